@@ -1,0 +1,12 @@
+# Lists every file of the interface build as one GResource under /app/.
+file(GLOB_RECURSE files RELATIVE ${DIST} ${DIST}/*)
+list(FILTER files EXCLUDE REGEX "^\\.built$")
+list(SORT files)
+set(xml "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gresources>\n  <gresource prefix=\"/app\">\n")
+foreach(f IN LISTS files)
+  string(REPLACE "&" "&amp;" f_escaped "${f}")
+  string(REPLACE "<" "&lt;" f_escaped "${f_escaped}")
+  string(APPEND xml "    <file>${f_escaped}</file>\n")
+endforeach()
+string(APPEND xml "  </gresource>\n</gresources>\n")
+file(WRITE ${XML} "${xml}")

@@ -1,0 +1,110 @@
+// Starts the real executable through WebKitWebDriver, each run in fresh home,
+// data and configuration folders, and hands back a selenium driver for it.
+import { spawn } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Builder, By, until } from "selenium-webdriver";
+
+const BINARY = process.env.QM_E2E_BINARY;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const srv = createServer();
+    srv.once("error", reject);
+    srv.listen(0, "127.0.0.1", () => {
+      const { port } = srv.address();
+      srv.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForDriver(port, child) {
+  const deadline = Date.now() + 20000;
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited with ${child.exitCode}`);
+    try {
+      const res = await fetch(`http://127.0.0.1:${port}/status`);
+      if (res.ok) return;
+    } catch {
+      // not listening yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error("WebKitWebDriver did not start");
+}
+
+/** Fresh folders for one run: home, data and configuration. */
+export function makeDirs() {
+  const root = mkdtempSync(join(tmpdir(), "qm-e2e-"));
+  const dirs = {
+    root,
+    home: join(root, "home"),
+    data: join(root, "data"),
+    config: join(root, "config"),
+    cache: join(root, "cache"),
+  };
+  for (const d of [dirs.home, dirs.data, dirs.config, dirs.cache]) mkdirSync(d, { recursive: true });
+  dirs.appData = join(dirs.data, "quillmere");
+  dirs.appConfig = join(dirs.config, "quillmere");
+  return dirs;
+}
+
+/**
+ * Launches the application. `args` are extra command-line arguments (launch
+ * documents); `dirs` reuses the folders of an earlier run (a restart).
+ */
+export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
+  if (!BINARY) throw new Error("QM_E2E_BINARY is not set");
+  const port = await freePort();
+  const env = {
+    ...process.env,
+    HOME: dirs.home,
+    XDG_DATA_HOME: dirs.data,
+    XDG_CONFIG_HOME: dirs.config,
+    XDG_CACHE_HOME: dirs.cache,
+    NO_AT_BRIDGE: "1",
+  };
+  const child = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "pipe", "pipe"] });
+  let log = "";
+  child.stdout.on("data", (d) => (log += d));
+  child.stderr.on("data", (d) => (log += d));
+  await waitForDriver(port, child);
+
+  const driver = await new Builder()
+    .usingServer(`http://127.0.0.1:${port}`)
+    .withCapabilities({
+      browserName: "Quillmere",
+      "webkitgtk:browserOptions": { binary: BINARY, args: ["--automation", ...args] },
+    })
+    .build();
+  await driver.wait(until.elementLocated(By.css(".qm-root")), 20000);
+
+  const app = {
+    driver,
+    dirs,
+    log: () => log,
+    /** Calls a command through the page's real transport. */
+    async call(cmd, callArgs = {}) {
+      return driver.executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
+         window.webkit.messageHandlers.ipc.postMessage({ cmd: arguments[0], args: arguments[1] })
+           .then((value) => done({ ok: true, value: value === undefined ? null : value }),
+                 (err) => done({ ok: false, error: String(err && err.message !== undefined ? err.message : err) }));`,
+        cmd,
+        callArgs,
+      );
+    },
+    async quit({ keepDirs = false } = {}) {
+      try {
+        await driver.quit();
+      } catch {
+        // the application may already be gone
+      }
+      child.kill();
+      if (!keepDirs) rmSync(dirs.root, { recursive: true, force: true });
+    },
+  };
+  return app;
+}

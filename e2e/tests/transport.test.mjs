@@ -1,0 +1,55 @@
+import { strict as assert } from "node:assert";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { launchApp } from "../lib/app.mjs";
+
+describe("command transport", () => {
+  let app;
+  before(async () => {
+    app = await launchApp();
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  it("saves a project file atomically through save_file_atomic", async () => {
+    const path = join(app.dirs.home, "My Novel.qlmr");
+    const content = JSON.stringify({ version: 2, title: "A \"quoted\" title" }, null, 2);
+    const answer = await app.call("save_file_atomic", { path, content });
+    assert.deepEqual(answer, { ok: true, value: null });
+    assert.equal(readFileSync(path, "utf8"), content);
+    assert.deepEqual(readdirSync(app.dirs.home), ["My Novel.qlmr"], "no temporary file is left behind");
+  });
+
+  it("rejects a call without a required key, naming it", async () => {
+    const path = join(app.dirs.home, "Missing.qlmr");
+    const answer = await app.call("save_file_atomic", { path });
+    assert.equal(answer.ok, false);
+    assert.match(answer.error, /missing required key content/);
+    assert.equal(existsSync(path), false);
+  });
+
+  it("rejects a value of the wrong type as invalid arguments", async () => {
+    const path = join(app.dirs.home, "Wrong.qlmr");
+    const answer = await app.call("save_file_atomic", { path, content: 42 });
+    assert.equal(answer.ok, false);
+    assert.match(answer.error, /invalid args `content` for command `save_file_atomic`/);
+    assert.equal(existsSync(path), false);
+  });
+
+  it("rejects an unknown command by name", async () => {
+    for (const name of ["SAVE_FILE_ATOMIC", "save_file_atomic ", "no_such_command_here"]) {
+      const answer = await app.call(name, {});
+      assert.equal(answer.ok, false, name);
+      assert.match(answer.error, /not found/, name);
+    }
+  });
+
+  it("refuses a file that is not a project file", async () => {
+    const path = join(app.dirs.home, "notes.txt");
+    const answer = await app.call("save_file_atomic", { path, content: "x" });
+    assert.deepEqual(answer, { ok: false, error: "refused: this command only handles .qlmr project files" });
+    assert.equal(existsSync(path), false);
+  });
+});

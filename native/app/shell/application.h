@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "base/result.h"
+#include "config/app_config.h"
+#include "dispatch/command_table.h"
+#include "platform/fs_scope.h"
+#include "shell/managed_state.h"
+#include "windows/window_registry.h"
+
+namespace qm::app {
+
+enum class AutomationMode { Off, On };
+
+// What the command line may carry: launch documents and the automation
+// switch; nothing else is read from it.
+struct LaunchOptions {
+    std::vector<std::string> documents;  // absolute paths of .qlmr files
+    AutomationMode automation = AutomationMode::Off;
+};
+
+LaunchOptions parse_command_line(int argc, char** argv);
+
+// The process: managed state, the two call tables, the web context and the
+// windows.
+class Application {
+public:
+    explicit Application(LaunchOptions options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The whole start-up; returns the exit code once the event loop ends.
+    int run();
+
+    ManagedState& state() { return m_state; }
+    dispatch::CommandTable& commands() { return m_commands; }
+    dispatch::CommandTable& platform_ops() { return m_platform_ops; }
+    WindowRegistry& windows() { return *m_windows; }
+    const config::AppConfig& config() const { return m_config; }
+    const LaunchOptions& launch() const { return m_launch; }
+
+    // The application's local data folder (not created here).
+    Result<std::filesystem::path> app_dir() const;
+    // The configuration folder that holds the shortcuts file.
+    std::filesystem::path config_dir() const;
+    // The folders the page's file operations may reach.
+    platform::FsScope fs_scope() const;
+
+    // Sets the quit flag and asks "main" to close; exits at once without it.
+    void request_quit();
+    // Ends the event loop with this exit code.
+    void exit(int code);
+
+private:
+    void register_commands();
+    void setup_step();
+    void on_window_destroyed(const std::string& label);
+
+    LaunchOptions m_launch;
+    ManagedState m_state;
+    dispatch::CommandTable m_commands{10, 26};
+    dispatch::CommandTable m_platform_ops;
+    config::AppConfig m_config;
+    std::unique_ptr<WindowRegistry> m_windows;
+    int m_exit_code = 0;
+};
+
+}  // namespace qm::app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/result.h"
+#include "dispatch/args.h"
+
+namespace qm::dispatch {
+
+// Values that come from the shell rather than from the page.
+struct CallContext {
+    // Label of the window whose web view made the call ("main", "guide", ...).
+    std::string window_label;
+};
+
+// The answer to one call: a JSON value that resolves the page's promise, or a
+// text that rejects it.
+struct Answer {
+    bool ok = true;
+    Json value;
+    std::string error;
+
+    static Answer success(Json v = nullptr) { return Answer{true, std::move(v), {}}; }
+    static Answer failure(std::string text) { return Answer{false, nullptr, std::move(text)}; }
+};
+
+using Reply = std::function<void(Answer)>;
+
+// A command's wrapper reads its own arguments, runs its function and replies
+// exactly once (later, for an asynchronous command).
+using Wrapper = std::function<void(const Json& args, const CallContext& ctx, Reply reply)>;
+using SyncWrapper = std::function<Answer(const Args& args, const CallContext& ctx)>;
+
+enum class Dispatched { Handled, NotFound };
+
+// The table of named commands. It holds no state of its own: the dispatcher
+// only chooses the wrapper.
+class CommandTable {
+public:
+    // Names outside [min_len, max_len] are unknown without a look-up.
+    CommandTable(size_t min_len = 1, size_t max_len = 256);
+
+    void add(std::string name, Wrapper wrapper);
+    // A synchronous command: argument errors are caught and become the
+    // rejection; the wrapper's Answer is sent as soon as it returns.
+    void add_sync(std::string name, SyncWrapper wrapper);
+
+    Dispatched dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const;
+    bool contains(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    size_t m_min_len;
+    size_t m_max_len;
+    std::map<std::string, Wrapper, std::less<>> m_wrappers;
+};
+
+// The rejection text for a name that no table knows.
+std::string unknown_command_text(std::string_view name);
+
+// Turns a Result into an Answer with `to_json` for the value.
+template <class T, class F>
+Answer answer_from(Result<T> r, F to_json) {
+    if (!r.ok()) return Answer::failure(r.error());
+    return Answer::success(to_json(r.value()));
+}
+
+inline Answer answer_from(Status s) {
+    if (!s.ok()) return Answer::failure(s.error());
+    return Answer::success(nullptr);
+}
+
+}  // namespace qm::dispatch

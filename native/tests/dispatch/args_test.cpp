@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "dispatch/args.h"
+
+TEST(Args, Placeholder) { SUCCEED(); }
