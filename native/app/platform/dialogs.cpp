@@ -70,7 +70,10 @@ void run_chooser(Application& app, const std::string& label, GtkFileChooserActio
         "_Cancel");
     GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-    for (const auto& f : read_filters(args)) {
+    // A folder chooser would hide every folder a filter does not match, and
+    // packages such as ".scriv" are folders the writer has to browse through.
+    bool choosing_folder = action == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
+    for (const auto& f : choosing_folder ? std::vector<Filter>{} : read_filters(args)) {
         GtkFileFilter* filter = gtk_file_filter_new();
         gtk_file_filter_set_name(filter, f.name.c_str());
         for (const auto& e : f.extensions) gtk_file_filter_add_pattern(filter, glob_for(e).c_str());

@@ -1,2 +1,72 @@
 export { invoke, listen } from "./transport";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
+export { errorText } from "./platform";
+export {
+  PROJECT_FILTER,
+  hostPickSavePath,
+  hostPickPdfPath,
+  hostPickFolder,
+  type FileFilter,
+  type PickedPath,
+} from "./dialogs";
+export {
+  hostOpenFile,
+  hostReadFileAtPath,
+  hostSaveFile,
+  hostWriteToPath,
+  hostOpenDocxFile,
+  hostOpenScrivenerFile,
+  hostOpenScriptFile,
+  hostSaveTextFile,
+  hostSaveBinaryFile,
+  hostPathExists,
+  hostFileModifiedMs,
+  hostExportHtmlAndPrint,
+  PRINT_EXPORT_FILE,
+  type OpenedFile,
+  type NamedText,
+  type NamedBytes,
+  type SavedFile,
+} from "./files";
+export { saveToDownloads, type DownloadData } from "./downloads";
+export {
+  hostPickScrivPath,
+  hostReadScrivPackage,
+  hostWriteScrivPackage,
+  NO_SCRIVX_MESSAGE,
+  type ScrivPackage,
+  type PackageFile,
+} from "./scrivener";
+export { hostReadJson, hostWriteJson, hostRemoveFile, hostDataFileExists } from "./appData";
+export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
+export {
+  hostProjectLockAcquire,
+  hostProjectLockRefresh,
+  hostProjectLockRelease,
+  hostRenameProjectFile,
+  hostRevealProjectFile,
+  type LockState,
+  type RenameOutcome,
+} from "./projectFiles";
+export {
+  FILE_MARKS_FILE,
+  contentMark,
+  readFileMark,
+  recordFileMark,
+  noteDiskStamp,
+  diskChangedSinceStamp,
+} from "./fileMarks";
+export {
+  hostRotateQlmrBackup,
+  hostProtectBackup,
+  hostListBackups,
+  hostBackupsSummary,
+  hostDeleteProjectBackups,
+  backupDisplayName,
+  backupRowIsProject,
+  backupStemOf,
+  backupGroupOf,
+  type BackupEntry,
+  type ProjectBackups,
+  type RotateOptions,
+} from "./backups";
