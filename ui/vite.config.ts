@@ -12,6 +12,13 @@ export default defineConfig({
     assetsInlineLimit: 0,
     sourcemap: false,
     chunkSizeWarningLimit: 4096,
+    // The print window's page is a page of its own beside the application.
+    rolldownOptions: {
+      input: {
+        index: decodeURIComponent(new URL("./index.html", import.meta.url).pathname),
+        book: decodeURIComponent(new URL("./print/book.html", import.meta.url).pathname),
+      },
+    },
   },
   test: {
     environment: "node",

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include "bookpdf/book_pdf.h"
+#include "cardvault/store.h"
 #include "shell/guarded.h"
+#include "shortcuts/shortcuts_config.h"
 
 namespace qm::app {
 
@@ -11,48 +18,46 @@ namespace qm::app {
 // before the event loop starts, each behind its own mutex; the subsystems
 // that own them fill in their fields.
 
+// A live menu item with its id. The menu owns the widget; the records are
+// emptied when the menu bar goes, so no pointer outlives it.
+struct MenuItemRef {
+    std::string id;
+    GtkWidget* widget = nullptr;
+};
+
 struct PlannerMenuState {
-    std::vector<std::string> planner_items;
-    std::vector<std::string> project_items;
+    std::vector<MenuItemRef> planner_items;
+    std::vector<MenuItemRef> project_items;
     bool active = false;
     bool project_open = false;
 };
 
-// A radio group of menu items, by item id.
+// A radio group of check items, in menu order.
 struct RadioGroupState {
-    std::vector<std::string> item_ids;
+    std::vector<MenuItemRef> items;
 };
 
 struct RecentMenuState {
-    bool has_submenu = false;
-    std::vector<std::string> paths;
+    GtkWidget* submenu = nullptr;  // the Open Recent menu, once built
+    std::vector<std::string> paths;  // index N: the path of "recent-open-N"
 };
 
 struct ChapterViewMenuState {
-    std::vector<std::string> arc_band_items;
-    std::vector<std::string> line_edit_items;
+    std::vector<MenuItemRef> arc_band_items;
+    std::vector<MenuItemRef> line_edit_items;
 };
 
 struct ShortcutsStateRecord {
-    std::string file_path;
+    shortcuts::ShortcutsConfig config = shortcuts::ShortcutsConfig::defaults();
+    std::filesystem::path file_path;
+    // The 38 items whose accelerator comes from the record, by item id.
+    std::map<std::string, GtkWidget*> items;
+    GtkAccelGroup* accel_group = nullptr;
 };
 
 struct ZoomStateRecord {
     unsigned min_width = 0;  // 0: no minimum
     double factor = 1.0;
-};
-
-struct VaultStateRecord {
-    bool loaded = false;
-};
-
-struct NamesStateRecord {
-    bool loaded = false;
-};
-
-struct BookPdfStateRecord {
-    bool job = false;
-    unsigned counter = 0;
 };
 
 struct ManagedState {
@@ -66,9 +71,11 @@ struct ManagedState {
     Guarded<ChapterViewMenuState> chapter_view_menu;
     Guarded<ShortcutsStateRecord> shortcuts;
     Guarded<ZoomStateRecord> zoom;
-    Guarded<VaultStateRecord> vault;
-    Guarded<NamesStateRecord> names;
-    Guarded<BookPdfStateRecord> book_pdf;
+    // The two content stores carry their own mutexes.
+    cardvault::VaultState vault;
+    cardvault::NamesState names;
+    // The job slot and the job counter, each with its own mutex.
+    bookpdf::BookPdfState book_pdf;
     // Set only by the Quit menu item; read by the window-destroyed hook.
     Guarded<bool> quit_requested{false};
 };

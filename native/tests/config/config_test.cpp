@@ -63,6 +63,8 @@ TEST(Permissions, EachWindowMayMakeOnlyItsOwnCalls) {
              {"guide", "plugin:dialog|save", false},
              {"guide", "plugin:fs|write_text_file", false},
              {"guide", "save_file_atomic", false},
+             {"guide", "verify_release_notice", true},
+             {"dashboard", "verify_release_notice", true},
              {"dashboard", "fit_dashboard_width", true},
              {"dashboard", "reveal_project_file", true},
              {"dashboard", "plugin:fs|read_text_file", false},

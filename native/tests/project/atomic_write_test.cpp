@@ -42,6 +42,7 @@ TEST(ProjectFileGuard, AcceptsOnlyAbsoluteQlmrPaths) {
          }) {
         EXPECT_EQ(require_qlmr(c.path).ok(), c.accepted) << c.path;
     }
+    EXPECT_FALSE(require_qlmr(std::string("/a/x.txt\0.qlmr", 14)).ok()) << "a NUL would cut the path short";
     EXPECT_EQ(require_qlmr("/a/b.txt").error(), "refused: this command only handles .qlmr project files");
 }
 
