@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "backups/backup_commands.h"
 #include "base/clock.h"
 #include "base/files.h"
+#include "cardvault/cardvault_commands.h"
+#include "cardvault/pack_key.h"
 #include "web/assets.h"
 #include "platform/dialogs.h"
 #include "platform/fs_ops.h"
@@ -16,6 +19,12 @@
 #include "platform/window_ops.h"
 #include "project/locks.h"
 #include "project/project_commands.h"
+#include "exchange/exchange_commands.h"
+#include "imagecodec/imagecodec_commands.h"
+#include "release/release_commands.h"
+#include "release/release_key.h"
+#include "bookpdf/book_pdf_commands.h"
+#include "print/book_pdf_host.h"
 
 namespace qm::app {
 
@@ -83,6 +92,14 @@ void Application::register_commands() {
     env.reveal = reveal_in_file_manager;
     env.open_default = open_file_default;
     project::register_project_commands(m_commands, env);
+    imagecodec::register_imagecodec_commands(m_commands);
+    exchange::register_exchange_commands(m_commands);
+    cardvault::VaultEnv vault_env{[this] { return app_dir(); }, [] { return now_secs(); },
+                                  std::string(cardvault::built_in_pack_key())};
+    cardvault::register_cardvault_commands(m_commands, vault_env, m_state.vault, m_state.names);
+    release::register_release_commands(m_commands, {{std::string(release::built_in_release_key())}});
+    backups::register_backup_commands(m_commands, {[this] { return app_dir(); }, [] { return now_millis(); }});
+    bookpdf::register_bookpdf_commands(m_commands, m_state.book_pdf, std::make_shared<GtkBookPdfHost>(*this));
 }
 
 namespace {

@@ -1,0 +1,20 @@
+#include "imagecodec/imagecodec_commands.h"
+
+#include "imagecodec/webp_encode.h"
+
+namespace qm::imagecodec {
+
+using dispatch::answer_from;
+using dispatch::Args;
+using dispatch::CallContext;
+using dispatch::Json;
+
+void register_imagecodec_commands(dispatch::CommandTable& t) {
+    t.add_sync("encode_webp", [](const Args& a, const CallContext&) {
+        std::string png_base64 = a.text("pngBase64");
+        std::optional<float> quality = a.optional_f32("quality");
+        return answer_from(encode_webp(png_base64, quality), [](const EncodedWebp& e) { return Json(to_json(e)); });
+    });
+}
+
+}  // namespace qm::imagecodec

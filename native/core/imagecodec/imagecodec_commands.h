@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dispatch/command_table.h"
+
+namespace qm::imagecodec {
+
+// encode_webp.
+void register_imagecodec_commands(dispatch::CommandTable& table);
+
+}  // namespace qm::imagecodec
