@@ -2,6 +2,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./shell/App";
 import "./kit/base.css";
+import "./kit/theme.css";
 
 document.documentElement.classList.add("host-desktop");
 
