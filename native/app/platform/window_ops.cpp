@@ -92,6 +92,20 @@ void register_window_ops(dispatch::CommandTable& t, Application& app) {
         return on_window(app, a, ctx, [on](AppWindow& w) { gtk_window_set_keep_above(w.window, on ? TRUE : FALSE); });
     });
 
+    t.add_sync("plugin:window|set_theme", [](const Args& a, const CallContext&) {
+        // GTK 3 has one colour scheme per application, so the window theme
+        // is the application's: "dark", "light", or null for the desktop's.
+        auto theme = a.optional_text("theme");
+        if (theme && *theme != "dark" && *theme != "light") a.invalid("theme", "expected \"dark\", \"light\" or null");
+        GtkSettings* settings = gtk_settings_get_default();
+        if (!theme) {
+            gtk_settings_reset_property(settings, "gtk-application-prefer-dark-theme");
+        } else {
+            g_object_set(settings, "gtk-application-prefer-dark-theme", *theme == "dark" ? TRUE : FALSE, nullptr);
+        }
+        return Answer::success();
+    });
+
     t.add_sync("plugin:event|emit_to", [&app](const Args& a, const CallContext&) {
         std::string target = a.text("target");
         std::string event = a.text("event");

@@ -23,7 +23,7 @@ const std::array<WindowGrant, 3> kGrants{{
     // The How-to Guide reads, listens and keeps itself on top.
     // Every window's root layout shows the update banner, so each may check
     // a release notice.
-    {"guide", {"plugin:app|", "plugin:window|set_always_on_top", "verify_release_notice"}},
+    {"guide", {"plugin:app|", "plugin:window|set_always_on_top", "plugin:window|set_theme", "verify_release_notice"}},
     // The Dashboard sizes itself and shows a project in the file manager.
     {"dashboard", {"plugin:app|", "fit_dashboard_width", "reveal_project_file", "verify_release_notice"}},
     // The book-PDF window only takes its document and reports its pages.
