@@ -13,6 +13,8 @@
 #include "cardvault/cardvault_commands.h"
 #include "cardvault/pack_key.h"
 #include "web/assets.h"
+#include "appearance/launch_appearance_gtk.h"
+#include "menu/app_menu.h"
 #include "platform/dialogs.h"
 #include "platform/fs_ops.h"
 #include "platform/opener.h"
@@ -100,6 +102,7 @@ void Application::register_commands() {
     release::register_release_commands(m_commands, {{std::string(release::built_in_release_key())}});
     backups::register_backup_commands(m_commands, {[this] { return app_dir(); }, [] { return now_millis(); }});
     bookpdf::register_bookpdf_commands(m_commands, m_state.book_pdf, std::make_shared<GtkBookPdfHost>(*this));
+    register_menu_and_window_commands(m_commands, *this);
 }
 
 namespace {
@@ -188,6 +191,12 @@ void Application::setup_step() {
     locks.process_alive = project::process_alive;
     locks.own_pid = static_cast<uint32_t>(::getpid());
     project::sweep_dead_locks(locks);
+    apply_launch_appearance(*this);
+    apply_launch_zoom(*this);
+    load_shortcuts(*this);
+    if (Status menu = build_menu_bar(*this); !menu)
+        std::fprintf(stderr, "the menu bar was not built: %s\n", menu.error().c_str());
+    register_menu_handler(*this);
 }
 
 int Application::run() {
@@ -221,6 +230,7 @@ int Application::run() {
     web.automation = m_launch.automation == AutomationMode::On;
     m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops}, data_dir / "window-state");
     m_windows->on_destroyed([this](const std::string& label) { on_window_destroyed(label); });
+    install_page_load_hook(*this);
     register_asset_scheme(m_windows->context(), m_config.content_security_policy);
     if (web.automation)
         g_signal_connect(m_windows->context(), "automation-started", G_CALLBACK(on_automation_started), this);

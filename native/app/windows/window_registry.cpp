@@ -52,6 +52,12 @@ AppWindow* WindowRegistry::find(const std::string& label) {
     return it == m_windows.end() ? nullptr : it->second.get();
 }
 
+std::vector<AppWindow*> WindowRegistry::all() {
+    std::vector<AppWindow*> out;
+    for (auto& [label, w] : m_windows) out.push_back(w.get());
+    return out;
+}
+
 AppWindow* WindowRegistry::find_by_view(WebKitWebView* view) {
     for (auto& [label, w] : m_windows)
         if (w->view == view) return w.get();
@@ -87,7 +93,9 @@ AppWindow& WindowRegistry::create(const config::WindowConfig& cfg) {
     gtk_window_set_geometry_hints(w->window, nullptr, &hints, GDK_HINT_MIN_SIZE);
     gtk_window_set_default_size(w->window, std::max(cfg.width, cfg.min_width), std::max(cfg.height, cfg.min_height));
     restore_geometry(w->window, cfg.label);
-    gtk_container_add(GTK_CONTAINER(w->window), GTK_WIDGET(w->view));
+    w->content = GTK_BOX(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0));
+    gtk_box_pack_end(w->content, GTK_WIDGET(w->view), TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(w->window), GTK_WIDGET(w->content));
 
     g_object_set_data_full(G_OBJECT(w->window), kLabelKey, g_strdup(cfg.label.c_str()), g_free);
     g_object_set_data_full(G_OBJECT(w->window), kGeometryKey, new WindowGeometry{},
@@ -96,6 +104,7 @@ AppWindow& WindowRegistry::create(const config::WindowConfig& cfg) {
     g_signal_connect(w->window, "window-state-event", G_CALLBACK(handle_configure), this);
     g_signal_connect(w->window, "destroy", G_CALLBACK(handle_destroy), this);
 
+    for (auto& hook : m_created) hook(*w);
     std::string uri = std::string(config::kAppOrigin) + "/" + cfg.content;
     webkit_web_view_load_uri(w->view, uri.c_str());
     gtk_widget_show_all(GTK_WIDGET(w->window));

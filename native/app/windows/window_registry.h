@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -18,6 +19,9 @@ struct AppWindow {
     std::string label;
     GtkWindow* window = nullptr;
     WebKitWebView* view = nullptr;
+    // The window's vertical box: the web view, and above it the menu bar
+    // where the window has one.
+    GtkBox* content = nullptr;
     std::unique_ptr<IpcBinding> ipc;
 };
 
@@ -33,6 +37,8 @@ struct WebContextOptions {
 class WindowRegistry {
 public:
     using DestroyedHook = std::function<void(const std::string& label)>;
+    // Runs for each new window before its page starts loading.
+    using CreatedHook = std::function<void(AppWindow& window)>;
 
     WindowRegistry(WebContextOptions options, Transport transport, std::filesystem::path geometry_dir);
     ~WindowRegistry();
@@ -45,6 +51,9 @@ public:
     AppWindow* find_by_view(WebKitWebView* view);
 
     void on_destroyed(DestroyedHook hook) { m_destroyed = std::move(hook); }
+    void add_created_hook(CreatedHook hook) { m_created.push_back(std::move(hook)); }
+    // Every open window, in label order.
+    std::vector<AppWindow*> all();
     WebKitWebContext* context() const { return m_context; }
     size_t count() const { return m_windows.size(); }
 
@@ -61,6 +70,7 @@ private:
     WebKitWebContext* m_context = nullptr;
     std::map<std::string, std::unique_ptr<AppWindow>> m_windows;
     DestroyedHook m_destroyed;
+    std::vector<CreatedHook> m_created;
 };
 
 }  // namespace qm::app

@@ -1,0 +1,294 @@
+import { strict as assert } from "node:assert";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { launchApp, makeDirs } from "../lib/app.mjs";
+import { capture, difference, isRunning, mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Records, in order, every menu event the shell dispatches on the page
+// (whatever its name, so an unexpected one shows too).
+async function recordEvents(app) {
+  await app.driver.executeScript(`
+    if (!window.__qmEvents) {
+      window.__qmEvents = [];
+      const dispatch = window.dispatchEvent.bind(window);
+      window.dispatchEvent = (e) => {
+        if (e instanceof CustomEvent && /^(host-|whats-new-open$)/.test(e.type))
+          window.__qmEvents.push([e.type, e.detail]);
+        return dispatch(e);
+      };
+    }`);
+}
+
+async function takeEvents(app) {
+  return app.driver.executeScript("return window.__qmEvents.splice(0)");
+}
+
+// The popped-up menu: the one visible top-level window besides "main".
+function openMenuWindow(mainId) {
+  const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--maxdepth", "1", "--class", "."], {
+    encoding: "utf8",
+  })
+    .split("\n")
+    .filter((id) => id && id !== mainId);
+  assert.ok(ids.length > 0, "a menu is open");
+  return ids[ids.length - 1];
+}
+
+async function captureViewMenu(wid) {
+  await pressKeys(wid, "F10", "Right", "Right", "Right", "Right");
+  const picture = capture(openMenuWindow(wid));
+  await pressKeys(wid, "Escape", "Escape", "Escape");
+  return picture;
+}
+
+describe("native menu", () => {
+  let app;
+  let wid;
+  before(async () => {
+    app = await launchApp();
+    wid = (await mainWindow(app.dirs)).id;
+    await recordEvents(app);
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  it("sits above the page and its application menu answers the keyboard", async () => {
+    const geometry = execFileSync("xdotool", ["getwindowgeometry", wid], { encoding: "utf8" });
+    const windowHeight = Number(/Geometry: \d+x(\d+)/.exec(geometry)[1]);
+    const pageHeight = await app.driver.executeScript("return window.innerHeight");
+    assert.ok(windowHeight - pageHeight >= 15 && windowHeight - pageHeight <= 60, `${windowHeight} / ${pageHeight}`);
+
+    // About, then Settings… (separators are skipped).
+    await pressKeys(wid, "F10", "Down", "Down", "Return");
+    assert.deepEqual(await takeEvents(app), [
+      ["host-menu-command", null],
+      ["host-open-settings", null],
+    ]);
+  });
+
+  it("delivers an accelerator as the announcement and then the item's event", async () => {
+    await pressKeys(wid, "ctrl+s");
+    assert.deepEqual(await takeEvents(app), [], "Save is disabled until a project is open");
+
+    assert.deepEqual(await app.call("set_planner_menu_active", { active: true }), { ok: true, value: null });
+    assert.deepEqual(await app.call("set_project_menu_open", { open: true }), { ok: true, value: null });
+    await pressKeys(wid, "ctrl+s");
+    assert.deepEqual(await takeEvents(app), [
+      ["host-menu-command", null],
+      ["host-file-save", null],
+    ]);
+
+    // Away from the planner, New Project leads back to it.
+    await app.call("set_planner_menu_active", { active: false });
+    await pressKeys(wid, "ctrl+s", "ctrl+alt+n");
+    assert.deepEqual(await takeEvents(app), [
+      ["host-menu-command", null],
+      ["host-navigate", "/planner"],
+    ]);
+  });
+
+  it("leaves the editing keys to a focused text field and undoes there", async () => {
+    await app.driver.executeScript(`
+      const input = document.createElement("input");
+      input.id = "qm-test-field";
+      document.body.appendChild(input);
+      input.focus();`);
+    await typeText(wid, "abc");
+    const field = () => app.driver.executeScript("return document.getElementById('qm-test-field').value");
+    assert.equal(await field(), "abc");
+    const steps = [
+      // Undo is the menu's item: it announces itself and undoes in place.
+      { keys: ["ctrl+z"], value: "", events: [["host-menu-command", null]] },
+      { keys: ["ctrl+shift+z"], value: "abc", events: [] },
+      { keys: ["ctrl+a", "ctrl+x"], value: "", events: [] },
+      { keys: ["ctrl+v"], value: "abc", events: [] },
+      { keys: ["BackSpace", "Left", "x"], value: "axb", events: [] },
+    ];
+    for (const step of steps) {
+      await pressKeys(wid, ...step.keys);
+      assert.equal(await field(), step.value, step.keys.join(" "));
+      assert.deepEqual(await takeEvents(app), step.events, step.keys.join(" "));
+    }
+
+    // Without a text field, Undo is the board's.
+    await app.driver.executeScript("document.getElementById('qm-test-field').remove()");
+    await pressKeys(wid, "ctrl+z");
+    assert.deepEqual(await takeEvents(app), [
+      ["host-menu-command", null],
+      ["host-edit-undo", null],
+    ]);
+  });
+
+  it("moves a check mark when the interface says so", async () => {
+    await app.call("set_chapter_view_menu", { arcBand: true });
+    const checked = await captureViewMenu(wid);
+    const again = await captureViewMenu(wid);
+    assert.equal(difference(checked, again).count, 0, "the same state draws the same menu");
+
+    await app.call("set_chapter_view_menu", { arcBand: false });
+    const unchecked = await captureViewMenu(wid);
+    const changed = difference(checked, unchecked);
+    assert.ok(changed.count > 0, "the mark is gone");
+    assert.ok(changed.width <= 24 && changed.height <= 24, `only the mark changed: ${JSON.stringify(changed)}`);
+    assert.deepEqual(await takeEvents(app), [], "a menu-state command sends nothing back");
+  });
+
+  it("opens an Open Recent item with its exact path", async () => {
+    const odd = join(app.dirs.home, `My "Best" \\ Novel & Co.qlmr`);
+    // On the Welcome screen: the project items stay disabled, so File's
+    // selectable items are New Project, Open… and Open Recent.
+    await app.call("set_project_menu_open", { open: false });
+    await app.call("set_planner_menu_active", { active: true });
+    const answer = await app.call("set_recent_menu", {
+      entries: [
+        { path: join(app.dirs.home, "Gone.qlmr"), label: "Gone", available: false },
+        [odd, "My \"Best\" \\ Novel & Co", true],
+      ],
+    });
+    assert.deepEqual(answer, { ok: true, value: null });
+    // Open Recent's first selectable item is the second entry.
+    await pressKeys(wid, "F10", "Right", "Down", "Down", "Down", "Right", "Return");
+    assert.deepEqual(await takeEvents(app), [
+      ["host-menu-command", null],
+      ["host-open-recent", odd],
+    ]);
+
+    const bad = await app.call("set_recent_menu", { entries: [[odd, "Two"]] });
+    assert.equal(bad.ok, false);
+    assert.match(bad.error, /struct RecentMenuEntry/);
+  });
+});
+
+describe("shortcuts", () => {
+  it("rebinds an accelerator at once and keeps it after a restart", async () => {
+    const dirs = makeDirs();
+    let app = await launchApp({ dirs });
+    try {
+      let wid = (await mainWindow(app.dirs)).id;
+      await recordEvents(app);
+      await pressKeys(wid, "ctrl+4");
+      assert.deepEqual(await takeEvents(app), [
+        ["host-menu-command", null],
+        ["host-navigate", "/archive"],
+      ]);
+
+      const saved = await app.call("save_shortcuts", { config: { nav_index: "CmdOrCtrl+Alt+J" } });
+      assert.deepEqual(saved, { ok: true, value: null });
+      const file = JSON.parse(readFileSync(join(dirs.appConfig, "shortcuts.json"), "utf8"));
+      assert.equal(Object.keys(file).length, 48);
+      assert.equal(Object.keys(file)[0], "version");
+      assert.equal(file.nav_index, "CmdOrCtrl+Alt+J");
+
+      await pressKeys(wid, "ctrl+4", "ctrl+alt+j");
+      assert.deepEqual(await takeEvents(app), [
+        ["host-menu-command", null],
+        ["host-navigate", "/archive"],
+      ]);
+
+      await app.quit({ keepDirs: true });
+      app = await launchApp({ dirs });
+      wid = (await mainWindow(app.dirs)).id;
+      await recordEvents(app);
+      const got = await app.call("get_shortcuts");
+      assert.equal(got.value.nav_index, "CmdOrCtrl+Alt+J");
+      await pressKeys(wid, "ctrl+4", "ctrl+alt+j");
+      assert.deepEqual(await takeEvents(app), [
+        ["host-menu-command", null],
+        ["host-navigate", "/archive"],
+      ]);
+
+      const reset = await app.call("reset_shortcuts");
+      assert.equal(reset.value.nav_index, "CmdOrCtrl+4");
+      assert.equal(existsSync(join(dirs.appConfig, "shortcuts.json")), false);
+    } finally {
+      await app.quit();
+    }
+  });
+});
+
+describe("launch appearance and zoom", () => {
+  let app;
+  let wid;
+  before(async () => {
+    const dirs = makeDirs();
+    mkdirSync(dirs.appData, { recursive: true });
+    writeFileSync(
+      join(dirs.appData, "qm-settings-v1.json"),
+      JSON.stringify({ appearance: { themeMode: "obsidian", zoom: 125 } }),
+    );
+    app = await launchApp({ dirs });
+    wid = (await mainWindow(app.dirs)).id;
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  it("shows the dark theme and background before the page draws its own", async () => {
+    // Where the page paints nothing, the web view's own background shows.
+    await app.driver.executeScript(`
+      for (const el of [document.documentElement, document.body, document.getElementById("root")])
+        el.style.background = "transparent";
+      document.querySelector(".qm-root").style.visibility = "hidden";`);
+    await sleep(400);
+    const shot = capture(wid);
+    assert.deepEqual(shot.pixel(Math.floor(shot.width / 2), Math.floor(shot.height / 2)), [41, 44, 51]);
+    // The menu bar is drawn in the desktop theme's dark variant: light
+    // titles on a dark bar.
+    let sum = 0;
+    let brightest = 0;
+    let n = 0;
+    for (let y = 2; y < 18; y++)
+      for (let x = 0; x < 600; x++) {
+        const [r, g, b] = shot.pixel(x, y);
+        const v = (r + g + b) / 3;
+        sum += v;
+        brightest = Math.max(brightest, v);
+        n++;
+      }
+    assert.ok(sum / n < 110, `bar ${sum / n}`);
+    assert.ok(brightest > 170, `titles ${brightest}`);
+  });
+
+  it("applies the zoom from the first load and changes it on request", async () => {
+    const zoomed = await app.driver.executeScript("return window.innerWidth");
+    assert.deepEqual(await app.call("set_app_zoom", { percent: 100 }), { ok: true, value: null });
+    await sleep(300);
+    const plain = await app.driver.executeScript("return window.innerWidth");
+    assert.ok(Math.abs(plain / zoomed - 1.25) < 0.01, `${plain} / ${zoomed}`);
+
+    // 0 is clamped to 50 %.
+    await app.call("set_app_zoom", { percent: 0 });
+    await sleep(300);
+    const half = await app.driver.executeScript("return window.innerWidth");
+    assert.ok(Math.abs(half / plain - 2) < 0.01, `${half} / ${plain}`);
+  });
+
+  it("widens the window to a zoomed minimum width", async () => {
+    await app.call("set_app_zoom", { percent: 125 });
+    assert.deepEqual(await app.call("enforce_min_width", { width: 1400 }), { ok: true, value: null });
+    await sleep(500);
+    const geometry = execFileSync("xdotool", ["getwindowgeometry", wid], { encoding: "utf8" });
+    const width = Number(/Geometry: (\d+)x/.exec(geometry)[1]);
+    assert.equal(width, 1750);
+  });
+});
+
+describe("quit", () => {
+  it("ends the application when Quit is chosen", async () => {
+    const app = await launchApp();
+    try {
+      const { id, pid } = await mainWindow(app.dirs);
+      await pressKeys(id, "ctrl+q");
+      const deadline = Date.now() + 5000;
+      while (isRunning(pid) && Date.now() < deadline) await sleep(100);
+      assert.equal(isRunning(pid), false, "the process has ended");
+    } finally {
+      await app.quit();
+    }
+  });
+});
