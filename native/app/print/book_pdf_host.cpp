@@ -1,5 +1,7 @@
 #include "print/book_pdf_host.h"
 
+#include "web/events.h"
+
 #include <string>
 
 #include "bookpdf/book_pdf.h"
@@ -120,16 +122,7 @@ Status GtkBookPdfHost::print(const bookpdf::PrintRequest& request, std::function
 void GtkBookPdfHost::emit_to_main(std::string_view event, const nlohmann::ordered_json& payload) {
     AppWindow* main = m_app.windows().find(bookpdf::kMainLabel);
     if (!main || !main->view) return;
-    // The shared event writer takes a sorted JSON object, and the outcome's
-    // key order is part of its format; so the same script (a CustomEvent,
-    // ASCII-escaped JSON, nothing that can become script) is written here
-    // from the ordered payload.
-    const auto replace = nlohmann::ordered_json::error_handler_t::replace;
-    std::string script = "window.dispatchEvent(new CustomEvent(" +
-                         nlohmann::ordered_json(std::string(event)).dump(-1, ' ', true, replace) +
-                         ",{detail:" + payload.dump(-1, ' ', true, replace) + "}));";
-    webkit_web_view_evaluate_javascript(main->view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    emit_event(main->view, event, payload);
 }
 
 }  // namespace qm::app

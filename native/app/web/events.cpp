@@ -6,7 +6,7 @@
 
 namespace qm::app {
 
-void emit_event(WebKitWebView* view, std::string_view name, const nlohmann::json& detail) {
+void emit_event(WebKitWebView* view, std::string_view name, const dispatch::Json& detail) {
     if (!view) return;
     std::string script = dispatch::event_script(name, detail);
     webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "dispatch/args.h"
 #include <webkit2/webkit2.h>
 
 namespace qm::app {
 
 // Delivers a window event to one web view; fire-and-forget, in call order.
-void emit_event(WebKitWebView* view, std::string_view name, const nlohmann::json& detail);
+void emit_event(WebKitWebView* view, std::string_view name, const dispatch::Json& detail);
 
 }  // namespace qm::app

@@ -10,7 +10,9 @@
 
 namespace qm::dispatch {
 
-using Json = nlohmann::json;
+// Ordered, so records keep the key order their formats give them on the way
+// to the page.
+using Json = nlohmann::ordered_json;
 
 // Thrown by Args while reading; the dispatcher turns it into the call's
 // rejection, so a command's function never runs with bad arguments.

@@ -2,9 +2,9 @@
 
 namespace qm::dispatch {
 
-std::string event_script(std::string_view name, const nlohmann::json& detail) {
-    const auto replace = nlohmann::json::error_handler_t::replace;
-    nlohmann::json n = std::string(name);
+std::string event_script(std::string_view name, const Json& detail) {
+    const auto replace = Json::error_handler_t::replace;
+    Json n = std::string(name);
     return "window.dispatchEvent(new CustomEvent(" + n.dump(-1, ' ', true, replace) +
            ",{detail:" + detail.dump(-1, ' ', true, replace) + "}));";
 }

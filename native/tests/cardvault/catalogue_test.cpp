@@ -7,7 +7,6 @@
 #include "cardvault/vault_commands_fixture.h"
 
 using namespace qm::cardvault;
-using qm::dispatch::Json;
 using qm::test::TempDir;
 using qm::test::VaultRun;
 
