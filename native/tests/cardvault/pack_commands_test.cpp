@@ -11,7 +11,6 @@
 namespace fs = std::filesystem;
 using namespace qm::cardvault;
 using qm::base64_encode;
-using qm::dispatch::Json;
 using qm::test::make_pack;
 using qm::test::publisher_key;
 using qm::test::read_text;

@@ -172,7 +172,8 @@ TEST(ReleaseCommand, AnswersTheNoticeOrTheReasonItFailed) {
 
     auto ok = qm::test::call(table, "verify_release_notice", {{"payloadB64", n.payload_b64}, {"sigB64", n.sig_b64}});
     ASSERT_TRUE(ok && ok->ok) << (ok ? ok->error : "unknown");
-    EXPECT_EQ(ok->value, Json::parse(R"({"version":"1.12.0","downloadUrl":"https://dl.example.test/q-1.12.0.deb",
+    // The answer keeps the record's key order.
+    EXPECT_EQ(ok->value, qm::dispatch::Json::parse(R"({"version":"1.12.0","downloadUrl":"https://dl.example.test/q-1.12.0.deb",
                                          "updateSig":"dXBkYXRl"})"));
 
     auto forged = qm::test::call(table, "verify_release_notice",
