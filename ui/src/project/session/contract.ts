@@ -1,0 +1,112 @@
+// The contract between the planner page and the open project: what the page
+// reads and which operations it calls. The session implements it; views
+// depend only on this file.
+
+import type { Board } from "../../planner";
+import type { BackupEntry } from "../../bridge";
+
+/** The save status line's state. */
+export interface SaveStatus {
+  kind: "idle" | "saving" | "saved" | "failed";
+  /** Milliseconds since the epoch of the last successful save, or null. */
+  at: number | null;
+  how: "manual" | "auto" | null;
+}
+
+/** What the planner page draws from; replaced whole on every change. */
+export interface ProjectSessionState {
+  /** True while a project (opened, new or example) is on the page. */
+  ready: boolean;
+  boards: readonly Board[];
+  activeBoardId: string | null;
+  currentPath: string | null;
+  displayName: string | null;
+  unsaved: boolean;
+  saveStatus: SaveStatus;
+  /** The project namespace (`containerId`), or "" when none. */
+  namespace: string;
+}
+
+/** What the arrival dialog shows about a file that changed elsewhere. */
+export interface ArrivalInfo {
+  mode: "while-open" | "at-open";
+  /** The file's path (while open) or null. */
+  path: string | null;
+  /** The file's name, or "This file". */
+  filename: string;
+  /** The protected backup of this computer's last save (at open), or null. */
+  kept: BackupEntry | null;
+  /** The collaborator who saved the arrived file, or null. */
+  collaborator: string | null;
+  arrived: { savedAt: string | null; bytes: number };
+  /** Whether the merge can be offered (the arrived text is held and the merge is available). */
+  canMerge: boolean;
+  /** Whether the kept backup can be opened as a new file. */
+  canOpenKept: boolean;
+}
+
+/** The dialogs the session asks the page to show. */
+export type SessionDialog =
+  | { kind: "unsaved"; mode: "open" | "close" }
+  | { kind: "arrival"; arrival: ArrivalInfo }
+  | { kind: "lock"; path: string };
+
+/** The open project as the page sees it. */
+export interface ProjectSession {
+  getState(): ProjectSessionState;
+  /** Calls `listener` after every change; returns the unsubscribe function. */
+  subscribe(listener: () => void): () => void;
+
+  /** Replaces the active board by a pure edit of it; marks the project unsaved after user interaction. */
+  updateActiveBoard(edit: (board: Board) => Board): void;
+  switchBoard(boardId: string): void;
+  /** Called by the save flow before it builds the record (the Beat Writer commits its text here). */
+  addFlushHook(flush: () => void): () => void;
+
+  newProject(): Promise<void>;
+  /** File > Open: the dialog, then the load. */
+  open(): Promise<void>;
+  /** Opens the project file at a path (recent files, launch documents). */
+  openPath(path: string): Promise<void>;
+  save(): Promise<void>;
+  /** True when the project is now bound to a new file. */
+  saveAs(): Promise<boolean>;
+  close(): Promise<void>;
+}
+
+/** The page's state with what the session's own dialogs, banners and status line draw from. */
+export interface SessionState extends ProjectSessionState {
+  /** The active board as the page holds it (every per-slot array at page length), or null. */
+  activeBoard: Board | null;
+  /** True while a project is being read in; edits are ignored then. */
+  loading: boolean;
+  /** True while a Story Example is open (Save goes to Save As). */
+  storyExample: boolean;
+  /** The save status line at the bottom left, or null while it is hidden. */
+  statusLine: { text: string; warn: boolean } | null;
+  /** The dialog on top of the page, or null. */
+  dialog: SessionDialog | null;
+  /** A message for a message box (a refused file, a failed Save As), or null. */
+  message: string | null;
+  /** Shows the "Project updated." banner (a file from before namespaces was opened). */
+  projectUpdated: boolean;
+  /** Shows the banner that autosave is paused for this file after an outside change. */
+  autosavePaused: boolean;
+}
+
+/** The session as its own views and the menu bindings use it: the page contract plus the answers to its dialogs. */
+export interface ProjectSessionControls extends ProjectSession {
+  getState(): SessionState;
+  /** Notes a pointer press, key press, drop, paste or menu command: edits count as changes from now on. */
+  noteInteraction(): void;
+  /** Marks the project unsaved whatever caused the change. */
+  markUnsaved(): void;
+  /** Answers the unsaved-changes question. */
+  answerUnsaved(choice: "save" | "discard" | "cancel"): void;
+  /** Closes the top dialog without a choice (its × or a click outside it), where it allows that. */
+  dismissDialog(): void;
+  /** Clears the message box. */
+  dismissMessage(): void;
+  /** Hides the "Project updated." banner. */
+  dismissProjectUpdated(): void;
+}

@@ -1,0 +1,608 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { createProjectSession, type ProjectSessionApi } from "./createProjectSession";
+import { createFakeWorld, fakeMark, type FakeWorld } from "./fakeSessionDeps";
+import {
+  INVALID_FILE_MESSAGE,
+  OPEN_FAILED_MESSAGE,
+  RECENT_MISSING_MESSAGE,
+  RECENT_UNREADABLE_MESSAGE,
+  SAVE_FAILED_MESSAGE,
+} from "./sessionTexts";
+import type { Board } from "../../../planner";
+
+const PATH = "/home/u/Novel.qlmr";
+
+function board(id: string, name: string, notes: (string | null)[]): Record<string, unknown> {
+  return {
+    id,
+    name,
+    slotIds: notes.map((n) => (n === null ? null : -1)),
+    slotUids: notes.map((n, i) => (n === null ? null : `${id}-c${i}`)),
+    notes,
+    titles: notes.map((n, i) => (n === null ? null : `Scene ${i + 1}`)),
+    chapterTitles: ["Track 1", ...notes.slice(1).map(() => null)],
+  };
+}
+
+function projectText(extra: Record<string, unknown> = {}): string {
+  return JSON.stringify(
+    {
+      version: 2,
+      containerId: "ns-novel",
+      savedAt: "2024-03-01T10:00:00.000Z",
+      planners: [board("b1", "Novel", ["<p>It began.</p>", "<p>It went on.</p>"]), board("b2", "Backstory", ["<p>Before.</p>"])],
+      activeId: "b1",
+      ...extra,
+    },
+    null,
+    2,
+  );
+}
+
+let world: FakeWorld;
+let session: ProjectSessionApi;
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  vi.setSystemTime(new Date("2024-05-01T09:00:00Z"));
+  world = createFakeWorld();
+  session = createProjectSession(world.deps);
+});
+
+afterEach(() => {
+  session.stop();
+  vi.useRealTimers();
+});
+
+async function openFixture(text = projectText(), path = PATH): Promise<void> {
+  world.putFile(path, text, 1_000);
+  await session.openPath(path);
+  await vi.advanceTimersByTimeAsync(700);
+}
+
+function edit(title: string): void {
+  session.noteInteraction();
+  session.updateActiveBoard((b: Board) => ({ ...b, titles: [title, ...(b.titles ?? []).slice(1)] }));
+}
+
+function savedRecord(path = PATH): Record<string, unknown> {
+  return JSON.parse(world.files.get(path)!.text) as Record<string, unknown>;
+}
+
+function writes(): number {
+  return world.calls.filter((c) => c.op === "write").length;
+}
+
+describe("loading a project file", () => {
+  it.each([
+    ["not JSON", "{not json", INVALID_FILE_MESSAGE],
+    ["version 0", '{"version":0,"planners":[]}', INVALID_FILE_MESSAGE],
+    ["an array", "[1, 2]", INVALID_FILE_MESSAGE],
+    ["a board without cards", '{"version":2,"planners":[{"id":"b"}]}', INVALID_FILE_MESSAGE],
+  ])("refuses %s and changes nothing", async (_name, text, message) => {
+    await openFixture();
+    const before = session.getState();
+    const outcome = await session.loadFromText(text, "Bad.qlmr", "/home/u/Bad.qlmr");
+    expect(outcome.ok).toBe(false);
+    expect(session.getState().message).toBe(message);
+    expect(session.getState().currentPath).toBe(PATH);
+    expect(session.getState().boards).toBe(before.boards);
+  });
+
+  it.each([
+    ["a text without a path (an undone Clear All)", {}, PATH],
+    ["a separate project", { separate: true }, null],
+  ])("keeps the right file after loading %s, and a change marked at once survives the settling", async (_name, options, path) => {
+    await openFixture();
+    await session.loadFromText(projectText(), null, null, options);
+    session.markUnsaved();
+    await vi.advanceTimersByTimeAsync(700);
+    expect(session.getState().currentPath).toBe(path);
+    expect(session.getState().unsaved).toBe(true);
+  });
+
+  it("opens {version: 2} alone as one board named Board", async () => {
+    await openFixture('{"version": 2}');
+    const s = session.getState();
+    expect(s.ready).toBe(true);
+    expect(s.boards.map((b) => b.name)).toEqual(["Board"]);
+    expect(s.activeBoardId).toBe(s.boards[0].id);
+  });
+
+  it("cuts card notes to the allowed HTML and gives hostile ids fresh ones", async () => {
+    const hostile = projectText({
+      containerId: "../../etc",
+      planners: [{ ...board("../b1", "Novel", ['<p onclick="x()">Hi</p><script>alert(1)</script>']), slotUids: ["a/b"] }],
+      activeId: "../b1",
+    });
+    await openFixture(hostile);
+    const s = session.getState();
+    const b = s.boards[0];
+    expect(b.id).not.toContain("/");
+    expect(b.slotUids?.[0]).not.toContain("/");
+    expect(s.namespace).not.toContain(".");
+    expect(b.notes?.[0]).toBe("<p>Hi</p>");
+  });
+
+  it("keeps the project saved 600 ms after opening, but never swallows an edit made meanwhile", async () => {
+    world.putFile(PATH, projectText(), 1_000);
+    await session.openPath(PATH);
+    await vi.advanceTimersByTimeAsync(100);
+    edit("Typed at once");
+    await vi.advanceTimersByTimeAsync(1_000);
+    expect(session.getState().unsaved).toBe(true);
+  });
+
+  it("does not count the page settling after a load as an edit", async () => {
+    world.putFile(PATH, projectText(), 1_000);
+    await session.openPath(PATH);
+    session.updateActiveBoard((b) => ({ ...b, wordHistory: { "2024-05-01": 7 } }));
+    await vi.advanceTimersByTimeAsync(700);
+    expect(session.getState().unsaved).toBe(false);
+  });
+
+  it.each([
+    ["without a namespace", projectText({ containerId: undefined }), true, true],
+    ["whose namespace another path owns", projectText(), true, false],
+  ])("opens a file %s unsaved, so its namespace reaches the file", async (_name, text, unsaved, updatedBanner) => {
+    if (!updatedBanner) await openFixture(projectText(), "/home/u/Original.qlmr");
+    await openFixture(text);
+    expect(session.getState().unsaved).toBe(unsaved);
+    expect(session.getState().projectUpdated).toBe(updatedBanner);
+    await session.save();
+    expect(typeof savedRecord().containerId).toBe("string");
+    expect(savedRecord().containerId).toBe(session.getState().namespace);
+  });
+
+  it.each([
+    [["sdtManual", "fromTheFuture"], true],
+    [["sdtManual", "arcGroups", ""], false],
+  ])("raises the newer-file event for features %j: %s", async (features, raised) => {
+    await openFixture(projectText({ features, savedBy: "9.0.0" }));
+    const events = world.emitted.filter((e) => e.event === "qm-newer-file");
+    expect(events).toEqual(raised ? [{ event: "qm-newer-file", detail: { savedBy: "9.0.0" } }] : []);
+  });
+
+  it("shows the at-open arrival when the file changed since this computer last saved it, protecting the last save", async () => {
+    world.marks.set(PATH, fakeMark("what this computer wrote"));
+    world.backups.push(
+      { path: "/b/opened.qlmr", ts: 1, tag: "opened", label: null, bytes: 10, content: "x" },
+      { path: "/b/last.qlmr", ts: 2, tag: "last", label: null, bytes: 20, content: "y" },
+    );
+    await openFixture(projectText({ collaborator: { name: "Ada" } }));
+    const dialog = session.getState().dialog;
+    expect(dialog?.kind).toBe("arrival");
+    if (dialog?.kind !== "arrival") return;
+    expect(dialog.arrival).toMatchObject({ mode: "at-open", filename: "Novel.qlmr", collaborator: "Ada" });
+    expect(dialog.arrival.kept?.path).toBe("/b/last.qlmr.kept");
+    // The opened text is now what this computer knows, so a save is not withheld.
+    expect(world.marks.get(PATH)).toBe(fakeMark(world.files.get(PATH)!.text));
+  });
+
+  it("writes back every key no owner holds yet, arcs across boards included", async () => {
+    const held = {
+      charNotes: { Ann: "Left-handed." },
+      charColors: { Ann: "#123456" },
+      storyDays: { "b1-c0": { day: 3 } },
+      customTemplates: [{ id: "ct-1", name: "Mine" }],
+      extraChars: ["Ben"],
+      storyQuestions: [
+        {
+          id: "sq-1",
+          question: "Who?",
+          raisedAt: 0,
+          cardUid: "b1-c0",
+          boardId: "b1",
+          stages: [],
+          answeredAt: 0,
+          endCardUid: "b2-c0",
+          endBoardId: "b2",
+          answeredStackIdx: null,
+          arcNotes: { "b1-c0": "raised" },
+        },
+      ],
+    };
+    await openFixture(projectText(held));
+    session.switchBoard("b2");
+    await vi.advanceTimersByTimeAsync(10);
+    await session.save();
+    const saved = savedRecord();
+    for (const key of ["charNotes", "charColors", "storyDays", "customTemplates", "extraChars"] as const) {
+      expect(saved[key]).toEqual(held[key]);
+    }
+    const arc = (saved.storyQuestions as Record<string, unknown>[])[0];
+    expect(arc).toMatchObject({ raisedAt: 0, cardUid: "b1-c0", boardId: "b1", answeredAt: 0, endCardUid: "b2-c0", endBoardId: "b2" });
+    expect(arc.arcNotes).toEqual({ "b1-c0": "raised" });
+  });
+});
+
+describe("owners of project keys", () => {
+  it("hands an owner its keys before the project is ready and saves what it holds then", async () => {
+    const got: unknown[] = [];
+    let notes: unknown = {};
+    session.registerOwner({
+      owner: "characters",
+      keys: ["charNotes"],
+      receive: async (values, context) => {
+        await Promise.resolve();
+        got.push([values.charNotes, context.namespace, context.record.activeId]);
+        notes = values.charNotes;
+      },
+      read: () => ({ charNotes: { ...(notes as object), Ben: "new" } }),
+      reset: () => {
+        notes = {};
+      },
+    });
+    session.registerOwner({
+      owner: "broken",
+      keys: ["charBios"],
+      receive: () => {
+        throw new Error("cannot");
+      },
+      read: () => ({}),
+      reset: () => {},
+    });
+    await openFixture(projectText({ charNotes: { Ann: "n" } }));
+    expect(got).toEqual([[{ Ann: "n" }, "ns-novel", "b1"]]);
+    expect(session.getState().ready).toBe(true);
+    await session.save();
+    expect(savedRecord().charNotes).toEqual({ Ann: "n", Ben: "new" });
+    expect(savedRecord().charBios).toEqual({});
+  });
+});
+
+describe("saving", () => {
+  it("checks the disk, builds, backs up the file as it was, writes, then keeps the last copy", async () => {
+    await openFixture();
+    const before = world.files.get(PATH)!.text;
+    world.calls.length = 0;
+    edit("Changed");
+    await session.save();
+    expect(world.ops().filter((op) => ["backup", "write", "written"].includes(op))).toEqual(["backup", "write", "written", "backup"]);
+    const [rolling, last] = world.calls.filter((c) => c.op === "backup");
+    expect(rolling.detail).toMatchObject({ keep: 10, minGapMs: 20 * 60_000, dailyDays: 30, mirrorDir: null });
+    expect((rolling.detail as { content?: string }).content).toBeUndefined();
+    expect(world.backups[1].content).toBe(before);
+    expect(last.detail).toMatchObject({ tag: "last", keep: 1, content: world.files.get(PATH)!.text });
+    const s = session.getState();
+    expect(s.unsaved).toBe(false);
+    expect(s.saveStatus).toMatchObject({ kind: "saved", how: "manual" });
+    expect(world.files.get(PATH)!.text.startsWith('{\n  "version": 2,\n  "containerId": "ns-novel",\n  "savedAt": ')).toBe(true);
+  });
+
+  it("keeps the project unsaved when an edit arrives while saving", async () => {
+    await openFixture();
+    edit("First");
+    const release = world.holdWrites();
+    const saving = session.save();
+    await vi.advanceTimersByTimeAsync(0);
+    edit("Second");
+    release();
+    await saving;
+    expect(session.getState().unsaved).toBe(true);
+    expect(session.getState().saveStatus.kind).toBe("saved");
+  });
+
+  it("never clears the flag when the write fails, and autosave tries again later", async () => {
+    await openFixture();
+    session.start();
+    world.failWrites(true);
+    edit("Lost?");
+    await session.save();
+    expect(session.getState().unsaved).toBe(true);
+    expect(session.getState().saveStatus.kind).toBe("failed");
+    expect(session.getState().statusLine).toEqual({ text: "Save failed", warn: true });
+    world.failWrites(false);
+    await vi.advanceTimersByTimeAsync(3_500);
+    expect(session.getState().unsaved).toBe(false);
+    expect(savedRecord().planners).toBeDefined();
+    expect((savedRecord().planners as Board[])[0].titles?.[0]).toBe("Lost?");
+  });
+
+  it("runs overlapping saves one after the other, the later one writing the later state", async () => {
+    await openFixture();
+    edit("One");
+    const release = world.holdWrites();
+    const first = session.save();
+    await vi.advanceTimersByTimeAsync(0);
+    edit("Two");
+    const second = session.save();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(writes()).toBe(1);
+    release();
+    await Promise.all([first, second]);
+    const order = world.calls.filter((c) => c.op === "write" || c.op === "written").map((c) => c.op);
+    expect(order).toEqual(["write", "written", "write", "written"]);
+    expect((savedRecord().planners as Board[])[0].titles?.[0]).toBe("Two");
+    expect(session.getState().unsaved).toBe(false);
+  });
+
+  it("gives a project without a file the save dialog, then binds it to the chosen file", async () => {
+    await session.newProject();
+    world.answerSave("/home/u/Winter.qlmr");
+    await session.save();
+    const s = session.getState();
+    expect(s.currentPath).toBe("/home/u/Winter.qlmr");
+    expect(s.displayName).toBe("Winter.qlmr");
+    expect(s.boards[0].name).toBe("Winter");
+    expect((savedRecord("/home/u/Winter.qlmr").planners as Board[])[0].name).toBe("Winter");
+  });
+});
+
+describe("autosave", () => {
+  it("writes 3 s after the last edit, and again 3 s after an edit made while saving", async () => {
+    await openFixture();
+    session.start();
+    edit("A");
+    await vi.advanceTimersByTimeAsync(2_000);
+    expect(writes()).toBe(0);
+    await vi.advanceTimersByTimeAsync(1_500);
+    expect(writes()).toBe(1);
+    expect(session.getState().saveStatus.how).toBe("auto");
+    edit("B");
+    await vi.advanceTimersByTimeAsync(3_500);
+    expect(writes()).toBe(2);
+  });
+
+  it.each([
+    [true, 10, 1],
+    [false, 10, 0],
+  ])("with autosave %s every %i minutes, edits a second apart are saved %i time(s) when the interval runs out", async (enabled, intervalMin, expected) => {
+    world.setAutosave({ enabled, intervalMin });
+    await openFixture();
+    session.start();
+    const start = Date.now();
+    while (Date.now() - start < intervalMin * 60_000 - 2_000) {
+      edit(String(Date.now()));
+      await vi.advanceTimersByTimeAsync(1_000);
+    }
+    expect(writes()).toBe(0);
+    edit("last");
+    await vi.advanceTimersByTimeAsync(2_500);
+    expect(writes()).toBe(expected);
+  });
+});
+
+describe("Save As", () => {
+  it("copies the namespace to the new file and leaves the old one alone", async () => {
+    await openFixture();
+    edit("Moved");
+    world.answerSave("/home/u/Copy.qlmr");
+    expect(await session.saveAs()).toBe(true);
+    const s = session.getState();
+    expect(s.namespace).toMatch(/^ns-new-/);
+    expect(savedRecord("/home/u/Copy.qlmr").containerId).toBe(s.namespace);
+    expect(s.currentPath).toBe("/home/u/Copy.qlmr");
+    expect(s.unsaved).toBe(false);
+    expect(world.calls.filter((c) => c.op === "backup" && (c.detail as { tag?: string }).tag === "opened").map((c) => c.path)).toEqual([PATH]);
+    expect((world.appData.get("qm-recent-files-v1.json") as { path: string }[])[0].path).toBe("/home/u/Copy.qlmr");
+  });
+
+  it("returns to the old namespace and says so when the write fails", async () => {
+    await session.newProject();
+    const ns = session.getState().namespace;
+    world.failWrites(true);
+    world.answerSave("/home/u/Winter.qlmr");
+    expect(await session.saveAs()).toBe(false);
+    const s = session.getState();
+    expect(s.namespace).toBe(ns);
+    expect(s.currentPath).toBeNull();
+    expect(s.boards[0].name).toBe("Board");
+    expect(s.message).toBe(SAVE_FAILED_MESSAGE);
+  });
+
+  it("writes a smaller copy when material is left out, and stays on its own file", async () => {
+    world.deps.hooks = {
+      whatThisFileIncludes: async () => ["photos"],
+      stripSaveData: (record) => ({ ...record, charPhotos: {} }),
+    };
+    session = createProjectSession(world.deps);
+    await openFixture(projectText({ charPhotos: { Ann: "data:image/webp;base64,AAAA" } }));
+    edit("Still mine");
+    world.answerSave("/home/u/Shared.qlmr");
+    expect(await session.saveAs()).toBe(false);
+    expect(savedRecord("/home/u/Shared.qlmr").charPhotos).toEqual({});
+    expect(session.getState().currentPath).toBe(PATH);
+    expect(session.getState().unsaved).toBe(true);
+  });
+});
+
+describe("change on disk", () => {
+  it("does not withhold a save of a file that was only touched, and takes its new stamp", async () => {
+    await openFixture();
+    world.putFile(PATH, world.files.get(PATH)!.text, 99_999);
+    edit("After touch");
+    await session.save();
+    expect(writes()).toBe(1);
+    expect(session.getState().dialog).toBeNull();
+  });
+
+  it("withholds the save of a file changed elsewhere, keeps the arrival once per version and pauses autosave", async () => {
+    await openFixture();
+    session.start();
+    const arrived = projectText({ savedAt: "2024-04-30T08:00:00.000Z" }).replace("It went on.", "Someone else wrote this.");
+    world.putFile(PATH, arrived, 5_000);
+    edit("Mine");
+    await session.save();
+    expect(writes()).toBe(0);
+    expect(world.files.get(PATH)!.text).toBe(arrived);
+    const dialog = session.getState().dialog;
+    expect(dialog?.kind === "arrival" && dialog.arrival).toMatchObject({ mode: "while-open", filename: "Novel.qlmr", arrived: { savedAt: "2024-04-30T08:00:00.000Z", bytes: arrived.length } });
+    session.dismissDialog();
+    expect(session.getState().autosavePaused).toBe(true);
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(writes()).toBe(0);
+    await session.save();
+    const outside = () => world.calls.filter((c) => c.op === "backup" && (c.detail as { tag?: string }).tag === "outside").length;
+    expect(outside()).toBe(1);
+    world.putFile(PATH, arrived.replace("Before.", "Before, again."), 6_000);
+    await session.save();
+    expect(outside()).toBe(2);
+    session.dismissDialog();
+    await session.resumeSaving();
+    await vi.advanceTimersByTimeAsync(3_500);
+    expect(writes()).toBe(1);
+    expect(session.getState().dialog).toBeNull();
+  });
+
+  it("saves over the arrival after Keep mine and save", async () => {
+    await openFixture();
+    world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);
+    edit("Mine wins");
+    await session.save();
+    await session.keepMineAndSave();
+    expect((savedRecord().planners as Board[])[0].titles?.[0]).toBe("Mine wins");
+  });
+});
+
+describe("the project lock", () => {
+  it("takes the lock when a path becomes current, refreshes it every 30 s and gives it back on close", async () => {
+    session.start();
+    await openFixture();
+    expect(world.locks.held.has(PATH)).toBe(true);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(world.calls.filter((c) => c.op === "lockRefresh")).toHaveLength(2);
+    await session.close();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(world.locks.held.has(PATH)).toBe(false);
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(world.calls.filter((c) => c.op === "lockRefresh")).toHaveLength(2);
+  });
+
+  it("asks what to do when another copy holds the lock, and works on a separate copy", async () => {
+    world.locks.heldByOther.add(PATH);
+    session.start();
+    await openFixture();
+    expect(session.getState().dialog).toEqual({ kind: "lock", path: PATH });
+    session.dismissDialog();
+    expect(session.getState().dialog?.kind).toBe("lock");
+    world.answerSave("/home/u/Mine.qlmr");
+    await session.workOnSeparateCopy();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(session.getState().currentPath).toBe("/home/u/Mine.qlmr");
+    expect(world.locks.held.has("/home/u/Mine.qlmr")).toBe(true);
+    expect(world.files.get(PATH)!.text).toBe(projectText());
+  });
+});
+
+describe("dialogs that meet at one open", () => {
+  it("asks about the lock before showing that the file changed", async () => {
+    world.locks.heldByOther.add(PATH);
+    world.marks.set(PATH, fakeMark("what this computer wrote"));
+    session.start();
+    await openFixture();
+    expect(session.getState().dialog?.kind).toBe("lock");
+    await session.closeLockedProject();
+    expect(session.getState().ready).toBe(false);
+    expect(session.getState().dialog).toBeNull();
+  });
+});
+
+describe("open, recent files and close", () => {
+  it.each([
+    ["a file that is gone", false, false, RECENT_MISSING_MESSAGE, false],
+    ["an unreadable file without backups", true, false, RECENT_UNREADABLE_MESSAGE, true],
+    ["an unreadable file with backups", true, true, OPEN_FAILED_MESSAGE, true],
+  ])("opening %s from the recent files says so", async (_name, exists, withBackups, message, kept) => {
+    const path = "/home/u/Gone.qlmr";
+    await session.recent.rememberRecent(path, "Gone.qlmr");
+    if (exists) world.putFile(`${path}/inside`, "");
+    if (withBackups) world.backups.push({ path: "/b/1.qlmr", ts: 1, tag: null, label: null, bytes: 3, content: "{}" });
+    await session.openRecent({ path, name: "Gone.qlmr" });
+    expect(session.getState().message).toBe(message);
+    expect(session.recent.entries().some((e) => e.path === path)).toBe(kept);
+  });
+
+  it.each([
+    ["discard", true, 0],
+    ["cancel", false, 0],
+    ["save", true, 1],
+  ] as const)("asks before opening over unsaved work: %s", async (choice, opens, written) => {
+    await openFixture();
+    edit("Unsaved");
+    world.putFile("/home/u/Other.qlmr", projectText({ containerId: "ns-other" }), 2_000);
+    world.answerOpen("/home/u/Other.qlmr");
+    const opening = session.open();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(session.getState().dialog).toEqual({ kind: "unsaved", mode: "open" });
+    session.answerUnsaved(choice);
+    await opening;
+    expect(session.getState().currentPath).toBe(opens ? "/home/u/Other.qlmr" : PATH);
+    expect(writes()).toBe(written);
+  });
+
+  it("asks again rather than discarding when Save & Open could not save", async () => {
+    await openFixture();
+    edit("Unsaved");
+    world.failWrites(true);
+    world.answerOpen("/home/u/Other.qlmr");
+    const opening = session.open();
+    await vi.advanceTimersByTimeAsync(0);
+    session.answerUnsaved("save");
+    await vi.advanceTimersByTimeAsync(0);
+    expect(session.getState().dialog).toEqual({ kind: "unsaved", mode: "open" });
+    session.answerUnsaved("cancel");
+    await opening;
+    expect(session.getState().currentPath).toBe(PATH);
+    expect(session.getState().unsaved).toBe(true);
+  });
+
+  it("puts an opened file first in the recent files with its summary and feeds the menu", async () => {
+    await openFixture();
+    const list = world.appData.get("qm-recent-files-v1.json") as { path: string; meta: { tracks: number; words: number } }[];
+    expect(list[0]).toMatchObject({ path: PATH, name: "Novel.qlmr", meta: { tracks: 2, words: 6 } });
+    expect(world.menus.recent.at(-1)).toEqual([{ path: PATH, label: "Novel", available: true }]);
+  });
+
+  it("forgets the project on close and shows no board", async () => {
+    await openFixture();
+    await session.close();
+    const s = session.getState();
+    expect(s).toMatchObject({ ready: false, currentPath: null, displayName: null, namespace: "", unsaved: false, boards: [] });
+    expect(world.storage.getItem("qm-project-closed")).toBe("1");
+    expect(world.storage.getItem("qm-planners-v1")).toBeNull();
+  });
+
+  it("opens the first launch document once the page starts", async () => {
+    world.putFile("/home/u/My Novel.qlmr", projectText(), 1_000);
+    world.setLaunch(["file:///home/u/My%20Novel.qlmr", "file:///home/u/Other.qlmr"]);
+    session.start();
+    await vi.advanceTimersByTimeAsync(700);
+    expect(session.getState().currentPath).toBe("/home/u/My Novel.qlmr");
+  });
+});
+
+describe("the autosave menus", () => {
+  it.each([
+    ["0", "autosave", "autosave-off", { enabled: false, intervalMin: 10 }],
+    ["30", "autosave", "autosave-30", { enabled: true, intervalMin: 30 }],
+    ["60", "backup", "backup-60", { backupSpacingMin: 60 }],
+  ] as const)("%s from the %s menu checks %s", (detail, menu, checked, settings) => {
+    if (menu === "autosave") session.setAutosave(detail);
+    else session.setBackupSpacing(detail);
+    expect(world.deps.settings.autosave()).toMatchObject(settings);
+    expect(world.menus[menu].at(-1)).toBe(checked);
+  });
+
+  it("ignores a backup spacing the menu does not offer", () => {
+    session.setBackupSpacing("15");
+    expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
+    expect(world.menus.backup).toEqual([]);
+  });
+});
+
+describe("the save before an export", () => {
+  it.each([
+    [null, "no-target"],
+    [PATH, "saved"],
+  ] as const)("with the file %s answers %s", async (path, answer) => {
+    if (path) await openFixture();
+    else await session.newProject();
+    const result = await session.saveBeforeExport([{ slotIdx: 0, stackIdx: null, html: "<p>Final.</p>" }], { at: 1 });
+    expect(result).toBe(answer);
+    if (path) {
+      expect((savedRecord().planners as Board[])[0].notes?.[0]).toBe("<p>Final.</p>");
+      expect(savedRecord().exportSnapshots).toEqual([{ at: 1 }]);
+    }
+  });
+});

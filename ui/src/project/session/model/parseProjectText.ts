@@ -1,0 +1,53 @@
+// The first gate of every open: the size, JSON, the shape of a project and
+// its version member. The format number is never compared; a file is taken
+// by its shape.
+
+import {
+  MAX_PROJECT_TEXT,
+  NOT_A_PROJECT,
+  boardWithoutCards,
+  notABoard,
+  tooLargeMessage,
+} from "./sessionTexts";
+
+/** What the gate made of a text. */
+export type ParsedProject =
+  | { kind: "ok"; record: Record<string, unknown> }
+  | { kind: "too-large"; message: string }
+  /** Not JSON, no version, or not shaped as a project; `reason` is for the console. */
+  | { kind: "invalid"; reason: string };
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+/** The first shape failure of a parsed value, or null when it is shaped as a project. */
+export function projectShapeProblem(value: unknown): string | null {
+  if (!isRecord(value)) return NOT_A_PROJECT;
+  const boards = value.planners;
+  // A `planners` that is not a list is replaced by one fresh board later on.
+  if (!Array.isArray(boards)) return null;
+  for (let i = 0; i < boards.length; i++) {
+    const board = boards[i];
+    if (!isRecord(board)) return notABoard(i + 1);
+    if (!Array.isArray(board.slotIds)) return boardWithoutCards(i + 1);
+  }
+  return null;
+}
+
+/** The text read as a project record, or why it cannot be one. Nothing else is touched. */
+export function parseProjectText(text: string): ParsedProject {
+  if (text.length > MAX_PROJECT_TEXT) return { kind: "too-large", message: tooLargeMessage(text.length) };
+  let value: unknown;
+  try {
+    value = JSON.parse(text) as unknown;
+  } catch {
+    return { kind: "invalid", reason: "not JSON" };
+  }
+  const problem = projectShapeProblem(value);
+  if (problem !== null) return { kind: "invalid", reason: problem };
+  const record = value as Record<string, unknown>;
+  // false, 0, "" and null all count as no version.
+  if (!record.version) return { kind: "invalid", reason: "no version" };
+  return { kind: "ok", record };
+}

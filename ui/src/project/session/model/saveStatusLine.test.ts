@@ -1,0 +1,22 @@
+import { describe, expect, it } from "vitest";
+import { saveStatusLine } from "./saveStatusLine";
+
+const at = new Date(2024, 4, 1, 9, 5).getTime();
+
+describe("the save status line", () => {
+  it.each([
+    ["without a file", null, "saved", "saved", true, null],
+    ["while saving", "/n.qlmr", "saving", null, true, { text: "Saving…", warn: false }],
+    ["after a failure", "/n.qlmr", "failed", null, true, { text: "Save failed", warn: true }],
+    ["just after a save", "/n.qlmr", "saved", "saved", true, { text: "Saved 09:05", warn: false }],
+    ["long after a save", "/n.qlmr", "saved", null, true, null],
+    ["after turning autosave off", "/n.qlmr", "saved", "setting", false, { text: "Autosave off", warn: false }],
+    ["after turning autosave on", "/n.qlmr", "idle", "setting", true, { text: "Autosave on", warn: false }],
+  ] as const)("%s", (_name, currentPath, kind, flash, autosaveEnabled, line) => {
+    expect(saveStatusLine({ currentPath, status: { kind, at, how: "manual" }, flash, autosaveEnabled })).toEqual(line);
+  });
+
+  it("says Autosaved after an autosave", () => {
+    expect(saveStatusLine({ currentPath: "/n.qlmr", status: { kind: "saved", at, how: "auto" }, flash: "saved", autosaveEnabled: true })?.text).toBe("Autosaved 09:05");
+  });
+});

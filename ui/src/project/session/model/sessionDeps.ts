@@ -1,0 +1,159 @@
+// Everything the session needs from outside, injected so the tests drive it
+// with fakes: the shell (through the bridge), the namespace registry and
+// browser-storage housekeeping, the settings, a clock and the hooks of work
+// that plugs in later.
+
+import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RotateOptions } from "../../../bridge";
+import type { KeyValueStorage } from "../../../planner";
+import type { NamespaceResolution } from "../../namespaces";
+import type { ProjectFile } from "../../record";
+import type { WritingFontDefaults } from "./handBackValues";
+import type { RecentMenuEntry } from "./recentFiles";
+
+/** The shell operations the session uses; each answers its empty value on failure and never throws. */
+export interface SessionBridge {
+  readonly desktop: boolean;
+  openFile(): Promise<OpenedFile | null>;
+  readFileAtPath(path: string): Promise<NamedText | null>;
+  pathExists(path: string): Promise<boolean>;
+  fileModifiedMs(path: string): Promise<number | null>;
+  pickSavePath(defaultPath: string): Promise<PickedPath | null>;
+  writeToPath(content: string, path: string): Promise<boolean>;
+  rotateBackup(source: string, options: RotateOptions): Promise<boolean>;
+  listBackups(path: string, containerId: string | null): Promise<BackupEntry[]>;
+  protectBackup(entry: BackupEntry): Promise<BackupEntry | null>;
+  contentMark(text: string): string;
+  readFileMark(path: string): Promise<string | null>;
+  recordFileMark(path: string, text: string): Promise<void>;
+  noteDiskStamp(path: string): Promise<void>;
+  diskChangedSinceStamp(path: string): Promise<boolean>;
+  lockAcquire(path: string): Promise<LockState>;
+  lockRefresh(path: string): Promise<void>;
+  lockRelease(path: string): Promise<void>;
+  readJson(name: string): Promise<unknown>;
+  writeJson(name: string, value: unknown): Promise<void>;
+  setRecentMenu(entries: RecentMenuEntry[]): Promise<void>;
+  setAutosaveMenu(active: string): Promise<void>;
+  setBackupMenu(active: string): Promise<void>;
+  /** The shell's launch documents: a list of file URLs, or null. */
+  launchDocuments(): Promise<unknown>;
+  /** Raises an in-page event. */
+  emit(event: string, detail?: unknown): void;
+}
+
+/** The namespace registry and browser-storage housekeeping of project namespaces. */
+export interface SessionNamespaces {
+  resolve(
+    containerId: string | null,
+    fallbackId: string,
+    boardIds: readonly string[],
+    path: string | null,
+    forceCopy: boolean,
+    beatIds: readonly string[],
+  ): Promise<NamespaceResolution>;
+  newNamespaceFor(currentNs: string, boardIds: readonly string[], path: string | null, beatIds: readonly string[]): Promise<string>;
+  setCurrent(ns: string): void;
+  dropNamespaceCopies(ns: string, boardIds: readonly string[]): void;
+  dropOtherProjects(ns: string, boardIds: readonly string[]): void;
+  dropOtherBoardPhotos(boardIds: readonly string[]): void;
+}
+
+/** The autosave settings the session reads. */
+export interface SessionAutosave {
+  enabled: boolean;
+  intervalMin: number;
+  backupSpacingMin: number;
+  dailyDays: number;
+  backupFolder: string | null;
+}
+
+/** The settings the session reads and changes. */
+export interface SessionSettings {
+  autosave(): SessionAutosave;
+  /** Stores a change of the autosave settings. */
+  updateAutosave(change: Partial<SessionAutosave>): void;
+  /** Calls `listener` after every change of the settings; returns the unsubscribe function. */
+  subscribe(listener: () => void): () => void;
+  writingFontDefaults(): WritingFontDefaults;
+}
+
+/** The autosave settings used until the settings store answers: autosave on, every 10 minutes. */
+export const DEFAULT_AUTOSAVE: SessionAutosave = Object.freeze({
+  enabled: true,
+  intervalMin: 10,
+  backupSpacingMin: 20,
+  dailyDays: 30,
+  backupFolder: null,
+});
+
+/** Timers and the time. */
+export interface SessionClock {
+  now(): number;
+  setTimeout(fn: () => void, ms: number): unknown;
+  clearTimeout(handle: unknown): void;
+  setInterval(fn: () => void, ms: number): unknown;
+  clearInterval(handle: unknown): void;
+  /** Resolves at the next animation frame. */
+  nextFrame(): Promise<void>;
+}
+
+/** The clock of the page. */
+export const PAGE_CLOCK: SessionClock = {
+  now: () => Date.now(),
+  setTimeout: (fn, ms) => setTimeout(fn, ms),
+  clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
+  setInterval: (fn, ms) => setInterval(fn, ms),
+  clearInterval: (h) => clearInterval(h as ReturnType<typeof setInterval>),
+  nextFrame: () =>
+    new Promise<void>((resolve) => {
+      if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => resolve());
+      else setTimeout(resolve, 16);
+    }),
+};
+
+/**
+ * Where later work plugs in: collaborators' and shared copies, restoring
+ * backups and the merge. Until each exists its hook does nothing and says so
+ * (false, or no hook at all), and the session carries on without it.
+ */
+export interface SessionHooks {
+  /** Shows the choice for a collaborator's copy of a project on this computer; true when it took over the open. */
+  collaboratorCopyChoice(file: OpenedFile): Promise<boolean>;
+  /** The "What this file includes" sheet of Save As: the unticked groups, or null when cancelled. */
+  whatThisFileIncludes(record: ProjectFile, fileName: string): Promise<string[] | null>;
+  /** The record without the unticked groups. */
+  stripSaveData(record: ProjectFile, unticked: readonly string[]): ProjectFile;
+  /** Offers the backups of a file that cannot be opened ("recovery" mode); true when the offer is showing. */
+  offerRecovery(path: string, backups: readonly BackupEntry[]): Promise<boolean>;
+  /** Opens a backup as a new unsaved project; absent until restoring exists. */
+  openBackupAsNew?: (entry: BackupEntry) => Promise<void>;
+  /** Opens the merge of an arrived text into the open project; absent until the merge exists. */
+  openMerge?: (text: string, sourceName: string) => void;
+}
+
+/** The hooks until their work lands: nothing taken over, nothing left out, no recovery offered. */
+export const LATER_HOOKS: SessionHooks = {
+  collaboratorCopyChoice: async () => false,
+  whatThisFileIncludes: async () => [],
+  stripSaveData: (record) => record,
+  offerRecovery: async () => false,
+};
+
+/** Everything a session is made from. */
+export interface SessionDeps {
+  bridge: SessionBridge;
+  namespaces: SessionNamespaces;
+  settings: SessionSettings;
+  /** Browser storage: the board list, older draft lists and the project-closed mark. */
+  storage: KeyValueStorage;
+  clock?: SessionClock;
+  hooks?: Partial<SessionHooks>;
+  /** Cuts a card note's HTML to the allowed elements and attributes. */
+  sanitize: (html: string) => string;
+  /** The beat id a note carries, or null. */
+  beatIdOf: (note: string) => string | null;
+  appVersion: string;
+  newId?: () => string;
+  /** The console of the session: refused files and repairs. */
+  log?: (message: string) => void;
+}

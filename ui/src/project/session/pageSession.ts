@@ -1,0 +1,193 @@
+// The session of this page, over the real shell, the page's browser storage
+// and the settings store.
+
+import {
+  APP_VERSION,
+  IS_DESKTOP,
+  contentMark,
+  diskChangedSinceStamp,
+  hostFileModifiedMs,
+  hostListBackups,
+  hostOpenFile,
+  hostPathExists,
+  hostPickSavePath,
+  hostProjectLockAcquire,
+  hostProjectLockRefresh,
+  hostProjectLockRelease,
+  hostProtectBackup,
+  hostReadFileAtPath,
+  hostReadJson,
+  hostRotateQlmrBackup,
+  hostWriteJson,
+  hostWriteToPath,
+  invoke,
+  noteDiskStamp,
+  readFileMark,
+  recordFileMark,
+} from "../../bridge";
+import { MemoryStorage, type KeyValueStorage } from "../../planner";
+import {
+  dropNamespaceCopies,
+  dropOtherBoardPhotos,
+  dropOtherProjects,
+  newNamespaceFor,
+  resolveNamespace,
+  setCurrentProjectNs,
+} from "../namespaces";
+import {
+  WRITING_FONTS,
+  getSettings,
+  mergeStemPresets,
+  subscribeSettings,
+  updateSettings,
+  type AutosaveSettings,
+} from "../../settings";
+import { extractBeatId, sanitizeNoteHtml } from "../../writer";
+import { beatVersionStore } from "../../writer/versions";
+import { isPlainObject, type Board } from "../../planner";
+import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
+import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
+
+const fallbackStorage = new MemoryStorage();
+
+function storage(): KeyValueStorage {
+  try {
+    if (typeof localStorage !== "undefined") return localStorage;
+  } catch {
+    // A page without browser storage keeps its lists in memory.
+  }
+  return fallbackStorage;
+}
+
+/** The page's browser storage, looked up at each use. */
+const pageStorage: KeyValueStorage = {
+  getItem: (key) => storage().getItem(key),
+  setItem: (key, value) => storage().setItem(key, value),
+  removeItem: (key) => storage().removeItem(key),
+  key: (index) => storage().key(index),
+  get length() {
+    return storage().length;
+  },
+};
+
+async function quietCall(cmd: string, args: Record<string, unknown>): Promise<void> {
+  if (!IS_DESKTOP) return;
+  try {
+    await invoke(cmd, args);
+  } catch {
+    // Menu updates are a courtesy; a failure changes nothing else.
+  }
+}
+
+/** The shell as the session uses it. */
+export const pageSessionBridge: SessionBridge = {
+  desktop: IS_DESKTOP,
+  openFile: hostOpenFile,
+  readFileAtPath: hostReadFileAtPath,
+  pathExists: hostPathExists,
+  fileModifiedMs: hostFileModifiedMs,
+  pickSavePath: hostPickSavePath,
+  writeToPath: hostWriteToPath,
+  rotateBackup: hostRotateQlmrBackup,
+  listBackups: hostListBackups,
+  protectBackup: hostProtectBackup,
+  contentMark,
+  readFileMark,
+  recordFileMark,
+  noteDiskStamp,
+  diskChangedSinceStamp,
+  lockAcquire: hostProjectLockAcquire,
+  lockRefresh: hostProjectLockRefresh,
+  lockRelease: hostProjectLockRelease,
+  readJson: (name) => hostReadJson(name),
+  writeJson: hostWriteJson,
+  setRecentMenu: (entries) => quietCall("set_recent_menu", { entries }),
+  setAutosaveMenu: (active) => quietCall("set_autosave_menu", { active }),
+  setBackupMenu: (active) => quietCall("set_backup_menu", { active }),
+  launchDocuments: async () => {
+    if (!IS_DESKTOP) return null;
+    try {
+      return await invoke("plugin:deep-link|get_current");
+    } catch {
+      return null;
+    }
+  },
+  emit: (event, detail) => {
+    if (typeof window !== "undefined") window.dispatchEvent(new CustomEvent(event, { detail }));
+  },
+};
+
+/** The settings store as the session uses it. */
+export const pageSessionSettings: SessionSettings = {
+  autosave: () => getSettings().autosave,
+  updateAutosave: (change) =>
+    void updateSettings((s) => ({ ...s, autosave: { ...s.autosave, ...change } as AutosaveSettings })),
+  subscribe: subscribeSettings,
+  writingFontDefaults: () => {
+    const w = getSettings().writing;
+    return {
+      fonts: WRITING_FONTS.map((f) => f.value),
+      bodyFont: w.bodyFont,
+      bodySize: w.bodySize,
+      h1Font: w.h1Font,
+      h1Size: w.h1Size,
+      h2Font: w.h2Font,
+      h2Size: w.h2Size,
+      lineHeight: w.lineHeight,
+    };
+  },
+};
+
+/** What the page's session is made from. */
+export function pageSessionDeps(): SessionDeps {
+  return {
+    bridge: pageSessionBridge,
+    namespaces: {
+      resolve: resolveNamespace,
+      newNamespaceFor,
+      setCurrent: setCurrentProjectNs,
+      dropNamespaceCopies,
+      dropOtherProjects,
+      dropOtherBoardPhotos,
+    },
+    settings: pageSessionSettings,
+    storage: pageStorage,
+    sanitize: sanitizeNoteHtml,
+    beatIdOf: extractBeatId,
+    appVersion: APP_VERSION,
+  };
+}
+
+/** The open project of this page. */
+export const projectSession: ProjectSessionApi = createProjectSession(pageSessionDeps());
+
+// The owners of project keys that exist so far; later subsystems plug in with `registerOwner`.
+
+// The file's stem presets join the writer's own, and every save writes the writer's current ones.
+projectSession.registerOwner({
+  owner: "stem presets",
+  keys: ["stemPresets"],
+  receive: (values) => {
+    const merged = mergeStemPresets(getSettings().appearance.stemPresets, values.stemPresets);
+    if (merged) updateSettings((s) => ({ ...s, appearance: { ...s.appearance, stemPresets: merged } }));
+  },
+  read: () => ({ stemPresets: getSettings().appearance.stemPresets }),
+  reset: () => {},
+});
+
+// Drafts and takes of every beat: the opened file's join this computer's.
+projectSession.registerOwner({
+  owner: "beat versions",
+  keys: ["beatVersions"],
+  receive: async (_values, context) => {
+    const store = beatVersionStore();
+    const collaborator = isPlainObject(context.record.collaborator) ? context.record.collaborator.name : null;
+    await store.adoptOpenedFile(context.record as Record<string, unknown>, {
+      collaboratorSource: typeof collaborator === "string" && collaborator !== "" ? `${collaborator}'s copy` : null,
+    });
+    const boards = Array.isArray(context.record.planners) ? (context.record.planners as Board[]) : [];
+    await store.track(boards);
+  },
+  read: () => ({ beatVersions: beatVersionStore().projectValue(projectSession.getState().boards) }),
+  reset: () => {},
+});
