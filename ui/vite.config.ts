@@ -1,10 +1,32 @@
+/// <reference types="node" />
+import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
+import type { Plugin } from "vite";
 import react from "@vitejs/plugin-react";
+
+// The pagination engine of the book PDF is a fixed-name static asset, taken
+// straight from its package so it can never drift from the installed version.
+function pagedEngine(): Plugin {
+  const name = "vendor/pagedjs/paged.polyfill.min.js";
+  const file = decodeURIComponent(new URL("./node_modules/pagedjs/dist/paged.polyfill.min.js", import.meta.url).pathname);
+  return {
+    name: "qm-paged-engine",
+    configureServer(server) {
+      server.middlewares.use(`/${name}`, (_req, res) => {
+        res.setHeader("Content-Type", "text/javascript");
+        res.end(readFileSync(file));
+      });
+    },
+    generateBundle() {
+      this.emitFile({ type: "asset", fileName: name, source: readFileSync(file) });
+    },
+  };
+}
 
 // The build is embedded in the executable and served from app://localhost/,
 // under a policy that allows no inline script.
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), pagedEngine()],
   base: "/",
   build: {
     target: "safari16",

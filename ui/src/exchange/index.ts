@@ -1,0 +1,14 @@
+// Compiling a board: the compile model (reading order, paragraphs, headings,
+// matter pages, fingerprints, file names, screenplay pages) and the writers.
+
+export * from "./compile/noteToParas";
+export * from "./compile/compileOrder";
+export * from "./compile/chapterHeadings";
+export * from "./compile/compileMeta";
+export * from "./compile/exportSnapshot";
+export * from "./compile/compileInput";
+export * from "./compile/paginateScript";
+export * from "./docx/compileDocx";
+export { escapeXml } from "./docx/xmlText";
+export * from "./compile/covers";
+export * from "./io/compileFiles";
