@@ -65,6 +65,9 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
     XDG_CONFIG_HOME: dirs.config,
     XDG_CACHE_HOME: dirs.cache,
     NO_AT_BRIDGE: "1",
+    // The software renderer's shader cache would keep writing while the
+    // application exits, racing the clean-up of the run's folders.
+    MESA_SHADER_CACHE_DISABLE: "true",
   };
   const child = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "pipe", "pipe"] });
   let log = "";
@@ -103,7 +106,14 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
         // the application may already be gone
       }
       child.kill();
-      if (!keepDirs) rmSync(dirs.root, { recursive: true, force: true });
+      // The application may still be finishing its last writes (caches) as it exits.
+      if (!keepDirs) {
+        try {
+          rmSync(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+        } catch {
+          // A leftover temporary folder is harmless; the test's outcome stands.
+        }
+      }
     },
   };
   return app;

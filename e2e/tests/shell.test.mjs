@@ -2,6 +2,7 @@ import { strict as assert } from "node:assert";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
+import { By, until } from "selenium-webdriver";
 import { launchApp } from "../lib/app.mjs";
 
 describe("shell start-up and its guards", () => {
@@ -28,9 +29,11 @@ describe("shell start-up and its guards", () => {
 
   it("answers a client route with the interface", async () => {
     await app.driver.get("app://localhost/planner/dashboard");
+    await app.driver.wait(until.elementLocated(By.css(".qm-root")), 10000);
     const route = await app.driver.executeScript(`return document.querySelector(".qm-root")?.dataset.route`);
     assert.equal(route, "dashboard");
     await app.driver.get("app://localhost/");
+    await app.driver.wait(until.elementLocated(By.css(".qm-root")), 10000);
   });
 
   it("keeps the web view on its own pages", async () => {

@@ -22,3 +22,24 @@ export * from "./model/effectiveBoardStyle";
 export * from "./model/keyValueStorage";
 export * from "./model/storedBoardList";
 export * from "./model/boardListStore";
+
+// The toolbar above the board and the host of the panels it opens.
+export * from "./toolbar";
+
+// The board on screen: the planner page, lanes, cards and the editing operations.
+export * from "./view";
+
+// Card moves that carry every reference by uid, and slot moves that keep track titles in place.
+export * from "./model/followCards";
+export * from "./model/permuteSlotsKeepingTracks";
+export * from "./model/stackCardMoves";
+export * from "./model/chapterChangeQuestion";
+
+// Drag and drop on the board.
+export * from "./dnd";
+// Stacked cards and the stack viewer.
+export * from "./stacks";
+// Chapters, acts, labels, title clean-ups and the Chapters view.
+export * from "./chapters";
+// Undo and revision history.
+export * from "./history";

@@ -129,3 +129,10 @@ export {
   wrapLooseSlugLine,
   type Caret,
 } from "./model/stripScriptFontStyling";
+
+// Drafts, takes and beat versions; the Manuscript view.
+export * from "./versions";
+export * from "./manuscript";
+
+// The Beat Writer.
+export * from "./view";

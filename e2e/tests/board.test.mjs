@@ -1,0 +1,335 @@
+// The board as a writer uses it: a project handed over at launch, a new
+// track with three scenes, a title and a synopsis typed on a card, a
+// paragraph written in its Beat Writer, Ctrl+S, the file read back from disk,
+// and the board drawn again after a restart. Also the screenshots of the
+// board and the Beat Writer kept in docs/screenshots.
+import { strict as assert } from "node:assert";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { launchApp, makeDirs } from "../lib/app.mjs";
+import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const here = dirname(fileURLToPath(import.meta.url));
+const SHOTS = join(here, "..", "..", "docs", "screenshots");
+
+async function waitFor(what, probe, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  let last;
+  while (Date.now() < deadline) {
+    try {
+      last = await probe();
+      if (last) return last;
+    } catch (err) {
+      last = err;
+    }
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what} (last: ${last})`);
+}
+
+const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
+
+/** A small project written the way a writer's file looks: one track with one scene. */
+function smallProject() {
+  return {
+    version: 2,
+    containerId: "5b0c8f0e-6c1b-4d57-9a43-1f3f5d0c2a11",
+    savedAt: "2023-11-02T08:15:00.000Z",
+    planners: [
+      {
+        id: BOARD_ID,
+        name: "The Winter Road",
+        slotIds: [-1, null],
+        slotUids: [`${BOARD_ID}-c0`, null],
+        titles: ["Snow on the pass", null],
+        notes: ["<p>The road closed behind them.</p>", null],
+        chapterTitles: ["Part One", null],
+      },
+    ],
+    activeId: BOARD_ID,
+    savedBy: "1.11.7",
+  };
+}
+
+/** A fuller board for the screenshots. */
+function showcaseProject() {
+  const scenes = [
+    ["The letter", "Mara finds her mother's letter sewn into the lining of the coat.", ["Mara"], "draft2", "fill:#ffe08f", "The Coat"],
+    ["Snow on the pass", "The road closes behind them; there is no going back to the valley.", ["Mara", "Tomas"], "wip", null, "The Coat"],
+    ["The inn at dusk", "A fire, a suspicious welcome, and a room that was already made up.", ["Tomas", "The innkeeper"], null, "accent:#1d3866", null],
+    [null],
+    ["A knock at night", "Someone asks for Mara by her childhood name.", ["Mara"], "draft1", null, "Knock"],
+    ["Morning", "", [], null, "accent:#266210", null],
+    ["The ledger", "Tomas reads the innkeeper's ledger by candlelight and finds their names.", ["Tomas"], "done", null, "Knock"],
+    [null],
+    ["What the river kept", "An old drowning, told differently by everyone.", [], null, null, null],
+    [null],
+  ];
+  const board = {
+    id: BOARD_ID,
+    name: "The Winter Road",
+    slotIds: scenes.map((s) => (s[0] === null ? null : -1)),
+    slotUids: scenes.map((s, i) => (s[0] === null ? null : `${BOARD_ID}-c${i}`)),
+    titles: scenes.map((s) => s[0] ?? null),
+    slotSynopses: scenes.map((s) => s[1] || null),
+    sceneChars: scenes.map((s) => (s[2] && s[2].length ? s[2] : null)),
+    statuses: scenes.map((s) => s[3] ?? null),
+    sceneColors: scenes.map((s) => s[4] ?? null),
+    slotChapterTags: scenes.map((s) => s[5] ?? null),
+    notes: scenes.map((_, i) =>
+      i === 0
+        ? "<p>The coat was heavier than it should have been. Mara had worn it across two winters without noticing, the way one stops noticing a limp.</p><p>She found the seam with her thumb, a ridge of stitches tighter and newer than the rest, and knew before she cut it that the letter would be in her mother’s hand.</p><p>“You were always going to come back for this,” it began.</p>"
+        : null,
+    ),
+    chapterTitles: ["Part One", null, null, null, "Part Two", null, null, null, "Orphan Scenes", null],
+    slotModes: scenes.map((_, i) => (i === 5 ? "research" : "writing")),
+    slotStacks: scenes.map((_, i) => (i === 1 ? [-1, -1] : null)),
+    stackUids: scenes.map((_, i) => (i === 1 ? [`${BOARD_ID}-s1-0`, `${BOARD_ID}-s1-1`] : null)),
+    stackTitles: scenes.map((_, i) => (i === 1 ? ["The border post", "Papers, please"] : null)),
+  };
+  return { version: 2, containerId: "9a1c2e3f-6c1b-4d57-9a43-1f3f5d0c2a22", planners: [board], activeId: BOARD_ID, savedBy: "1.11.7" };
+}
+
+async function cardsOfTrack(driver, title) {
+  return driver.executeScript(
+    `const lane = [...document.querySelectorAll(".qm-lane")].find((l) => l.querySelector(".qm-track-title")?.textContent === arguments[0]);
+     return lane ? [...lane.querySelectorAll("[data-slot]")].map((el) => ({ slot: Number(el.dataset.slot), card: !!el.querySelector(".qm-card") })) : null;`,
+    title,
+  );
+}
+
+/** A field of the card at a slot, scrolled into view as a writer would scroll to it. */
+async function cardField(driver, slot, cls) {
+  const el = await driver.findElement(By.css(`[data-slot="${slot}"] .${cls}`));
+  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center', inline: 'nearest' })", el);
+  await sleep(150);
+  return el;
+}
+
+// A copy killed by the harness can stay behind as an unreaped zombie in a
+// container, which a liveness probe by signal still takes for a running copy;
+// its lock is removed here as the lock sweep would remove a dead copy's lock.
+function dropLocksOfExitedCopies(dirs) {
+  const folder = join(dirs.appData, "Locks");
+  if (!existsSync(folder)) return;
+  for (const name of readdirSync(folder)) {
+    const lock = JSON.parse(readFileSync(join(folder, name), "utf8"));
+    if (!isRunning(lock.pid)) rmSync(join(folder, name));
+  }
+}
+
+/** A long board: `tracks` tracks of `perTrack` scenes, each with a title, a synopsis, characters and prose. */
+function longProject(tracks, perTrack) {
+  const n = tracks * perTrack;
+  const names = ["Mara", "Tomas", "The innkeeper", "Ilse", "Brother Anselm"];
+  const at = (fn) => Array.from({ length: n }, (_, i) => fn(i));
+  const board = {
+    id: BOARD_ID,
+    name: "Long Road",
+    slotIds: at(() => -1),
+    slotUids: at((i) => `${BOARD_ID}-c${i}`),
+    titles: at((i) => `Scene ${i + 1}`),
+    slotSynopses: at((i) => `Something happens on the road, the ${i + 1}th time, and nobody says it aloud.`),
+    sceneChars: at((i) => [names[i % 5], names[(i + 2) % 5]]),
+    statuses: at((i) => ["wip", "draft1", "draft2", null][i % 4]),
+    notes: at((i) => `<p>Paragraph one of scene ${i + 1}.</p><p>And a second, shorter one.</p>`),
+    chapterTitles: at((i) => (i % perTrack === 0 ? `Part ${i / perTrack + 1}` : null)),
+  };
+  return { version: 2, containerId: "3c1c2e3f-6c1b-4d57-9a43-1f3f5d0c2a33", planners: [board], activeId: BOARD_ID, savedBy: "1.11.7" };
+}
+
+function quantile(sorted, q) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+function readProject(path) {
+  return JSON.parse(readFileSync(path, "utf8"));
+}
+
+describe("the board and the Beat Writer", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("keeps a new track, its scenes, a title, a synopsis and a paragraph through a save and a restart", async () => {
+    const dirs = makeDirs();
+    const path = join(dirs.home, "The Winter Road.qlmr");
+    writeFileSync(path, JSON.stringify(smallProject(), null, 2));
+    let app = await launchApp({ args: [path], dirs });
+    running.push(app);
+    const { driver } = app;
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+
+    // A new track, and three scenes on it.
+    await driver.findElement(By.css(".qm-bar-button")).click();
+    await waitFor("the new track", async () => (await cardsOfTrack(driver, "Track 2")) !== null);
+    const lane = async () => (await driver.findElements(By.css(".qm-lane")))[1];
+    for (let i = 0; i < 3; i++) {
+      const adders = await (await lane()).findElements(By.css(".qm-add-card"));
+      await adders[0].click();
+      await sleep(150);
+    }
+    const track = await cardsOfTrack(driver, "Track 2");
+    const filled = track.filter((c) => c.card).map((c) => c.slot);
+    assert.equal(filled.length, 3, JSON.stringify(track));
+    const slot = filled[0];
+
+    // A title and a synopsis on the first of them.
+    const title = "The inn at dusk";
+    const synopsis = "A fire, a suspicious welcome, and a room already made up.";
+    await (await cardField(driver, slot, "qm-card-title")).sendKeys(title);
+    await (await cardField(driver, slot, "qm-card-synopsis")).sendKeys(synopsis);
+    await sleep(600);
+
+    // A paragraph in its Beat Writer.
+    await (await cardField(driver, slot, "qm-expand")).click();
+    const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
+    await sleep(200);
+    const paragraph = "Tomas warmed his hands at the fire and did not take off his coat.";
+    await editor.sendKeys(paragraph);
+    await sleep(200);
+    await driver.findElement(By.css(".bw-close")).click();
+    await waitFor("the Beat Writer to close", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
+
+    // Ctrl+S through the menu's accelerator, as the writer presses it.
+    const before = statSync(path).mtimeMs;
+    const wid = (await mainWindow(dirs)).id;
+    await pressKeys(wid, "ctrl+s");
+    await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== "2023-11-02T08:15:00.000Z");
+
+    const saved = readProject(path);
+    const board = saved.planners.find((b) => b.id === BOARD_ID);
+    const titles = board.chapterTitles;
+    const start = titles.indexOf("Track 2");
+    assert.ok(start > 0, JSON.stringify(titles));
+    assert.equal(slot >= start, true);
+    assert.equal(board.titles[slot], title);
+    assert.equal(board.slotSynopses[slot], synopsis);
+    assert.equal(board.slotIds[slot], -1);
+    const note = /^<span data-beat-id="([0-9a-f-]{36})" style="display:none"><\/span>(.*)$/s.exec(board.notes[slot]);
+    assert.ok(note, board.notes[slot]);
+    assert.equal(note[2], `<p>${paragraph}</p>`);
+    // The three new scenes are Blank Scene Cards of the new track; the old scene and its prose are untouched.
+    assert.deepEqual(filled.map((s) => board.slotIds[s]), [-1, -1, -1]);
+    assert.equal(board.titles[0], "Snow on the pass");
+    assert.equal(board.notes[0], "<p>The road closed behind them.</p>");
+
+    // After a restart the file opens and shows what was typed. The first copy is gone before the second starts, so its lock is stale.
+    const { pid } = await mainWindow(dirs);
+    await app.quit({ keepDirs: true });
+    running.pop();
+    await waitFor("the first copy to exit", () => !isRunning(pid));
+    dropLocksOfExitedCopies(dirs);
+    app = await launchApp({ args: [path], dirs });
+    running.push(app);
+    await waitFor("the board again", async () => (await cardsOfTrack(app.driver, "Track 2")) !== null);
+    const again = await app.driver.executeScript(
+      `const el = document.querySelector('[data-slot="${slot}"]');
+       return { title: el.querySelector(".qm-card-title").value, synopsis: el.querySelector(".qm-card-synopsis").value };`,
+    );
+    assert.deepEqual(again, { title, synopsis });
+    await (await cardField(app.driver, slot, "qm-expand")).click();
+    const text = await waitFor("the prose", async () => {
+      const t = await app.driver.executeScript(`return document.querySelector(".bw-editor")?.innerText.trim()`);
+      return t || null;
+    });
+    assert.equal(text, paragraph);
+  });
+
+  it("keeps screenshots of the board and the Beat Writer", async () => {
+    const dirs = makeDirs();
+    const path = join(dirs.home, "The Winter Road.qlmr");
+    writeFileSync(path, JSON.stringify(showcaseProject(), null, 2));
+    const app = await launchApp({ args: [path], dirs });
+    running.push(app);
+    const { driver } = app;
+    try {
+      await driver.manage().window().setRect({ width: 1500, height: 940 });
+    } catch {
+      // The window keeps the size it opened with.
+    }
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 3);
+    await driver.executeScript("return document.fonts.ready.then(() => true)");
+    await sleep(500);
+    mkdirSync(SHOTS, { recursive: true });
+    writeFileSync(join(SHOTS, "board.png"), Buffer.from(await driver.takeScreenshot(), "base64"));
+    await (await cardField(driver, 0, "qm-expand")).click();
+    await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor"))).length > 0);
+    await sleep(600);
+    writeFileSync(join(SHOTS, "beat-writer.png"), Buffer.from(await driver.takeScreenshot(), "base64"));
+  });
+
+  // Measured, not asserted: the figures go to the test log.
+  it("measures the first paint of a 1,500-slot board and key-to-screen in a 10,000-word beat", async () => {
+    const dirs = makeDirs();
+    const path = join(dirs.home, "Long Road.qlmr");
+    const project = longProject(10, 150);
+    const words = Array.from({ length: 10000 }, (_, i) => ["the", "road", "was", "long", "and", "white", "with", "snow"][i % 8]);
+    const paragraphs = [];
+    for (let i = 0; i < words.length; i += 100) paragraphs.push(`<p>${words.slice(i, i + 100).join(" ")}.</p>`);
+    project.planners[0].notes[0] = paragraphs.join("");
+    writeFileSync(path, JSON.stringify(project));
+    const app = await launchApp({ args: [path], dirs });
+    running.push(app);
+    const { driver } = app;
+    // The page marks the frame that first shows the board; its time counts from the page's start.
+    await waitFor("the long board", async () => (await driver.findElements(By.css(".qm-lane"))).length === 10, 30000);
+    const firstPaint = await waitFor("the first paint", () =>
+      driver.executeScript(`return performance.getEntriesByName("qm-board-first-paint")[0]?.startTime ?? null`),
+    );
+
+    // Every drawn card drawn again: the card height changed from Detailed to Compact and back.
+    const redraws = [];
+    for (let i = 0; i < 6; i++) {
+      const label = i % 2 === 0 ? "Compact" : "Detailed";
+      redraws.push(
+        await driver.executeAsyncScript(
+          `const done = arguments[arguments.length - 1];
+           const button = [...document.querySelectorAll(".qm-segmented button")].find((b) => b.textContent === arguments[0]);
+           const t0 = performance.now();
+           button.click();
+           requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));`,
+          label,
+        ),
+      );
+    }
+
+    // Key to screen in the Beat Writer: from the key's event to the frame after its input.
+    await (await cardField(driver, 0, "qm-expand")).click();
+    const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
+    await sleep(500);
+    await driver.executeScript(`
+      const ed = document.querySelector(".bw-editor");
+      window.__qmKeys = [];
+      let t0 = 0;
+      ed.addEventListener("keydown", (e) => { t0 = e.timeStamp; }, true);
+      ed.addEventListener("input", () => {
+        const start = t0;
+        requestAnimationFrame(() => setTimeout(() => window.__qmKeys.push(performance.now() - start), 0));
+      });`);
+    await editor.sendKeys(" ");
+    const wid = (await mainWindow(dirs)).id;
+    // A quick typist's pace, a key every 90 ms, after a few words that settle the window's focus.
+    execFileSync("xdotool", ["windowfocus", "--sync", wid]);
+    execFileSync("xdotool", ["type", "--delay", "90", " and then"]);
+    await sleep(1500);
+    await driver.executeScript("window.__qmKeys = []");
+    execFileSync("xdotool", ["type", "--delay", "90", " and the wind came down off the pass like a hand pressing the valley flat".repeat(2)]);
+    await sleep(500);
+    const keys = (await driver.executeScript("return window.__qmKeys")).sort((a, b) => a - b);
+    const sortedRedraws = [...redraws].sort((a, b) => a - b);
+    console.log(
+      `# board of 1,500 slots: first paint ${firstPaint.toFixed(0)} ms after the page started (file read, opened and drawn); redraw of every drawn card median ${quantile(sortedRedraws, 0.5).toFixed(1)} ms`,
+    );
+    console.log(
+      `# Beat Writer with 10,000 words: key to screen median ${quantile(keys, 0.5).toFixed(1)} ms, p99 ${quantile(keys, 0.99).toFixed(1)} ms over ${keys.length} keys`,
+    );
+    assert.ok(keys.length > 50, "keys were measured");
+  });
+});

@@ -1,0 +1,80 @@
+// The menu's answers whose features are not in the interface yet. Each is a
+// named no-op kept here, in one place, so the menu choice arrives, is
+// recognised and does nothing rather than something made up; a feature that
+// lands replaces its entry by passing its own implementation to the binding.
+
+import type { MenuActions } from "./menuAnswerFor";
+
+function notYet(): void {
+  // Nothing to open yet.
+}
+
+/** The actions not built yet, each a no-op. */
+export const NOT_YET_ACTIONS = {
+  // The New Project dialog; with a project open, the New Board dialog (Add ▸ Board).
+  newProject: notYet,
+  addBoard: notYet,
+  // Imports, compiling, exports, collaboration copies.
+  importOutline: notYet,
+  importScrivPlus: notYet,
+  importScript: notYet,
+  importWord: notYet,
+  saveCollab: notYet,
+  merge: notYet,
+  compileManuscript: notYet,
+  compileReview: notYet,
+  exportBoard: notYet,
+  storyBible: notYet,
+  openStemStudio: notYet,
+  // Planner dialogs and panels.
+  projectInfo: notYet,
+  filterMatrix: notYet,
+  restoreBackup: notYet,
+  history: notYet,
+  clearTrack: notYet,
+  clearAll: notYet,
+  probe: notYet,
+  locations: notYet,
+  storyQuestions: notYet,
+  storyKnowledge: notYet,
+  plantsPayoffs: notYet,
+  storyTimeline: notYet,
+  locationMap: notYet,
+  continuity: notYet,
+  wordCount: notYet,
+  schedule: notYet,
+  notes: notYet,
+  sprintTimer: notYet,
+  starterBar: notYet,
+  cardDock: notYet,
+  waveform: notYet,
+  arcBand: notYet,
+  charProfiles: notYet,
+  charProfilesFull: notYet,
+  motivationMatrix: notYet,
+  openReports: notYet,
+  // Card views of the board.
+  setCardView: notYet,
+  cycleHeight: notYet,
+  heightUp: notYet,
+  heightDown: notYet,
+  setFan: notYet,
+  // Board edits and quick adds.
+  addTrack: notYet,
+  addNote: notYet,
+  addBeatBefore: notYet,
+  addBeatAfter: notYet,
+  addBeatToStack: notYet,
+  quickAdd: notYet,
+  cleanUpTitles: notYet,
+  smartQuotes: notYet,
+  // Templates, examples and the tour.
+  templates: notYet,
+  saveAsTemplate: notYet,
+  demo: notYet,
+  takeTour: notYet,
+  // The settings dialog, and What's New of the root layout.
+  openSettings: notYet,
+  editShortcuts: notYet,
+  whatsNew: notYet,
+} satisfies Partial<MenuActions>;

@@ -1,0 +1,88 @@
+// @vitest-environment jsdom
+import { describe, expect, it, vi } from "vitest";
+
+vi.mock("../bridge", () => ({
+  IS_DESKTOP: true,
+  invoke: vi.fn(() => Promise.resolve(null)),
+  listen: vi.fn(() => () => {}),
+  hostReadJson: vi.fn(() => Promise.resolve(null)),
+  hostWriteJson: vi.fn(() => Promise.resolve()),
+  hostOpenDashboard: vi.fn(() => Promise.resolve()),
+  openGuideWindow: vi.fn(() => Promise.resolve()),
+}));
+
+import { defaultSettings, type AppSettings } from "../settings";
+import { MENU_EVENTS } from "./model/menuAnswerFor";
+import { NOT_YET_ACTIONS } from "./model/notYetActions";
+import { pushRoute, sessionMenuActions, settingsMenuActions, windowMenuActions, type MenuSession } from "./pageMenuActions";
+
+function fakeSession(ready: boolean) {
+  return {
+    open: vi.fn(),
+    save: vi.fn(),
+    saveAs: vi.fn(),
+    close: vi.fn(),
+    openRecentPath: vi.fn(),
+    setAutosave: vi.fn(),
+    setBackupSpacing: vi.fn(),
+    newProject: vi.fn(),
+    getState: () => ({ ready }),
+    recent: { clear: vi.fn() },
+  } as unknown as MenuSession & { newProject: ReturnType<typeof vi.fn> };
+}
+
+describe("the built answers", () => {
+  it("leave no event of the planner or the root layout without an answer", () => {
+    const built = {
+      ...NOT_YET_ACTIONS,
+      ...sessionMenuActions(fakeSession(false)),
+      ...settingsMenuActions(),
+      ...windowMenuActions(),
+    } as Record<string, unknown>;
+    const unanswered = Object.entries(MENU_EVENTS)
+      .filter(([, e]) => e.listener !== "own" && typeof built[e.action] !== "function")
+      .map(([event]) => event);
+    expect(unanswered).toEqual([]);
+  });
+
+  it.each([
+    ["no project open starts a blank project", false, 1],
+    ["a project open leaves the new board to its dialog", true, 0],
+  ])("Add ▸ Board with %s", (_what, ready, created) => {
+    const session = fakeSession(ready);
+    sessionMenuActions(session).addBoard(undefined);
+    expect(session.newProject).toHaveBeenCalledTimes(created);
+  });
+
+  it.each<[string, (a: ReturnType<typeof settingsMenuActions>) => void, (s: AppSettings) => unknown, unknown]>([
+    ["US English", (a) => a.setLanguage("en-US"), (s) => s.general.spellLang, "en-US"],
+    ["Line Editing off", (a) => a.lineEdit(undefined), (s) => s.writing.lineEdit, !defaultSettings().writing.lineEdit],
+  ])("stores %s in the settings", (_what, choose, read, value) => {
+    let current = defaultSettings();
+    const update = (change: (s: AppSettings) => AppSettings) => (current = change(current));
+    choose(settingsMenuActions(update));
+    expect(read(current)).toBe(value);
+  });
+
+  it("flips Line Editing back on a second choice", () => {
+    let current = defaultSettings();
+    const actions = settingsMenuActions((change) => (current = change(current)));
+    actions.lineEdit(undefined);
+    actions.lineEdit(undefined);
+    expect(current.writing.lineEdit).toBe(defaultSettings().writing.lineEdit);
+  });
+});
+
+describe("moving to a route", () => {
+  it("pushes a new route and tells the root layout, and leaves the current one alone", () => {
+    const popped = vi.fn();
+    window.addEventListener("popstate", popped);
+    window.history.replaceState(null, "", "/planner");
+    pushRoute("/planner");
+    expect(popped).not.toHaveBeenCalled();
+    pushRoute("/archive");
+    expect(window.location.pathname).toBe("/archive");
+    expect(popped).toHaveBeenCalledTimes(1);
+    window.removeEventListener("popstate", popped);
+  });
+});

@@ -1,0 +1,46 @@
+// The planner's toolbar and the host of the panels it opens.
+
+export { PlannerToolbar, type PlannerToolbarProps, type PlannerViewMode, type ToolbarBoard } from "./view/PlannerToolbar";
+export { PanelHost, type PanelHostProps } from "./view/PanelHost";
+export { MoreDrawer, type MoreDrawerProps } from "./view/MoreDrawer";
+export { StarterBar, type StarterBarProps, type StarterCard, type DragHandlers } from "./view/StarterBar";
+export { MarkerStylePopover, type MarkerStylePopoverProps } from "./view/MarkerStylePopover";
+export { TermCard, type StoryTerm } from "./view/TermCard";
+export { usePanelHost, type PanelHostState } from "./usePanelHost";
+export { openLibraryPage } from "./openLibraryPage";
+export { PanelRegistry, plannerPanels, type HostedPanelProps } from "./model/panelRegistry";
+export {
+  PANEL_LABELS,
+  FULL_ORDER,
+  COMPACT_ORDER,
+  COMPACT_ALWAYS,
+  MORE_SECTIONS,
+  compactButtons,
+  fittedCount,
+  nextLayout,
+  sidePanelOf,
+  isPanelOpen,
+  buttonState,
+  moreBadge,
+  toggleSidePanel,
+  arcOrderWarning,
+  tracksLabel,
+  type PanelId,
+  type LayoutState,
+  type ToolbarFacts,
+  type OpenPanels,
+  type ButtonState,
+} from "./model/toolbarLayout";
+export { swatchTitle, DAZED_WAVE_FLAG, LIBRARY_ROUTES, type MarkerStripStyle } from "./model/storyMarkerStyle";
+export {
+  sceneDatesAfterEntries,
+  firstWordPattern,
+  scanCards,
+  characterMentions,
+  objectMentions,
+  withMentionedCharacter,
+  type DatedEntry,
+  type ScanCard,
+  type MentionResult,
+  type ScannedObject,
+} from "./model/hostRules";

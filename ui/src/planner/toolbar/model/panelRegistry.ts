@@ -1,0 +1,60 @@
+// The panels the planner page hosts come from their owners: each registers
+// the component that draws it under its tool id, and the host mounts what is
+// registered. A tool whose panel is not registered shows a plain notice.
+
+import type { ComponentType } from "react";
+import type { PanelId } from "./toolbarLayout";
+
+/** What every hosted panel is given: the page's own values and callbacks (as the page names them), and how to close it. */
+export interface HostedPanelProps {
+  id: PanelId;
+  /** The page's data and change callbacks for its panels. */
+  context: Readonly<Record<string, unknown>>;
+  onClose(): void;
+}
+
+/** A registry of hosted panels by tool id. */
+export class PanelRegistry {
+  private readonly panels = new Map<PanelId, ComponentType<HostedPanelProps>>();
+  private readonly listeners = new Set<() => void>();
+  private changes = 0;
+
+  /** Registers a panel's component; returns the function that removes it again. */
+  register(id: PanelId, component: ComponentType<HostedPanelProps>): () => void {
+    this.panels.set(id, component);
+    this.emit();
+    return () => {
+      if (this.panels.get(id) === component) {
+        this.panels.delete(id);
+        this.emit();
+      }
+    };
+  }
+
+  /** The component registered for a tool, or null. */
+  get(id: PanelId): ComponentType<HostedPanelProps> | null {
+    return this.panels.get(id) ?? null;
+  }
+
+  /** Calls `listener` after every change; returns the unsubscribe function. */
+  readonly subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => void this.listeners.delete(listener);
+  };
+
+  /** A number that changes with every registration and removal. */
+  readonly version = (): number => this.changes;
+
+  private emit(): void {
+    this.changes++;
+    for (const l of [...this.listeners]) l();
+  }
+}
+
+/** The page-wide registry the owners of panels register with. */
+export const plannerPanels = new PanelRegistry();
+
+/** The notice of a tool whose panel is not there. */
+export function missingPanelText(label: string): string {
+  return `${label} is not available in this version yet.`;
+}

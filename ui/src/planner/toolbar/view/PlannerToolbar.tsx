@@ -1,0 +1,255 @@
+import { useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import {
+  COMPACT_ALWAYS,
+  FULL_ORDER,
+  PANEL_LABELS,
+  arcOrderWarning,
+  buttonState,
+  compactButtons,
+  fittedCount,
+  moreBadge,
+  nextLayout,
+  type LayoutState,
+  type PanelId,
+  type ToolbarFacts,
+} from "../model/toolbarLayout";
+import type { PanelHostState } from "../usePanelHost";
+import { MoreDrawer } from "./MoreDrawer";
+import { PanelIcon } from "./PanelIcon";
+import "./toolbar.css";
+
+/** The three working views. */
+export type PlannerViewMode = "develop" | "group" | "manuscript";
+
+/** The board as the board button shows it. */
+export interface ToolbarBoard {
+  /** 1-based position among the project's boards. */
+  position: number;
+  boardsCount: number;
+  name: string;
+  backstage: boolean;
+}
+
+/** What the toolbar is given. */
+export interface PlannerToolbarProps {
+  hasProject: boolean;
+  viewMode: PlannerViewMode;
+  /** Chosen view; for Manuscript the page first hands pending Beat Writer text back and remembers where it came from. */
+  onViewMode(mode: PlannerViewMode): void;
+  /** The board's plural group word ("Chapters", or "Scenes" for scripts and plays). */
+  groupLabel: string;
+  chapterCount: number;
+  arcsOutOfOrder: number;
+  onOpenReporting(): void;
+  board: ToolbarBoard;
+  onBoardButton(): void;
+  onNewBlankBoard(): void;
+  /** "Tracks" or "Track". */
+  tracksLabel: string;
+  hasTracks: boolean;
+  onTracksPopover(): void;
+  onAddTrack(): void;
+  starterOpen: boolean;
+  onToggleStarter(): void;
+  /** The picture on the card-view button. */
+  cardView: { height: "short" | "medium" | "tall"; stacked: boolean };
+  onCardView(): void;
+  glance: boolean;
+  onToggleGlance(): void;
+  waveform: boolean;
+  onToggleWaveform(): void;
+  host: PanelHostState;
+  facts: ToolbarFacts;
+  /** Takes a tool the page handles itself (Dashboard, Filter, Probe, Stem Studio, Schedule, Tasks, the two library pages); true when handled. */
+  onTool?(id: PanelId): boolean;
+  /** Closes the examples list when the template picker opens. */
+  onCloseExamples?(): void;
+  /** The guide's hover help of a key, for the button's tooltip. */
+  helpFor?(key: string): string | undefined;
+  /** Elements of other owners put at the end (the Live Reporting button). */
+  trailing?: ReactNode;
+}
+
+const NO_PROJECT = "Open a project first";
+
+/** The sticky toolbar above the board. */
+export function PlannerToolbar(props: PlannerToolbarProps) {
+  const { hasProject, host, facts } = props;
+  const barRef = useRef<HTMLDivElement>(null);
+  const panelsRef = useRef<HTMLDivElement>(null);
+  const [layout, setLayout] = useState<LayoutState>({ layout: "full", compactAt: null });
+  const [fitted, setFitted] = useState(16);
+  const [moreOpen, setMoreOpen] = useState(false);
+
+  const shown = layout.layout === "compact" ? compactButtons(fitted) : [];
+  const shownRef = useRef(0);
+  shownRef.current = shown.length;
+
+  // Measures after every layout change: whether the full row wraps, and how many buttons the compact row holds.
+  useLayoutEffect(() => {
+    const bar = barRef.current;
+    if (!bar) return;
+    const measure = () => {
+      const width = bar.clientWidth;
+      const row = panelsRef.current;
+      const first = bar.firstElementChild as HTMLElement | null;
+      const offset = row && first ? row.getBoundingClientRect().top - first.getBoundingClientRect().top : 0;
+      setLayout((s) => {
+        const next = nextLayout(s, width, offset);
+        return next.layout === s.layout && next.compactAt === s.compactAt ? s : next;
+      });
+      if (layout.layout === "compact") {
+        const widths = [...bar.children].map((c) => (c as HTMLElement).getBoundingClientRect().width);
+        const n = fittedCount(width, widths, shownRef.current);
+        setFitted((f) => (f === n ? f : n));
+      }
+    };
+    measure();
+    if (typeof ResizeObserver === "undefined") return;
+    const ro = new ResizeObserver(measure);
+    ro.observe(bar);
+    return () => ro.disconnect();
+  }, [layout.layout, fitted]);
+
+  const act = (id: PanelId) => {
+    if (!hasProject) return;
+    if (id === "templates") {
+      host.setTemplatePicker(!host.open.templatePicker);
+      if (!host.open.templatePicker) props.onCloseExamples?.();
+      return;
+    }
+    if (props.onTool?.(id)) return;
+    host.toggle(id);
+  };
+
+  const panelButton = (id: PanelId) => {
+    const state = buttonState(id, host.open, facts);
+    const label = PANEL_LABELS[id].button;
+    return (
+      <button
+        key={id}
+        type="button"
+        data-panel-button={id}
+        className={`qm-tb-panel${state.lit ? " is-lit" : ""}${hasProject ? "" : " is-dim"}`}
+        aria-label={label}
+        aria-pressed={state.lit}
+        aria-disabled={!hasProject || undefined}
+        title={hasProject ? props.helpFor?.(id) : NO_PROJECT}
+        data-help-key={id}
+        onClick={() => act(id)}
+      >
+        <PanelIcon id={id} />
+        {state.badge !== null && <span className="qm-tb-badge">{state.badge}</span>}
+        {state.dot && <span className="qm-tb-dot" aria-hidden="true" />}
+      </button>
+    );
+  };
+
+  const need = hasProject ? "" : " qm-no-project";
+  const groupDisabled = !hasProject || props.board.backstage;
+  const stackedBoards = Math.min(2, Math.max(0, props.board.boardsCount - 1));
+  const badge = moreBadge(shown, host.open);
+
+  return (
+    <div className={`qm-toolbar is-${layout.layout}`} ref={barRef} role="toolbar" aria-label="Planner">
+      <div className="qm-tb-views" role="group" aria-label="View">
+        <button type="button" className={`qm-tb-view is-develop${need}`} aria-pressed={props.viewMode === "develop"} disabled={!hasProject} onClick={() => props.onViewMode("develop")}>
+          Develop
+        </button>
+        <span className="qm-tb-view-wrap">
+          <button type="button" className={`qm-tb-view is-group${need}`} aria-pressed={props.viewMode === "group"} disabled={groupDisabled} onClick={() => props.onViewMode("group")}>
+            {props.groupLabel}
+            {props.chapterCount > 0 && <span className="qm-tb-badge">{props.chapterCount}</span>}
+          </button>
+          {props.arcsOutOfOrder > 0 && (
+            <button type="button" className="qm-tb-warn" aria-label={arcOrderWarning(props.arcsOutOfOrder)} title={arcOrderWarning(props.arcsOutOfOrder)} onClick={props.onOpenReporting}>
+              !
+            </button>
+          )}
+        </span>
+        <button type="button" className={`qm-tb-view is-manuscript${need}`} aria-pressed={props.viewMode === "manuscript"} disabled={!hasProject} onClick={() => props.onViewMode("manuscript")}>
+          Manuscript
+        </button>
+      </div>
+
+      <button
+        type="button"
+        className={`qm-tb-board${stackedBoards > 0 ? ` is-stacked-${stackedBoards}` : ""}${props.board.backstage ? " is-backstage" : ""}`}
+        onClick={() => (hasProject ? props.onBoardButton() : props.onNewBlankBoard())}
+      >
+        {props.board.boardsCount > 1 && <span className="qm-tb-board-no">{props.board.position}</span>}
+        <span className="qm-tb-board-name">{props.board.name.trim() || "Board"}</span>
+      </button>
+
+      <button
+        type="button"
+        className={`qm-tb-tracks${need}`}
+        disabled={hasProject && props.viewMode === "group"}
+        onClick={() => (!hasProject ? props.onNewBlankBoard() : props.hasTracks ? props.onTracksPopover() : props.onAddTrack())}
+      >
+        <span aria-hidden="true">+</span> {props.tracksLabel}
+      </button>
+
+      <button type="button" className={`qm-tb-starter${need}`} aria-pressed={props.starterOpen} disabled={!hasProject} onClick={props.onToggleStarter}>
+        Starter Beat Cards
+      </button>
+
+      <button type="button" className={`qm-tb-cardview${need}`} aria-label="Card view" disabled={!hasProject} onClick={props.onCardView}>
+        <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
+      </button>
+
+      <button type="button" className={`qm-tb-glance${need}`} aria-pressed={props.glance} disabled={!hasProject} onClick={props.onToggleGlance}>
+        Glance
+      </button>
+
+      <button
+        type="button"
+        className={`qm-tb-wave${need}`}
+        aria-label="Waveform"
+        aria-pressed={props.waveform}
+        disabled={!hasProject}
+        style={{ opacity: props.waveform ? 1 : 0.35 }}
+        onClick={props.onToggleWaveform}
+      >
+        <svg width="22" height="14" viewBox="0 0 22 14" aria-hidden="true">
+          <path d="M1 7 Q4 1 7 7 T13 7" stroke="#f97316" strokeWidth="2" fill="none" />
+          <path d="M9 7 Q12 13 15 7 T21 7" stroke="#0ea5e9" strokeWidth="2" fill="none" />
+        </svg>
+      </button>
+
+      <div className="qm-tb-panels" ref={panelsRef}>
+        {layout.layout === "full"
+          ? FULL_ORDER.map((id) => (id === "divider" ? <span key="divider" className="qm-tb-divider" aria-hidden="true" /> : panelButton(id)))
+          : [
+              ...shown.map(panelButton),
+              ...COMPACT_ALWAYS.map(panelButton),
+              <span key="more" className="qm-tb-more-host">
+                <button
+                  type="button"
+                  className={`qm-tb-more${hasProject ? "" : " is-dim"}`}
+                  aria-label="More"
+                  aria-expanded={moreOpen}
+                  title={hasProject ? undefined : NO_PROJECT}
+                  onClick={() => hasProject && setMoreOpen(!moreOpen)}
+                >
+                  <span className="qm-tb-grid" aria-hidden="true" />
+                  {badge > 0 && <span className="qm-tb-badge">{badge}</span>}
+                </button>
+                {moreOpen && (
+                  <MoreDrawer
+                    open={host.open}
+                    facts={facts}
+                    onTile={(id) => {
+                      setMoreOpen(false);
+                      act(id);
+                    }}
+                    onClose={() => setMoreOpen(false)}
+                  />
+                )}
+              </span>,
+            ]}
+      </div>
+      {props.trailing}
+    </div>
+  );
+}

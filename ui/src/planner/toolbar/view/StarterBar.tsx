@@ -1,0 +1,73 @@
+import type { DragEvent, HTMLAttributes } from "react";
+
+/** One starter beat card offered on the bar. */
+export interface StarterCard {
+  kind: number;
+  label: string;
+}
+
+/** The drag handlers of the board's drag and drop for one source. */
+export type DragHandlers = Pick<HTMLAttributes<HTMLElement>, "draggable" | "onDragStart" | "onDragEnd">;
+
+/** What the bar offers and where its choices go. */
+export interface StarterBarProps {
+  hasProject: boolean;
+  cards: readonly StarterCard[];
+  onAddCard(kind: number): void;
+  /** The board's drag source of a starter card, so that a drop on the board places it. */
+  cardDrag?(card: StarterCard): DragHandlers;
+  /** Adds a marker at the end of the board. */
+  onAddMarker(): void;
+  /** The board's drag source of a new marker, so that a drop between cards places it there. */
+  markerDrag?: DragHandlers;
+  onOpenLibrary(page: "techniques" | "psychology"): void;
+  onFavourites(): void;
+}
+
+// The label that travels under the pointer while the marker is dragged.
+function showDragLabel(e: DragEvent<HTMLElement>) {
+  if (!e.dataTransfer?.setDragImage) return;
+  const label = document.createElement("div");
+  label.className = "qm-marker-drag";
+  label.textContent = "| Drop between cards";
+  document.body.appendChild(label);
+  e.dataTransfer.setDragImage(label, 0, 0);
+  setTimeout(() => label.remove(), 0);
+}
+
+/** The bar of starter cards, the story marker and the library shortcuts below the toolbar. */
+export function StarterBar(props: StarterBarProps) {
+  if (!props.hasProject) return null;
+  const marker = props.markerDrag;
+  return (
+    <div className="qm-starter" role="toolbar" aria-label="Starter Beat Cards">
+      {props.cards.map((c) => (
+        <button key={c.kind} type="button" className="qm-starter-card" {...props.cardDrag?.(c)} onClick={() => props.onAddCard(c.kind)}>
+          {c.label}
+        </button>
+      ))}
+      <button
+        type="button"
+        className="qm-starter-marker"
+        draggable={marker?.draggable ?? false}
+        onDragStart={(e) => {
+          marker?.onDragStart?.(e);
+          showDragLabel(e);
+        }}
+        onDragEnd={marker?.onDragEnd}
+        onClick={props.onAddMarker}
+      >
+        Marker
+      </button>
+      <button type="button" onClick={() => props.onOpenLibrary("techniques")}>
+        Techniques
+      </button>
+      <button type="button" onClick={() => props.onOpenLibrary("psychology")}>
+        Psychology
+      </button>
+      <button type="button" disabled={!props.hasProject} title={props.hasProject ? undefined : "Open a project to use favourites"} onClick={props.onFavourites}>
+        Favourites
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,587 @@
+// The planner page's handlers, apart from React: every operation the board's
+// views call lands here, becomes a pure edit of the active board and the
+// page's slot-indexed state, and goes to the session in one step. The
+// questions the page asks and the Beat Writer's open request live here too.
+
+import { newUuid } from "../../kit/ids";
+import type { ProjectSession } from "../../project/session/contract";
+import type { RotateOptions } from "../../bridge";
+import { type Board, slotCount, type WritingStyle } from "../model/board";
+import { readBoardIntoPage } from "../model/readBoardIntoPage";
+import { setTrackStyle } from "../model/effectiveBoardStyle";
+import type { PerSlotFieldName } from "../model/perSlotFields";
+import type { BeatWriterRequest } from "../../writer/view/beatWriterRequest";
+import { boardOfScope, orphanTrack, scopeOf, trackByKey, type PageScope, type TrackKey } from "./editing/pageScope";
+import {
+  addBeatAfter,
+  addBeatBefore,
+  addCardToTrack,
+  addOrphanSlot,
+  addSlotToTrack,
+  clearSlotContent,
+  deleteCard,
+  deleteQuestion,
+  duplicateSlotOnPage,
+  addOrphanScene,
+  insertEmptySlot,
+  removeSlot,
+  type OrphanSceneInput,
+  trackCardCount,
+  type NewSlot,
+} from "./editing/slotOps";
+import { addTrack, clearTrack, clearTrackTarget, deleteTrack, ensureEmptySlots, freshProjectBoard, renameTrack } from "./editing/trackOps";
+import { addBeatToStack, addToStack, duplicateInStack, moveIntoStack, removeStackedCard, reorderSlotCards, setStackExclude } from "./editing/stackOps";
+import { setSlotField, setSlotTitle, setStackField } from "./editing/fieldOps";
+import { sendCardToBoard, targetHasChapter } from "./editing/sendCardToBoard";
+import type { PlannerQuestion, QuestionChoice } from "./dialogs/plannerQuestions";
+import type { CardKind } from "../model/cardKinds";
+import { beatRequestFor } from "./beatRequest";
+
+/** What the page may use of the session beyond its contract; each is optional and its controls hide without it. */
+export interface PlannerSession extends ProjectSession {
+  /** Edits a board that is not the active one (sending cards to another board). */
+  updateBoard?(boardId: string, edit: (board: Board) => Board): void;
+  /** Replaces every board of the project (Start Fresh). */
+  replaceBoards?(boards: Board[], activeId: string): void;
+  /** The project record as it would be saved now, for a backup of unsaved work. */
+  projectText?(): string | null;
+}
+
+/** What the controller needs from the page around it. */
+export interface PlannerDeps {
+  session: PlannerSession;
+  /** Takes an undo snapshot before a structural edit. */
+  pushUndo?: () => void;
+  /** Empties the undo stack (after a move to another board). */
+  clearUndo?: () => void;
+  /** Keeps a tagged backup of the project file; true when written. */
+  rotateBackup?: (path: string, options: RotateOptions) => Promise<boolean>;
+  newId?: () => string;
+}
+
+/** The page state the controller keeps. */
+export interface PlannerUi {
+  collapsedTracks: number[];
+  activeTrack: TrackKey | null;
+  currentSlot: number | null;
+  expandedSlots: number[];
+  selectedUid: string | null;
+  question: PlannerQuestion | null;
+  /** The open Beat Writer request, or null. */
+  beatWriter: BeatWriterRequest | null;
+  /** A track to bring into view (after adding one), or null. */
+  revealTrack: TrackKey | null;
+  /** True while a backup is being kept before a clear. */
+  busy: boolean;
+}
+
+const EMPTY_UI: PlannerUi = {
+  collapsedTracks: [],
+  activeTrack: null,
+  currentSlot: null,
+  expandedSlots: [],
+  selectedUid: null,
+  question: null,
+  beatWriter: null,
+  revealTrack: null,
+  busy: false,
+};
+
+/** How an edit treats the undo stack. */
+export type UndoRule = "push" | "none";
+
+/** The planner page's handlers. */
+export class PlannerController {
+  private ui: PlannerUi = EMPTY_UI;
+  private readonly listeners = new Set<() => void>();
+  private readonly newId: () => string;
+  private pageBoard: { source: Board; page: Board } | null = null;
+
+  constructor(private readonly deps: PlannerDeps) {
+    this.newId = deps.newId ?? newUuid;
+  }
+
+  /** The page state. */
+  getUi(): PlannerUi {
+    return this.ui;
+  }
+
+  subscribe(listener: () => void): () => void {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  }
+
+  private setUi(patch: Partial<PlannerUi>): void {
+    this.ui = { ...this.ui, ...patch };
+    for (const l of this.listeners) l();
+  }
+
+  /** The active board as the page draws it, or null. */
+  board(): Board | null {
+    const state = this.deps.session.getState() as ReturnType<PlannerSession["getState"]> & { activeBoard?: Board | null };
+    // The session's live board when it offers one; the stored list may hold the active board's prose elsewhere.
+    const source = state.activeBoard ?? state.boards.find((b) => b.id === state.activeBoardId) ?? null;
+    if (!source || !state.ready) return null;
+    if (this.pageBoard?.source !== source) this.pageBoard = { source, page: readBoardIntoPage(source) };
+    return this.pageBoard.page;
+  }
+
+  /** The other boards of the project, for the move menu. */
+  otherBoards(): { id: string; name: string }[] {
+    const state = this.deps.session.getState();
+    if (!this.deps.session.updateBoard) return [];
+    return state.boards.filter((b) => b.id !== state.activeBoardId).map((b) => ({ id: b.id, name: b.name }));
+  }
+
+  private scope(board: Board): PageScope {
+    return scopeOf(board, {
+      collapsedTracks: this.ui.collapsedTracks,
+      activeTrack: this.ui.activeTrack,
+      currentSlot: this.ui.currentSlot,
+      expandedSlots: this.ui.expandedSlots,
+    });
+  }
+
+  /** Runs an edit of the active board and the page state as one step; the one-empty-slot rule follows every edit. */
+  apply(op: (scope: PageScope) => PageScope, undo: UndoRule = "push"): void {
+    if (!this.board()) return;
+    if (undo === "push") this.deps.pushUndo?.();
+    let result: PageScope | null = null;
+    this.deps.session.updateActiveBoard((current) => {
+      const next = ensureEmptySlots(op(this.scope(readBoardIntoPage(current))));
+      result = next;
+      return boardOfScope(next);
+    });
+    const r = result as PageScope | null;
+    if (r) {
+      this.setUi({
+        collapsedTracks: r.collapsedTracks ?? [],
+        activeTrack: r.activeTrack,
+        currentSlot: r.currentSlot,
+        expandedSlots: r.expandedSlots,
+      });
+    }
+  }
+
+  /** Sets one field of the active board without changing its shape (no undo push: typing is not a structural edit). */
+  editBoard(edit: (board: Board) => Board): void {
+    if (!this.board()) return;
+    this.deps.session.updateActiveBoard((current) => edit(readBoardIntoPage(current)));
+  }
+
+  // Selection and tracks
+
+  /** A card or empty part of a lane clicked: its track selected, the slot current, the card's uid selected. */
+  select(slot: number): void {
+    const board = this.board();
+    if (!board) return;
+    const uid = board.slotUids?.[slot] ?? null;
+    const key = this.trackKeyOfSlot(board, slot);
+    this.setUi({ currentSlot: slot, selectedUid: typeof uid === "string" ? uid : null, activeTrack: key ?? this.ui.activeTrack });
+  }
+
+  private trackKeyOfSlot(board: Board, slot: number): TrackKey | null {
+    const titles = board.chapterTitles ?? [];
+    if (!titles.some((t) => typeof t === "string")) return null;
+    for (let i = Math.min(slot, titles.length - 1); i >= 0; i--) if (typeof titles[i] === "string") return i;
+    return -1;
+  }
+
+  /** A track header clicked: the track selected and its collapse toggled. */
+  toggleTrack(key: TrackKey): void {
+    const collapsed = this.ui.collapsedTracks.includes(key)
+      ? this.ui.collapsedTracks.filter((k) => k !== key)
+      : [...this.ui.collapsedTracks, key];
+    this.setUi({ collapsedTracks: collapsed, activeTrack: key });
+  }
+
+  selectTrack(key: TrackKey | null): void {
+    this.setUi({ activeTrack: key });
+  }
+
+  /** The Orphan Scenes header: toggles its collapse, or creates the track when the board has none. */
+  toggleOrphans(): void {
+    const board = this.board();
+    if (!board) return;
+    const orphan = orphanTrack(board);
+    if (orphan) {
+      const collapsed = this.ui.collapsedTracks.includes(orphan.heightKey)
+        ? this.ui.collapsedTracks.filter((k) => k !== orphan.heightKey)
+        : [...this.ui.collapsedTracks, orphan.heightKey];
+      this.setUi({ collapsedTracks: collapsed });
+    } else this.apply((s) => addOrphanSlot(s, "empty", this.newId).scope);
+  }
+
+  addTrack(style?: WritingStyle | null): void {
+    this.apply((s) => addTrack(s, null, style ?? null));
+    this.setUi({ revealTrack: this.ui.activeTrack });
+  }
+
+  renameTrack(position: number, name: string): void {
+    this.apply((s) => renameTrack(s, position, name).scope, "none");
+  }
+
+  setTrackStyle(key: TrackKey, style: WritingStyle | null): void {
+    const board = this.board();
+    const track = board ? trackByKey(board, key) : null;
+    if (!track || track.title === null) return;
+    this.apply((s) => ({ ...s, board: setTrackStyle(s.board, track.title!, style) }));
+  }
+
+  /** The remove button of a track header: asks what happens to its cards. */
+  requestRemoveTrack(key: TrackKey): void {
+    const board = this.board();
+    const track = board ? trackByKey(board, key) : null;
+    if (!board || !track || track.title === null) return;
+    this.setUi({
+      question: { kind: "remove-track", trackKey: key, title: track.title, cards: trackCardCount(board, track.slots), orphan: orphanTrack(board)?.heightKey === key },
+    });
+  }
+
+  /** The lane's adders: a Blank Scene Card after the track's last card, or an empty cell at its end. */
+  addSlotToTrack(key: TrackKey | null, fill: NewSlot): void {
+    this.apply((s) => (fill === "blank" ? addCardToTrack(s, key, this.newId) : addSlotToTrack(s, key, fill, false, this.newId)));
+  }
+
+  addOrphanSlot(fill: NewSlot): void {
+    this.apply((s) => addOrphanSlot(s, fill, this.newId).scope);
+  }
+
+  // Menu commands
+
+  addBeatBefore(): void {
+    this.apply((s) => addBeatBefore(s, this.newId));
+  }
+
+  addBeatAfter(): void {
+    this.apply((s) => addBeatAfter(s, this.newId));
+  }
+
+  addBeatToStack(): void {
+    if (this.ui.currentSlot === null) return;
+    this.apply((s) => addBeatToStack(s, this.newId));
+  }
+
+  /** Menu "clear-track": the notice when no track is selected, else the question. */
+  requestClearTrack(): void {
+    const board = this.board();
+    if (!board) return;
+    const target = clearTrackTarget(this.scope(board));
+    if (target === "select-first") {
+      this.setUi({ question: { kind: "clear-track-select" } });
+      return;
+    }
+    this.setUi({ question: { kind: "clear-track", title: target.title, cards: trackCardCount(board, target.slots), backupNote: this.canBackup() } });
+  }
+
+  /** Menu "clear-all": the Start Fresh question. */
+  requestStartFresh(): void {
+    if (!this.board()) return;
+    // Start Fresh promises every board; a session that can only change the active one cannot keep that promise.
+    if (!this.deps.session.replaceBoards && this.deps.session.getState().boards.length > 1) {
+      console.warn("Start Fresh needs a session that can replace every board; nothing was cleared.");
+      return;
+    }
+    this.setUi({ question: { kind: "start-fresh", backupNote: this.canBackup() } });
+  }
+
+  private canBackup(): boolean {
+    return this.deps.rotateBackup !== undefined && this.deps.session.getState().currentPath !== null;
+  }
+
+  // Cards
+
+  duplicate(slot: number): void {
+    this.apply((s) => duplicateSlotOnPage(s, slot, this.newId));
+  }
+
+  /** "Delete from track": asks first when notes are pinned or the card holds writing, else deletes at once. */
+  requestDeleteCard(slot: number): void {
+    const board = this.board();
+    if (!board) return;
+    const q = deleteQuestion(this.scope(board), slot);
+    if (q.kind === "pinned") this.setUi({ question: { kind: "delete-pinned", slot, notes: q.notes, stems: q.stems } });
+    else if (q.kind === "writing") this.setUi({ question: { kind: "delete-writing", slot, title: q.title } });
+    else this.apply((s) => deleteCard(s, slot, "keep"));
+  }
+
+  /** "Remove this beat" on an empty template slot. */
+  deleteShell(slot: number): void {
+    this.apply((s) => removeSlot(s, slot));
+  }
+
+  clearSlot(slot: number): void {
+    this.apply((s) => clearSlotContent(s, slot, "keep"));
+  }
+
+  setTitle(slot: number, title: string): void {
+    this.editBoard((b) => setSlotTitle(b, slot, title));
+  }
+
+  setField(slot: number, field: PerSlotFieldName, value: unknown): void {
+    this.editBoard((b) => setSlotField(b, field, slot, value));
+  }
+
+  setStackField(slot: number, pos: number, field: PerSlotFieldName, value: unknown): void {
+    this.editBoard((b) => setStackField(b, field, slot, pos, value));
+  }
+
+  /** Every slot with stacked cards laid out ("fanned"), or none ("stacked"). */
+  setFan(spread: "fanned" | "stacked"): void {
+    const board = this.board();
+    if (!board) return;
+    const slots = spread === "fanned" ? board.slotIds.map((_, i) => i).filter((i) => Array.isArray(board.slotStacks?.[i]) && (board.slotStacks![i] as unknown[]).length > 0) : [];
+    this.setUi({ expandedSlots: slots });
+  }
+
+  toggleExpand(slot: number): void {
+    const expanded = this.ui.expandedSlots.includes(slot) ? this.ui.expandedSlots.filter((s) => s !== slot) : [...this.ui.expandedSlots, slot];
+    this.setUi({ expandedSlots: expanded });
+  }
+
+  addToStack(kind: CardKind, slot: number, pos: number, chapter: string | null): void {
+    this.apply((s) => addToStack(s, kind, slot, pos, chapter, null, this.newId));
+  }
+
+  removeStackedCard(slot: number, pos: number): void {
+    this.apply((s) => removeStackedCard(s, slot, pos));
+  }
+
+  moveIntoStack(from: number, pos: number | null, to: number): void {
+    this.apply((s) => moveIntoStack(s, from, pos, to));
+  }
+
+  duplicateInStack(slot: number, pos: number): void {
+    this.apply((s) => duplicateInStack(s, slot, pos, this.newId));
+  }
+
+  reorderSlotCards(slot: number, from: number, to: number): void {
+    this.apply((s) => reorderSlotCards(s, slot, from, to));
+  }
+
+  setStackExclude(slot: number, pos: number, excluded: boolean): void {
+    this.apply((s) => setStackExclude(s, slot, pos, excluded));
+  }
+
+  /** The move menu's choice of a board: asks, naming the chapter when the target already has it. */
+  requestMoveToBoard(slot: number, targetId: string): void {
+    const board = this.board();
+    const target = this.deps.session.getState().boards.find((b) => b.id === targetId);
+    if (!board || !target || !this.deps.session.updateBoard) return;
+    const title = board.titles?.[slot];
+    this.setUi({
+      question: {
+        kind: "move-to-board",
+        slot,
+        targetId,
+        targetName: target.name,
+        cardTitle: typeof title === "string" ? title : "",
+        chapter: targetHasChapter(board, slot, target),
+      },
+    });
+  }
+
+  private moveToBoard(slot: number, targetId: string, keepChapter: boolean): void {
+    const session = this.deps.session;
+    const target = session.getState().boards.find((b) => b.id === targetId);
+    if (!target || !session.updateBoard) return;
+    let sent: ReturnType<typeof sendCardToBoard> = null;
+    session.updateActiveBoard((current) => {
+      sent = sendCardToBoard(this.scope(readBoardIntoPage(current)), slot, target, keepChapter);
+      return sent ? boardOfScope(ensureEmptySlots(sent.scope)) : current;
+    });
+    const done = sent as ReturnType<typeof sendCardToBoard>;
+    if (!done) return;
+    session.updateBoard(targetId, () => done.target);
+    this.deps.clearUndo?.();
+    this.setUi({ collapsedTracks: done.scope.collapsedTracks ?? [], expandedSlots: done.scope.expandedSlots });
+  }
+
+  // Questions
+
+  /** Closes the open question without a choice. */
+  dismissQuestion(): void {
+    if (!this.ui.busy) this.setUi({ question: null });
+  }
+
+  /** Answers the open question. */
+  async answer(choice: QuestionChoice): Promise<void> {
+    const q = this.ui.question;
+    if (!q || this.ui.busy) return;
+    if (choice === "cancel" || choice === "ok") {
+      this.setUi({ question: null });
+      return;
+    }
+    switch (q.kind) {
+      case "delete-pinned":
+        this.setUi({ question: null });
+        this.apply((s) => deleteCard(s, q.slot, choice === "delete-notes" ? "delete" : "keep"));
+        return;
+      case "delete-writing":
+        this.setUi({ question: null });
+        if (choice === "delete-card") this.apply((s) => deleteCard(s, q.slot, "keep"));
+        return;
+      case "remove-track":
+        this.setUi({ question: null });
+        if (q.orphan && choice === "remove-label") this.apply((s) => removeTrackLabel(s, q.trackKey));
+        else if (choice === "keep-scenes" || choice === "delete-scenes") this.apply((s) => deleteTrack(s, q.trackKey, choice === "keep-scenes" ? "keepScenes" : "deleteScenes"));
+        return;
+      case "move-to-board":
+        this.setUi({ question: null });
+        this.moveToBoard(q.slot, q.targetId, choice !== "without-chapter");
+        return;
+      case "clear-track":
+      case "start-fresh":
+        await this.clearWithBackup(q.kind);
+        return;
+      case "backup-failed":
+        this.setUi({ question: null });
+        if (q.then === "clear-track") this.apply(clearTrack);
+        else this.startFresh();
+        return;
+      case "clear-track-select":
+        this.setUi({ question: null });
+    }
+  }
+
+  private async clearWithBackup(kind: "clear-track" | "start-fresh"): Promise<void> {
+    const board = this.board();
+    if (!board) return;
+    const path = this.deps.session.getState().currentPath;
+    if (path !== null && this.deps.rotateBackup) {
+      this.setUi({ busy: true });
+      let kept = false;
+      const target = clearTrackTarget(this.scope(board));
+      const label = kind === "clear-track" && target !== "select-first" ? (target.title ?? "this track") : null;
+      try {
+        kept = await this.deps.rotateBackup(path, { tag: kind === "clear-track" ? "clear-track" : "clear-all", label, keep: 3, content: this.deps.session.projectText?.() ?? null });
+      } catch {
+        kept = false;
+      }
+      if (!kept) {
+        this.setUi({ busy: false, question: { kind: "backup-failed", then: kind } });
+        return;
+      }
+      this.setUi({ busy: false });
+    }
+    this.setUi({ question: null });
+    if (kind === "clear-track") this.apply(clearTrack);
+    else this.startFresh();
+  }
+
+  private startFresh(): void {
+    const session = this.deps.session;
+    const fresh = ensureEmptySlots(scopeOf(freshProjectBoard(this.newId))).board;
+    this.deps.pushUndo?.();
+    if (session.replaceBoards) session.replaceBoards([fresh], fresh.id);
+    else session.updateActiveBoard((current) => ({ ...fresh, id: current.id }));
+    this.setUi({ ...EMPTY_UI });
+  }
+
+  // What other parts of the interface call on the board
+
+  /** A new Blank Scene Card in Orphan Scenes from a name and a premise; answers its slot, or null when nothing was made. */
+  addOrphanScene(input: OrphanSceneInput): number | null {
+    let slot: number | null = null;
+    this.apply((s) => {
+      const out = addOrphanScene(s, input, this.newId);
+      slot = out.slot;
+      return out.scope;
+    });
+    return slot;
+  }
+
+  /** A card of a kind inserted into a slot's stack at a position, with the given uid. */
+  insertStackCard(kind: CardKind, slot: number, pos: number, uid: string | null = null): void {
+    this.apply((s) => addToStack(s, kind, slot, pos, null, uid, this.newId));
+  }
+
+  /** A stacked card removed with its per-stack fields; chapters it leaves empty are dropped. */
+  deleteStackCard(slot: number, pos: number): void {
+    this.removeStackedCard(slot, pos);
+  }
+
+  /** A slot removed with its cards; `quiet` takes no undo snapshot. */
+  deleteSlot(slot: number, quiet = false): void {
+    this.apply((s) => deleteCard(s, slot, "keep"), quiet ? "none" : "push");
+  }
+
+  /** An empty slot inserted at an index (callers set its fields after). */
+  insertEmptySlot(index: number): void {
+    this.apply((s) => insertEmptySlot(s, index));
+  }
+
+  /** A track unfolded. */
+  unfoldTrack(key: TrackKey): void {
+    this.setUi({ collapsedTracks: this.ui.collapsedTracks.filter((k) => k !== key) });
+  }
+
+  /** A card brought into view: its track unfolded, its stack laid out when it is a stacked card, the slot made current. */
+  revealCard(slot: number, stack: number | null = null): void {
+    const board = this.board();
+    if (!board || slot < 0 || slot >= slotCount(board)) return;
+    const key = this.trackKeyOfSlot(board, slot) ?? -1;
+    const expanded = stack !== null && stack >= 0 && !this.ui.expandedSlots.includes(slot) ? [...this.ui.expandedSlots, slot] : this.ui.expandedSlots;
+    this.setUi({ collapsedTracks: this.ui.collapsedTracks.filter((k) => k !== key), expandedSlots: expanded, currentSlot: slot, revealTrack: key });
+  }
+
+  /** Opens the Beat Writer on the card at a place (stack -1 or null for the slot's own card). */
+  openBeatWriterAt(slot: number, stack: number | null = null): void {
+    const board = this.board();
+    if (!board) return;
+    const request = beatRequestFor(this, board, slot, stack ?? -1);
+    if (request) this.openBeatWriter(request);
+  }
+
+  // The Beat Writer
+
+  /** Opens the Beat Writer on a request, replacing any open one. */
+  openBeatWriter(request: BeatWriterRequest): void {
+    this.setUi({ beatWriter: request });
+  }
+
+  closeBeatWriter(): void {
+    this.setUi({ beatWriter: null });
+  }
+
+  /**
+   * Writers bound to one card of the board active now: each finds the card by
+   * its uid (else its slot) when called, and does nothing once another project
+   * or board is open, so an editor left open over a switch never writes into
+   * the wrong card.
+   */
+  cardWriter(slot: number, uid: string | null): <T>(write: (board: Board, slot: number, value: T) => Board) => (value: T) => void {
+    const state = this.deps.session.getState();
+    const namespace = state.namespace;
+    const boardId = state.activeBoardId;
+    return (write) => (value) => {
+      const now = this.deps.session.getState();
+      if (now.namespace !== namespace || now.activeBoardId !== boardId) return;
+      this.editBoard((b) => {
+        const at = uid ? (b.slotUids ?? []).indexOf(uid) : slot;
+        return at >= 0 ? write(b, at, value) : b;
+      });
+    };
+  }
+
+  /** Forgets the page state of the previous project (a project was opened or closed). */
+  resetForProject(): void {
+    this.pageBoard = null;
+    this.setUi({ ...EMPTY_UI });
+  }
+
+  /** The number of slots of the active board. */
+  slotCount(): number {
+    const b = this.board();
+    return b ? slotCount(b) : 0;
+  }
+}
+
+/** Orphan Scenes' label removed: its scenes stay and join the track before it. */
+export function removeTrackLabel(scope: PageScope, key: TrackKey): PageScope {
+  if (key < 0) return scope;
+  const titles = [...(scope.board.chapterTitles ?? [])];
+  if (typeof titles[key] !== "string") return scope;
+  titles[key] = null;
+  return { ...scope, board: { ...scope.board, chapterTitles: titles }, collapsedTracks: (scope.collapsedTracks ?? []).filter((k) => k !== key) };
+}

@@ -1,0 +1,529 @@
+// The card that stands in a slot: its bands, header, title, notes area,
+// scene rows and footers at the height its track asks for. Every edit goes
+// out through the page's operations; the card keeps only its view state.
+
+import { memo, useCallback, useEffect, useRef, useState, type CSSProperties } from "react";
+import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
+import { useCardHost } from "./cardHost";
+import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
+import { useHeldText } from "./useHeldText";
+import {
+  cardTitleOr,
+  demandStep,
+  ghostCount,
+  groupWord,
+  kindFooter,
+  parseWordTarget,
+  sameCardData,
+  speedStep,
+  synopsisPlaceholder,
+  tensionStep,
+  titlePlaceholder,
+  type CardData,
+  type CardView,
+} from "./cardData";
+import { StyleIcon } from "./StyleIcon";
+import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
+
+/** Props of `SceneCard`. */
+export interface SceneCardProps {
+  data: CardData;
+  view: CardView;
+  label: string;
+  selected: boolean;
+  /** The stack is laid out along the track. */
+  expanded: boolean;
+  /** The card of the board's first slot carries the guided tour's markers. */
+  tour: boolean;
+}
+
+const SDT = [
+  { name: "Speed", color: "#0ea5e9", step: speedStep, key: "speed" as const },
+  { name: "Demand", color: "#f59e0b", step: demandStep, key: "demand" as const },
+  { name: "Tension", color: "#ef4444", step: tensionStep, key: "tension" as const },
+];
+
+function SdtBars({ data }: { data: CardData }) {
+  const manual = !data.library;
+  const bars = SDT.map((b) => ({ ...b, value: b.step(data[b.key]) })).filter((b) => manual || b.value > 0);
+  if (bars.length === 0) return null;
+  return (
+    <span className="qm-sdt" title={manual ? "Speed / Demand / Tension" : undefined}>
+      {bars.map((b) => (
+        <span key={b.name} className="qm-sdt-bar" title={`${b.name}: ${b.value} of 3`}>
+          {[1, 2, 3].map((i) => (
+            <span key={i} className="qm-sdt-seg" style={i <= b.value ? { background: b.color } : undefined} />
+          ))}
+        </span>
+      ))}
+    </span>
+  );
+}
+
+// The title grows with its text through a hidden copy in the same grid cell,
+// so no card reads its layout while the board is drawn.
+function GrowingTitle({ value, placeholder, onCommit, onOpen }: { value: string; placeholder: string; onCommit: (t: string) => void; onOpen?: () => void }) {
+  const [text, setText, flush] = useHeldText(value, onCommit);
+  return (
+    <div className="qm-grow-field" data-value={`${text || placeholder} `}>
+      <textarea
+        className="qm-card-title"
+        rows={1}
+        value={text}
+        placeholder={placeholder}
+        spellCheck
+        onChange={(e) => setText(e.target.value.replace(/[\r\n]+/g, " "))}
+        onKeyDown={(e) => {
+          if (e.key === "Enter") {
+            e.preventDefault();
+            flush();
+            (e.target as HTMLTextAreaElement).blur();
+            if (e.metaKey || e.ctrlKey) onOpen?.();
+          }
+        }}
+        onBlur={flush}
+      />
+    </div>
+  );
+}
+
+/** Characters that fill the synopsis box at a card's width; longer texts fade at the box's lower edge. */
+const SYNOPSIS_ROOM = 96;
+
+function Synopsis({ data, onCommit, onOpen, tour }: { data: CardData; onCommit: (t: string) => void; onOpen: () => void; tour: boolean }) {
+  const [text, setText, flush] = useHeldText(data.synopsis, onCommit);
+  const box = useRef<HTMLTextAreaElement>(null);
+  const placeholder = synopsisPlaceholder(data.noteText, data.style, true);
+  const long = (text || placeholder).length > SYNOPSIS_ROOM;
+  // Resting on an overflowing synopsis slides its hidden part into view, at 25 px a second, half a second at least.
+  const slide = (on: boolean) => {
+    const el = box.current;
+    if (!el || document.activeElement === el) return;
+    const hidden = el.scrollHeight - el.clientHeight;
+    if (hidden <= 2) return;
+    el.style.setProperty("--qm-slide", `${Math.max(0.5, hidden / 25)}s`);
+    el.scrollTo?.({ top: on ? hidden : 0, behavior: "smooth" });
+  };
+  return (
+    <textarea
+      ref={box}
+      className={`qm-card-synopsis ${long ? "qm-fade" : ""}`}
+      value={text}
+      placeholder={placeholder}
+      data-tour={tour ? "scene-note" : undefined}
+      spellCheck
+      onChange={(e) => setText(e.target.value)}
+      onBlur={flush}
+      onMouseEnter={() => slide(true)}
+      onMouseLeave={() => slide(false)}
+      onDoubleClick={onOpen}
+    />
+  );
+}
+
+function CharacterRow({ data }: { data: CardData }) {
+  const { ops, lists } = useCardHost();
+  const [menu, setMenu] = useState<string | null>(null);
+  const closeMenu = useCallback(() => setMenu(null), []);
+  const own = data.chars;
+  const ordered = data.pov && own.includes(data.pov) ? [data.pov, ...own.filter((c) => c !== data.pov)] : own;
+  const chip = (name: string) => {
+    const pov = name === data.pov;
+    const bg = data.pov && !pov ? "#94a3b8" : characterColor(name, lists.charColors);
+    const style: CSSProperties = pov ? { borderColor: bg, color: "inherit" } : { background: bg, color: chipInk(bg) };
+    return (
+      <span
+        key={name}
+        className={`qm-char ${pov ? "qm-char-pov" : ""}`}
+        style={style}
+        onContextMenu={(e) => {
+          e.preventDefault();
+          setMenu(name);
+        }}
+      >
+        {pov ? <span className="qm-char-pov-label">POV:</span> : null}
+        {name}
+        <button type="button" className="qm-char-x" aria-label={`Remove ${name}`} onClick={() => removeChar(name)}>
+          ✕
+        </button>
+        <Popup open={menu === name} onClose={closeMenu} className="qm-char-menu">
+          <button type="button" className="qm-menu-row" onClick={() => (ops.setPov(data.slot, pov ? null : name), closeMenu())}>
+            {pov ? "Remove POV" : "Set as POV"}
+          </button>
+          <button type="button" className="qm-menu-row" onClick={() => (removeChar(name), closeMenu())}>
+            Remove from scene
+          </button>
+        </Popup>
+      </span>
+    );
+  };
+  const removeChar = (name: string) => {
+    ops.setChars(data.slot, own.filter((c) => c !== name));
+    if (data.pov === name) ops.setPov(data.slot, null);
+  };
+  const add = (name: string) => {
+    if (!lists.allChars.includes(name)) ops.addCharacter?.(name);
+    if (!own.includes(name)) ops.setChars(data.slot, [...own, name]);
+  };
+  return (
+    <div className="qm-card-row qm-card-chars">
+      <div className="qm-row-label">
+        Characters <span className="qm-row-count">{own.length > 0 ? own.length : ""}</span>
+      </div>
+      <div className="qm-chips">
+        {ordered.map(chip)}
+        <NamePicker
+          placeholder={own.length === 0 ? "characters…" : "+ add"}
+          known={lists.allChars}
+          chosen={own}
+          commaCommits
+          onPick={add}
+          onBackspaceEmpty={() => own.length > 0 && removeChar(own[own.length - 1])}
+        />
+      </div>
+    </div>
+  );
+}
+
+function LocationRow({ data }: { data: CardData }) {
+  const { ops, lists } = useCardHost();
+  const [editing, setEditing] = useState(false);
+  return (
+    <div className="qm-card-row">
+      {editing ? (
+        <NamePicker
+          placeholder="location…"
+          known={lists.allLocations}
+          chosen={[]}
+          commaCommits={false}
+          autoFocus
+          initial={data.location ?? ""}
+          onPick={(name) => {
+            if (!lists.allLocations.includes(name)) ops.addLocation?.(name);
+            ops.setLocation(data.slot, name);
+            setEditing(false);
+          }}
+          onDone={(typed) => {
+            const t = typed.trim();
+            ops.setLocation(data.slot, t === "" ? null : t);
+            setEditing(false);
+          }}
+        />
+      ) : (
+        <button type="button" className={`qm-chip-button ${data.location ? "" : "qm-chip-add"}`} title="This scene's location. Click to change it." onClick={() => setEditing(true)}>
+          {data.location ? <>📍 {data.location}</> : "+ location"}
+        </button>
+      )}
+    </div>
+  );
+}
+
+function ChapterRow({ data }: { data: CardData }) {
+  const { ops, lists } = useCardHost();
+  const [open, setOpen] = useState(false);
+  const close = useCallback(() => setOpen(false), []);
+  const group = groupWord(data.style);
+  return (
+    <div className="qm-card-row qm-card-chapter">
+      <div className="qm-row-label">
+        {group.one}
+        {data.chapterNumber !== null ? <span className="qm-row-count">{data.chapterNumber}</span> : null}
+      </div>
+      <div className="qm-chips qm-anchor">
+        {data.chapter ? (
+          <>
+            <button type="button" className="qm-chip-button qm-chapter-chip" onClick={() => setOpen(true)} title={`Chapter: ${data.chapter} (click to change)`}>
+              <span className="qm-dot" style={{ background: data.chapterColor ?? "#1e293b" }} />
+              {data.chapter}
+            </button>
+            <ActChooser act={data.act} zones={data.actZones} onChange={(a) => ops.setAct(data.slot, a)} onAddZone={ops.addActZone} />
+            <button type="button" className="qm-icon-button" aria-label="Clear chapter" onClick={() => ops.setChapter(data.slot, null)}>
+              ✕
+            </button>
+          </>
+        ) : (
+          <>
+            <button type="button" className="qm-chip-button qm-chip-add" onClick={() => setOpen(true)}>
+              + {group.one.toLowerCase()}
+            </button>
+            <ActChooser act={data.act} zones={data.actZones} onChange={(a) => ops.setAct(data.slot, a)} onAddZone={ops.addActZone} />
+          </>
+        )}
+        <ChapterChooser
+          open={open}
+          onClose={close}
+          names={lists.chapterNames}
+          current={data.chapter}
+          colorOf={lists.chapterColor}
+          onPick={(name) => ops.setChapter(data.slot, name)}
+          onRemove={() => ops.setChapter(data.slot, null)}
+        />
+      </div>
+    </div>
+  );
+}
+
+function Mentions({ data }: { data: CardData }) {
+  const { ops, lists } = useCardHost();
+  const [dismissed, setDismissed] = useState<ReadonlySet<string>>(() => new Set());
+  const [found, setFound] = useState<{ chars: string[]; locations: string[] }>({ chars: [], locations: [] });
+  useEffect(() => {
+    const t = setTimeout(
+      () =>
+        setFound(
+          mentionSuggestions({
+            title: data.title,
+            synopsis: data.synopsis,
+            knownChars: lists.allChars,
+            cardChars: data.chars,
+            knownLocations: lists.allLocations,
+            location: data.location,
+            dismissed,
+          }),
+        ),
+      MENTION_DELAY_MS,
+    );
+    return () => clearTimeout(t);
+  }, [data.title, data.synopsis, data.chars, data.location, lists.allChars, lists.allLocations, dismissed]);
+  if (found.chars.length === 0 && found.locations.length === 0) return null;
+  return (
+    <div className="qm-card-row qm-mentions">
+      <div className="qm-row-label">
+        <span>Mentioned · add to scene</span>
+        <button
+          type="button"
+          className="qm-icon-button"
+          title="Dismiss suggestions"
+          aria-label="Dismiss suggestions"
+          onClick={() => setDismissed(new Set([...dismissed, ...found.chars, ...found.locations.map((l) => `📍${l}`)]))}
+        >
+          ×
+        </button>
+      </div>
+      <div className="qm-chips">
+        {found.chars.map((name) => (
+          <button key={name} type="button" className="qm-chip-button qm-chip-add" title={`Add ${name} to this scene`} onClick={() => ops.setChars(data.slot, [...data.chars, name])}>
+            + {name}
+          </button>
+        ))}
+        {found.locations.map((name) => (
+          <button key={name} type="button" className="qm-chip-button qm-chip-add" title={`Set location to ${name}`} onClick={() => ops.setLocation(data.slot, name)}>
+            + 📍 {name}
+          </button>
+        ))}
+      </div>
+    </div>
+  );
+}
+
+function MoveButton({ data }: { data: CardData }) {
+  const { ops, lists } = useCardHost();
+  const [open, setOpen] = useState(false);
+  const close = useCallback(() => setOpen(false), []);
+  if (!ops.moveToBoard || lists.otherBoards.length === 0) return null;
+  return (
+    <span className="qm-anchor">
+      <button type="button" className="qm-icon-button" title="Move to another board, or park it in the Card Dock" onClick={() => setOpen((o) => !o)}>
+        ⇱
+      </button>
+      <Popup open={open} onClose={close} className="qm-move-menu">
+        <div className="qm-menu-title">Move card to board</div>
+        <div className="qm-menu-hint">Card and stacks land in Orphan Scenes on the chosen board.</div>
+        {lists.otherBoards.map((b) => (
+          <button key={b.id} type="button" className="qm-menu-row" onClick={() => (ops.moveToBoard!(data.slot, b.id), close())}>
+            ↑ {b.name}
+          </button>
+        ))}
+      </Popup>
+    </span>
+  );
+}
+
+function TargetField({ data, placeholder }: { data: CardData; placeholder: string }) {
+  const { ops } = useCardHost();
+  const [text, setText] = useState(data.wordTarget ? String(data.wordTarget) : "");
+  const [focused, setFocused] = useState(false);
+  const shown = focused ? text : data.wordTarget ? String(data.wordTarget) : "";
+  return (
+    <input
+      className={`qm-target ${focused || data.wordTarget ? "qm-target-on" : ""}`}
+      inputMode="numeric"
+      placeholder={placeholder}
+      value={shown}
+      title="Target word count"
+      onFocus={() => (setFocused(true), setText(data.wordTarget ? String(data.wordTarget) : ""))}
+      onChange={(e) => setText(e.target.value.replace(/[^\d]/g, ""))}
+      onBlur={() => {
+        setFocused(false);
+        ops.setWordTarget(data.slot, parseWordTarget(text));
+      }}
+      onKeyDown={(e) => e.key === "Enter" && (e.target as HTMLInputElement).blur()}
+    />
+  );
+}
+
+function MiniChip({ name }: { name: string }) {
+  const { lists } = useCardHost();
+  const bg = characterColor(name, lists.charColors);
+  return (
+    <span className="qm-char" style={{ background: bg, color: chipInk(bg) }}>
+      {name}
+    </span>
+  );
+}
+
+function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
+  const { ops } = useCardHost();
+  const open = useCallback(() => ops.openBeatWriter(data.slot), [ops, data.slot]);
+  const fill = data.color?.mode === "fill" ? data.color.hex : null;
+  const accent = data.color?.mode === "accent" ? data.color.hex : null;
+  const ghosts = ghostCount(data.stackCount);
+  const detailed = !view.compact;
+  const footer = kindFooter(data);
+  const research = data.mode === "research";
+  const classes = [
+    "qm-card",
+    "qm-card-cv",
+    view.compact ? "qm-card-compact" : "",
+    view.mini ? "qm-card-mini" : "",
+    detailed ? "qm-card-full" : "",
+    selected ? "qm-card-selected" : "",
+    fill ? (isLightColor(fill) ? "qm-ink-dark" : "qm-ink-light") : "",
+    ghosts > 0 ? "qm-card-stacked" : "",
+    research ? "qm-card-research" : "",
+  ].join(" ");
+  const style: CSSProperties = {};
+  if (fill) style.background = fill;
+  else if (data.chapterColor) style.backgroundImage = `linear-gradient(to top, ${data.chapterColor}0d, transparent 40%)`;
+  return (
+    <div className="qm-card-wrap" data-slot={data.slot}>
+      {Array.from({ length: ghosts }, (_, i) => (
+        <div key={i} className={`qm-ghost qm-ghost-${i + 1}`} aria-hidden="true" />
+      ))}
+      <article className={classes} style={style} onMouseDown={() => ops.select(data.slot)} aria-label={data.title || `Scene ${label}`}>
+        {accent ? <div className="qm-accent" style={{ background: accent }} /> : null}
+        {research ? (
+          <div className="qm-band qm-band-research">
+            Not in Manuscript
+            <button type="button" className="qm-band-action" onClick={() => ops.setMode(data.slot, "writing")}>
+              + Add back
+            </button>
+          </div>
+        ) : null}
+        {data.chapter ? (
+          <div className="qm-band qm-band-chapter" style={{ background: fill ?? accent ?? data.chapterColor ?? "#1e293b", color: chipInk(fill ?? accent ?? data.chapterColor ?? "#1e293b") }} title={`Chapter: ${data.chapter} (click to change)`}>
+            {data.chapter}
+          </div>
+        ) : data.orphanScene ? (
+          <div className="qm-band qm-band-orphan" title="An Orphan Scene: not in a chapter or a track yet. Place it when you know where it goes.">
+            Orphan Scene
+          </div>
+        ) : null}
+        <header className="qm-card-head">
+          <span className="qm-card-label">{label}</span>
+          <ColorButton color={data.color} onChange={(c) => ops.setColor(data.slot, c)} />
+          <StageControl status={data.status} onChange={(s) => ops.setStatus(data.slot, s)} hideWhenEmpty tour={tour ? "scene-status" : undefined} />
+          <span className="qm-grow" />
+          <span className="qm-card-tools">
+            {ops.duplicate ? (
+              <button type="button" className="qm-icon-button" title="Duplicate stack" aria-label="Duplicate stack" onClick={() => ops.duplicate!(data.slot)}>
+                ⧉
+              </button>
+            ) : null}
+            <MoveButton data={data} />
+            {ops.remove ? (
+              <button type="button" className="qm-icon-button" title="Delete from track" aria-label="Delete from track" onClick={() => ops.remove!(data.slot)}>
+                ✕
+              </button>
+            ) : null}
+          </span>
+        </header>
+        <GrowingTitle value={data.title} placeholder={titlePlaceholder(data.kind, data.stackCount, data.style)} onCommit={(t) => ops.setTitle(data.slot, t)} onOpen={open} />
+        <div className="qm-card-notes">
+          {!view.orphanLane ? (
+            <button
+              type="button"
+              className="qm-expand"
+              title={research ? "Research beat, not in the manuscript" : "Expand notes"}
+              aria-label="Expand notes"
+              data-tour={tour ? "btn-bwm-expand" : undefined}
+              onClick={open}
+            >
+              <StyleIcon style={research ? "research" : data.style} />
+            </button>
+          ) : null}
+          <Synopsis data={data} onCommit={(t) => ops.setSynopsis(data.slot, t)} onOpen={open} tour={tour} />
+        </div>
+        {detailed ? (
+          <>
+            <ChapterRow data={data} />
+            <LocationRow data={data} />
+            <CharacterRow data={data} />
+            <Mentions data={data} />
+          </>
+        ) : view.mini && data.chars.length > 0 ? (
+          <div className="qm-chips qm-chips-mini">
+            {data.chars.slice(0, 3).map((c) => (
+              <MiniChip key={c} name={c} />
+            ))}
+            {data.chars.length > 3 ? <span className="qm-more">+{data.chars.length - 3}</span> : null}
+          </div>
+        ) : null}
+        <div className={`qm-card-stackbar ${expanded ? "qm-shown" : ""}`}>
+          {data.stackCount > 1 && ops.toggleExpand ? (
+            <span className="qm-stack-count" title={`See the ${data.stackCount} cards in this stack`}>
+              ▤ ×{data.stackCount}
+            </span>
+          ) : null}
+          <button type="button" className="qm-text-button" title="Open in the Beat Writer" onClick={open}>
+            View
+          </button>
+          {data.stackCount > 1 && ops.toggleExpand ? (
+            <button type="button" className="qm-text-button" title={expanded ? "Put the stack back" : "Lay the stack out along the track"} onClick={() => ops.toggleExpand!(data.slot)}>
+              {expanded ? "Collapse" : "Expand"}
+            </button>
+          ) : null}
+        </div>
+        {!view.compact || view.mini ? (
+          <div className="qm-card-foot">
+            {!research ? (
+              <button type="button" className="qm-text-button qm-research" title="Switch to Research mode, so it doesn't count toward your word goals" onClick={() => ops.setMode(data.slot, "research")}>
+                ⌕ Research
+              </button>
+            ) : null}
+            <span className="qm-grow" />
+            <TargetField data={data} placeholder="TWC" />
+          </div>
+        ) : null}
+        {(!view.compact || view.mini) && !view.orphanLane ? (
+          <footer className="qm-card-type">
+            <span className="qm-type-name">
+              <span>{footer.name}</span>
+              {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
+            </span>
+            <SdtBars data={data} />
+          </footer>
+        ) : null}
+      </article>
+    </div>
+  );
+}
+
+/** The scene card, drawn again only when what it shows changed. */
+export const SceneCard = memo(SceneCardView, (a, b) => {
+  return (
+    a.label === b.label &&
+    a.selected === b.selected &&
+    a.expanded === b.expanded &&
+    a.tour === b.tour &&
+    a.view.compact === b.view.compact &&
+    a.view.mini === b.view.mini &&
+    a.view.orphanLane === b.view.orphanLane &&
+    sameCardData(a.data, b.data)
+  );
+});
+
+/** The title a card's Beat Writer shows. */
+export function beatWriterTitle(data: CardData): string {
+  return cardTitleOr(data, "");
+}

@@ -1,0 +1,76 @@
+// What every card of the board reaches through one context: the page's
+// operations on a slot and the project's lists for the pickers. An
+// operation the host leaves out hides the control that would call it.
+
+import { createContext, useContext } from "react";
+
+/** The operations a scene card calls, each on its slot. */
+export interface CardOps {
+  select(slot: number): void;
+  setTitle(slot: number, title: string): void;
+  setSynopsis(slot: number, text: string): void;
+  setStatus(slot: number, status: string | null): void;
+  setColor(slot: number, color: string | null): void;
+  setChars(slot: number, names: string[]): void;
+  setPov(slot: number, name: string | null): void;
+  setLocation(slot: number, name: string | null): void;
+  setChapter(slot: number, name: string | null): void;
+  setAct(slot: number, act: string | null): void;
+  addActZone(name: string): void;
+  setWordTarget(slot: number, n: number | null): void;
+  setMode(slot: number, mode: "writing" | "research"): void;
+  openBeatWriter(slot: number): void;
+  duplicate?(slot: number): void;
+  remove?(slot: number): void;
+  deleteShell?(slot: number): void;
+  moveToBoard?(slot: number, boardId: string): void;
+  toggleExpand?(slot: number): void;
+  addCharacter?(name: string): void;
+  addLocation?(name: string): void;
+}
+
+/** The project's lists the cards' pickers offer. */
+export interface CardLists {
+  otherBoards: readonly { id: string; name: string }[];
+  allChars: readonly string[];
+  charColors: Readonly<Record<string, string>>;
+  allLocations: readonly string[];
+  chapterNames: readonly string[];
+  chapterColor: (name: string) => string;
+}
+
+/** The host of the board's cards. */
+export interface CardHost {
+  ops: CardOps;
+  lists: CardLists;
+}
+
+const noop = () => {};
+
+/** A host whose operations do nothing, for cards drawn outside a page. */
+export const INERT_HOST: CardHost = {
+  ops: {
+    select: noop,
+    setTitle: noop,
+    setSynopsis: noop,
+    setStatus: noop,
+    setColor: noop,
+    setChars: noop,
+    setPov: noop,
+    setLocation: noop,
+    setChapter: noop,
+    setAct: noop,
+    addActZone: noop,
+    setWordTarget: noop,
+    setMode: noop,
+    openBeatWriter: noop,
+  },
+  lists: { otherBoards: [], allChars: [], charColors: {}, allLocations: [], chapterNames: [], chapterColor: () => "#1e293b" },
+};
+
+export const CardHostContext = createContext<CardHost>(INERT_HOST);
+
+/** The card host of the page. */
+export function useCardHost(): CardHost {
+  return useContext(CardHostContext);
+}
