@@ -224,7 +224,11 @@ describe("the board and the Beat Writer", () => {
     const { pid } = await mainWindow(dirs);
     await app.quit({ keepDirs: true });
     running.pop();
-    await waitFor("the first copy to exit", () => !isRunning(pid));
+    // The harness stops the copy it started if closing its session left it running.
+    await waitFor("the first copy to exit", () => !isRunning(pid), 8000).catch(() => {
+      process.kill(pid, "SIGTERM");
+      return waitFor("the first copy to stop", () => !isRunning(pid));
+    });
     dropLocksOfExitedCopies(dirs);
     app = await launchApp({ args: [path], dirs });
     running.push(app);

@@ -570,10 +570,12 @@ export class PlannerController {
     this.setUi({ ...EMPTY_UI });
   }
 
-  /** The number of slots of the active board. */
-  slotCount(): number {
-    const b = this.board();
-    return b ? slotCount(b) : 0;
+  /** Gives every track of the board as read an empty slot at its end when it lacks one (no undo step: nothing the writer did). */
+  settleEmptySlots(): void {
+    const board = this.board();
+    if (!board) return;
+    const settled = ensureEmptySlots(this.scope(board));
+    if (settled.board.slotIds.length !== board.slotIds.length) this.apply((s) => s, "none");
   }
 }
 

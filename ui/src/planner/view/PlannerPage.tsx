@@ -137,6 +137,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     controller.resetForProject();
   }, [controller, state.namespace, state.currentPath]);
 
+  // Every track keeps an empty slot at its end, also on a board as it was opened.
+  useEffect(() => {
+    if (board) controller.settleEmptySlots();
+  }, [controller, board]);
+
   // The cards' display records come from the library before the board is read.
   useEffect(() => {
     if (board) void pageCardCache.fetchCards(boardKinds(board));

@@ -17,7 +17,7 @@ export interface MemorySessionOptions {
 }
 
 /** A session over boards kept in memory, with every optional member of the page's session. */
-export function createMemorySession(options: MemorySessionOptions = {}): PlannerSession & { flushCount(): number } {
+export function createMemorySession(options: MemorySessionOptions = {}): PlannerSession {
   const first = options.boards?.length ? options.boards : [newBoard()];
   let state: ProjectSessionState = {
     ready: true,
@@ -31,7 +31,6 @@ export function createMemorySession(options: MemorySessionOptions = {}): Planner
   };
   const listeners = new Set<() => void>();
   const flushHooks = new Set<() => void>();
-  let flushes = 0;
   const set = (patch: Partial<ProjectSessionState>) => {
     state = { ...state, ...patch };
     for (const l of listeners) l();
@@ -65,7 +64,6 @@ export function createMemorySession(options: MemorySessionOptions = {}): Planner
     async openPath() {},
     async save() {
       for (const f of flushHooks) f();
-      flushes++;
       options.onSave?.(state.boards);
       set({ unsaved: false, saveStatus: { kind: "saved", at: Date.now(), how: "manual" } });
     },
@@ -75,6 +73,5 @@ export function createMemorySession(options: MemorySessionOptions = {}): Planner
     async close() {
       set({ ready: false });
     },
-    flushCount: () => flushes,
   };
 }
