@@ -154,10 +154,23 @@ void sweep_dead_locks(const LockEnv& env) {
     }
 }
 
+namespace {
+
+// A process that has exited but not been reaped still answers kill(); its
+// state letter in /proc says it is gone.
+bool is_zombie(uint32_t pid) {
+    auto stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return false;
+    auto close = stat->rfind(')');
+    return close != std::string::npos && close + 2 < stat->size() && (*stat)[close + 2] == 'Z';
+}
+
+}  // namespace
+
 bool process_alive(uint32_t pid) {
     if (pid == 0 || pid > static_cast<uint32_t>(INT32_MAX)) return false;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
-    return errno == EPERM;
+    bool answers = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return answers && !is_zombie(pid);
 }
 
 }  // namespace qm::project

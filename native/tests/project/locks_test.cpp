@@ -220,6 +220,11 @@ TEST(Locks, ARunningSecondProcessHoldsTheLockUntilItDies) {
 }
 
 TEST(Locks, ProcessAliveTellsLiveFromGone) {
+    pid_t exited = ::fork();
+    if (exited == 0) ::_exit(0);
+    ::usleep(100000);  // exited, not yet reaped: a zombie
+    EXPECT_FALSE(process_alive(static_cast<uint32_t>(exited)));
+    ::waitpid(exited, nullptr, 0);
     EXPECT_TRUE(process_alive(static_cast<uint32_t>(::getpid())));
     EXPECT_TRUE(process_alive(1));
     EXPECT_FALSE(process_alive(0));

@@ -4,6 +4,8 @@
 /** How long after the last change of the title or synopsis the card looks for names. */
 export const MENTION_DELAY_MS = 600;
 
+const ARTICLES: ReadonlySet<string> = new Set(["the", "a", "an"]);
+
 function wholeWordIn(text: string, word: string): boolean {
   if (word === "") return false;
   const escaped = word.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
@@ -32,7 +34,9 @@ export function mentionSuggestions(input: MentionInput): { chars: string[]; loca
   for (const name of input.knownChars) {
     if (chars.length >= 4) break;
     if (input.cardChars.includes(name) || input.dismissed.has(name)) continue;
-    const first = name.trim().split(/\s+/)[0] ?? "";
+    // "The innkeeper" is found by "innkeeper": a leading article would match half the titles on a board.
+    const words = name.trim().split(/\s+/);
+    const first = (words.length > 1 && ARTICLES.has(words[0].toLowerCase()) ? words[1] : words[0]) ?? "";
     if (occurs(text, first)) chars.push(name);
   }
   const locations: string[] = [];
