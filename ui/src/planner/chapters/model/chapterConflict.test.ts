@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { setField, type Board } from "../../model/board";
-import { PER_SLOT_FIELDS } from "../../model/perSlotFields";
+import type { Board } from "../../model/board";
+import { board } from "./testBoard";
 import {
   applyReadingOrder,
   assignToChapter,
@@ -15,20 +15,6 @@ import {
 } from "./chapterConflict";
 import type { ChapterScope } from "./chapterOps";
 
-function board(slots: (string | null)[], extra: Partial<Board> = {}): Board {
-  const b: Board = {
-    id: "b",
-    name: "B",
-    slotIds: slots.map((u) => (u === null ? null : -1)),
-    slotUids: slots,
-    titles: slots.map((u) => (u === null ? null : `T-${u}`)),
-    slotModes: slots.map(() => "writing"),
-    chapterTitles: slots.map(() => null),
-    ...extra,
-  };
-  for (const f of PER_SLOT_FIELDS) if (!Array.isArray(b[f.name])) setField(b, f.name, slots.map(() => f.empty));
-  return b;
-}
 
 const scope = (b: Board): ChapterScope => ({ board: b, chapterActMap: {} });
 
