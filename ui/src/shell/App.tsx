@@ -6,13 +6,21 @@ import { PlannerPage } from "../planner";
 import { ThemeProvider, initSettingsFromDisk, startZoomSync } from "../settings";
 import { routeOf, type Route } from "./routes";
 
+/** Set on the root element once the page's look comes from the stored settings. */
+const LOOK_SETTLED_CLASS = "qm-look-settled";
+
 let settingsRead: Promise<void> | null = null;
 
 /** Reads the mirrored settings file once per page, however often the root mounts. */
 function settingsReadOnce(): Promise<void> {
-  settingsRead ??= initSettingsFromDisk().catch(() => {
-    // The settings in browser storage stay current.
-  });
+  settingsRead ??= initSettingsFromDisk()
+    .catch(() => {
+      // The settings in browser storage stay current.
+    })
+    .finally(() => {
+      // The theme follows the settings as they change, so by now the page has its look.
+      document.documentElement.classList.add(LOOK_SETTLED_CLASS);
+    });
   return settingsRead;
 }
 
