@@ -1,10 +1,10 @@
 // Starts the real executable through WebKitWebDriver, each run in fresh home,
 // data and configuration folders, and hands back a selenium driver for it.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { Builder, By, until } from "selenium-webdriver";
 
 const BINARY = process.env.QM_E2E_BINARY;
@@ -33,6 +33,40 @@ async function waitForDriver(port, child) {
     await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error("WebKitWebDriver did not start");
+}
+
+/** The pids of the application copies started with `home` as their home folder. */
+function copiesWithHome(home) {
+  const pids = [];
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const cmd = readFileSync(`/proc/${name}/cmdline`, "utf8").split("\0")[0];
+      if (basename(cmd) !== basename(BINARY)) continue;
+      const env = readFileSync(`/proc/${name}/environ`, "utf8").split("\0");
+      if (env.includes(`HOME=${home}`)) pids.push(Number(name));
+    } catch {
+      // gone already, or not ours to read
+    }
+  }
+  return pids;
+}
+
+/**
+ * Waits a little for the copies of one run to exit once their session is
+ * closed, then stops any that stayed: a copy left running keeps the driver's
+ * output pipes open, and with them the test process.
+ */
+async function stopCopies(home) {
+  const deadline = Date.now() + 5000;
+  while (copiesWithHome(home).length > 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  for (const pid of copiesWithHome(home)) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch {
+      // it exited meanwhile
+    }
+  }
 }
 
 /** Fresh folders for one run: home, data and configuration. */
@@ -106,6 +140,7 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
         // the application may already be gone
       }
       child.kill();
+      await stopCopies(dirs.home);
       // The application may still be finishing its last writes (caches) as it exits.
       if (!keepDirs) {
         try {

@@ -167,7 +167,7 @@ describe("the board and the Beat Writer", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
     // A new track, and three scenes on it.
-    await driver.findElement(By.css(".qm-bar-button")).click();
+    await driver.findElement(By.css(".qm-tb-tracks")).click();
     await waitFor("the new track", async () => (await cardsOfTrack(driver, "Track 2")) !== null);
     const lane = async () => (await driver.findElements(By.css(".qm-lane")))[1];
     for (let i = 0; i < 3; i++) {
@@ -288,18 +288,16 @@ describe("the board and the Beat Writer", () => {
       driver.executeScript(`return performance.getEntriesByName("qm-board-first-paint")[0]?.startTime ?? null`),
     );
 
-    // Every drawn card drawn again: the card height changed from Detailed to Compact and back.
+    // Every drawn card drawn again: the card-view button steps the card height.
     const redraws = [];
     for (let i = 0; i < 6; i++) {
-      const label = i % 2 === 0 ? "Compact" : "Detailed";
       redraws.push(
         await driver.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
-           const button = [...document.querySelectorAll(".qm-segmented button")].find((b) => b.textContent === arguments[0]);
+           const button = document.querySelector(".qm-tb-cardview");
            const t0 = performance.now();
            button.click();
            requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));`,
-          label,
         ),
       );
     }

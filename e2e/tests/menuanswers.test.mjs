@@ -126,8 +126,9 @@ describe("zoom from the menu", () => {
 
   it("scales the page a step with each accelerator and back with Actual Size", async () => {
     const wid = (await mainWindow(dirs)).id;
-    const width = () => app.driver.executeScript("return window.innerWidth");
-    const plain = await width();
+    // Screen pixels per CSS pixel: the window may widen to keep its zoomed minimum width, so widths alone do not tell the zoom.
+    const scale = () => app.driver.executeScript("return window.outerWidth / window.innerWidth");
+    const plain = await scale();
 
     const steps = [
       { keys: "ctrl+equal", zoom: 110 },
@@ -139,7 +140,7 @@ describe("zoom from the menu", () => {
       await pressKeys(wid, step.keys);
       await until(`${step.keys} stores ${step.zoom}`, () => readJson(settingsFile(dirs))?.appearance?.zoom === step.zoom);
       const ratio = await until(`${step.keys} scales the page to ${step.zoom} %`, async () => {
-        const r = plain / (await width());
+        const r = (await scale()) / plain;
         return Math.abs(r - step.zoom / 100) < 0.01 ? r : null;
       });
       assert.ok(ratio > 0);

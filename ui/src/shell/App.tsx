@@ -1,8 +1,8 @@
-import { useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { APP_VERSION } from "../bridge";
 import { PlannerMenuAnswers, RootMenuAnswers } from "../menu";
 import { ProjectSessionLayer, projectSession } from "../project/session";
-import { PlannerPage } from "../planner";
+import { PlannerPage, pageUndoLink, readUndoPageState, useBoardUndo, writeUndoPageState, type PlannerPageProps, type PlannerSession } from "../planner";
 import { ThemeProvider, initSettingsFromDisk, startZoomSync } from "../settings";
 import { routeOf, type Route } from "./routes";
 
@@ -22,6 +22,61 @@ function settingsReadOnce(): Promise<void> {
       document.documentElement.classList.add(LOOK_SETTLED_CLASS);
     });
   return settingsRead;
+}
+
+/** What the planner page with undo needs of its session beyond the page's own. */
+export interface UndoableSession extends PlannerSession {
+  /** Opens a project from its text (the undo of Clear All). */
+  loadFromText?(text: string, name: string | null, path: string | null): Promise<unknown>;
+  markUnsaved?(): void;
+}
+
+/**
+ * The planner page with the window's undo: ten steps of the active board,
+ * reached by ⌘Z and the menu's Undo, emptied when another board or project
+ * becomes active.
+ */
+export function PlannerWithUndo({ session, renderMenu }: { session: UndoableSession; renderMenu?: PlannerPageProps["renderMenu"] }) {
+  const undo = useBoardUndo({
+    // Every edit pushes only with a board on the page, so a state is there whenever a step is taken.
+    getState: () => readUndoPageState(session, pageUndoLink.page)!,
+    applyState: (state) => writeUndoPageState(session, pageUndoLink.page, state),
+    loadProject: async (text) => {
+      const s = session.getState();
+      await session.loadFromText?.(text, s.displayName, s.currentPath);
+    },
+    markUnsaved: () => session.markUnsaved?.(),
+  });
+  const undoRef = useRef(undo);
+  undoRef.current = undo;
+  pageUndoLink.undo = undo;
+
+  // The page's controller is made once per session and these two, so they keep their identity.
+  const pushUndo = useCallback(
+    (projectText?: string) => {
+      if (!readUndoPageState(session, null)) return;
+      if (typeof projectText === "string") undoRef.current.pushWithProject(projectText);
+      else undoRef.current.push();
+    },
+    [session],
+  );
+  const clearUndo = useCallback(() => undoRef.current.clear(), []);
+
+  useEffect(() => {
+    const keyOf = () => {
+      const s = session.getState();
+      return JSON.stringify([s.namespace, s.currentPath, s.activeBoardId, s.ready]);
+    };
+    let key = keyOf();
+    return session.subscribe(() => {
+      const next = keyOf();
+      if (next === key) return;
+      key = next;
+      undoRef.current.clear();
+    });
+  }, [session]);
+
+  return <PlannerPage session={session} renderMenu={renderMenu} pushUndo={pushUndo} clearUndo={clearUndo} />;
 }
 
 /** The root of every window: chooses the page for the current route. */
@@ -55,7 +110,7 @@ export function App() {
         <div className="qm-drag-strip" aria-hidden="true" />
         {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}
         {route === "planner" ? (
-          <PlannerPage session={projectSession} renderMenu={(menu) => <PlannerMenuAnswers session={projectSession} {...menu} />} />
+          <PlannerWithUndo session={projectSession} renderMenu={(menu) => <PlannerMenuAnswers session={projectSession} {...menu} />} />
         ) : (
           <main className="qm-start">
             <h1 className="qm-start-title">Quillmere</h1>

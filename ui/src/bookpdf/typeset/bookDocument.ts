@@ -30,6 +30,8 @@ export interface BookDocumentInput {
   print?: { bleedIn: number };
   /** For the screen variant: the preview's script tags, placed before the engine. */
   previewScripts?: string;
+  /** For the screen variant: no scripts at all, for a preview that places the engine and its own scripts itself. */
+  withoutScripts?: boolean;
   title?: string;
 }
 
@@ -101,7 +103,9 @@ export function bookDocument(input: BookDocumentInput): string {
   }
   const scripts = print
     ? printRuntimeTags({ layout: "paged" })
-    : [input.previewScripts ?? "", `<script src="${escapeBookText(input.pagedSrc ?? PAGED_ENGINE_SRC)}"></script>`].filter(Boolean).join("\n");
+    : input.withoutScripts
+      ? ""
+      : [input.previewScripts ?? "", `<script src="${escapeBookText(input.pagedSrc ?? PAGED_ENGINE_SRC)}"></script>`].filter(Boolean).join("\n");
   return [
     "<!doctype html>",
     '<html lang="en-GB" data-view="single">',

@@ -141,6 +141,11 @@ describe("bookDocument", () => {
     expect(doc()).toContain('grid-template-columns: 576px;');
   });
 
+  it("leaves the engine out of a screen document whose preview loads it, so the book is not paginated twice", () => {
+    expect(doc()).toContain('<script src="/vendor/pagedjs/paged.polyfill.min.js">');
+    expect(doc({ withoutScripts: true })).not.toContain("<script");
+  });
+
   it("keeps style text from closing its block", () => {
     expect(doc({ faceCss: "@font-face{font-family:x}</style><script>bad()</script>" })).not.toContain("</style><script>");
   });

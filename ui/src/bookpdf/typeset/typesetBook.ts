@@ -22,6 +22,8 @@ export interface TypesetOptions {
   /** The print variant, with its bleed; absent for the preview. */
   print?: { bleedIn: number };
   previewScripts?: string;
+  /** The screen variant without scripts (the preview brings the engine). */
+  withoutScripts?: boolean;
   fontEnv?: FontEnv;
 }
 
@@ -40,6 +42,7 @@ export function typesetBook(o: TypesetOptions): { html: string; widthIn: number;
     faceCss: font.faceCss,
     print: o.print,
     previewScripts: o.previewScripts,
+    withoutScripts: o.withoutScripts,
     title: o.title.trim() || "Untitled",
   });
   return { html, ...trimPageSize(o.trim, o.print?.bleedIn ?? 0) };

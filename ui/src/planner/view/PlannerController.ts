@@ -36,6 +36,13 @@ import { sendCardToBoard, targetHasChapter } from "./editing/sendCardToBoard";
 import type { PlannerQuestion, QuestionChoice } from "./dialogs/plannerQuestions";
 import type { CardKind } from "../model/cardKinds";
 import { beatRequestFor } from "./beatRequest";
+import { pageStateAfterDrop } from "./lanes/dropPageState";
+import type { SlotScope } from "../model/slotMap";
+import type { DropSelection } from "../dnd";
+import type { ChapterChangeQuestion } from "../model/chapterChangeQuestion";
+import { setSlotChapter, type ChapterOutcome, type ChapterScope, type ConflictRequest } from "../chapters";
+import { restoreRevision, type RevisionSnapshot } from "../history";
+import { chapterBeats, chapterIndexOf, chapterPrimaries } from "../model/chapterIndex";
 
 /** What the page may use of the session beyond its contract; each is optional and its controls hide without it. */
 export interface PlannerSession extends ProjectSession {
@@ -45,13 +52,16 @@ export interface PlannerSession extends ProjectSession {
   replaceBoards?(boards: Board[], activeId: string): void;
   /** The project record as it would be saved now, for a backup of unsaved work. */
   projectText?(): string | null;
+  /** The project's chapter-to-act map, which chapter operations read and change. */
+  getChapterActMap?(): Readonly<Record<string, string>>;
+  setChapterActMap?(map: Readonly<Record<string, string>>): void;
 }
 
 /** What the controller needs from the page around it. */
 export interface PlannerDeps {
   session: PlannerSession;
-  /** Takes an undo snapshot before a structural edit. */
-  pushUndo?: () => void;
+  /** Takes an undo snapshot before a structural edit; Clear All hands the whole project record along when it has one. */
+  pushUndo?: (projectText?: string) => void;
   /** Empties the undo stack (after a move to another board). */
   clearUndo?: () => void;
   /** Keeps a tagged backup of the project file; true when written. */
@@ -73,7 +83,14 @@ export interface PlannerUi {
   revealTrack: TrackKey | null;
   /** True while a backup is being kept before a clear. */
   busy: boolean;
+  /** The chapter question open over the page (a name other cards use, or stacked cards changing chapter), or null. */
+  chapterPrompt: ChapterPrompt | null;
 }
+
+/** A chapter question waiting for the writer. */
+export type ChapterPrompt =
+  | { kind: "conflict"; request: ConflictRequest }
+  | { kind: "change"; question: ChapterChangeQuestion; confirm: () => void };
 
 const EMPTY_UI: PlannerUi = {
   collapsedTracks: [],
@@ -85,6 +102,7 @@ const EMPTY_UI: PlannerUi = {
   beatWriter: null,
   revealTrack: null,
   busy: false,
+  chapterPrompt: null,
 };
 
 /** How an edit treats the undo stack. */
@@ -161,6 +179,23 @@ export class PlannerController {
         expandedSlots: r.expandedSlots,
       });
     }
+  }
+
+  /** The active board with the page's slot-indexed state, as a drop reads it; null without a board. */
+  dropScope(): PageScope | null {
+    const board = this.board();
+    return board ? this.scope(board) : null;
+  }
+
+  /**
+   * A drop's outcome (computed from `dropScope()`) taken as one edit after one
+   * undo snapshot: laid-out stacks follow their cards, and the dropped card
+   * becomes the current and selected one.
+   */
+  applyDrop(next: SlotScope, select: DropSelection | null): void {
+    if (!this.board()) return;
+    this.apply((current) => pageStateAfterDrop(current, next, select));
+    if (select) this.setUi({ selectedUid: select.uid });
   }
 
   /** Sets one field of the active board without changing its shape (no undo push: typing is not a structural edit). */
@@ -472,7 +507,8 @@ export class PlannerController {
   private startFresh(): void {
     const session = this.deps.session;
     const fresh = ensureEmptySlots(scopeOf(freshProjectBoard(this.newId))).board;
-    this.deps.pushUndo?.();
+    // The whole project goes with the step, so that its undo brings back every board.
+    this.deps.pushUndo?.(session.projectText?.() ?? undefined);
     if (session.replaceBoards) session.replaceBoards([fresh], fresh.id);
     else session.updateActiveBoard((current) => ({ ...fresh, id: current.id }));
     this.setUi({ ...EMPTY_UI });
@@ -564,6 +600,122 @@ export class PlannerController {
     };
   }
 
+  // Chapters
+
+  /** The project's chapter-to-act map (empty when the session keeps none). */
+  chapterActMap(): Record<string, string> {
+    return { ...(this.deps.session.getChapterActMap?.() ?? {}) };
+  }
+
+  /** The active board with the page state and the chapter-to-act map, as chapter operations read it; null without a board. */
+  chapterScope(): ChapterScope | null {
+    const board = this.board();
+    return board ? { ...this.scope(board), chapterActMap: this.chapterActMap() } : null;
+  }
+
+  /** A chapter operation as one step: the board and page state go to the session, a changed chapter-to-act map to the project. */
+  editChapters(op: (scope: ChapterScope) => ChapterScope, undo: UndoRule = "push"): void {
+    if (!this.board()) return;
+    const before = this.chapterActMap();
+    let map: Record<string, string> | null = null;
+    this.apply((s) => {
+      const out = op({ ...s, chapterActMap: before });
+      map = out.chapterActMap;
+      // The map goes to the project below; the Chapters view keeps its own expanded chapters.
+      const { chapterActMap: _map, expandedChapters: _open, ...rest } = out;
+      return { ...s, ...rest };
+    }, undo);
+    const after = map as Record<string, string> | null;
+    if (after && !sameStringMap(after, before)) this.deps.session.setChapterActMap?.(after);
+  }
+
+  /**
+   * A chapter operation that may ask first: its question opens, and
+   * confirming runs it again as confirmed (after an undo snapshot). An
+   * operation that changes nothing leaves the board and the undo stack alone.
+   */
+  runChapterOutcome(run: (scope: ChapterScope, confirmed: boolean) => ChapterOutcome): void {
+    const scope = this.chapterScope();
+    if (!scope) return;
+    const first = run(scope, false);
+    if (first.kind === "ask") {
+      this.setUi({
+        chapterPrompt: {
+          kind: "change",
+          question: first.question,
+          confirm: () => {
+            this.setUi({ chapterPrompt: null });
+            const now = this.chapterScope();
+            if (!now) return;
+            const confirmed = run(now, true);
+            if (confirmed.kind === "done" && confirmed.scope !== now) this.editChapters(() => confirmed.scope, "push");
+          },
+        },
+      });
+      return;
+    }
+    if (first.scope === scope) return;
+    this.editChapters(() => first.scope, first.pushUndo ? "push" : "none");
+  }
+
+  /**
+   * A card's chapter chosen in its picker: a name that other cards already
+   * use opens the conflict question; otherwise the slot takes the name (or
+   * loses its chapter for null).
+   */
+  chooseSlotChapter(slot: number, name: string | null): void {
+    const board = this.board();
+    if (!board || slot < 0 || slot >= slotCount(board)) return;
+    const next = typeof name === "string" && name.trim() !== "" ? name.trim() : null;
+    const current = board.slotChapterTags?.[slot];
+    if (next !== null && next !== current && chapterUsedElsewhere(board, next, slot)) {
+      const title = board.titles?.[slot];
+      this.requestChapterConflict({ name: next, slotIdx: slot, title: typeof title === "string" ? title : "" });
+      return;
+    }
+    this.runChapterOutcome((s, confirmed) => setSlotChapter(s, slot, next, { confirmed }));
+  }
+
+  /** Opens the question for a card given a chapter name that other cards use. */
+  requestChapterConflict(request: ConflictRequest): void {
+    this.setUi({ chapterPrompt: { kind: "conflict", request } });
+  }
+
+  /** Closes the chapter question without a choice. */
+  closeChapterPrompt(): void {
+    if (this.ui.chapterPrompt) this.setUi({ chapterPrompt: null });
+  }
+
+  // History
+
+  /** A kept revision put back onto the active board by card uid, after an undo snapshot and with the Beat Writer closed. */
+  restoreRevision(snapshot: RevisionSnapshot): void {
+    if (!this.board()) return;
+    const state = this.deps.session.getState();
+    const elsewhere = new Set<string>();
+    for (const b of state.boards) {
+      if (b.id === state.activeBoardId) continue;
+      for (const u of b.slotUids ?? []) if (typeof u === "string" && u !== "") elsewhere.add(u);
+      for (const list of b.stackUids ?? []) if (Array.isArray(list)) for (const u of list) if (typeof u === "string" && u !== "") elsewhere.add(u);
+    }
+    this.closeBeatWriter();
+    // The slots may all have moved, so no slot stays current or laid out.
+    this.apply((s) => ({ ...s, ...restoreRevision(s, snapshot, { otherBoardUids: elsewhere }), currentSlot: null, expandedSlots: [] }));
+  }
+
+  /** The collapsed tracks, as an undo step keeps them. */
+  collapsedTracks(): number[] {
+    return [...this.ui.collapsedTracks];
+  }
+
+  /** After an undo: the collapsed tracks it kept, and no current or laid-out slot past the restored board's end. */
+  afterUndo(collapsedTracks: readonly number[]): void {
+    const board = this.board();
+    const n = board ? slotCount(board) : 0;
+    const current = this.ui.currentSlot !== null && this.ui.currentSlot < n ? this.ui.currentSlot : null;
+    this.setUi({ collapsedTracks: [...collapsedTracks], currentSlot: current, expandedSlots: this.ui.expandedSlots.filter((s) => s < n) });
+  }
+
   /** Forgets the page state of the previous project (a project was opened or closed). */
   resetForProject(): void {
     this.pageBoard = null;
@@ -577,6 +729,17 @@ export class PlannerController {
     const settled = ensureEmptySlots(this.scope(board));
     if (settled.board.slotIds.length !== board.slotIds.length) this.apply((s) => s, "none");
   }
+}
+
+function sameStringMap(a: Readonly<Record<string, string>>, b: Readonly<Record<string, string>>): boolean {
+  const ka = Object.keys(a);
+  return ka.length === Object.keys(b).length && ka.every((k) => a[k] === b[k]);
+}
+
+/** True when a card other than the slot's own carries the chapter (another slot, or any stacked card). */
+function chapterUsedElsewhere(board: Board, chapter: string, slot: number): boolean {
+  const index = chapterIndexOf(board);
+  return chapterPrimaries(index, chapter).some((s) => s !== slot) || chapterBeats(index, chapter).length > 0;
 }
 
 /** Orphan Scenes' label removed: its scenes stay and join the track before it. */

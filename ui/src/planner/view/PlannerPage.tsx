@@ -10,6 +10,7 @@ import type { Board, WritingStyle } from "../model/board";
 import { chapterColor, chapterNames } from "../model/chapterIndex";
 import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { BeatWriter } from "../../writer/view/BeatWriter";
+import { BeatVersionsSupport, pageBeatWriterVersions } from "../../writer/versions";
 import type { BwShortcutConfig } from "../../writer/view/editorKeys";
 import { PlannerController, type PlannerSession } from "./PlannerController";
 import { BoardLanes, type LaneActions } from "./lanes/BoardLanes";
@@ -22,6 +23,13 @@ import { QuestionDialog } from "./dialogs/QuestionDialog";
 import { beatRequestFor } from "./beatRequest";
 import { withCardAt } from "./editing/slotOps";
 import { setSlotField } from "./editing/fieldOps";
+import { PlannerBar } from "./PlannerBar";
+import { ManuscriptPane } from "./ManuscriptPane";
+import { ChapterPrompts, ChaptersPane } from "./ChaptersPane";
+import { BoardHistoryControls } from "./BoardHistoryControls";
+import { PanelHost } from "../toolbar/view/PanelHost";
+import { usePanelHost } from "../toolbar/usePanelHost";
+import type { PlannerViewMode } from "../toolbar/view/PlannerToolbar";
 import "./planner.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -57,11 +65,7 @@ export interface PlannerPageProps {
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
 
-const HEIGHTS: { value: CardHeight; label: string }[] = [
-  { value: "full", label: "Detailed" },
-  { value: "mini", label: "Essential" },
-  { value: "compact", label: "Compact" },
-];
+const NEXT_HEIGHT: Readonly<Record<CardHeight, CardHeight>> = { full: "mini", mini: "compact", compact: "full" };
 
 async function loadShortcuts(): Promise<BwShortcutConfig> {
   const answer = await invoke<Record<string, unknown>>("get_shortcuts");
@@ -123,6 +127,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
   const [master, setMaster] = useState<CardHeight>("full");
   const [glance, setGlance] = useState(false);
+  const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
+  // The view the Manuscript returns to when it closes.
+  const beforeManuscript = useRef<PlannerViewMode>("develop");
+  const panels = usePanelHost();
   const board = state.ready ? controller.board() : null;
 
   // The frame that first shows a board is marked, so a measurement can find it.
@@ -194,12 +202,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       setChars: (s, v) => controller.setField(s, "sceneChars", v),
       setPov: (s, v) => controller.setField(s, "slotPovChars", v),
       setLocation: (s, v) => controller.setField(s, "slotLocations", v),
-      setChapter: (s, v) =>
-        controller.editBoard((b) => {
-          const next = setSlotField(b, "slotChapterTags", s, v);
-          if (v && !chapterNames(b).includes(v)) return { ...next, chapterOrder: [...(next.chapterOrder ?? []), v] };
-          return next;
-        }),
+      setChapter: (s, v) => controller.chooseSlotChapter(s, v),
       setAct: (s, v) => controller.apply((scope) => ({ ...scope, board: setSlotField(scope.board, "slotActTags", s, v) })),
       addActZone: (name) => controller.editBoard((b) => ({ ...b, actZones: [...(b.actZones ?? []), name] })),
       setWordTarget: (s, v) => controller.setField(s, "slotWordCounts", v),
@@ -261,7 +264,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         controller.setFan(spread);
         setGlance(false);
       },
-      cycleHeight: () => setMaster((h) => (h === "full" ? "mini" : h === "mini" ? "compact" : "full")),
+      cycleHeight: () => setMaster((h) => NEXT_HEIGHT[h]),
       heightUp: () => setMaster((h) => (h === "compact" ? "mini" : "full")),
       heightDown: () => setMaster((h) => (h === "full" ? "mini" : "compact")),
       setFan: (spread) => {
@@ -276,6 +279,28 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
 
+  const chooseView = useCallback(
+    (mode: PlannerViewMode) => {
+      if (mode === "manuscript") {
+        // The Beat Writer's pending text reaches its card before the manuscript reads the board.
+        controller.closeBeatWriter();
+        setViewMode((now) => {
+          if (now !== "manuscript") beforeManuscript.current = now;
+          return mode;
+        });
+        return;
+      }
+      setViewMode(mode);
+    },
+    [controller],
+  );
+  const closeManuscript = useCallback(() => setViewMode(beforeManuscript.current), []);
+
+  // A project opened or closed starts on the board.
+  useEffect(() => {
+    setViewMode("develop");
+  }, [state.namespace, state.currentPath]);
+
   if (!state.ready || !board)
     return (
       <>
@@ -288,39 +313,29 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     <CardHostContext.Provider value={host}>
       {menu}
       <div className="qm-planner">
-        <header className="qm-planner-bar">
-          <div className="qm-bar-titles">
-            <span className="qm-bar-board">{board.name}</span>
-            {state.displayName && state.displayName.replace(/\.qlmr$/i, "") !== board.name ? (
-              <span className="qm-bar-project">
-                {state.displayName.replace(/\.qlmr$/i, "")}
-              </span>
-            ) : null}
-            {state.unsaved ? <span className="qm-unsaved" title="Unsaved changes" /> : null}
-          </div>
-          <span className="qm-grow" />
-          <div className="qm-segmented" role="group" aria-label="Card height">
-            {HEIGHTS.map((h) => (
-              <button key={h.value} type="button" className={master === h.value ? "qm-on" : ""} onClick={() => setMaster(h.value)}>
-                {h.label}
-              </button>
-            ))}
-          </div>
-          <div className="qm-segmented" role="group" aria-label="Board view">
-            <button type="button" className={!glance ? "qm-on" : ""} onClick={() => setGlance(false)}>
-              Board
-            </button>
-            <button type="button" className={glance ? "qm-on" : ""} onClick={() => setGlance(true)}>
-              Glance
-            </button>
-          </div>
-          <button type="button" className="qm-button qm-bar-button" onClick={() => controller.addTrack()}>
-            + Track
-          </button>
-        </header>
-        <main className="qm-board" data-route-page="planner">
-          {glance ? <Glance board={board} cards={cards} /> : <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} />}
-        </main>
+        <PlannerBar
+          board={board}
+          boards={boards}
+          viewMode={viewMode}
+          onViewMode={chooseView}
+          master={master}
+          onCardView={() => setMaster((h) => NEXT_HEIGHT[h])}
+          glance={glance}
+          onToggleGlance={() => setGlance((g) => !g)}
+          onAddTrack={() => controller.addTrack()}
+          host={panels}
+          unsaved={state.unsaved}
+          trailing={<BoardHistoryControls controller={controller} board={board} session={session} />}
+        />
+        <div className="qm-planner-body">
+          <main className="qm-board" data-route-page="planner">
+            {viewMode === "group" ? <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} /> : glance ? <Glance board={board} cards={cards} /> : <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />}
+          </main>
+          <PanelHost host={panels} context={{ board, controller }} />
+        </div>
+        <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
+        {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
+        <ChapterPrompts controller={controller} board={board} />
         {ui.question ? (
           <QuestionDialog question={ui.question} busy={ui.busy} onAnswer={(c) => void controller.answer(c)} onDismiss={() => controller.dismissQuestion()} />
         ) : null}
@@ -331,6 +346,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onClose={closeWriter}
             addFlushHook={flushHook}
             loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
+            versions={pageBeatWriterVersions()}
           />
         ) : null}
       </div>

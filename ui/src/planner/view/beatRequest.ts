@@ -62,6 +62,8 @@ export function beatRequestFor(
     chars: list(get("sceneChars", "stackChars")),
     location: text(get("slotLocations", "stackLocations")) || null,
     purpose: own ? (board.scenePurposes?.[slot] ?? null) : null,
+    status: text(get("statuses", "stackStatuses")) || null,
+    onStatusChange: field("statuses", "stackStatuses") as (status: string) => void,
     wordCountTarget: (get("slotWordCounts", "stackWordCounts") as number | null) ?? null,
     onWordCountTargetChange: field("slotWordCounts", "stackWordCounts") as (n: number | null) => void,
     actZones: board.actZones ?? [],

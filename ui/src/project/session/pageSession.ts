@@ -43,7 +43,7 @@ import {
   type AutosaveSettings,
 } from "../../settings";
 import { extractBeatId, sanitizeNoteHtml } from "../../writer";
-import { beatVersionStore } from "../../writer/versions";
+import { beatVersionStore, draftConflictNotices } from "../../writer/versions";
 import { isPlainObject, type Board } from "../../planner";
 import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
 import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
@@ -182,12 +182,12 @@ projectSession.registerOwner({
   receive: async (_values, context) => {
     const store = beatVersionStore();
     const collaborator = isPlainObject(context.record.collaborator) ? context.record.collaborator.name : null;
-    await store.adoptOpenedFile(context.record as Record<string, unknown>, {
-      collaboratorSource: typeof collaborator === "string" && collaborator !== "" ? `${collaborator}'s copy` : null,
-    });
+    const collaboratorSource = typeof collaborator === "string" && collaborator !== "" ? `${collaborator}'s copy` : null;
+    const showConflicts = draftConflictNotices.opening(context.namespace, collaboratorSource);
+    showConflicts(await store.adoptOpenedFile(context.record as Record<string, unknown>, { collaboratorSource }));
     const boards = Array.isArray(context.record.planners) ? (context.record.planners as Board[]) : [];
     await store.track(boards);
   },
   read: () => ({ beatVersions: beatVersionStore().projectValue(projectSession.getState().boards) }),
-  reset: () => {},
+  reset: () => draftConflictNotices.reset(),
 });

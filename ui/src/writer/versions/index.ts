@@ -84,3 +84,13 @@ export { useBeatVersionIndex } from "./useBeatVersionIndex";
 export { VersionsPanel, versionsButtonLabel, type VersionsPanelProps } from "./view/VersionsPanel";
 export { Audition, type AuditionProps } from "./view/Audition";
 export { DraftConflictNoticeView, type DraftConflictNoticeProps } from "./view/DraftConflictNotice";
+export { beatWriterVersions, pageBeatWriterVersions, type BeatWriterVersionHooks } from "./beatWriterVersions";
+export {
+  createDraftConflictNotices,
+  draftConflictNotices,
+  followProjectNamespace,
+  type DraftConflictNotices,
+  type ShownDraftConflicts,
+  type NamespaceSource,
+} from "./draftConflictNotices";
+export { BeatVersionsSupport, type BeatVersionsSupportProps } from "./view/BeatVersionsSupport";

@@ -15,6 +15,8 @@ import { NEXT_ELEMENT, SCRIPT_CYCLE, SCRIPT_ELS, applyContdCues, capsLineElement
 import { applyTypewriterPunctuation, classifyScriptParagraph, stripScriptFontStyling, wrapLooseSlugLine } from "../model/stripScriptFontStyling";
 import { GROUP_LABEL, STYLE_BLURB, STYLE_LABEL, isScriptLike, resolveStyle, styleClass, writingStyleCss, type WritingStyle } from "../model/writingStyleCss";
 import { noteHtmlToText } from "../model/noteWordCount";
+import { VersionsPanel, versionsButtonLabel } from "../versions/view/VersionsPanel";
+import { effectiveStage, type BeatVersion } from "../versions/model/beatVersion";
 import { requestPosition, type BeatWriterRequest } from "./beatWriterRequest";
 import { HandBack } from "./handBack";
 import { typedPunctuation, type KeyPress } from "./typedPunctuation";
@@ -47,8 +49,17 @@ export interface BeatWriterTool {
 
 /** Where the editor's neighbours plug in; each has a default that does nothing. */
 export interface BeatWriterHooks {
-  /** Drafts and takes: whether a beat has any (its id is then kept), and the automatic copy of the text at opening when leaving. */
-  versions?: { exist(beatId: string): boolean; leave(beatId: string, opening: string, current: string): void };
+  /**
+   * Drafts and takes: whether a beat has any (its id is then kept), and the automatic copy of the text at opening when leaving.
+   * With `open` and `save` the toolbar offers the "Drafts & takes" panel: `open` answers the list known at once, `load` the kept one read in the background.
+   */
+  versions?: {
+    exist(beatId: string): boolean;
+    leave(beatId: string, opening: string, current: string): void;
+    open?(beatId: string, slot: number, stack: number | null): { list: BeatVersion[] };
+    load?(beatId: string): Promise<BeatVersion[]>;
+    save?(list: readonly BeatVersion[], beatId: string): void;
+  };
   /** The writing record: a session per opening, every key press and the length of every paste. */
   writing?: { start(beatKey: string): void; key(name: string): void; paste(length: number): void; end(): void };
   /** Further tools of the toolbar. */
@@ -90,7 +101,7 @@ function isObsidian(): boolean {
   return typeof document !== "undefined" && document.documentElement.classList.contains("theme-obsidian");
 }
 
-type Tool = "focus" | "typewriter" | "tags" | "context";
+type Tool = "focus" | "typewriter" | "tags" | "context" | "versions";
 
 /** The Beat Writer over the board. */
 export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEdited, versions, writing: record, tools: extraTools = [] }: BeatWriterProps) {
@@ -115,6 +126,13 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
   const [letters, setLetters] = useState(() => toolLetters({}));
   const [gapField, setGapField] = useState<{ id: string; top: number; left: number; label: string } | null>(null);
   const [formatOpen, setFormatOpen] = useState(false);
+  // The beat's drafts and takes, and the card's status whose stage is the live draft.
+  const [versionList, setVersionList] = useState<BeatVersion[]>([]);
+  const [status, setStatus] = useState<string | null>(request.status ?? null);
+  // The editor's text as the panel reads it, kept current only while the panel is open.
+  const [currentHtml, setCurrentHtml] = useState("");
+  // The text a new draft starts from: the text at opening, then whatever a draft change put in the editor.
+  const [draftBase, setDraftBase] = useState(() => stripBeatIdMarker(request.note ?? ""));
 
   // What the card held when it was opened: its beat id and the text without it.
   const opening = useMemo(() => {
@@ -140,6 +158,13 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     return finalizeNoteHtml(html, opening.beatId, keep);
   }, [opening]);
 
+  // The editor's text as versions keep it: note HTML without the beat id.
+  const readText = useCallback((): string => {
+    const root = editor.current;
+    if (!root || editorIsBlank(root)) return "";
+    return stripBeatIdMarker(removeEditorDecorations(root.innerHTML));
+  }, []);
+
   // Leaving a card keeps a "Before edits" copy of its text at opening when the text changed.
   const left = useRef(false);
   const leave = useCallback(() => {
@@ -147,9 +172,9 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     const hooks = versionsRef.current;
     if (left.current || !root || !hooks || opening.text.trim() === "") return;
     left.current = true;
-    const current = editorIsBlank(root) ? "" : stripBeatIdMarker(removeEditorDecorations(root.innerHTML));
+    const current = readText();
     if (current !== opening.text) hooks.leave(opening.beatId, opening.text, current);
-  }, [opening]);
+  }, [opening, readText]);
 
   const handBack = useMemo(
     () => new HandBack({ read, deliver: (html) => requestRef.current.onNoteChange(html) }),
@@ -195,6 +220,35 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     };
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [handBack]);
+
+  // Opening a card: its versions known at once, then the kept list read in the background.
+  const listChanged = useRef(false);
+  useEffect(() => {
+    const hooks = versionsRef.current;
+    listChanged.current = false;
+    setStatus(requestRef.current.status ?? null);
+    setDraftBase(opening.text);
+    if (!hooks?.open) {
+      setVersionList([]);
+      return;
+    }
+    const req = requestRef.current;
+    const stack = req.stackIdx !== undefined && req.stackIdx >= 0 ? req.stackIdx : null;
+    setVersionList(hooks.open(opening.beatId, req.slotIdx ?? -1, stack).list);
+    let live = true;
+    hooks.load?.(opening.beatId).then(
+      (list) => {
+        // The same beat is still open, and the writer has not changed its list meanwhile.
+        if (live && !listChanged.current && list.length > 0) setVersionList(list);
+      },
+      () => {
+        // An unreadable side file leaves the list known at once.
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [opening]);
 
   useEffect(() => {
     if (!addFlushHook) return;
@@ -276,6 +330,43 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
+    if (tools.has("versions")) setCurrentHtml(readText());
+  };
+
+  const versionsAvailable = !!(versions?.open && versions.save);
+  const liveStage = effectiveStage(status);
+
+  const toggleVersions = () => {
+    if (!tools.has("versions")) setCurrentHtml(readText());
+    toggle("versions");
+  };
+
+  // A new list from the panel is kept at once; the note then carries the beat id its versions belong to.
+  const changeVersions = (list: BeatVersion[]) => {
+    listChanged.current = true;
+    setVersionList(list);
+    versionsRef.current?.save?.(list, opening.beatId);
+    handBack.commit();
+  };
+
+  // A draft change or a chosen take: the editor shows its text, the card gets it at once, and its status names the live draft.
+  const showText = (html: string, stage: string) => {
+    const root = editor.current;
+    if (!root) return;
+    root.innerHTML = noteToEditorHtml(html) || "<p><br></p>";
+    if (scriptLike) {
+      stripScriptFontStyling(root);
+      if (style === "script") applyContdCues(root);
+    }
+    setBlank(editorIsBlank(root));
+    countNow();
+    handBack.commit();
+    setCurrentHtml(readText());
+    setDraftBase(readText());
+    if (stage !== liveStage) {
+      setStatus(stage);
+      requestRef.current.onStatusChange?.(stage);
+    }
   };
 
   const runBlock = (tag: "p" | "h1" | "h2" | "h3" | "blockquote") => {
@@ -387,6 +478,7 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     if (e.key === "Escape") {
       e.preventDefault();
       if (gapField) storeGapLabel(null);
+      else if (tools.has("versions")) toggle("versions");
       else if (tools.has("tags")) toggle("tags");
       else close();
       return;
@@ -491,7 +583,8 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
           // Escape anywhere in the sheet closes it; the editor and the fields answer their own first.
           if (e.key === "Escape" && !e.defaultPrevented) {
             e.preventDefault();
-            if (tools.has("tags")) toggle("tags");
+            if (tools.has("versions")) toggle("versions");
+            else if (tools.has("tags")) toggle("tags");
             else close();
           }
         }}
@@ -609,6 +702,11 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
             <button type="button" className="bw-tool" title="Focus mode" onClick={() => toggle("focus")}>
               Focus
             </button>
+            {versionsAvailable ? (
+              <button type="button" className={`bw-tool bw-tool-versions ${tools.has("versions") ? "bw-tool-on" : ""}`} title="Drafts & takes" onClick={toggleVersions}>
+                {versionsButtonLabel(versionList)}
+              </button>
+            ) : null}
             <span className="bw-badge" title={badgeTitle}>
               {badge}
             </span>
@@ -635,45 +733,61 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
         {tools.has("tags") && tags === 0 ? (
           <div className="bw-tags-empty">Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.</div>
         ) : null}
-        <div className="bw-page" ref={page}>
-          {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
-          <div
-            ref={editor}
-            className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
-            contentEditable
-            suppressContentEditableWarning
-            spellCheck
-            role="textbox"
-            aria-multiline="true"
-            aria-label="Beat prose"
-            data-placeholder="Start writing…"
-            onInput={onInput}
-            onKeyDown={onKeyDown}
-            onPaste={onPaste}
-          />
-          {gapField ? (
-            <div className="bw-gap-field" style={{ top: gapField.top, left: Math.max(0, gapField.left) }}>
-              <label>
-                <span>Gap</span>
-                <input
-                  autoFocus
-                  placeholder="What's missing? (optional)"
-                  value={gapField.label}
-                  onChange={(e) => setGapField({ ...gapField, label: e.target.value })}
-                  onKeyDown={(e) => {
-                    if (e.key === "Enter") {
-                      e.preventDefault();
-                      storeGapLabel(gapField.label);
-                    } else if (e.key === "Escape") {
-                      e.preventDefault();
-                      e.stopPropagation();
-                      storeGapLabel(null);
-                    }
-                  }}
-                  onBlur={() => storeGapLabel(gapField.label)}
-                />
-              </label>
-            </div>
+        <div className="bw-body">
+          <div className="bw-page" ref={page}>
+            {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
+            <div
+              ref={editor}
+              className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
+              contentEditable
+              suppressContentEditableWarning
+              spellCheck
+              role="textbox"
+              aria-multiline="true"
+              aria-label="Beat prose"
+              data-placeholder="Start writing…"
+              onInput={onInput}
+              onKeyDown={onKeyDown}
+              onPaste={onPaste}
+            />
+            {gapField ? (
+              <div className="bw-gap-field" style={{ top: gapField.top, left: Math.max(0, gapField.left) }}>
+                <label>
+                  <span>Gap</span>
+                  <input
+                    autoFocus
+                    placeholder="What's missing? (optional)"
+                    value={gapField.label}
+                    onChange={(e) => setGapField({ ...gapField, label: e.target.value })}
+                    onKeyDown={(e) => {
+                      if (e.key === "Enter") {
+                        e.preventDefault();
+                        storeGapLabel(gapField.label);
+                      } else if (e.key === "Escape") {
+                        e.preventDefault();
+                        e.stopPropagation();
+                        storeGapLabel(null);
+                      }
+                    }}
+                    onBlur={() => storeGapLabel(gapField.label)}
+                  />
+                </label>
+              </div>
+            ) : null}
+          </div>
+          {versionsAvailable && tools.has("versions") && !focus ? (
+            <aside className="bw-versions">
+              <VersionsPanel
+                key={opening.beatId}
+                versions={versionList}
+                liveStage={liveStage}
+                currentHtml={currentHtml}
+                openingHtml={draftBase}
+                onVersionsChange={changeVersions}
+                onShowText={showText}
+                onClose={() => toggle("versions")}
+              />
+            </aside>
           ) : null}
         </div>
         <footer className="bw-status">

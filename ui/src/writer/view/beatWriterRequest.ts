@@ -49,6 +49,10 @@ export interface BeatWriterRequest {
   onChapterTagChange?: (chapter: string | null) => void;
   onCharsChange?: (names: string[]) => void;
   onLocationChange?: (name: string | null) => void;
+  /** The card's status; its draft stage is the live draft of the beat's versions. */
+  status?: string | null;
+  /** Receives the new status when another draft becomes live. */
+  onStatusChange?: (status: string) => void;
   wordCountTarget?: number | null;
   onWordCountTargetChange?: (value: number | null) => void;
   actZones?: readonly string[];

@@ -38,6 +38,8 @@ export interface DragSourceProps {
 
 /** Props a drop target spreads onto its element. */
 export interface DropTargetProps {
+  /** Entering takes the drag as well: the engine decides whether a drop may land from the latest enter or over, whichever came last. */
+  onDragEnter: (e: DragEvent<HTMLElement>) => void;
   onDragOver: (e: DragEvent<HTMLElement>) => void;
   onDragLeave: (e: DragEvent<HTMLElement>) => void;
   onDrop: (e: DragEvent<HTMLElement>) => void;
@@ -201,6 +203,9 @@ export function useBoardDnd(options: BoardDndOptions): BoardDnd {
       },
       slotTargetProps(slot, stackPos) {
         return {
+          onDragEnter(e) {
+            allow(e);
+          },
           onDragOver(e) {
             allow(e);
             controller.hoverSlot(slot);
@@ -219,6 +224,10 @@ export function useBoardDnd(options: BoardDndOptions): BoardDnd {
           return e.clientX < r.left + r.width / 2 ? "before" : "after";
         };
         return {
+          onDragEnter(e) {
+            allow(e);
+            e.stopPropagation();
+          },
           onDragOver(e) {
             allow(e);
             e.stopPropagation();
@@ -236,6 +245,9 @@ export function useBoardDnd(options: BoardDndOptions): BoardDnd {
       },
       gapTargetProps(gap, force) {
         return {
+          onDragEnter(e) {
+            allow(e);
+          },
           onDragOver(e) {
             allow(e);
             controller.hoverGap(gap);

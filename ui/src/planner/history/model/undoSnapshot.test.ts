@@ -41,6 +41,8 @@ describe("undo snapshots", () => {
     ["chapters renamed", (s) => ({ ...s, board: { ...s.board, slotChapterTags: ["B", "B", null], chapterOrder: ["B"], chapterSlotOrder: { B: [1, 0] } }, chapterActMap: { B: "Act 1" } })],
     ["markers, heights and acts moved", (s) => ({ ...s, board: { ...s.board, storyMarkers: [], trackHeights: {}, actMarkers: [2, 2] }, collapsedChapters: [], templateStartSlot: null })],
     ["arcs, quick notes and zones edited", (s) => ({ ...s, arcs: { storyQuestions: [], plantPayoffs: [{ id: "p" }], knowledgeItems: [] }, stickyNotes: [], storyDateZones: [] })],
+    // A restored revision writes a chapter order and a guide curve onto a board that had neither.
+    ["fields the board lacked were added", (s) => ({ ...s, board: { ...s.board, guideCurve: null, actZones: ["Act 1", "Act 2"] } })],
   ])("undoing after %s gives back the page state", (_name, edit) => {
     const before = state();
     const snap = takeUndoSnapshot(before);

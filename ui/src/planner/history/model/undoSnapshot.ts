@@ -97,6 +97,12 @@ export interface UndoSnapshot {
   guideCurve?: unknown;
   /** The whole project record as JSON text (Clear All). */
   project?: string;
+  /**
+   * Board fields the board did not have when the step was taken. An edit in
+   * between may add them (a restored revision writes a chapter order and a
+   * guide curve), so the undo takes them away again.
+   */
+  absentFields?: string[];
 }
 
 /** Snapshot name → board field, for every board field kept under its own or a second name. */
@@ -146,6 +152,8 @@ export function takeUndoSnapshot(state: UndoPageState): UndoSnapshot {
     if (v !== undefined) record[key] = cloneJson(v);
   }
   snap.guideCurve = cloneJson(state.board.guideCurve ?? null);
+  const absent = BOARD_FIELDS.map(([, field]) => field).filter((field) => state.board[field] === undefined);
+  if (absent.length > 0) snap.absentFields = absent;
   snap.stickyNotes = cloneJson(state.stickyNotes);
   snap.storyQuestions = cloneJson(state.arcs.storyQuestions);
   snap.plantPayoffs = cloneJson(state.arcs.plantPayoffs);
@@ -205,6 +213,8 @@ export function applyUndoSnapshot(state: UndoPageState, snap: UndoSnapshot): Und
     if (key === "guideCurve" && record[key] === null && state.board.guideCurve === undefined) continue;
     setField(board, field, cloneJson(record[key]));
   }
+  const known = new Set(BOARD_FIELDS.map(([, field]) => field));
+  for (const field of snap.absentFields ?? []) if (known.has(field)) delete (board as Record<string, unknown>)[field];
   const arcsKept = !snap.storyQuestions && !snap.plantPayoffs && !snap.knowledgeItems;
   return {
     board,

@@ -10,7 +10,8 @@ export class PullOutTimer {
   private readonly setTimer: (fn: () => void, ms: number) => unknown;
   private readonly clearTimer: (h: unknown) => void;
 
-  constructor(onPullOut: () => void, setTimer: (fn: () => void, ms: number) => unknown = setTimeout, clearTimer: (h: unknown) => void = (h) => clearTimeout(h as ReturnType<typeof setTimeout>)) {
+  // The default timer is wrapped: a browser's setTimeout called as a method of another object throws.
+  constructor(onPullOut: () => void, setTimer: (fn: () => void, ms: number) => unknown = (fn, ms) => setTimeout(fn, ms), clearTimer: (h: unknown) => void = (h) => clearTimeout(h as ReturnType<typeof setTimeout>)) {
     this.onPullOut = onPullOut;
     this.setTimer = setTimer;
     this.clearTimer = clearTimer;

@@ -83,4 +83,23 @@ describe("PullOutTimer", () => {
     vi.advanceTimersByTime(1000);
     expect(onPullOut).toHaveBeenCalledTimes(pulled ? 1 : 0);
   });
+
+  it("calls the page's timer as a plain function, as a browser requires", () => {
+    const real = globalThis.setTimeout;
+    // A browser's setTimeout throws when called as a method of another object.
+    const strict = vi.fn(function (this: unknown, fn: () => void, ms?: number) {
+      if (this !== undefined && this !== globalThis) throw new TypeError("Illegal invocation");
+      return real(fn, ms);
+    });
+    vi.stubGlobal("setTimeout", strict);
+    try {
+      const onPullOut = vi.fn();
+      const t = new PullOutTimer(onPullOut);
+      expect(() => t.left()).not.toThrow();
+      vi.advanceTimersByTime(650);
+      expect(onPullOut).toHaveBeenCalledTimes(1);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
 });

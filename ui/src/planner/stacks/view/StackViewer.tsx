@@ -146,9 +146,11 @@ export function StackViewer(p: StackViewerProps) {
     cardUid: typeof e.tech.uid === "string" && e.tech.uid !== "" ? e.tech.uid : null,
   });
 
-  if (hidden) return null;
+  // While a pulled-out card is dragged over the board the viewer stays in the
+  // page, only unseen: its column is the drag's source, and a source taken
+  // out of the page would never hear that the drag ended.
   return (
-    <div className="qm-sv-backdrop" onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}>
+    <div className={`qm-sv-backdrop${hidden ? " is-pulled-out" : ""}`} aria-hidden={hidden || undefined} onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}>
       <div className="qm-sv" ref={panel} role="dialog" aria-label={`Scene ${p.sceneLabel(p.slotIndex, null)}`} onDrop={(e) => e.stopPropagation()}>
         <header className="qm-sv-head">
           <span className="qm-sv-scene">Scene {p.sceneLabel(p.slotIndex, null)}</span>
@@ -208,8 +210,12 @@ export function StackViewer(p: StackViewerProps) {
                   onDragEnd={() => {
                     setDragFrom(null);
                     setOverCol(null);
+                    setHidden(false);
                     pull.cancel();
                     p.onCardDragEnd?.();
+                  }}
+                  onDragEnter={(ev) => {
+                    if (dragFrom !== null) ev.preventDefault();
                   }}
                   onDragOver={(ev) => {
                     if (dragFrom === null) return;

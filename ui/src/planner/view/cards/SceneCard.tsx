@@ -470,7 +470,11 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           </div>
         ) : null}
         <div className={`qm-card-stackbar ${expanded ? "qm-shown" : ""}`}>
-          {data.stackCount > 1 && ops.toggleExpand ? (
+          {data.stackCount > 1 && ops.openStack ? (
+            <button type="button" className="qm-text-button qm-stack-count" title={`See the ${data.stackCount} cards in this stack`} onClick={() => ops.openStack!(data.slot)}>
+              ▤ ×{data.stackCount}
+            </button>
+          ) : data.stackCount > 1 && ops.toggleExpand ? (
             <span className="qm-stack-count" title={`See the ${data.stackCount} cards in this stack`}>
               ▤ ×{data.stackCount}
             </span>

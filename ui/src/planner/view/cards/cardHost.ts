@@ -25,6 +25,8 @@ export interface CardOps {
   deleteShell?(slot: number): void;
   moveToBoard?(slot: number, boardId: string): void;
   toggleExpand?(slot: number): void;
+  /** Opens the stack viewer on the slot's card and its stack. */
+  openStack?(slot: number): void;
   addCharacter?(name: string): void;
   addLocation?(name: string): void;
 }

@@ -1,7 +1,7 @@
 // The Develop view: the Orphan Scenes lane above, then one lane per track,
 // each a header row over a scrolling row of its slots.
 
-import { memo, useState, type ReactNode } from "react";
+import { memo, useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
 import type { Board, WritingStyle } from "../../model/board";
 import { normalizeWritingStyle } from "../../../writer";
 import { SceneCard } from "../cards/SceneCard";
@@ -10,7 +10,15 @@ import { cardViewOf, slotLabel, type CardData, type CardHeight } from "../cards/
 import { TrackHeader } from "./TrackHeader";
 import { CELL_PX, boardLanes, laneCardCount, passesOrphanSearch, type Lane } from "./laneModel";
 import { VirtualRow, type RowItem } from "./VirtualRow";
-import type { PlannerUi } from "../PlannerController";
+import type { PlannerController, PlannerUi } from "../PlannerController";
+import { CardHostContext, useCardHost, type CardHost } from "../cards/cardHost";
+import { gapOffered } from "../../dnd";
+import { SHOW_IN_TRACK_HIGHLIGHT_MS } from "../../stacks";
+import { useLaneDnd, type LaneDnd } from "./useLaneDnd";
+import { StackedCell } from "./StackedCell";
+import { BoardStackViewer } from "./BoardStackViewer";
+import { ChapterChangeDialog } from "./ChapterChangeDialog";
+import { keepFieldsSelectable } from "./keepFieldsSelectable";
 
 /** What the lanes do besides the card operations. */
 export interface LaneActions {
@@ -35,7 +43,21 @@ export interface BoardLanesProps {
   ui: PlannerUi;
   master: CardHeight;
   actions: LaneActions;
+  /** The page's controller: with it every card drags and every slot, stack position and gap takes drops, and stacks open in the stack viewer. */
+  controller?: PlannerController;
 }
+
+/** What the lanes draw of the board's drag and drop, or null when the board takes none. */
+interface LaneExtras {
+  lane: LaneDnd | null;
+  /** The slot shown in its track after the stack viewer closed on it, highlighted for a moment. */
+  highlight: number | null;
+  chapterNames: readonly string[];
+  colorOf: (chapter: string) => string;
+  controller?: PlannerController;
+}
+
+const NO_EXTRAS: LaneExtras = { lane: null, highlight: null, chapterNames: [], colorOf: () => "#1e293b" };
 
 function trackStyleOf(board: Board, title: string | null): { style: WritingStyle; inherited: boolean } {
   const own = title !== null ? normalizeWritingStyle(board.trackStyles?.[title]) : null;
@@ -63,75 +85,60 @@ function LaneAdders({ onAdd }: { onAdd: (fill: "blank" | "empty") => void }) {
   );
 }
 
-function StackedInline({ board, slot, pos, actions }: { board: Board; slot: number; pos: number; actions: LaneActions }) {
-  const title = (board.stackTitles as (string | null)[][] | undefined)?.[slot]?.[pos] ?? "";
-  const excluded = (board.stackChapterExclude as (boolean | null)[][] | undefined)?.[slot]?.[pos] === true;
+function GapTarget({ lane, gap, className = "qm-gap" }: { lane: LaneDnd; gap: number; className?: string }) {
+  const over = lane.dnd.state.overGap === gap;
   return (
-    <div className="qm-card-wrap qm-stacked-wrap">
-      <div className="qm-stacked qm-card-cv">
-        <div className="qm-stacked-head">
-          <span className="qm-card-label">
-            {slotLabel(slot)}.{pos + 1}
-          </span>
-          <span className="qm-grow" />
-          <button type="button" className="qm-text-button" title="Open in the Beat Writer" onClick={() => actions.openStacked(slot, pos)}>
-            View
-          </button>
-        </div>
-        <div className="qm-stacked-title">{title || <span className="qm-muted">Untitled beat</span>}</div>
-        <div className="qm-stacked-controls">
-          {excluded ? (
-            <span className="qm-excluded">
-              Not in Manuscript
-              <button type="button" className="qm-text-button" onClick={() => actions.setStackExclude(slot, pos, false)}>
-                + Add back
-              </button>
-            </span>
-          ) : (
-            <button type="button" className="qm-text-button" onClick={() => actions.setStackExclude(slot, pos, true)}>
-              − Exclude from Chapters
-            </button>
-          )}
-        </div>
-        <div className="qm-stacked-insert">
-          <button type="button" className="qm-text-button" title="Insert beat before" aria-label="Add new beat" onClick={() => actions.insertInStack(slot, pos)}>
-            ↖ Add new beat
-          </button>
-          <button type="button" className="qm-text-button" title="Insert beat after" aria-label="Add new beat" onClick={() => actions.insertInStack(slot, pos + 1)}>
-            ↗ Add new beat
-          </button>
-        </div>
-      </div>
+    <div className={`${className}${over ? " is-over" : ""}`} data-gap={gap} {...lane.dnd.gapTargetProps(gap)}>
+      {over ? <span className="qm-gap-label">Drop here</span> : null}
     </div>
   );
 }
 
-function SlotCell({ board, slot, card, lane, ui, actions, first }: { board: Board; slot: number; card: CardData; lane: Lane; ui: PlannerUi; actions: LaneActions; first: boolean }) {
+// A stacked card keeps its component (and what is being typed in it) when the stack is reordered.
+function stackKey(board: Board, slot: number, j: number): string {
+  const uids = (board.stackUids?.[slot] as unknown[] | null | undefined) ?? [];
+  const uid = uids[j];
+  return typeof uid === "string" && uid !== "" && uids.indexOf(uid) === j ? uid : `s${j}`;
+}
+
+function SlotCell({ board, slot, card, lane, ui, actions, first, extras }: { board: Board; slot: number; card: CardData; lane: Lane; ui: PlannerUi; actions: LaneActions; first: boolean; extras: LaneExtras }) {
   const view = cardViewOf(lane.height, lane.isOrphan);
   const label = slotLabel(slot);
   const selected = ui.currentSlot === slot;
   const expanded = ui.expandedSlots.includes(slot);
-  if (card.kind === null) {
+  const dnd = extras.lane;
+  const source = dnd?.dnd.state.source ?? null;
+  const over = dnd !== null && dnd.dnd.dragging && dnd.dnd.state.overSlot === slot;
+  const own =
+    card.kind === null ? (
+      <EmptySlot slot={slot} label={label} title={card.title} status={card.status} beatDesc={card.beatDesc} selected={selected} onFill={actions.fillSlot} />
+    ) : (
+      <SceneCard data={card} view={view} label={label} selected={selected} expanded={expanded} tour={first} />
+    );
+  const stack = card.kind !== null ? board.slotStacks?.[slot] : null;
+  const stacked =
+    expanded && Array.isArray(stack)
+      ? stack.map((_, j) => (
+          <StackedCell key={stackKey(board, slot, j)} board={board} slot={slot} pos={j} actions={actions} controller={extras.controller} lane={dnd ?? undefined} chapterNames={extras.chapterNames} colorOf={extras.colorOf} />
+        ))
+      : null;
+  if (!dnd) {
     return (
-      <EmptySlot
-        slot={slot}
-        label={label}
-        title={card.title}
-        status={card.status}
-        beatDesc={card.beatDesc}
-        selected={selected}
-        onFill={actions.fillSlot}
-      />
+      <>
+        {own}
+        {stacked}
+      </>
     );
   }
-  const stack = board.slotStacks?.[slot];
+  const classes = ["qm-slot-target", over ? "is-drop-over" : "", extras.highlight === slot ? "is-shown" : "", source && "slotIndex" in source && source.slotIndex === slot && source.source !== "stack" ? "is-drag-source" : ""];
   return (
-    <>
-      <SceneCard data={card} view={view} label={label} selected={selected} expanded={expanded} tour={first} />
-      {expanded && Array.isArray(stack)
-        ? stack.map((_, j) => <StackedInline key={`s${j}`} board={board} slot={slot} pos={j} actions={actions} />)
-        : null}
-    </>
+    <div className="qm-slot-dnd">
+      {gapOffered(source, slot) ? <GapTarget lane={dnd} gap={slot} /> : null}
+      <div className={classes.filter(Boolean).join(" ")} data-drop-slot={slot} onMouseDownCapture={keepFieldsSelectable} {...dnd.dnd.slotTargetProps(slot)} {...dnd.dnd.sourceProps(dnd.slotSource(slot))}>
+        {own}
+      </div>
+      {stacked}
+    </div>
   );
 }
 
@@ -141,19 +148,19 @@ function LaneRow({ children, empty }: { children: ReactNode; empty?: boolean }) 
 
 const ESTIMATE: Record<CardHeight, number> = { full: 440, mini: 320, compact: 190 };
 
-function slotItems(board: Board, slots: readonly number[], cards: readonly CardData[], lane: Lane, ui: PlannerUi, actions: LaneActions): RowItem[] {
+function slotItems(board: Board, slots: readonly number[], cards: readonly CardData[], lane: Lane, ui: PlannerUi, actions: LaneActions, extras: LaneExtras): RowItem[] {
   return slots.map((slot) => {
     const stack = board.slotStacks?.[slot];
     const laidOut = ui.expandedSlots.includes(slot) && cards[slot]?.kind !== null && Array.isArray(stack) ? stack.length : 0;
     return {
       key: slot,
       width: CELL_PX * (1 + laidOut),
-      render: () => <SlotCell board={board} slot={slot} card={cards[slot]} lane={lane} ui={ui} actions={actions} first={slot === 0} />,
+      render: () => <SlotCell board={board} slot={slot} card={cards[slot]} lane={lane} ui={ui} actions={actions} first={slot === 0} extras={extras} />,
     };
   });
 }
 
-function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; firstLane: boolean; initiallyNear: boolean }) {
+function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; firstLane: boolean; initiallyNear: boolean; extras: LaneExtras }) {
   const { style, inherited } = trackStyleOf(board, lane.title);
   const titled = lane.title !== null;
   return (
@@ -175,7 +182,7 @@ function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear }
       />
       {lane.collapsed ? null : (
         <VirtualRow
-          items={slotItems(board, lane.slots, cards, lane, ui, actions)}
+          items={slotItems(board, lane.slots, cards, lane, ui, actions, extras)}
           tail={<LaneAdders onAdd={(fill) => actions.addSlot(lane.key < 0 ? null : lane.key, fill)} />}
           estimateHeight={ESTIMATE[lane.height]}
           revealIndex={ui.currentSlot !== null && lane.slots.includes(ui.currentSlot) ? lane.slots.indexOf(ui.currentSlot) : null}
@@ -186,7 +193,7 @@ function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear }
   );
 }
 
-function OrphanLane({ board, lane, cards, ui, actions }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions }) {
+function OrphanLane({ board, lane, cards, ui, actions, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; extras: LaneExtras }) {
   const [text, setText] = useState("");
   const slots = lane.slots.filter((s) => passesOrphanSearch(board, s, { text }));
   const hasCards = lane.slots.some((s) => board.slotIds[s] !== null && board.slotIds[s] !== undefined);
@@ -211,7 +218,7 @@ function OrphanLane({ board, lane, cards, ui, actions }: { board: Board; lane: L
             </div>
           ) : null}
           <VirtualRow
-            items={slotItems(board, slots, cards, lane, ui, actions)}
+            items={slotItems(board, slots, cards, lane, ui, actions, extras)}
             tail={!hasCards ? <LaneAdders onAdd={actions.addOrphanSlot} /> : null}
             estimateHeight={ESTIMATE.compact}
             initiallyNear
@@ -222,22 +229,79 @@ function OrphanLane({ board, lane, cards, ui, actions }: { board: Board; lane: L
   );
 }
 
-function BoardLanesView({ board, cards, ui, master, actions }: BoardLanesProps) {
+function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLanesProps & { extras: LaneExtras }) {
   const { orphan, tracks } = boardLanes(board, ui.collapsedTracks, master);
+  const dnd = extras.lane;
+  const n = board.slotIds.length;
   return (
     <div className="qm-lanes">
-      {orphan ? <OrphanLane board={board} lane={orphan} cards={cards} ui={ui} actions={actions} /> : null}
+      {orphan ? <OrphanLane board={board} lane={orphan} cards={cards} ui={ui} actions={actions} extras={extras} /> : null}
       {tracks.map((lane, i) => (
-        <TrackLane key={`${lane.key}-${lane.title ?? ""}`} board={board} lane={lane} cards={cards} ui={ui} actions={actions} firstLane={i === 0} initiallyNear={i < 3} />
+        <TrackLane key={`${lane.key}-${lane.title ?? ""}`} board={board} lane={lane} cards={cards} ui={ui} actions={actions} firstLane={i === 0} initiallyNear={i < 3} extras={extras} />
       ))}
       {tracks.length === 0 && !orphan ? (
         <LaneRow empty>
           <LaneAdders onAdd={(fill) => actions.addSlot(null, fill)} />
         </LaneRow>
       ) : null}
+      {dnd && gapOffered(dnd.dnd.state.source, n) ? <GapTarget lane={dnd} gap={n} className="qm-gap-end" /> : null}
     </div>
   );
 }
 
+// The lanes of the page: drag and drop over the controller, the stack viewer and the stacking question.
+function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController }) {
+  const { board, controller, actions, ui } = props;
+  const lane = useLaneDnd(controller);
+  const host = useCardHost();
+  const [viewer, setViewer] = useState<number | null>(null);
+  const [highlight, setHighlight] = useState<number | null>(null);
+  useEffect(() => {
+    if (highlight === null) return;
+    const t = setTimeout(() => setHighlight(null), SHOW_IN_TRACK_HIGHLIGHT_MS);
+    return () => clearTimeout(t);
+  }, [highlight]);
+  // A viewer whose slot lost its card (undone, or cleared elsewhere) has nothing to show.
+  const viewerSlot = viewer !== null && viewer < board.slotIds.length && board.slotIds[viewer] !== null && board.slotIds[viewer] !== undefined ? viewer : null;
+  const openStack = useCallback((slot: number) => setViewer(slot), []);
+  const withStacks: CardHost = useMemo(() => ({ ...host, ops: { ...host.ops, openStack } }), [host, openStack]);
+  const closeViewer = useCallback(() => setViewer(null), []);
+  const showInTrack = useCallback(
+    (slot: number) => {
+      setViewer(null);
+      controller.revealCard(slot);
+      setHighlight(slot);
+    },
+    [controller],
+  );
+  const extras: LaneExtras = { lane, highlight, chapterNames: host.lists.chapterNames, colorOf: host.lists.chapterColor, controller };
+  return (
+    <CardHostContext.Provider value={withStacks}>
+      <BoardLanesView {...props} extras={extras} />
+      {viewerSlot !== null ? (
+        <BoardStackViewer
+          board={board}
+          slot={viewerSlot}
+          controller={controller}
+          ops={host.ops}
+          actions={actions}
+          lane={lane}
+          chapterNames={host.lists.chapterNames}
+          allChars={host.lists.allChars}
+          colorOf={host.lists.chapterColor}
+          suppressEscape={ui.beatWriter !== null || ui.question !== null}
+          onShowInTrack={showInTrack}
+          onClose={closeViewer}
+        />
+      ) : null}
+      {lane.pending ? <ChapterChangeDialog question={lane.pending.question} onAnswer={lane.pending.answer} /> : null}
+    </CardHostContext.Provider>
+  );
+}
+
+function BoardLanesRoot(props: BoardLanesProps) {
+  return props.controller ? <ConnectedLanes {...props} controller={props.controller} /> : <BoardLanesView {...props} extras={NO_EXTRAS} />;
+}
+
 /** The track lanes of the board. */
-export const BoardLanes = memo(BoardLanesView);
+export const BoardLanes = memo(BoardLanesRoot);

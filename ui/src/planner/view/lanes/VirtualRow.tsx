@@ -3,7 +3,9 @@
 // within a lane only the cards near its scrolled part are drawn. A board of
 // thousands of cards then costs about as much as one screenful.
 
-import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useAppSettings } from "../../../settings";
+import { glideSettingOf, useGlide } from "../../../writer/manuscript";
 import { laneWindow } from "./laneModel";
 
 /** One item of a row: its key, its width (gap included) and how it is drawn. */
@@ -30,8 +32,15 @@ const NEAR_MARGIN = "900px 0px";
 
 /** A row of cards drawn near the view only. */
 export function VirtualRow({ items, tail, estimateHeight, revealIndex, initiallyNear = false }: VirtualRowProps) {
-  const row = useRef<HTMLDivElement>(null);
+  const row = useRef<HTMLDivElement | null>(null);
   const [near, setNear] = useState(initiallyNear);
+  // The drawn row glides along the board with the wheel as the settings ask.
+  const [rowEl, setRowEl] = useState<HTMLDivElement | null>(null);
+  const attachRow = useCallback((el: HTMLDivElement | null) => {
+    row.current = el;
+    setRowEl(el);
+  }, []);
+  useGlide(near ? rowEl : null, "x", glideSettingOf(useAppSettings().appearance.smoothScroll));
   const [scroll, setScroll] = useState({ left: 0, width: typeof window === "undefined" ? 1300 : window.innerWidth });
   const height = useRef<number | null>(null);
 
@@ -83,7 +92,7 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   };
 
   if (!near) {
-    return <div ref={row} className="qm-lane-row qm-lane-row-far" style={{ height: height.current ?? estimateHeight }} aria-hidden="true" />;
+    return <div ref={attachRow} className="qm-lane-row qm-lane-row-far" style={{ height: height.current ?? estimateHeight }} aria-hidden="true" />;
   }
   const win = laneWindow(
     items.map((i) => i.width),
@@ -91,7 +100,7 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     scroll.width,
   );
   return (
-    <div ref={row} className="qm-lane-row" onScroll={onScroll}>
+    <div ref={attachRow} className="qm-lane-row" onScroll={onScroll}>
       {win.before > 0 ? <div className="qm-row-spacer" style={{ width: win.before }} /> : null}
       {items.slice(win.first, win.last + 1).map((item) => (
         <div key={item.key} className="qm-cell" style={{ width: item.width }}>

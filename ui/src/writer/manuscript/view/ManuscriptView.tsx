@@ -601,7 +601,8 @@ export function ManuscriptView(props: ManuscriptViewProps) {
     ro.observe(el);
     check();
     return () => ro.disconnect();
-  }, [compact]);
+    // Edit mode and Find add controls without resizing the header, so they measure again too.
+  }, [compact, mode, findOpen]);
 
   // ---- page breaks of a screenplay while editing ------------------------------------
 
