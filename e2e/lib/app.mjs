@@ -1,7 +1,7 @@
 // Starts the real executable through WebKitWebDriver, each run in fresh home,
 // data and configuration folders, and hands back a selenium driver for it.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -152,4 +152,16 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
     },
   };
   return app;
+}
+
+/**
+ * Writes `project` as `fileName` in a fresh home folder and launches the
+ * application on it; the copy joins `running`, so the test's clean-up quits it.
+ */
+export async function launchWithProject(running, project, fileName, dirs = makeDirs()) {
+  const path = join(dirs.home, fileName);
+  writeFileSync(path, JSON.stringify(project, null, 2));
+  const app = await launchApp({ args: [path], dirs });
+  running.push(app);
+  return { app, dirs, path, driver: app.driver };
 }

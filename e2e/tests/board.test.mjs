@@ -5,32 +5,17 @@
 // board and the Beat Writer kept in docs/screenshots.
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
+import { sleep, waitFor, readProject, dropLocksOfExitedCopies } from "../lib/wait.mjs";
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const here = dirname(fileURLToPath(import.meta.url));
 const SHOTS = join(here, "..", "..", "docs", "screenshots");
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
 
 const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
 
@@ -111,18 +96,6 @@ async function cardField(driver, slot, cls) {
   return el;
 }
 
-// A copy killed by the harness can stay behind as an unreaped zombie in a
-// container, which a liveness probe by signal still takes for a running copy;
-// its lock is removed here as the lock sweep would remove a dead copy's lock.
-function dropLocksOfExitedCopies(dirs) {
-  const folder = join(dirs.appData, "Locks");
-  if (!existsSync(folder)) return;
-  for (const name of readdirSync(folder)) {
-    const lock = JSON.parse(readFileSync(join(folder, name), "utf8"));
-    if (!isRunning(lock.pid)) rmSync(join(folder, name));
-  }
-}
-
 /** A long board: `tracks` tracks of `perTrack` scenes, each with a title, a synopsis, characters and prose. */
 function longProject(tracks, perTrack) {
   const n = tracks * perTrack;
@@ -147,10 +120,6 @@ function quantile(sorted, q) {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
-function readProject(path) {
-  return JSON.parse(readFileSync(path, "utf8"));
-}
-
 describe("the board and the Beat Writer", () => {
   const running = [];
   after(async () => {
@@ -158,12 +127,7 @@ describe("the board and the Beat Writer", () => {
   });
 
   it("keeps a new track, its scenes, a title, a synopsis and a paragraph through a save and a restart", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Winter Road.qlmr");
-    writeFileSync(path, JSON.stringify(smallProject(), null, 2));
-    let app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    let { app, dirs, path, driver } = await launchWithProject(running, smallProject(), "The Winter Road.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
     // A new track, and three scenes on it.
@@ -247,12 +211,7 @@ describe("the board and the Beat Writer", () => {
   });
 
   it("keeps screenshots of the board and the Beat Writer", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Winter Road.qlmr");
-    writeFileSync(path, JSON.stringify(showcaseProject(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, showcaseProject(), "The Winter Road.qlmr");
     try {
       await driver.manage().window().setRect({ width: 1500, height: 940 });
     } catch {

@@ -4,6 +4,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, beforeEach, describe, it } from "node:test";
 import { launchApp } from "../lib/app.mjs";
+import { sleep, waitFor } from "../lib/wait.mjs";
 
 // A book document as the typesetters hand it over: pages as boxes of the trim
 // width, no inline script; its layout is named in a JSON block and the app's
@@ -23,20 +24,6 @@ function bookDocument({ pages, runtime }) {
   h1 { margin: 0; font: 24pt/1 serif; }
 </style>
 ${head}</head><body>${sections}</body></html>`;
-}
-
-function sleep(ms) {
-  return new Promise((r) => setTimeout(r, ms));
-}
-
-async function waitFor(what, probe, timeoutMs = 30000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await probe();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(200);
-  }
 }
 
 function pdfInfo(path) {

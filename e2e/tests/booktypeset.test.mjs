@@ -14,22 +14,9 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, it } from "node:test";
 import { launchApp } from "../lib/app.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const UI = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "ui");
-
-function sleep(ms) {
-  return new Promise((r) => setTimeout(r, ms));
-}
-
-async function waitFor(what, probe, timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await probe();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(250);
-  }
-}
 
 function makeDocuments() {
   const dir = mkdtempSync(join(tmpdir(), "qm-book-docs-"));

@@ -5,29 +5,13 @@
 // each card's title, synopsis and chapter moved together.
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
-import { readFileSync, statSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
+import { sleep, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a1c44-8e0b-4b7e-9a51-7c3d2e1f0a90";
 
@@ -167,12 +151,7 @@ describe("drag and drop on the board", () => {
   });
 
   it("moves scenes to another track, into a stack and into a gap, and every field moves with its card", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Crossing.qlmr");
-    writeFileSync(path, JSON.stringify(project(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, project(), "The Crossing.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css("[data-drop-slot]"))).length >= 7);
     // Compact cards keep both lanes on the screen.
     for (let i = 0; i < 2; i++) {

@@ -4,29 +4,13 @@
 // revision restored with its cards. Also the Chapters view of a board whose
 // cards carry chapters.
 import { strict as assert } from "node:assert";
-import { existsSync, readdirSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
+import { sleep, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6b9c1e-3a4d-4e8f-9b2a-7c5d1e0f3a42";
 
@@ -90,12 +74,7 @@ describe("undo and the revision history", () => {
   });
 
   it("Ctrl+Z takes back structural edits one at a time, and a restored revision brings its cards back", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Winter Road.qlmr");
-    writeFileSync(path, JSON.stringify(chapterProject(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, chapterProject(), "The Winter Road.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
     const start = await boardTitles(driver);
     assert.ok(start.startsWith("Snow on the pass The border post A knock at night"), start);
@@ -161,12 +140,7 @@ describe("undo and the revision history", () => {
   });
 
   it("the Chapters view shows the board's chapters with their scenes", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Winter Road.qlmr");
-    writeFileSync(path, JSON.stringify(chapterProject(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, chapterProject(), "The Winter Road.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
     await driver.findElement(By.css(".qm-tb-view.is-group")).click();
     const chapters = await waitFor("the chapters", async () => {

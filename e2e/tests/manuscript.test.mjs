@@ -3,29 +3,13 @@
 // mode reaches its card (seen in the Beat Writer and in the saved file), and
 // Pages lays the book out as printed pages.
 import { strict as assert } from "node:assert";
-import { readFileSync, statSync, writeFileSync } from "node:fs";
+import { statSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
+import { sleep, waitFor, readProject } from "../lib/wait.mjs";
 
 const BOARD_ID = "3e1f6a20-5c2b-4b7e-9d41-7a0c2b9e8f31";
 
@@ -59,8 +43,6 @@ function twoChapters() {
   };
 }
 
-const readProject = (path) => JSON.parse(readFileSync(path, "utf8"));
-
 describe("the Manuscript view", () => {
   const running = [];
   after(async () => {
@@ -68,12 +50,7 @@ describe("the Manuscript view", () => {
   });
 
   it("shows the chapters in their order, and an edit there reaches the card and the file", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "Low Water.qlmr");
-    writeFileSync(path, JSON.stringify(twoChapters(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, twoChapters(), "Low Water.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
     await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
@@ -124,12 +101,7 @@ describe("the Manuscript view", () => {
   });
 
   it("lays the book out as pages", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "Low Water.qlmr");
-    writeFileSync(path, JSON.stringify(twoChapters(), null, 2));
-    const app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    const { driver } = app;
+    const { app, dirs, path, driver } = await launchWithProject(running, twoChapters(), "Low Water.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
     const pages = await waitFor("the Pages mode", async () => {

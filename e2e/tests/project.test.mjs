@@ -11,8 +11,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { sleep, waitFor } from "../lib/wait.mjs";
 
 /** Every top-level key of a project file, in the order the application writes them. */
 const WRITER_ORDER = [
@@ -24,21 +23,6 @@ const WRITER_ORDER = [
   "charOrder", "charPillOrder", "writingRecord", "trackWritingRecord", "lineSheet", "writingFont", "savedViews",
   "defaultViewId", "exportSnapshots", "stemPresets", "stemStudio", "sharedCopy", "collaborator", "baseSnapshot",
 ];
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
 
 function board(id, name, scenes) {
   return {

@@ -3,29 +3,13 @@
 // back from disk, and after a restart on the same folders and file both
 // takes are still in the beat's Drafts & takes.
 import { strict as assert } from "node:assert";
-import { existsSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, probe, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      last = await probe();
-      if (last) return last;
-    } catch (err) {
-      last = err;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last: ${last})`);
-}
+import { sleep, waitFor, readProject, dropLocksOfExitedCopies } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a9c31-8d4e-4b7a-9c12-6e5d4f3a2b10";
 const CONTAINER = "8c3d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
@@ -51,18 +35,6 @@ function oneCardProject() {
     activeId: BOARD_ID,
     savedBy: "1.11.7",
   };
-}
-
-const readProject = (path) => JSON.parse(readFileSync(path, "utf8"));
-
-// A copy killed by the harness can linger as a zombie that a signal probe takes for a running copy; its lock goes as the sweep would remove a dead copy's lock.
-function dropLocksOfExitedCopies(dirs) {
-  const folder = join(dirs.appData, "Locks");
-  if (!existsSync(folder)) return;
-  for (const name of readdirSync(folder)) {
-    const lock = JSON.parse(readFileSync(join(folder, name), "utf8"));
-    if (!isRunning(lock.pid)) rmSync(join(folder, name));
-  }
 }
 
 async function button(driver, text) {
@@ -101,12 +73,7 @@ describe("drafts and takes in the Beat Writer", () => {
   });
 
   it("keeps two takes and a second draft through a save and a restart", async () => {
-    const dirs = makeDirs();
-    const path = join(dirs.home, "The Ferry.qlmr");
-    writeFileSync(path, JSON.stringify(oneCardProject(), null, 2));
-    let app = await launchApp({ args: [path], dirs });
-    running.push(app);
-    let { driver } = app;
+    let { app, dirs, path, driver } = await launchWithProject(running, oneCardProject(), "The Ferry.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
     // The first version of the beat, kept as a take.

@@ -1,28 +1,13 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { PlannerWithUndo } from "./App";
 import { createMemorySession } from "../planner/view/memorySession";
 import { layout, testBoard } from "../planner/view/testBoards";
 import type { Board } from "../planner";
+import { testRoot } from "../kit/testing/testRoot";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  localStorage.clear();
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot(() => localStorage.clear());
 
 function button(text: string): HTMLButtonElement {
   const b = [...document.querySelectorAll("button")].find((x) => x.textContent?.trim() === text || x.querySelector(".qm-choice-label")?.textContent === text);
@@ -45,7 +30,7 @@ function ctrlZ(target: EventTarget = document.body) {
 
 function mount(boards: Board[]) {
   const session = createMemorySession({ boards, namespace: "ns1" });
-  act(() => root.render(<PlannerWithUndo session={session} />));
+  act(() => t.root.render(<PlannerWithUndo session={session} />));
   const active = () => session.getState().boards.find((b) => b.id === session.getState().activeBoardId)!;
   return { session, active };
 }
@@ -54,9 +39,9 @@ describe("the planner page's undo", () => {
   it("undoes structural edits one at a time with Ctrl+Z, and the menu's Undo right after a key press does not undo twice", () => {
     const { active } = mount([testBoard([{ track: "Part One", card: "Arrival" }, { card: null }])]);
     const start = layout(active());
-    click(host.querySelector(".qm-tb-tracks")!);
+    click(t.host.querySelector(".qm-tb-tracks")!);
     const one = layout(active());
-    click(host.querySelector(".qm-tb-tracks")!);
+    click(t.host.querySelector(".qm-tb-tracks")!);
     expect(layout(active())).not.toBe(one);
 
     ctrlZ();
@@ -71,9 +56,9 @@ describe("the planner page's undo", () => {
   it("leaves Ctrl+Z in a card's text field to the field", () => {
     const { active } = mount([testBoard([{ track: "Part One", card: "Arrival" }, { card: null }])]);
     const start = layout(active());
-    click(host.querySelector(".qm-tb-tracks")!);
+    click(t.host.querySelector(".qm-tb-tracks")!);
     const after = layout(active());
-    const field = host.querySelector("textarea, input");
+    const field = t.host.querySelector("textarea, input");
     expect(field).not.toBeNull();
     ctrlZ(field!);
     expect(layout(active())).toBe(after);
@@ -85,7 +70,7 @@ describe("the planner page's undo", () => {
     const a = testBoard([{ track: "A", card: "One" }, { card: null }], { id: "a" });
     const b = testBoard([{ track: "B", card: "Two" }, { card: null }], { id: "b" });
     const { session, active } = mount([a, b]);
-    click(host.querySelector(".qm-tb-tracks")!);
+    click(t.host.querySelector(".qm-tb-tracks")!);
     act(() => session.switchBoard("b"));
     act(() => session.switchBoard("a"));
     const now = layout(active());
@@ -96,7 +81,7 @@ describe("the planner page's undo", () => {
 
 describe("chapter names from a card's picker", () => {
   function pick(slot: number, name: string) {
-    const chip = host.querySelector(`[data-slot="${slot}"] .qm-card-chapter .qm-chip-add, [data-slot="${slot}"] .qm-chapter-chip`);
+    const chip = t.host.querySelector(`[data-slot="${slot}"] .qm-card-chapter .qm-chip-add, [data-slot="${slot}"] .qm-chapter-chip`);
     if (!chip) throw new Error(`no chapter chip on slot ${slot}`);
     click(chip);
     const row = [...document.querySelectorAll(".qm-chapter-menu .qm-menu-row")].find((r) => r.textContent?.includes(name));
@@ -158,12 +143,12 @@ describe("the revision history on the page", () => {
     vi.useFakeTimers();
     const { active } = mount([testBoard([{ track: "Part One", card: "Arrival", note: "<p>Snow.</p>" }, { card: "Storm", chapter: "The Pass" }, { card: "Camp" }, { card: null }])]);
     await settle();
-    click(host.querySelector('[data-slot="1"] [aria-label="Delete from track"]')!);
+    click(t.host.querySelector('[data-slot="1"] [aria-label="Delete from track"]')!);
     if (document.querySelector(".qm-modal-title")) click(button("Delete the card"));
     expect(layout(active())).not.toContain("Storm");
     await settle();
 
-    click(host.querySelector('[aria-label="Revision History"]')!);
+    click(t.host.querySelector('[aria-label="Revision History"]')!);
     const labels = [...document.querySelectorAll(".qm-history-label")].map((l) => l.textContent);
     expect(labels).toHaveLength(2);
     expect(labels[1]).toBe("Initial snapshot");

@@ -1,27 +1,13 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { ChaptersPane } from "./ChaptersPane";
 import { PlannerController } from "./PlannerController";
 import { createMemorySession } from "./memorySession";
 import { idMaker, testBoard, type SlotRow } from "./testBoards";
+import { testRoot } from "../../kit/testing/testRoot";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot();
 
 const ROWS: SlotRow[] = [
   { track: "Part One", card: "Arrival", chapter: "The Pass" },
@@ -36,7 +22,7 @@ function mount(rows: SlotRow[] = ROWS) {
   const pushUndo = vi.fn();
   const controller = new PlannerController({ session, pushUndo, newId: idMaker("n") });
   const openBeatWriter = vi.fn();
-  const draw = () => act(() => root.render(<ChaptersPane controller={controller} board={controller.board()!} session={session} openBeatWriter={openBeatWriter} />));
+  const draw = () => act(() => t.root.render(<ChaptersPane controller={controller} board={controller.board()!} session={session} openBeatWriter={openBeatWriter} />));
   session.subscribe(draw);
   draw();
   return { controller, pushUndo, openBeatWriter, board: () => controller.board()! };
@@ -60,8 +46,8 @@ function drag(from: Element, to: Element) {
   });
 }
 
-const chapterNamesShown = () => [...host.querySelectorAll(".qm-chapter-name")].map((n) => n.textContent);
-const blockOf = (name: string) => [...host.querySelectorAll(".qm-chapter")].find((b) => b.querySelector(".qm-chapter-name")?.textContent === name)!;
+const chapterNamesShown = () => [...t.host.querySelectorAll(".qm-chapter-name")].map((n) => n.textContent);
+const blockOf = (name: string) => [...t.host.querySelectorAll(".qm-chapter")].find((b) => b.querySelector(".qm-chapter-name")?.textContent === name)!;
 
 describe("the Chapters view on the page", () => {
   it("shows each chapter with its scenes, and the scenes no chapter holds in the pool", () => {
@@ -70,18 +56,18 @@ describe("the Chapters view on the page", () => {
     expect(blockOf("The Pass").querySelector(".qm-chapter-count")?.textContent).toBe("×2 scenes");
     expect(blockOf("Night").querySelector(".qm-chapter-count")?.textContent).toBe("×1 scene");
     expect(blockOf("The Pass").querySelector(".qm-chapter-scene-title")?.textContent).toBe("Arrival");
-    expect(host.querySelector(".qm-pool-count")?.textContent).toBe("1 unassigned");
-    expect((host.querySelector(".qm-pool-title-field") as HTMLInputElement).value).toBe("Loose end");
+    expect(t.host.querySelector(".qm-pool-count")?.textContent).toBe("1 unassigned");
+    expect((t.host.querySelector(".qm-pool-title-field") as HTMLInputElement).value).toBe("Loose end");
   });
 
   it("a pool scene dropped on a chapter joins it after its last scene, as one undo step", () => {
     const { pushUndo, board } = mount();
-    drag(host.querySelector(".qm-pool-card")!, blockOf("The Pass"));
+    drag(t.host.querySelector(".qm-pool-card")!, blockOf("The Pass"));
     expect(pushUndo).toHaveBeenCalledTimes(1);
     const b = board();
     expect(b.titles?.slice(0, 4)).toEqual(["Arrival", "Storm", "Loose end", "Camp"]);
     expect(b.slotChapterTags?.slice(0, 4)).toEqual(["The Pass", "The Pass", "The Pass", "Night"]);
-    expect(host.querySelector(".qm-pool-count")?.textContent).toBe("0 unassigned");
+    expect(t.host.querySelector(".qm-pool-count")?.textContent).toBe("0 unassigned");
   });
 
   it.each<[string, number, string[]]>([

@@ -1,26 +1,12 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { PlannerPage } from "./PlannerPage";
 import { createMemorySession } from "./memorySession";
 import { layout, testBoard } from "./testBoards";
+import { testRoot } from "../../kit/testing/testRoot";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot();
 
 function click(el: Element | null | undefined) {
   if (!el) throw new Error("nothing to click");
@@ -31,21 +17,21 @@ function click(el: Element | null | undefined) {
 }
 
 function button(text: string): HTMLButtonElement | undefined {
-  return [...host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
+  return [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
 }
 
 describe("the planner page", () => {
   it("draws the board's lanes, and its buttons edit the board through the session", () => {
     const board = testBoard([{ track: "Part One", card: "Snow on the pass" }, { card: null }]);
     const session = createMemorySession({ boards: [board] });
-    act(() => root.render(<PlannerPage session={session} />));
-    expect([...host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One"]);
-    expect((host.querySelector(".qm-card-title") as HTMLTextAreaElement).value).toBe("Snow on the pass");
+    act(() => t.root.render(<PlannerPage session={session} />));
+    expect([...t.host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One"]);
+    expect((t.host.querySelector(".qm-card-title") as HTMLTextAreaElement).value).toBe("Snow on the pass");
 
     click(button("+ Track"));
-    expect([...host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One", "Track 2"]);
+    expect([...t.host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One", "Track 2"]);
 
-    const lanes = host.querySelectorAll(".qm-lane");
+    const lanes = t.host.querySelectorAll(".qm-lane");
     click(lanes[1].querySelector(".qm-add-card"));
     const active = () => session.getState().boards[0];
     expect(layout(active())).toBe("|Part One| Snow on the pass _ |Track 2| · _");
@@ -54,8 +40,8 @@ describe("the planner page", () => {
   it("asks before deleting a card that holds writing, and deletes it on the answer", () => {
     const board = testBoard([{ track: "Part One", card: "Arrival" }, { card: "Second" }, { card: null }]);
     const session = createMemorySession({ boards: [board] });
-    act(() => root.render(<PlannerPage session={session} />));
-    click(host.querySelector('[data-slot="0"] [aria-label="Delete from track"]'));
+    act(() => t.root.render(<PlannerPage session={session} />));
+    click(t.host.querySelector('[data-slot="0"] [aria-label="Delete from track"]'));
     expect(document.querySelector(".qm-modal-title")?.textContent).toBe("Delete “Arrival”?");
     click(button("Delete the card"));
     expect(layout(session.getState().boards[0])).toBe("|Part One| Second _");
@@ -64,7 +50,7 @@ describe("the planner page", () => {
   it("shows the way into a project when none is open", () => {
     const session = createMemorySession();
     void session.close();
-    act(() => root.render(<PlannerPage session={session} />));
+    act(() => t.root.render(<PlannerPage session={session} />));
     expect(button("New Project")).toBeDefined();
   });
 });

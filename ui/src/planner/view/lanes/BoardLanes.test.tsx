@@ -1,27 +1,13 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import type { Board } from "../../model/board";
 import { PlannerPage } from "../PlannerPage";
 import { createMemorySession } from "../memorySession";
 import { layout, testBoard, type SlotRow } from "../testBoards";
+import { testRoot } from "../../../kit/testing/testRoot";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot();
 
 function fire(el: Element | null, type: string) {
   if (!el) throw new Error(`nothing to fire ${type} on`);
@@ -43,14 +29,14 @@ function dragTo(from: Element | null, to: () => Element | null) {
 const stackTitles = (b: Board) => (b.stackTitles as unknown[] | null | undefined)?.[0];
 
 /** The laid-out stacked card at a position of the first slot's stack (its draggable frame). */
-const stacked = (j: number) => host.querySelector(`[data-slot="0"][data-stack="${j}"] .qm-sc`);
+const stacked = (j: number) => t.host.querySelector(`[data-slot="0"][data-stack="${j}"] .qm-sc`);
 
-const slot = (i: number) => host.querySelector(`[data-drop-slot="${i}"]`);
+const slot = (i: number) => t.host.querySelector(`[data-drop-slot="${i}"]`);
 
 function mount(rows: SlotRow[]) {
   const session = createMemorySession({ boards: [testBoard(rows)] });
   const pushUndo = vi.fn();
-  act(() => root.render(<PlannerPage session={session} pushUndo={pushUndo} />));
+  act(() => t.root.render(<PlannerPage session={session} pushUndo={pushUndo} />));
   return { session, pushUndo, board: () => session.getState().boards[0] };
 }
 
@@ -77,7 +63,7 @@ describe("drag and drop on the page's board", () => {
       name: "a card dropped into the gap before another card moves before it",
       rows: [{ track: "One", card: "A" }, { card: "B" }, { card: "C" }, { card: null }],
       from: 2,
-      to: () => host.querySelector('[data-gap="1"]'),
+      to: () => t.host.querySelector('[data-gap="1"]'),
       layout: "|One| A C B _",
       undo: 1,
     },
@@ -122,13 +108,13 @@ describe("drag and drop on the page's board", () => {
     },
     {
       name: "a laid-out stacked card dropped into a gap becomes a card of its own there",
-      to: () => host.querySelector('[data-gap="1"]'),
+      to: () => t.host.querySelector('[data-gap="1"]'),
       layout: "|One| A A1 _",
       stack: ["A2"],
     },
   ])("$name", ({ to, layout: want, stack }) => {
     const { board, pushUndo } = mount([{ track: "One", card: "A", stack: ["A1", "A2"] }, { card: null }]);
-    act(() => (host.querySelector('[title="Lay the stack out along the track"]') as HTMLButtonElement).click());
+    act(() => (t.host.querySelector('[title="Lay the stack out along the track"]') as HTMLButtonElement).click());
     dragTo(stacked(0), to);
     expect(layout(board())).toBe(want);
     expect(stackTitles(board())).toEqual(stack);
@@ -138,14 +124,14 @@ describe("drag and drop on the page's board", () => {
   it("offers no gap right beside the dragged card", () => {
     mount([{ track: "One", card: "A" }, { card: "B" }, { card: "C" }, { card: null }]);
     fire(slot(1), "dragstart");
-    expect([...host.querySelectorAll("[data-gap]")].map((g) => Number((g as HTMLElement).dataset.gap))).toEqual([0, 3, 4]);
+    expect([...t.host.querySelectorAll("[data-gap]")].map((g) => Number((g as HTMLElement).dataset.gap))).toEqual([0, 3, 4]);
     fire(slot(1), "dragend");
-    expect(host.querySelectorAll("[data-gap]").length).toBe(0);
+    expect(t.host.querySelectorAll("[data-gap]").length).toBe(0);
   });
 
   it("opens the stack viewer from the stack button and reorders the stack through the session", () => {
     const { board } = mount([{ track: "One", card: "A", stack: ["A1", "A2"] }, { card: null }]);
-    act(() => (host.querySelector('[title="See the 3 cards in this stack"]') as HTMLButtonElement).click());
+    act(() => (t.host.querySelector('[title="See the 3 cards in this stack"]') as HTMLButtonElement).click());
     const viewer = document.querySelector(".qm-sv");
     expect(viewer?.querySelector(".qm-sv-count")?.textContent).toBe("3 cards");
     const cols = () => [...document.querySelectorAll(".qm-sv-col")];
@@ -165,8 +151,8 @@ describe("drag and drop on the page's board", () => {
 
   it("draws a laid-out stack with stacked cards that write their own stack fields", () => {
     const { board } = mount([{ track: "One", card: "A", stack: ["A1"] }, { card: null }]);
-    act(() => (host.querySelector('[title="Lay the stack out along the track"]') as HTMLButtonElement).click());
-    const stacked = host.querySelector('[data-slot="0"][data-stack="0"]');
+    act(() => (t.host.querySelector('[title="Lay the stack out along the track"]') as HTMLButtonElement).click());
+    const stacked = t.host.querySelector('[data-slot="0"][data-stack="0"]');
     expect((stacked?.querySelector(".qm-sc-title") as HTMLTextAreaElement).value).toBe("A1");
     act(() => (stacked?.querySelector('[aria-label="Delete from track"]') as HTMLButtonElement).click());
     expect(board().slotStacks?.[0] ?? null).toBeNull();
