@@ -100,7 +100,7 @@ describe("the Manuscript view", () => {
     assert.equal(prose(board.notes[2]), "<p>The ferryman asked no questions.</p>");
   });
 
-  it("lays the book out as pages", async () => {
+  it("lays the book out as pages, and a click on a passage opens it for editing", async () => {
     const { app, dirs, path, driver } = await launchWithProject(running, twoChapters(), "Low Water.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
@@ -122,9 +122,25 @@ describe("the Manuscript view", () => {
       30000,
     );
     const { pages: count, text } = laidOut;
+    assert.ok(count >= 2, `${count} pages`);
+
+    // A click on a passage opens Edit mode at its beat.
+    await driver.executeScript(
+      `const doc = document.querySelector(".qm-ms iframe").contentDocument;
+       const p = [...doc.querySelectorAll("[data-beat]")].find((el) => el.textContent.includes("toll keeper"));
+       p.scrollIntoView({ block: "center" });
+       const box = p.getBoundingClientRect();
+       p.dispatchEvent(new MouseEvent("click", { bubbles: true, clientX: box.left + 4, clientY: box.top + 4 }));`,
+    );
+    await waitFor("Edit mode", async () => {
+      const edit = await driver.findElement(By.xpath("//div[@aria-label='Mode']/button[normalize-space()='Edit']"));
+      return (await edit.getAttribute("aria-pressed")) === "true";
+    });
+    const editable = await driver.findElement(By.css('.qm-ms [data-beat-key="1:-1"]'));
+    assert.equal(await editable.getAttribute("contenteditable"), "true");
+
     // Back to the board, as a writer leaves the view.
     await driver.findElement(By.css(".qm-ms-back")).click();
-    assert.ok(count >= 2, `${count} pages`);
     assert.match(text, /The ferryman asked no questions\./);
     assert.ok(text.indexOf("The ferryman") < text.indexOf("The bridge was out"), "chapter order");
   });

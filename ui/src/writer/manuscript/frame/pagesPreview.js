@@ -103,10 +103,10 @@
   var BLOCK = /^(P|DIV|H1|H2|H3|H4|H5|H6|LI|BLOCKQUOTE|BR)$/;
 
   function beatElements(key) {
-    var all = document.querySelectorAll("[data-beat-key]");
+    var all = document.querySelectorAll("[data-beat]");
     var out = [];
     for (var i = 0; i < all.length; i++) {
-      if (all[i].getAttribute("data-beat-key") === key && !all[i].hasAttribute("data-x")) out.push(all[i]);
+      if (all[i].getAttribute("data-beat") === key && !all[i].hasAttribute("data-x")) out.push(all[i]);
     }
     return out;
   }
@@ -208,15 +208,15 @@
   }
 
   function placeIn(el, x, y) {
-    var key = el.getAttribute("data-beat-key");
+    var key = el.getAttribute("data-beat");
     var target = el;
     if (el.hasAttribute("data-x")) {
       // A "(MORE)" or "(CONT'D)" line stands for the line of the same beat beside it.
       var near = el.nextElementSibling;
-      while (near && (near.getAttribute("data-beat-key") !== key || near.hasAttribute("data-x"))) near = near.nextElementSibling;
+      while (near && (near.getAttribute("data-beat") !== key || near.hasAttribute("data-x"))) near = near.nextElementSibling;
       if (!near) {
         near = el.previousElementSibling;
-        while (near && (near.getAttribute("data-beat-key") !== key || near.hasAttribute("data-x"))) near = near.previousElementSibling;
+        while (near && (near.getAttribute("data-beat") !== key || near.hasAttribute("data-x"))) near = near.previousElementSibling;
       }
       if (!near) return null;
       target = near;
@@ -231,7 +231,7 @@
   }
 
   function whereNow() {
-    var all = document.querySelectorAll("[data-beat-key]");
+    var all = document.querySelectorAll("[data-beat]");
     for (var i = 0; i < all.length; i++) {
       var el = all[i];
       if (el.hasAttribute("data-x")) continue;
@@ -281,9 +281,9 @@
   w.addEventListener("resize", apply);
 
   document.addEventListener("click", function (e) {
-    var el = e.target && e.target.closest ? e.target.closest("[data-beat-key]") : null;
+    var el = e.target && e.target.closest ? e.target.closest("[data-beat]") : null;
     if (!el) return;
-    post("beat", { key: el.getAttribute("data-beat-key"), place: placeIn(el, e.clientX, e.clientY) });
+    post("beat", { key: el.getAttribute("data-beat"), place: placeIn(el, e.clientX, e.clientY) });
   });
 
   // The engine's handlers are classes; a page laid out reports progress, the first at once, then at most every 250 ms.

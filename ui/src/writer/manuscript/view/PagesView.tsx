@@ -21,7 +21,7 @@ export interface PlaceOps {
 /** What the page view is given. */
 export interface PagesViewProps {
   active: boolean;
-  /** The screen document of the book or script: a whole HTML document whose beat passages carry `data-beat-key`. */
+  /** The screen document of the book or script: a whole HTML document whose beat passages carry `data-beat` (the beat key). */
   buildDocument(): string;
   /** Changes whenever the book's content changes. */
   bookKey: string;

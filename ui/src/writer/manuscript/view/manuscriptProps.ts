@@ -9,7 +9,7 @@ import type { TimeInfo } from "../model/storyTime";
 
 /** The paginated book of the board, when the planner can build one. */
 export interface ManuscriptBook {
-  /** The screen document: a whole HTML document whose passages carry `data-beat-key`. */
+  /** The screen document: a whole HTML document whose passages carry `data-beat` (the beat key). */
   screenDocument(): string;
   /** Changes whenever the book's content or layout changes. */
   key: string;
