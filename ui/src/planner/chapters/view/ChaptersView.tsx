@@ -26,6 +26,7 @@ import {
 } from "../model/chaptersViewModel";
 import { boardLabels, chapterLabels } from "../model/sceneLabels";
 import { stageLabel } from "../../model/cardStatus";
+import { Icon } from "../../../kit/Icon";
 import "./chapters.css";
 
 /** The role a card is drawn in. */
@@ -419,7 +420,7 @@ function PoolCard({ board, slot, label, zones, rejected, onDragStart, onDragEnd,
         onKeyDown={(e) => e.key === "Enter" && (e.target as HTMLInputElement).blur()}
       />
       {chars.length > 0 ? <div className="qm-pool-chars">{chars.join(", ")}</div> : null}
-      {location ? <div className="qm-pool-location">📍 {location}</div> : null}
+      {location ? <div className="qm-pool-location"><Icon name="pin" /> {location}</div> : null}
       <div className="qm-pool-acts">
         {zones.slice(0, 3).map((z) => (
           <button type="button" key={z} className={`qm-pool-act${act === z ? " is-on" : ""}`} onClick={() => handlers.onActChange(slot, act === z ? null : z)}>
@@ -429,7 +430,7 @@ function PoolCard({ board, slot, label, zones, rejected, onDragStart, onDragEnd,
       </div>
       {stacked > 0 ? (
         <button type="button" className="qm-link-btn" title={`This is a stack of ${stacked + 1} cards. Make it its own chapter in the track.`} onClick={() => handlers.onMakeOwnChapter(slot)}>
-          ＋ Make its own chapter
+          <Icon name="plus" /> Make its own chapter
         </button>
       ) : null}
       {rejected ? <div className="qm-pool-message">{STACK_POOL_MESSAGE}</div> : null}

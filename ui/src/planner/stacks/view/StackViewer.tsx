@@ -12,6 +12,7 @@ import { STACK_COLUMN_PX, sdtStepsOf, stackChart } from "../model/stackChart";
 import { cardCountText, chapterChipOf, type StackViewerEntry } from "../model/stackEntries";
 import { PullOutTimer } from "../model/pullOut";
 import { ScenePurposeDialog } from "./ScenePurposeDialog";
+import { Icon } from "../../../kit/Icon";
 import "./stacks.css";
 
 /** The Beat Writer request of a column. */
@@ -265,7 +266,7 @@ export function StackViewer(p: StackViewerProps) {
                     <StageControl status={e.status} onChange={(s) => p.onSetStatus(j, s)} hideWhenEmpty />
                     <span className="qm-grow" />
                     <button type="button" className="qm-sc-icon" title="Duplicate card" aria-label="Duplicate card" onClick={() => p.onDuplicate(j)}>
-                      ⧉
+                      <Icon name="duplicate" />
                     </button>
                     {j >= 0 ? (
                       <button type="button" className="qm-sc-icon" title="Delete from track" aria-label="Delete from track" onClick={() => {
@@ -319,7 +320,7 @@ export function StackViewer(p: StackViewerProps) {
                   <div className="qm-sv-kind">
                     {e.tech.id > 0 || e.tech.id <= -100000 ? (
                       <button type="button" className="qm-link" onClick={() => p.onOpenTech?.(e)}>
-                        🎓 {e.tech.name}
+                        <Icon name="cap" /> {e.tech.name}
                       </button>
                     ) : (
                       <span>{e.tech.name}</span>

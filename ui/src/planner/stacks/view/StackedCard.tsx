@@ -11,6 +11,7 @@ import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer"
 import { ActChooser, ColorButton, StageControl } from "../../view/cards/CardPopups";
 import { ChapterPicker } from "../../chapters";
 import type { DragSourceProps, DropTargetProps } from "../../dnd";
+import { Icon } from "../../../kit/Icon";
 import "./stacks.css";
 
 /** How the card relates to its slot's chapter. */
@@ -221,7 +222,7 @@ export function StackedCard(p: StackedCardProps) {
         <span className="qm-grow" />
         {p.onDuplicate ? (
           <button type="button" className="qm-sc-icon" title="Duplicate card" aria-label="Duplicate card" onClick={p.onDuplicate}>
-            ⧉
+            <Icon name="duplicate" />
           </button>
         ) : null}
         {p.onRemove && !p.isPrimary ? (
@@ -253,7 +254,7 @@ export function StackedCard(p: StackedCardProps) {
           <div className="qm-sc-notes">
             {p.onOpenBeatWriter && kind !== NOTE_LIST ? (
               <button type="button" className="qm-sc-icon" title={p.cardMode === "research" ? "Research beat, not in the manuscript" : "Expand notes"} onClick={() => p.onOpenBeatWriter?.(beatRequest())}>
-                {p.cardMode === "research" ? "⌕" : p.style === "script" ? "🎬" : p.style === "play" ? "🎭" : "📖"}
+                <Icon name={p.cardMode === "research" ? "search" : p.style === "script" ? "film" : p.style === "play" ? "mask" : "book"} />
               </button>
             ) : null}
             {readOnlyNote ? (
@@ -309,7 +310,7 @@ export function StackedCard(p: StackedCardProps) {
             title={p.cardMode === "research" ? "Research mode doesn't count toward your word goals. Click to switch to Writing." : "Switch to Research mode, so it doesn't count toward your word goals"}
             onClick={() => setMode(p.cardMode === "research" ? "writing" : "research")}
           >
-            ⌕
+            <Icon name="search" />
           </button>
         ) : null}
         <input
@@ -324,7 +325,7 @@ export function StackedCard(p: StackedCardProps) {
       <div className="qm-sc-kind">
         {p.onOpenTech && kind > 0 ? (
           <button type="button" className="qm-link" onClick={p.onOpenTech}>
-            🎓 {kindName}
+            <Icon name="cap" /> {kindName}
           </button>
         ) : (
           <span>{kindName}</span>

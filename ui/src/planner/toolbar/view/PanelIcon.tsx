@@ -1,39 +1,12 @@
+import { IconPaths } from "../../../kit/Icon";
 import type { PanelId } from "../model/toolbarLayout";
+import { PANEL_ICON_PATHS } from "./panelIconPaths";
 
-// One glyph per tool: small, legible at 40 px, and free of any icon font.
-const GLYPHS: Readonly<Record<PanelId, string>> = {
-  characters: "👤",
-  charMap: "⚭",
-  cmm: "▦",
-  arcs: "⌒",
-  locations: "⌖",
-  locationMap: "🗺",
-  objects: "◆",
-  sq: "?",
-  pp: "⚘",
-  kn: "✦",
-  timeline: "⟷",
-  continuity: "⛓",
-  templates: "▤",
-  notes: "✎",
-  wordCount: "#",
-  sprint: "⏱",
-  today: "☀",
-  probe: "⌕",
-  filter: "⛉",
-  dashboard: "◧",
-  techniques: "✍",
-  psychology: "♥",
-  stemStudio: "❖",
-  schedule: "▥",
-  tasks: "☑",
-};
-
-/** The glyph of a tool. */
+/** The drawn icon of a tool, in the colour of its button. */
 export function PanelIcon({ id }: { id: PanelId }) {
   return (
     <span className="qm-tb-icon" aria-hidden="true">
-      {GLYPHS[id]}
+      <IconPaths paths={PANEL_ICON_PATHS[id]} size={20} />
     </span>
   );
 }

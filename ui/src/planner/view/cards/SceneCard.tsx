@@ -24,6 +24,7 @@ import {
 } from "./cardData";
 import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
+import { Icon } from "../../../kit/Icon";
 
 /** Props of `SceneCard`. */
 export interface SceneCardProps {
@@ -211,7 +212,7 @@ function LocationRow({ data }: { data: CardData }) {
         />
       ) : (
         <button type="button" className={`qm-chip-button ${data.location ? "" : "qm-chip-add"}`} title="This scene's location. Click to change it." onClick={() => setEditing(true)}>
-          {data.location ? <>📍 {data.location}</> : "+ location"}
+          {data.location ? <><Icon name="pin" /> {data.location}</> : "+ location"}
         </button>
       )}
     </div>
@@ -308,7 +309,7 @@ function Mentions({ data }: { data: CardData }) {
         ))}
         {found.locations.map((name) => (
           <button key={name} type="button" className="qm-chip-button qm-chip-add" title={`Set location to ${name}`} onClick={() => ops.setLocation(data.slot, name)}>
-            + 📍 {name}
+            + <Icon name="pin" /> {name}
           </button>
         ))}
       </div>
@@ -427,7 +428,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           <span className="qm-card-tools">
             {ops.duplicate ? (
               <button type="button" className="qm-icon-button" title="Duplicate stack" aria-label="Duplicate stack" onClick={() => ops.duplicate!(data.slot)}>
-                ⧉
+                <Icon name="duplicate" />
               </button>
             ) : null}
             <MoveButton data={data} />
@@ -492,7 +493,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           <div className="qm-card-foot">
             {!research ? (
               <button type="button" className="qm-text-button qm-research" title="Switch to Research mode, so it doesn't count toward your word goals" onClick={() => ops.setMode(data.slot, "research")}>
-                ⌕ Research
+                <Icon name="search" /> Research
               </button>
             ) : null}
             <span className="qm-grow" />

@@ -21,6 +21,7 @@ import { exportManuscript } from "../exportManuscript";
 import type { ManuscriptViewProps } from "./manuscriptProps";
 import { PagesView, type Place, type PlaceOps } from "./PagesView";
 import { StoryTimeRuler } from "./StoryTimeRuler";
+import { Icon } from "../../../kit/Icon";
 import "./manuscript.css";
 
 type Mode = "review" | "pages" | "edit";
@@ -850,12 +851,12 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           </button>
           {props.onOpenFilter && (
             <button type="button" className={props.filterActive ? "is-lit" : undefined} title="Filter beats" onClick={props.onOpenFilter}>
-              {compact ? "⛉" : "Filter"}
+              {compact ? <Icon name="filter" /> : "Filter"}
             </button>
           )}
           {props.sprint && (
             <button type="button" aria-pressed={props.sprint.shown} onClick={props.sprint.onToggle}>
-              ⏱ Sprint Timer
+              <Icon name="stopwatch" /> Sprint Timer
             </button>
           )}
           <span className="qm-ms-popover-host">
