@@ -7,6 +7,7 @@ import { listen } from "../../bridge";
 import type { Board } from "../model/board";
 import { RevisionHistoryList, pageUndoLink, useRevisionHistory, type RevisionSnapshot, type RevisionStorage } from "../history";
 import type { PlannerController, PlannerSession } from "./PlannerController";
+import { Icon } from "../../kit/Icon";
 
 /** The menu's history item. */
 export const MENU_HISTORY_EVENT = "host-history";
@@ -71,7 +72,7 @@ export function BoardHistoryControls({ controller, board, session, storage }: Bo
         onMouseDown={(e) => open && e.stopPropagation()}
         onClick={() => setOpen((o) => !o)}
       >
-        ⟲
+        <Icon name="history" size={20} />
       </button>
       {open ? <RevisionHistoryList entries={entries} onRestore={restore} onClose={() => setOpen(false)} /> : null}
     </span>
