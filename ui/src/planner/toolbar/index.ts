@@ -11,6 +11,7 @@ export { openLibraryPage } from "./openLibraryPage";
 export { PanelRegistry, plannerPanels, type HostedPanelProps } from "./model/panelRegistry";
 export {
   PANEL_LABELS,
+  EMPTY_TOOLBAR_FACTS,
   FULL_ORDER,
   COMPACT_ORDER,
   COMPACT_ALWAYS,

@@ -24,6 +24,7 @@ import { beatRequestFor } from "./beatRequest";
 import { withCardAt } from "./editing/slotOps";
 import { setSlotField } from "./editing/fieldOps";
 import { PlannerBar } from "./PlannerBar";
+import { WelcomeBar } from "./WelcomeBar";
 import { ManuscriptPane } from "./ManuscriptPane";
 import { ChapterPrompts, ChaptersPane } from "./ChaptersPane";
 import { BoardHistoryControls } from "./BoardHistoryControls";
@@ -305,7 +306,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     return (
       <>
         {menu}
-        <EmptyProject session={session} />
+        <div className="qm-planner qm-planner-welcome">
+          <WelcomeBar onNewProject={() => void session.newProject()} />
+          <EmptyProject session={session} />
+        </div>
       </>
     );
 

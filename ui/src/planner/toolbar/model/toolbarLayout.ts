@@ -141,6 +141,20 @@ export interface ToolbarFacts {
   sprintRunning: boolean;
 }
 
+/** The facts of a page whose panels have nothing to count yet. */
+export const EMPTY_TOOLBAR_FACTS: ToolbarFacts = {
+  characterFilters: 0,
+  cmmLinks: 0,
+  locationFilter: false,
+  openQuestions: 0,
+  openPlants: 0,
+  openKnowledge: 0,
+  continuityWarnings: 0,
+  activeFilters: 0,
+  notes: 0,
+  sprintRunning: false,
+};
+
 /** What is open: the side panels in order, the matrix canvas's view, and the other tools. */
 export interface OpenPanels {
   side: readonly SidePanel[];
