@@ -12,22 +12,12 @@ import {
   type OpenPanels,
   type PanelId,
   type ToolbarFacts,
+  EMPTY_TOOLBAR_FACTS,
 } from "./toolbarLayout";
 import { swatchTitle } from "./storyMarkerStyle";
 
 const NONE: OpenPanels = { side: [], cmmView: "matrix", tools: new Set(), templatePicker: false };
-const FACTS: ToolbarFacts = {
-  characterFilters: 0,
-  cmmLinks: 0,
-  locationFilter: false,
-  openQuestions: 0,
-  openPlants: 0,
-  openKnowledge: 0,
-  continuityWarnings: 0,
-  activeFilters: 0,
-  notes: 0,
-  sprintRunning: false,
-};
+const FACTS: ToolbarFacts = EMPTY_TOOLBAR_FACTS;
 
 describe("compactButtons", () => {
   it.each<[number, PanelId[]]>([

@@ -3,25 +3,14 @@ import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { PanelRegistry, type HostedPanelProps } from "../model/panelRegistry";
-import type { ToolbarFacts } from "../model/toolbarLayout";
+import { EMPTY_TOOLBAR_FACTS, type ToolbarFacts } from "../model/toolbarLayout";
 import { usePanelHost } from "../usePanelHost";
 import { PanelHost } from "./PanelHost";
 import { PlannerToolbar, type PlannerToolbarProps } from "./PlannerToolbar";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
-const FACTS: ToolbarFacts = {
-  characterFilters: 0,
-  cmmLinks: 0,
-  locationFilter: false,
-  openQuestions: 0,
-  openPlants: 0,
-  openKnowledge: 0,
-  continuityWarnings: 0,
-  activeFilters: 0,
-  notes: 2,
-  sprintRunning: false,
-};
+const FACTS: ToolbarFacts = { ...EMPTY_TOOLBAR_FACTS, notes: 2 };
 
 let root: Root | null = null;
 let host: HTMLDivElement;
