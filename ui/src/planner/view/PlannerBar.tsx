@@ -7,10 +7,15 @@ import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { PlannerToolbar, type PlannerViewMode } from "../toolbar/view/PlannerToolbar";
-import { tracksLabel, type PanelId, type ToolbarFacts } from "../toolbar/model/toolbarLayout";
+import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId } from "../toolbar/model/toolbarLayout";
 import type { PanelHostState } from "../toolbar/usePanelHost";
 import type { CardHeight } from "./cards/cardData";
 import { boardLanes } from "./lanes/laneModel";
+import { StarterBar, type DragHandlers, type StarterCard } from "../toolbar/view/StarterBar";
+import { BLANK_SCENE_CARD } from "../model/cardKinds";
+import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
+import { lastMarkerLook } from "../dnd";
+import type { PlannerController } from "./PlannerController";
 
 /** Props of `PlannerBar`. */
 export interface PlannerBarProps {
@@ -27,20 +32,61 @@ export interface PlannerBarProps {
   /** Whether the open project has changes not yet saved. */
   unsaved: boolean;
   trailing?: ReactNode;
+  /** The page's controller: with it the starter bar opens under the toolbar while toggled on. */
+  controller?: PlannerController;
 }
 
-const NO_FACTS: ToolbarFacts = {
-  characterFilters: 0,
-  cmmLinks: 0,
-  locationFilter: false,
-  openQuestions: 0,
-  openPlants: 0,
-  openKnowledge: 0,
-  continuityWarnings: 0,
-  activeFilters: 0,
-  notes: 0,
-  sprintRunning: false,
-};
+// The starter beat catalogue is not in this version: the bar offers the card every board has.
+const STARTER_CARDS: readonly StarterCard[] = [{ kind: BLANK_SCENE_CARD, label: "Blank Scene Card" }];
+
+function readStorage(key: string): string | null {
+  try {
+    return typeof localStorage === "undefined" ? null : localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+/** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
+function PageStarterBar({ controller }: { controller: PlannerController }) {
+  const cardDrag = (card: StarterCard): DragHandlers => {
+    const tech = SPECIAL_SUMMARIES.get(card.kind);
+    return {
+      draggable: tech !== undefined,
+      onDragStart(e) {
+        if (!tech || !controller.beginLaneDrag({ kind: "card", source: { source: "fav", tech } })) {
+          e.preventDefault();
+          return;
+        }
+        e.dataTransfer?.setData("text/plain", "fav");
+        if (e.dataTransfer) e.dataTransfer.effectAllowed = "move";
+      },
+      onDragEnd: () => controller.endLaneDrag(),
+    };
+  };
+  const markerDrag: DragHandlers = {
+    draggable: true,
+    onDragStart(e) {
+      if (!controller.beginLaneDrag({ kind: "new-marker" })) {
+        e.preventDefault();
+        return;
+      }
+      e.dataTransfer?.setData("text/plain", "marker");
+      if (e.dataTransfer) e.dataTransfer.effectAllowed = "move";
+    },
+    onDragEnd: () => controller.endLaneDrag(),
+  };
+  return (
+    <StarterBar
+      hasProject
+      cards={STARTER_CARDS}
+      onAddCard={() => controller.addSlotToTrack(controller.getUi().activeTrack, "blank")}
+      cardDrag={cardDrag}
+      onAddMarker={() => controller.addMarkerAtEnd(lastMarkerLook(readStorage))}
+      markerDrag={markerDrag}
+    />
+  );
+}
 
 const CARD_PICTURE: Readonly<Record<CardHeight, "short" | "medium" | "tall">> = { full: "tall", mini: "medium", compact: "short" };
 
@@ -67,41 +113,44 @@ export function PlannerBar(props: PlannerBarProps) {
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
-  const facts = useMemo(() => ({ ...NO_FACTS, notes: noteCount(board) }), [board]);
+  const facts = useMemo(() => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board) }), [board]);
 
   return (
-    <PlannerToolbar
-      hasProject
-      viewMode={props.viewMode}
-      onViewMode={props.onViewMode}
-      groupLabel={style === "script" || style === "play" ? "Scenes" : "Chapters"}
-      chapterCount={chapterNames(board).length}
-      arcsOutOfOrder={0}
-      onOpenReporting={() => {}}
-      board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
-      onBoardButton={() => {}}
-      onNewBlankBoard={() => {}}
-      tracksLabel={tracksLabel(titles)}
-      hasTracks={false}
-      onTracksPopover={() => {}}
-      onAddTrack={props.onAddTrack}
-      starterOpen={starterOpen}
-      onToggleStarter={() => setStarterOpen((o) => !o)}
-      cardView={{ height: CARD_PICTURE[props.master], stacked: false }}
-      onCardView={props.onCardView}
-      glance={props.glance}
-      onToggleGlance={props.onToggleGlance}
-      waveform={waveform}
-      onToggleWaveform={() => setWaveform((w) => !w)}
-      host={props.host}
-      facts={facts}
-      onTool={openTool}
-      trailing={
-        <>
-          {props.trailing}
-          {props.unsaved ? <span className="qm-unsaved" title="Unsaved changes" /> : null}
-        </>
-      }
-    />
+    <>
+      <PlannerToolbar
+        hasProject
+        viewMode={props.viewMode}
+        onViewMode={props.onViewMode}
+        groupLabel={style === "script" || style === "play" ? "Scenes" : "Chapters"}
+        chapterCount={chapterNames(board).length}
+        arcsOutOfOrder={0}
+        onOpenReporting={() => {}}
+        board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
+        onBoardButton={() => {}}
+        onNewBlankBoard={() => {}}
+        tracksLabel={tracksLabel(titles)}
+        hasTracks={false}
+        onTracksPopover={() => {}}
+        onAddTrack={props.onAddTrack}
+        starterOpen={starterOpen}
+        onToggleStarter={() => setStarterOpen((o) => !o)}
+        cardView={{ height: CARD_PICTURE[props.master], stacked: false }}
+        onCardView={props.onCardView}
+        glance={props.glance}
+        onToggleGlance={props.onToggleGlance}
+        waveform={waveform}
+        onToggleWaveform={() => setWaveform((w) => !w)}
+        host={props.host}
+        facts={facts}
+        onTool={openTool}
+        trailing={
+          <>
+            {props.trailing}
+            {props.unsaved ? <span className="qm-unsaved" title="Unsaved changes" /> : null}
+          </>
+        }
+      />
+      {starterOpen && props.controller ? <PageStarterBar controller={props.controller} /> : null}
+    </>
   );
 }

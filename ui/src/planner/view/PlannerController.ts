@@ -39,6 +39,8 @@ import { beatRequestFor } from "./beatRequest";
 import { pageStateAfterDrop } from "./lanes/dropPageState";
 import type { SlotScope } from "../model/slotMap";
 import type { DropSelection } from "../dnd";
+import { dropStoryMarker, type DragSource } from "../dnd";
+import { changeMarker, withLabel, withLook, type MarkerRef } from "./lanes/storyMarkerLanes";
 import type { ChapterChangeQuestion } from "../model/chapterChangeQuestion";
 import { setSlotChapter, type ChapterOutcome, type ChapterScope, type ConflictRequest } from "../chapters";
 import { restoreRevision, type RevisionSnapshot } from "../history";
@@ -105,6 +107,13 @@ const EMPTY_UI: PlannerUi = {
   chapterPrompt: null,
 };
 
+/** What the lanes lend the page for drags that start outside them. */
+export interface LaneDragBridge {
+  beginMarker(): void;
+  beginSource(source: DragSource): void;
+  end(): void;
+}
+
 /** How an edit treats the undo stack. */
 export type UndoRule = "push" | "none";
 
@@ -114,6 +123,9 @@ export class PlannerController {
   private readonly listeners = new Set<() => void>();
   private readonly newId: () => string;
   private pageBoard: { source: Board; page: Board } | null = null;
+  private markerEdit: string | null = null;
+  private readonly markerEditListeners = new Set<() => void>();
+  private laneDrag: LaneDragBridge | null = null;
 
   constructor(private readonly deps: PlannerDeps) {
     this.newId = deps.newId ?? newUuid;
@@ -720,6 +732,85 @@ export class PlannerController {
   resetForProject(): void {
     this.pageBoard = null;
     this.setUi({ ...EMPTY_UI });
+  }
+
+  // Story markers
+
+  /** The id of the marker whose label is open for editing, or null. */
+  editingMarker(): string | null {
+    return this.markerEdit;
+  }
+
+  /** Listens for the marker being edited to change. */
+  subscribeMarkerEdit(listener: () => void): () => void {
+    this.markerEditListeners.add(listener);
+    return () => this.markerEditListeners.delete(listener);
+  }
+
+  /** Opens a marker's label for editing, or closes the editor with null. */
+  editMarker(id: string | null): void {
+    if (this.markerEdit === id) return;
+    this.markerEdit = id;
+    for (const l of this.markerEditListeners) l();
+  }
+
+  /** A new marker after the board's last slot, in the look of the last one made, opened for editing (one undo step). */
+  addMarkerAtEnd(look: { color: string; style: "solid" | "faint" }, now: number = Date.now()): void {
+    let id: string | null = null;
+    this.apply((scope) => {
+      const placed = dropStoryMarker(scope.board, { kind: "new" }, slotCount(scope.board), { now, look });
+      if (!placed) return scope;
+      id = placed.markerId;
+      return { ...scope, board: placed.board };
+    });
+    if (id !== null) this.editMarker(id);
+  }
+
+  /** A marker's label as typed; an unchanged label takes no undo step. */
+  renameMarker(ref: MarkerRef, label: string): void {
+    this.changeMarker(ref, withLabel(label));
+  }
+
+  /** A marker recoloured or restyled (one undo step when it changes). */
+  restyleMarker(ref: MarkerRef, look: { color?: string; style?: "solid" | "faint" }): void {
+    this.changeMarker(ref, withLook(look));
+  }
+
+  /** A marker removed after an undo snapshot. */
+  removeMarker(ref: MarkerRef): void {
+    this.changeMarker(ref, () => null);
+    if (ref.id !== null && this.markerEdit === ref.id) this.editMarker(null);
+  }
+
+  private changeMarker(ref: MarkerRef, change: Parameters<typeof changeMarker>[2]): void {
+    const board = this.board();
+    // Nothing is pushed onto the undo stack for a change that changes nothing.
+    if (!board || changeMarker(board, ref, change) === null) return;
+    this.apply((scope) => {
+      const next = changeMarker(scope.board, ref, change);
+      return next ? { ...scope, board: next } : scope;
+    });
+  }
+
+  /** The lanes' drag and drop made reachable from outside the lanes (the starter bar); answers the detach. */
+  attachLaneDrag(bridge: LaneDragBridge): () => void {
+    this.laneDrag = bridge;
+    return () => {
+      if (this.laneDrag === bridge) this.laneDrag = null;
+    };
+  }
+
+  /** Starts placing a new marker by drag, or a card drag from outside the lanes; false while no lanes are shown. */
+  beginLaneDrag(what: { kind: "new-marker" } | { kind: "card"; source: DragSource }): boolean {
+    if (!this.laneDrag) return false;
+    if (what.kind === "new-marker") this.laneDrag.beginMarker();
+    else this.laneDrag.beginSource(what.source);
+    return true;
+  }
+
+  /** A drag begun outside the lanes ended (dropped or cancelled). */
+  endLaneDrag(): void {
+    this.laneDrag?.end();
   }
 
   /** Gives every track of the board as read an empty slot at its end when it lacks one (no undo step: nothing the writer did). */

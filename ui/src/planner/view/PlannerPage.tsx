@@ -330,6 +330,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           host={panels}
           unsaved={state.unsaved}
           trailing={<BoardHistoryControls controller={controller} board={board} session={session} />}
+          controller={controller}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">

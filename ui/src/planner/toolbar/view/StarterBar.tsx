@@ -20,9 +20,14 @@ export interface StarterBarProps {
   onAddMarker(): void;
   /** The board's drag source of a new marker, so that a drop between cards places it there. */
   markerDrag?: DragHandlers;
-  onOpenLibrary(page: "techniques" | "psychology"): void;
-  onFavourites(): void;
+  /** Opens a library page; without it "Techniques" and "Psychology" are shown disabled. */
+  onOpenLibrary?(page: "techniques" | "psychology"): void;
+  /** Opens the favourites tray; without it "Favourites" is shown disabled. */
+  onFavourites?(): void;
 }
+
+/** The tooltip of a control whose page this version does not have. */
+export const NOT_AVAILABLE_TITLE = "Not available in this version";
 
 // The label that travels under the pointer while the marker is dragged.
 function showDragLabel(e: DragEvent<HTMLElement>) {
@@ -59,13 +64,20 @@ export function StarterBar(props: StarterBarProps) {
       >
         Marker
       </button>
-      <button type="button" onClick={() => props.onOpenLibrary("techniques")}>
-        Techniques
-      </button>
-      <button type="button" onClick={() => props.onOpenLibrary("psychology")}>
-        Psychology
-      </button>
-      <button type="button" disabled={!props.hasProject} title={props.hasProject ? undefined : "Open a project to use favourites"} onClick={props.onFavourites}>
+      {(["techniques", "psychology"] as const).map((page) => {
+        const open = props.onOpenLibrary;
+        return (
+          <button key={page} type="button" disabled={!open} title={open ? undefined : NOT_AVAILABLE_TITLE} onClick={() => open?.(page)}>
+            {page === "techniques" ? "Techniques" : "Psychology"}
+          </button>
+        );
+      })}
+      <button
+        type="button"
+        disabled={!props.hasProject || !props.onFavourites}
+        title={!props.hasProject ? "Open a project to use favourites" : props.onFavourites ? undefined : NOT_AVAILABLE_TITLE}
+        onClick={() => props.onFavourites?.()}
+      >
         Favourites
       </button>
     </div>

@@ -19,6 +19,12 @@ import { StackedCell } from "./StackedCell";
 import { BoardStackViewer } from "./BoardStackViewer";
 import { ChapterChangeDialog } from "./ChapterChangeDialog";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";
+import { MarkerRun, useEditingMarker, type LaneMarkers } from "./StoryMarkerChip";
+import { MARKER_PX, MARKER_STRIP_PX, markersBySlot, type MarkerRef } from "./storyMarkerLanes";
+import { MarkerStylePopover } from "../../toolbar/view/MarkerStylePopover";
+import { CHAPTER_PALETTE } from "../../model/chapterIndex";
+import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";
+import { useTheme } from "../../../settings";
 
 /** What the lanes do besides the card operations. */
 export interface LaneActions {
@@ -55,7 +61,11 @@ interface LaneExtras {
   chapterNames: readonly string[];
   colorOf: (chapter: string) => string;
   controller?: PlannerController;
+  /** The board's story markers as the lanes draw them (with the controller only). */
+  markers?: LaneMarkers;
 }
+
+const NO_MARKERS: readonly never[] = [];
 
 const NO_EXTRAS: LaneExtras = { lane: null, highlight: null, chapterNames: [], colorOf: () => "#1e293b" };
 
@@ -152,15 +162,32 @@ function slotItems(board: Board, slots: readonly number[], cards: readonly CardD
   return slots.map((slot) => {
     const stack = board.slotStacks?.[slot];
     const laidOut = ui.expandedSlots.includes(slot) && cards[slot]?.kind !== null && Array.isArray(stack) ? stack.length : 0;
+    const markers = extras.markers;
+    const here = markers?.bySlot.get(slot) ?? NO_MARKERS;
+    const run = markers ? here.length * MARKER_PX + (markers.placing ? MARKER_STRIP_PX : 0) : 0;
     return {
       key: slot,
-      width: CELL_PX * (1 + laidOut),
-      render: () => <SlotCell board={board} slot={slot} card={cards[slot]} lane={lane} ui={ui} actions={actions} first={slot === 0} extras={extras} />,
+      width: CELL_PX * (1 + laidOut) + (run > 0 ? run + 12 : 0),
+      render: () => (
+        <>
+          {markers && extras.lane && extras.controller ? <MarkerRun items={here} position={slot} lane={extras.lane} controller={extras.controller} markers={markers} /> : null}
+          <SlotCell board={board} slot={slot} card={cards[slot]} lane={lane} ui={ui} actions={actions} first={slot === 0} extras={extras} />
+        </>
+      ),
     };
   });
 }
 
-function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; firstLane: boolean; initiallyNear: boolean; extras: LaneExtras }) {
+// After a lane's last card: the markers past the board's last slot (last lane only) and the strip for the place after the lane.
+function LaneEnd({ lane, lastLane, extras }: { lane: Lane; lastLane: boolean; extras: LaneExtras }) {
+  const { markers, controller } = extras;
+  if (!markers || !extras.lane || !controller || lane.slots.length === 0) return null;
+  const after = lane.slots[lane.slots.length - 1] + 1;
+  const items = lastLane ? (markers.bySlot.get(-1) ?? NO_MARKERS) : NO_MARKERS;
+  return <MarkerRun items={items} position={after} lane={extras.lane} controller={controller} markers={markers} />;
+}
+
+function TrackLane({ board, lane, cards, ui, actions, firstLane, lastLane, initiallyNear, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; firstLane: boolean; lastLane: boolean; initiallyNear: boolean; extras: LaneExtras }) {
   const { style, inherited } = trackStyleOf(board, lane.title);
   const titled = lane.title !== null;
   return (
@@ -183,7 +210,12 @@ function TrackLane({ board, lane, cards, ui, actions, firstLane, initiallyNear, 
       {lane.collapsed ? null : (
         <VirtualRow
           items={slotItems(board, lane.slots, cards, lane, ui, actions, extras)}
-          tail={<LaneAdders onAdd={(fill) => actions.addSlot(lane.key < 0 ? null : lane.key, fill)} />}
+          tail={
+            <>
+              <LaneEnd lane={lane} lastLane={lastLane} extras={extras} />
+              <LaneAdders onAdd={(fill) => actions.addSlot(lane.key < 0 ? null : lane.key, fill)} />
+            </>
+          }
           estimateHeight={ESTIMATE[lane.height]}
           revealIndex={ui.currentSlot !== null && lane.slots.includes(ui.currentSlot) ? lane.slots.indexOf(ui.currentSlot) : null}
           initiallyNear={initiallyNear}
@@ -237,7 +269,7 @@ function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLane
     <div className="qm-lanes">
       {orphan ? <OrphanLane board={board} lane={orphan} cards={cards} ui={ui} actions={actions} extras={extras} /> : null}
       {tracks.map((lane, i) => (
-        <TrackLane key={`${lane.key}-${lane.title ?? ""}`} board={board} lane={lane} cards={cards} ui={ui} actions={actions} firstLane={i === 0} initiallyNear={i < 3} extras={extras} />
+        <TrackLane key={`${lane.key}-${lane.title ?? ""}`} board={board} lane={lane} cards={cards} ui={ui} actions={actions} firstLane={i === 0} lastLane={i === tracks.length - 1} initiallyNear={i < 3} extras={extras} />
       ))}
       {tracks.length === 0 && !orphan ? (
         <LaneRow empty>
@@ -247,6 +279,32 @@ function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLane
       {dnd && gapOffered(dnd.dnd.state.source, n) ? <GapTarget lane={dnd} gap={n} className="qm-gap-end" /> : null}
     </div>
   );
+}
+
+// The look chosen in the marker popover becomes that of new markers; a storage that refuses it only loses that.
+function remember(key: string, value: string): void {
+  try {
+    localStorage.setItem(key, value);
+  } catch {
+    // New markers keep the look they had.
+  }
+}
+
+// The drop strips open a moment after a marker drag starts: they push the cards (and the marker itself) aside,
+// and the engine cancels a drag whose source moves from under the pointer before the drag has begun.
+const STRIP_OPEN_DELAY_MS = 80;
+
+function useStripsOpen(on: boolean): boolean {
+  const [open, setOpen] = useState(false);
+  useEffect(() => {
+    if (!on) {
+      setOpen(false);
+      return;
+    }
+    const t = setTimeout(() => setOpen(true), STRIP_OPEN_DELAY_MS);
+    return () => clearTimeout(t);
+  }, [on]);
+  return on && open;
 }
 
 // The lanes of the page: drag and drop over the controller, the stack viewer and the stacking question.
@@ -274,7 +332,29 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
     },
     [controller],
   );
-  const extras: LaneExtras = { lane, highlight, chapterNames: host.lists.chapterNames, colorOf: host.lists.chapterColor, controller };
+  // Drags that start outside the lanes (the starter bar) run through the lanes' own drag and drop.
+  const drag = lane.dnd.controller;
+  useEffect(
+    () =>
+      controller.attachLaneDrag({
+        beginMarker: () => drag.beginMarker({ kind: "new" }),
+        beginSource: (source) => drag.begin(source),
+        end: () => drag.end(),
+      }),
+    [controller, drag],
+  );
+  const editing = useEditingMarker(controller);
+  const dark = useTheme().theme === "obsidian";
+  const [menu, setMenu] = useState<{ ref: MarkerRef; x: number; y: number } | null>(null);
+  const onMenu = useCallback((ref: MarkerRef, x: number, y: number) => setMenu({ ref, x, y }), []);
+  const closeMenu = useCallback(() => setMenu(null), []);
+  const bySlot = useMemo(() => markersBySlot(board), [board]);
+  const placing = useStripsOpen(lane.dnd.state.marker !== null);
+  const markers: LaneMarkers = { bySlot, editing, dark, placing, onMenu };
+  // A popover whose marker went away (removed or undone) closes rather than restyle another.
+  const atMenu = menu ? board.storyMarkers?.[menu.ref.index] : undefined;
+  const menuMarker = atMenu && (typeof atMenu.id === "string" && atMenu.id !== "" ? atMenu.id : null) === menu?.ref.id ? atMenu : undefined;
+  const extras: LaneExtras = { lane, highlight, chapterNames: host.lists.chapterNames, colorOf: host.lists.chapterColor, controller, markers };
   return (
     <CardHostContext.Provider value={withStacks}>
       <BoardLanesView {...props} extras={extras} />
@@ -292,6 +372,23 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
           suppressEscape={ui.beatWriter !== null || ui.question !== null}
           onShowInTrack={showInTrack}
           onClose={closeViewer}
+        />
+      ) : null}
+      {menu && menuMarker ? (
+        <MarkerStylePopover
+          x={menu.x}
+          y={menu.y}
+          style={menuMarker.style === "faint" ? "faint" : "solid"}
+          palette={CHAPTER_PALETTE}
+          onStyle={(style) => {
+            controller.restyleMarker(menu.ref, { style });
+            remember(LAST_MARKER_STYLE_KEY, style);
+          }}
+          onColor={(color) => {
+            controller.restyleMarker(menu.ref, { color });
+            remember(LAST_MARKER_COLOR_KEY, color);
+          }}
+          onClose={closeMenu}
         />
       ) : null}
       {lane.pending ? <ChapterChangeDialog question={lane.pending.question} onAnswer={lane.pending.answer} /> : null}

@@ -74,7 +74,11 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
       if (outcome.cache) pageCardCache.put(outcome.cache);
       controller.applyDrop(outcome.scope, outcome.select);
     },
-    applyMarker: (board) => controller.apply((scope) => ({ ...scope, board })),
+    applyMarker: (board, markerId, created) => {
+      controller.apply((scope) => ({ ...scope, board }));
+      // A marker just placed opens its label for typing.
+      if (created) controller.editMarker(markerId);
+    },
     confirmChapters: (question) =>
       new Promise<boolean>((resolve) => {
         setPending({
