@@ -28,8 +28,9 @@ const HOSTED_TOOLS: readonly PanelId[] = ["arcs", "locationMap", "notes", "wordC
 function Missing({ id, onClose }: HostedPanelProps) {
   return (
     <div className="qm-panel-missing" role="status">
+      <h2 className="qm-panel-missing-title">{PANEL_LABELS[id].button}</h2>
       <p>{missingPanelText(PANEL_LABELS[id].button)}</p>
-      <button type="button" onClick={onClose}>
+      <button type="button" className="qm-button" onClick={onClose}>
         Close
       </button>
     </div>
