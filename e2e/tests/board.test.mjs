@@ -135,7 +135,11 @@ describe("the board and the Beat Writer", () => {
     await waitFor("the new track", async () => (await cardsOfTrack(driver, "Track 2")) !== null);
     const lane = async () => (await driver.findElements(By.css(".qm-lane")))[1];
     for (let i = 0; i < 3; i++) {
-      const adders = await (await lane()).findElements(By.css(".qm-add-card"));
+      // The new lane scrolls into view and draws its cards (and adders) once it is near the view.
+      const adders = await waitFor("the track's adders", async () => {
+        const found = await (await lane()).findElements(By.css(".qm-add-card"));
+        return found.length > 0 ? found : null;
+      });
       await adders[0].click();
       await sleep(150);
     }
