@@ -1,7 +1,5 @@
 // Waiting on the running application, and reading what it wrote.
-import { existsSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { join } from "node:path";
-import { isRunning } from "./keys.mjs";
+import { readFileSync } from "node:fs";
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -24,18 +22,4 @@ export async function waitFor(what, probe, timeout = 15000) {
 /** A project file as it stands on disk. */
 export function readProject(path) {
   return JSON.parse(readFileSync(path, "utf8"));
-}
-
-/**
- * A copy killed by the harness can stay behind as an unreaped zombie in a
- * container, which a liveness probe by signal still takes for a running copy;
- * its lock is removed here as the lock sweep would remove a dead copy's lock.
- */
-export function dropLocksOfExitedCopies(dirs) {
-  const folder = join(dirs.appData, "Locks");
-  if (!existsSync(folder)) return;
-  for (const name of readdirSync(folder)) {
-    const lock = JSON.parse(readFileSync(join(folder, name), "utf8"));
-    if (!isRunning(lock.pid)) rmSync(join(folder, name));
-  }
 }

@@ -3,6 +3,7 @@
 // paragraph written in its Beat Writer, Ctrl+S, the file read back from disk,
 // and the board drawn again after a restart. Also the screenshots of the
 // board and the Beat Writer kept in docs/screenshots.
+
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, statSync, writeFileSync } from "node:fs";
@@ -11,8 +12,8 @@ import { fileURLToPath } from "node:url";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
-import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor, readProject, dropLocksOfExitedCopies } from "../lib/wait.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { sleep, waitFor, readProject } from "../lib/wait.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const SHOTS = join(here, "..", "..", "docs", "screenshots");
@@ -188,16 +189,10 @@ describe("the board and the Beat Writer", () => {
     assert.equal(board.titles[0], "Snow on the pass");
     assert.equal(board.notes[0], "<p>The road closed behind them.</p>");
 
-    // After a restart the file opens and shows what was typed. The first copy is gone before the second starts, so its lock is stale.
-    const { pid } = await mainWindow(dirs);
+    // After a restart the file opens and shows what was typed. Quitting waits for the first copy to exit (and stops it if it
+    // stays), so its lock is stale when the second starts.
     await app.quit({ keepDirs: true });
     running.pop();
-    // The harness stops the copy it started if closing its session left it running.
-    await waitFor("the first copy to exit", () => !isRunning(pid), 8000).catch(() => {
-      process.kill(pid, "SIGTERM");
-      return waitFor("the first copy to stop", () => !isRunning(pid));
-    });
-    dropLocksOfExitedCopies(dirs);
     app = await launchApp({ args: [path], dirs });
     running.push(app);
     await waitFor("the board again", async () => (await cardsOfTrack(app.driver, "Track 2")) !== null);

@@ -2,14 +2,15 @@
 // two takes kept, the text moved on to Draft 2, Ctrl+S, the saved file read
 // back from disk, and after a restart on the same folders and file both
 // takes are still in the beat's Drafts & takes.
+
 import { strict as assert } from "node:assert";
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
-import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor, readProject, dropLocksOfExitedCopies } from "../lib/wait.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { sleep, waitFor, readProject } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a9c31-8d4e-4b7a-9c12-6e5d4f3a2b10";
 const CONTAINER = "8c3d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
@@ -133,14 +134,9 @@ describe("drafts and takes in the Beat Writer", () => {
     assert.ok(sideFile, "no side file of the beat's versions");
 
     // Restarted on the same folders and file: the beat still has both takes and Draft 2 is live.
-    const { pid } = await mainWindow(dirs);
+    // Quitting waits for the copy to exit (and stops it if it stays); its lock is then stale and the next copy takes the file.
     await app.quit({ keepDirs: true });
     running.pop();
-    await waitFor("the first copy to exit", () => !isRunning(pid), 8000).catch(() => {
-      process.kill(pid, "SIGTERM");
-      return waitFor("the first copy to stop", () => !isRunning(pid));
-    });
-    dropLocksOfExitedCopies(dirs);
     app = await launchApp({ args: [path], dirs });
     running.push(app);
     driver = app.driver;
