@@ -1,32 +1,20 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import type { RevisionSnapshot } from "../model/revisions";
 import { RevisionHistoryList } from "./RevisionHistoryList";
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { testRoot } from "../../../kit/testing/testRoot";
 
 const rev = (ts: number, label: string): RevisionSnapshot => ({
   ts, label, slotIds: [], slotUids: [], titles: [], notes: [], statuses: [], slotColors: [], slotChars: [], slotLocations: [], slotChapterTags: [], actMarkers: [], guideCurve: null, chapterOrder: [],
 });
 
-let root: Root;
-let host: HTMLDivElement;
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot();
 
 describe("RevisionHistoryList", () => {
   it("says so when there is no history", () => {
-    act(() => root.render(<RevisionHistoryList entries={[]} onRestore={vi.fn()} onClose={vi.fn()} />));
-    expect(host.textContent).toContain("No history yet. Your edits are saved automatically.");
+    act(() => t.root.render(<RevisionHistoryList entries={[]} onRestore={vi.fn()} onClose={vi.fn()} />));
+    expect(t.host.textContent).toContain("No history yet. Your edits are saved automatically.");
   });
 
   it("lists newest first with their ages, and restores the one chosen", () => {
@@ -34,10 +22,10 @@ describe("RevisionHistoryList", () => {
     const now = 10_000_000;
     const older = rev(now - 5 * 60_000, "Edited title");
     const newer = rev(now - 10_000, "Moved stack");
-    act(() => root.render(<RevisionHistoryList entries={[older, newer]} onRestore={onRestore} onClose={vi.fn()} now={now} />));
-    const rows = [...host.querySelectorAll(".qm-history-row")].map((r) => [r.querySelector(".qm-history-label")?.textContent, r.querySelector(".qm-history-age")?.textContent]);
+    act(() => t.root.render(<RevisionHistoryList entries={[older, newer]} onRestore={onRestore} onClose={vi.fn()} now={now} />));
+    const rows = [...t.host.querySelectorAll(".qm-history-row")].map((r) => [r.querySelector(".qm-history-label")?.textContent, r.querySelector(".qm-history-age")?.textContent]);
     expect(rows).toEqual([["Moved stack", "Just now"], ["Edited title", "5m ago"]]);
-    act(() => (host.querySelectorAll(".qm-history-restore")[1] as HTMLElement).click());
+    act(() => (t.host.querySelectorAll(".qm-history-restore")[1] as HTMLElement).click());
     expect(onRestore).toHaveBeenCalledWith(older);
   });
 
@@ -46,7 +34,7 @@ describe("RevisionHistoryList", () => {
     ["a press outside", () => document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }))],
   ])("%s closes it", (_name, fire) => {
     const onClose = vi.fn();
-    act(() => root.render(<RevisionHistoryList entries={[]} onRestore={vi.fn()} onClose={onClose} />));
+    act(() => t.root.render(<RevisionHistoryList entries={[]} onRestore={vi.fn()} onClose={onClose} />));
     act(fire);
     expect(onClose).toHaveBeenCalledOnce();
   });

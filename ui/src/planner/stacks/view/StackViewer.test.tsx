@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { SPECIAL_SUMMARIES } from "../../model/readBoardIntoPage";
 import type { StackViewerEntry } from "../model/stackEntries";
 import { StackViewer, type StackViewerProps } from "./StackViewer";
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { testRoot } from "../../../kit/testing/testRoot";
 
 const blank = SPECIAL_SUMMARIES.get(-1)!;
 const entry = (stackIndex: number, title: string): StackViewerEntry => ({
@@ -21,17 +19,7 @@ const entry = (stackIndex: number, title: string): StackViewerEntry => ({
   colorLabel: null,
 });
 
-let root: Root;
-let host: HTMLDivElement;
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.appendChild(host);
-  root = createRoot(host);
-});
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const t = testRoot();
 
 function render(over: Partial<StackViewerProps> = {}) {
   const props: StackViewerProps = {
@@ -71,33 +59,33 @@ function render(over: Partial<StackViewerProps> = {}) {
     onClose: vi.fn(),
     ...over,
   };
-  act(() => root.render(<StackViewer {...props} />));
+  act(() => t.root.render(<StackViewer {...props} />));
   return props;
 }
 
-const byText = (text: string) => [...host.querySelectorAll("button, span, div")].find((el) => el.textContent === text) as HTMLElement | undefined;
+const byText = (text: string) => [...t.host.querySelectorAll("button, span, div")].find((el) => el.textContent === text) as HTMLElement | undefined;
 const key = (k: string) => act(() => void document.dispatchEvent(new KeyboardEvent("keydown", { key: k, bubbles: true })));
 
 describe("StackViewer", () => {
   it("deleting the only stacked card closes the viewer", () => {
     const p = render();
-    act(() => (host.querySelector('[aria-label="Delete from track"]') as HTMLElement).click());
+    act(() => (t.host.querySelector('[aria-label="Delete from track"]') as HTMLElement).click());
     expect(p.onRemove).toHaveBeenCalledWith(0);
     expect(p.onClose).toHaveBeenCalledOnce();
   });
 
   it("a stacked card excluded from chapters shows no chip although the slot has a chapter", () => {
     render({ onExcludeChange: vi.fn() });
-    expect(host.querySelectorAll(".qm-sv-chip")).toHaveLength(1);
+    expect(t.host.querySelectorAll(".qm-sv-chip")).toHaveLength(1);
     expect(byText("Not in Manuscript")).toBeDefined();
   });
 
   it("Escape while the Scene Purpose dialog is open closes the dialog only", () => {
     const p = render();
     act(() => byText("Motivations")!.click());
-    expect(host.querySelector(".qm-sv-purpose")).not.toBeNull();
+    expect(t.host.querySelector(".qm-sv-purpose")).not.toBeNull();
     key("Escape");
-    expect(host.querySelector(".qm-sv-purpose")).toBeNull();
+    expect(t.host.querySelector(".qm-sv-purpose")).toBeNull();
     expect(p.onClose).not.toHaveBeenCalled();
     key("Escape");
     expect(p.onClose).toHaveBeenCalledOnce();
@@ -108,7 +96,7 @@ describe("StackViewer", () => {
     ["right-clicking the POV chip clears the POV", "Ann", "POV: Ann", null],
   ])("%s", (_name, pov, chip, expected) => {
     const p = render({ slotPovChar: pov });
-    const el = [...host.querySelectorAll(".qm-sv-charchip")].find((c) => c.firstChild?.textContent === chip) as HTMLElement;
+    const el = [...t.host.querySelectorAll(".qm-sv-charchip")].find((c) => c.firstChild?.textContent === chip) as HTMLElement;
     act(() => void el.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })));
     expect(p.onSlotPovCharChange).toHaveBeenCalledWith(expected);
   });
