@@ -3,11 +3,14 @@
 # make bench runs the benchmarks
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The pinned Node.js that the set-up puts in the build folder comes first, for
+# every step below and for the tests ctest starts.
+export PATH := $(abspath $(BUILD))/tools/bin:$(PATH)
 
 .PHONY: deps configure build run test bench clean
 
 deps:
-	@scripts/setup-deps.sh
+	@scripts/setup-deps.sh $(BUILD)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -8,12 +8,12 @@ list(FILTER UI_SOURCES EXCLUDE REGEX "\\.test\\.(ts|tsx)$")
 list(APPEND UI_SOURCES ${UI_DIR}/index.html ${UI_DIR}/vite.config.ts
   ${UI_DIR}/package.json ${UI_DIR}/tsconfig.json)
 
-find_program(NPM npm REQUIRED)
+include(${CMAKE_SOURCE_DIR}/cmake/NodeToolchain.cmake)
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 
 add_custom_command(
   OUTPUT ${UI_DIST}/.built
-  COMMAND ${NPM} run --silent build -- --outDir ${UI_DIST} --emptyOutDir
+  COMMAND ${QM_NODE_ENV} ${QM_NPM} run --silent build -- --outDir ${UI_DIST} --emptyOutDir
   COMMAND ${CMAKE_COMMAND} -E touch ${UI_DIST}/.built
   WORKING_DIRECTORY ${UI_DIR}
   DEPENDS ${UI_SOURCES}
