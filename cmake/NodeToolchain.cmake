@@ -3,6 +3,8 @@
 # the tools' own `#!/usr/bin/env node` scripts find that Node and no other.
 file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/toolchain.env QM_NODE_VERSION_LINE REGEX "^NODE_VERSION=")
 string(REGEX REPLACE "^NODE_VERSION=" "" QM_NODE_VERSION "${QM_NODE_VERSION_LINE}")
+# A new pin configures again, and so meets the check below.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/toolchain.env)
 
 set(QM_NODE_BIN_DIR ${CMAKE_BINARY_DIR}/tools/bin CACHE PATH
   "Folder holding the pinned node and npm (made by scripts/setup-deps.sh)")
