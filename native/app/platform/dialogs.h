@@ -6,7 +6,7 @@ namespace qm::app {
 
 class Application;
 
-// "plugin:dialog|open", "plugin:dialog|save" and "plugin:dialog|message":
+// The dialog operations of the platform table (platform/dialog_op_table.h):
 // GTK file choosers and message dialogs over the calling window, answered
 // when the user closes them.
 void register_dialog_ops(dispatch::CommandTable& table, Application& app);

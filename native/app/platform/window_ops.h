@@ -6,9 +6,8 @@ namespace qm::app {
 
 class Application;
 
-// "plugin:window|…" (the guide and dashboard windows and what a page may do
-// to a window), "plugin:event|emit_to", "plugin:opener|…" and
-// "plugin:deep-link|get_current".
+// The window, event, opener and launch-document operations of the platform
+// table (platform/window_op_table.h) over the application's GTK windows.
 void register_window_ops(dispatch::CommandTable& table, Application& app);
 
 }  // namespace qm::app

@@ -6,11 +6,8 @@ namespace qm::bookpdf {
 
 using dispatch::Answer;
 using dispatch::answer_from;
-using dispatch::ArgError;
 using dispatch::Args;
 using dispatch::CallContext;
-using dispatch::Json;
-using dispatch::Reply;
 
 config::WindowConfig book_pdf_window_config() {
     return config::WindowConfig{kWindowLabel, "print/book.html", "Preparing PDF", 640, 480};
@@ -73,19 +70,13 @@ void register_bookpdf_commands(dispatch::CommandTable& t, BookPdfState& state, s
     auto job = std::make_shared<BookPdf>(state, std::move(host));
 
     // Answers once the job is set up; the outcome comes later as an event.
-    t.add("book_pdf_start", [job](const Json& args, const CallContext&, Reply reply) {
+    t.add_sync("book_pdf_start", [job](const Args& a, const CallContext&) {
         StartRequest request;
-        try {
-            Args a("book_pdf_start", args);
-            request.html = a.text("html");
-            request.path = a.text("path");
-            request.width_in = a.f64("widthIn");
-            request.height_in = a.f64("heightIn");
-        } catch (const ArgError& e) {
-            reply(Answer::failure(e.what()));
-            return;
-        }
-        reply(answer_from(job->start(std::move(request))));
+        request.html = a.text("html");
+        request.path = a.text("path");
+        request.width_in = a.f64("widthIn");
+        request.height_in = a.f64("heightIn");
+        return answer_from(job->start(std::move(request)));
     });
     t.add_sync("book_pdf_take_html", [job](const Args&, const CallContext& ctx) {
         return answer_from(job->take_html(ctx.window_label), [](const std::string& html) { return html; });

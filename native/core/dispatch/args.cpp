@@ -71,6 +71,13 @@ bool Args::boolean(const char* key) const {
     return v.get<bool>();
 }
 
+std::optional<bool> Args::optional_boolean(const char* key) const {
+    const Json* v = find(key);
+    if (!v || v->is_null()) return std::nullopt;
+    if (!v->is_boolean()) invalid(key, "expected a boolean, found " + describe_json_type(*v));
+    return v->get<bool>();
+}
+
 uint64_t Args::unsigned_value(const char* key, const Json& v, uint64_t max) const {
     if (v.is_number_unsigned()) {
         uint64_t n = v.get<uint64_t>();

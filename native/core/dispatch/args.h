@@ -32,6 +32,7 @@ public:
     std::string text(const char* key) const;
     std::optional<std::string> optional_text(const char* key) const;
     bool boolean(const char* key) const;
+    std::optional<bool> optional_boolean(const char* key) const;
     uint32_t u32(const char* key) const;
     std::optional<uint32_t> optional_u32(const char* key) const;
     uint64_t u64(const char* key) const;

@@ -1,8 +1,45 @@
 #include "dispatch/command_table.h"
 
+#include <atomic>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
+#include "base/utf8.h"
+
 namespace qm::dispatch {
+
+namespace {
+
+// One call's reply: the first answer goes to the page, a later one is only
+// logged, so neither a wrapper nor the dispatcher can answer twice.
+class OnceReply {
+public:
+    OnceReply(std::string_view command, Reply reply) : m_command(command), m_reply(std::move(reply)) {}
+
+    void send(Answer a) {
+        if (m_sent.exchange(true)) {
+            std::fprintf(stderr, "%s: a second answer to one call was dropped\n", m_command.c_str());
+            return;
+        }
+        m_reply(std::move(a));
+    }
+    bool sent() const { return m_sent; }
+
+private:
+    std::string m_command;
+    Reply m_reply;
+    std::atomic<bool> m_sent{false};
+};
+
+void fail_internally(OnceReply& reply, std::string_view name, std::string_view what) {
+    std::string text = internal_error_text(name, what);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    // Thrown after its answer: the page already has it, the log is the record.
+    if (!reply.sent()) reply.send(Answer::failure(std::move(text)));
+}
+
+}  // namespace
 
 CommandTable::CommandTable(size_t min_len, size_t max_len) : m_min_len(min_len), m_max_len(max_len) {}
 
@@ -15,11 +52,11 @@ void CommandTable::add(std::string name, Wrapper wrapper) {
 
 void CommandTable::add_sync(std::string name, SyncWrapper wrapper) {
     std::string command = name;
-    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx, Reply reply) {
+    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
+                                                                 const Reply& reply) {
         Answer answer;
         try {
-            Args reader(command, args);
-            answer = wrapper(reader, ctx);
+            answer = wrapper(Args(command, args), ctx);
         } catch (const ArgError& e) {
             answer = Answer::failure(e.what());
         }
@@ -27,11 +64,31 @@ void CommandTable::add_sync(std::string name, SyncWrapper wrapper) {
     });
 }
 
+void CommandTable::add_async(std::string name, AsyncWrapper wrapper) {
+    std::string command = name;
+    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
+                                                                 const Reply& reply) {
+        try {
+            wrapper(Args(command, args), ctx, reply);
+        } catch (const ArgError& e) {
+            reply(Answer::failure(e.what()));
+        }
+    });
+}
+
 Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const {
     if (name.size() < m_min_len || name.size() > m_max_len) return Dispatched::NotFound;
     auto it = m_wrappers.find(name);
     if (it == m_wrappers.end()) return Dispatched::NotFound;
-    it->second(args, ctx, std::move(reply));
+    auto once = std::make_shared<OnceReply>(name, std::move(reply));
+    Reply guarded = [once](Answer a) { once->send(std::move(a)); };
+    try {
+        it->second(args, ctx, guarded);
+    } catch (const std::exception& e) {
+        fail_internally(*once, name, e.what());
+    } catch (...) {
+        fail_internally(*once, name, "an exception of unknown type");
+    }
     return Dispatched::Handled;
 }
 
@@ -45,6 +102,11 @@ std::vector<std::string> CommandTable::names() const {
 
 std::string unknown_command_text(std::string_view name) {
     return "command " + std::string(name) + " not found";
+}
+
+std::string internal_error_text(std::string_view name, std::string_view what) {
+    // Exception texts may quote bytes from the page (a path, say).
+    return std::string(name) + ": internal error: " + to_valid_utf8(what);
 }
 
 }  // namespace qm::dispatch

@@ -32,30 +32,43 @@ struct Answer {
 
 using Reply = std::function<void(Answer)>;
 
-// A command's wrapper reads its own arguments, runs its function and replies
-// exactly once (later, for an asynchronous command).
-using Wrapper = std::function<void(const Json& args, const CallContext& ctx, Reply reply)>;
+// A command's wrapper reads its arguments through Args, runs its function and
+// answers: a synchronous one by returning its Answer, an asynchronous one by
+// calling the reply, now or later. Args and the JSON under it live only while
+// the wrapper runs, so an asynchronous wrapper reads everything before it
+// returns.
 using SyncWrapper = std::function<Answer(const Args& args, const CallContext& ctx)>;
+using AsyncWrapper = std::function<void(const Args& args, const CallContext& ctx, Reply reply)>;
 
 enum class Dispatched { Handled, NotFound };
 
 // The table of named commands. It holds no state of its own: the dispatcher
 // only chooses the wrapper.
+//
+// Whatever the page sends, a call is answered once and the process goes on:
+// an argument error (ArgError) is the call's rejection with its own text, and
+// any other exception that leaves a wrapper is logged to standard error and
+// rejects the call with "<command>: internal error: <what>". A second answer
+// to one call is dropped.
 class CommandTable {
 public:
     // Names outside [min_len, max_len] are unknown without a look-up.
     CommandTable(size_t min_len = 1, size_t max_len = 256);
 
-    void add(std::string name, Wrapper wrapper);
-    // A synchronous command: argument errors are caught and become the
-    // rejection; the wrapper's Answer is sent as soon as it returns.
+    // The wrapper's Answer is sent as soon as it returns.
     void add_sync(std::string name, SyncWrapper wrapper);
+    // The wrapper answers through its reply; an argument error it throws
+    // before answering becomes the answer.
+    void add_async(std::string name, AsyncWrapper wrapper);
 
     Dispatched dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const;
     bool contains(std::string_view name) const;
     std::vector<std::string> names() const;
 
 private:
+    using Wrapper = std::function<void(const Json& args, const CallContext& ctx, const Reply& reply)>;
+    void add(std::string name, Wrapper wrapper);
+
     size_t m_min_len;
     size_t m_max_len;
     std::map<std::string, Wrapper, std::less<>> m_wrappers;
@@ -63,6 +76,9 @@ private:
 
 // The rejection text for a name that no table knows.
 std::string unknown_command_text(std::string_view name);
+
+// The rejection text for an exception that escaped a command.
+std::string internal_error_text(std::string_view name, std::string_view what);
 
 // Turns a Result into an Answer with `to_json` for the value.
 template <class T, class F>

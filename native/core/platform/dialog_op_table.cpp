@@ -1,0 +1,106 @@
+#include "platform/dialog_op_table.h"
+
+#include "config/app_config.h"
+
+namespace qm::platform {
+
+using dispatch::Answer;
+using dispatch::Args;
+using dispatch::CallContext;
+using dispatch::describe_json_type;
+using dispatch::Json;
+using dispatch::Reply;
+
+namespace {
+
+std::string filter_name(const Args& a, const char* key, const std::string& where, const Json& entry) {
+    auto it = entry.find("name");
+    if (it == entry.end()) a.invalid(key, where + ": missing field `name`");
+    if (!it->is_string())
+        a.invalid(key, where + ": invalid type for `name`: expected a string, found " + describe_json_type(*it));
+    return it->get<std::string>();
+}
+
+// Absent or null: a filter without patterns, as a chooser takes it.
+std::vector<std::string> filter_extensions(const Args& a, const char* key, const std::string& where,
+                                           const Json& entry) {
+    std::vector<std::string> out;
+    auto it = entry.find("extensions");
+    if (it == entry.end() || it->is_null()) return out;
+    if (!it->is_array())
+        a.invalid(key, where + ": invalid type for `extensions`: expected a list of strings, found " +
+                           describe_json_type(*it));
+    for (size_t i = 0; i < it->size(); ++i) {
+        const Json& e = (*it)[i];
+        if (!e.is_string())
+            a.invalid(key, where + ".extensions[" + std::to_string(i) + "]: expected a string, found " +
+                               describe_json_type(e));
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+std::vector<FileFilter> read_filters(const Args& a) {
+    const char* key = "filters";
+    const Json* list = a.optional_value(key);
+    if (!list || list->is_null()) return {};
+    if (!list->is_array()) a.invalid(key, "expected a list of filters, found " + describe_json_type(*list));
+    std::vector<FileFilter> filters;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!entry.is_object())
+            a.invalid(key, where + ": expected a filter {name, extensions}, found " + describe_json_type(entry));
+        std::string name = filter_name(a, key, where, entry);
+        filters.push_back({std::move(name), filter_extensions(a, key, where, entry)});
+    }
+    return filters;
+}
+
+ChooserRequest read_chooser(const Args& a, bool save) {
+    ChooserRequest r;
+    r.kind = save ? ChooserKind::Save : ChooserKind::OpenFile;
+    if (!save && a.optional_boolean("directory").value_or(false)) r.kind = ChooserKind::OpenFolder;
+    r.title = a.optional_text("title").value_or(save ? "Save" : "Open");
+    r.filters = read_filters(a);
+    // A folder chooser would hide every folder a filter does not match, and
+    // packages such as ".scriv" are folders the writer has to browse through.
+    if (r.kind == ChooserKind::OpenFolder) r.filters.clear();
+    r.default_path = a.optional_text("defaultPath").value_or("");
+    return r;
+}
+
+MessageRequest read_message(const Args& a) {
+    MessageRequest r;
+    std::string kind = a.optional_text("kind").value_or("info");
+    r.kind = kind == "error" ? MessageKind::Error : kind == "warning" ? MessageKind::Warning : MessageKind::Info;
+    r.with_cancel = a.optional_text("buttons").value_or("ok") != "ok";
+    r.title = a.optional_text("title").value_or(config::kProductName);
+    r.message = a.optional_text("message").value_or("");
+    r.ok_label = a.optional_text("okLabel").value_or("OK");
+    r.cancel_label = a.optional_text("cancelLabel").value_or("Cancel");
+    return r;
+}
+
+void choose(DialogHost& host, const Args& a, const CallContext& ctx, bool save, const Reply& reply) {
+    host.choose_path(ctx.window_label, read_chooser(a, save), [reply](std::optional<std::string> path) {
+        reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
+    });
+}
+
+}  // namespace
+
+void register_dialog_ops(dispatch::CommandTable& t, std::shared_ptr<DialogHost> host) {
+    t.add_async("plugin:dialog|open", [host](const Args& a, const CallContext& ctx, Reply reply) {
+        choose(*host, a, ctx, false, reply);
+    });
+    t.add_async("plugin:dialog|save", [host](const Args& a, const CallContext& ctx, Reply reply) {
+        choose(*host, a, ctx, true, reply);
+    });
+    t.add_async("plugin:dialog|message", [host](const Args& a, const CallContext& ctx, Reply reply) {
+        host->show_message(ctx.window_label, read_message(a),
+                           [reply](bool ok) { reply(Answer::success(ok)); });
+    });
+}
+
+}  // namespace qm::platform
