@@ -52,4 +52,25 @@ describe("command transport", () => {
     assert.deepEqual(answer, { ok: false, error: "refused: this command only handles .qlmr project files" });
     assert.equal(existsSync(path), false);
   });
+
+  it("rejects malformed platform calls by their texts and goes on answering", async () => {
+    const cases = [
+      {
+        cmd: "plugin:dialog|open",
+        args: { directory: "yes" },
+        error: "invalid args `directory` for command `plugin:dialog|open`: expected a boolean, found a string",
+      },
+      {
+        cmd: "plugin:window|set_always_on_top",
+        args: { on: null },
+        error: "invalid args `on` for command `plugin:window|set_always_on_top`: expected a value, found null",
+      },
+      { cmd: "plugin:window|exists", args: {}, error: "command plugin:window|exists missing required key label" },
+    ];
+    for (const { cmd, args, error } of cases) {
+      assert.deepEqual(await app.call(cmd, args), { ok: false, error }, cmd);
+    }
+    assert.deepEqual(await app.call("plugin:window|exists", { label: "main" }), { ok: true, value: true });
+    assert.deepEqual(await app.call("plugin:app|name", {}), { ok: true, value: "Quillmere" });
+  });
 });
