@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "appearance/launch_appearance.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace qm::appearance {
 namespace {
+
+using qm::test::PrintTo;
 
 struct ZoomCase {
     const char* name;
@@ -33,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"appearance_not_an_object", R"({"appearance":[125]})", 1.0},
                       ZoomCase{"not_json", "{\"appearance\":", 1.0},
                       ZoomCase{"empty", "", 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct ThemeCase {
     const char* name;
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThemeCase{"not_a_string", R"({"appearance":{"themeMode":1}})", SystemTheme::Dark, "auto",
                   ThemeRequest::FollowSystem, kDarkBackground},
         ThemeCase{"no_file_text", "", SystemTheme::Light, "auto", ThemeRequest::FollowSystem, kLightBackground}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(LaunchAppearance, ReadsTheSettingsFileOfTheDataFolder) {
     test::TempDir dir;

@@ -4,10 +4,12 @@
 
 #include "appearance/window_size.h"
 #include "support/call.h"
+#include "support/case_name.h"
 
 namespace qm::appearance {
 namespace {
 
+using qm::test::PrintTo;
 using dispatch::Json;
 
 struct MinWidthCase {
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         MinWidthCase{"no_monitor_ordinary_width", 1600, 1.5, std::nullopt, std::nullopt, {{2400, 600}, std::nullopt}},
         MinWidthCase{"window_size_unknown", 1600, 1.0, Rect{0, 0, 1920, 1200}, std::nullopt,
                      {{1600, 600}, std::nullopt}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct FitCase {
     const char* name;
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"narrow_row", 200, 1.0, {10, 10, 800, 700}, Rect{0, 0, 1920, 1200}, {{200, 500}, {200, 700}, 10, 10}},
         FitCase{"no_monitor", 4000000000u, 2.0, {10, 20, 800, 700}, std::nullopt,
                 {{320, 500}, {kWidthCapWithoutMonitor, 700}, 10, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // Windows by label with what the commands did to them.
 class FakeWindowHost : public WindowHost {

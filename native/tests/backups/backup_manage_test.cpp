@@ -2,6 +2,7 @@
 
 #include "backups/backup_manage.h"
 #include "backup_fixture.h"
+#include "support/case_name.h"
 
 namespace fs = std::filesystem;
 using namespace qm::backups;
@@ -12,6 +13,7 @@ using qm::test::write_text;
 
 namespace {
 
+using qm::test::PrintTo;
 using Names = std::vector<std::string>;
 
 Names names_of(const std::vector<BackupEntry>& entries) {
@@ -39,7 +41,6 @@ struct ListCase {
     std::optional<std::string> group;
     Names expected;
 };
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ListBackups : public testing::TestWithParam<ListCase> {};
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"EmptyStem", "", std::nullopt, {}},
         ListCase{"StemWithAFolder", "../Backups/Novel", std::nullopt, {}},
         ListCase{"StemWithNul", std::string("Novel\0x", 7), std::nullopt, {}}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(ListBackups, NoFolderMeansNoCopies) {
     BackupShell shell;
@@ -94,7 +95,6 @@ struct ProtectCase {
     // system's message.
     std::string result;
 };
-void PrintTo(const ProtectCase& c, std::ostream* os) { *os << c.name; }
 
 class ProtectBackup : public testing::TestWithParam<ProtectCase> {};
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProtectCase{"LinkToAFileOutside", "Backups/" + at("Novel", 9, "last"), "not a backup"},
         ProtectCase{"RelativePath", "rel/" + at("Novel", 0, "last"), "not a backup"},
         ProtectCase{"MissingFile", "Backups/" + at("Novel", -1, "last"), "os"}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(ProtectBackup, KeepsTheBytesAndNeverOverwritesAnEarlierProtection) {
     BackupShell shell;
@@ -166,7 +166,6 @@ struct DeleteCase {
     uint32_t deleted;
     std::vector<std::string> gone;
 };
-void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class DeleteProjectBackups : public testing::TestWithParam<DeleteCase> {};
 
@@ -200,6 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"PrefixOfAStem", "Nove", 0, {}},
         DeleteCase{"EmptyStem", "", 0, {}},
         DeleteCase{"StemWithAFolder", "../data/Backups/Novel", 0, {}}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 }  // namespace

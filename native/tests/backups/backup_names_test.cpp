@@ -5,6 +5,7 @@
 
 #include "backups/backup_names.h"
 #include "backup_fixture.h"
+#include "support/case_name.h"
 
 namespace fs = std::filesystem;
 using namespace qm::backups;
@@ -14,12 +15,13 @@ using qm::test::kT;
 
 namespace {
 
+using qm::test::PrintTo;
+
 struct TextCase {
     const char* name;
     std::string in;
     std::string out;
 };
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class SafeSegment : public testing::TestWithParam<TextCase> {};
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmojiIsNotALetter", "Fin \xF0\x9F\x8E\x89", "Fin -"},
         TextCase{"TabsAreNotKeptAsSpace", "\tx\t", "-x-"},
         TextCase{"IllFormedBytesBecomeHyphens", "ok\xFF\xFE", "ok-"}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 struct GroupCase {
     const char* name;
@@ -60,7 +62,6 @@ struct GroupCase {
     std::optional<std::string> container;
     std::string group;
 };
-void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class GroupStem : public testing::TestWithParam<GroupCase> {};
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"LoneHyphen", "-", std::nullopt, "%2D"},
         GroupCase{"LeadingDotEscaped", ".hidden", std::nullopt, "%2Ehidden"},
         GroupCase{"DotDot", "..", std::nullopt, "%2E."}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 // Projects that would share one group stem if stems were taken literally, and
 // so prune and delete each other's copies.
@@ -134,7 +135,6 @@ struct ContainerCase {
     std::string text;
     std::optional<std::string> id;
 };
-void PrintTo(const ContainerCase& c, std::ostream* os) { *os << c.name; }
 
 class ContainerOf : public testing::TestWithParam<ContainerCase> {};
 
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerCase{"Truncated", R"({"containerId":"x","boards":[)", std::nullopt},
         ContainerCase{"RepeatedKeyLastCounts", R"({"containerId":"a","containerId":"b"})", "b"},
         ContainerCase{"RepeatedKeyLastIsNotText", R"({"containerId":"a","containerId":7})", std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 struct NameCase {
     const char* name;
@@ -169,7 +169,6 @@ struct NameCase {
     std::optional<std::string> tag;
     std::optional<std::string> label;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseBackupName : public testing::TestWithParam<NameCase> {};
 
@@ -211,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NothingBeforeSeparator", "--1700000000000.qlmr", false, "", 0, none, none},
         NameCase{"IllFormedText", "Nov\xFF--1700000000000.qlmr", false, "", 0, none, none},
         NameCase{"PlainProjectFile", "Novel.qlmr", false, "", 0, none, none}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(BackupFileName, WritesTheFourFormsAndReadsThemBack) {
     struct FormCase {

@@ -5,6 +5,7 @@
 #include "backups/backup_rotation.h"
 #include "backup_fixture.h"
 #include "project/qlmr_guard.h"
+#include "support/case_name.h"
 
 namespace fs = std::filesystem;
 using namespace qm::backups;
@@ -16,6 +17,7 @@ using qm::test::write_text;
 
 namespace {
 
+using qm::test::PrintTo;
 using Names = std::set<std::string>;
 const std::optional<std::string> none;
 constexpr uint64_t kGap20 = 20 * kMinute;
@@ -38,7 +40,6 @@ struct RotateCase {
     // The new copy's name and the text it must hold.
     std::string written_name{}, written_text{};
 };
-void PrintTo(const RotateCase& c, std::ostream* os) { *os << c.name; }
 
 class Rotate : public testing::TestWithParam<RotateCase> {};
 
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .after = {at("Novel@c1a2b3c4", -30), at("Novel%40c1a2b3c4", 0)}},
         RotateCase{.name = "HiddenLookingStemMakesNoHiddenFile", .source = ".qlmr.qlmr",
                    .after = {at("%2Eqlmr", 0)}}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(Rotate, RollingKeepDeletesExactlyTheOldestRollingCopy) {
     BackupShell shell;
@@ -266,7 +267,6 @@ struct MirrorCase {
     bool day_already_mirrored = false;
     bool mirror_expected = false;
 };
-void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 
 class Mirror : public testing::TestWithParam<MirrorCase> {};
 
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MirrorCase{.name = "ParentSteps", .mirror = "@/elsewhere/../USB", .mirror_expected = false},
                     MirrorCase{.name = "MirrorFolderIsALink", .link_the_mirror_folder = true,
                                .mirror_expected = false}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(Mirror, ProjectsWithOneFileNameShareTheMirrorFolderOncePerDay) {
     BackupShell shell;

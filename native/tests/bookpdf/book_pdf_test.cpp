@@ -13,6 +13,7 @@
 #include "bookpdf/book_pdf_commands.h"
 #include "bookpdf/book_pdf_host.h"
 #include "support/call.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,8 @@ using dispatch::CommandTable;
 using dispatch::Json;
 
 namespace {
+
+using qm::test::PrintTo;
 
 enum class DestroyTiming { AtOnce, Later };
 
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"TrailingSlash", "Novel.pdf/", Where::InFolder, false},
                     PathCase{"NulCutsThePathShort", std::string("Novel\0/x.pdf", 12), Where::InFolder, false},
                     PathCase{"Empty", "", Where::AsGiven, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // --- the page size -----------------------------------------------------------
 
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSize,
                                          SizeCase{"Negative", -6, 9, false},
                                          SizeCase{"WidthNotANumber", kNaN, 9, false},
                                          SizeCase{"HeightInfinite", 6, kInf, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qm::test::CaseName());
 
 // --- arguments that never reach the job ------------------------------------
 
@@ -230,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "invalid args `widthIn`"},
                     ArgCase{"PrintNegativePages", "book_pdf_print", {{"pages", -1}}, "invalid args `pages`"},
                     ArgCase{"PrintFractionalPages", "book_pdf_print", {{"pages", 2.5}}, "invalid args `pages`"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // --- only the print window lays out and prints -------------------------------
 
@@ -261,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CallerCase{"TakeFromGuide", "book_pdf_take_html", "guide", kOnlyWindowLaysOutText},
                     CallerCase{"PrintFromMain", "book_pdf_print", "main", kOnlyWindowPrintsText},
                     CallerCase{"PrintFromDashboard", "book_pdf_print", "dashboard", kOnlyWindowPrintsText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // --- each job ends once ------------------------------------------------------
 
@@ -321,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                        b.host->print_ends.back()(PrintOutcome::Written);
                    },
                    false, 3, kNotWrittenText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(JobEnding, PrintUsesTheJobsPathAndSize) {
     Bench b;
@@ -380,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoQuickStarts,
                          testing::Values(ReplacedCase{"WindowDestroyedAtOnce", DestroyTiming::AtOnce, false},
                                          ReplacedCase{"WindowReportArrivesLate", DestroyTiming::Later, false},
                                          ReplacedCase{"FirstPrintEndsLate", DestroyTiming::Later, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qm::test::CaseName());
 
 // --- the windowing side's failures --------------------------------------------
 

@@ -5,12 +5,15 @@
 
 #include "cardvault/catalogue.h"
 #include "cardvault/vault_commands_fixture.h"
+#include "support/case_name.h"
 
 using namespace qm::cardvault;
 using qm::test::TempDir;
 using qm::test::VaultRun;
 
 namespace {
+
+using qm::test::PrintTo;
 
 // A technique with every member the library knows plus some it does not.
 const Json kFullTechnique = Json::parse(R"({
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"techniques", Json::array()}, {"psych", Json::array()}}},
         CatalogueCase{"PayloadThatIsNotAnObjectHasNoCards", Json::array(),
                       {{"techniques", Json::array()}, {"psych", Json::array()}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 const Json kPack = {
     {"version", 1},
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{"id", 2}, {"name", "second"}}}},
         LookupCase{"PsychRepeatedAroundAnUnknownId", "vault_get_psych", {5, 999999, 5}, {kFullPsych, kFullPsych}},
         LookupCase{"PsychIdZero", "vault_get_psych", {0}, {{{"id", 0}, {"title", "zero"}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct BadIdsCase {
     const char* name;
@@ -155,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "command vault_get_techniques missing required key ids"},
         BadIdsCase{"PsychNegative", "vault_get_psych", {{"ids", {5, -1}}},
                    "invalid args `ids` for command `vault_get_psych`: expected a non-negative integer, found -1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(CardvaultReaders, WaitForAPackToBeSynced) {
     TempDir dir;

@@ -7,6 +7,7 @@
 #include "base/base64.h"
 #include "cardvault/pack_commands.h"
 #include "cardvault/vault_commands_fixture.h"
+#include "support/case_name.h"
 
 namespace fs = std::filesystem;
 using namespace qm::cardvault;
@@ -20,6 +21,8 @@ using qm::test::TempDir;
 using qm::test::VaultRun;
 
 namespace {
+
+using qm::test::PrintTo;
 
 const Json kCards = Json::parse(R"({"version":9,
     "techniques":[{"id":1,"name":"a"},{"id":2,"name":"b"},{"id":2,"name":"b2"},{"id":-3,"name":"c"},{"id":"x"}],
@@ -177,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"CardsSignedButNotGzip", Which::Cards,
                     [] { return base64_encode(signed_container(publisher_key(), std::string(40, 'j'))); },
                     "gunzip failed: ", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct ArgCase {
     const char* name;
@@ -220,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "invalid args `version` for command `names_sync`"},
         ArgCase{"NamesVersionMissing", "names_sync", {{"packB64", "GOOD"}, {"sha256", "d"}},
                 "command names_sync missing required key version"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(CardvaultClear, ForgetsThePackUntilTheNextSync) {
     TempDir dir;

@@ -7,6 +7,7 @@
 #include "cardvault/pack_key.h"
 #include "cardvault/pack_fixture.h"
 #include "release/release_key.h"
+#include "support/case_name.h"
 
 using namespace qm::cardvault;
 using qm::test::gzip;
@@ -15,6 +16,8 @@ using qm::test::signed_container;
 using qm::test::SigningKey;
 
 namespace {
+
+using qm::test::PrintTo;
 
 struct Keys {
     const SigningKey& signer = qm::test::publisher_key();
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"SignedGzipOfJsonWithTrailingText",
                  [] { return signed_container(keys().signer, gzip("{\"version\":3} and more")); },
                  "payload parse failed: ", Match::Prefix}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct KeyCase {
     const char* name;
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SmallOrderPoint", [] { return std::string(64, '0'); }, "bad embedded pubkey: ", Match::Prefix},
         KeyCase{"IdentityPoint", [] { return "01" + std::string(62, '0'); }, "bad embedded pubkey: ",
                 Match::Prefix}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(CardvaultBuiltInKeys, AreUsableEd25519PublicKeys) {
     for (std::string_view hex : {built_in_pack_key(), qm::release::built_in_release_key()}) {
@@ -165,6 +168,7 @@ TEST(CardvaultBuiltInKeys, AreUsableEd25519PublicKeys) {
 }
 
 struct CapCase {
+    const char* name;
     size_t text_size;
     size_t cap;
     bool fits;
@@ -186,7 +190,10 @@ TEST_P(GunzipCap, RefusesOutputPastTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cardvault, GunzipCap,
-                         testing::Values(CapCase{1000, 1000, true}, CapCase{1000, 999, false},
-                                         CapCase{5'000'000, 4'000'000, false}, CapCase{0, 0, true}));
+                         testing::Values(CapCase{"ExactlyTheCap", 1000, 1000, true},
+                                         CapCase{"OneByteOver", 1000, 999, false},
+                                         CapCase{"HighRatioOver", 5'000'000, 4'000'000, false},
+                                         CapCase{"EmptyUnderZeroCap", 0, 0, true}),
+                         qm::test::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cardvault/pack_fixture.h"
 #include "cardvault/store.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,8 @@ using qm::test::TempDir;
 using qm::test::write_text;
 
 namespace {
+
+using qm::test::PrintTo;
 
 // A data folder of its own, a fixed clock and the publisher's key.
 struct Shell {
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"ElementsThatAreNotObjectsAreLeftOut", Json::parse(R"([5,"x",[1],{"id":2,"name":"ok"}])"),
                   {{2, "ok"}}},
         IndexCase{"NotAnArrayGivesNothing", Json::parse(R"({"id":1})"), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct VersionCase {
     const char* name;
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cardvault, PayloadVersion,
                                          VersionCase{"Missing", Json::parse(R"({})"), 0},
                                          VersionCase{"Above32Bits", Json::parse(R"({"version":4294967303})"), 7},
                                          VersionCase{"PayloadNotAnObject", Json::parse("[]"), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qm::test::CaseName());
 
 TEST(CardvaultBuildLoaded, IndexesBothListsAndKeepsThePayloadWhole) {
     Json payload = Json::parse(R"({"version":2,"techniques":[{"id":7,"n":1},{"id":7,"n":2},{"id":-3}],
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptMetaCase{"ResyncFraction", R"({"version":4,"sha256":"abc","resyncAfterSecs":1.5,"syncedAt":"1"})"},
         CorruptMetaCase{"SyncedAtAsNumber", R"({"version":4,"sha256":"abc","resyncAfterSecs":0,"syncedAt":1})"},
         CorruptMetaCase{"DigestAsNumber", R"({"version":4,"sha256":5,"resyncAfterSecs":0,"syncedAt":"1"})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 enum class Kind { Cards, Names };
 
@@ -249,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.put(kNamesMetaFile, kGoodNamesMeta);
                  },
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(CardvaultEnsureLoaded, TakesItsIdentityFromTheMetaAndReadsTheDiskOncePerRun) {
     Shell shell;
@@ -307,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& e) { return e == "the application data folder cannot be found"; }},
         FolderCase{"AFileWhereTheFolderGoes", [](Shell& s) { write_text(s.dir / "data" / kVaultFolder, "x"); },
                    [](const std::string& e) { return e.ends_with(")") && e.find("(os error ") != std::string::npos; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(CardvaultStoreFolder, IsMadeWithItsMissingParents) {
     Shell shell;

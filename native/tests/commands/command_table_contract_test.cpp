@@ -22,6 +22,7 @@
 #include "release/release_commands.h"
 #include "shortcuts/shortcuts_commands.h"
 #include "support/call.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 using qm::dispatch::CommandTable;
@@ -30,6 +31,8 @@ using qm::test::call;
 using qm::test::TempDir;
 
 namespace {
+
+using qm::test::PrintTo;
 
 enum class Type { Text, Bool, U32, U64, I64, F64, F32, List, Object };
 
@@ -278,7 +281,7 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, CommandSpecTable, testing::ValuesIn(command_specs()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qm::test::CaseName());
 
 TEST(CommandSpecTable, TheTableHoldsExactlyTheseFortyFiveCommands) {
     ShellTable shell;

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "dispatch/args.h"
+#include "support/case_name.h"
 
 using qm::dispatch::ArgError;
 using qm::dispatch::Args;
 using qm::dispatch::Json;
 
 namespace {
+
+using qm::test::PrintTo;
 
 enum class Outcome { Ok, Missing, Invalid };
 
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgCase{"OptionalF32Null", {{"key", nullptr}}, opt_f32, Outcome::Ok},
         ArgCase{"OptionalF32TooLarge", {{"key", 1e300}}, opt_f32, Outcome::Invalid},
         ArgCase{"ArgumentsNotAnObjectReadAsEmpty", Json::array({"x"}), text, Outcome::Missing}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(ArgReading, OptionalValuesComeBackAsGiven) {
     Json object{{"a", "x"}, {"n", 7}, {"f", 0.5}};

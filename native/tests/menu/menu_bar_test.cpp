@@ -5,9 +5,12 @@
 #include "menu/menu_bar.h"
 #include "menu/menu_choice.h"
 #include "shortcuts/shortcuts_config.h"
+#include "support/case_name.h"
 
 namespace qm::menu {
 namespace {
+
+using qm::test::PrintTo;
 
 struct GroupCase {
     const char* name;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"lang", MenuGroup::Lang, 2, "lang-en-gb", "lang-en-us"},
                       GroupCase{"arc_band", MenuGroup::ArcBand, 1, "view-arc-band", "view-arc-band"},
                       GroupCase{"line_edit", MenuGroup::LineEdit, 1, "view-line-edit", "view-line-edit"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(MenuBar, HasElevenSubmenusAndUniqueIds) {
     std::vector<std::string> titles;
@@ -82,6 +85,7 @@ struct ChordCase {
     const char* id;
     std::optional<std::string> with_defaults;
 };
+void PrintTo(const ChordCase& c, std::ostream* os) { *os << c.id; }
 
 class MenuChordTest : public ::testing::TestWithParam<ChordCase> {};
 
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuChordTest,
                                            ChordCase{"view-starter-beats", "CmdOrCtrl+Shift+B"},
                                            ChordCase{"view-sq", std::nullopt},
                                            ChordCase{"help-probe", std::nullopt},
-                                           ChordCase{"file-close", std::nullopt}));
+                                           ChordCase{"file-close", std::nullopt}),
+                         [](const auto& info) { return qm::test::as_test_name(info.param.id); });
 
 TEST(MenuBar, AFieldSetToNoneLeavesItsItemWithoutAnAccelerator) {
     auto c = shortcuts::ShortcutsConfig::defaults();
@@ -107,6 +112,7 @@ TEST(MenuBar, AFieldSetToNoneLeavesItsItemWithoutAnAccelerator) {
 }
 
 struct LabelCase {
+    const char* name;
     const char* label;
     const char* shown;
 };
@@ -120,13 +126,14 @@ TEST_P(MenuLabelTest, ShowsOneAmpersandForTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuLabelTest,
-                         ::testing::Values(LabelCase{"Plant && Payoff", "Plant & Payoff"},
-                                           LabelCase{"Chapters && Words", "Chapters & Words"},
-                                           LabelCase{"&&&&", "&&"},
-                                           LabelCase{"&Open", "Open"},
-                                           LabelCase{"my_novel_v2", "my_novel_v2"},
-                                           LabelCase{"Detailed · Stacked", "Detailed · Stacked"},
-                                           LabelCase{"Trailing &", "Trailing "}));
+                         ::testing::Values(LabelCase{"plant_and_payoff", "Plant && Payoff", "Plant & Payoff"},
+                                           LabelCase{"chapters_and_words", "Chapters && Words", "Chapters & Words"},
+                                           LabelCase{"only_ampersands", "&&&&", "&&"},
+                                           LabelCase{"lone_ampersand_dropped", "&Open", "Open"},
+                                           LabelCase{"underscores_kept", "my_novel_v2", "my_novel_v2"},
+                                           LabelCase{"non_ascii_kept", "Detailed · Stacked", "Detailed · Stacked"},
+                                           LabelCase{"trailing_lone_ampersand", "Trailing &", "Trailing "}),
+                         qm::test::CaseName());
 
 }  // namespace
 }  // namespace qm::menu

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu_choice.h"
+#include "support/case_name.h"
 
 namespace qm::menu {
 namespace {
 
+using qm::test::PrintTo;
 using Json = nlohmann::json;
 
 struct EventCase {
@@ -12,6 +14,7 @@ struct EventCase {
     const char* event;
     std::optional<std::string> detail;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.id; }
 
 class MenuEventTest : public ::testing::TestWithParam<EventCase> {};
 
@@ -56,9 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"report-reader-debt", "host-open-reports", "reader-debt"},
         EventCase{"report-diff", "host-open-reports", "diff"}, EventCase{"nav-guide", "host-open-guide", {}},
         EventCase{"help-whatsnew", "whats-new-open", {}}, EventCase{"help-probe", "host-probe-search", {}},
-        EventCase{"lang-en-gb", "host-set-language", "en-GB"}, EventCase{"lang-en-us", "host-set-language", "en-US"}));
+        EventCase{"lang-en-gb", "host-set-language", "en-GB"}, EventCase{"lang-en-us", "host-set-language", "en-US"}),
+    [](const auto& info) { return qm::test::as_test_name(info.param.id); });
 
 struct IndexCase {
+    const char* name;
     const char* id;
     std::optional<size_t> index;
 };
@@ -68,13 +73,18 @@ class RecentIndexTest : public ::testing::TestWithParam<IndexCase> {};
 TEST_P(RecentIndexTest, ReadsOnlyDecimalIndexes) { EXPECT_EQ(recent_index_of(GetParam().id), GetParam().index); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecentIndexTest,
-                         ::testing::Values(IndexCase{"recent-open-0", 0}, IndexCase{"recent-open-11", 11},
-                                           IndexCase{"recent-open-+3", 3}, IndexCase{"recent-open-007", 7},
-                                           IndexCase{"recent-open-", {}}, IndexCase{"recent-open-+", {}},
-                                           IndexCase{"recent-open--1", {}}, IndexCase{"recent-open-1x", {}},
-                                           IndexCase{"recent-open- 1", {}},
-                                           IndexCase{"recent-open-99999999999999999999999", {}},
-                                           IndexCase{"recent-opened-1", {}}));
+                         ::testing::Values(IndexCase{"zero", "recent-open-0", 0},
+                                           IndexCase{"two_digits", "recent-open-11", 11},
+                                           IndexCase{"plus_sign", "recent-open-+3", 3},
+                                           IndexCase{"leading_zeros", "recent-open-007", 7},
+                                           IndexCase{"no_index", "recent-open-", {}},
+                                           IndexCase{"plus_sign_alone", "recent-open-+", {}},
+                                           IndexCase{"negative", "recent-open--1", {}},
+                                           IndexCase{"trailing_letter", "recent-open-1x", {}},
+                                           IndexCase{"leading_space", "recent-open- 1", {}},
+                                           IndexCase{"too_large", "recent-open-99999999999999999999999", {}},
+                                           IndexCase{"other_prefix", "recent-opened-1", {}}),
+                         qm::test::CaseName());
 
 // The handler's world: the main window, the planner flag, Open Recent's
 // paths; it records what the page would receive.
@@ -155,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"standard_items_have_no_id", "", true, {}, {}, {}},
         ChoiceCase{"website", "help-website", true, {}, {}, {"https://quillmere.app/"}},
         ChoiceCase{"videos", "help-videos", false, {}, {}, {"https://quillmere.app/videos"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(MenuChoice, QuitSetsTheFlagEvenWithoutAMainWindowAndSendsNothing) {
     for (bool has_main : {true, false}) {

@@ -4,10 +4,12 @@
 
 #include "menu/menu_commands.h"
 #include "support/call.h"
+#include "support/case_name.h"
 
 namespace qm::menu {
 namespace {
 
+using qm::test::PrintTo;
 using dispatch::Json;
 
 // The menu records as the build leaves them, with each item's state by id.
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlannerCase{"project_closed", {{"set_planner_menu_active", true}, {"set_project_menu_open", true},
                                        {"set_project_menu_open", false}},
                     15, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // ------------------------------------------------------------- radio groups
 
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         RadioCase{"theme", "set_theme_menu", "theme-dark", MenuGroup::Theme, {"theme-dark"}},
         RadioCase{"lang", "set_lang_menu", "lang-en-us", MenuGroup::Lang, {"lang-en-us"}},
         RadioCase{"another_groups_id", "set_lang_menu", "theme-dark", MenuGroup::Lang, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(RadioMenu, LeavesTheOtherGroupsAlone) {
     Fixture f;
@@ -265,11 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntriesCase{"bad_later_entry", Json::array({Json::array({"/a", "A", true}), nullptr}),
                        "expected struct RecentMenuEntry"},
         BadEntriesCase{"not_a_list", {{"path", "/a"}}, "expected a sequence"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // ------------------------------------------------------------ bad arguments
 
 struct BadArgsCase {
+    const char* name;
     const char* command;
     Json args;
     const char* message;
@@ -288,11 +291,14 @@ TEST_P(MenuArgsTest, RejectsBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuArgsTest,
-    ::testing::Values(BadArgsCase{"set_planner_menu_active", Json::object(), "missing required key active"},
-                      BadArgsCase{"set_planner_menu_active", {{"active", "yes"}}, "invalid args `active`"},
-                      BadArgsCase{"set_theme_menu", {{"active", nullptr}}, "invalid args `active`"},
-                      BadArgsCase{"set_line_edit_menu", {{"on", true}}, "missing required key enabled"},
-                      BadArgsCase{"set_chapter_view_menu", {{"arc_band", true}}, "missing required key arcBand"}));
+    ::testing::Values(
+        BadArgsCase{"planner_flag_missing", "set_planner_menu_active", Json::object(), "missing required key active"},
+        BadArgsCase{"planner_flag_as_text", "set_planner_menu_active", {{"active", "yes"}}, "invalid args `active`"},
+        BadArgsCase{"theme_null", "set_theme_menu", {{"active", nullptr}}, "invalid args `active`"},
+        BadArgsCase{"line_edit_wrong_key", "set_line_edit_menu", {{"on", true}}, "missing required key enabled"},
+        BadArgsCase{"arc_band_in_snake_case", "set_chapter_view_menu", {{"arc_band", true}},
+                    "missing required key arcBand"}),
+    qm::test::CaseName());
 
 }  // namespace
 }  // namespace qm::menu

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/fs_scope.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +14,8 @@ using qm::platform::scoped_path;
 using qm::test::TempDir;
 
 namespace {
+
+using qm::test::PrintTo;
 
 struct ScopeCase {
     const char* name;
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScopeCase{"Empty", "", Access::Read, false},
                     ScopeCase{"HomeItself", "~", Access::Read, false},
                     ScopeCase{"NewFolderForDownloads", "~/Downloads/Story Exports", Access::MakeFolder, true}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(AppDataFile, TakesBareNamesOnly) {
     struct NameCase {

@@ -11,6 +11,7 @@
 
 #include "base/clock.h"
 #include "project/locks.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,8 @@ using qm::test::TempDir;
 using qm::test::write_text;
 
 namespace {
+
+using qm::test::PrintTo;
 
 constexpr uint32_t kOwnPid = 4242;
 constexpr uint64_t kNow = 1'700'000'000;
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         HolderCase{"NegativePid", lock_json(-777, kNow), true, false},
         HolderCase{"NotJson", "{{{ garbage", true, false},
         HolderCase{"NotAnObject", "[777, 1700000000]", true, false}),
-    [](const auto& info) { return info.param.name; });
+    qm::test::CaseName());
 
 TEST(Locks, RefreshRewritesOnlyOurOwnOrAnUnreadableLock) {
     FakeShell shell;

@@ -9,6 +9,7 @@
 #include "release/release_commands.h"
 #include "release/release_notice.h"
 #include "support/call.h"
+#include "support/case_name.h"
 
 using namespace qm::release;
 using qm::base64_encode;
@@ -18,6 +19,8 @@ using qm::test::stranger_key;
 using Json = nlohmann::json;
 
 namespace {
+
+using qm::test::PrintTo;
 
 // The maker's release key and a stranger's.
 const SigningKey& maker() { return publisher_key(); }
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return std::vector<std::string>{std::string(64, 'g')}; }},
         NoticeCase{"TrustedKeyTooShort", [] { return signed_by(maker(), kPayload); }, "expected 32 bytes",
                    Match::Exact, [] { return std::vector<std::string>{maker().public_hex().substr(0, 62)}; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 // The service signs exactly these bytes; any other framing is another format.
 TEST(ReleaseNoticeMessage, IsTheTagALineFeedAndThePayload) {

@@ -2,50 +2,55 @@
 
 #include "shortcuts/accelerator.h"
 #include "shortcuts/shortcuts_config.h"
+#include "support/case_name.h"
 
 namespace qm::shortcuts {
 namespace {
 
+using qm::test::PrintTo;
+
 struct AccelCase {
+    const char* name;
     const char* chord;
-    std::optional<std::string> name;
+    std::optional<std::string> accelerator;
 };
 
 class AcceleratorNameTest : public ::testing::TestWithParam<AccelCase> {};
 
 TEST_P(AcceleratorNameTest, TranslatesChords) {
-    EXPECT_EQ(accelerator_name(GetParam().chord), GetParam().name) << GetParam().chord;
+    EXPECT_EQ(accelerator_name(GetParam().chord), GetParam().accelerator) << GetParam().chord;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcceleratorNameTest,
     ::testing::Values(
-        AccelCase{"CmdOrCtrl+S", "<Control>s"},
-        AccelCase{"CmdOrCtrl+Shift+S", "<Control><Shift>s"},
-        AccelCase{"CmdOrCtrl+Alt+Shift+Up", "<Control><Alt><Shift>Up"},
-        AccelCase{"Shift+Alt+CmdOrCtrl+left", "<Control><Alt><Shift>Left"},
-        AccelCase{"CommandOrControl+Comma", "<Control>comma"},
-        AccelCase{"CmdOrCtrl+Equal", "<Control>equal"},
-        AccelCase{"CmdOrCtrl+Minus", "<Control>minus"},
-        AccelCase{"CmdOrCtrl+0", "<Control>0"},
-        AccelCase{"Control+Option+BracketLeft", "<Control><Alt>bracketleft"},
-        AccelCase{"Ctrl+Backquote", "<Control>grave"},
-        AccelCase{"CmdOrCtrl+/", "<Control>slash"},
-        AccelCase{"Alt+Shift+E", "<Alt><Shift>e"},
-        AccelCase{"Super+F12", "<Super>F12"},
-        AccelCase{"F5", "F5"},
-        AccelCase{"CmdOrCtrl+PageDown", "<Control>Page_Down"},
-        AccelCase{"CmdOrCtrl + K", "<Control>k"},
+        AccelCase{"control_and_letter", "CmdOrCtrl+S", "<Control>s"},
+        AccelCase{"control_and_shift", "CmdOrCtrl+Shift+S", "<Control><Shift>s"},
+        AccelCase{"three_modifiers_and_an_arrow", "CmdOrCtrl+Alt+Shift+Up", "<Control><Alt><Shift>Up"},
+        AccelCase{"modifiers_come_out_in_one_order", "Shift+Alt+CmdOrCtrl+left", "<Control><Alt><Shift>Left"},
+        AccelCase{"long_control_spelling", "CommandOrControl+Comma", "<Control>comma"},
+        AccelCase{"equal_key", "CmdOrCtrl+Equal", "<Control>equal"},
+        AccelCase{"minus_key", "CmdOrCtrl+Minus", "<Control>minus"},
+        AccelCase{"digit_key", "CmdOrCtrl+0", "<Control>0"},
+        AccelCase{"option_is_alt", "Control+Option+BracketLeft", "<Control><Alt>bracketleft"},
+        AccelCase{"backquote_is_grave", "Ctrl+Backquote", "<Control>grave"},
+        AccelCase{"slash_as_a_character", "CmdOrCtrl+/", "<Control>slash"},
+        AccelCase{"without_control", "Alt+Shift+E", "<Alt><Shift>e"},
+        AccelCase{"super_and_a_function_key", "Super+F12", "<Super>F12"},
+        AccelCase{"function_key_alone", "F5", "F5"},
+        AccelCase{"page_down", "CmdOrCtrl+PageDown", "<Control>Page_Down"},
+        AccelCase{"spaces_around_the_plus", "CmdOrCtrl + K", "<Control>k"},
         // The two Control spellings are one key here.
-        AccelCase{"CmdOrCtrl+Control+E", "<Control>e"},
-        AccelCase{"CmdOrCtrl+Bogus", std::nullopt},
-        AccelCase{"Hyper+K", std::nullopt},
-        AccelCase{"CmdOrCtrl+Shift", std::nullopt},
-        AccelCase{"A+B", std::nullopt},
-        AccelCase{"CmdOrCtrl++", std::nullopt},
-        AccelCase{"F0", std::nullopt},
-        AccelCase{"F25", std::nullopt},
-        AccelCase{"", std::nullopt}));
+        AccelCase{"both_control_spellings", "CmdOrCtrl+Control+E", "<Control>e"},
+        AccelCase{"unknown_key", "CmdOrCtrl+Bogus", std::nullopt},
+        AccelCase{"unknown_modifier", "Hyper+K", std::nullopt},
+        AccelCase{"modifiers_without_a_key", "CmdOrCtrl+Shift", std::nullopt},
+        AccelCase{"letter_as_a_modifier", "A+B", std::nullopt},
+        AccelCase{"empty_key_after_a_plus", "CmdOrCtrl++", std::nullopt},
+        AccelCase{"function_key_zero", "F0", std::nullopt},
+        AccelCase{"function_key_past_24", "F25", std::nullopt},
+        AccelCase{"empty_chord", "", std::nullopt}),
+    qm::test::CaseName());
 
 TEST(AcceleratorName, EveryDefaultChordIsUsable) {
     ShortcutsConfig d = ShortcutsConfig::defaults();

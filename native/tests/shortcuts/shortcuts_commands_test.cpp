@@ -4,11 +4,13 @@
 
 #include "shortcuts/shortcuts_commands.h"
 #include "support/call.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace qm::shortcuts {
 namespace {
 
+using qm::test::PrintTo;
 namespace fs = std::filesystem;
 using dispatch::Json;
 
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfigCase{"number_chord", {{"config", {{"view_kn", 3}}}}, "invalid type: integer `3`"},
         BadConfigCase{"string_version", {{"config", {{"version", "9"}, {"view_kn", "CmdOrCtrl+J"}}}}, "expected u32"},
         BadConfigCase{"not_a_record", {{"config", "CmdOrCtrl+S"}}, "expected struct ShortcutsConfig"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 }  // namespace
 }  // namespace qm::shortcuts

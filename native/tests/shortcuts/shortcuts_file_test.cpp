@@ -4,11 +4,13 @@
 
 #include "shortcuts/shortcuts_commands.h"
 #include "shortcuts/shortcuts_config.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace qm::shortcuts {
 namespace {
 
+using qm::test::PrintTo;
 using FieldValues = std::map<std::string, Chord>;
 
 // Every field not named in `changed` must hold its default.
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"null_version", R"({"version": null})", false, 0, {}},
         ReadCase{"not_json", "{\"version\": 9", false, 0, {}},
         ReadCase{"a_bare_string", R"("CmdOrCtrl+S")", false, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(ShortcutsRecord, WritesAll48KeysInTableOrderWithVersionFirst) {
     ShortcutsConfig c = ShortcutsConfig::defaults();
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         MigrateCase{"an_untaken_old_chord_is_kept", 6, {{"view_shelf", "CmdOrCtrl+Alt+Shift+O"}}, true,
                     {{"view_shelf", "CmdOrCtrl+Alt+Shift+O"}}},
         MigrateCase{"v4_is_dropped", 4, {{"view_sq", "CmdOrCtrl+Shift+Q"}}, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 struct TakenCase {
     const char* name;
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChordTakenTest,
                                            TakenCase{"an_unknown_field_counts_every_field", "nope", "CmdOrCtrl+E", true},
                                            TakenCase{"the_version_never_matches", "view_sq", "9", false},
                                            TakenCase{"a_free_chord", "view_sq", "CmdOrCtrl+Alt+J", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qm::test::CaseName());
 
 // ---------------------------------------------------------------- loading
 
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"a_version_7_file_is_migrated",
                                R"({"version": 7, "view_sq": "CmdOrCtrl+J", "file_info": "CmdOrCtrl+E"})",
                                {{"view_sq", "CmdOrCtrl+J"}, {"file_info", std::nullopt}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qm::test::CaseName());
 
 TEST(ShortcutsLoad, AFolderInPlaceOfTheFileGivesTheDefaults) {
     test::TempDir dir;
