@@ -1,12 +1,15 @@
-// Every application command the interface may call, with its argument keys
-// and their JSON types, checked against the table the shell really builds:
-// each is registered, and each key is read with the rules of the dispatcher
-// (an absent key is "missing required key", null or a wrong type is
-// "invalid args", optional keys take absence and null).
+// Every application command and every platform operation the interface may
+// call, with its argument keys and their JSON types, checked against the
+// tables the shell really builds: each is registered, and each key is read
+// with the rules of the dispatcher (an absent key is "missing required key",
+// null or a wrong type is "invalid args", optional keys take absence and
+// null).
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,9 @@
 #include "imagecodec/imagecodec_commands.h"
 #include "menu/menu_commands.h"
 #include "appearance/window_size.h"
+#include "platform/dialog_op_table.h"
+#include "platform/fs_ops.h"
+#include "platform/window_op_table.h"
 #include "project/project_commands.h"
 #include "release/release_commands.h"
 #include "shortcuts/shortcuts_commands.h"
@@ -34,12 +40,15 @@ namespace {
 
 using qm::test::PrintTo;
 
-enum class Type { Text, Bool, U32, U64, I64, F64, F32, List, Object };
+// Any: a value of any type, null included, so none is of the wrong type.
+enum class Type { Text, Bool, U32, U64, I64, F64, F32, List, Object, Any };
 
 struct Key {
     const char* name;
     Type type;
     bool optional = false;
+    // A valid text for a key that takes only some texts.
+    const char* sample = nullptr;
 };
 
 struct CommandSpec {
@@ -108,8 +117,60 @@ const std::vector<CommandSpec>& command_specs() {
     return specs;
 }
 
-Json valid_value(Type t) {
-    switch (t) {
+const std::vector<CommandSpec>& platform_op_specs() {
+    static const std::vector<CommandSpec> specs{
+        {"plugin:fs|read_text_file", {{"path", Type::Text}}},
+        {"plugin:fs|read_file", {{"path", Type::Text}}},
+        {"plugin:fs|write_text_file", {{"path", Type::Text}, {"content", Type::Text}}},
+        {"plugin:fs|write_file", {{"path", Type::Text}, {"dataB64", Type::Text, false, "AAAA"}}},
+        {"plugin:fs|exists", {{"path", Type::Text}}},
+        {"plugin:fs|stat", {{"path", Type::Text}}},
+        {"plugin:fs|mkdir", {{"path", Type::Text}}},
+        {"plugin:fs|read_dir", {{"path", Type::Text}}},
+        {"plugin:appdata|read_text", {{"name", Type::Text}}},
+        {"plugin:appdata|write_text", {{"name", Type::Text}, {"content", Type::Text}}},
+        {"plugin:appdata|remove", {{"name", Type::Text}}},
+        {"plugin:path|dirs", {}},
+        {"plugin:app|version", {}},
+        {"plugin:app|name", {}},
+        {"plugin:window|open_guide", {{"target", Type::Text, true}}},
+        {"plugin:window|open_dashboard", {}},
+        {"plugin:window|exists", {{"label", Type::Text}}},
+        {"plugin:window|show", {{"label", Type::Text, true}}},
+        {"plugin:window|set_focus", {{"label", Type::Text, true}}},
+        {"plugin:window|unminimize", {{"label", Type::Text, true}}},
+        {"plugin:window|close", {{"label", Type::Text, true}}},
+        {"plugin:window|destroy", {{"label", Type::Text, true}}},
+        {"plugin:window|set_always_on_top", {{"on", Type::Bool}, {"label", Type::Text, true}}},
+        {"plugin:window|set_theme", {{"theme", Type::Text, true, "dark"}}},
+        {"plugin:event|emit_to",
+         {{"target", Type::Text, false, "guide"},
+          {"event", Type::Text, false, "guide-goto"},
+          {"payload", Type::Any, true}}},
+        {"plugin:opener|open_url", {{"url", Type::Text, false, "https://example.org/"}}},
+        {"plugin:opener|reveal_item_in_dir", {{"path", Type::Text}}},
+        {"plugin:deep-link|get_current", {}},
+        {"plugin:dialog|open",
+         {{"directory", Type::Bool, true},
+          {"title", Type::Text, true},
+          {"defaultPath", Type::Text, true},
+          {"filters", Type::List, true}}},
+        {"plugin:dialog|save",
+         {{"title", Type::Text, true}, {"defaultPath", Type::Text, true}, {"filters", Type::List, true}}},
+        {"plugin:dialog|message",
+         {{"kind", Type::Text, true},
+          {"buttons", Type::Text, true},
+          {"title", Type::Text, true},
+          {"message", Type::Text, true},
+          {"okLabel", Type::Text, true},
+          {"cancelLabel", Type::Text, true}}},
+    };
+    return specs;
+}
+
+Json valid_value(const Key& k) {
+    if (k.sample) return k.sample;
+    switch (k.type) {
     case Type::Text: return "not-a-real-path";
     case Type::Bool: return true;
     case Type::U32:
@@ -119,6 +180,7 @@ Json valid_value(Type t) {
     case Type::F32: return 5.5;
     case Type::List: return Json::array();
     case Type::Object: return Json::object();
+    case Type::Any: return Json::array({"any"});
     }
     return nullptr;
 }
@@ -134,6 +196,7 @@ Json wrong_value(Type t) {
     case Type::F32: return "1";
     case Type::List: return "x";
     case Type::Object: return 5;
+    case Type::Any: break;
     }
     return nullptr;
 }
@@ -185,6 +248,30 @@ struct QuietBookPdf : qm::bookpdf::BookPdfHost {
     void emit_to_main(std::string_view, const nlohmann::ordered_json&) override {}
 };
 
+struct QuietWindowOps : qm::platform::WindowOpsHost {
+    bool window_exists(std::string_view) override { return true; }
+    void create_window(const qm::config::WindowConfig&) override {}
+    void act(std::string_view, qm::platform::WindowAction) override {}
+    void set_keep_above(std::string_view, bool) override {}
+    void set_dark_theme(std::optional<bool>) override {}
+    void emit(std::string_view, std::string_view, const Json&) override {}
+    qm::Status open_url(std::string_view) override { return {}; }
+    qm::Status reveal(const std::filesystem::path&) override { return {}; }
+    std::vector<std::string> launch_document_urls() override { return {}; }
+};
+
+// Every dialog is cancelled at once.
+struct QuietDialogs : qm::platform::DialogHost {
+    void choose_path(const std::string&, const qm::platform::ChooserRequest&,
+                     std::function<void(std::optional<std::string>)> done) override {
+        done(std::nullopt);
+    }
+    void show_message(const std::string&, const qm::platform::MessageRequest&,
+                      std::function<void(bool)> done) override {
+        done(false);
+    }
+};
+
 // The application's table, built the way the shell builds it, over fakes.
 struct ShellTable {
     TempDir data;
@@ -218,9 +305,26 @@ struct ShellTable {
     }
 };
 
+// The platform operations' table, built the way the shell builds it, over
+// fakes and a file scope inside a temporary folder.
+struct PlatformTable {
+    TempDir root;
+    qm::platform::FsScope scope;
+    CommandTable table;
+
+    PlatformTable() {
+        scope.home = root / "home";
+        scope.app_data = root / "data";
+        auto provider = [this]() -> qm::Result<qm::platform::FsScope> { return scope; };
+        qm::platform::register_fs_ops(table, provider);
+        qm::platform::register_window_ops(table, std::make_shared<QuietWindowOps>(), provider);
+        qm::platform::register_dialog_ops(table, std::make_shared<QuietDialogs>());
+    }
+};
+
 Json valid_args(const CommandSpec& spec) {
     Json args = Json::object();
-    for (const auto& k : spec.keys) args[k.name] = valid_value(k.type);
+    for (const auto& k : spec.keys) args[k.name] = valid_value(k);
     return args;
 }
 
@@ -229,16 +333,10 @@ bool is_argument_error(const qm::dispatch::Answer& a) {
                      a.error.find("invalid args") != std::string::npos);
 }
 
-class CommandSpecTable : public testing::TestWithParam<CommandSpec> {
-protected:
-    ShellTable shell;
-};
+void expect_reads_by_the_rules(const CommandTable& table, const CommandSpec& spec) {
+    ASSERT_TRUE(table.contains(spec.name)) << spec.name << " is not registered";
 
-TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
-    const auto& spec = GetParam();
-    ASSERT_TRUE(shell.table.contains(spec.name)) << spec.name << " is not registered";
-
-    auto ok = call(shell.table, spec.name, valid_args(spec));
+    auto ok = call(table, spec.name, valid_args(spec));
     ASSERT_TRUE(ok.has_value()) << spec.name << " did not answer";
     EXPECT_FALSE(is_argument_error(*ok)) << spec.name << ": " << ok->error;
 
@@ -247,7 +345,7 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
 
         Json absent = valid_args(spec);
         absent.erase(key.name);
-        auto a = call(shell.table, spec.name, absent);
+        auto a = call(table, spec.name, absent);
         ASSERT_TRUE(a.has_value());
         if (key.optional) {
             EXPECT_FALSE(is_argument_error(*a)) << spec.name << " without " << key.name << ": " << a->error;
@@ -257,7 +355,7 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
 
         Json null_value = valid_args(spec);
         null_value[key.name] = nullptr;
-        auto n = call(shell.table, spec.name, null_value);
+        auto n = call(table, spec.name, null_value);
         ASSERT_TRUE(n.has_value());
         if (key.optional) {
             EXPECT_FALSE(is_argument_error(*n)) << spec.name << " with null " << key.name << ": " << n->error;
@@ -265,9 +363,10 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
             EXPECT_NE(n->error.find("invalid args " + quoted), std::string::npos) << n->error;
         }
 
+        if (key.type == Type::Any) continue;
         Json wrong = valid_args(spec);
         wrong[key.name] = wrong_value(key.type);
-        auto w = call(shell.table, spec.name, wrong);
+        auto w = call(table, spec.name, wrong);
         ASSERT_TRUE(w.has_value());
         EXPECT_NE(w->error.find("invalid args " + quoted), std::string::npos) << spec.name << ": " << w->error;
     }
@@ -275,21 +374,53 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
     // Keys the command does not use never matter.
     Json extra = valid_args(spec);
     extra["_bookkeeping"] = Json::array({1, 2});
-    auto e = call(shell.table, spec.name, extra);
+    auto e = call(table, spec.name, extra);
     ASSERT_TRUE(e.has_value());
     EXPECT_FALSE(is_argument_error(*e)) << e->error;
+}
+
+class CommandSpecTable : public testing::TestWithParam<CommandSpec> {
+protected:
+    ShellTable shell;
+};
+
+TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
+    expect_reads_by_the_rules(shell.table, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, CommandSpecTable, testing::ValuesIn(command_specs()),
                          qm::test::CaseName());
 
+class PlatformOpSpecTable : public testing::TestWithParam<CommandSpec> {
+protected:
+    PlatformTable platform;
+};
+
+TEST_P(PlatformOpSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
+    expect_reads_by_the_rules(platform.table, GetParam());
+}
+
+// "plugin:dialog|open" is named plugin_dialog_open.
+INSTANTIATE_TEST_SUITE_P(AllPlatformOps, PlatformOpSpecTable, testing::ValuesIn(platform_op_specs()),
+                         [](const auto& info) { return qm::test::as_test_name(info.param.name); });
+
+std::vector<std::string> sorted_names(const std::vector<CommandSpec>& specs) {
+    std::vector<std::string> names;
+    for (const auto& spec : specs) names.emplace_back(spec.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(CommandSpecTable, TheTableHoldsExactlyTheseFortyFiveCommands) {
     ShellTable shell;
-    std::vector<std::string> expected;
-    for (const auto& spec : command_specs()) expected.emplace_back(spec.name);
-    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> expected = sorted_names(command_specs());
     EXPECT_EQ(expected.size(), 45u);
     EXPECT_EQ(shell.table.names(), expected);
+}
+
+TEST(PlatformOpSpecTable, TheTableHoldsExactlyTheseOperations) {
+    PlatformTable platform;
+    EXPECT_EQ(platform.table.names(), sorted_names(platform_op_specs()));
 }
 
 }  // namespace
