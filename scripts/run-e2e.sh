@@ -8,6 +8,8 @@ binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here/e2e"
 export QM_E2E_BINARY="$binary"
+# Whatever a test keeps (screenshots) goes to the build folder, never the source tree.
+export QM_E2E_ARTIFACTS="${QM_E2E_ARTIFACTS:-$(dirname "$(dirname "$binary")")/e2e-artifacts}"
 failed=()
 for file in tests/*.test.mjs; do
   if ! xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \

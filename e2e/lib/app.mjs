@@ -6,6 +6,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { Builder, By, until } from "selenium-webdriver";
+import { pollUntil } from "./wait.mjs";
 
 const BINARY = process.env.QM_E2E_BINARY;
 
@@ -35,14 +36,18 @@ async function waitForDriver(port, child) {
   throw new Error("WebKitWebDriver did not start");
 }
 
-/** The pids of the application copies started with `home` as their home folder. */
-function copiesWithHome(home) {
+/**
+ * The pids of the application copies started with `home` as their home
+ * folder, or with `helpers` of every process run with it (the engine's
+ * helper processes and the driver too).
+ */
+function copiesWithHome(home, { helpers = false } = {}) {
   const pids = [];
   for (const name of readdirSync("/proc")) {
     if (!/^\d+$/.test(name)) continue;
     try {
       const cmd = readFileSync(`/proc/${name}/cmdline`, "utf8").split("\0")[0];
-      if (basename(cmd) !== basename(BINARY)) continue;
+      if (!helpers && basename(cmd) !== basename(BINARY)) continue;
       const env = readFileSync(`/proc/${name}/environ`, "utf8").split("\0");
       if (env.includes(`HOME=${home}`)) pids.push(Number(name));
     } catch {
@@ -58,8 +63,7 @@ function copiesWithHome(home) {
  * output pipes open, and with them the test process.
  */
 async function stopCopies(home) {
-  const deadline = Date.now() + 5000;
-  while (copiesWithHome(home).length > 0 && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  await pollUntil(() => copiesWithHome(home), (pids) => pids.length === 0, 5000);
   for (const pid of copiesWithHome(home)) {
     try {
       process.kill(pid, "SIGKILL");
@@ -141,8 +145,9 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
       }
       child.kill();
       await stopCopies(dirs.home);
-      // The application may still be finishing its last writes (caches) as it exits.
       if (!keepDirs) {
+        // The engine's helpers may still be finishing their last writes (caches) once the copies are gone.
+        await pollUntil(() => copiesWithHome(dirs.home, { helpers: true }), (pids) => pids.length === 0, 5000);
         try {
           rmSync(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
         } catch {

@@ -3,8 +3,7 @@
 // key input (which goes straight to the page) cannot reach them.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { sleep } from "./wait.mjs";
 
 function xdotool(...args) {
   return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
@@ -67,22 +66,33 @@ export function isRunning(pid) {
 
 /**
  * Focuses the window and presses each chord in turn ("ctrl+s", "F10",
- * "Right"), with time between them for menus to open.
+ * "Right"), with time between them for menus to open. It returns once the
+ * last is pressed: the caller waits for what the keys do.
  */
 export async function pressKeys(windowId, ...chords) {
   xdotool("windowfocus", "--sync", windowId);
-  for (const chord of chords) {
+  for (const [i, chord] of chords.entries()) {
+    if (i > 0) await sleep(350);
     xdotool("key", "--clearmodifiers", chord);
-    await sleep(chords.length > 1 ? 350 : 150);
   }
-  await sleep(250);
 }
 
-/** Types text as key presses into the focused element of the window. */
-export async function typeText(windowId, text) {
+/** Types text as key presses into the focused element of the window; the caller waits for it to arrive. */
+export function typeText(windowId, text) {
   xdotool("windowfocus", "--sync", windowId);
   xdotool("type", "--delay", "30", text);
-  await sleep(250);
+}
+
+/** The visible top-level windows besides `mainId`: the open menus, the last one opened last. */
+export function openMenus(mainId) {
+  try {
+    return xdotool("search", "--onlyvisible", "--maxdepth", "1", "--class", ".")
+      .split("\n")
+      .filter((id) => id && id !== mainId);
+  } catch {
+    // no window is visible at all
+    return [];
+  }
 }
 
 // Reads an X window dump (xwd, ZPixmap, 24 or 32 bits a pixel).

@@ -1,22 +1,18 @@
 // The board as a writer uses it: a project handed over at launch, a new
 // track with three scenes, a title and a synopsis typed on a card, a
 // paragraph written in its Beat Writer, Ctrl+S, the file read back from disk,
-// and the board drawn again after a restart. Also the screenshots of the
-// board and the Beat Writer kept in docs/screenshots.
+// and the board drawn again after a restart.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, statSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { cardField, openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor, readProject } from "../lib/wait.mjs";
-
-const here = dirname(fileURLToPath(import.meta.url));
-const SHOTS = join(here, "..", "..", "docs", "screenshots");
+import { scrollIntoView, waitFor, readProject } from "../lib/wait.mjs";
 
 const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
 
@@ -42,59 +38,12 @@ function smallProject() {
   };
 }
 
-/** A fuller board for the screenshots. */
-function showcaseProject() {
-  const scenes = [
-    ["The letter", "Mara finds her mother's letter sewn into the lining of the coat.", ["Mara"], "draft2", "fill:#ffe08f", "The Coat"],
-    ["Snow on the pass", "The road closes behind them; there is no going back to the valley.", ["Mara", "Tomas"], "wip", null, "The Coat"],
-    ["The inn at dusk", "A fire, a suspicious welcome, and a room that was already made up.", ["Tomas", "The innkeeper"], null, "accent:#1d3866", null],
-    [null],
-    ["A knock at night", "Someone asks for Mara by her childhood name.", ["Mara"], "draft1", null, "Knock"],
-    ["Morning", "", [], null, "accent:#266210", null],
-    ["The ledger", "Tomas reads the innkeeper's ledger by candlelight and finds their names.", ["Tomas"], "done", null, "Knock"],
-    [null],
-    ["What the river kept", "An old drowning, told differently by everyone.", [], null, null, null],
-    [null],
-  ];
-  const board = {
-    id: BOARD_ID,
-    name: "The Winter Road",
-    slotIds: scenes.map((s) => (s[0] === null ? null : -1)),
-    slotUids: scenes.map((s, i) => (s[0] === null ? null : `${BOARD_ID}-c${i}`)),
-    titles: scenes.map((s) => s[0] ?? null),
-    slotSynopses: scenes.map((s) => s[1] || null),
-    sceneChars: scenes.map((s) => (s[2] && s[2].length ? s[2] : null)),
-    statuses: scenes.map((s) => s[3] ?? null),
-    sceneColors: scenes.map((s) => s[4] ?? null),
-    slotChapterTags: scenes.map((s) => s[5] ?? null),
-    notes: scenes.map((_, i) =>
-      i === 0
-        ? "<p>The coat was heavier than it should have been. Mara had worn it across two winters without noticing, the way one stops noticing a limp.</p><p>She found the seam with her thumb, a ridge of stitches tighter and newer than the rest, and knew before she cut it that the letter would be in her mother’s hand.</p><p>“You were always going to come back for this,” it began.</p>"
-        : null,
-    ),
-    chapterTitles: ["Part One", null, null, null, "Part Two", null, null, null, "Orphan Scenes", null],
-    slotModes: scenes.map((_, i) => (i === 5 ? "research" : "writing")),
-    slotStacks: scenes.map((_, i) => (i === 1 ? [-1, -1] : null)),
-    stackUids: scenes.map((_, i) => (i === 1 ? [`${BOARD_ID}-s1-0`, `${BOARD_ID}-s1-1`] : null)),
-    stackTitles: scenes.map((_, i) => (i === 1 ? ["The border post", "Papers, please"] : null)),
-  };
-  return { version: 2, containerId: "9a1c2e3f-6c1b-4d57-9a43-1f3f5d0c2a22", planners: [board], activeId: BOARD_ID, savedBy: "1.11.7" };
-}
-
 async function cardsOfTrack(driver, title) {
   return driver.executeScript(
     `const lane = [...document.querySelectorAll(".qm-lane")].find((l) => l.querySelector(".qm-track-title")?.textContent === arguments[0]);
      return lane ? [...lane.querySelectorAll("[data-slot]")].map((el) => ({ slot: Number(el.dataset.slot), card: !!el.querySelector(".qm-card") })) : null;`,
     title,
   );
-}
-
-/** A field of the card at a slot, scrolled into view as a writer would scroll to it. */
-async function cardField(driver, slot, cls) {
-  const el = await driver.findElement(By.css(`[data-slot="${slot}"] .${cls}`));
-  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center', inline: 'nearest' })", el);
-  await sleep(150);
-  return el;
 }
 
 /** A long board: `tracks` tracks of `perTrack` scenes, each with a title, a synopsis, characters and prose. */
@@ -135,14 +84,13 @@ describe("the board and the Beat Writer", () => {
     await driver.findElement(By.css(".qm-tb-tracks")).click();
     await waitFor("the new track", async () => (await cardsOfTrack(driver, "Track 2")) !== null);
     const lane = async () => (await driver.findElements(By.css(".qm-lane")))[1];
+    const cardsOnTrack = async () => (await cardsOfTrack(driver, "Track 2")).filter((c) => c.card).length;
     for (let i = 0; i < 3; i++) {
-      // The new lane scrolls into view and draws its cards (and adders) once it is near the view.
-      const adders = await waitFor("the track's adders", async () => {
-        const found = await (await lane()).findElements(By.css(".qm-add-card"));
-        return found.length > 0 ? found : null;
-      });
-      await adders[0].click();
-      await sleep(150);
+      // The new lane scrolls into view and draws its cards (and adders) once it is near the view; a click lands where the adder
+      // was when it was aimed, so it is aimed once the adder holds still.
+      const adder = await scrollIntoView(driver, async () => (await (await lane()).findElements(By.css(".qm-add-card")))[0]);
+      await adder.click();
+      await waitFor(`scene ${i + 1} on the track`, async () => (await cardsOnTrack()) === i + 1);
     }
     const track = await cardsOfTrack(driver, "Track 2");
     const filled = track.filter((c) => c.card).map((c) => c.slot);
@@ -152,17 +100,18 @@ describe("the board and the Beat Writer", () => {
     // A title and a synopsis on the first of them.
     const title = "The inn at dusk";
     const synopsis = "A fire, a suspicious welcome, and a room already made up.";
-    await (await cardField(driver, slot, "qm-card-title")).sendKeys(title);
-    await (await cardField(driver, slot, "qm-card-synopsis")).sendKeys(synopsis);
-    await sleep(600);
+    const titleField = await cardField(driver, slot, "qm-card-title");
+    await titleField.sendKeys(title);
+    const synopsisField = await cardField(driver, slot, "qm-card-synopsis");
+    await synopsisField.sendKeys(synopsis);
+    await waitFor("the typed title and synopsis", async () => (await titleField.getAttribute("value")) === title && (await synopsisField.getAttribute("value")) === synopsis);
 
-    // A paragraph in its Beat Writer.
-    await (await cardField(driver, slot, "qm-expand")).click();
-    const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
-    await sleep(200);
+    // A paragraph in its Beat Writer; leaving the synopsis hands the card's fields to the board, and the Beat Writer opens on them.
+    const editor = await openBeatWriter(driver, slot);
+    await waitFor("the Beat Writer on the card's title", async () => (await driver.findElement(By.css(".bw-title")).getAttribute("value")) === title);
     const paragraph = "Tomas warmed his hands at the fire and did not take off his coat.";
     await editor.sendKeys(paragraph);
-    await sleep(200);
+    await waitFor("the typed paragraph", async () => (await editor.getText()).trim() === paragraph);
     await driver.findElement(By.css(".bw-close")).click();
     await waitFor("the Beat Writer to close", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
 
@@ -195,36 +144,18 @@ describe("the board and the Beat Writer", () => {
     running.pop();
     app = await launchApp({ args: [path], dirs });
     running.push(app);
-    await waitFor("the board again", async () => (await cardsOfTrack(app.driver, "Track 2")) !== null);
+    await waitFor("the board again", async () => (await cardsOfTrack(app.driver, "Track 2"))?.some((c) => c.slot === slot && c.card));
     const again = await app.driver.executeScript(
       `const el = document.querySelector('[data-slot="${slot}"]');
        return { title: el.querySelector(".qm-card-title").value, synopsis: el.querySelector(".qm-card-synopsis").value };`,
     );
     assert.deepEqual(again, { title, synopsis });
-    await (await cardField(app.driver, slot, "qm-expand")).click();
+    await openBeatWriter(app.driver, slot);
     const text = await waitFor("the prose", async () => {
       const t = await app.driver.executeScript(`return document.querySelector(".bw-editor")?.innerText.trim()`);
       return t || null;
     });
     assert.equal(text, paragraph);
-  });
-
-  it("keeps screenshots of the board and the Beat Writer", async () => {
-    const { app, dirs, path, driver } = await launchWithProject(running, showcaseProject(), "The Winter Road.qlmr");
-    try {
-      await driver.manage().window().setRect({ width: 1500, height: 940 });
-    } catch {
-      // The window keeps the size it opened with.
-    }
-    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 3);
-    await driver.executeScript("return document.fonts.ready.then(() => true)");
-    await sleep(500);
-    mkdirSync(SHOTS, { recursive: true });
-    writeFileSync(join(SHOTS, "board.png"), Buffer.from(await driver.takeScreenshot(), "base64"));
-    await (await cardField(driver, 0, "qm-expand")).click();
-    await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor"))).length > 0);
-    await sleep(600);
-    writeFileSync(join(SHOTS, "beat-writer.png"), Buffer.from(await driver.takeScreenshot(), "base64"));
   });
 
   // Measured, not asserted: the figures go to the test log.
@@ -261,27 +192,36 @@ describe("the board and the Beat Writer", () => {
     }
 
     // Key to screen in the Beat Writer: from the key's event to the frame after its input.
-    await (await cardField(driver, 0, "qm-expand")).click();
-    const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
-    await sleep(500);
+    const editor = await openBeatWriter(driver, 0);
     await driver.executeScript(`
       const ed = document.querySelector(".bw-editor");
       window.__qmKeys = [];
+      window.__qmInputs = 0;
       let t0 = 0;
       ed.addEventListener("keydown", (e) => { t0 = e.timeStamp; }, true);
       ed.addEventListener("input", () => {
         const start = t0;
+        window.__qmInputs++;
         requestAnimationFrame(() => setTimeout(() => window.__qmKeys.push(performance.now() - start), 0));
       });`);
     await editor.sendKeys(" ");
     const wid = (await mainWindow(dirs)).id;
+    // Every typed key has reached the text, and the frame after each input has been measured.
+    const typed = (text) =>
+      waitFor(`"${text.slice(0, 20)}…" typed and measured`, () =>
+        driver.executeScript(
+          `return document.querySelector(".bw-editor").textContent.replace(/\u00a0/g, " ").includes(arguments[0]) && window.__qmKeys.length === window.__qmInputs`,
+          text,
+        ),
+      );
     // A quick typist's pace, a key every 90 ms, after a few words that settle the window's focus.
     execFileSync("xdotool", ["windowfocus", "--sync", wid]);
     execFileSync("xdotool", ["type", "--delay", "90", " and then"]);
-    await sleep(1500);
-    await driver.executeScript("window.__qmKeys = []");
-    execFileSync("xdotool", ["type", "--delay", "90", " and the wind came down off the pass like a hand pressing the valley flat".repeat(2)]);
-    await sleep(500);
+    await typed(" and then");
+    await driver.executeScript("window.__qmKeys = []; window.__qmInputs = 0");
+    const sentence = " and the wind came down off the pass like a hand pressing the valley flat".repeat(2);
+    execFileSync("xdotool", ["type", "--delay", "90", sentence]);
+    await typed(sentence);
     const keys = (await driver.executeScript("return window.__qmKeys")).sort((a, b) => a - b);
     const sortedRedraws = [...redraws].sort((a, b) => a - b);
     console.log(

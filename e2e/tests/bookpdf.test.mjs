@@ -4,7 +4,8 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, beforeEach, describe, it } from "node:test";
 import { launchApp } from "../lib/app.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { capture, mainWindow } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 // A book document as the typesetters hand it over: pages as boxes of the trim
 // width, no inline script; its layout is named in a JSON block and the app's
@@ -40,6 +41,11 @@ describe("book PDF", () => {
   const doneEvents = () =>
     app.driver.executeScript("return (window.__qmBookPdfDone || []).map((d) => ({ keys: Object.keys(d), d }));");
   const windowOpen = async () => (await app.call("plugin:window|exists", { label: "book-pdf" })).value === true;
+  // The print window has taken the book and drawn it: its page is the book's white, no longer the grey of the waiting line.
+  const bookShown = async () => {
+    const [r, g, b] = capture((await mainWindow(app.dirs, "Preparing PDF")).id).pixel(5, 5);
+    return r === 255 && g === 255 && b === 255;
+  };
 
   before(async () => {
     app = await launchApp();
@@ -87,8 +93,8 @@ describe("book PDF", () => {
       assert.ok(y > 138 && y < 150, `heading at y ${y} pt`);
     }
 
+    // The window's going is the last thing that could report: by the time it is gone, its report has reached the page.
     await waitFor("the print window to close", async () => !(await windowOpen()));
-    await sleep(1000);
     assert.equal((await doneEvents()).length, 1, "closing the window after the print says nothing more");
   });
 
@@ -98,8 +104,8 @@ describe("book PDF", () => {
     const answer = await app.call("book_pdf_start", { html, path, widthIn: 5.5, heightIn: 8.5 });
     assert.deepEqual(answer, { ok: true, value: null });
     await waitFor("the print window", windowOpen);
-    // Give the page time to take its document and lay it out; it never prints.
-    await sleep(1500);
+    // The page has taken its document and laid it out; without the print runtime it never prints.
+    await waitFor("the book in the print window", bookShown);
     assert.deepEqual(await doneEvents(), []);
 
     assert.deepEqual(await app.call("plugin:window|close", { label: "book-pdf" }), { ok: true, value: null });
@@ -107,7 +113,7 @@ describe("book PDF", () => {
       const e = await doneEvents();
       return e.length > 0 ? e : null;
     });
-    await sleep(1000);
+    await waitFor("the print window to close", async () => !(await windowOpen()));
     assert.deepEqual(await doneEvents(), events, "exactly one outcome");
     assert.deepEqual(events, [{ keys: ["ok", "path", "pages", "error"], d: { ok: false, path, pages: 0, error: null } }]);
     assert.equal(existsSync(path), false, "no file is written");

@@ -10,9 +10,10 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { compactCards } from "../lib/board.mjs";
 import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a1c44-8e0b-4b7e-9a51-7c3d2e1f0a90";
 
@@ -89,16 +90,11 @@ describe("drag and drop on the board", () => {
     const { app, dirs, path, driver } = await launchWithProject(running, project(), "The Crossing.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css("[data-drop-slot]"))).length >= 7);
     // Compact cards keep both lanes on the screen.
-    for (let i = 0; i < 2; i++) {
-      await driver.findElement(By.css(".qm-tb-cardview")).click();
-      await sleep(200);
-    }
+    await compactCards(driver);
     await waitFor("compact cards", async () => (await driver.findElements(By.css(".qm-card-compact"))).length >= 5);
     const wid = (await mainWindow(dirs)).id;
     execFileSync("xdotool", ["windowfocus", "--sync", wid]);
     const origin = await pageOrigin(driver, wid);
-    // A drag begun in the first moments after the window shows is dropped by the engine under Xvfb (seen here), so the page settles first.
-    await sleep(2000);
 
     // 1. "Border" (slot 1, Part One) onto the empty slot at the end of Part Two.
     // The target first: bringing it into view may scroll the board under the source.

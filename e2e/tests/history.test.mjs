@@ -4,13 +4,13 @@
 // revision restored with its cards. Also the Chapters view of a board whose
 // cards carry chapters.
 import { strict as assert } from "node:assert";
-import { existsSync, readdirSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { scrollIntoView, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6b9c1e-3a4d-4e8f-9b2a-7c5d1e0f3a42";
 
@@ -67,6 +67,37 @@ function historyFiles(dir) {
   return out;
 }
 
+/** The board's revisions as its history file holds them, oldest first, each as `boardTitles` shows a board. */
+function revisions(dir) {
+  const [file] = historyFiles(dir);
+  if (!file) return [];
+  return JSON.parse(readFileSync(file, "utf8")).map((r) => r.slotIds.map((id, i) => (id === null ? "_" : r.titles[i] || "·")).join(" "));
+}
+
+/** Adds a scene with the first lane's adder and waits for the board to show it. */
+async function addScene(driver) {
+  const before = await boardTitles(driver);
+  await (await scrollIntoView(driver, () => driver.findElement(By.css(".qm-lane .qm-add-card")))).click();
+  return waitFor("the new scene", async () => {
+    const now = await boardTitles(driver);
+    return now !== before && now;
+  });
+}
+
+/** Deletes the card at slot 1, "The border post", answering the question when one is asked. */
+async function deleteBorderPost(driver) {
+  const del = await driver.findElement(By.css('[data-slot="1"] [aria-label="Delete from track"]'));
+  await driver.executeScript("arguments[0].click()", del);
+  const gone = async () => !(await boardTitles(driver)).includes("The border post");
+  const question = await waitFor("the card to go, or the question before", async () => {
+    const buttons = await driver.findElements(By.xpath("//button[normalize-space()='Delete the card']"));
+    return buttons[0] ?? (await gone());
+  });
+  if (question !== true) await question.click();
+  await waitFor("the card to go", gone);
+  return boardTitles(driver);
+}
+
 describe("undo and the revision history", () => {
   const running = [];
   after(async () => {
@@ -79,22 +110,12 @@ describe("undo and the revision history", () => {
     const start = await boardTitles(driver);
     assert.ok(start.startsWith("Snow on the pass The border post A knock at night"), start);
     // The board as opened settles into its first revision.
-    await sleep(2000);
+    await waitFor("the first revision", () => revisions(dirs.appData).at(-1) === start);
 
     // Two scenes added, then a card deleted: three structural edits.
     const steps = [start];
-    for (let i = 0; i < 2; i++) {
-      await driver.findElement(By.css(".qm-lane .qm-add-card")).click();
-      await waitFor("the new scene", async () => (await boardTitles(driver)) !== steps[steps.length - 1]);
-      steps.push(await boardTitles(driver));
-    }
-    const del = await driver.findElement(By.css('[data-slot="1"] [aria-label="Delete from track"]'));
-    await driver.executeScript("arguments[0].click()", del);
-    await sleep(300);
-    const confirm = await driver.findElements(By.xpath("//button[normalize-space()='Delete the card']"));
-    if (confirm.length > 0) await confirm[0].click();
-    await waitFor("the card to go", async () => !(await boardTitles(driver)).includes("The border post"));
-    steps.push(await boardTitles(driver));
+    for (let i = 0; i < 2; i++) steps.push(await addScene(driver));
+    steps.push(await deleteBorderPost(driver));
 
     // Each Ctrl+Z takes back exactly one edit.
     const wid = (await mainWindow(dirs)).id;
@@ -104,18 +125,10 @@ describe("undo and the revision history", () => {
       await waitFor(`undo back to step ${i}`, async () => (await boardTitles(driver)) === steps[i], 5000);
     }
 
-    // The same three edits again; after 1.5 s without change the list shows the revisions.
-    for (let i = 0; i < 2; i++) {
-      await driver.findElement(By.css(".qm-lane .qm-add-card")).click();
-      await sleep(300);
-    }
-    const del2 = await driver.findElement(By.css('[data-slot="1"] [aria-label="Delete from track"]'));
-    await driver.executeScript("arguments[0].click()", del2);
-    await sleep(300);
-    const confirm2 = await driver.findElements(By.xpath("//button[normalize-space()='Delete the card']"));
-    if (confirm2.length > 0) await confirm2[0].click();
-    await waitFor("the card to go again", async () => !(await boardTitles(driver)).includes("The border post"));
-    await sleep(2200);
+    // The same three edits again; after 1.5 s without change the board as it stands is the newest revision.
+    for (let i = 0; i < 2; i++) await addScene(driver);
+    const edited = await deleteBorderPost(driver);
+    await waitFor("the revision of the edited board", () => revisions(dirs.appData).at(-1) === edited);
 
     await driver.findElement(By.css('[aria-label="Revision History"]')).click();
     const labels = await waitFor("revision entries", async () => {

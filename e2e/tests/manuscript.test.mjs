@@ -8,8 +8,9 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor, readProject } from "../lib/wait.mjs";
+import { waitFor, readProject } from "../lib/wait.mjs";
 
 const BOARD_ID = "3e1f6a20-5c2b-4b7e-9d41-7a0c2b9e8f31";
 
@@ -76,15 +77,12 @@ describe("the Manuscript view", () => {
     );
     const added = " They paid him in stories.";
     await beat.sendKeys(added);
-    await sleep(1200);
+    await waitFor("the typed sentence", async () => (await beat.getText()).includes(added.trim()));
 
-    // Back on the board, the card's prose carries the sentence.
+    // Back on the board (leaving the view hands its edits to the cards), the card's prose carries the sentence.
     await driver.findElement(By.css(".qm-ms-back")).click();
     await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-ms"))).length === 0);
-    const expand = await driver.findElement(By.css('[data-slot="1"] .qm-expand'));
-    await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", expand);
-    await expand.click();
-    const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
+    const editor = await openBeatWriter(driver, 1);
     await waitFor("the edited prose", async () => (await editor.getText()).includes("They paid him in stories."));
     await driver.findElement(By.css(".bw-close")).click();
 

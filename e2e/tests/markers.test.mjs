@@ -8,9 +8,10 @@ import { readFileSync, statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { compactCards } from "../lib/board.mjs";
 import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "5b1e7d20-3c4a-4f8e-8d6b-2a9c0e7f1b35";
 const TITLES = ["Arrival", "Border", "Ditch", null];
@@ -42,10 +43,7 @@ describe("story markers on the board", () => {
     const { dirs, path, driver } = await launchWithProject(running, project(), "Markers.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css("[data-drop-slot]"))).length >= 4);
     // Compact cards keep the lane on the screen.
-    for (let i = 0; i < 2; i++) {
-      await driver.findElement(By.css(".qm-tb-cardview")).click();
-      await sleep(200);
-    }
+    await compactCards(driver);
 
     await driver.findElement(By.css(".qm-tb-starter")).click();
     await waitFor("the starter bar", async () => (await driver.findElements(By.css(".qm-starter"))).length === 1);
@@ -65,8 +63,6 @@ describe("story markers on the board", () => {
     const wid = (await mainWindow(dirs)).id;
     execFileSync("xdotool", ["windowfocus", "--sync", wid]);
     const origin = await pageOrigin(driver, wid);
-    // A drag begun in the first moments after the window shows is dropped by the engine under Xvfb.
-    await sleep(2000);
     const card = await driver.executeScript(`const b = document.querySelector('[data-drop-slot="1"]').getBoundingClientRect(); return { x: b.left + b.width * 0.8, y: b.top + 40 };`);
     const from = await pointOf(driver, `[data-marker-id="${id}"] .qm-story-marker-label`);
     // Drop strips open before every card once the drag starts and push the cards right: aiming at the card's right part still lands on it.

@@ -4,22 +4,26 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { capture, difference, isRunning, mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { capture, difference, isRunning, mainWindow, openMenus, pressKeys, typeText } from "../lib/keys.mjs";
+import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 // Records, in order, every menu event the shell dispatches on the page
-// (whatever its name, so an unexpected one shows too).
+// (whatever its name, so an unexpected one shows too), and every chord that
+// reached the page as a key press: one that no menu item took goes on to it.
 async function recordEvents(app) {
   await app.driver.executeScript(`
     if (!window.__qmEvents) {
       window.__qmEvents = [];
+      window.__qmPageKeys = [];
       const dispatch = window.dispatchEvent.bind(window);
       window.dispatchEvent = (e) => {
         if (e instanceof CustomEvent && /^(host-|whats-new-open$)/.test(e.type))
           window.__qmEvents.push([e.type, e.detail]);
         return dispatch(e);
       };
+      window.addEventListener("keydown", (e) => {
+        window.__qmPageKeys.push([e.ctrlKey && "ctrl", e.altKey && "alt", e.shiftKey && "shift", e.key.toLowerCase()].filter(Boolean).join("+"));
+      }, true);
     }`);
 }
 
@@ -27,21 +31,61 @@ async function takeEvents(app) {
   return app.driver.executeScript("return window.__qmEvents.splice(0)");
 }
 
-// The popped-up menu: the one visible top-level window besides "main".
-function openMenuWindow(mainId) {
-  const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--maxdepth", "1", "--class", "."], {
-    encoding: "utf8",
-  })
-    .split("\n")
-    .filter((id) => id && id !== mainId);
-  assert.ok(ids.length > 0, "a menu is open");
-  return ids[ids.length - 1];
+/**
+ * The menu events that arrive until there are `count` of them and `also`
+ * holds, or all that came when the wait ran out: the caller's assertion
+ * judges them.
+ */
+async function eventsAfter(app, count, also = async () => true) {
+  const events = [];
+  await pollUntil(
+    async () => events.push(...(await takeEvents(app))),
+    async () => events.length >= count && (await also()),
+    5000,
+  );
+  return events;
 }
 
+/**
+ * Waits until `chord` has reached the page as a key press, which shows that
+ * no menu item took it; the record of the page's key presses starts afresh.
+ */
+async function reachesPage(app, chord) {
+  await waitFor(`${chord} to reach the page`, () =>
+    app.driver.executeScript(
+      `const keys = window.__qmPageKeys;
+       const got = keys.includes(arguments[0]);
+       if (got) keys.length = 0;
+       return got;`,
+      chord,
+    ),
+  );
+}
+
+/**
+ * Opens the View menu, the fifth of the bar, one title at a time: each step
+ * waits for the next menu to show (every menu has its own window), and the
+ * capture is taken once the menu's picture holds still.
+ */
 async function captureViewMenu(wid) {
-  await pressKeys(wid, "F10", "Right", "Right", "Right", "Right");
-  const picture = capture(openMenuWindow(wid));
+  let menu = null;
+  for (const key of ["F10", "Right", "Right", "Right", "Right"]) {
+    const before = menu;
+    await pressKeys(wid, key);
+    menu = await waitFor(`the menu after ${key}`, () => {
+      const open = openMenus(wid);
+      return open.length === 1 && open[0] !== before ? open[0] : null;
+    });
+  }
+  let last = null;
+  const picture = await waitFor("the View menu drawn", () => {
+    const now = capture(menu);
+    const still = last !== null && last.width === now.width && last.height === now.height && difference(last, now).count === 0;
+    last = now;
+    return still && now;
+  });
   await pressKeys(wid, "Escape", "Escape", "Escape");
+  await waitFor("the menus to close", () => openMenus(wid).length === 0);
   return picture;
 }
 
@@ -65,7 +109,7 @@ describe("native menu", () => {
 
     // About, then Settings… (separators are skipped).
     await pressKeys(wid, "F10", "Down", "Down", "Return");
-    assert.deepEqual(await takeEvents(app), [
+    assert.deepEqual(await eventsAfter(app, 2), [
       ["host-menu-command", null],
       ["host-open-settings", null],
     ]);
@@ -73,12 +117,14 @@ describe("native menu", () => {
 
   it("delivers an accelerator as the announcement and then the item's event", async () => {
     await pressKeys(wid, "ctrl+s");
+    // Once the chord has gone on to the page, no menu event can follow from it.
+    await reachesPage(app, "ctrl+s");
     assert.deepEqual(await takeEvents(app), [], "Save is disabled until a project is open");
 
     assert.deepEqual(await app.call("set_planner_menu_active", { active: true }), { ok: true, value: null });
     assert.deepEqual(await app.call("set_project_menu_open", { open: true }), { ok: true, value: null });
     await pressKeys(wid, "ctrl+s");
-    assert.deepEqual(await takeEvents(app), [
+    assert.deepEqual(await eventsAfter(app, 2), [
       ["host-menu-command", null],
       ["host-file-save", null],
     ]);
@@ -86,7 +132,8 @@ describe("native menu", () => {
     // Away from the planner, New Project leads back to it.
     await app.call("set_planner_menu_active", { active: false });
     await pressKeys(wid, "ctrl+s", "ctrl+alt+n");
-    assert.deepEqual(await takeEvents(app), [
+    await reachesPage(app, "ctrl+s");
+    assert.deepEqual(await eventsAfter(app, 2), [
       ["host-menu-command", null],
       ["host-navigate", "/planner"],
     ]);
@@ -98,9 +145,9 @@ describe("native menu", () => {
       input.id = "qm-test-field";
       document.body.appendChild(input);
       input.focus();`);
-    await typeText(wid, "abc");
+    typeText(wid, "abc");
     const field = () => app.driver.executeScript("return document.getElementById('qm-test-field').value");
-    assert.equal(await field(), "abc");
+    assert.equal(await pollUntil(field, (v) => v === "abc"), "abc");
     const steps = [
       // Undo is the menu's item: it announces itself and undoes in place.
       { keys: ["ctrl+z"], value: "", events: [["host-menu-command", null]] },
@@ -109,16 +156,18 @@ describe("native menu", () => {
       { keys: ["ctrl+v"], value: "abc", events: [] },
       { keys: ["BackSpace", "Left", "x"], value: "axb", events: [] },
     ];
+    // The field's new value shows the keys were handled; by then any event they sent has arrived.
     for (const step of steps) {
       await pressKeys(wid, ...step.keys);
+      const events = await eventsAfter(app, step.events.length, async () => (await field()) === step.value);
       assert.equal(await field(), step.value, step.keys.join(" "));
-      assert.deepEqual(await takeEvents(app), step.events, step.keys.join(" "));
+      assert.deepEqual(events, step.events, step.keys.join(" "));
     }
 
     // Without a text field, Undo is the board's.
     await app.driver.executeScript("document.getElementById('qm-test-field').remove()");
     await pressKeys(wid, "ctrl+z");
-    assert.deepEqual(await takeEvents(app), [
+    assert.deepEqual(await eventsAfter(app, 2), [
       ["host-menu-command", null],
       ["host-edit-undo", null],
     ]);
@@ -153,7 +202,7 @@ describe("native menu", () => {
     assert.deepEqual(answer, { ok: true, value: null });
     // Open Recent's first selectable item is the second entry.
     await pressKeys(wid, "F10", "Right", "Down", "Down", "Down", "Right", "Return");
-    assert.deepEqual(await takeEvents(app), [
+    assert.deepEqual(await eventsAfter(app, 2), [
       ["host-menu-command", null],
       ["host-open-recent", odd],
     ]);
@@ -172,7 +221,7 @@ describe("shortcuts", () => {
       let wid = (await mainWindow(app.dirs)).id;
       await recordEvents(app);
       await pressKeys(wid, "ctrl+4");
-      assert.deepEqual(await takeEvents(app), [
+      assert.deepEqual(await eventsAfter(app, 2), [
         ["host-menu-command", null],
         ["host-navigate", "/archive"],
       ]);
@@ -185,7 +234,8 @@ describe("shortcuts", () => {
       assert.equal(file.nav_index, "CmdOrCtrl+Alt+J");
 
       await pressKeys(wid, "ctrl+4", "ctrl+alt+j");
-      assert.deepEqual(await takeEvents(app), [
+      await reachesPage(app, "ctrl+4");
+      assert.deepEqual(await eventsAfter(app, 2), [
         ["host-menu-command", null],
         ["host-navigate", "/archive"],
       ]);
@@ -197,7 +247,8 @@ describe("shortcuts", () => {
       const got = await app.call("get_shortcuts");
       assert.equal(got.value.nav_index, "CmdOrCtrl+Alt+J");
       await pressKeys(wid, "ctrl+4", "ctrl+alt+j");
-      assert.deepEqual(await takeEvents(app), [
+      await reachesPage(app, "ctrl+4");
+      assert.deepEqual(await eventsAfter(app, 2), [
         ["host-menu-command", null],
         ["host-navigate", "/archive"],
       ]);
@@ -252,26 +303,23 @@ describe("launch appearance and zoom", () => {
   });
 
   it("applies the zoom from the first load and changes it on request", async () => {
-    const zoomed = await app.driver.executeScript("return window.innerWidth");
+    const width = () => app.driver.executeScript("return window.innerWidth");
+    const zoomed = await width();
     assert.deepEqual(await app.call("set_app_zoom", { percent: 100 }), { ok: true, value: null });
-    await sleep(300);
-    const plain = await app.driver.executeScript("return window.innerWidth");
+    const plain = await pollUntil(width, (w) => Math.abs(w / zoomed - 1.25) < 0.01);
     assert.ok(Math.abs(plain / zoomed - 1.25) < 0.01, `${plain} / ${zoomed}`);
 
     // 0 is clamped to 50 %.
     await app.call("set_app_zoom", { percent: 0 });
-    await sleep(300);
-    const half = await app.driver.executeScript("return window.innerWidth");
+    const half = await pollUntil(width, (w) => Math.abs(w / plain - 2) < 0.01);
     assert.ok(Math.abs(half / plain - 2) < 0.01, `${half} / ${plain}`);
   });
 
   it("widens the window to a zoomed minimum width", async () => {
     await app.call("set_app_zoom", { percent: 125 });
     assert.deepEqual(await app.call("enforce_min_width", { width: 1400 }), { ok: true, value: null });
-    await sleep(500);
-    const geometry = execFileSync("xdotool", ["getwindowgeometry", wid], { encoding: "utf8" });
-    const width = Number(/Geometry: (\d+)x/.exec(geometry)[1]);
-    assert.equal(width, 1750);
+    const windowWidth = () => Number(/Geometry: (\d+)x/.exec(execFileSync("xdotool", ["getwindowgeometry", wid], { encoding: "utf8" }))[1]);
+    assert.equal(await pollUntil(windowWidth, (w) => w === 1750), 1750);
   });
 });
 
@@ -281,9 +329,7 @@ describe("quit", () => {
     try {
       const { id, pid } = await mainWindow(app.dirs);
       await pressKeys(id, "ctrl+q");
-      const deadline = Date.now() + 5000;
-      while (isRunning(pid) && Date.now() < deadline) await sleep(100);
-      assert.equal(isRunning(pid), false, "the process has ended");
+      assert.equal(await pollUntil(() => isRunning(pid), (running) => !running, 5000), false, "the process has ended");
     } finally {
       await app.quit();
     }

@@ -4,13 +4,13 @@
 // middle of a stream of saves.
 import { strict as assert } from "node:assert";
 import { spawnSync } from "node:child_process";
-import { existsSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join, relative } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 
 /** Every top-level key of a project file, in the order the application writes them. */
@@ -133,11 +133,9 @@ describe("the open project's file", () => {
     await enableProjectMenu(app);
   });
 
+  // The second copy shared these folders; quitting waits for its helpers and the first copy's to go before they are removed.
   after(async () => {
-    // The second copy shared these folders; its helpers may still be writing their caches.
-    await app?.quit({ keepDirs: true });
-    await sleep(500);
-    rmSync(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    await app?.quit();
   });
 
   it("saves a project handed over at launch with Ctrl+S, keeping everything in the file", async () => {
@@ -212,7 +210,7 @@ describe("the open project's file", () => {
     assert.match(dialog, /This file changed while you had it open/);
     assert.match(dialog, /The Winter Road\.qlmr/);
     assert.match(dialog, /Keep mine and save/);
-    await sleep(500);
+    // The dialog shows once the save is withheld and the arrived version kept.
     assert.equal(readFileSync(path, "utf8"), theirText, "nothing was saved over it");
     assert.ok(backupsOf(dirs).some((b) => b.text === theirText), "the arrived version is in Backups");
 
@@ -298,7 +296,8 @@ describe("a hostile project file", () => {
       const t = readFileSync(path, "utf8");
       return t !== fixtureText && JSON.parse(t);
     });
-    await sleep(1000);
+    // A save ends with its own copy in Backups: by then it has written everything it writes.
+    await waitFor("the save's copy in Backups", () => backupsOf(dirs).some((b) => b.text === readFileSync(path, "utf8")));
 
     const outsideAfter = filesUnder(dirs.root).filter((p) => !p.startsWith(dirs.appData) && !p.startsWith(dirs.cache));
     assert.deepEqual(outsideAfter, outsideBefore, "no file outside the data folder");
@@ -364,13 +363,14 @@ describe("a crash in the middle of saving", () => {
       check();
       return seen.size >= 4;
     }, 30000);
+    // Read between saves as they come, every few milliseconds: each read finds a whole project.
     for (let i = 0; i < 20; i++) {
       check();
       await sleep(7);
     }
     const killed = spawnSync("kill", ["-KILL", String(pid)]);
     assert.equal(killed.status, 0);
-    await sleep(500);
+    await waitFor("the killed copy to be gone", () => !isRunning(pid));
     check();
     assert.ok(seen.size >= 4, `saves were running (${seen.size} versions seen)`);
   });

@@ -9,8 +9,9 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
+import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor, readProject } from "../lib/wait.mjs";
+import { waitFor, readProject } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a9c31-8d4e-4b7a-9c12-6e5d4f3a2b10";
 const CONTAINER = "8c3d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
@@ -47,21 +48,18 @@ async function button(driver, text) {
   });
 }
 
-async function openBeatWriter(driver) {
-  const expand = await waitFor("the card", async () => (await driver.findElements(By.css('[data-slot="0"] .qm-expand')))[0]);
-  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", expand);
-  await expand.click();
-  const editor = await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor")))[0]);
-  await sleep(200);
-  return editor;
-}
-
 async function saveTake(driver, name) {
   await (await button(driver, "+ Save new take")).click();
   const field = await waitFor("the take's name field", async () => (await driver.findElements(By.css('input[aria-label="Name this take"]')))[0]);
   await field.sendKeys(name);
   await (await button(driver, "Save")).click();
   await waitFor(`the take "${name}"`, async () => (await takeLabels(driver)).includes(name));
+}
+
+/** Types into the Beat Writer's editor and waits until its text shows what was typed. */
+async function type(editor, text) {
+  await editor.sendKeys(text);
+  await waitFor("the typed text", async () => (await editor.getText()).includes(text.trim()));
 }
 
 const takeLabels = (driver) =>
@@ -78,10 +76,9 @@ describe("drafts and takes in the Beat Writer", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
     // The first version of the beat, kept as a take.
-    const editor = await openBeatWriter(driver);
+    const editor = await openBeatWriter(driver, 0);
     const first = "The ferryman counted them twice and said nothing.";
-    await editor.sendKeys(first);
-    await sleep(200);
+    await type(editor, first);
     await (await button(driver, "Versions")).click();
     await waitFor("the Drafts & takes panel", async () => (await driver.findElements(By.css('[aria-label="Drafts & takes"]'))).length > 0);
     await saveTake(driver, "Silent ferryman");
@@ -89,8 +86,7 @@ describe("drafts and takes in the Beat Writer", () => {
     // A second take after more words.
     await editor.click();
     const more = " Then he spat into the river.";
-    await editor.sendKeys(more);
-    await sleep(200);
+    await type(editor, more);
     await saveTake(driver, "He spits");
     assert.equal((await (await driver.findElement(By.css(".bw-tool-versions"))).getText()).trim(), "Versions 2");
 
@@ -101,8 +97,7 @@ describe("drafts and takes in the Beat Writer", () => {
     );
     await editor.click();
     const draft2 = " The far bank was closer than it had been.";
-    await editor.sendKeys(draft2);
-    await sleep(200);
+    await type(editor, draft2);
     await driver.findElement(By.css(".bw-close")).click();
     await waitFor("the Beat Writer to close", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
 
@@ -141,7 +136,7 @@ describe("drafts and takes in the Beat Writer", () => {
     running.push(app);
     driver = app.driver;
     await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await openBeatWriter(driver);
+    await openBeatWriter(driver, 0);
     await (await button(driver, "Versions 3")).click();
     await waitFor("both takes", async () => {
       const labels = await takeLabels(driver);
