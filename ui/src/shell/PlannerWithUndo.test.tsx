@@ -4,7 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { PlannerWithUndo } from "./App";
 import { createMemorySession } from "../planner/view/memorySession";
 import { layout, testBoard } from "../planner/view/testBoards";
-import type { Board } from "../planner";
+import type { Board } from "../planner/model";
 import { testRoot } from "../kit/testing/testRoot";
 
 const t = testRoot(() => localStorage.clear());

@@ -1,7 +1,7 @@
 // What every writer is handed, the notice line a marked copy carries, the
 // screenplay's repeated-cue marks over a whole compile, and file names.
 
-import { contdCues, type WritingStyle } from "../../writer";
+import { contdCues, type WritingStyle } from "../../writer/model";
 import type { CompileMeta, ScriptPaperId } from "./compileMeta";
 import type { Chapter } from "./compileOrder";
 import { noteToParas, paraText, type Para } from "./noteToParas";

@@ -1,7 +1,7 @@
 // A board's compile settings (saved with the board) and its designed front
 // and back matter pages.
 
-import { escapeHtml } from "../../writer";
+import { escapeHtml } from "../../writer/model";
 import type { HeadingStyle } from "./chapterHeadings";
 
 /** Screenplay paper. */

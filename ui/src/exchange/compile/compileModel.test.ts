@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { Board } from "../../planner";
-import { extractBeatId } from "../../writer";
+import type { Board } from "../../planner/model";
+import { extractBeatId } from "../../writer/model";
 import { chapterHeadingLines } from "./chapterHeadings";
 import { migrateMatterPages, normaliseCompileMeta, scriptPaperOf } from "./compileMeta";
 import { noticeLine, safeCompileFilename, scriptParasWithContd } from "./compileInput";

@@ -9,8 +9,8 @@ import {
   type Board,
   type ChapterBeatRef,
   type ChapterIndex,
-} from "../../planner";
-import { normalizeWritingStyle, type WritingStyle } from "../../writer";
+} from "../../planner/model";
+import { normalizeWritingStyle, type WritingStyle } from "../../writer/model";
 import { noteParaWords, noteToParas } from "./noteToParas";
 
 type Mode = string | null | undefined;

@@ -2,7 +2,7 @@
 // onto the beats it was made from: beat ids written into the prose, and per
 // beat the stage, a hash of its text and its words when it was sent.
 
-import { countOpenGapsInHtml, extractBeatId, finalizeNoteHtml, mintBeatId } from "../../writer";
+import { countOpenGapsInHtml, extractBeatId, finalizeNoteHtml, mintBeatId } from "../../writer/model";
 import type { Beat, Chapter } from "./compileOrder";
 import { beatPlainText } from "./noteToParas";
 

@@ -2,7 +2,7 @@
 // The tokenizer must read notes as a browser's DOM walk does: this walks the
 // parsed DOM the long way (gaps flattened first) and compares.
 import { describe, expect, it } from "vitest";
-import { flattenGapsForExport, scriptElOf, stripBeatIdMarker } from "../../writer";
+import { flattenGapsForExport, scriptElOf, stripBeatIdMarker } from "../../writer/model";
 import { noteToParas, type Para, type Run } from "./noteToParas";
 
 const BLOCKS = new Set(["P", "DIV", "H1", "H2", "H3", "H4", "LI", "BLOCKQUOTE"]);

@@ -19,7 +19,7 @@ import {
   stripZeroWidth,
   type GapExportMode,
   type ScriptEl,
-} from "../../writer";
+} from "../../writer/model";
 import { decodeHtmlEntities } from "./htmlEntities";
 
 /** A run of text with its bold, italic and underline flags. */

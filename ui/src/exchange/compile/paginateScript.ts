@@ -4,7 +4,7 @@
 // page end with "(MORE)" and resume under the cue and " (CONT'D)"; headings
 // are never left at the foot of a page; long action splits at a sentence.
 
-import { contdCues, geomFor, lineCols, PAGE, SCRIPT_LINE_PT, TEXT_WIDTH_IN, type ScriptEl } from "../../writer";
+import { contdCues, geomFor, lineCols, PAGE, SCRIPT_LINE_PT, TEXT_WIDTH_IN, type ScriptEl } from "../../writer/model";
 
 /** Lines to the inch at 12-point lines. */
 export const LINES_PER_IN = 72 / SCRIPT_LINE_PT;

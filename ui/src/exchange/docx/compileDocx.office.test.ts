@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { strFromU8, unzipSync } from "fflate";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { extractBeatId } from "../../writer";
+import { extractBeatId } from "../../writer/model";
 import { emptyCompileMeta } from "../compile/compileMeta";
 import { buildChapters, compileSourceOf, type Chapter } from "../compile/compileOrder";
 import { manuscriptFixture, sceneMarks } from "../testing/manuscriptFixture";

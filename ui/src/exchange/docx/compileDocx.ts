@@ -8,7 +8,7 @@
 // back onto the project.
 
 import { strToU8, zipSync, type Zippable } from "fflate";
-import { extractBeatId, geomFor, isScriptLike, textIndents, twips, type ScriptEl } from "../../writer";
+import { extractBeatId, geomFor, isScriptLike, textIndents, twips, type ScriptEl } from "../../writer/model";
 import { chapterHeadingLines } from "../compile/chapterHeadings";
 import { migrateMatterPages, type MatterPage } from "../compile/compileMeta";
 import { noticeLine, scriptParasWithContd, type CompileInput } from "../compile/compileInput";

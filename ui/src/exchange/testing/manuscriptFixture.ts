@@ -3,8 +3,8 @@
 // call gives the same board every time; every scene opens and closes with a
 // sentence naming it, so a test can find each one in what a writer produced.
 
-import type { Board } from "../../planner";
-import { beatIdSpan } from "../../writer";
+import type { Board } from "../../planner/model";
+import { beatIdSpan } from "../../writer/model";
 
 const WORDS = (
   "the a of and to in was he she it that with his her on for as had at by from they not but " +

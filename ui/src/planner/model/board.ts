@@ -4,7 +4,7 @@
 import { newUuid } from "../../kit/ids";
 import { PER_SLOT_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 import type { CardKind } from "./cardKinds";
-import type { WritingStyle } from "../../writer";
+import type { WritingStyle } from "../../writer/model";
 
 export type SlotMode = "writing" | "research";
 export type { WritingStyle };

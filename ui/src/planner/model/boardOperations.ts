@@ -7,7 +7,7 @@ import { fieldOf, slotCount, type Board, type ChapterBeatRef, setField } from ".
 import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "./chapterIndex";
 import { FIELD_BY_NAME, PER_SLOT_FIELDS, STACK_SCOPE_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 import { cloneJson } from "./cloneJson";
-import { stripBeatIdMarker } from "../../writer";
+import { stripBeatIdMarker } from "../../writer/model";
 import { insertPermutation, remapBoardRefs, slotMapFromOrder } from "./slotMap";
 
 /** Everything one slot carries: one value per per-slot field, and the colours of its chapters. */

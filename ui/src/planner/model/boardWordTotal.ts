@@ -3,7 +3,7 @@
 import { FIELD_BY_NAME } from "./perSlotFields";
 import type { Board } from "./board";
 import { isNonStoryCard } from "./cardKinds";
-import { noteWordCount } from "../../writer";
+import { noteWordCount } from "../../writer/model";
 
 /** The board's words: every primary and stacked card in writing mode that is not a non-story card. */
 export function boardWordTotal(board: Board, count: (note: string | null | undefined) => number = noteWordCount): number {

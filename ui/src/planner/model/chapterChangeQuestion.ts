@@ -2,7 +2,7 @@
 // scene a chapter while its stacked cards carry others, or stacking a card
 // whose cards belong to other chapters onto a card of a chapter.
 
-import { GROUP_LABEL, type WritingStyle } from "../../writer";
+import { GROUP_LABEL, type WritingStyle } from "../../writer/model";
 
 /** What the writer is asked, ready to show. */
 export interface ChapterChangeQuestion {

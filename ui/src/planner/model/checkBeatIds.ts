@@ -1,7 +1,7 @@
 // Beat ids inside note HTML name side files (drafts and takes), so a note read
 // from a file or storage has every beat id checked before anything uses it.
 
-import { isBeatId } from "../../writer";
+import { isBeatId } from "../../writer/model";
 
 const BEAT_ID_VALUE = /(<span\b[^>]*\bdata-beat-id\s*=\s*")([^"]*)(")/gi;
 

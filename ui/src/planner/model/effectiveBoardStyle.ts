@@ -1,7 +1,7 @@
 // Writing styles of boards and tracks, and when changing one must ask first
 // because notes already written in the other form would be converted.
 
-import { isScriptHtml, isScriptLike, noteHasText } from "../../writer";
+import { isScriptHtml, isScriptLike, noteHasText } from "../../writer/model";
 import { trackTitleAt, type Board, type WritingStyle } from "./board";
 
 /** A board's style: its own, else "script" when any of its notes is screenplay HTML, else "book". */

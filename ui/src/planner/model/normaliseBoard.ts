@@ -17,7 +17,7 @@ import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSl
 import { isPlainObject } from "./cloneJson";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
 import { checkBeatIds } from "./checkBeatIds";
-import { normalizeWritingStyle } from "../../writer";
+import { normalizeWritingStyle } from "../../writer/model";
 
 /** What kind of id a check replaced. */
 export type ReplacedIdKind = "board" | "card" | "beat";

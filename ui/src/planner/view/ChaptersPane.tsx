@@ -10,7 +10,7 @@ import type { CardPlace } from "../model/chapterIndex";
 import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { newUuid } from "../../kit/ids";
-import { noteHtmlToText } from "../../writer";
+import { noteHtmlToText } from "../../writer/model";
 import {
   ChapterConflictFlow,
   ChaptersView,

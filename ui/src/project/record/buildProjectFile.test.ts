@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { BoardListStore, MemoryStorage, newBoard, type Board } from "../../planner";
+import { BoardListStore, MemoryStorage, newBoard, type Board } from "../../planner/model";
 import {
   buildProjectFile,
   fileFeatures,

@@ -20,8 +20,8 @@ import {
   type ProfileEntry,
   type ProfileMaps,
   type UidIndex,
-} from "../../planner";
-import { isPlainObject } from "../../planner";
+} from "../../planner/model";
+import { isPlainObject } from "../../planner/model";
 import { collectContributions, type ContributedKey, type ProjectKeyContributor } from "./projectKeys";
 
 /** The format number written into every project file. */

@@ -5,7 +5,7 @@
 // beat id follow it.
 
 import { isSafeId, newUuid } from "../../kit/ids";
-import { isPlainObject, normaliseBoard, type Board, type ReplacedIdKind } from "../../planner";
+import { isPlainObject, normaliseBoard, type Board, type ReplacedIdKind } from "../../planner/model";
 
 /** One id that failed the check and the id that took its place ("" when its entry was left out). */
 export interface ReplacedId {

@@ -2,7 +2,7 @@
 // reads and which operations it calls. The session implements it; views
 // depend only on this file.
 
-import type { Board } from "../../planner";
+import type { Board } from "../../planner/model";
 import type { BackupEntry } from "../../bridge";
 
 /** The save status line's state. */

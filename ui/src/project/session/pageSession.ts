@@ -25,7 +25,7 @@ import {
   readFileMark,
   recordFileMark,
 } from "../../bridge";
-import { MemoryStorage, type KeyValueStorage } from "../../planner";
+import { MemoryStorage, type KeyValueStorage } from "../../planner/model";
 import {
   dropNamespaceCopies,
   dropOtherBoardPhotos,
@@ -42,9 +42,9 @@ import {
   updateSettings,
   type AutosaveSettings,
 } from "../../settings";
-import { extractBeatId, sanitizeNoteHtml } from "../../writer";
+import { extractBeatId, sanitizeNoteHtml } from "../../writer/model";
 import { beatVersionStore, draftConflictNotices } from "../../writer/versions";
-import { isPlainObject, type Board } from "../../planner";
+import { isPlainObject, type Board } from "../../planner/model";
 import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
 import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
 

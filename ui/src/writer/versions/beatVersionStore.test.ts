@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { MemoryStorage, type Board } from "../../planner";
+import { MemoryStorage, type Board } from "../../planner/model";
 import { beatIdSpan } from "../model/finalizeNoteHtml";
 import { createBeatVersionStore, type BeatVersionStoreDeps } from "./beatVersionStore";
 import type { BeatVersion } from "./model/beatVersion";

@@ -5,7 +5,7 @@
 
 import { IS_DESKTOP, hostReadJson, hostWriteJson } from "../../bridge";
 import { isSafeId } from "../../kit/ids";
-import type { Board, KeyValueStorage } from "../../planner";
+import type { Board, KeyValueStorage } from "../../planner/model";
 import type { ContributedKey, ProjectKeyContributor } from "../../project/record";
 import { beatVersionsKeys, getCurrentProjectNs } from "../../project/namespaces";
 import { normaliseBeatVersions, parseBeatVersions, type BeatVersion } from "./model/beatVersion";

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import type { Board } from "../../planner";
+import type { Board } from "../../planner/model";
 import { beatVersionStore, type BeatVersionStore } from "./beatVersionStore";
 
 /** Keeps the index behind the project file's `beatVersions` in step with the beats on the boards and the namespace. */

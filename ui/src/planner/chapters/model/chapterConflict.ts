@@ -17,7 +17,7 @@ import {
   withoutStackEntry,
   type StackEntry,
 } from "../../model/stackCardMoves";
-import { GROUP_LABEL, type WritingStyle } from "../../../writer";
+import { GROUP_LABEL, type WritingStyle } from "../../../writer/model";
 import { addChapterToOrder, pruneChapterOrder, setSlotChapter, type ChapterScope } from "./chapterOps";
 
 /** The card whose chapter name is taken by other cards. */

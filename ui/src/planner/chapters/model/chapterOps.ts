@@ -9,7 +9,7 @@ import type { SlotScope } from "../../model/slotMap";
 import { permuteSlotsKeepingTracks, trackTitlesOf } from "../../model/permuteSlotsKeepingTracks";
 import { chapterChangeQuestion, type ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
 import { effectiveBoardStyle } from "../../model/effectiveBoardStyle";
-import { noteHasText, type WritingStyle } from "../../../writer";
+import { noteHasText, type WritingStyle } from "../../../writer/model";
 
 /** The active board with the project records that chapter operations change. */
 export interface ChapterScope extends SlotScope {

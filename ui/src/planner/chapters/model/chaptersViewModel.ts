@@ -8,7 +8,7 @@ import { effectiveBoardStyle } from "../../model/effectiveBoardStyle";
 import { insertSlot } from "../../model/boardOperations";
 import { stackLength, withStackEntries } from "../../model/stackCardMoves";
 import { followCards } from "../../model/followCards";
-import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer";
+import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
 import { actZonesOf, chapterAct, orderedActZones, setChapterAct } from "./acts";
 import { addChapterToOrder, allChapterNames, assignSlotToChapter, setSlotChapter, type ChapterOutcome, type ChapterScope } from "./chapterOps";
 import { moveIntoChapterStack } from "./chapterConflict";

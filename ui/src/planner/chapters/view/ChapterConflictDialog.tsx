@@ -2,7 +2,7 @@
 // rename step, and the flow that runs the answer and the ordering step.
 
 import { useRef, useState } from "react";
-import type { WritingStyle } from "../../../writer";
+import type { WritingStyle } from "../../../writer/model";
 import {
   RENAME_STEP,
   CHAPTER_NAME_MAX,

@@ -6,7 +6,7 @@ import { useMemo, useState, type DragEvent, type ReactNode } from "react";
 import type { Board } from "../../model/board";
 import type { CardPlace } from "../../model/chapterIndex";
 import type { DragSource } from "../../dnd";
-import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer";
+import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
 import { actZonesOf, MAX_ACT_ZONES, MIN_ACT_ZONES, orderedActZones } from "../model/acts";
 import {
   CHAPTERS_VIEW_MIN_PX,

@@ -11,7 +11,7 @@ import { payloadChapters, takeSlot } from "../../model/boardOperations";
 import { followCards } from "../../model/followCards";
 import { insertPermutation, removePermutation, type QuickNote, type SlotScope } from "../../model/slotMap";
 import { permuteSlotsKeepingTracks, trackTitlesOf } from "../../model/permuteSlotsKeepingTracks";
-import { noteHasText } from "../../../writer";
+import { noteHasText } from "../../../writer/model";
 import {
   readStackEntry,
   slotAsStackEntries,
@@ -28,7 +28,7 @@ import {
 import type { PerSlotFieldName } from "../../model/perSlotFields";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { chapterChangeQuestion } from "../../model/chapterChangeQuestion";
-import type { WritingStyle } from "../../../writer";
+import type { WritingStyle } from "../../../writer/model";
 import type { DragSource, DropOutcome, DropSelection, DropTarget } from "./dragTypes";
 
 /** What a drop needs besides the board. */

@@ -7,7 +7,7 @@ import type { ScenePurpose } from "../../model/board";
 import { ChapterPicker } from "../../chapters";
 import { ColorButton, StageControl } from "../../view/cards/CardPopups";
 import { parseCardColor } from "../../model/parseCardColor";
-import { noteHtmlToText, isHtmlNote, type WritingStyle } from "../../../writer";
+import { noteHtmlToText, isHtmlNote, type WritingStyle } from "../../../writer/model";
 import { STACK_COLUMN_PX, sdtStepsOf, stackChart } from "../model/stackChart";
 import { cardCountText, chapterChipOf, type StackViewerEntry } from "../model/stackEntries";
 import { PullOutTimer } from "../model/pullOut";

@@ -7,7 +7,7 @@ import { CHAPTER_HEADER, NOTE_LIST, TIME_CRAFT } from "../../model/cardKinds";
 import { parseCardColor } from "../../model/parseCardColor";
 import type { PlacedCard, TechniqueSummary } from "../../model/readBoardIntoPage";
 import { isLightColor } from "../../../kit/palettes";
-import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer";
+import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
 import { ActChooser, ColorButton, StageControl } from "../../view/cards/CardPopups";
 import { ChapterPicker } from "../../chapters";
 import type { DragSourceProps, DropTargetProps } from "../../dnd";

@@ -4,7 +4,7 @@
 
 import type { Board } from "../../model/board";
 import { isSceneCard } from "../../model/cardKinds";
-import { noteHtmlToText } from "../../../writer";
+import { noteHtmlToText } from "../../../writer/model";
 
 /** An entry of a character's profile, facts or backstory, or of a location, as far as dates go. */
 export interface DatedEntry {

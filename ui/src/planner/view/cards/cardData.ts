@@ -6,7 +6,7 @@ import { parseCardColor, type CardColor } from "../../model/parseCardColor";
 import { type Board, DEFAULT_ACT_ZONES, trackTitleAt, ORPHAN_SCENES, type WritingStyle } from "../../model/board";
 import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, isSpecialKind, type CardKind } from "../../model/cardKinds";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
-import { GROUP_LABEL, normalizeWritingStyle, noteHtmlToText } from "../../../writer";
+import { GROUP_LABEL, normalizeWritingStyle, noteHtmlToText } from "../../../writer/model";
 
 /** The card height of a track: everything, the essentials, or the title and notes only. */
 export type CardHeight = "full" | "mini" | "compact";

@@ -10,7 +10,7 @@ import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "../../model/c
 import { duplicateSlot as duplicateSlotScope } from "../../model/permuteSlots";
 import { insertPermutation, removePermutation } from "../../model/slotMap";
 import { noteAnchoredOn } from "../../model/notePlacement";
-import { noteHasText } from "../../../writer";
+import { noteHasText } from "../../../writer/model";
 import {
   arrayOf,
   hasCard,

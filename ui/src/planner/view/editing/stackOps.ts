@@ -19,7 +19,7 @@ import {
   withoutStackEntry,
   type StackEntry,
 } from "../../model/stackCardMoves";
-import { stripBeatIdMarker } from "../../../writer";
+import { stripBeatIdMarker } from "../../../writer/model";
 import { arrayOf, hasCard, type PageScope } from "./pageScope";
 
 function followed(scope: PageScope, before: Board, board: Board): PageScope {

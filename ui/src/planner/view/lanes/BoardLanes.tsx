@@ -3,7 +3,7 @@
 
 import { memo, useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
 import type { Board, WritingStyle } from "../../model/board";
-import { normalizeWritingStyle } from "../../../writer";
+import { normalizeWritingStyle } from "../../../writer/model";
 import { SceneCard } from "../cards/SceneCard";
 import { EmptySlot } from "../cards/EmptySlot";
 import { cardViewOf, slotLabel, type CardData, type CardHeight } from "../cards/cardData";

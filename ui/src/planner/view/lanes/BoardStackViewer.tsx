@@ -5,7 +5,7 @@ import { useEffect, useMemo, useState, type DragEvent } from "react";
 import { ORPHAN_SCENES, fieldOf, trackTitleAt, type Board, type ScenePurpose } from "../../model/board";
 import { StackViewer, stackViewerEntries } from "../../stacks";
 import { addChapterToOrder } from "../../chapters";
-import { normalizeWritingStyle } from "../../../writer";
+import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
 import { slotLabel } from "../cards/cardData";
 import type { CardOps } from "../cards/cardHost";

@@ -7,7 +7,7 @@ import { fieldOf, type Board } from "../../model/board";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { StackedCard } from "../../stacks";
 import { addChapterToOrder } from "../../chapters";
-import { normalizeWritingStyle } from "../../../writer";
+import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
 import { slotLabel } from "../cards/cardData";
 import { setStackField } from "../editing/fieldOps";

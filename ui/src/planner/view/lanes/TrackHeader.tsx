@@ -2,7 +2,7 @@
 // toggle, its writing style and its removal. Orphan Scenes uses a quieter form.
 
 import { useCallback, useEffect, useRef, useState } from "react";
-import { STYLE_BLURB, STYLE_LABEL, WRITING_STYLES, type WritingStyle } from "../../../writer";
+import { STYLE_BLURB, STYLE_LABEL, WRITING_STYLES, type WritingStyle } from "../../../writer/model";
 import { usePressOutside } from "../../../kit/usePressOutside";
 import { StyleIcon } from "../cards/StyleIcon";
 

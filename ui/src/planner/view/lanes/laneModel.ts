@@ -3,7 +3,7 @@
 // search of Orphan Scenes.
 
 import { ORPHAN_SCENES, groupTracks, slotCount, type Board, type Track } from "../../model/board";
-import { noteHtmlToText } from "../../../writer";
+import { noteHtmlToText } from "../../../writer/model";
 import { trackHeightOf, type CardHeight } from "../cards/cardData";
 
 /** One lane of the board. */

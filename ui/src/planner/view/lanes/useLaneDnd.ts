@@ -4,7 +4,7 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { newUuid } from "../../../kit/ids";
-import { normalizeWritingStyle } from "../../../writer";
+import { normalizeWritingStyle } from "../../../writer/model";
 import { lastMarkerLook, useBoardDnd, type BoardDnd, type DragSource } from "../../dnd";
 import type { ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
 import type { PlacedCard } from "../../model/readBoardIntoPage";

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { sanitizeNoteHtml } from "../../../writer";
+import { sanitizeNoteHtml } from "../../../writer/model";
 import { isCleanNoteMarkup } from "./cleanNoteMarkup";
 
 describe("notes that need no sanitiser", () => {

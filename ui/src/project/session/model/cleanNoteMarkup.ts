@@ -6,7 +6,7 @@
 // other element or attribute, a comment, a quote in the wrong place, a bare
 // ampersand or another character reference) goes through the full sanitiser.
 
-import { NOTE_CLASSES } from "../../../writer";
+import { NOTE_CLASSES } from "../../../writer/model";
 
 const CLASS_SET = new Set(NOTE_CLASSES);
 const MARKER_TYPE_CLASS = /^bm-[a-z0-9_-]{1,40}$/i;

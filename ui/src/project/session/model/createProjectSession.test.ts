@@ -8,7 +8,7 @@ import {
   RECENT_UNREADABLE_MESSAGE,
   SAVE_FAILED_MESSAGE,
 } from "./sessionTexts";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 
 const PATH = "/home/u/Novel.qlmr";
 

@@ -12,7 +12,7 @@ import {
   normaliseBoard,
   readBoardIntoPage,
   type Board,
-} from "../../../planner";
+} from "../../../planner/model";
 import {
   NEWER_FILE_EVENT,
   buildProjectFile,

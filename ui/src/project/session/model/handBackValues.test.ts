@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import { handBackValues, liftBoardViews, normaliseRefPhotos, normaliseWritingFont, type WritingFontDefaults } from "./handBackValues";
 
 const DEFAULTS: WritingFontDefaults = {

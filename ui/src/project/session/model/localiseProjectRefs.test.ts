@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { buildUidIndex, globaliseArc, type Board } from "../../../planner";
+import { buildUidIndex, globaliseArc, type Board } from "../../../planner/model";
 import { localiseProjectRefs } from "./localiseProjectRefs";
 
 const boards = [

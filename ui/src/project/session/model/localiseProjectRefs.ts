@@ -19,7 +19,7 @@ import {
   type ProfileEntry,
   type ProfileMaps,
   type UidIndex,
-} from "../../../planner";
+} from "../../../planner/model";
 
 /** The record keys of the three arc lists, by kind. */
 export const ARC_LIST_KEY: Readonly<Record<ArcKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems">> = {

@@ -9,8 +9,8 @@ import {
   TIME_CRAFT,
   isPlainObject,
   lastChangeDate,
-} from "../../../planner";
-import { noteHasText } from "../../../writer";
+} from "../../../planner/model";
+import { noteHasText } from "../../../writer/model";
 
 /** One book (a board that is not backstage) of a summary. */
 export interface RecentBook {

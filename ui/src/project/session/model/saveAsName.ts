@@ -1,7 +1,7 @@
 // The name Save As offers: the first board's name, without the characters a
 // file name cannot carry.
 
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 
 const FALLBACK = "My Story";
 

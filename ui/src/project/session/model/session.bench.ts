@@ -4,7 +4,7 @@
 // session with the real note sanitiser and a shell held in memory.
 
 import { bench, describe } from "vitest";
-import { sanitizeNoteHtml, extractBeatId } from "../../../writer";
+import { sanitizeNoteHtml, extractBeatId } from "../../../writer/model";
 import { createProjectSession, type ProjectSessionApi } from "./createProjectSession";
 import { createFakeWorld } from "./fakeSessionDeps";
 

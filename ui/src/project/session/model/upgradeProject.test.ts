@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { sanitizeNoteHtml } from "../../../writer";
-import type { Board } from "../../../planner";
+import { sanitizeNoteHtml } from "../../../writer/model";
+import type { Board } from "../../../planner/model";
 import { upgradeProject, upgradeQuickNote } from "./upgradeProject";
 
 function ids() {

@@ -12,7 +12,7 @@ import {
   repairChapterTitles,
   slotCount,
   type Board,
-} from "../../../planner";
+} from "../../../planner/model";
 import { checkProjectIds, type ReplacedId } from "../../record";
 import { isCleanNoteMarkup } from "./cleanNoteMarkup";
 

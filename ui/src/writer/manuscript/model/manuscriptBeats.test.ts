@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import { manuscriptEditorHtml } from "./manuscriptEditorHtml";
 import { beatWords, chapterLabels, manuscriptChapters, placeOfBeatKey, withNoteAt } from "./manuscriptBeats";
 

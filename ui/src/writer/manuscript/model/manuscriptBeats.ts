@@ -8,7 +8,7 @@ import {
   chapterSequence,
   isSceneCard,
   type Board,
-} from "../../../planner";
+} from "../../../planner/model";
 
 /** One beat of the Manuscript. */
 export interface ManuscriptBeat {

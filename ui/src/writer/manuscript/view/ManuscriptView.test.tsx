@@ -2,7 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import { beatIdSpan } from "../../model/finalizeNoteHtml";
 import { ManuscriptView } from "./ManuscriptView";
 import type { ManuscriptViewProps } from "./manuscriptProps";

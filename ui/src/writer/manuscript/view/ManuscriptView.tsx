@@ -1,5 +1,5 @@
 import { Fragment, memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent as ReactKeyboardEvent } from "react";
-import { chapterNames, effectiveBoardStyle, trackTitleAt } from "../../../planner";
+import { chapterNames, effectiveBoardStyle, trackTitleAt } from "../../../planner/model";
 import { updateSettings, useAppSettings, useTheme } from "../../../settings";
 import { cleanPastedHtml } from "../../model/cleanPastedHtml";
 import { applyContdCues } from "../../model/contdCues";

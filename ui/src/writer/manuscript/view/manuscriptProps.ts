@@ -1,7 +1,7 @@
 // What the planner hands the Manuscript view.
 
 import type { ReactNode } from "react";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import type { WritingStyle } from "../../model/writingStyleCss";
 import type { ManuscriptBeat, PlaceTest } from "../model/manuscriptBeats";
 import type { PageStart } from "../model/pageBreaks";

@@ -1,7 +1,7 @@
 // Where each beat id stands on the boards: versions are kept per beat id,
 // while the live draft and the title shown in notices belong to the card.
 
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import { extractBeatId } from "../../model/finalizeNoteHtml";
 import { effectiveStage } from "./beatVersion";
 

@@ -2,7 +2,7 @@
 // (the text of one revision stage), takes (alternatives kept beside the
 // drafts) and automatic "Before edits" copies.
 
-import { DRAFT_LABELS, DRAFT_STAGES, normStatus } from "../../../planner";
+import { DRAFT_LABELS, DRAFT_STAGES, normStatus } from "../../../planner/model";
 
 /** One kept version; `ts` is also its identity in the beat's list. */
 export interface BeatVersion {

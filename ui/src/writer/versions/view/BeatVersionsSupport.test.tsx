@@ -2,7 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, describe, expect, it } from "vitest";
-import { MemoryStorage, type Board } from "../../../planner";
+import { MemoryStorage, type Board } from "../../../planner/model";
 import { beatIdSpan } from "../../model/finalizeNoteHtml";
 import { createBeatVersionStore } from "../beatVersionStore";
 import { createDraftConflictNotices } from "../draftConflictNotices";

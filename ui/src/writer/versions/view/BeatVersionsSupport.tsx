@@ -1,5 +1,5 @@
 import { useEffect, useSyncExternalStore } from "react";
-import type { Board } from "../../../planner";
+import type { Board } from "../../../planner/model";
 import { beatVersionStore, type BeatVersionStore } from "../beatVersionStore";
 import { draftConflictNotices, followProjectNamespace, type DraftConflictNotices, type NamespaceSource } from "../draftConflictNotices";
 import { useBeatVersionIndex } from "../useBeatVersionIndex";
