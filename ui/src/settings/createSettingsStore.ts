@@ -11,7 +11,8 @@ import {
   type AppSettings,
   type SettingsGroup,
 } from "./model/defaultSettings";
-import { isPlainObject, normaliseAutosave, normaliseSettings } from "./model/normaliseSettings";
+import { isPlainObject } from "../kit/json";
+import { normaliseAutosave, normaliseSettings } from "./model/normaliseSettings";
 import { LEGACY_AUTOSAVE_FILE, LEGACY_SETTINGS_KEYS, settingsFromLegacy } from "./model/settingsFromLegacy";
 
 /** The part of browser storage the store uses; any call may throw. */

@@ -5,10 +5,7 @@
 import { hostReadJson, hostWriteJson } from "../bridge";
 import { createSettingsStore, type SettingsStore } from "./createSettingsStore";
 import type { AppSettings, SettingsGroup } from "./model/defaultSettings";
-
-function pageStorage(): Storage | null {
-  return typeof localStorage === "undefined" ? null : localStorage;
-}
+import { pageStorage } from "../kit/storage";
 
 /** The store of this page. */
 export const settingsStore: SettingsStore = createSettingsStore({

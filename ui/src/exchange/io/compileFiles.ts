@@ -14,6 +14,7 @@ import {
   takePendingCovers,
   type PendingCover,
 } from "../compile/covers";
+import { pageStorage } from "../../kit/storage";
 
 const MIME: Record<string, string> = {
   docx: "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
@@ -71,7 +72,7 @@ const shellStore: CoverStore = {
   readJson: hostReadJson,
   writeJson: hostWriteJson,
   remove: hostRemoveFile,
-  local: typeof localStorage !== "undefined" ? localStorage : null,
+  local: pageStorage(),
 };
 
 function asCover(value: unknown): string | null {

@@ -4,7 +4,7 @@
 // anchors on the active board sit in the item's own fields and the rest in
 // `away` ("page form"). These functions move between the two forms.
 
-import { isPlainObject } from "./cloneJson";
+import { isPlainObject } from "../../kit/json";
 import type { UidIndex } from "./uidIndex";
 
 export type ArcKind = "sq" | "pp" | "kn";

@@ -7,7 +7,7 @@ import { newBoard, type Board } from "./board";
 import { insertSlot } from "./boardOperations";
 import { insertPermutation, type SlotScope } from "./slotMap";
 import { permuteSlots } from "./permuteSlots";
-import { MemoryStorage } from "./keyValueStorage";
+import { MemoryStorage } from "../../kit/storage";
 
 const BOARDS = 5;
 const SLOTS = 300;

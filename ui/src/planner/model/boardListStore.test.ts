@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newBoard, type Board } from "./board";
 import { BoardListStore, type BoardListHost } from "./boardListStore";
-import { MemoryStorage } from "./keyValueStorage";
+import { MemoryStorage } from "../../kit/storage";
 import { BOARD_LIST_KEY, QUOTA_EXCEEDED_EVENT, SideArrayCache, readStoredBoardList } from "./storedBoardList";
 
 class CountingStorage extends MemoryStorage {

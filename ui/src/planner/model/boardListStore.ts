@@ -7,7 +7,7 @@ import { MIN_SHOWN_SLOTS, newBoard, type Board, type CoverThumb, type WritingSty
 import { PER_SLOT_FIELDS } from "./perSlotFields";
 import { noteBoardOf } from "./notePlacement";
 import { readBoardIntoPage } from "./readBoardIntoPage";
-import { isQuotaExceeded, readJson, type KeyValueStorage } from "./keyValueStorage";
+import { isQuotaExceeded, readJson, type KeyValueStorage } from "../../kit/storage";
 import {
   ARC_UPDATED_EVENT,
   BOARD_LIST_FILE,

@@ -6,7 +6,7 @@ import { newUuid } from "../../kit/ids";
 import { fieldOf, slotCount, type Board, type ChapterBeatRef, setField } from "./board";
 import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "./chapterIndex";
 import { FIELD_BY_NAME, PER_SLOT_FIELDS, STACK_SCOPE_FIELDS, type PerSlotFieldName } from "./perSlotFields";
-import { cloneJson } from "./cloneJson";
+import { cloneJson } from "../../kit/json";
 import { stripBeatIdMarker } from "../../writer/model";
 import { insertPermutation, remapBoardRefs, slotMapFromOrder } from "./slotMap";
 

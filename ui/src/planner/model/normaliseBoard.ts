@@ -14,7 +14,7 @@ import {
   type StoryMarker,
   type WritingStyle, setField } from "./board";
 import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSlotFields";
-import { isPlainObject } from "./cloneJson";
+import { isPlainObject } from "../../kit/json";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
 import { checkBeatIds } from "./checkBeatIds";
 import { normalizeWritingStyle } from "../../writer/model";

@@ -4,7 +4,7 @@
 
 import type { Board, ChapterBeatRef, StoryMarker } from "./board";
 import { ARC_ANCHOR_FIELDS, mapProfileEntries, type ArcItem, type ArcKind, type ProfileEntry, type ProfileMaps } from "./arcAnchors";
-import { isPlainObject } from "./cloneJson";
+import { isPlainObject } from "../../kit/json";
 
 /** Where each old slot went. */
 export interface SlotMap {

@@ -5,7 +5,7 @@
 // `followCards` afterwards, so the chapter orders and anchors follow by uid.
 
 import { slotCount, type Board, setField } from "./board";
-import { cloneJson } from "./cloneJson";
+import { cloneJson } from "../../kit/json";
 import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_SCOPE_FIELDS, STACK_SCOPE_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 
 /** One stacked card: its entry in every stack field. */

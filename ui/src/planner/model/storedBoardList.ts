@@ -4,7 +4,7 @@
 
 import { isSafeId, newUuid } from "../../kit/ids";
 import { slotCount, type Board } from "./board";
-import { isPlainObject } from "./cloneJson";
+import { isPlainObject } from "../../kit/json";
 import { normaliseBoard, type NormaliseBoardOptions } from "./normaliseBoard";
 
 export const BOARD_LIST_KEY = "qm-planners-v1";

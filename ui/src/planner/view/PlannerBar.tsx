@@ -16,6 +16,7 @@ import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
 import { lastMarkerLook } from "../dnd";
 import type { PlannerController } from "./PlannerController";
+import { readPageItem } from "../../kit/storage";
 
 /** Props of `PlannerBar`. */
 export interface PlannerBarProps {
@@ -39,13 +40,6 @@ export interface PlannerBarProps {
 // The starter beat catalogue is not in this version: the bar offers the card every board has.
 const STARTER_CARDS: readonly StarterCard[] = [{ kind: BLANK_SCENE_CARD, label: "Blank Scene Card" }];
 
-function readStorage(key: string): string | null {
-  try {
-    return typeof localStorage === "undefined" ? null : localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
 
 /** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
 function PageStarterBar({ controller }: { controller: PlannerController }) {
@@ -82,7 +76,7 @@ function PageStarterBar({ controller }: { controller: PlannerController }) {
       cards={STARTER_CARDS}
       onAddCard={() => controller.addSlotToTrack(controller.getUi().activeTrack, "blank")}
       cardDrag={cardDrag}
-      onAddMarker={() => controller.addMarkerAtEnd(lastMarkerLook(readStorage))}
+      onAddMarker={() => controller.addMarkerAtEnd(lastMarkerLook(readPageItem))}
       markerDrag={markerDrag}
     />
   );

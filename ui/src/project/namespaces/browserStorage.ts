@@ -1,3 +1,4 @@
+import { isQuotaExceeded, pageStorage } from "../../kit/storage";
 // Browser storage (shared by every window of the application), one key at a
 // time: a failure touches only that key. A write refused because storage is
 // full tells the planner, which asks the writer to free space.
@@ -5,19 +6,8 @@
 /** The window event sent when browser storage is full. */
 export const QUOTA_EXCEEDED_EVENT = "qm-quota-exceeded";
 
-function storage(): Storage | null {
-  try {
-    return typeof localStorage === "undefined" ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
+const storage = pageStorage;
 
-function isQuotaError(err: unknown): boolean {
-  if (!err || typeof err !== "object") return false;
-  const { name, code } = err as { name?: unknown; code?: unknown };
-  return name === "QuotaExceededError" || name === "NS_ERROR_DOM_QUOTA_REACHED" || code === 22 || code === 1014;
-}
 
 /** The stored text of a key, or null when absent or unreadable. */
 export function readStoredItem(key: string): string | null {
@@ -36,7 +26,7 @@ export function writeStoredItem(key: string, value: string): boolean {
     s.setItem(key, value);
     return true;
   } catch (err) {
-    if (isQuotaError(err) && typeof window !== "undefined") window.dispatchEvent(new Event(QUOTA_EXCEEDED_EVENT));
+    if (isQuotaExceeded(err) && typeof window !== "undefined") window.dispatchEvent(new Event(QUOTA_EXCEEDED_EVENT));
     return false;
   }
 }

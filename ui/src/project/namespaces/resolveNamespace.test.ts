@@ -22,7 +22,7 @@ vi.mock("../../bridge", () => ({
   hostDataFileExists: async (name: string) => (side.existsUnknown ? null : side.files.has(name)),
 }));
 
-import { MemoryStorage } from "./memoryStorage";
+import { MemoryStorage } from "../../kit/storage";
 import { CONTAINER_REGISTRY_FILE } from "./model/containerRegistry";
 import { boardKeys, projectKeys } from "./model/projectKeys";
 import { QUOTA_EXCEEDED_EVENT } from "./browserStorage";

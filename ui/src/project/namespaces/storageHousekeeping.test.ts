@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryStorage } from "./memoryStorage";
+import { MemoryStorage } from "../../kit/storage";
 import { dropNamespaceCopies, dropOtherBoardPhotos, dropOtherProjects } from "./storageHousekeeping";
 
 let storage: MemoryStorage;

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { BoardListStore, MemoryStorage, newBoard, type Board } from "../../planner/model";
+import { BoardListStore, newBoard, type Board } from "../../planner/model";
+import { MemoryStorage } from "../../kit/storage";
 import {
   buildProjectFile,
   fileFeatures,

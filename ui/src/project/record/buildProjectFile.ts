@@ -2,26 +2,10 @@
 // every key in writer order, boards from the newest list, and every arc and
 // scene reference re-expressed against the active board.
 
-import {
-  ARC_KINDS,
-  buildUidIndex,
-  derivedActs,
-  dropAwayOnMissingBoards,
-  globaliseArc,
-  globaliseRefs,
-  jsonEqual,
-  keysWithPrefix,
-  mapProfileEntries,
-  newBoard,
-  type ArcItem,
-  type ArcKind,
-  type Board,
-  type KeyValueStorage,
-  type ProfileEntry,
-  type ProfileMaps,
-  type UidIndex,
-} from "../../planner/model";
-import { isPlainObject } from "../../planner/model";
+import { ARC_KINDS, buildUidIndex, derivedActs, dropAwayOnMissingBoards, globaliseArc, globaliseRefs, mapProfileEntries, newBoard, type ArcItem, type ArcKind, type Board, type ProfileEntry, type ProfileMaps, type UidIndex } from "../../planner/model";
+import { keysWithPrefix, type KeyValueStorage } from "../../kit/storage";
+import { jsonEqual } from "../../kit/json";
+import { isPlainObject } from "../../kit/json";
 import { collectContributions, type ContributedKey, type ProjectKeyContributor } from "./projectKeys";
 
 /** The format number written into every project file. */

@@ -5,7 +5,8 @@
 // beat id follow it.
 
 import { isSafeId, newUuid } from "../../kit/ids";
-import { isPlainObject, normaliseBoard, type Board, type ReplacedIdKind } from "../../planner/model";
+import { normaliseBoard, type Board, type ReplacedIdKind } from "../../planner/model";
+import { isPlainObject } from "../../kit/json";
 
 /** One id that failed the check and the id that took its place ("" when its entry was left out). */
 export interface ReplacedId {

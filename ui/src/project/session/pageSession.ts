@@ -25,7 +25,7 @@ import {
   readFileMark,
   recordFileMark,
 } from "../../bridge";
-import { MemoryStorage, type KeyValueStorage } from "../../planner/model";
+import { MemoryStorage, pageStorage as browserStorage, type KeyValueStorage } from "../../kit/storage";
 import {
   dropNamespaceCopies,
   dropOtherBoardPhotos,
@@ -44,19 +44,16 @@ import {
 } from "../../settings";
 import { extractBeatId, sanitizeNoteHtml } from "../../writer/model";
 import { beatVersionStore, draftConflictNotices } from "../../writer/versions";
-import { isPlainObject, type Board } from "../../planner/model";
+import { type Board } from "../../planner/model";
+import { isPlainObject } from "../../kit/json";
 import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
 import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
 
 const fallbackStorage = new MemoryStorage();
 
 function storage(): KeyValueStorage {
-  try {
-    if (typeof localStorage !== "undefined") return localStorage;
-  } catch {
-    // A page without browser storage keeps its lists in memory.
-  }
-  return fallbackStorage;
+  // A page without browser storage keeps its lists in memory.
+  return browserStorage() ?? fallbackStorage;
 }
 
 /** The page's browser storage, looked up at each use. */

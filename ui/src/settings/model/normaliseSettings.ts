@@ -43,6 +43,7 @@ import { ZOOM_STEPS } from "./zoomStep";
 import { normaliseStemPresets } from "./normaliseStemPresets";
 import { DEFAULT_STEM_FONT, stemFontOf } from "./typeface";
 import { WRITING_FONTS } from "./writingFonts";
+import { isPlainObject } from "../../kit/json";
 
 /** Longest font stack kept; a longer one is not a font stack and falls back to the default. */
 export const FONT_STACK_MAX = 300;
@@ -61,10 +62,6 @@ export const TYPE_USE_KEY_MAX = 100;
 
 type Fields = Record<string, unknown>;
 
-/** True for a JSON object (not null, not a list). */
-export function isPlainObject(value: unknown): value is Fields {
-  return value !== null && typeof value === "object" && !Array.isArray(value);
-}
 
 function fieldsOf(value: unknown): Fields {
   return isPlainObject(value) ? value : {};

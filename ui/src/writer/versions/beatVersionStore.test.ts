@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { MemoryStorage, type Board } from "../../planner/model";
+import { type Board } from "../../planner/model";
+import { MemoryStorage } from "../../kit/storage";
 import { beatIdSpan } from "../model/finalizeNoteHtml";
 import { createBeatVersionStore, type BeatVersionStoreDeps } from "./beatVersionStore";
 import type { BeatVersion } from "./model/beatVersion";

@@ -5,7 +5,8 @@
 
 import { IS_DESKTOP, hostReadJson, hostWriteJson } from "../../bridge";
 import { isSafeId } from "../../kit/ids";
-import type { Board, KeyValueStorage } from "../../planner/model";
+import type { Board } from "../../planner/model";
+import { pageStorage, type KeyValueStorage } from "../../kit/storage";
 import type { ContributedKey, ProjectKeyContributor } from "../../project/record";
 import { beatVersionsKeys, getCurrentProjectNs } from "../../project/namespaces";
 import { normaliseBeatVersions, parseBeatVersions, type BeatVersion } from "./model/beatVersion";
@@ -264,13 +265,6 @@ export function createBeatVersionStore(deps: BeatVersionStoreDeps): BeatVersionS
 
 let pageStore: BeatVersionStore | null = null;
 
-function pageStorage(): KeyValueStorage | null {
-  try {
-    return typeof localStorage === "undefined" ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
 
 /** The page's store, over browser storage, the data folder's side files and the open project's namespace. */
 export function beatVersionStore(): BeatVersionStore {

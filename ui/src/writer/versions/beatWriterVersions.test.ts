@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { MemoryStorage } from "../../planner/model";
+import { MemoryStorage } from "../../kit/storage";
 import { createBeatVersionStore } from "./beatVersionStore";
 import { beatWriterVersions } from "./beatWriterVersions";
 import type { BeatVersion } from "./model/beatVersion";

@@ -2,7 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryStorage } from "../../planner/model";
+import { MemoryStorage } from "../../kit/storage";
 import { createBeatVersionStore } from "../versions/beatVersionStore";
 import { beatWriterVersions } from "../versions/beatWriterVersions";
 import type { BeatVersion } from "../versions/model/beatVersion";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { setField, type Board } from "../../model/board";
 import { PER_SLOT_FIELDS } from "../../model/perSlotFields";
-import { jsonEqual } from "../../model/cloneJson";
+import { jsonEqual } from "../../../kit/json";
 import type { SlotScope } from "../../model/slotMap";
 import { restoreRevision } from "./restoreRevision";
 import { revisionOf, type RevisionSnapshot } from "./revisions";

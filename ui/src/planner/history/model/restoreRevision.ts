@@ -5,7 +5,7 @@
 // slot map.
 
 import { slotCount, setField, type Board, type StoryMarker } from "../../model/board";
-import { cloneJson } from "../../model/cloneJson";
+import { cloneJson } from "../../../kit/json";
 import { PER_SLOT_FIELDS, type PerSlotFieldName } from "../../model/perSlotFields";
 import { remapSlotRefs, slotMapFromOrder, type SlotScope } from "../../model/slotMap";
 import { trackTitlesOf } from "../../model/permuteSlotsKeepingTracks";

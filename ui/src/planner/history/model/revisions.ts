@@ -2,7 +2,7 @@
 // per-slot fields, each labelled by what changed since the one before.
 
 import type { Board } from "../../model/board";
-import { cloneJson, isPlainObject, jsonEqual } from "../../model/cloneJson";
+import { cloneJson, isPlainObject, jsonEqual } from "../../../kit/json";
 
 /** One kept version of a board. */
 export interface RevisionSnapshot {

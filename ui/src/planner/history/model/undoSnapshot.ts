@@ -5,7 +5,7 @@
 
 import type { Board } from "../../model/board";
 import type { CardKind } from "../../model/cardKinds";
-import { cloneJson, isPlainObject } from "../../model/cloneJson";
+import { cloneJson, isPlainObject } from "../../../kit/json";
 import { slotCount, setField } from "../../model/board";
 import type { ArcLists, QuickNote } from "../../model/slotMap";
 

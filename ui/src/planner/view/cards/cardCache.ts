@@ -5,7 +5,7 @@
 
 import { SPECIAL_SUMMARIES, type TechniqueSummary } from "../../model/readBoardIntoPage";
 import { isPsychKind, psychCardIdOf, psychKindOf, type CardKind } from "../../model/cardKinds";
-import { isPlainObject } from "../../model/cloneJson";
+import { isPlainObject } from "../../../kit/json";
 
 /** One library request: GET without a body, POST with a JSON body; the parsed answer, or null. */
 export type LibraryRequest = (path: string, init?: { method: "POST"; body: unknown }) => Promise<unknown>;

@@ -6,7 +6,7 @@
 import { newUuid } from "../../../kit/ids";
 import { setField, slotCount, trackTitleAt, type Board, type ChapterBeatRef } from "../../model/board";
 import { BLANK_SCENE_CARD, type CardKind } from "../../model/cardKinds";
-import { cloneJson } from "../../model/cloneJson";
+import { cloneJson } from "../../../kit/json";
 import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "../../model/chapterIndex";
 import { slotToStackEntries, takeSlot } from "../../model/boardOperations";
 import { followCards } from "../../model/followCards";

@@ -25,6 +25,7 @@ import { MarkerStylePopover } from "../../toolbar/view/MarkerStylePopover";
 import { CHAPTER_PALETTE } from "../../model/chapterIndex";
 import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";
 import { useTheme } from "../../../settings";
+import { writePageItem } from "../../../kit/storage";
 
 /** What the lanes do besides the card operations. */
 export interface LaneActions {
@@ -283,11 +284,7 @@ function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLane
 
 // The look chosen in the marker popover becomes that of new markers; a storage that refuses it only loses that.
 function remember(key: string, value: string): void {
-  try {
-    localStorage.setItem(key, value);
-  } catch {
-    // New markers keep the look they had.
-  }
+  writePageItem(key, value);
 }
 
 // The drop strips open a moment after a marker drag starts: they push the cards (and the marker itself) aside,

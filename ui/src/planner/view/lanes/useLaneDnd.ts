@@ -11,6 +11,7 @@ import type { PlacedCard } from "../../model/readBoardIntoPage";
 import { pageCardCache } from "../cards/cardCache";
 import type { PlannerController } from "../PlannerController";
 import { scopeOf } from "../editing/pageScope";
+import { readPageItem } from "../../../kit/storage";
 
 /** The stacking question while it is open. */
 export interface PendingQuestion {
@@ -28,13 +29,6 @@ export interface LaneDnd {
   pending: PendingQuestion | null;
 }
 
-function readStorage(key: string): string | null {
-  try {
-    return typeof localStorage === "undefined" ? null : localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
 
 function placed(kind: unknown, uid: unknown): PlacedCard | null {
   if (typeof kind !== "number" || typeof uid !== "string" || uid === "") return null;
@@ -89,7 +83,7 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
           },
         });
       }),
-    markerLook: () => lastMarkerLook(readStorage),
+    markerLook: () => lastMarkerLook(readPageItem),
     now: () => Date.now(),
   });
 

@@ -4,15 +4,8 @@
 // per page; every outside effect goes through the injected dependencies.
 
 import { newUuid } from "../../../kit/ids";
-import {
-  BoardListStore,
-  buildUidIndex,
-  isPlainObject,
-  newBoard,
-  normaliseBoard,
-  readBoardIntoPage,
-  type Board,
-} from "../../../planner/model";
+import { BoardListStore, buildUidIndex, newBoard, normaliseBoard, readBoardIntoPage, type Board } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import {
   NEWER_FILE_EVENT,
   buildProjectFile,

@@ -4,7 +4,7 @@
 // every call in order.
 
 import type { BackupEntry, RotateOptions } from "../../../bridge";
-import { MemoryStorage } from "../../../planner/model";
+import { MemoryStorage } from "../../../kit/storage";
 import { DEFAULT_AUTOSAVE, type SessionAutosave, type SessionDeps } from "./sessionDeps";
 import type { RecentMenuEntry } from "./recentFiles";
 

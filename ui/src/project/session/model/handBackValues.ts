@@ -3,7 +3,8 @@
 // that exist normalise further; what no owner takes yet is kept exactly as
 // handed back here, so a save writes it again.
 
-import { isPlainObject, type Board } from "../../../planner/model";
+import { type Board } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import { CONTRIBUTED_KEY_DEFAULTS, type ContributedKey, type WritingFont } from "../../record";
 
 const OBJECT_KEYS: readonly ContributedKey[] = [

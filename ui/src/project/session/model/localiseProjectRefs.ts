@@ -5,21 +5,8 @@
 // else to the first board; their anchors and slot-numbered notes take the
 // uid of the card at that slot.
 
-import {
-  ARC_KINDS,
-  ARC_ANCHOR_FIELDS,
-  isPlainObject,
-  localiseArc,
-  localiseRefs,
-  mapProfileEntries,
-  switchArcBoard,
-  switchRefsBoard,
-  type ArcItem,
-  type ArcKind,
-  type ProfileEntry,
-  type ProfileMaps,
-  type UidIndex,
-} from "../../../planner/model";
+import { ARC_KINDS, ARC_ANCHOR_FIELDS, localiseArc, localiseRefs, mapProfileEntries, switchArcBoard, switchRefsBoard, type ArcItem, type ArcKind, type ProfileEntry, type ProfileMaps, type UidIndex } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 
 /** The record keys of the three arc lists, by kind. */
 export const ARC_LIST_KEY: Readonly<Record<ArcKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems">> = {

@@ -9,6 +9,7 @@ import {
   notABoard,
   tooLargeMessage,
 } from "./sessionTexts";
+import { isPlainObject } from "../../../kit/json";
 
 /** What the gate made of a text. */
 export type ParsedProject =
@@ -17,19 +18,15 @@ export type ParsedProject =
   /** Not JSON, no version, or not shaped as a project; `reason` is for the console. */
   | { kind: "invalid"; reason: string };
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 /** The first shape failure of a parsed value, or null when it is shaped as a project. */
 export function projectShapeProblem(value: unknown): string | null {
-  if (!isRecord(value)) return NOT_A_PROJECT;
+  if (!isPlainObject(value)) return NOT_A_PROJECT;
   const boards = value.planners;
   // A `planners` that is not a list is replaced by one fresh board later on.
   if (!Array.isArray(boards)) return null;
   for (let i = 0; i < boards.length; i++) {
     const board = boards[i];
-    if (!isRecord(board)) return notABoard(i + 1);
+    if (!isPlainObject(board)) return notABoard(i + 1);
     if (!Array.isArray(board.slotIds)) return boardWithoutCards(i + 1);
   }
   return null;

@@ -1,15 +1,8 @@
 // The short summary of a project file that the recent files keep: boards,
 // chapters, scenes, words, and per book its words, last change and cover.
 
-import {
-  BLANK_SCENE_CARD,
-  CHAPTER_HEADER,
-  NOTE_LIST,
-  ORPHAN_SCENES,
-  TIME_CRAFT,
-  isPlainObject,
-  lastChangeDate,
-} from "../../../planner/model";
+import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, ORPHAN_SCENES, TIME_CRAFT, lastChangeDate } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import { noteHasText } from "../../../writer/model";
 
 /** One book (a board that is not backstage) of a summary. */

@@ -2,7 +2,7 @@
 // summaries, for the Welcome screen and File ▸ Open Recent. One side file,
 // rewritten whole on every change; the menu follows every change.
 
-import { isPlainObject } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import { parseProjectText } from "./parseProjectText";
 import { projectSummary, type RecentSummary } from "./projectSummary";
 

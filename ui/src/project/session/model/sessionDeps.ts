@@ -4,7 +4,7 @@
 // that plugs in later.
 
 import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RotateOptions } from "../../../bridge";
-import type { KeyValueStorage } from "../../../planner/model";
+import type { KeyValueStorage } from "../../../kit/storage";
 import type { NamespaceResolution } from "../../namespaces";
 import type { ProjectFile } from "../../record";
 import type { WritingFontDefaults } from "./handBackValues";

@@ -4,15 +4,8 @@
 // and the repairs of the track titles reported.
 
 import { newUuid } from "../../../kit/ids";
-import {
-  isPlainObject,
-  mintMissingUids,
-  newBoard,
-  normaliseBoard,
-  repairChapterTitles,
-  slotCount,
-  type Board,
-} from "../../../planner/model";
+import { mintMissingUids, newBoard, normaliseBoard, repairChapterTitles, slotCount, type Board } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import { checkProjectIds, type ReplacedId } from "../../record";
 import { isCleanNoteMarkup } from "./cleanNoteMarkup";
 

@@ -23,6 +23,7 @@ import { PagesView, type Place, type PlaceOps } from "./PagesView";
 import { StoryTimeRuler } from "./StoryTimeRuler";
 import { Icon } from "../../../kit/Icon";
 import "./manuscript.css";
+import { pageStorage } from "../../../kit/storage";
 
 type Mode = "review" | "pages" | "edit";
 
@@ -49,13 +50,7 @@ const COMMIT_MS = 800;
 const HIGHLIGHT_ALL = "qm-find";
 const HIGHLIGHT_CURRENT = "qm-find-current";
 
-function storage(): Storage | null {
-  try {
-    return typeof localStorage === "undefined" ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
+const storage = pageStorage;
 
 function remember(key: string, value: string): void {
   try {

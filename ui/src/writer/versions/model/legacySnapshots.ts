@@ -3,7 +3,7 @@
 // so one key can hold another project's versions: these helpers let a file
 // bring its own lists back without ever removing someone else's.
 
-import { isPlainObject } from "../../../planner/model";
+import { isPlainObject } from "../../../kit/json";
 import { normaliseBeatVersions, type BeatVersion } from "./beatVersion";
 
 /** The prefix of every older version key. */

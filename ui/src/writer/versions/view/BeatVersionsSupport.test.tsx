@@ -2,7 +2,8 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, describe, expect, it } from "vitest";
-import { MemoryStorage, type Board } from "../../../planner/model";
+import { type Board } from "../../../planner/model";
+import { MemoryStorage } from "../../../kit/storage";
 import { beatIdSpan } from "../../model/finalizeNoteHtml";
 import { createBeatVersionStore } from "../beatVersionStore";
 import { createDraftConflictNotices } from "../draftConflictNotices";
