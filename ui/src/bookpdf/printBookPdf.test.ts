@@ -26,10 +26,9 @@ function fakeShell(s: Scenario) {
       listeners.add(handler);
       return () => listeners.delete(handler);
     },
-    invoke: async (cmd, args) => {
-      expect(cmd).toBe("book_pdf_start");
+    start: async (job) => {
       expect(listeners.size).toBe(1);
-      starts.push(args);
+      starts.push(job);
       if (s.startError) throw s.startError;
       // The outcome arrives later, as an event.
       setTimeout(() => s.events.forEach((e) => [...listeners].forEach((l) => l(e))), 0);

@@ -1,7 +1,6 @@
-import { invoke, listen } from "../bridge";
+import { hostBookPdfStart, hostPickPdfPath, listen } from "../bridge";
 import { outcomeOfDone, type BookPdfOutcome } from "./model/outcomeOfDone";
 import { proposedPdfName } from "./model/proposedPdfName";
-import { pickPdfPath } from "./pickPdfPath";
 
 /** A typeset book to print: its whole HTML document, the page size in inches and the name to offer. */
 export interface BookPdfRequest {
@@ -14,11 +13,11 @@ export interface BookPdfRequest {
 /** What printBookPdf uses of the shell; tests hand in their own. */
 export interface BookPdfDeps {
   pickPath(defaultPath: string): Promise<string | null>;
-  invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
+  start(job: { html: string; path: string; widthIn: number; heightIn: number }): Promise<unknown>;
   listen(event: string, handler: (detail: unknown) => void): () => void;
 }
 
-const shellDeps: BookPdfDeps = { pickPath: pickPdfPath, invoke, listen };
+const shellDeps: BookPdfDeps = { pickPath: hostPickPdfPath, start: hostBookPdfStart, listen };
 
 /** Prints the book to a PDF the writer picks: "saved", "failed", or null when cancelled. */
 export async function printBookPdf(request: BookPdfRequest, deps: BookPdfDeps = shellDeps): Promise<BookPdfOutcome> {
@@ -35,7 +34,7 @@ export async function printBookPdf(request: BookPdfRequest, deps: BookPdfDeps = 
     // Subscribed before the job starts, so even a quick outcome is heard.
     const stop = deps.listen("book-pdf-done", (detail) => settle(outcomeOfDone(detail)));
     deps
-      .invoke("book_pdf_start", { html: request.html, path, widthIn: request.widthIn, heightIn: request.heightIn })
+      .start({ html: request.html, path, widthIn: request.widthIn, heightIn: request.heightIn })
       .catch((err: unknown) => {
         if (settled) return;
         console.error("Print PDF error:", err);

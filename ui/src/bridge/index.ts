@@ -1,4 +1,13 @@
-export { invoke, listen } from "./transport";
+export { listen } from "./transport";
+export {
+  hostSetMenuState,
+  hostSetWindowTheme,
+  hostSetAppZoom,
+  hostEnforceMinWidth,
+  type MenuStateCommand,
+  type MenuStateCommands,
+} from "./shellState";
+export { hostGetShortcuts, hostLaunchDocuments, hostBookPdfStart, hostBookPdfTakeHtml } from "./shellQueries";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { errorText } from "./platform";
 export {

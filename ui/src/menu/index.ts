@@ -37,6 +37,4 @@ export { createMenuStateSender, type MenuStateSender } from "./model/createMenuS
 export { mergeMenuActions, givenActionIds } from "./model/mergeMenuActions";
 export { bindMenuAnswers, type MenuBindingOptions } from "./bindMenuAnswers";
 export { sessionMenuActions, settingsMenuActions, windowMenuActions, pushRoute, type MenuSession } from "./pageMenuActions";
-export { PlannerMenuAnswers, sendMenuCommand, type PlannerMenuAnswersProps } from "./view/PlannerMenuAnswers";
 export { pageShortcutFor, type PageShortcut, type ShortcutKey } from "./model/pageShortcutFor";
-export { RootMenuAnswers } from "./view/RootMenuAnswers";

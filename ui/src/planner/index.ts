@@ -6,9 +6,6 @@ export * from "./model";
 // The toolbar above the board and the host of the panels it opens.
 export * from "./toolbar";
 
-// The board on screen: the planner page, lanes, cards and the editing operations.
-export * from "./view";
-
 // Drag and drop on the board.
 export * from "./dnd";
 // Stacked cards and the stack viewer.

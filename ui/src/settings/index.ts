@@ -74,7 +74,4 @@ export {
 export { ZOOM_STEPS, DEFAULT_ZOOM, zoomStep, type ZoomStep } from "./model/zoomStep";
 export { SIDE_PANELS, openSidePanel, minWindowWidth, type SidePanel } from "./model/minWindowWidth";
 export { getSettings, updateSettings, resetSettings, subscribeSettings, initSettingsFromDisk } from "./settingsStore";
-export { useAppSettings } from "./useAppSettings";
-export { ThemeProvider, useTheme, type ThemeContextValue } from "./view/ThemeProvider";
 export { startZoomSync, applyZoomChoice, sendAppZoom } from "./zoomSync";
-export { useMinWindowWidth, sendMinWindowWidth } from "./useMinWindowWidth";

@@ -2,12 +2,12 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 vi.mock("../bridge", () => ({
   IS_DESKTOP: true,
-  invoke: vi.fn(() => Promise.resolve(null)),
+  hostSetAppZoom: vi.fn(() => Promise.resolve()),
   hostReadJson: vi.fn(() => Promise.resolve(null)),
   hostWriteJson: vi.fn(() => Promise.resolve()),
 }));
 
-import { invoke } from "../bridge";
+import { hostSetAppZoom } from "../bridge";
 import { createSettingsStore, type SettingsStore } from "./createSettingsStore";
 import { applyZoomChoice, sendAppZoom, startZoomSync } from "./zoomSync";
 
@@ -25,7 +25,7 @@ function memoryStore(zoom?: number): SettingsStore {
   });
 }
 
-beforeEach(() => vi.mocked(invoke).mockClear());
+beforeEach(() => vi.mocked(hostSetAppZoom).mockClear());
 
 describe("keeping the shell's zoom in step", () => {
   it("sends nothing at start, then each new zoom once, and nothing for other changes", () => {
@@ -52,10 +52,9 @@ describe("keeping the shell's zoom in step", () => {
     expect(store.get().appearance.zoom).toBe(125);
   });
 
-  it("asks the shell with the percent and ignores a refusal", async () => {
-    vi.mocked(invoke).mockRejectedValueOnce("unknown command");
+  it("asks the shell with the percent", async () => {
     sendAppZoom(110);
     await Promise.resolve();
-    expect(invoke).toHaveBeenCalledWith("set_app_zoom", { percent: 110 });
+    expect(hostSetAppZoom).toHaveBeenCalledWith(110);
   });
 });

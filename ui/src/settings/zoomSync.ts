@@ -2,7 +2,7 @@
 // view. The shell applies the stored zoom itself at launch, so the page
 // sends it only when it changes afterwards.
 
-import { IS_DESKTOP, invoke } from "../bridge";
+import { hostSetAppZoom } from "../bridge";
 import type { SettingsStore } from "./createSettingsStore";
 import type { AppSettings } from "./model/defaultSettings";
 import { zoomStep } from "./model/zoomStep";
@@ -10,10 +10,8 @@ import { settingsStore } from "./settingsStore";
 
 /** Asks the shell to zoom every web view to `percent`; failures are ignored. */
 export function sendAppZoom(percent: number): void {
-  if (!IS_DESKTOP) return;
-  invoke("set_app_zoom", { percent }).catch(() => {
-    // The web views keep their zoom; the setting is stored and applies at the next launch.
-  });
+  // On a failure the web views keep their zoom; the setting is stored and applies at the next launch.
+  void hostSetAppZoom(percent);
 }
 
 /** From now on, sends the zoom to the shell whenever the setting changes (never the zoom already in force); returns the function that stops. */

@@ -1,9 +1,13 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { APP_VERSION } from "../bridge";
-import { PlannerMenuAnswers, RootMenuAnswers } from "../menu";
-import { ProjectSessionLayer, projectSession } from "../project/session";
-import { PlannerPage, pageUndoLink, readUndoPageState, useBoardUndo, writeUndoPageState, type PlannerPageProps, type PlannerSession } from "../planner";
-import { ThemeProvider, initSettingsFromDisk, startZoomSync } from "../settings";
+import { PlannerMenuAnswers, RootMenuAnswers } from "../menu/view";
+import { projectSession } from "../project/session";
+import { ProjectSessionLayer } from "../project/session/view";
+import { pageUndoLink, readUndoPageState, useBoardUndo, writeUndoPageState } from "../planner/history/view";
+import type { PlannerSession } from "../planner/controller";
+import { PlannerPage, type PlannerPageProps } from "./planner/PlannerPage";
+import { initSettingsFromDisk, startZoomSync } from "../settings";
+import { ThemeProvider } from "../settings/view";
 import { routeOf, type Route } from "./routes";
 
 /** Set on the root element once the page's look comes from the stored settings. */

@@ -2,7 +2,7 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { PlannerWithUndo } from "./App";
-import { createMemorySession } from "../planner/view/memorySession";
+import { createMemorySession } from "../planner/controller/memorySession";
 import { layout, testBoard } from "../planner/view/testBoards";
 import type { Board } from "../planner/model";
 import { testRoot } from "../kit/testing/testRoot";

@@ -7,5 +7,3 @@ export * from "./model";
 export * from "./versions";
 export * from "./manuscript";
 
-// The Beat Writer.
-export * from "./view";

@@ -1,5 +1,5 @@
 // The script of "print/book.html", the page the window "book-pdf" opens on.
-import { invoke } from "../../bridge";
+import { hostBookPdfTakeHtml } from "../../bridge";
 import { runBookPage } from "../model/runBookPage";
 
 const line = document.getElementById("qm-book-line");
@@ -7,7 +7,7 @@ const line = document.getElementById("qm-book-line");
 void runBookPage({
   // Opened outside the application there is no message handler at all.
   inApp: typeof window.webkit?.messageHandlers?.ipc?.postMessage === "function",
-  takeHtml: () => invoke<string>("book_pdf_take_html"),
+  takeHtml: hostBookPdfTakeHtml,
   showLine: (text) => {
     if (line) line.textContent = text;
   },

@@ -6,6 +6,7 @@
 // puts the mark back.
 
 import type { CardHeight } from "./menuAnswerFor";
+import type { MenuStateCommand } from "../../bridge";
 
 export type CardViewMenuId =
   | "card-full-fanned"
@@ -46,10 +47,10 @@ export interface MenuState {
 }
 
 /** One menu-state command. */
-export interface MenuCommand {
-  cmd: "set_planner_menu_active" | "set_project_menu_open" | "set_card_view" | "set_lang_menu";
-  args: Record<string, unknown>;
-}
+export type MenuCommand = Extract<
+  MenuStateCommand,
+  { cmd: "set_planner_menu_active" | "set_project_menu_open" | "set_card_view" | "set_lang_menu" }
+>;
 
 /** The radio item of a spelling language: US English for "en-US", UK English for anything else. */
 export function langMenuId(spellLang: unknown): LangMenuId {

@@ -4,9 +4,10 @@
 // enabled only meanwhile.
 
 import { useEffect, useMemo, useRef, useState } from "react";
-import { IS_DESKTOP, invoke } from "../../bridge";
-import { useProjectSession, type ProjectSessionApi } from "../../project/session";
-import { useAppSettings, useTheme } from "../../settings";
+import { hostSetMenuState, IS_DESKTOP } from "../../bridge";
+import { type ProjectSessionApi } from "../../project/session";
+import { useProjectSession } from "../../project/session/hooks";
+import { useAppSettings, useTheme } from "../../settings/hooks";
 import { bindMenuAnswers } from "../bindMenuAnswers";
 import { createMenuStateSender } from "../model/createMenuStateSender";
 import type { CardHeight, MenuActions } from "../model/menuAnswerFor";
@@ -18,10 +19,8 @@ import { sessionMenuActions, settingsMenuActions, windowMenuActions } from "../p
 
 /** Carries one menu-state command to the shell; failures are ignored, the page is right either way. */
 export function sendMenuCommand(command: MenuCommand): void {
-  if (!IS_DESKTOP) return;
-  invoke(command.cmd, command.args).catch(() => {
-    // The menu keeps its last state; the next change sends again.
-  });
+  // On a failure the menu keeps its last state; the next change sends again.
+  void hostSetMenuState(command);
 }
 
 const SHORTCUT_ACTIONS = { saveAs: "saveAs", save: "save", open: "open", settings: "openSettings", probe: "probe" } as const;

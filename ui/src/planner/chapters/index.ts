@@ -114,13 +114,3 @@ export {
   type PoolSearch,
   type StructureStage,
 } from "./model/chaptersViewModel";
-export { ChapterPicker, type ChapterPickerProps } from "./view/ChapterPicker";
-export { ReadingOrderDialog, type ReadingOrderDialogProps } from "./view/ReadingOrderDialog";
-export {
-  ChapterConflictDialog,
-  ChapterConflictFlow,
-  type ChapterConflictDialogProps,
-  type ChapterConflictFlowProps,
-  type ConflictUndo,
-} from "./view/ChapterConflictDialog";
-export { ChaptersView, type ChapterCardRole, type ChaptersViewProps, type PoolHandlers, type StructureHandlers } from "./view/ChaptersView";

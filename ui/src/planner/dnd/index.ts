@@ -34,12 +34,3 @@ export {
 } from "./model/storyMarkers";
 export { AUTO_SCROLL_ZONE, AUTO_SCROLL_MAX, AUTO_SCROLL_PINNED_UP, autoScrollStep, inMiddle, type AutoScrollInput } from "./model/autoScroll";
 export { SEARCH_DRAG_LINGER_MS, BoardDragController, type DragHost, type DragState } from "./model/dragController";
-export {
-  TRANSIT_DRAG_TYPE,
-  useBoardDnd,
-  type BoardDnd,
-  type BoardDndOptions,
-  type DragSourceProps,
-  type DropTargetProps,
-  type StackDropSide,
-} from "./view/useBoardDnd";

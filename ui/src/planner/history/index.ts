@@ -41,15 +41,3 @@ export {
   type RevisionStorage,
 } from "./model/revisionRecorder";
 export { restoreRevision, type RestoreContext } from "./model/restoreRevision";
-export { useBoardUndo, type BoardUndo, type BoardUndoOptions } from "./view/useBoardUndo";
-export { useRevisionHistory, defaultRevisionStorage, type RevisionHistoryOptions } from "./view/useRevisionHistory";
-export { RevisionHistoryList, type RevisionHistoryListProps } from "./view/RevisionHistoryList";
-export {
-  pageUndoLink,
-  pageUndoSteps,
-  readUndoPageState,
-  writeUndoPageState,
-  type PageUndoLink,
-  type UndoPagePort,
-  type UndoSessionPort,
-} from "./view/pageUndo";

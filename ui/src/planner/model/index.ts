@@ -24,3 +24,31 @@ export * from "./followCards";
 export * from "./permuteSlotsKeepingTracks";
 export * from "./stackCardMoves";
 export * from "./chapterChangeQuestion";
+
+// Cards, lanes and questions as the page draws them, and the editing operations.
+export {
+  cardDataAt,
+  cardViewOf,
+  trackHeightOf,
+  slotLabel,
+  slotStyle,
+  titlePlaceholder,
+  synopsisPlaceholder,
+  ghostCount,
+  parseWordTarget,
+  kindFooter,
+  speedStep,
+  demandStep,
+  tensionStep,
+  type CardData,
+  type CardHeight,
+  type CardView,
+} from "./cardData";
+export { boardLanes, passesOrphanSearch, laneCardCount, type Lane, type OrphanSearch } from "./laneModel";
+export { questionCard, type PlannerQuestion, type QuestionChoice, type QuestionCard, type QuestionButton } from "./plannerQuestions";
+export * from "./editing/pageScope";
+export * from "./editing/slotOps";
+export * from "./editing/trackOps";
+export * from "./editing/stackOps";
+export * from "./editing/fieldOps";
+export * from "./editing/sendCardToBoard";

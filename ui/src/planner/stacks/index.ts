@@ -25,13 +25,3 @@ export {
   type StackViewerEntry,
 } from "./model/stackEntries";
 export { PullOutTimer } from "./model/pullOut";
-export {
-  StackedCard,
-  parseWords,
-  type ChapterRole,
-  type StackedBeatRequest,
-  type StackedCardProps,
-  type StackedConflict,
-} from "./view/StackedCard";
-export { StackViewer, type StackViewerBeatRequest, type StackViewerProps } from "./view/StackViewer";
-export { ScenePurposeDialog, type ScenePurposeDialogProps } from "./view/ScenePurposeDialog";

@@ -1,12 +1,5 @@
 // The planner's toolbar and the host of the panels it opens.
 
-export { PlannerToolbar, type PlannerToolbarProps, type PlannerViewMode, type ToolbarBoard } from "./view/PlannerToolbar";
-export { PanelHost, type PanelHostProps } from "./view/PanelHost";
-export { MoreDrawer, type MoreDrawerProps } from "./view/MoreDrawer";
-export { StarterBar, type StarterBarProps, type StarterCard, type DragHandlers } from "./view/StarterBar";
-export { MarkerStylePopover, type MarkerStylePopoverProps } from "./view/MarkerStylePopover";
-export { TermCard, type StoryTerm } from "./view/TermCard";
-export { usePanelHost, type PanelHostState } from "./usePanelHost";
 export { openLibraryPage } from "./openLibraryPage";
 export { PanelRegistry, plannerPanels, type HostedPanelProps } from "./model/panelRegistry";
 export {

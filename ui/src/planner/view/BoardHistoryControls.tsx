@@ -5,8 +5,9 @@
 import { useCallback, useEffect, useState, useSyncExternalStore } from "react";
 import { listen } from "../../bridge";
 import type { Board } from "../model/board";
-import { RevisionHistoryList, pageUndoLink, useRevisionHistory, type RevisionSnapshot, type RevisionStorage } from "../history";
-import type { PlannerController, PlannerSession } from "./PlannerController";
+import { type RevisionSnapshot, type RevisionStorage } from "../history";
+import { RevisionHistoryList, pageUndoLink, useRevisionHistory } from "../history/view";
+import type { PlannerController, PlannerSession } from "../controller/PlannerController";
 import { Icon } from "../../kit/Icon";
 
 /** The menu's history item. */

@@ -2,8 +2,8 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { ChaptersPane } from "./ChaptersPane";
-import { PlannerController } from "./PlannerController";
-import { createMemorySession } from "./memorySession";
+import { PlannerController } from "../controller/PlannerController";
+import { createMemorySession } from "../controller/memorySession";
 import { idMaker, testBoard, type SlotRow } from "./testBoards";
 import { testRoot } from "../../kit/testing/testRoot";
 

@@ -11,30 +11,12 @@ import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { newUuid } from "../../kit/ids";
 import { noteHtmlToText } from "../../writer/model";
-import {
-  ChapterConflictFlow,
-  ChaptersView,
-  actZonesOf,
-  addActZone,
-  chapterAct,
-  mergeActZone,
-  newChapterName,
-  nextActZone,
-  orderedActZones,
-  renameActZone,
-  resolveChapterDrop,
-  resolveExternalChapterDrop,
-  setChapterAct,
-  setSlotChapter,
-  type ChapterBlock,
-  type ChapterCardRole,
-  type ChapterScope,
-  type PoolSearch,
-} from "../chapters";
-import { pageUndoSteps } from "../history";
+import { actZonesOf, addActZone, chapterAct, mergeActZone, newChapterName, nextActZone, orderedActZones, renameActZone, resolveChapterDrop, resolveExternalChapterDrop, setChapterAct, setSlotChapter, type ChapterBlock, type ChapterScope, type PoolSearch } from "../chapters";
+import { ChapterConflictFlow, ChaptersView, type ChapterCardRole } from "../chapters/view";
+import { pageUndoSteps } from "../history/view";
 import { ChapterChangeDialog } from "./lanes/ChapterChangeDialog";
-import { setSlotField } from "./editing/fieldOps";
-import type { PlannerController, PlannerSession } from "./PlannerController";
+import { setSlotField } from "../model/editing/fieldOps";
+import type { PlannerController, PlannerSession } from "../controller/PlannerController";
 
 /** Props of `ChaptersPane`. */
 export interface ChaptersPaneProps {

@@ -2,20 +2,20 @@
 // the card view, Glance and the panel buttons, fed from the active board.
 
 import { useMemo, useState, type ReactNode } from "react";
-import { invoke, IS_DESKTOP } from "../../bridge";
+import { hostOpenDashboard, IS_DESKTOP } from "../../bridge";
 import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { PlannerToolbar, type PlannerViewMode } from "../toolbar/view/PlannerToolbar";
 import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId } from "../toolbar/model/toolbarLayout";
-import type { PanelHostState } from "../toolbar/usePanelHost";
-import type { CardHeight } from "./cards/cardData";
-import { boardLanes } from "./lanes/laneModel";
+import type { PanelHostState } from "../toolbar/view/usePanelHost";
+import type { CardHeight } from "../model/cardData";
+import { boardLanes } from "../model/laneModel";
 import { StarterBar, type DragHandlers, type StarterCard } from "../toolbar/view/StarterBar";
 import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
 import { lastMarkerLook } from "../dnd";
-import type { PlannerController } from "./PlannerController";
+import type { PlannerController } from "../controller/PlannerController";
 import { readPageItem } from "../../kit/storage";
 
 /** Props of `PlannerBar`. */
@@ -92,10 +92,7 @@ function noteCount(board: Board): number {
 /** The Dashboard is a window of its own; the other tools are the page's. */
 function openTool(id: PanelId): boolean {
   if (id !== "dashboard") return false;
-  if (IS_DESKTOP)
-    invoke("plugin:window|open_dashboard", {}).catch(() => {
-      // The button stays as it was; the menu offers the same window.
-    });
+  if (IS_DESKTOP) void hostOpenDashboard();
   return true;
 }
 

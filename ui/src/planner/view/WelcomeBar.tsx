@@ -3,7 +3,7 @@
 
 import { PlannerToolbar } from "../toolbar/view/PlannerToolbar";
 import { EMPTY_TOOLBAR_FACTS } from "../toolbar/model/toolbarLayout";
-import { usePanelHost } from "../toolbar/usePanelHost";
+import { usePanelHost } from "../toolbar/view/usePanelHost";
 
 /** The Welcome state's toolbar; `onNewProject` is what the board and Tracks buttons do. */
 export function WelcomeBar({ onNewProject }: { onNewProject(): void }) {

@@ -8,10 +8,10 @@ import { renderToString } from "react-dom/server";
 import type { Board } from "../model/board";
 import { readBoardIntoPage } from "../model/readBoardIntoPage";
 import { chapterColor, chapterNames } from "../model/chapterIndex";
-import { cardDataAt } from "./cards/cardData";
+import { cardDataAt } from "../model/cardData";
 import { BoardLanes, type LaneActions } from "./lanes/BoardLanes";
-import { PlannerController } from "./PlannerController";
-import { createMemorySession } from "./memorySession";
+import { PlannerController } from "../controller/PlannerController";
+import { createMemorySession } from "../controller/memorySession";
 
 const TRACKS = 10;
 const PER_TRACK = 150;

@@ -47,11 +47,3 @@ export {
 } from "./model/createProjectSession";
 export { projectSession, pageSessionDeps } from "./pageSession";
 export { bindFileMenuEvents, FILE_MENU_EVENTS } from "./bindFileMenuEvents";
-export { useProjectSession } from "./view/useProjectSession";
-export { ProjectSessionLayer, bindInteractions } from "./view/ProjectSessionLayer";
-export { ArrivalDialog } from "./view/ArrivalDialog";
-export { LockDialog } from "./view/LockDialog";
-export { UnsavedChangesDialog } from "./view/UnsavedChangesDialog";
-export { SaveStatusLine } from "./view/SaveStatusLine";
-export { MessageBox } from "./view/MessageBox";
-export { ProjectUpdatedBanner, AutosavePausedBanner } from "./view/SessionBanners";

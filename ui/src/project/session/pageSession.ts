@@ -20,7 +20,8 @@ import {
   hostRotateQlmrBackup,
   hostWriteJson,
   hostWriteToPath,
-  invoke,
+  hostLaunchDocuments,
+  hostSetMenuState,
   noteDiskStamp,
   readFileMark,
   recordFileMark,
@@ -67,14 +68,6 @@ const pageStorage: KeyValueStorage = {
   },
 };
 
-async function quietCall(cmd: string, args: Record<string, unknown>): Promise<void> {
-  if (!IS_DESKTOP) return;
-  try {
-    await invoke(cmd, args);
-  } catch {
-    // Menu updates are a courtesy; a failure changes nothing else.
-  }
-}
 
 /** The shell as the session uses it. */
 export const pageSessionBridge: SessionBridge = {
@@ -98,17 +91,10 @@ export const pageSessionBridge: SessionBridge = {
   lockRelease: hostProjectLockRelease,
   readJson: (name) => hostReadJson(name),
   writeJson: hostWriteJson,
-  setRecentMenu: (entries) => quietCall("set_recent_menu", { entries }),
-  setAutosaveMenu: (active) => quietCall("set_autosave_menu", { active }),
-  setBackupMenu: (active) => quietCall("set_backup_menu", { active }),
-  launchDocuments: async () => {
-    if (!IS_DESKTOP) return null;
-    try {
-      return await invoke("plugin:deep-link|get_current");
-    } catch {
-      return null;
-    }
-  },
+  setRecentMenu: (entries) => hostSetMenuState({ cmd: "set_recent_menu", args: { entries } }),
+  setAutosaveMenu: (active) => hostSetMenuState({ cmd: "set_autosave_menu", args: { active } }),
+  setBackupMenu: (active) => hostSetMenuState({ cmd: "set_backup_menu", args: { active } }),
+  launchDocuments: hostLaunchDocuments,
   emit: (event, detail) => {
     if (typeof window !== "undefined") window.dispatchEvent(new CustomEvent(event, { detail }));
   },

@@ -2,7 +2,7 @@
 // system's colour-scheme query, the root element, and the shell's window
 // theme and menu mark.
 
-import { IS_DESKTOP, invoke } from "../../bridge";
+import { hostSetMenuState, hostSetWindowTheme } from "../../bridge";
 import { DARK_SCHEME_QUERY, DARK_THEME_CLASS } from "../model/themeMode";
 import { getSettings, subscribeSettings, updateSettings } from "../settingsStore";
 import type { ThemeHost } from "../themeController";
@@ -17,12 +17,6 @@ function darkQuery(): MediaQueryList | null {
   }
 }
 
-function fireAndForget(cmd: string, args: Record<string, unknown>): void {
-  if (!IS_DESKTOP) return;
-  invoke(cmd, args).catch(() => {
-    // The window and the menu keep their last look; the page is right either way.
-  });
-}
 
 /** The host of the page's theme provider. */
 export function pageThemeHost(): ThemeHost {
@@ -42,7 +36,8 @@ export function pageThemeHost(): ThemeHost {
     setDarkClass: (on) => {
       if (typeof document !== "undefined") document.documentElement.classList.toggle(DARK_THEME_CLASS, on);
     },
-    setWindowTheme: (theme) => fireAndForget("plugin:window|set_theme", { theme }),
-    setThemeMenu: (active) => fireAndForget("set_theme_menu", { active }),
+    // Failures leave the window and the menu with their last look; the page is right either way.
+    setWindowTheme: (theme) => void hostSetWindowTheme(theme),
+    setThemeMenu: (active) => void hostSetMenuState({ cmd: "set_theme_menu", args: { active } }),
   };
 }

@@ -2,10 +2,6 @@
 // order (Review, Pages and Edit), its exports, story-time ruler and glide
 // scrolling.
 
-export { ManuscriptView } from "./view/ManuscriptView";
-export type { ManuscriptViewProps, ManuscriptBook, ManuscriptSession, SceneInfoRenderers } from "./view/manuscriptProps";
-export { PagesView, type PagesViewProps, type Place, type PlaceOps } from "./view/PagesView";
-export { StoryTimeRuler, type StoryTimeRulerProps, type RulerBeat, type RulerBoard } from "./view/StoryTimeRuler";
 export {
   manuscriptChapters,
   withNoteAt,
@@ -25,6 +21,6 @@ export { countedWalk, countedIndexOf, findBySnippet, snippetAt, EDITOR_BLOCKS, t
 export { locatePageBreaks, breakLabels, type PageStart, type BreakSpot } from "./model/pageBreaks";
 export { zoomStepFrom, pagesViewShown, ZOOM_STEPS_PCT, type PagesZoom } from "./model/pagesZoom";
 export { parseStoryDate, beatTimes, timeStamp, type TimeInfo, type BeatTime } from "./model/storyTime";
-export { GLIDE_MS, prefersReducedMotion, attachGlide, useGlide, type Glide, type GlideAxis, type GlideSetting } from "./glide";
-export { glideSettingOf } from "./glideSetting";
+export { GLIDE_MS, prefersReducedMotion, attachGlide, useGlide, type Glide, type GlideAxis, type GlideSetting } from "../../kit/glide";
+export { glideSettingOf } from "../../kit/glideSetting";
 export { exportManuscript } from "./exportManuscript";

@@ -129,3 +129,4 @@ export {
   wrapLooseSlugLine,
   type Caret,
 } from "./stripScriptFontStyling";
+export { requestPosition, type BeatWriterRequest, type BeatPurpose, type MotivationEntry } from "./beatWriterRequest";

@@ -80,10 +80,6 @@ export {
   type OpenedFileOptions,
   type OpenedVersions,
 } from "./beatVersionStore";
-export { useBeatVersionIndex } from "./useBeatVersionIndex";
-export { VersionsPanel, versionsButtonLabel, type VersionsPanelProps } from "./view/VersionsPanel";
-export { Audition, type AuditionProps } from "./view/Audition";
-export { DraftConflictNoticeView, type DraftConflictNoticeProps } from "./view/DraftConflictNotice";
 export { beatWriterVersions, pageBeatWriterVersions, type BeatWriterVersionHooks } from "./beatWriterVersions";
 export {
   createDraftConflictNotices,
@@ -93,4 +89,3 @@ export {
   type ShownDraftConflicts,
   type NamespaceSource,
 } from "./draftConflictNotices";
-export { BeatVersionsSupport, type BeatVersionsSupportProps } from "./view/BeatVersionsSupport";

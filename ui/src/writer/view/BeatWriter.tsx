@@ -5,7 +5,7 @@
 // and, synchronously, whenever the planner flushes before a save.
 
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type CSSProperties, type KeyboardEvent } from "react";
-import { useAppSettings } from "../../settings";
+import { useAppSettings } from "../../settings/hooks";
 import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL, readBeatMarkers } from "../model/readBeatMarkers";
 import { GAP_LABEL_ATTR, countOpenGapsInHtml } from "../model/resolveGapInHtml";
 import { noteToEditorHtml, removeEditorDecorations } from "../model/noteToEditorHtml";
@@ -17,7 +17,7 @@ import { GROUP_LABEL, STYLE_BLURB, STYLE_LABEL, isScriptLike, resolveStyle, styl
 import { noteHtmlToText } from "../model/noteWordCount";
 import { VersionsPanel, versionsButtonLabel } from "../versions/view/VersionsPanel";
 import { effectiveStage, type BeatVersion } from "../versions/model/beatVersion";
-import { requestPosition, type BeatWriterRequest } from "./beatWriterRequest";
+import { requestPosition, type BeatWriterRequest } from "../model/beatWriterRequest";
 import { HandBack } from "./handBack";
 import { typedPunctuation, type KeyPress } from "./typedPunctuation";
 import { gapCapture, gapToken } from "./gapTrigger";

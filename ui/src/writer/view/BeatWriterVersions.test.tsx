@@ -8,7 +8,7 @@ import { beatWriterVersions } from "../versions/beatWriterVersions";
 import type { BeatVersion } from "../versions/model/beatVersion";
 import { beatIdSpan, stripBeatIdMarker } from "../model/finalizeNoteHtml";
 import { BeatWriter } from "./BeatWriter";
-import type { BeatWriterRequest } from "./beatWriterRequest";
+import type { BeatWriterRequest } from "../model/beatWriterRequest";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 

@@ -4,7 +4,7 @@
 
 import { useEffect, useMemo, useRef, useState, type DragEvent } from "react";
 import type { ScenePurpose } from "../../model/board";
-import { ChapterPicker } from "../../chapters";
+import { ChapterPicker } from "../../chapters/view";
 import { ColorButton, StageControl } from "../../view/cards/CardPopups";
 import { parseCardColor } from "../../model/parseCardColor";
 import { noteHtmlToText, isHtmlNote, type WritingStyle } from "../../../writer/model";

@@ -9,8 +9,8 @@ import type { PlacedCard, TechniqueSummary } from "../../model/readBoardIntoPage
 import { isLightColor } from "../../../kit/palettes";
 import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
 import { ActChooser, ColorButton, StageControl } from "../../view/cards/CardPopups";
-import { ChapterPicker } from "../../chapters";
-import type { DragSourceProps, DropTargetProps } from "../../dnd";
+import { ChapterPicker } from "../../chapters/view";
+import type { DragSourceProps, DropTargetProps } from "../../dnd/view";
 import { Icon } from "../../../kit/Icon";
 import "./stacks.css";
 

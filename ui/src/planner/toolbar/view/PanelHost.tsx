@@ -1,7 +1,7 @@
 import { useSyncExternalStore, type ComponentType } from "react";
 import { plannerPanels, missingPanelText, type HostedPanelProps, type PanelRegistry } from "../model/panelRegistry";
 import { COMPACT_ORDER, PANEL_LABELS, isPanelOpen, sidePanelOf, type PanelId } from "../model/toolbarLayout";
-import type { PanelHostState } from "../usePanelHost";
+import type { PanelHostState } from "./usePanelHost";
 
 /** What the host mounts and passes on. */
 export interface PanelHostProps {

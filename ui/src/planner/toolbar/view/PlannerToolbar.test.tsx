@@ -4,7 +4,7 @@ import { createRoot, type Root } from "react-dom/client";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { PanelRegistry, type HostedPanelProps } from "../model/panelRegistry";
 import { EMPTY_TOOLBAR_FACTS, type ToolbarFacts } from "../model/toolbarLayout";
-import { usePanelHost } from "../usePanelHost";
+import { usePanelHost } from "./usePanelHost";
 import { PanelHost } from "./PanelHost";
 import { PlannerToolbar, type PlannerToolbarProps } from "./PlannerToolbar";
 

@@ -13,7 +13,7 @@ import {
   type PanelId,
   type ToolbarFacts,
 } from "../model/toolbarLayout";
-import type { PanelHostState } from "../usePanelHost";
+import type { PanelHostState } from "./usePanelHost";
 import { MoreDrawer } from "./MoreDrawer";
 import { PanelIcon } from "./PanelIcon";
 import "./toolbar.css";

@@ -21,7 +21,7 @@ import {
   titlePlaceholder,
   type CardData,
   type CardView,
-} from "./cardData";
+} from "../../model/cardData";
 import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";

@@ -1,7 +1,7 @@
 // The modal card of the board's questions.
 
 import { Modal } from "../../../kit/Modal";
-import { questionCard, type PlannerQuestion, type QuestionChoice } from "./plannerQuestions";
+import { questionCard, type PlannerQuestion, type QuestionChoice } from "../../model/plannerQuestions";
 
 /** Props of `QuestionDialog`. */
 export interface QuestionDialogProps {

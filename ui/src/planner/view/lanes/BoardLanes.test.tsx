@@ -2,8 +2,8 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import type { Board } from "../../model/board";
-import { PlannerPage } from "../PlannerPage";
-import { createMemorySession } from "../memorySession";
+import { PlannerPage } from "../../../shell/planner/PlannerPage";
+import { createMemorySession } from "../../controller/memorySession";
 import { layout, testBoard, type SlotRow } from "../testBoards";
 import { testRoot } from "../../../kit/testing/testRoot";
 

@@ -6,11 +6,11 @@ import type { Board, WritingStyle } from "../../model/board";
 import { normalizeWritingStyle } from "../../../writer/model";
 import { SceneCard } from "../cards/SceneCard";
 import { EmptySlot } from "../cards/EmptySlot";
-import { cardViewOf, slotLabel, type CardData, type CardHeight } from "../cards/cardData";
+import { cardViewOf, slotLabel, type CardData, type CardHeight } from "../../model/cardData";
 import { TrackHeader } from "./TrackHeader";
-import { CELL_PX, boardLanes, laneCardCount, passesOrphanSearch, type Lane } from "./laneModel";
+import { CELL_PX, boardLanes, laneCardCount, passesOrphanSearch, type Lane } from "../../model/laneModel";
 import { VirtualRow, type RowItem } from "./VirtualRow";
-import type { PlannerController, PlannerUi } from "../PlannerController";
+import type { PlannerController, PlannerUi } from "../../controller/PlannerController";
 import { CardHostContext, useCardHost, type CardHost } from "../cards/cardHost";
 import { gapOffered } from "../../dnd";
 import { SHOW_IN_TRACK_HIGHLIGHT_MS } from "../../stacks";
@@ -20,11 +20,11 @@ import { BoardStackViewer } from "./BoardStackViewer";
 import { ChapterChangeDialog } from "./ChapterChangeDialog";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";
 import { MarkerRun, useEditingMarker, type LaneMarkers } from "./StoryMarkerChip";
-import { MARKER_PX, MARKER_STRIP_PX, markersBySlot, type MarkerRef } from "./storyMarkerLanes";
+import { MARKER_PX, MARKER_STRIP_PX, markersBySlot, type MarkerRef } from "../../model/storyMarkerLanes";
 import { MarkerStylePopover } from "../../toolbar/view/MarkerStylePopover";
 import { CHAPTER_PALETTE } from "../../model/chapterIndex";
 import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";
-import { useTheme } from "../../../settings";
+import { useTheme } from "../../../settings/hooks";
 import { writePageItem } from "../../../kit/storage";
 
 /** What the lanes do besides the card operations. */

@@ -3,15 +3,16 @@
 
 import { useEffect, useMemo, useState, type DragEvent } from "react";
 import { ORPHAN_SCENES, fieldOf, trackTitleAt, type Board, type ScenePurpose } from "../../model/board";
-import { StackViewer, stackViewerEntries } from "../../stacks";
+import { stackViewerEntries } from "../../stacks";
+import { StackViewer } from "../../stacks/view";
 import { addChapterToOrder } from "../../chapters";
 import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
-import { slotLabel } from "../cards/cardData";
+import { slotLabel } from "../../model/cardData";
 import type { CardOps } from "../cards/cardHost";
-import { setStackField } from "../editing/fieldOps";
+import { setStackField } from "../../model/editing/fieldOps";
 import type { PerSlotFieldName } from "../../model/perSlotFields";
-import type { PlannerController } from "../PlannerController";
+import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
 import type { LaneDnd } from "./useLaneDnd";
 import { unknownKind } from "./StackedCell";

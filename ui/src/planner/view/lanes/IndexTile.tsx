@@ -4,7 +4,7 @@
 import { memo } from "react";
 import { isLightColor } from "../../../kit/palettes";
 import { ColorButton, StageControl, TILE_COLOR_ROWS } from "../cards/CardPopups";
-import type { CardData } from "../cards/cardData";
+import type { CardData } from "../../model/cardData";
 import { useCardHost } from "../cards/cardHost";
 
 /** Props of `IndexTile`. */

@@ -5,13 +5,13 @@
 import { useMemo } from "react";
 import { fieldOf, type Board } from "../../model/board";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
-import { StackedCard } from "../../stacks";
+import { StackedCard } from "../../stacks/view";
 import { addChapterToOrder } from "../../chapters";
 import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
-import { slotLabel } from "../cards/cardData";
-import { setStackField } from "../editing/fieldOps";
-import type { PlannerController } from "../PlannerController";
+import { slotLabel } from "../../model/cardData";
+import { setStackField } from "../../model/editing/fieldOps";
+import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
 import type { LaneDnd } from "./useLaneDnd";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";

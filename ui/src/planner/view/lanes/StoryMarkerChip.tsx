@@ -4,9 +4,9 @@
 
 import { useEffect, useRef, useSyncExternalStore, type KeyboardEvent } from "react";
 import { markerLook } from "../../../kit/palettes";
-import type { PlannerController } from "../PlannerController";
+import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneDnd } from "./useLaneDnd";
-import { markerText, type LaneMarker, type MarkerRef } from "./storyMarkerLanes";
+import { markerText, type LaneMarker, type MarkerRef } from "../../model/storyMarkerLanes";
 
 /** The key the editor follows a marker by: its id, or its place in the list for a marker stored without one. */
 export function markerEditKey(item: LaneMarker): string {

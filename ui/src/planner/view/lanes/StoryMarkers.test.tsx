@@ -2,8 +2,8 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import type { Board, StoryMarker } from "../../model/board";
-import { PlannerPage } from "../PlannerPage";
-import { createMemorySession } from "../memorySession";
+import { PlannerPage } from "../../../shell/planner/PlannerPage";
+import { createMemorySession } from "../../controller/memorySession";
 import { layout, testBoard, type SlotRow } from "../testBoards";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";

@@ -4,9 +4,9 @@
 // thousands of cards then costs about as much as one screenful.
 
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
-import { useAppSettings } from "../../../settings";
+import { useAppSettings } from "../../../settings/hooks";
 import { glideSettingOf, useGlide } from "../../../writer/manuscript";
-import { laneWindow } from "./laneModel";
+import { laneWindow } from "../../model/laneModel";
 
 /** One item of a row: its key, its width (gap included) and how it is drawn. */
 export interface RowItem {

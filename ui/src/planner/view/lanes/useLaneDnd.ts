@@ -5,12 +5,13 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { newUuid } from "../../../kit/ids";
 import { normalizeWritingStyle } from "../../../writer/model";
-import { lastMarkerLook, useBoardDnd, type BoardDnd, type DragSource } from "../../dnd";
+import { lastMarkerLook, type DragSource } from "../../dnd";
+import { useBoardDnd, type BoardDnd } from "../../dnd/view";
 import type { ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
 import type { PlacedCard } from "../../model/readBoardIntoPage";
 import { pageCardCache } from "../cards/cardCache";
-import type { PlannerController } from "../PlannerController";
-import { scopeOf } from "../editing/pageScope";
+import type { PlannerController } from "../../controller/PlannerController";
+import { scopeOf } from "../../model/editing/pageScope";
 import { readPageItem } from "../../../kit/storage";
 
 /** The stacking question while it is open. */

@@ -1,14 +1,15 @@
 import { Fragment, memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent as ReactKeyboardEvent } from "react";
 import { chapterNames, effectiveBoardStyle, trackTitleAt } from "../../../planner/model";
-import { updateSettings, useAppSettings, useTheme } from "../../../settings";
+import { updateSettings } from "../../../settings";
+import { useAppSettings, useTheme } from "../../../settings/hooks";
 import { cleanPastedHtml } from "../../model/cleanPastedHtml";
 import { applyContdCues } from "../../model/contdCues";
 import { finalizeNoteHtml, openingBeatId } from "../../model/finalizeNoteHtml";
 import { removeEditorDecorations } from "../../model/noteToEditorHtml";
 import { applyTypewriterPunctuation, classifyScriptParagraph, stripScriptFontStyling } from "../../model/stripScriptFontStyling";
 import { isScriptLike, resolveStyle, styleClass, writingStyleCss, type WritingStyle } from "../../model/writingStyleCss";
-import { glideSettingOf } from "../glideSetting";
-import { useGlide } from "../glide";
+import { glideSettingOf } from "../../../kit/glideSetting";
+import { useGlide } from "../../../kit/glide";
 import { countedIndexOf, countedWalk, findBySnippet, snippetAt } from "../model/countedText";
 import { findIn, matchCountText, replaceAllIn, stepMatch, textNodesOf, type TextMatch } from "../model/findMatches";
 import { beatKeyOf, beatWords, chapterLabels, manuscriptChapters, noteAt, placeOfBeatKey, type ManuscriptBeat } from "../model/manuscriptBeats";

@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useRef } from "react";
-import { prefersReducedMotion } from "../glide";
+import { prefersReducedMotion } from "../../../kit/glide";
 import {
   BOARD_TIMING,
   DAY_MS,

@@ -2,7 +2,7 @@ import { useEffect, useSyncExternalStore } from "react";
 import type { Board } from "../../../planner/model";
 import { beatVersionStore, type BeatVersionStore } from "../beatVersionStore";
 import { draftConflictNotices, followProjectNamespace, type DraftConflictNotices, type NamespaceSource } from "../draftConflictNotices";
-import { useBeatVersionIndex } from "../useBeatVersionIndex";
+import { useBeatVersionIndex } from "./useBeatVersionIndex";
 import { DraftConflictNoticeView } from "./DraftConflictNotice";
 
 /** Props of `BeatVersionsSupport`. */

@@ -1,0 +1,3 @@
+// How screens read the open project's session.
+
+export { useProjectSession } from "../view/useProjectSession";

@@ -1,0 +1,89 @@
+// The Manuscript view over the board: the active board's prose in chapter
+// order, each edit written straight back into the board's notes, and the
+// book the Pages mode lays out.
+
+import { useCallback, useMemo } from "react";
+import { trimOf, typesetBook } from "../../bookpdf";
+import { compileSourceOf } from "../../exchange";
+import { type AppSettings } from "../../settings";
+import { useAppSettings, useTheme } from "../../settings/hooks";
+import { withNoteAt } from "../../writer/manuscript";
+import { ManuscriptView, type ManuscriptBook } from "../../writer/manuscript/view";
+import type { Board } from "../../planner/model";
+import { effectiveBoardStyle } from "../../planner/model";
+import type { PlannerController } from "../../planner/controller";
+
+/** Props of `ManuscriptPane`. */
+export interface ManuscriptPaneProps {
+  board: Board;
+  controller: PlannerController;
+  onClose(): void;
+}
+
+/** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
+function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null {
+  const style = effectiveBoardStyle(board);
+  if (style === "script") return null;
+  const layout = settings.docView;
+  const writingFont = settings.writing.bodyFont;
+  const book = () =>
+    typesetBook({
+      book: { source: compileSourceOf(board), meta: {}, style },
+      title: board.name,
+      trim: layout.pageTrim,
+      bookFont: layout.bookFont,
+      writingFont,
+      bookPt: layout.bookPt,
+      leading: String(layout.bookLeading),
+      chapterStart: layout.chapterStart,
+      // The pages view places the pagination engine between its own two scripts.
+      withoutScripts: true,
+    });
+  return {
+    // The board record changes identity with every edit, so its content decides.
+    key: JSON.stringify([board, layout, writingFont]),
+    pageWidthIn: trimOf(layout.pageTrim).widthIn,
+    screenDocument: () => book().html,
+  };
+}
+
+/** A beat's story date text: a stacked card's own, else its slot's. */
+function storyDateAt(board: Board, slot: number, stack: number | null): string | null {
+  const own = stack === null ? null : (board.stackDateValues as unknown[][] | undefined)?.[slot]?.[stack];
+  const value = typeof own === "string" && own.trim() !== "" ? own : (board.slotDateValues as unknown[] | undefined)?.[slot];
+  return typeof value === "string" && value.trim() !== "" ? value : null;
+}
+
+function hasStoryDates(board: Board): boolean {
+  const anyText = (list: unknown): boolean => Array.isArray(list) && list.some((v) => (Array.isArray(v) ? anyText(v) : typeof v === "string" && v.trim() !== ""));
+  return anyText(board.slotDateValues) || anyText(board.stackDateValues);
+}
+
+/** The Manuscript view of the active board. */
+export function ManuscriptPane({ board, controller, onClose }: ManuscriptPaneProps) {
+  const settings = useAppSettings();
+  const { theme } = useTheme();
+  const onNoteChange = useCallback(
+    (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
+    [controller],
+  );
+  const book = useMemo(() => screenBook(board, settings), [board, settings]);
+  // The story-time ruler and the margin times only where some beat has a story date.
+  const timeInfoOf = useMemo(
+    () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),
+    [board],
+  );
+  return (
+    <div className="qm-manuscript-host">
+      <ManuscriptView
+        board={board}
+        onNoteChange={onNoteChange}
+        onClose={onClose}
+        targetWordCount={typeof board.targetWordCount === "number" ? board.targetWordCount : null}
+        book={book}
+        timeInfoOf={timeInfoOf}
+        startDark={theme === "obsidian"}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,56 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { describe, expect, it } from "vitest";
+import { PlannerPage } from "./PlannerPage";
+import { createMemorySession } from "../../planner/controller/memorySession";
+import { layout, testBoard } from "../../planner/view/testBoards";
+import { testRoot } from "../../kit/testing/testRoot";
+
+const t = testRoot();
+
+function click(el: Element | null | undefined) {
+  if (!el) throw new Error("nothing to click");
+  act(() => {
+    el.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+    (el as HTMLElement).click();
+  });
+}
+
+function button(text: string): HTMLButtonElement | undefined {
+  return [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
+}
+
+describe("the planner page", () => {
+  it("draws the board's lanes, and its buttons edit the board through the session", () => {
+    const board = testBoard([{ track: "Part One", card: "Snow on the pass" }, { card: null }]);
+    const session = createMemorySession({ boards: [board] });
+    act(() => t.root.render(<PlannerPage session={session} />));
+    expect([...t.host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One"]);
+    expect((t.host.querySelector(".qm-card-title") as HTMLTextAreaElement).value).toBe("Snow on the pass");
+
+    click(button("+ Track"));
+    expect([...t.host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One", "Track 2"]);
+
+    const lanes = t.host.querySelectorAll(".qm-lane");
+    click(lanes[1].querySelector(".qm-add-card"));
+    const active = () => session.getState().boards[0];
+    expect(layout(active())).toBe("|Part One| Snow on the pass _ |Track 2| · _");
+  });
+
+  it("asks before deleting a card that holds writing, and deletes it on the answer", () => {
+    const board = testBoard([{ track: "Part One", card: "Arrival" }, { card: "Second" }, { card: null }]);
+    const session = createMemorySession({ boards: [board] });
+    act(() => t.root.render(<PlannerPage session={session} />));
+    click(t.host.querySelector('[data-slot="0"] [aria-label="Delete from track"]'));
+    expect(document.querySelector(".qm-modal-title")?.textContent).toBe("Delete “Arrival”?");
+    click(button("Delete the card"));
+    expect(layout(session.getState().boards[0])).toBe("|Part One| Second _");
+  });
+
+  it("shows the way into a project when none is open", () => {
+    const session = createMemorySession();
+    void session.close();
+    act(() => t.root.render(<PlannerPage session={session} />));
+    expect(button("New Project")).toBeDefined();
+  });
+});

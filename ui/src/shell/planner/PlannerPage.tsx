@@ -1,0 +1,385 @@
+// The planner page: the active board drawn as track lanes (or as Glance
+// tiles), its questions, and the Beat Writer over it. The page holds no
+// board of its own: it draws the session's active board and sends every
+// edit through the controller, which sends it to the session.
+
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import { hostGetShortcuts, hostRotateQlmrBackup, IS_DESKTOP } from "../../bridge";
+import type { ReactNode } from "react";
+import type { Board, WritingStyle } from "../../planner/model";
+import { chapterColor, chapterNames } from "../../planner/model";
+import { BLANK_SCENE_CARD } from "../../planner/model";
+import { BeatWriter } from "../../writer/view";
+import { pageBeatWriterVersions } from "../../writer/versions";
+import { BeatVersionsSupport } from "../../writer/versions/view";
+import type { BwShortcutConfig } from "../../writer/view";
+import { PlannerController, type PlannerSession } from "../../planner/controller";
+import { BoardLanes, type LaneActions } from "../../planner/view";
+import { IndexTile } from "../../planner/view";
+import { boardLanes } from "../../planner/model";
+import { CardHostContext, type CardHost, type CardOps } from "../../planner/view";
+import { cardDataAt, slotLabel, type CardData, type CardHeight } from "../../planner/model";
+import { pageCardCache, boardKinds } from "../../planner/view";
+import { QuestionDialog } from "../../planner/view";
+import { beatRequestFor } from "../../planner/controller";
+import { withCardAt } from "../../planner/model";
+import { setSlotField } from "../../planner/model";
+import { PlannerBar } from "../../planner/view";
+import { WelcomeBar } from "../../planner/view";
+import { ManuscriptPane } from "./ManuscriptPane";
+import { ChapterPrompts, ChaptersPane } from "../../planner/view";
+import { BoardHistoryControls } from "../../planner/view";
+import { PanelHost } from "../../planner/toolbar/view";
+import { usePanelHost } from "../../planner/toolbar/view";
+import type { PlannerViewMode } from "../../planner/toolbar/view";
+
+/** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
+export interface PlannerMenuHooks {
+  actions: {
+    addTrack: () => void;
+    addBeatBefore: () => void;
+    addBeatAfter: () => void;
+    addBeatToStack: () => void;
+    clearTrack: () => void;
+    clearAll: () => void;
+    setCardView: (view: { height: CardHeight; spread: "fanned" | "stacked" }) => void;
+    cycleHeight: () => void;
+    heightUp: () => void;
+    heightDown: () => void;
+    setFan: (spread: "fanned" | "stacked") => void;
+  };
+  cardHeight: CardHeight | null;
+  anyFanned: boolean;
+  welcomeShown: boolean;
+}
+
+/** Props of `PlannerPage`. */
+export interface PlannerPageProps {
+  session: PlannerSession;
+  /** Draws the menu's answers with the page's own (the menu's handler table lives with the page). */
+  renderMenu?: (hooks: PlannerMenuHooks) => ReactNode;
+  /** Takes an undo snapshot before a structural edit (the history plugs in here). */
+  pushUndo?: () => void;
+  clearUndo?: () => void;
+}
+
+/** The performance mark of the first frame that shows a board. */
+export const FIRST_PAINT_MARK = "qm-board-first-paint";
+
+const NEXT_HEIGHT: Readonly<Record<CardHeight, CardHeight>> = { full: "mini", mini: "compact", compact: "full" };
+
+async function loadShortcuts(): Promise<BwShortcutConfig> {
+  const answer = await hostGetShortcuts();
+  const out: BwShortcutConfig = {};
+  if (answer && typeof answer === "object") {
+    for (const key of ["bw_focus", "bw_notes", "bw_context", "bw_split", "bw_typewriter", "bw_microrev", "bw_tags"] as const) {
+      if (!(key in answer)) continue;
+      const v = answer[key];
+      out[key] = typeof v === "string" ? v : null;
+    }
+  }
+  return out;
+}
+
+function collectNames(boards: readonly Board[], field: "sceneChars" | "slotLocations"): string[] {
+  const out = new Set<string>();
+  for (const b of boards) {
+    for (const v of (b[field] as unknown[] | undefined) ?? []) {
+      if (typeof v === "string" && v !== "") out.add(v);
+      else if (Array.isArray(v)) for (const x of v) if (typeof x === "string" && x !== "") out.add(x);
+    }
+  }
+  return [...out].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+}
+
+function EmptyProject({ session }: { session: PlannerSession }) {
+  return (
+    <div className="qm-planner-empty">
+      <div className="qm-empty-card">
+        <h1 className="qm-empty-title-big">Quillmere</h1>
+        <p className="qm-muted">Open a project, or start a new one.</p>
+        <div className="qm-empty-actions">
+          <button type="button" className="qm-button qm-button-primary" onClick={() => void session.newProject()}>
+            New Project
+          </button>
+          <button type="button" className="qm-button" onClick={() => void session.open()}>
+            Open…
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
+
+/** The planner page of the main window. */
+export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: PlannerPageProps) {
+  const controller = useMemo(
+    () => new PlannerController({ session, pushUndo, clearUndo, rotateBackup: IS_DESKTOP ? hostRotateQlmrBackup : undefined }),
+    [session, pushUndo, clearUndo],
+  );
+  const state = useSyncExternalStore(session.subscribe.bind(session), () => session.getState());
+  const ui = useSyncExternalStore(
+    useCallback((l: () => void) => controller.subscribe(l), [controller]),
+    () => controller.getUi(),
+  );
+  const cacheVersion = useSyncExternalStore(
+    useCallback((l: () => void) => pageCardCache.subscribe(l), []),
+    () => pageCardCache.version,
+  );
+  const [master, setMaster] = useState<CardHeight>("full");
+  const [glance, setGlance] = useState(false);
+  const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
+  // The view the Manuscript returns to when it closes.
+  const beforeManuscript = useRef<PlannerViewMode>("develop");
+  const panels = usePanelHost();
+  const board = state.ready ? controller.board() : null;
+
+  // The frame that first shows a board is marked, so a measurement can find it.
+  const hasBoard = board !== null;
+  useEffect(() => {
+    if (!hasBoard || typeof performance === "undefined" || performance.getEntriesByName(FIRST_PAINT_MARK).length > 0) return;
+    requestAnimationFrame(() => performance.mark(FIRST_PAINT_MARK));
+  }, [hasBoard]);
+
+  // A project opened or closed: the page state of the one before is gone.
+  useEffect(() => {
+    controller.resetForProject();
+  }, [controller, state.namespace, state.currentPath]);
+
+  // Every track keeps an empty slot at its end, also on a board as it was opened.
+  useEffect(() => {
+    if (board) controller.settleEmptySlots();
+  }, [controller, board]);
+
+  // The cards' display records come from the library before the board is read.
+  useEffect(() => {
+    if (board) void pageCardCache.fetchCards(boardKinds(board));
+  }, [board]);
+
+  // A new track scrolls into view.
+  useEffect(() => {
+    if (ui.revealTrack === null) return;
+    const el = document.querySelector(`[data-track="${ui.revealTrack}"]`);
+    el?.scrollIntoView?.({ block: "nearest", behavior: "smooth" });
+  }, [ui.revealTrack]);
+
+  const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
+  const cards: CardData[] = useMemo(() => {
+    if (!board) return [];
+    const chapterIndex = new Map(names.map((n, i) => [n, i + 1]));
+    const helpers = { color: (n: string) => chapterColor(board, n, names), number: (n: string) => chapterIndex.get(n) ?? null };
+    return board.slotIds.map((_, i) => cardDataAt(board, i, pageCardCache.get(board.slotIds[i]), helpers));
+    // The cache object is the same; its version tells that it filled.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [board, names, cacheVersion]);
+
+  const boards = state.boards;
+  const otherBoards = controller.otherBoards();
+  // The pickers' lists keep their identity while their content stays, so cards are not drawn again for nothing.
+  const charsText = collectNames(boards.length ? boards : board ? [board] : [], "sceneChars").join("\u0000");
+  const placesText = collectNames(boards.length ? boards : board ? [board] : [], "slotLocations").join("\u0000");
+  const namesText = names.join("\u0000");
+  const boardsText = JSON.stringify(otherBoards);
+  const boardRef = useRef(board);
+  boardRef.current = board;
+
+  const openBeatWriter = useCallback(
+    (slot: number, stack = -1) => {
+      const b = controller.board();
+      if (!b) return;
+      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]));
+      if (req) controller.openBeatWriter(req);
+    },
+    [controller],
+  );
+
+  const ops: CardOps = useMemo(
+    () => ({
+      select: (s) => controller.select(s),
+      setTitle: (s, t) => controller.setTitle(s, t),
+      setSynopsis: (s, t) => controller.setField(s, "slotSynopses", t),
+      setStatus: (s, v) => controller.setField(s, "statuses", v),
+      setColor: (s, v) => controller.setField(s, "sceneColors", v),
+      setChars: (s, v) => controller.setField(s, "sceneChars", v),
+      setPov: (s, v) => controller.setField(s, "slotPovChars", v),
+      setLocation: (s, v) => controller.setField(s, "slotLocations", v),
+      setChapter: (s, v) => controller.chooseSlotChapter(s, v),
+      setAct: (s, v) => controller.apply((scope) => ({ ...scope, board: setSlotField(scope.board, "slotActTags", s, v) })),
+      addActZone: (name) => controller.editBoard((b) => ({ ...b, actZones: [...(b.actZones ?? []), name] })),
+      setWordTarget: (s, v) => controller.setField(s, "slotWordCounts", v),
+      setMode: (s, m) => controller.setField(s, "slotModes", m),
+      openBeatWriter: (s) => openBeatWriter(s),
+      duplicate: (s) => controller.duplicate(s),
+      remove: (s) => controller.requestDeleteCard(s),
+      deleteShell: (s) => controller.deleteShell(s),
+      moveToBoard: session.updateBoard ? (s, id) => controller.requestMoveToBoard(s, id) : undefined,
+      toggleExpand: (s) => controller.toggleExpand(s),
+    }),
+    [controller, session, openBeatWriter],
+  );
+
+  const host: CardHost = useMemo(
+    () => ({
+      ops,
+      lists: {
+        otherBoards: JSON.parse(boardsText) as { id: string; name: string }[],
+        allChars: charsText === "" ? [] : charsText.split("\u0000"),
+        charColors: {},
+        allLocations: placesText === "" ? [] : placesText.split("\u0000"),
+        chapterNames: namesText === "" ? [] : namesText.split("\u0000"),
+        chapterColor: (n) => (boardRef.current ? chapterColor(boardRef.current, n) : "#1e293b"),
+      },
+    }),
+    [ops, boardsText, charsText, placesText, namesText],
+  );
+
+  const actions: LaneActions = useMemo(
+    () => ({
+      toggleTrack: (k) => controller.toggleTrack(k),
+      selectTrack: (k) => controller.selectTrack(k),
+      toggleOrphans: () => controller.toggleOrphans(),
+      renameTrack: (p, n) => controller.renameTrack(p, n),
+      removeTrack: (k) => controller.requestRemoveTrack(k),
+      setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
+      addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
+      addOrphanSlot: (fill) => controller.addOrphanSlot(fill),
+      fillSlot: (s) => controller.apply((scope) => ({ ...scope, board: withCardAt(scope.board, s, BLANK_SCENE_CARD), currentSlot: s })),
+      openStacked: (s, j) => openBeatWriter(s, j),
+      insertInStack: (s, j) => controller.addToStack(BLANK_SCENE_CARD, s, j, null),
+      setStackExclude: (s, j, ex) => controller.setStackExclude(s, j, ex),
+    }),
+    [controller, openBeatWriter],
+  );
+
+  const menuActions = useMemo<PlannerMenuHooks["actions"]>(
+    () => ({
+      addTrack: () => controller.addTrack(),
+      addBeatBefore: () => controller.addBeatBefore(),
+      addBeatAfter: () => controller.addBeatAfter(),
+      addBeatToStack: () => controller.addBeatToStack(),
+      clearTrack: () => controller.requestClearTrack(),
+      clearAll: () => controller.requestStartFresh(),
+      setCardView: ({ height, spread }) => {
+        setMaster(height);
+        controller.editBoard((b) => ({ ...b, trackHeights: {} }));
+        controller.setFan(spread);
+        setGlance(false);
+      },
+      cycleHeight: () => setMaster((h) => NEXT_HEIGHT[h]),
+      heightUp: () => setMaster((h) => (h === "compact" ? "mini" : "full")),
+      heightDown: () => setMaster((h) => (h === "full" ? "mini" : "compact")),
+      setFan: (spread) => {
+        controller.setFan(spread);
+        setGlance(false);
+      },
+    }),
+    [controller],
+  );
+  const menu = renderMenu?.({ actions: menuActions, cardHeight: state.ready ? master : null, anyFanned: ui.expandedSlots.length > 0, welcomeShown: !state.ready });
+
+  const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
+  const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
+
+  const chooseView = useCallback(
+    (mode: PlannerViewMode) => {
+      if (mode === "manuscript") {
+        // The Beat Writer's pending text reaches its card before the manuscript reads the board.
+        controller.closeBeatWriter();
+        setViewMode((now) => {
+          if (now !== "manuscript") beforeManuscript.current = now;
+          return mode;
+        });
+        return;
+      }
+      setViewMode(mode);
+    },
+    [controller],
+  );
+  const closeManuscript = useCallback(() => setViewMode(beforeManuscript.current), []);
+
+  // A project opened or closed starts on the board.
+  useEffect(() => {
+    setViewMode("develop");
+  }, [state.namespace, state.currentPath]);
+
+  if (!state.ready || !board)
+    return (
+      <>
+        {menu}
+        <div className="qm-planner qm-planner-welcome">
+          <WelcomeBar onNewProject={() => void session.newProject()} />
+          <EmptyProject session={session} />
+        </div>
+      </>
+    );
+
+  return (
+    <CardHostContext.Provider value={host}>
+      {menu}
+      <div className="qm-planner">
+        <PlannerBar
+          board={board}
+          boards={boards}
+          viewMode={viewMode}
+          onViewMode={chooseView}
+          master={master}
+          onCardView={() => setMaster((h) => NEXT_HEIGHT[h])}
+          glance={glance}
+          onToggleGlance={() => setGlance((g) => !g)}
+          onAddTrack={() => controller.addTrack()}
+          host={panels}
+          unsaved={state.unsaved}
+          trailing={<BoardHistoryControls controller={controller} board={board} session={session} />}
+          controller={controller}
+        />
+        <div className="qm-planner-body">
+          <main className="qm-board" data-route-page="planner">
+            {viewMode === "group" ? <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} /> : glance ? <Glance board={board} cards={cards} /> : <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />}
+          </main>
+          <PanelHost host={panels} context={{ board, controller }} />
+        </div>
+        <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
+        {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
+        <ChapterPrompts controller={controller} board={board} />
+        {ui.question ? (
+          <QuestionDialog question={ui.question} busy={ui.busy} onAnswer={(c) => void controller.answer(c)} onDismiss={() => controller.dismissQuestion()} />
+        ) : null}
+        {ui.beatWriter ? (
+          <BeatWriter
+            key={`${ui.beatWriter.slotIdx}:${ui.beatWriter.stackIdx}:${ui.beatWriter.cardUid ?? ""}`}
+            request={ui.beatWriter}
+            onClose={closeWriter}
+            addFlushHook={flushHook}
+            loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
+            versions={pageBeatWriterVersions()}
+          />
+        ) : null}
+      </div>
+    </CardHostContext.Provider>
+  );
+}
+
+function Glance({ board, cards }: { board: Board; cards: readonly CardData[] }) {
+  const { orphan, tracks } = boardLanes(board, [], "full");
+  const groups = [...(orphan ? [orphan] : []), ...tracks];
+  const filled = cards.filter((c) => c.kind !== null);
+  if (filled.length === 0) return <div className="qm-glance-empty">No cards to index yet.</div>;
+  return (
+    <div className="qm-glance" data-tour="glance-page">
+      {groups.map((g) => {
+        const slots = g.slots.filter((s) => cards[s]?.kind !== null);
+        if (slots.length === 0) return null;
+        return (
+          <section key={g.key} className="qm-glance-group">
+            <h2 className="qm-glance-title">{g.isOrphan ? "Orphan Scenes" : (g.title ?? "Track 1")}</h2>
+            <div className="qm-glance-tiles">
+              {slots.map((s) => (
+                <IndexTile key={s} data={cards[s]} label={slotLabel(s)} subLabel={null} />
+              ))}
+            </div>
+          </section>
+        );
+      })}
+    </div>
+  );
+}

@@ -1,0 +1,75 @@
+// The record with which a card opens the Beat Writer. The card builds it and
+// hands it to the planner's `openBeatWriter`; the editor writes back only
+// through its callbacks.
+
+import type { WritingStyle } from "./writingStyleCss";
+
+/** What a scene is for, as the editor's panels show it. */
+export interface BeatPurpose {
+  goal: string | null;
+  conflict: string | null;
+  outcome: string | null;
+}
+
+/** One motivation entry of a character in a scene. */
+export interface MotivationEntry {
+  id: string;
+  type: string;
+  text: string;
+}
+
+/** The opening request of the Beat Writer. */
+export interface BeatWriterRequest {
+  /** The card's note HTML. */
+  note: string;
+  /** Receives the new note HTML. */
+  onNoteChange: (html: string) => void;
+  synopsis?: string | null;
+  onSynopsisChange?: (text: string) => void;
+  cardMode?: "writing" | "research";
+  onCardModeChange?: (mode: "writing" | "research") => void;
+  title?: string;
+  onTitleChange?: (title: string) => void;
+  techName?: string | null;
+  techId?: number | null;
+  slotIdx?: number;
+  /** -1 (or absent) for the slot's own card. */
+  stackIdx?: number;
+  cardUid?: string | null;
+  actLabel?: string | null;
+  chapterTag?: string | null;
+  chars?: readonly string[];
+  location?: string | null;
+  purpose?: BeatPurpose | null;
+  onPurposeChange?: (purpose: BeatPurpose) => void;
+  slotMotivations?: Record<string, MotivationEntry[]> | null;
+  onMotivationsChange?: (value: Record<string, MotivationEntry[]>) => void;
+  allChars?: readonly string[];
+  onActTagChange?: (act: string | null) => void;
+  onChapterTagChange?: (chapter: string | null) => void;
+  onCharsChange?: (names: string[]) => void;
+  onLocationChange?: (name: string | null) => void;
+  /** The card's status; its draft stage is the live draft of the beat's versions. */
+  status?: string | null;
+  /** Receives the new status when another draft becomes live. */
+  onStatusChange?: (status: string) => void;
+  wordCountTarget?: number | null;
+  onWordCountTargetChange?: (value: number | null) => void;
+  actZones?: readonly string[];
+  allChapterNames?: readonly string[];
+  usedChapterTagNames?: readonly string[];
+  chapterColorMap?: Readonly<Record<string, string>>;
+  allLocationNames?: readonly string[];
+  beatStyle?: WritingStyle;
+  openNotes?: boolean;
+  newNote?: boolean;
+  focusNoteId?: string | null;
+  openContext?: boolean;
+  findText?: string | null;
+}
+
+/** The position a request shows: the slot and stack position, -1 for the slot's own card. */
+export function requestPosition(request: Pick<BeatWriterRequest, "slotIdx" | "stackIdx"> | null): string {
+  if (!request) return "";
+  return `${request.slotIdx ?? -1}:${request.stackIdx ?? -1}`;
+}
