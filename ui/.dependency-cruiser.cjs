@@ -33,7 +33,7 @@ module.exports = {
       severity: "error",
       scope: "folder",
       from: {},
-      to: { circular: true },
+      to: { circular: true, viaOnly: { dependencyTypesNot: ["type-only"] } },
     },
     {
       name: "ground-stays-at-the-bottom",
@@ -94,7 +94,8 @@ module.exports = {
   options: {
     doNotFollow: { path: "node_modules" },
     exclude: { path: "\\.(test|bench)\\.tsx?$|/testing/|^src/.*/test[A-Z][^/]*\\.ts$" },
-    tsPreCompilationDeps: true,
+    // Only what the build keeps: type-only imports vanish from the graph.
+    tsPreCompilationDeps: false,
     tsConfig: { fileName: "tsconfig.json" },
     enhancedResolveOptions: { extensions: [".ts", ".tsx", ".js", ".mjs", ".json", ".css"] },
   },

@@ -36,5 +36,6 @@ export {
 export { createMenuStateSender, type MenuStateSender } from "./model/createMenuStateSender";
 export { mergeMenuActions, givenActionIds } from "./model/mergeMenuActions";
 export { bindMenuAnswers, type MenuBindingOptions } from "./bindMenuAnswers";
+export { registerFeatureAnswers, featureAnswers } from "./featureAnswers";
 export { sessionMenuActions, settingsMenuActions, windowMenuActions, pushRoute, type MenuSession } from "./pageMenuActions";
 export { pageShortcutFor, type PageShortcut, type ShortcutKey } from "./model/pageShortcutFor";

@@ -75,3 +75,4 @@ export { ZOOM_STEPS, DEFAULT_ZOOM, zoomStep, type ZoomStep } from "./model/zoomS
 export { SIDE_PANELS, openSidePanel, minWindowWidth, type SidePanel } from "./model/minWindowWidth";
 export { getSettings, updateSettings, resetSettings, subscribeSettings, initSettingsFromDisk } from "./settingsStore";
 export { startZoomSync, applyZoomChoice, sendAppZoom } from "./zoomSync";
+export { stemPresetsOwner, stemPresetsFeature } from "./stemPresetsOwner";

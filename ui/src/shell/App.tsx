@@ -9,6 +9,11 @@ import { PlannerPage, type PlannerPageProps } from "./planner/PlannerPage";
 import { initSettingsFromDisk, startZoomSync } from "../settings";
 import { ThemeProvider } from "../settings/view";
 import { routeOf, type Route } from "./routes";
+import { FEATURES } from "./features";
+import { installFeatures } from "./installFeatures";
+
+// Every feature plugs in before the first project can open.
+installFeatures(FEATURES, { session: projectSession });
 
 /** Set on the root element once the page's look comes from the stored settings. */
 const LOOK_SETTLED_CLASS = "qm-look-settled";

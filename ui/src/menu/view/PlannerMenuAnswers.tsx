@@ -16,6 +16,7 @@ import { givenActionIds, mergeMenuActions } from "../model/mergeMenuActions";
 import { NOT_YET_ACTIONS } from "../model/notYetActions";
 import { pageShortcutFor } from "../model/pageShortcutFor";
 import { sessionMenuActions, settingsMenuActions, windowMenuActions } from "../pageMenuActions";
+import { featureAnswers } from "../featureAnswers";
 
 /** Carries one menu-state command to the shell; failures are ignored, the page is right either way. */
 export function sendMenuCommand(command: MenuCommand): void {
@@ -70,6 +71,7 @@ export function PlannerMenuAnswers({
     const settings = settingsMenuActions();
     const built: Partial<MenuActions> = {
       ...NOT_YET_ACTIONS,
+      ...featureAnswers(),
       ...sessionMenuActions(session),
       ...settings,
       ...windowMenuActions(),

@@ -15,4 +15,3 @@ export { QuestionDialog } from "./dialogs/QuestionDialog";
 export { PlannerBar } from "./PlannerBar";
 export { WelcomeBar } from "./WelcomeBar";
 export { ChapterPrompts, ChaptersPane } from "./ChaptersPane";
-export { BoardHistoryControls } from "./BoardHistoryControls";

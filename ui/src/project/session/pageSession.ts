@@ -38,15 +38,11 @@ import {
 import {
   WRITING_FONTS,
   getSettings,
-  mergeStemPresets,
   subscribeSettings,
   updateSettings,
   type AutosaveSettings,
 } from "../../settings";
 import { extractBeatId, sanitizeNoteHtml } from "../../writer/model";
-import { beatVersionStore, draftConflictNotices } from "../../writer/versions";
-import { type Board } from "../../planner/model";
-import { isPlainObject } from "../../kit/json";
 import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
 import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
 
@@ -143,34 +139,3 @@ export function pageSessionDeps(): SessionDeps {
 
 /** The open project of this page. */
 export const projectSession: ProjectSessionApi = createProjectSession(pageSessionDeps());
-
-// The owners of project keys that exist so far; later subsystems plug in with `registerOwner`.
-
-// The file's stem presets join the writer's own, and every save writes the writer's current ones.
-projectSession.registerOwner({
-  owner: "stem presets",
-  keys: ["stemPresets"],
-  receive: (values) => {
-    const merged = mergeStemPresets(getSettings().appearance.stemPresets, values.stemPresets);
-    if (merged) updateSettings((s) => ({ ...s, appearance: { ...s.appearance, stemPresets: merged } }));
-  },
-  read: () => ({ stemPresets: getSettings().appearance.stemPresets }),
-  reset: () => {},
-});
-
-// Drafts and takes of every beat: the opened file's join this computer's.
-projectSession.registerOwner({
-  owner: "beat versions",
-  keys: ["beatVersions"],
-  receive: async (_values, context) => {
-    const store = beatVersionStore();
-    const collaborator = isPlainObject(context.record.collaborator) ? context.record.collaborator.name : null;
-    const collaboratorSource = typeof collaborator === "string" && collaborator !== "" ? `${collaborator}'s copy` : null;
-    const showConflicts = draftConflictNotices.opening(context.namespace, collaboratorSource);
-    showConflicts(await store.adoptOpenedFile(context.record as Record<string, unknown>, { collaboratorSource }));
-    const boards = Array.isArray(context.record.planners) ? (context.record.planners as Board[]) : [];
-    await store.track(boards);
-  },
-  read: () => ({ beatVersions: beatVersionStore().projectValue(projectSession.getState().boards) }),
-  reset: () => draftConflictNotices.reset(),
-});

@@ -28,10 +28,13 @@ import { PlannerBar } from "../../planner/view";
 import { WelcomeBar } from "../../planner/view";
 import { ManuscriptPane } from "./ManuscriptPane";
 import { ChapterPrompts, ChaptersPane } from "../../planner/view";
-import { BoardHistoryControls } from "../../planner/view";
 import { PanelHost } from "../../planner/toolbar/view";
 import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
+import { useAppSettings } from "../../settings/hooks";
+import type { PanelContext } from "../../planner/toolbar";
+import { FEATURES } from "../features";
+import { toolbarControlsOf } from "../installFeatures";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
 export interface PlannerMenuHooks {
@@ -62,6 +65,8 @@ export interface PlannerPageProps {
   pushUndo?: () => void;
   clearUndo?: () => void;
 }
+
+const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -132,6 +137,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
+  const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
 
   // The frame that first shows a board is marked, so a measurement can find it.
@@ -313,6 +319,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       </>
     );
 
+  const panelContext: PanelContext = { board, controller, session, settings };
   return (
     <CardHostContext.Provider value={host}>
       {menu}
@@ -329,14 +336,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onAddTrack={() => controller.addTrack()}
           host={panels}
           unsaved={state.unsaved}
-          trailing={<BoardHistoryControls controller={controller} board={board} session={session} />}
+          trailing={TOOLBAR_CONTROLS.map(({ id, component: Control }) => (
+            <Control key={id} {...panelContext} />
+          ))}
           controller={controller}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {viewMode === "group" ? <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} /> : glance ? <Glance board={board} cards={cards} /> : <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />}
           </main>
-          <PanelHost host={panels} context={{ board, controller }} />
+          <PanelHost host={panels} context={panelContext} />
         </div>
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}

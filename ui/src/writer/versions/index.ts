@@ -89,3 +89,4 @@ export {
   type ShownDraftConflicts,
   type NamespaceSource,
 } from "./draftConflictNotices";
+export { beatVersionsOwner, beatVersionsFeature, type BoardsSource } from "./beatVersionsOwner";

@@ -12,3 +12,4 @@ export {
   type UndoPagePort,
   type UndoSessionPort,
 } from "./pageUndo";
+export { BoardHistoryControls, revisionHistoryFeature, MENU_HISTORY_EVENT, type BoardHistoryControlsProps } from "./BoardHistoryControls";

@@ -3,13 +3,27 @@
 // registered. A tool whose panel is not registered shows a plain notice.
 
 import type { ComponentType } from "react";
+import type { Board } from "../../model";
+import type { PlannerController, PlannerSession } from "../../controller";
+import type { AppSettings } from "../../../settings";
 import type { PanelId } from "./toolbarLayout";
 
-/** What every hosted panel is given: the page's own values and callbacks (as the page names them), and how to close it. */
+/** What the planner page gives every panel it hosts. */
+export interface PanelContext {
+  /** The active board as the page draws it. */
+  board: Board;
+  /** Every edit of the board goes through the page's controller. */
+  controller: PlannerController;
+  /** The open project. */
+  session: PlannerSession;
+  /** The writer's settings as they stand. */
+  settings: AppSettings;
+}
+
+/** What every hosted panel is given: the page's context and how to close it. */
 export interface HostedPanelProps {
   id: PanelId;
-  /** The page's data and change callbacks for its panels. */
-  context: Readonly<Record<string, unknown>>;
+  context: PanelContext;
   onClose(): void;
 }
 
@@ -51,7 +65,7 @@ export class PanelRegistry {
   }
 }
 
-/** The page-wide registry the owners of panels register with. */
+/** The page-wide registry; the shell fills it from the features' panels. */
 export const plannerPanels = new PanelRegistry();
 
 /** The notice of a tool whose panel is not there. */

@@ -1,13 +1,13 @@
 import { useSyncExternalStore, type ComponentType } from "react";
-import { plannerPanels, missingPanelText, type HostedPanelProps, type PanelRegistry } from "../model/panelRegistry";
+import { plannerPanels, missingPanelText, type HostedPanelProps, type PanelContext, type PanelRegistry } from "../model/panelRegistry";
 import { COMPACT_ORDER, PANEL_LABELS, isPanelOpen, sidePanelOf, type PanelId } from "../model/toolbarLayout";
 import type { PanelHostState } from "./usePanelHost";
 
 /** What the host mounts and passes on. */
 export interface PanelHostProps {
   host: PanelHostState;
-  /** The page's data and change callbacks, handed to every panel. */
-  context: Readonly<Record<string, unknown>>;
+  /** What every panel is given. */
+  context: PanelContext;
   registry?: PanelRegistry;
 }
 

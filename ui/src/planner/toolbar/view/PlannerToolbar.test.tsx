@@ -2,7 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { PanelRegistry, type HostedPanelProps } from "../model/panelRegistry";
+import { PanelRegistry, type HostedPanelProps, type PanelContext } from "../model/panelRegistry";
 import { EMPTY_TOOLBAR_FACTS, type ToolbarFacts } from "../model/toolbarLayout";
 import { usePanelHost } from "./usePanelHost";
 import { PanelHost } from "./PanelHost";
@@ -46,7 +46,7 @@ function Page(props: { toolbar: Partial<PlannerToolbarProps>; send: (w: number) 
         facts={FACTS}
         {...props.toolbar}
       />
-      <PanelHost host={panels} context={{}} registry={props.registry} />
+      <PanelHost host={panels} context={{} as PanelContext} registry={props.registry} />
     </>
   );
 }

@@ -3,12 +3,15 @@
 // the page, whether the list is open or not.
 
 import { useCallback, useEffect, useState, useSyncExternalStore } from "react";
-import { listen } from "../../bridge";
-import type { Board } from "../model/board";
-import { type RevisionSnapshot, type RevisionStorage } from "../history";
-import { RevisionHistoryList, pageUndoLink, useRevisionHistory } from "../history/view";
-import type { PlannerController, PlannerSession } from "../controller/PlannerController";
-import { Icon } from "../../kit/Icon";
+import { listen } from "../../../bridge";
+import type { Board } from "../../model";
+import type { RevisionSnapshot } from "../model/revisions";
+import type { RevisionStorage } from "../model/revisionRecorder";
+import { RevisionHistoryList } from "./RevisionHistoryList";
+import { pageUndoLink } from "./pageUndo";
+import { useRevisionHistory } from "./useRevisionHistory";
+import type { PlannerController, PlannerSession } from "../../controller";
+import { Icon } from "../../../kit/Icon";
 
 /** The menu's history item. */
 export const MENU_HISTORY_EVENT = "host-history";
@@ -79,3 +82,9 @@ export function BoardHistoryControls({ controller, board, session, storage }: Bo
     </span>
   );
 }
+
+/** Revision history's part on the planner page: its button and list at the end of the toolbar. */
+export const revisionHistoryFeature = {
+  id: "revision-history",
+  toolbar: [{ id: "history", component: BoardHistoryControls }],
+} as const;

@@ -1,0 +1,33 @@
+// What a subsystem brings to the application, in one record: the shell reads
+// the list of them (features.ts) and hands each part to the place that uses
+// it. A new subsystem adds its record to that list and edits nothing else.
+
+import type { ComponentType } from "react";
+import type { MenuActions } from "../menu";
+import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
+import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
+
+/** A control drawn at the end of the planner's toolbar, with the page's context. */
+export interface ToolbarControl {
+  readonly id: string;
+  readonly component: ComponentType<PanelContext>;
+}
+
+/** A panel the planner page hosts under its tool's id. */
+export interface FeaturePanel {
+  readonly id: PanelId;
+  readonly component: ComponentType<HostedPanelProps>;
+}
+
+export interface FeatureRecord {
+  /** A name for logs and for the record's place in the list. */
+  readonly id: string;
+  /** Controls at the end of the planner's toolbar, in list order. */
+  readonly toolbar?: readonly ToolbarControl[];
+  /** Panels of the panel host; a tool without one shows the plain notice. */
+  readonly panels?: readonly FeaturePanel[];
+  /** Answers to menu choices; each replaces the not-yet answer of its action. */
+  readonly menu?: Partial<MenuActions>;
+  /** The owner of the project-file keys the feature keeps, made for the page's session. */
+  readonly owner?: (session: ProjectSessionApi) => ProjectKeyOwner;
+}

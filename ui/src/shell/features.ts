@@ -1,0 +1,14 @@
+// Every feature of the application, one line each. Order matters only where
+// two give the same thing: toolbar controls are drawn in this order, and a
+// later menu answer replaces an earlier one.
+
+import { revisionHistoryFeature } from "../planner/history/view";
+import { stemPresetsFeature } from "../settings";
+import { beatVersionsFeature } from "../writer/versions";
+import type { FeatureRecord } from "./featureRecord";
+
+export const FEATURES: readonly FeatureRecord[] = [
+  stemPresetsFeature,
+  beatVersionsFeature,
+  revisionHistoryFeature,
+];

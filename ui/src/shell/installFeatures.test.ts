@@ -1,0 +1,51 @@
+import { describe, expect, it } from "vitest";
+import { PanelRegistry, type HostedPanelProps } from "../planner/toolbar";
+import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
+import type { MenuActions } from "../menu";
+import type { FeatureRecord } from "./featureRecord";
+import { installFeatures, toolbarControlsOf } from "./installFeatures";
+
+const Panel = (_: HostedPanelProps) => null;
+const Control = () => null;
+
+function targets() {
+  const owners: ProjectKeyOwner[] = [];
+  const answers: Partial<MenuActions>[] = [];
+  const session = {
+    registerOwner(owner: ProjectKeyOwner) {
+      owners.push(owner);
+      return () => void owners.splice(owners.indexOf(owner), 1);
+    },
+  } as unknown as ProjectSessionApi;
+  const panels = new PanelRegistry();
+  const registerAnswers = (a: Partial<MenuActions>) => {
+    answers.push(a);
+    return () => void answers.splice(answers.indexOf(a), 1);
+  };
+  return { owners, answers, panels, session, registerAnswers };
+}
+
+const owner: ProjectKeyOwner = { owner: "test", keys: ["stemPresets"], receive: () => {}, read: () => ({}), reset: () => {} };
+const features: FeatureRecord[] = [
+  { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }] },
+  { id: "b", panels: [{ id: "notes", component: Panel }], menu: { probe: () => {} }, toolbar: [{ id: "two", component: Control }] },
+];
+
+describe("installing the features", () => {
+  it("hands each part to its place and takes every part back", () => {
+    const t = targets();
+    const uninstall = installFeatures(features, t);
+    expect(t.owners).toEqual([owner]);
+    expect(t.panels.get("notes")).toBe(Panel);
+    expect(t.answers).toHaveLength(1);
+
+    uninstall();
+    expect(t.owners).toEqual([]);
+    expect(t.panels.get("notes")).toBeNull();
+    expect(t.answers).toEqual([]);
+  });
+
+  it("lists the toolbar controls in the features' order", () => {
+    expect(toolbarControlsOf(features).map((c) => c.id)).toEqual(["one", "two"]);
+  });
+});

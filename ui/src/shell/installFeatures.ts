@@ -1,0 +1,34 @@
+// Hands each feature's parts to the places that use them: owners to the
+// session, panels to the panel host's registry, menu answers to the menu.
+// Toolbar controls are read by the planner page from the same list.
+
+import { registerFeatureAnswers } from "../menu";
+import { plannerPanels, type PanelRegistry } from "../planner/toolbar";
+import type { ProjectSessionApi } from "../project/session";
+import type { FeatureRecord } from "./featureRecord";
+
+export interface FeatureTargets {
+  session: ProjectSessionApi;
+  panels?: PanelRegistry;
+  registerAnswers?: typeof registerFeatureAnswers;
+}
+
+/** Installs every part of `features`; returns the function that takes them all back. */
+export function installFeatures(features: readonly FeatureRecord[], targets: FeatureTargets): () => void {
+  const panels = targets.panels ?? plannerPanels;
+  const registerAnswers = targets.registerAnswers ?? registerFeatureAnswers;
+  const undo: Array<() => void> = [];
+  for (const feature of features) {
+    if (feature.owner) undo.push(targets.session.registerOwner(feature.owner(targets.session)));
+    for (const panel of feature.panels ?? []) undo.push(panels.register(panel.id, panel.component));
+    if (feature.menu) undo.push(registerAnswers(feature.menu));
+  }
+  return () => {
+    for (const stop of undo.reverse()) stop();
+  };
+}
+
+/** The toolbar controls of `features`, in list order. */
+export function toolbarControlsOf(features: readonly FeatureRecord[]) {
+  return features.flatMap((f) => f.toolbar ?? []);
+}
