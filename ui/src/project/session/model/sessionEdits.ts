@@ -1,0 +1,87 @@
+// The writer's edits reaching the open project: the active board replaced by
+// a pure edit, a board switch, the chapter → act map, and the owners of
+// project keys plugging in. An edit marks the project unsaved only after the
+// writer has interacted, so a page settling after a load is no change.
+
+import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
+import type { ContributedKey } from "../../record";
+import { BOARD_RELATIVE_KEYS, switchBoardRefs } from "./localiseProjectRefs";
+import type { HandBackContext, ProjectKeyOwner } from "./projectOwners";
+import type { SessionStore } from "./sessionStore";
+
+/** The edits of the open project and the board switch. */
+export class SessionEdits {
+  constructor(private readonly session: SessionStore) {}
+
+  noteInteraction(): void {
+    this.session.interacted = true;
+  }
+
+  markUnsaved(): void {
+    if (!this.session.ready) return;
+    this.session.noteEdit();
+    this.session.publish();
+  }
+
+  updateActiveBoard(edit: (board: Board) => Board): void {
+    const s = this.session;
+    if (!s.ready || s.loading || !s.live) return;
+    const next = edit(s.live);
+    if (next === s.live) return;
+    s.live = next;
+    if (s.interacted) s.noteEdit();
+    s.store.commitLive({ live: next });
+    s.publish();
+  }
+
+  switchBoard(boardId: string): void {
+    void this.switchTo(boardId);
+  }
+
+  /** Switches to a board; true when the store switched. */
+  async switchTo(boardId: string): Promise<boolean> {
+    const s = this.session;
+    if (!s.ready || !s.live) return false;
+    const from = s.store.activeId;
+    const ok = await s.store.switchBoard(boardId, { live: s.live }, (incoming, info) => {
+      s.live = readBoardIntoPage(incoming);
+      if (info.previousId !== null) this.switchHeldRefs(info.previousId, incoming.id, info.previousExists);
+    });
+    if (ok && from !== boardId) s.publish();
+    return ok;
+  }
+
+  /** Values held for owners not plugged in yet follow the active board like the owners' own. */
+  private switchHeldRefs(fromId: string, toId: string, fromExists: boolean): void {
+    const owners = this.session.owners;
+    const held: Partial<Record<(typeof BOARD_RELATIVE_KEYS)[number], unknown>> = {};
+    for (const key of BOARD_RELATIVE_KEYS) {
+      const v = owners.heldValue(key);
+      if (v !== undefined) held[key] = v;
+    }
+    if (Object.keys(held).length === 0) return;
+    const index = buildUidIndex(this.session.store.freshest().planners);
+    const switched = switchBoardRefs(held, fromId, toId, fromExists, index);
+    for (const [key, value] of Object.entries(switched)) owners.setHeld(key as ContributedKey, value);
+  }
+
+  registerOwner(owner: ProjectKeyOwner): () => void {
+    return this.session.owners.register(owner, this.session.ready ? this.handBackContext() : undefined);
+  }
+
+  private handBackContext(): HandBackContext {
+    const s = this.session;
+    return { namespace: s.namespace, path: s.currentPath, activeBoardId: s.store.activeId ?? "", record: {} };
+  }
+
+  getChapterActMap(): Readonly<Record<string, string>> {
+    return this.session.chapterActMap;
+  }
+
+  setChapterActMap(map: Readonly<Record<string, string>>): void {
+    const s = this.session;
+    s.chapterActMap = { ...map };
+    if (s.interacted) s.noteEdit();
+    s.publish();
+  }
+}

@@ -1,0 +1,207 @@
+// The state one session's parts share: the board list, the open project's
+// fields and flags, the queue of dialogs, the status line, and the snapshot
+// the page draws from. The parts change these fields and then call
+// publish(); nothing here reads or writes a file.
+
+import { newUuid } from "../../../kit/ids";
+import { BoardListStore, type Board } from "../../../planner/model";
+import type { SharedCopyStamp, WritingFont } from "../../record";
+import type { SaveStatus, SessionDialog, SessionState } from "../contract";
+import { ProjectOwners } from "./projectOwners";
+import { RecentFiles } from "./recentFiles";
+import { STATUS_FLASH_MS, saveStatusLine, type StatusFlash } from "./saveStatusLine";
+import {
+  DEFAULT_AUTOSAVE,
+  LATER_HOOKS,
+  PAGE_CLOCK,
+  type SessionAutosave,
+  type SessionClock,
+  type SessionDeps,
+  type SessionHooks,
+} from "./sessionDeps";
+
+/** The fields of the open project that every part of the session reads and changes; `publish` tells the page. */
+export class SessionStore {
+  readonly recent: RecentFiles;
+  readonly clock: SessionClock;
+  readonly hooks: SessionHooks;
+  readonly newId: () => string;
+  readonly store: BoardListStore;
+  readonly owners = new ProjectOwners();
+  private readonly listeners = new Set<() => void>();
+  private state: SessionState;
+
+  live: Board | null = null;
+  /** Counts the projects put on the page: work begun under an older one drops its outcome. */
+  epoch = 0;
+  editSeq = 0;
+  interacted = false;
+  lastEditTime = 0;
+  lastSaveTime = 0;
+  pausedPath: string | null = null;
+  rememberedPath: string | null = null;
+  heldArrivalText: string | null = null;
+  collaborator: unknown = null;
+  baseSnapshot: unknown = null;
+  sharedCopy: SharedCopyStamp | null = null;
+  writingFont: WritingFont | null = null;
+  chapterActMap: Record<string, string> = {};
+  dialogs: SessionDialog[] = [];
+  private flash: StatusFlash = null;
+  private flashTimer: unknown = null;
+  /** True between the page's start and stop: only then the lock is held. */
+  started = false;
+
+  unsaved = false;
+  saveStatus: SaveStatus = { kind: "idle", at: null, how: null };
+  ready = false;
+  loading = false;
+  currentPath: string | null = null;
+  displayName: string | null = null;
+  namespace = "";
+  storyExample = false;
+  message: string | null = null;
+  projectUpdated = false;
+
+  constructor(readonly deps: SessionDeps) {
+    this.clock = deps.clock ?? PAGE_CLOCK;
+    this.hooks = { ...LATER_HOOKS, ...deps.hooks };
+    this.newId = deps.newId ?? newUuid;
+    const bridge = deps.bridge;
+    this.store = new BoardListStore({
+      storage: deps.storage,
+      desktop: bridge.desktop,
+      writeSideFile: (name, text) => {
+        let value: unknown;
+        try {
+          value = JSON.parse(text);
+        } catch {
+          return;
+        }
+        void bridge.writeJson(name, value);
+      },
+      emit: (event, detail) => bridge.emit(event, detail),
+      now: () => this.clock.now(),
+      newId: this.newId,
+      setTimer: (fn, ms) => this.clock.setTimeout(() => {
+        fn();
+        this.publish();
+      }, ms),
+      clearTimer: (h) => this.clock.clearTimeout(h),
+      onError: (err) => this.log(`Board switch failed: ${String(err)}`),
+    });
+    this.recent = new RecentFiles({
+      desktop: bridge.desktop,
+      readJson: (name) => bridge.readJson(name),
+      writeJson: (name, value) => bridge.writeJson(name, value),
+      pathExists: (path) => bridge.pathExists(path),
+      fileModifiedMs: (path) => bridge.fileModifiedMs(path),
+      readText: async (path) => (await bridge.readFileAtPath(path))?.content ?? null,
+      setRecentMenu: (entries) => bridge.setRecentMenu(entries),
+      now: () => this.clock.now(),
+    });
+    this.state = this.snapshot();
+  }
+
+  /** The autosave settings, their defaults when the settings cannot be read. */
+  autosaveSettings(): SessionAutosave {
+    try {
+      return { ...DEFAULT_AUTOSAVE, ...this.deps.settings.autosave() };
+    } catch {
+      return DEFAULT_AUTOSAVE;
+    }
+  }
+
+  private snapshot(): SessionState {
+    const fresh = this.store.freshest();
+    const dialog = this.dialogs[0] ?? null;
+    return {
+      ready: this.ready,
+      boards: this.ready ? fresh.planners : [],
+      activeBoardId: this.ready ? fresh.activeId : null,
+      currentPath: this.currentPath,
+      displayName: this.displayName,
+      unsaved: this.unsaved,
+      saveStatus: this.saveStatus,
+      namespace: this.namespace,
+      activeBoard: this.ready ? this.live : null,
+      loading: this.loading,
+      storyExample: this.storyExample,
+      statusLine: saveStatusLine({
+        currentPath: this.currentPath,
+        status: this.saveStatus,
+        flash: this.flash,
+        autosaveEnabled: this.autosaveSettings().enabled,
+      }),
+      dialog,
+      message: this.message,
+      projectUpdated: this.projectUpdated,
+      autosavePaused: this.pausedPath !== null && this.pausedPath === this.currentPath && dialog?.kind !== "arrival",
+    };
+  }
+
+  /** Takes a new snapshot and tells every listener. */
+  publish(): void {
+    this.state = this.snapshot();
+    for (const l of [...this.listeners]) l();
+  }
+
+  getState(): SessionState {
+    return this.state;
+  }
+
+  subscribe(listener: () => void): () => void {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  }
+
+  log(message: string): void {
+    (this.deps.log ?? ((m: string) => console.warn(m)))(message);
+  }
+
+  /** Counts a change of the project: unsaved, and autosave's quiet time starts again. */
+  noteEdit(): void {
+    this.unsaved = true;
+    this.lastEditTime = this.clock.now();
+    this.editSeq++;
+  }
+
+  // ---- dialogs and messages ----------------------------------------------
+
+  pushDialog(dialog: SessionDialog): void {
+    const others = this.dialogs.filter((d) => d.kind !== dialog.kind);
+    // Two copies saving one file lose work soonest: that question comes before any other.
+    this.dialogs = dialog.kind === "lock" ? [dialog, ...others] : [...others, dialog];
+    this.publish();
+  }
+
+  dropDialog(kind: SessionDialog["kind"]): void {
+    const before = this.dialogs.length;
+    this.dialogs = this.dialogs.filter((d) => d.kind !== kind);
+    if (this.dialogs.length !== before) this.publish();
+  }
+
+  showMessage(text: string): void {
+    this.message = text;
+    this.publish();
+  }
+
+  // ---- status line ------------------------------------------------------------
+
+  setStatus(status: SaveStatus): void {
+    this.saveStatus = status;
+    if (status.kind === "saved") this.flashStatus("saved");
+    else this.publish();
+  }
+
+  flashStatus(kind: Exclude<StatusFlash, null>): void {
+    if (this.flashTimer !== null) this.clock.clearTimeout(this.flashTimer);
+    this.flash = kind;
+    this.flashTimer = this.clock.setTimeout(() => {
+      this.flashTimer = null;
+      this.flash = null;
+      this.publish();
+    }, STATUS_FLASH_MS);
+    this.publish();
+  }
+}
