@@ -3,7 +3,7 @@
 // it, settle its namespace, hand every key back to its owner, and make it
 // current. A newer load started meanwhile wins; this one then drops out.
 
-import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner";
+import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 import { NEWER_FILE_EVENT, unknownFileFeatures, type SharedCopyStamp } from "../../record";
 import type { ArrivalInfo } from "../contract";
