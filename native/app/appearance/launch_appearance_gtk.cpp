@@ -140,9 +140,8 @@ void apply_launch_zoom(Application& app) {
 }
 
 void install_page_load_hook(Application& app) {
-    app.windows().add_created_hook([&app](AppWindow& w) {
-        g_signal_connect(w.view, "load-changed", G_CALLBACK(on_load_changed), &app);
-    });
+    app.windows().add_created_hook(
+        [&app](AppWindow& w) { g_signal_connect(w.view, "load-changed", G_CALLBACK(on_load_changed), &app); });
 }
 
 std::shared_ptr<appearance::WindowHost> make_window_host(Application& app) {

@@ -54,7 +54,8 @@ void set_accelerator(GtkWidget* item, GtkAccelGroup* group, const std::optional<
     if (!item || !group) return;
     guint old_key = GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), kAccelKeyKey));
     if (old_key != 0) {
-        auto old_mods = static_cast<GdkModifierType>(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), kAccelModsKey)));
+        auto old_mods = static_cast<GdkModifierType>(
+            GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), kAccelModsKey)));
         gtk_widget_remove_accelerator(item, group, old_key, old_mods);
         g_object_set_data(G_OBJECT(item), kAccelKeyKey, nullptr);
     }
@@ -84,7 +85,9 @@ void on_standard_activate(GtkMenuItem* item, gpointer data) {
     auto which = static_cast<StandardItem>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), kStandardKey)));
     AppWindow* main = app->windows().find("main");
     if (!main) return;
-    auto edit = [&](const char* command) { webkit_web_view_execute_editing_command(main->view, command); };
+    auto edit = [&](const char* command) {
+        webkit_web_view_execute_editing_command(main->view, command);
+    };
     switch (which) {
     case StandardItem::About:
         gtk_show_about_dialog(main->window, "program-name", config::kProductName, "title", "About Quillmere", nullptr);
@@ -220,8 +223,9 @@ public:
     explicit GtkMenuHost(Application& app) : m_app(app) {}
 
     menu::PlannerFlags planner_flags() override {
-        return m_app.state().planner_menu.with(
-            [](PlannerMenuState& r) { return menu::PlannerFlags{r.active, r.project_open}; });
+        return m_app.state().planner_menu.with([](PlannerMenuState& r) {
+            return menu::PlannerFlags{r.active, r.project_open};
+        });
     }
     void set_planner_flags(menu::PlannerFlags f) override {
         m_app.state().planner_menu.with([&](PlannerMenuState& r) {
@@ -266,7 +270,7 @@ public:
             g_list_free(children);
             for (const menu::RecentRow& row : rows) {
                 GtkWidget* w = row.kind == menu::RecentRow::Kind::Separator ? gtk_separator_menu_item_new()
-                                                                             : new_item(row.id, row.label, row.enabled);
+                                                                            : new_item(row.id, row.label, row.enabled);
                 gtk_menu_shell_append(GTK_MENU_SHELL(r.submenu), w);
                 gtk_widget_show(w);
             }
@@ -329,8 +333,8 @@ public:
             return;
         }
         std::string script = menu::undo_script();
-        webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                            nullptr, nullptr, nullptr, nullptr);
+        webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                            nullptr, nullptr, nullptr);
     }
 
 private:
@@ -392,9 +396,8 @@ Status build_menu_bar(Application& app) {
         r.accel_group = group;
     });
 
-    g_signal_connect(bar, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                         forget_menu(*static_cast<Application*>(data));
-                     }),
+    g_signal_connect(bar, "destroy",
+                     G_CALLBACK(+[](GtkWidget*, gpointer data) { forget_menu(*static_cast<Application*>(data)); }),
                      &app);
     gtk_box_pack_start(main->content, bar, FALSE, FALSE, 0);
     gtk_box_reorder_child(main->content, bar, 0);
@@ -406,7 +409,9 @@ Status build_menu_bar(Application& app) {
 
 void register_menu_handler(Application& app) {
     auto host = std::make_shared<GtkChoiceHost>(app);
-    g_menu_handler = [host](const std::string& id) { menu::handle_menu_choice(*host, id); };
+    g_menu_handler = [host](const std::string& id) {
+        menu::handle_menu_choice(*host, id);
+    };
 }
 
 }  // namespace qm::app

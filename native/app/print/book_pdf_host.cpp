@@ -111,7 +111,8 @@ Status GtkBookPdfHost::print(const bookpdf::PrintRequest& request, std::function
     webkit_print_operation_set_print_settings(op.get(), settings.get());
     webkit_print_operation_set_page_setup(op.get(), setup.get());
     auto* watch = new PrintWatch{std::move(on_finished)};
-    g_object_set_data_full(G_OBJECT(op.get()), kWatchKey, watch, [](gpointer p) { delete static_cast<PrintWatch*>(p); });
+    g_object_set_data_full(G_OBJECT(op.get()), kWatchKey, watch,
+                           [](gpointer p) { delete static_cast<PrintWatch*>(p); });
     g_signal_connect(op.get(), "failed", G_CALLBACK(on_print_failed), watch);
     g_signal_connect(op.get(), "finished", G_CALLBACK(on_print_finished), watch);
     webkit_print_operation_print(op.get());

@@ -19,8 +19,7 @@ public:
     void destroy_window() override;
     Status open_window(const config::WindowConfig& cfg, std::function<void()> on_destroyed) override;
     void close_window() override;
-    Status print(const bookpdf::PrintRequest& request,
-                 std::function<void(bookpdf::PrintOutcome)> on_finished) override;
+    Status print(const bookpdf::PrintRequest& request, std::function<void(bookpdf::PrintOutcome)> on_finished) override;
     void emit_to_main(std::string_view event, const nlohmann::ordered_json& payload) override;
 
 private:

@@ -87,8 +87,12 @@ platform::FsScope Application::fs_scope() const {
 
 void Application::register_commands() {
     project::ProjectCommandEnv env;
-    env.locks.app_dir = [this] { return app_dir(); };
-    env.locks.now_secs = [] { return now_secs(); };
+    env.locks.app_dir = [this] {
+        return app_dir();
+    };
+    env.locks.now_secs = [] {
+        return now_secs();
+    };
     env.locks.process_alive = project::process_alive;
     env.locks.own_pid = static_cast<uint32_t>(::getpid());
     env.reveal = reveal_in_file_manager;
@@ -100,7 +104,10 @@ void Application::register_commands() {
                                   std::string(cardvault::built_in_pack_key())};
     cardvault::register_cardvault_commands(m_commands, vault_env, m_state.vault, m_state.names);
     release::register_release_commands(m_commands, {{std::string(release::built_in_release_key())}});
-    backups::register_backup_commands(m_commands, {[this] { return app_dir(); }, [] { return now_millis(); }});
+    backups::register_backup_commands(m_commands, {[this] { return app_dir(); },
+                                                   [] {
+                                                       return now_millis();
+                                                   }});
     bookpdf::register_bookpdf_commands(m_commands, m_state.book_pdf, std::make_shared<GtkBookPdfHost>(*this));
     register_menu_and_window_commands(m_commands, *this);
 }
@@ -186,8 +193,12 @@ void Application::exit(int code) {
 
 void Application::setup_step() {
     project::LockEnv locks;
-    locks.app_dir = [this] { return app_dir(); };
-    locks.now_secs = [] { return now_secs(); };
+    locks.app_dir = [this] {
+        return app_dir();
+    };
+    locks.now_secs = [] {
+        return now_secs();
+    };
     locks.process_alive = project::process_alive;
     locks.own_pid = static_cast<uint32_t>(::getpid());
     project::sweep_dead_locks(locks);
@@ -217,7 +228,8 @@ int Application::run() {
     register_dialog_ops(m_platform_ops, *this);
 
     if (!build_config(m_config)) {
-        std::fprintf(stderr, "error while running the application: the generated application context failed during creation\n");
+        std::fprintf(stderr,
+                     "error while running the application: the generated application context failed during creation\n");
         return 101;
     }
 
@@ -228,7 +240,8 @@ int Application::run() {
     web.cache_dir = data_dir / "webkit" / "cache";
     web.content_security_policy = m_config.content_security_policy;
     web.automation = m_launch.automation == AutomationMode::On;
-    m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops}, data_dir / "window-state");
+    m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops},
+                                                 data_dir / "window-state");
     m_windows->on_destroyed([this](const std::string& label) { on_window_destroyed(label); });
     install_page_load_hook(*this);
     register_asset_scheme(m_windows->context(), m_config.content_security_policy);

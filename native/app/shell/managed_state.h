@@ -38,7 +38,7 @@ struct RadioGroupState {
 };
 
 struct RecentMenuState {
-    GtkWidget* submenu = nullptr;  // the Open Recent menu, once built
+    GtkWidget* submenu = nullptr;    // the Open Recent menu, once built
     std::vector<std::string> paths;  // index N: the path of "recent-open-N"
 };
 

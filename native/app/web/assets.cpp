@@ -77,14 +77,12 @@ std::string_view mime_type_for(std::string_view path) {
         std::string_view ext, mime;
     };
     static constexpr Entry kTypes[] = {
-        {"html", "text/html"},         {"js", "text/javascript"},     {"mjs", "text/javascript"},
-        {"css", "text/css"},           {"json", "application/json"},  {"map", "application/json"},
-        {"svg", "image/svg+xml"},      {"png", "image/png"},          {"jpg", "image/jpeg"},
-        {"jpeg", "image/jpeg"},        {"webp", "image/webp"},        {"gif", "image/gif"},
-        {"ico", "image/x-icon"},       {"woff2", "font/woff2"},       {"woff", "font/woff"},
-        {"ttf", "font/ttf"},           {"otf", "font/otf"},           {"wasm", "application/wasm"},
-        {"txt", "text/plain"},         {"aff", "text/plain"},         {"dic", "text/plain"},
-        {"xml", "application/xml"},    {"mp3", "audio/mpeg"},         {"wav", "audio/wav"},
+        {"html", "text/html"},        {"js", "text/javascript"},    {"mjs", "text/javascript"}, {"css", "text/css"},
+        {"json", "application/json"}, {"map", "application/json"},  {"svg", "image/svg+xml"},   {"png", "image/png"},
+        {"jpg", "image/jpeg"},        {"jpeg", "image/jpeg"},       {"webp", "image/webp"},     {"gif", "image/gif"},
+        {"ico", "image/x-icon"},      {"woff2", "font/woff2"},      {"woff", "font/woff"},      {"ttf", "font/ttf"},
+        {"otf", "font/otf"},          {"wasm", "application/wasm"}, {"txt", "text/plain"},      {"aff", "text/plain"},
+        {"dic", "text/plain"},        {"xml", "application/xml"},   {"mp3", "audio/mpeg"},      {"wav", "audio/wav"},
     };
     for (const auto& e : kTypes)
         if (e.ext == ext) return e.mime;

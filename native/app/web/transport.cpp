@@ -81,7 +81,9 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
         return;
     }
     dispatch::CallContext ctx{m_label};
-    auto send = [reply](Answer a) { reply->send(a); };
+    auto send = [reply](Answer a) {
+        reply->send(a);
+    };
     for (const auto* table : {m_transport.commands, m_transport.platform_ops}) {
         if (table && table->dispatch(name, args, ctx, send) == dispatch::Dispatched::Handled) return;
     }

@@ -30,9 +30,9 @@ const char* kLabelKey = "qm-label";
 
 WindowRegistry::WindowRegistry(WebContextOptions options, Transport transport, fs::path geometry_dir)
     : m_options(std::move(options)), m_transport(transport), m_geometry_dir(std::move(geometry_dir)) {
-    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-        "base-data-directory", m_options.data_dir.c_str(), "base-cache-directory", m_options.cache_dir.c_str(),
-        nullptr);
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", m_options.data_dir.c_str(),
+                                                                     "base-cache-directory",
+                                                                     m_options.cache_dir.c_str(), nullptr);
     m_context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
     webkit_web_context_set_cache_model(m_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
@@ -71,8 +71,8 @@ AppWindow& WindowRegistry::create(const config::WindowConfig& cfg) {
 
     WebKitUserContentManager* ucm = webkit_user_content_manager_new();
     w->ipc = std::make_unique<IpcBinding>(m_transport, cfg.label, ucm);
-    w->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_context, "user-content-manager",
-                                           ucm, "is-controlled-by-automation", m_options.automation ? TRUE : FALSE,
+    w->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_context, "user-content-manager", ucm,
+                                           "is-controlled-by-automation", m_options.automation ? TRUE : FALSE,
                                            nullptr));
     g_object_unref(ucm);
     w->ipc->attach(w->view);
@@ -148,8 +148,10 @@ fs::path WindowRegistry::geometry_file(const std::string& label) const { return 
 void WindowRegistry::save_geometry(const AppWindow& w) {
     auto* geo = static_cast<WindowGeometry*>(g_object_get_data(G_OBJECT(w.window), kGeometryKey));
     if (!geo || geo->g.width <= 0) return;
-    nlohmann::json j{{"x", geo->g.x},         {"y", geo->g.y},
-                     {"width", geo->g.width}, {"height", geo->g.height},
+    nlohmann::json j{{"x", geo->g.x},
+                     {"y", geo->g.y},
+                     {"width", geo->g.width},
+                     {"height", geo->g.height},
                      {"maximized", geo->g.maximized}};
     std::error_code ec;
     fs::create_directories(m_geometry_dir, ec);
@@ -161,7 +163,9 @@ void WindowRegistry::restore_geometry(GtkWindow* window, const std::string& labe
     if (!text) return;
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) return;
-    auto num = [&](const char* k) { return j.contains(k) && j[k].is_number_integer() ? j[k].get<int>() : -1; };
+    auto num = [&](const char* k) {
+        return j.contains(k) && j[k].is_number_integer() ? j[k].get<int>() : -1;
+    };
     int width = num("width"), height = num("height"), x = num("x"), y = num("y");
     if (width > 0 && height > 0 && width < 20000 && height < 20000) gtk_window_set_default_size(window, width, height);
     if (x >= 0 && y >= 0 && x < 20000 && y < 20000) gtk_window_move(window, x, y);

@@ -26,7 +26,7 @@ struct AppWindow {
 };
 
 struct WebContextOptions {
-    std::filesystem::path data_dir;   // browser storage of every window
+    std::filesystem::path data_dir;  // browser storage of every window
     std::filesystem::path cache_dir;
     std::string content_security_policy;
     bool automation = false;

@@ -52,9 +52,7 @@ std::string theme_mode_from_settings(std::string_view settings_text) {
     return mode->get<std::string>();
 }
 
-double launch_zoom(const Result<std::filesystem::path>& app_dir) {
-    return zoom_from_settings(read_settings(app_dir));
-}
+double launch_zoom(const Result<std::filesystem::path>& app_dir) { return zoom_from_settings(read_settings(app_dir)); }
 
 std::string launch_theme_mode(const Result<std::filesystem::path>& app_dir) {
     return theme_mode_from_settings(read_settings(app_dir));

@@ -29,8 +29,8 @@ inline constexpr int kMinWindowHeight = 600;
 
 // What applying a minimum width does to a window.
 struct MinWidthPlan {
-    Size min_size;                // the window's new minimum
-    std::optional<Size> resize;   // set when the window is narrower than it
+    Size min_size;               // the window's new minimum
+    std::optional<Size> resize;  // set when the window is narrower than it
 
     bool operator==(const MinWidthPlan&) const = default;
 };

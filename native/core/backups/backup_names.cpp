@@ -89,10 +89,14 @@ std::vector<std::string> escaped_pieces(std::string_view stem) {
     for (size_t i = 0; i < stem.size();) {
         char c = stem[i];
         bool last = i + 1 == stem.size();
-        if (c == '%') pieces.emplace_back("%25");
-        else if (c == '@') pieces.emplace_back("%40");
-        else if (c == '.' && i == 0) pieces.emplace_back("%2E");
-        else if (c == '-' && ((i > 0 && stem[i - 1] == '-') || last)) pieces.emplace_back("%2D");
+        if (c == '%')
+            pieces.emplace_back("%25");
+        else if (c == '@')
+            pieces.emplace_back("%40");
+        else if (c == '.' && i == 0)
+            pieces.emplace_back("%2E");
+        else if (c == '-' && ((i > 0 && stem[i - 1] == '-') || last))
+            pieces.emplace_back("%2D");
         else {
             auto b = static_cast<unsigned char>(c);
             size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
@@ -340,10 +344,11 @@ std::vector<BackupEntry> collect_backups(const fs::path& folder,
     std::vector<BackupEntry> out;
     for_each_backup(folder, [&](const fs::directory_entry& de, ParsedBackupName& p, uint64_t bytes) {
         if (!keep(p.group_stem)) return;
-        out.push_back(BackupEntry{to_valid_utf8(de.path().string()), p.ts_ms, std::move(p.tag), std::move(p.label),
-                                  bytes});
+        out.push_back(
+            BackupEntry{to_valid_utf8(de.path().string()), p.ts_ms, std::move(p.tag), std::move(p.label), bytes});
     });
-    std::stable_sort(out.begin(), out.end(), [](const BackupEntry& a, const BackupEntry& b) { return a.ts_ms > b.ts_ms; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BackupEntry& a, const BackupEntry& b) { return a.ts_ms > b.ts_ms; });
     return out;
 }
 

@@ -34,8 +34,7 @@ std::optional<std::string> sanitised(const std::optional<std::string>& text) {
 // Deletes the oldest of `same_kind` (newest first) so that `keep` remain with
 // the copy just written under the name `written`, which is never a candidate
 // even when an older entry shared its name. Failed deletions are passed over.
-void prune(const fs::path& dir, const std::vector<BackupEntry>& same_kind, const std::string& written,
-           uint32_t keep) {
+void prune(const fs::path& dir, const std::vector<BackupEntry>& same_kind, const std::string& written, uint32_t keep) {
     std::vector<fs::path> others;
     for (const auto& e : same_kind)
         if (fs::path(e.path).filename() != written) others.push_back(file_in(dir, e));
@@ -95,7 +94,8 @@ bool daily_step(const BackupEnv& env, const RotateRequest& r) {
     uint64_t now = env.now_millis();
     std::string name = backup_file_name(group, now, std::string(kDailyTag), day);
     std::optional<std::string> day_label = read_back(name).label;
-    bool have_today = std::any_of(dailies.begin(), dailies.end(), [&](const BackupEntry& e) { return e.label == day_label; });
+    bool have_today = std::any_of(dailies.begin(), dailies.end(),
+                                  [&](const BackupEntry& e) { return e.label == day_label; });
     if (have_today) {
         if (r.mirror_dir) (void)mirror_daily_copy(*r.mirror_dir, source, day);
         return false;

@@ -42,7 +42,6 @@ std::string mirror_project_name(const std::filesystem::path& source);
 // unless that copy exists. False when there is nothing to do (no usable
 // mirror folder, or the day's copy is there); the mirror is never pruned and
 // nothing in it is replaced.
-Result<bool> mirror_daily_copy(std::string_view mirror_dir, const std::filesystem::path& source,
-                               std::string_view day);
+Result<bool> mirror_daily_copy(std::string_view mirror_dir, const std::filesystem::path& source, std::string_view day);
 
 }  // namespace qm::backups

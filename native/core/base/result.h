@@ -59,9 +59,8 @@ using Status = Result<void>;
 }  // namespace qm
 
 // Early return of an error from a Result-returning function.
-#define QM_TRY(expr)                                 \
-    do {                                             \
-        auto qm_try_result_ = (expr);                \
-        if (!qm_try_result_.ok())                    \
-            return qm_try_result_.take_error();      \
+#define QM_TRY(expr)                                                  \
+    do {                                                              \
+        auto qm_try_result_ = (expr);                                 \
+        if (!qm_try_result_.ok()) return qm_try_result_.take_error(); \
     } while (0)

@@ -19,7 +19,9 @@ nlohmann::ordered_json to_json(const Done& done) {
 }
 
 Status check_pdf_path(std::string_view text) {
-    const auto refuse = [] { return make_error(kNeedsPlaceText); };
+    const auto refuse = [] {
+        return make_error(kNeedsPlaceText);
+    };
     // A NUL would cut the path short in every C call that follows, so the
     // file written would not be the one checked here.
     if (text.empty() || text.find('\0') != std::string_view::npos) return refuse();
@@ -35,7 +37,9 @@ Status check_pdf_path(std::string_view text) {
 }
 
 Status check_page_size(double width_in, double height_in) {
-    const auto fits = [](double side) { return side >= kMinSideIn && side <= kMaxSideIn; };
+    const auto fits = [](double side) {
+        return side >= kMinSideIn && side <= kMaxSideIn;
+    };
     if (!fits(width_in) || !fits(height_in)) return make_error(kNotBookSizeText);
     return {};
 }

@@ -20,7 +20,8 @@ Status BookPdf::start(StartRequest request) {
     QM_TRY(check_page_size(request.width_in, request.height_in));
 
     uint64_t id = m_state.next_job_id();
-    m_state.store(Job{std::move(request.html), std::move(request.path), id, request.width_in, request.height_in, false});
+    m_state.store(
+        Job{std::move(request.html), std::move(request.path), id, request.width_in, request.height_in, false});
 
     // The new job is stored before the earlier window goes: here a window is
     // destroyed at once, and its report must find the new job and be ignored
@@ -60,7 +61,8 @@ Status BookPdf::print(std::string_view caller_label, uint32_t pages) {
 void BookPdf::finish(uint64_t id, Outcome outcome) {
     auto path = m_state.end(id);
     if (!path) return;
-    m_host->emit_to_main(kDoneEvent, to_json(Done{outcome.ok, std::move(*path), outcome.pages, std::move(outcome.error)}));
+    m_host->emit_to_main(kDoneEvent,
+                         to_json(Done{outcome.ok, std::move(*path), outcome.pages, std::move(outcome.error)}));
     // Its destruction comes back through the window's handler, which then
     // finds the job done.
     m_host->close_window();

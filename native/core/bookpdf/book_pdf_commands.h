@@ -51,7 +51,6 @@ private:
 };
 
 // book_pdf_start (asynchronous), book_pdf_take_html and book_pdf_print.
-void register_bookpdf_commands(dispatch::CommandTable& table, BookPdfState& state,
-                               std::shared_ptr<BookPdfHost> host);
+void register_bookpdf_commands(dispatch::CommandTable& table, BookPdfState& state, std::shared_ptr<BookPdfHost> host);
 
 }  // namespace qm::bookpdf

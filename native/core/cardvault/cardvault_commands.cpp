@@ -47,7 +47,9 @@ std::vector<int64_t> read_ids(const Args& a, IdSign sign) {
     return ids;
 }
 
-Answer json_answer(Result<Json> r) { return answer_from(std::move(r), [](Json& j) { return std::move(j); }); }
+Answer json_answer(Result<Json> r) {
+    return answer_from(std::move(r), [](Json& j) { return std::move(j); });
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ void register_cardvault_commands(dispatch::CommandTable& t, VaultEnv env, VaultS
     auto e = std::make_shared<const VaultEnv>(std::move(env));
     VaultState* vs = &vault;
     NamesState* ns = &names;
-    auto status_json = [](const VaultStatus& s) { return Json(to_json(s)); };
+    auto status_json = [](const VaultStatus& s) {
+        return Json(to_json(s));
+    };
 
     t.add_sync("vault_sync", [e, vs, status_json](const Args& a, const CallContext&) {
         std::string pack_b64 = a.text("packB64");
@@ -72,9 +76,8 @@ void register_cardvault_commands(dispatch::CommandTable& t, VaultEnv env, VaultS
     t.add_sync("vault_get_psych", [e, vs](const Args& a, const CallContext&) {
         return json_answer(vault_get_psych(*e, *vs, read_ids(a, IdSign::NonNegative)));
     });
-    t.add_sync("vault_get_catalogue", [e, vs](const Args&, const CallContext&) {
-        return json_answer(vault_get_catalogue(*e, *vs));
-    });
+    t.add_sync("vault_get_catalogue",
+               [e, vs](const Args&, const CallContext&) { return json_answer(vault_get_catalogue(*e, *vs)); });
     t.add_sync("vault_clear", [e, vs](const Args&, const CallContext&) { return answer_from(vault_clear(*e, *vs)); });
     t.add_sync("names_sync", [e, ns](const Args& a, const CallContext&) {
         std::string pack_b64 = a.text("packB64");
@@ -82,12 +85,10 @@ void register_cardvault_commands(dispatch::CommandTable& t, VaultEnv env, VaultS
         uint32_t version = a.u32("version");
         return answer_from(names_sync(*e, *ns, pack_b64, sha256, version));
     });
-    t.add_sync("names_status", [e, ns](const Args&, const CallContext&) {
-        return Answer::success(names_status(*e, *ns));
-    });
-    t.add_sync("names_get_catalogue", [e, ns](const Args&, const CallContext&) {
-        return json_answer(names_get_catalogue(*e, *ns));
-    });
+    t.add_sync("names_status",
+               [e, ns](const Args&, const CallContext&) { return Answer::success(names_status(*e, *ns)); });
+    t.add_sync("names_get_catalogue",
+               [e, ns](const Args&, const CallContext&) { return json_answer(names_get_catalogue(*e, *ns)); });
     t.add_sync("names_clear", [e, ns](const Args&, const CallContext&) { return answer_from(names_clear(*e, *ns)); });
 }
 

@@ -14,13 +14,15 @@ namespace qm::cardvault {
 
 // The members a technique keeps in the catalogue's slim list.
 inline constexpr std::array<const char*, 17> kSlimTechniqueKeys{
-    "id",           "categoryId",  "name",       "techniqueNumber", "definition",   "pacingDelta",
-    "cognitiveLoad", "powerSuspense", "powerEmpathy", "powerLogic",  "difficultyTier", "categoryName",
-    "storyStage",   "craftLens",   "lensColor",  "relatedTechniques", "aliases"};
+    "id",           "categoryId",  "name",           "techniqueNumber",
+    "definition",   "pacingDelta", "cognitiveLoad",  "powerSuspense",
+    "powerEmpathy", "powerLogic",  "difficultyTier", "categoryName",
+    "storyStage",   "craftLens",   "lensColor",      "relatedTechniques",
+    "aliases"};
 
 // The members a psychology card keeps in the catalogue's slim list.
 inline constexpr std::array<const char*, 14> kSlimPsychKeys{
-    "id",    "cardNum",  "lensName",  "lensColor",  "level",        "title",      "subtitle",
+    "id",      "cardNum",   "lensName",   "lensColor",     "level",        "title",      "subtitle",
     "thinker", "intensity", "definition", "powerSuspense", "powerEmpathy", "powerLogic", "aliases"};
 
 inline constexpr const char* kVaultNotLoaded = "vault not loaded";

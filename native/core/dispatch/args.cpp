@@ -34,13 +34,10 @@ const Json* Args::find(const char* key) const {
     return it == m_object.end() ? nullptr : &*it;
 }
 
-void Args::missing(const char* key) const {
-    throw ArgError("command " + m_command + " missing required key " + key);
-}
+void Args::missing(const char* key) const { throw ArgError("command " + m_command + " missing required key " + key); }
 
 void Args::invalid(const char* key, std::string_view message) const {
-    throw ArgError("invalid args `" + std::string(key) + "` for command `" + m_command +
-                   "`: " + std::string(message));
+    throw ArgError("invalid args `" + std::string(key) + "` for command `" + m_command + "`: " + std::string(message));
 }
 
 const Json& Args::required(const char* key) const {

@@ -52,28 +52,28 @@ void CommandTable::add(std::string name, Wrapper wrapper) {
 
 void CommandTable::add_sync(std::string name, SyncWrapper wrapper) {
     std::string command = name;
-    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
-                                                                 const Reply& reply) {
-        Answer answer;
-        try {
-            answer = wrapper(Args(command, args), ctx);
-        } catch (const ArgError& e) {
-            answer = Answer::failure(e.what());
-        }
-        reply(std::move(answer));
-    });
+    add(std::move(name),
+        [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx, const Reply& reply) {
+            Answer answer;
+            try {
+                answer = wrapper(Args(command, args), ctx);
+            } catch (const ArgError& e) {
+                answer = Answer::failure(e.what());
+            }
+            reply(std::move(answer));
+        });
 }
 
 void CommandTable::add_async(std::string name, AsyncWrapper wrapper) {
     std::string command = name;
-    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
-                                                                 const Reply& reply) {
-        try {
-            wrapper(Args(command, args), ctx, reply);
-        } catch (const ArgError& e) {
-            reply(Answer::failure(e.what()));
-        }
-    });
+    add(std::move(name),
+        [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx, const Reply& reply) {
+            try {
+                wrapper(Args(command, args), ctx, reply);
+            } catch (const ArgError& e) {
+                reply(Answer::failure(e.what()));
+            }
+        });
 }
 
 Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const {
@@ -81,7 +81,9 @@ Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const
     auto it = m_wrappers.find(name);
     if (it == m_wrappers.end()) return Dispatched::NotFound;
     auto once = std::make_shared<OnceReply>(name, std::move(reply));
-    Reply guarded = [once](Answer a) { once->send(std::move(a)); };
+    Reply guarded = [once](Answer a) {
+        once->send(std::move(a));
+    };
     try {
         it->second(args, ctx, guarded);
     } catch (const std::exception& e) {
@@ -100,9 +102,7 @@ std::vector<std::string> CommandTable::names() const {
     return out;
 }
 
-std::string unknown_command_text(std::string_view name) {
-    return "command " + std::string(name) + " not found";
-}
+std::string unknown_command_text(std::string_view name) { return "command " + std::string(name) + " not found"; }
 
 std::string internal_error_text(std::string_view name, std::string_view what) {
     // Exception texts may quote bytes from the page (a path, say).

@@ -15,8 +15,8 @@ namespace {
 std::string string_field(const Args& args, const char* key, const std::string& where, const Json& v,
                          const char* field) {
     if (!v.is_string())
-        args.invalid(key, where + ": invalid type for `" + field + "`: expected a string, found " +
-                              describe_json_type(v));
+        args.invalid(key,
+                     where + ": invalid type for `" + field + "`: expected a string, found " + describe_json_type(v));
     return v.get<std::string>();
 }
 
@@ -40,8 +40,8 @@ std::vector<PackageFile> read_package_files(const Args& args, const char* key) {
             f.content = string_field(args, key, where, entry.at("content"), "content");
         } else if (entry.is_array()) {
             if (entry.size() != 2)
-                args.invalid(key, where + ": expected two elements [path, content], found " +
-                                      std::to_string(entry.size()));
+                args.invalid(key,
+                             where + ": expected two elements [path, content], found " + std::to_string(entry.size()));
             f.path = string_field(args, key, where, entry[0], "path");
             f.content = string_field(args, key, where, entry[1], "content");
         } else {

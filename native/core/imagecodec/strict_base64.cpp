@@ -43,8 +43,7 @@ Result<std::string> decode_base64_strict(std::string_view text) {
             return make_error("invalid symbol " + describe_symbol(c) + " at offset " + std::to_string(i));
     }
     if (n % 4 != 0)
-        return make_error("invalid length " + std::to_string(n) +
-                          ": padded base64 comes in groups of four characters");
+        return make_error("invalid length " + std::to_string(n) + ": padded base64 comes in groups of four characters");
     const size_t pad = n - data_end;
     if (pad > 2) return make_error("invalid padding at offset " + std::to_string(data_end));
 

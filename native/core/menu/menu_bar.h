@@ -25,10 +25,10 @@ struct MenuEntry {
     std::string id;     // items and check items; unique in the bar
     std::string label;  // in the menu's label syntax: "&&" shows one "&"
     bool enabled = true;
-    bool checked = false;          // check items
-    bool radio = false;            // a check item drawn as one of a group
-    std::string fixed_chord;       // a chord of the build, never rebound
-    std::string shortcut_field;    // or the ShortcutsConfig field that gives it
+    bool checked = false;        // check items
+    bool radio = false;          // a check item drawn as one of a group
+    std::string fixed_chord;     // a chord of the build, never rebound
+    std::string shortcut_field;  // or the ShortcutsConfig field that gives it
     MenuGroup group = MenuGroup::None;
     StandardItem standard = StandardItem::About;
     SubmenuRole role = SubmenuRole::Plain;

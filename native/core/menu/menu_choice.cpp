@@ -124,7 +124,8 @@ MenuReaction reaction_for(std::string_view id) {
     }
     if (!find_item(id)) return r;
     for (const auto& e : kExceptions)
-        if (e.id == id) return event(std::string(e.event), e.detail ? std::optional<std::string>(e.detail) : std::nullopt);
+        if (e.id == id)
+            return event(std::string(e.event), e.detail ? std::optional<std::string>(e.detail) : std::nullopt);
     if (id.starts_with("card-")) return event("host-view-" + std::string(id.substr(5)));
     if (id.starts_with("report-")) return event("host-open-reports", std::string(id.substr(7)));
     return event("host-" + std::string(id));
@@ -146,12 +147,8 @@ void handle_menu_choice(MenuChoiceHost& host, std::string_view id) {
     const bool active = host.planner_active();
 
     switch (r.kind) {
-    case ReactionKind::RecentClear:
-        host.deliver(as_delivery(r));
-        return;
-    case ReactionKind::OpenWebsite:
-        host.open_in_browser(std::string(kProductWebsite) + r.site_path);
-        return;
+    case ReactionKind::RecentClear: host.deliver(as_delivery(r)); return;
+    case ReactionKind::OpenWebsite: host.open_in_browser(std::string(kProductWebsite) + r.site_path); return;
     case ReactionKind::RecentOpen: {
         auto path = host.recent_path(r.recent_index);
         if (!path) return;
@@ -179,8 +176,7 @@ void handle_menu_choice(MenuChoiceHost& host, std::string_view id) {
             host.deliver(as_delivery(r));
         return;
     case ReactionKind::Quit:
-    case ReactionKind::Unknown:
-        return;
+    case ReactionKind::Unknown: return;
     }
 }
 

@@ -12,8 +12,9 @@ using dispatch::Json;
 void apply_planner_state(MenuHost& host) {
     PlannerFlags f = host.planner_flags();
     host.update_group(MenuGroup::Planner, [&](std::string_view) { return ItemState{f.active, std::nullopt}; });
-    host.update_group(MenuGroup::Project,
-                      [&](std::string_view) { return ItemState{f.active && f.project_open, std::nullopt}; });
+    host.update_group(MenuGroup::Project, [&](std::string_view) {
+        return ItemState{f.active && f.project_open, std::nullopt};
+    });
 }
 
 void set_planner_menu_active(MenuHost& host, bool active) {

@@ -91,15 +91,12 @@ void choose(DialogHost& host, const Args& a, const CallContext& ctx, bool save, 
 }  // namespace
 
 void register_dialog_ops(dispatch::CommandTable& t, std::shared_ptr<DialogHost> host) {
-    t.add_async("plugin:dialog|open", [host](const Args& a, const CallContext& ctx, Reply reply) {
-        choose(*host, a, ctx, false, reply);
-    });
-    t.add_async("plugin:dialog|save", [host](const Args& a, const CallContext& ctx, Reply reply) {
-        choose(*host, a, ctx, true, reply);
-    });
+    t.add_async("plugin:dialog|open",
+                [host](const Args& a, const CallContext& ctx, Reply reply) { choose(*host, a, ctx, false, reply); });
+    t.add_async("plugin:dialog|save",
+                [host](const Args& a, const CallContext& ctx, Reply reply) { choose(*host, a, ctx, true, reply); });
     t.add_async("plugin:dialog|message", [host](const Args& a, const CallContext& ctx, Reply reply) {
-        host->show_message(ctx.window_label, read_message(a),
-                           [reply](bool ok) { reply(Answer::success(ok)); });
+        host->show_message(ctx.window_label, read_message(a), [reply](bool ok) { reply(Answer::success(ok)); });
     });
 }
 

@@ -154,7 +154,8 @@ void register_fs_ops(dispatch::CommandTable& t, ScopeProvider scope) {
                                 {"desktop", s->desktop.string()}});
     });
     t.add_sync("plugin:app|version", [](const Args&, const CallContext&) { return Answer::success(config::kVersion); });
-    t.add_sync("plugin:app|name", [](const Args&, const CallContext&) { return Answer::success(config::kProductName); });
+    t.add_sync("plugin:app|name",
+               [](const Args&, const CallContext&) { return Answer::success(config::kProductName); });
 }
 
 }  // namespace qm::platform

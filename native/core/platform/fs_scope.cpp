@@ -11,8 +11,8 @@ namespace {
 
 // Exports, compiled manuscripts, imports' outputs and project files.
 constexpr std::array<std::string_view, 22> kWritableExtensions{
-    "qlmr", "docx", "epub", "fdx", "fountain", "spmd", "txt", "pdf", "opml", "md", "markdown",
-    "zip",  "html", "htm",  "svg", "png",      "jpg",  "jpeg", "json", "csv", "rtf", "xml"};
+    "qlmr", "docx", "epub", "fdx", "fountain", "spmd", "txt",  "pdf",  "opml", "md",  "markdown",
+    "zip",  "html", "htm",  "svg", "png",      "jpg",  "jpeg", "json", "csv",  "rtf", "xml"};
 
 bool is_inside(const fs::path& p, const fs::path& folder) {
     if (folder.empty()) return false;

@@ -34,8 +34,7 @@ void register_project_commands(dispatch::CommandTable& t, ProjectCommandEnv env)
     t.add_sync("rename_project_file", [shared](const Args& a, const CallContext&) {
         std::string path = a.text("path");
         std::string new_name = a.text("newName");
-        return answer_from(rename_project_file(shared->locks, path, new_name),
-                           [](const std::string& p) { return p; });
+        return answer_from(rename_project_file(shared->locks, path, new_name), [](const std::string& p) { return p; });
     });
     t.add_sync("reveal_project_file", [shared](const Args& a, const CallContext&) {
         return answer_from(reveal_project_file(a.text("path"), shared->reveal));

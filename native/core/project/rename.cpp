@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string trim(std::string_view s) {
-    auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto is_space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     size_t b = 0, e = s.size();
     while (b < e && is_space(s[b])) ++b;
     while (e > b && is_space(s[e - 1])) --e;
@@ -58,8 +60,8 @@ Result<std::string> rename_project_file(const LockEnv& env, std::string_view pat
     if (name.empty() || name.find('/') != std::string::npos || name.find(':') != std::string::npos || name[0] == '.')
         return make_error("bad name: use letters, numbers and spaces, with no slash or colon");
     std::string lower = ascii_lower(name);
-    std::string file_name =
-        (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".qlmr") == 0) ? name : name + ".qlmr";
+    std::string file_name = (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".qlmr") == 0) ? name
+                                                                                                    : name + ".qlmr";
 
     fs::path folder = path.parent_path();
     if (folder.empty()) return make_error("the file has no folder");

@@ -70,9 +70,8 @@ dispatch::Json answer_json(const ShortcutsConfig& c) {
 }  // namespace
 
 void register_shortcuts_commands(dispatch::CommandTable& t, std::shared_ptr<ShortcutsHost> host) {
-    t.add_sync("get_shortcuts", [host](const Args&, const CallContext&) {
-        return Answer::success(answer_json(host->current()));
-    });
+    t.add_sync("get_shortcuts",
+               [host](const Args&, const CallContext&) { return Answer::success(answer_json(host->current())); });
     t.add_sync("save_shortcuts", [host](const Args& a, const CallContext&) {
         auto config = shortcuts_from_json(a.value("config"));
         if (!config) a.invalid("config", config.error());

@@ -138,8 +138,9 @@ Result<ShortcutsConfig> shortcuts_from_json(const nlohmann::json& value) {
     ShortcutsConfig c = ShortcutsConfig::defaults();
     if (value.is_array()) {
         if (value.size() > kShortcutFieldCount + 1)
-            return make_error("invalid length " + std::to_string(value.size()) + ", expected struct ShortcutsConfig with " +
-                              std::to_string(kShortcutFieldCount + 1) + " elements");
+            return make_error("invalid length " + std::to_string(value.size()) +
+                              ", expected struct ShortcutsConfig with " + std::to_string(kShortcutFieldCount + 1) +
+                              " elements");
         for (size_t i = 0; i < value.size(); ++i) {
             if (i == 0) {
                 auto v = read_version(value[0]);

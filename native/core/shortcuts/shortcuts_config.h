@@ -23,9 +23,9 @@ inline constexpr size_t kShortcutFieldCount = 47;
 // the Beat Writer handles the nine bw_ chords itself.
 struct ShortcutsConfig {
     uint32_t version = kShortcutsVersion;
-    Chord view_locations, view_sq, view_kn, view_pp, view_timeline, view_wc, view_notes, view_pomodoro,
-        view_starter, view_compact, view_height_up, view_height_down, view_spread_fan, view_spread_stack,
-        view_waveform, view_dashboard, view_shelf;
+    Chord view_locations, view_sq, view_kn, view_pp, view_timeline, view_wc, view_notes, view_pomodoro, view_starter,
+        view_compact, view_height_up, view_height_down, view_spread_fan, view_spread_stack, view_waveform,
+        view_dashboard, view_shelf;
     Chord add_board, add_track, add_char, add_location, add_pp, add_sq, add_kn, add_note, add_beat_before,
         add_beat_after, add_beat_to_stack;
     Chord char_profiles, char_cmm_matrix, char_cmm_tree;
@@ -44,7 +44,7 @@ struct ShortcutsConfig {
 struct ShortcutField {
     std::string_view name;
     Chord ShortcutsConfig::*member;
-    const char* default_chord;  // nullptr: no shortcut by default
+    const char* default_chord;   // nullptr: no shortcut by default
     std::string_view menu_item;  // empty: no menu item shows it
 };
 

@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"negative", R"({"appearance":{"zoom":-120}})", 1.0},
                       ZoomCase{"absent", R"({"appearance":{}})", 1.0},
                       ZoomCase{"appearance_not_an_object", R"({"appearance":[125]})", 1.0},
-                      ZoomCase{"not_json", "{\"appearance\":", 1.0},
-                      ZoomCase{"empty", "", 1.0}),
+                      ZoomCase{"not_json", "{\"appearance\":", 1.0}, ZoomCase{"empty", "", 1.0}),
     qm::test::CaseName());
 
 struct ThemeCase {
@@ -59,22 +58,22 @@ TEST_P(LaunchThemeTest, ChoosesThemeAndBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaunchThemeTest,
-    ::testing::Values(
-        ThemeCase{"obsidian", R"({"appearance":{"themeMode":"obsidian"}})", SystemTheme::Light, "obsidian",
-                  ThemeRequest::Dark, kDarkBackground},
-        ThemeCase{"light_on_a_dark_desktop", R"({"appearance":{"themeMode":"light"}})", SystemTheme::Dark, "light",
-                  ThemeRequest::Light, kLightBackground},
-        ThemeCase{"auto_on_a_dark_desktop", R"({"appearance":{"themeMode":"auto"}})", SystemTheme::Dark, "auto",
-                  ThemeRequest::FollowSystem, kDarkBackground},
-        ThemeCase{"auto_when_the_desktop_cannot_tell", R"({"appearance":{"themeMode":"auto"}})", SystemTheme::Unknown,
-                  "auto", ThemeRequest::FollowSystem, kLightBackground},
-        ThemeCase{"compared_exactly", R"({"appearance":{"themeMode":"Light"}})", SystemTheme::Dark, "Light",
-                  ThemeRequest::FollowSystem, kDarkBackground},
-        ThemeCase{"dark_is_not_a_mode", R"({"appearance":{"themeMode":"dark"}})", SystemTheme::Light, "dark",
-                  ThemeRequest::FollowSystem, kLightBackground},
-        ThemeCase{"not_a_string", R"({"appearance":{"themeMode":1}})", SystemTheme::Dark, "auto",
-                  ThemeRequest::FollowSystem, kDarkBackground},
-        ThemeCase{"no_file_text", "", SystemTheme::Light, "auto", ThemeRequest::FollowSystem, kLightBackground}),
+    ::testing::Values(ThemeCase{"obsidian", R"({"appearance":{"themeMode":"obsidian"}})", SystemTheme::Light,
+                                "obsidian", ThemeRequest::Dark, kDarkBackground},
+                      ThemeCase{"light_on_a_dark_desktop", R"({"appearance":{"themeMode":"light"}})", SystemTheme::Dark,
+                                "light", ThemeRequest::Light, kLightBackground},
+                      ThemeCase{"auto_on_a_dark_desktop", R"({"appearance":{"themeMode":"auto"}})", SystemTheme::Dark,
+                                "auto", ThemeRequest::FollowSystem, kDarkBackground},
+                      ThemeCase{"auto_when_the_desktop_cannot_tell", R"({"appearance":{"themeMode":"auto"}})",
+                                SystemTheme::Unknown, "auto", ThemeRequest::FollowSystem, kLightBackground},
+                      ThemeCase{"compared_exactly", R"({"appearance":{"themeMode":"Light"}})", SystemTheme::Dark,
+                                "Light", ThemeRequest::FollowSystem, kDarkBackground},
+                      ThemeCase{"dark_is_not_a_mode", R"({"appearance":{"themeMode":"dark"}})", SystemTheme::Light,
+                                "dark", ThemeRequest::FollowSystem, kLightBackground},
+                      ThemeCase{"not_a_string", R"({"appearance":{"themeMode":1}})", SystemTheme::Dark, "auto",
+                                ThemeRequest::FollowSystem, kDarkBackground},
+                      ThemeCase{"no_file_text", "", SystemTheme::Light, "auto", ThemeRequest::FollowSystem,
+                                kLightBackground}),
     qm::test::CaseName());
 
 TEST(LaunchAppearance, ReadsTheSettingsFileOfTheDataFolder) {

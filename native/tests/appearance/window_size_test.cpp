@@ -9,8 +9,8 @@
 namespace qm::appearance {
 namespace {
 
-using qm::test::PrintTo;
 using dispatch::Json;
+using qm::test::PrintTo;
 
 struct MinWidthCase {
     const char* name;
@@ -32,21 +32,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MinWidthRuleTest,
     ::testing::Values(
         MinWidthCase{"zoomed", 1400, 1.25, Rect{0, 0, 2560, 1400}, Size{1800, 900}, {{1750, 600}, std::nullopt}},
-        MinWidthCase{"capped_at_the_monitor", 1400, 1.25, Rect{0, 0, 1440, 900}, Size{1300, 800},
-                     {{1440, 600}, Size{1440, 800}}},
-        MinWidthCase{"second_monitor_width_counts_not_its_edge", 1600, 1.0, Rect{1920, 0, 1280, 1024}, Size{1000, 700},
+        MinWidthCase{
+            "capped_at_the_monitor", 1400, 1.25, Rect{0, 0, 1440, 900}, Size{1300, 800}, {{1440, 600}, Size{1440, 800}}},
+        MinWidthCase{"second_monitor_width_counts_not_its_edge",
+                     1600,
+                     1.0,
+                     Rect{1920, 0, 1280, 1024},
+                     Size{1000, 700},
                      {{1280, 600}, Size{1280, 700}}},
-        MinWidthCase{"narrower_window_keeps_its_height", 1600, 1.0, Rect{0, 0, 1920, 1200}, Size{1300, 1000},
+        MinWidthCase{"narrower_window_keeps_its_height",
+                     1600,
+                     1.0,
+                     Rect{0, 0, 1920, 1200},
+                     Size{1300, 1000},
                      {{1600, 600}, Size{1600, 1000}}},
-        MinWidthCase{"short_window_gets_600", 1300, 1.0, Rect{0, 0, 1920, 1200}, Size{1200, 400},
-                     {{1300, 600}, Size{1300, 600}}},
+        MinWidthCase{
+            "short_window_gets_600", 1300, 1.0, Rect{0, 0, 1920, 1200}, Size{1200, 400}, {{1300, 600}, Size{1300, 600}}},
         MinWidthCase{"never_shrinks", 1300, 1.0, Rect{0, 0, 1920, 1200}, Size{1700, 900}, {{1300, 600}, std::nullopt}},
         MinWidthCase{"rounded", 1301, 1.1, Rect{0, 0, 3000, 1200}, std::nullopt, {{1431, 600}, std::nullopt}},
-        MinWidthCase{"no_monitor_keeps_a_sane_bound", 4000000000u, 3.0, std::nullopt, Size{1300, 800},
+        MinWidthCase{"no_monitor_keeps_a_sane_bound",
+                     4000000000u,
+                     3.0,
+                     std::nullopt,
+                     Size{1300, 800},
                      {{kWidthCapWithoutMonitor, 600}, Size{kWidthCapWithoutMonitor, 800}}},
         MinWidthCase{"no_monitor_ordinary_width", 1600, 1.5, std::nullopt, std::nullopt, {{2400, 600}, std::nullopt}},
-        MinWidthCase{"window_size_unknown", 1600, 1.0, Rect{0, 0, 1920, 1200}, std::nullopt,
-                     {{1600, 600}, std::nullopt}}),
+        MinWidthCase{
+            "window_size_unknown", 1600, 1.0, Rect{0, 0, 1920, 1200}, std::nullopt, {{1600, 600}, std::nullopt}}),
     qm::test::CaseName());
 
 struct FitCase {
@@ -69,14 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DashboardFitRuleTest,
     ::testing::Values(
         FitCase{"fits", 900, 1.0, {100, 50, 1600, 900}, Rect{0, 0, 1920, 1200}, {{320, 500}, {900, 900}, 100, 50}},
-        FitCase{"moved_left_at_the_right_edge", 1000, 1.25, {1000, 40, 600, 900}, Rect{0, 0, 1920, 1200},
+        FitCase{"moved_left_at_the_right_edge",
+                1000,
+                1.25,
+                {1000, 40, 600, 900},
+                Rect{0, 0, 1920, 1200},
                 {{320, 500}, {1250, 900}, 670, 40}},
-        FitCase{"wider_than_the_monitor", 3000, 1.0, {500, 0, 800, 400}, Rect{0, 0, 1920, 1200},
+        FitCase{"wider_than_the_monitor",
+                3000,
+                1.0,
+                {500, 0, 800, 400},
+                Rect{0, 0, 1920, 1200},
                 {{320, 500}, {1920, 500}, 0, 0}},
-        FitCase{"second_monitor", 1200, 1.0, {2500, 10, 800, 700}, Rect{1920, 0, 1280, 1024},
+        FitCase{"second_monitor",
+                1200,
+                1.0,
+                {2500, 10, 800, 700},
+                Rect{1920, 0, 1280, 1024},
                 {{320, 500}, {1200, 700}, 2000, 10}},
         FitCase{"narrow_row", 200, 1.0, {10, 10, 800, 700}, Rect{0, 0, 1920, 1200}, {{200, 500}, {200, 700}, 10, 10}},
-        FitCase{"no_monitor", 4000000000u, 2.0, {10, 20, 800, 700}, std::nullopt,
+        FitCase{"no_monitor",
+                4000000000u,
+                2.0,
+                {10, 20, 800, 700},
+                std::nullopt,
                 {{320, 500}, {kWidthCapWithoutMonitor, 700}, 10, 20}}),
     qm::test::CaseName());
 

@@ -63,8 +63,12 @@ TEST(BackupCommands, AnswerWithTheRecordsThePageReads) {
     std::string source = c.shell.project("Novel.qlmr").string();
     write_text(source, R"({"containerId":"c1a2b3c4"})");
 
-    auto rotated = c.run("rotate_qlmr_backup", {{"source", source}, {"keep", 3}, {"tag", "clear-track"},
-                                                {"label", "Act 1: The Call"}, {"content", nullptr}, {"ignored", true}});
+    auto rotated = c.run("rotate_qlmr_backup", {{"source", source},
+                                                {"keep", 3},
+                                                {"tag", "clear-track"},
+                                                {"label", "Act 1: The Call"},
+                                                {"content", nullptr},
+                                                {"ignored", true}});
     ASSERT_TRUE(rotated.ok) << rotated.error;
     EXPECT_EQ(rotated.value, Json(true));
     auto held = c.run("rotate_qlmr_backup", {{"source", source}, {"keep", 10}, {"minGapMs", 60000}});
@@ -83,7 +87,8 @@ TEST(BackupCommands, AnswerWithTheRecordsThePageReads) {
 
     auto protectedCopy = c.run("protect_backup", {{"path", path}});
     ASSERT_TRUE(protectedCopy.ok) << protectedCopy.error;
-    EXPECT_EQ(protectedCopy.value, Json((fs::canonical(c.shell.backups()) / at("Novel@c1a2b3c4", 0, "outside")).string()));
+    EXPECT_EQ(protectedCopy.value,
+              Json((fs::canonical(c.shell.backups()) / at("Novel@c1a2b3c4", 0, "outside")).string()));
     auto refused = c.run("protect_backup", {{"path", source}});
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.error, "not a backup");

@@ -21,8 +21,12 @@ struct BackupShell {
     backups::BackupEnv env;
 
     BackupShell() {
-        env.app_dir = [this]() -> Result<std::filesystem::path> { return root / "data"; };
-        env.now_millis = [this] { return now; };
+        env.app_dir = [this]() -> Result<std::filesystem::path> {
+            return root / "data";
+        };
+        env.now_millis = [this] {
+            return now;
+        };
     }
     std::filesystem::path backups() const { return root / "data" / "Backups"; }
     std::filesystem::path project(const std::string& name) const { return root / "projects" / name; }

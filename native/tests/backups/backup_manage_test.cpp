@@ -30,9 +30,9 @@ void put_neighbours(const BackupShell& shell) {
     shell.put(at("Novel@ab12", -30));
     shell.put(at("Novella@c1a2b3c4", -20));
     shell.put(at("Novel x", -10));
-    shell.put(at("Novel@c1a2b3c4d", -5));  // nine characters: no short id
-    shell.put(at("Novel@c1-a2", -4));      // not a short id either
-    shell.put(at("Novel%40c1a2b3c4", -3)); // the file "Novel@c1a2b3c4.qlmr"
+    shell.put(at("Novel@c1a2b3c4d", -5));   // nine characters: no short id
+    shell.put(at("Novel@c1-a2", -4));       // not a short id either
+    shell.put(at("Novel%40c1a2b3c4", -3));  // the file "Novel@c1a2b3c4.qlmr"
 }
 
 struct ListCase {
@@ -63,15 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"IdWithoutAlnumIsTheBareStem", "Novel", "----", {at("Novel", -60)}},
         ListCase{"ProjectNamedLikeAGroupFindsOnlyItsOwn", "Novel@c1a2b3c4", std::nullopt, {at("Novel%40c1a2b3c4", -3)}},
         ListCase{"StemWithAMomentFindsNothing", "Novel--1700000000000", std::nullopt, {}},
-        ListCase{"PrefixOfAStemFindsNothing", "Nove", std::nullopt, {}},
-        ListCase{"EmptyStem", "", std::nullopt, {}},
+        ListCase{"PrefixOfAStemFindsNothing", "Nove", std::nullopt, {}}, ListCase{"EmptyStem", "", std::nullopt, {}},
         ListCase{"StemWithAFolder", "../Backups/Novel", std::nullopt, {}},
         ListCase{"StemWithNul", std::string("Novel\0x", 7), std::nullopt, {}}),
     qm::test::CaseName());
 
 TEST(ListBackups, NoFolderMeansNoCopies) {
     BackupShell shell;
-    shell.env.app_dir = []() -> qm::Result<fs::path> { return qm::make_error("no data folder"); };
+    shell.env.app_dir = []() -> qm::Result<fs::path> {
+        return qm::make_error("no data folder");
+    };
     EXPECT_TRUE(list_backups(shell.env, "Novel", std::nullopt).empty());
     EXPECT_TRUE(backups_summary(shell.env).empty());
 }
@@ -112,8 +113,8 @@ TEST_P(ProtectBackup, CopiesToAnOutsideTagOrRefuses) {
     fs::create_symlink(shell.project(at("Novel", 9, "last")), shell.backups() / at("Novel", 9, "last"));
 
     std::string given = c.path.starts_with("/") || c.path.starts_with("rel") ? c.path
-                        : c.path.starts_with("Backups") ? (shell.root / "data" / c.path).string()
-                                                        : (shell.root / c.path).string();
+                        : c.path.starts_with("Backups")                      ? (shell.root / "data" / c.path).string()
+                                                                             : (shell.root / c.path).string();
     auto before = shell.names();
     auto got = protect_backup(shell.env, given);
     if (c.result == "not a backup") {
@@ -190,15 +191,12 @@ TEST_P(DeleteProjectBackups, RemovesExactlyOneGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeleteProjectBackups,
-    testing::Values(
-        DeleteCase{"BareStem", "Novel", 2, {at("Novel", -60), at("Novel", -61, "daily--2023-11-13")}},
-        DeleteCase{"OneNamespace", "Novel@c1a2b3c4", 1, {at("Novel@c1a2b3c4", -50, "opened")}},
-        DeleteCase{"ProjectNamedLikeAGroup", "Novel%40c1a2b3c4", 1, {at("Novel%40c1a2b3c4", -3)}},
-        DeleteCase{"StemWithAMoment", "Novel-%2D1700000000000", 1, {at("Novel-%2D1700000000000", -2)}},
-        DeleteCase{"NoCopies", "Nobody", 0, {}},
-        DeleteCase{"PrefixOfAStem", "Nove", 0, {}},
-        DeleteCase{"EmptyStem", "", 0, {}},
-        DeleteCase{"StemWithAFolder", "../data/Backups/Novel", 0, {}}),
+    testing::Values(DeleteCase{"BareStem", "Novel", 2, {at("Novel", -60), at("Novel", -61, "daily--2023-11-13")}},
+                    DeleteCase{"OneNamespace", "Novel@c1a2b3c4", 1, {at("Novel@c1a2b3c4", -50, "opened")}},
+                    DeleteCase{"ProjectNamedLikeAGroup", "Novel%40c1a2b3c4", 1, {at("Novel%40c1a2b3c4", -3)}},
+                    DeleteCase{"StemWithAMoment", "Novel-%2D1700000000000", 1, {at("Novel-%2D1700000000000", -2)}},
+                    DeleteCase{"NoCopies", "Nobody", 0, {}}, DeleteCase{"PrefixOfAStem", "Nove", 0, {}},
+                    DeleteCase{"EmptyStem", "", 0, {}}, DeleteCase{"StemWithAFolder", "../data/Backups/Novel", 0, {}}),
     qm::test::CaseName());
 
 }  // namespace

@@ -36,18 +36,18 @@ TEST_P(SafeSegment, MakesAPieceOfAFileNameWithoutTheSeparator) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SafeSegment,
     testing::Values(
-        TextCase{"ColonBecomesHyphen", "Act 1: The Call", "Act 1- The Call"},
-        TextCase{"SlashesFold", "a//b", "a-b"},
-        TextCase{"OuterSpacesGoOuterHyphensStay", "  --a---b--  ", "-a-b-"},
-        TextCase{"OnlyPunctuation", "::", "-"},
-        TextCase{"OnlySpaces", "   ", ""},
-        TextCase{"Empty", "", ""},
+        TextCase{"ColonBecomesHyphen", "Act 1: The Call", "Act 1- The Call"}, TextCase{"SlashesFold", "a//b", "a-b"},
+        TextCase{"OuterSpacesGoOuterHyphensStay", "  --a---b--  ", "-a-b-"}, TextCase{"OnlyPunctuation", "::", "-"},
+        TextCase{"OnlySpaces", "   ", ""}, TextCase{"Empty", "", ""},
         TextCase{"FiftyCharactersKeepForty", std::string(50, 'x'), std::string(40, 'x')},
         TextCase{"CutCountsCharactersNotBytes", std::string(20, 'a') + "\xC3\xA9\xC3\xA9" + std::string(30, 'b'),
                  std::string(20, 'a') + "\xC3\xA9\xC3\xA9" + std::string(18, 'b')},
         TextCase{"CutMayEndOnASpace", std::string(39, 'x') + " yz", std::string(39, 'x') + " "},
-        TextCase{"UnicodeLettersAndNumbersStay", "Caf\xC3\xA9 Stra\xC3\x9F" "e \xC2\xB2 \xE6\x97\xA5\xE6\x9C\xAC",
-                 "Caf\xC3\xA9 Stra\xC3\x9F" "e \xC2\xB2 \xE6\x97\xA5\xE6\x9C\xAC"},
+        TextCase{"UnicodeLettersAndNumbersStay",
+                 "Caf\xC3\xA9 Stra\xC3\x9F"
+                 "e \xC2\xB2 \xE6\x97\xA5\xE6\x9C\xAC",
+                 "Caf\xC3\xA9 Stra\xC3\x9F"
+                 "e \xC2\xB2 \xE6\x97\xA5\xE6\x9C\xAC"},
         TextCase{"DotsAndUnderscoresStay", "v1.2_final", "v1.2_final"},
         TextCase{"ParentFolderCannotClimb", "../../etc/passwd", "..-..-etc-passwd"},
         TextCase{"NulAndControlCharacters", std::string("a\0b\tc\n", 6), "a-b-c-"},
@@ -72,20 +72,23 @@ TEST_P(GroupStem, JoinsStemAndShortContainerId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GroupStem,
-    testing::Values(
-        GroupCase{"ShortIdTakesFirstEightAsciiAlnum", "Novel", "c-1a2b-3c4d-5e6f", "Novel@c1a2b3c4"},
-        GroupCase{"NoContainer", "Novel", std::nullopt, "Novel"},
-        GroupCase{"ContainerWithoutAlnum", "Novel", "----", "Novel"},
-        GroupCase{"EmptyContainer", "Novel", "", "Novel"},
-        GroupCase{"NonAsciiSkippedInId", "Novel", "\xC3\xA9" "ab", "Novel@ab"},
-        GroupCase{"OrdinaryStemsKeptAsTheyAre", "Caf\xC3\xA9 Act-One v1.2", "x", "Caf\xC3\xA9 Act-One v1.2@x"},
-        GroupCase{"AtSignInStemEscaped", "Novel@c1a2b3c4", std::nullopt, "Novel%40c1a2b3c4"},
-        GroupCase{"PercentEscapedSoEscapesCannotCollide", "a%40b", std::nullopt, "a%2540b"},
-        GroupCase{"DoubleHyphenEscaped", "Novel--1700000000000", std::nullopt, "Novel-%2D1700000000000"},
-        GroupCase{"TrailingHyphenEscaped", "Draft-", std::nullopt, "Draft%2D"},
-        GroupCase{"LoneHyphen", "-", std::nullopt, "%2D"},
-        GroupCase{"LeadingDotEscaped", ".hidden", std::nullopt, "%2Ehidden"},
-        GroupCase{"DotDot", "..", std::nullopt, "%2E."}),
+    testing::Values(GroupCase{"ShortIdTakesFirstEightAsciiAlnum", "Novel", "c-1a2b-3c4d-5e6f", "Novel@c1a2b3c4"},
+                    GroupCase{"NoContainer", "Novel", std::nullopt, "Novel"},
+                    GroupCase{"ContainerWithoutAlnum", "Novel", "----", "Novel"},
+                    GroupCase{"EmptyContainer", "Novel", "", "Novel"},
+                    GroupCase{"NonAsciiSkippedInId", "Novel",
+                              "\xC3\xA9"
+                              "ab",
+                              "Novel@ab"},
+                    GroupCase{"OrdinaryStemsKeptAsTheyAre", "Caf\xC3\xA9 Act-One v1.2", "x",
+                              "Caf\xC3\xA9 Act-One v1.2@x"},
+                    GroupCase{"AtSignInStemEscaped", "Novel@c1a2b3c4", std::nullopt, "Novel%40c1a2b3c4"},
+                    GroupCase{"PercentEscapedSoEscapesCannotCollide", "a%40b", std::nullopt, "a%2540b"},
+                    GroupCase{"DoubleHyphenEscaped", "Novel--1700000000000", std::nullopt, "Novel-%2D1700000000000"},
+                    GroupCase{"TrailingHyphenEscaped", "Draft-", std::nullopt, "Draft%2D"},
+                    GroupCase{"LoneHyphen", "-", std::nullopt, "%2D"},
+                    GroupCase{"LeadingDotEscaped", ".hidden", std::nullopt, "%2Ehidden"},
+                    GroupCase{"DotDot", "..", std::nullopt, "%2E."}),
     qm::test::CaseName());
 
 // Projects that would share one group stem if stems were taken literally, and
@@ -96,11 +99,16 @@ TEST(GroupStem, DifferentProjectsNeverShareAGroup) {
         std::optional<std::string> container;
     };
     std::string long_head(150, 'L');
-    std::vector<Project> projects{
-        {"Novel", "c1a2b3c4"},    {"Novel@c1a2b3c4", std::nullopt}, {"Novel", std::nullopt},
-        {"a@b", std::nullopt},    {"a%40b", std::nullopt},          {"Novel--1700000000000", std::nullopt},
-        {"Novel-", std::nullopt}, {"Novel%2D", std::nullopt},       {long_head + "one", std::nullopt},
-        {long_head + "two", std::nullopt}};
+    std::vector<Project> projects{{"Novel", "c1a2b3c4"},
+                                  {"Novel@c1a2b3c4", std::nullopt},
+                                  {"Novel", std::nullopt},
+                                  {"a@b", std::nullopt},
+                                  {"a%40b", std::nullopt},
+                                  {"Novel--1700000000000", std::nullopt},
+                                  {"Novel-", std::nullopt},
+                                  {"Novel%2D", std::nullopt},
+                                  {long_head + "one", std::nullopt},
+                                  {long_head + "two", std::nullopt}};
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < projects.size(); ++i) {
         std::string g = group_stem(projects[i].stem, projects[i].container);
@@ -138,26 +146,24 @@ struct ContainerCase {
 
 class ContainerOf : public testing::TestWithParam<ContainerCase> {};
 
-TEST_P(ContainerOf, ReadsOnlyANonEmptyTopLevelString) {
-    EXPECT_EQ(container_of(GetParam().text), GetParam().id);
-}
+TEST_P(ContainerOf, ReadsOnlyANonEmptyTopLevelString) { EXPECT_EQ(container_of(GetParam().text), GetParam().id); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContainerOf,
-    testing::Values(
-        ContainerCase{"String", R"({"version":3,"containerId":"c-1a2b","boards":[{"containerId":"no"}]})", "c-1a2b"},
-        ContainerCase{"Number", R"({"containerId":42})", std::nullopt},
-        ContainerCase{"Null", R"({"containerId":null})", std::nullopt},
-        ContainerCase{"Empty", R"({"containerId":""})", std::nullopt},
-        ContainerCase{"ObjectValue", R"({"containerId":{"id":"x"}})", std::nullopt},
-        ContainerCase{"Missing", R"({"boards":[]})", std::nullopt},
-        ContainerCase{"OnlyNested", R"({"meta":{"containerId":"deep"}})", std::nullopt},
-        ContainerCase{"TopLevelArray", R"([{"containerId":"x"}])", std::nullopt},
-        ContainerCase{"NotJson", "not json", std::nullopt},
-        ContainerCase{"TrailingText", R"({"containerId":"x"} trailing)", std::nullopt},
-        ContainerCase{"Truncated", R"({"containerId":"x","boards":[)", std::nullopt},
-        ContainerCase{"RepeatedKeyLastCounts", R"({"containerId":"a","containerId":"b"})", "b"},
-        ContainerCase{"RepeatedKeyLastIsNotText", R"({"containerId":"a","containerId":7})", std::nullopt}),
+    testing::Values(ContainerCase{"String", R"({"version":3,"containerId":"c-1a2b","boards":[{"containerId":"no"}]})",
+                                  "c-1a2b"},
+                    ContainerCase{"Number", R"({"containerId":42})", std::nullopt},
+                    ContainerCase{"Null", R"({"containerId":null})", std::nullopt},
+                    ContainerCase{"Empty", R"({"containerId":""})", std::nullopt},
+                    ContainerCase{"ObjectValue", R"({"containerId":{"id":"x"}})", std::nullopt},
+                    ContainerCase{"Missing", R"({"boards":[]})", std::nullopt},
+                    ContainerCase{"OnlyNested", R"({"meta":{"containerId":"deep"}})", std::nullopt},
+                    ContainerCase{"TopLevelArray", R"([{"containerId":"x"}])", std::nullopt},
+                    ContainerCase{"NotJson", "not json", std::nullopt},
+                    ContainerCase{"TrailingText", R"({"containerId":"x"} trailing)", std::nullopt},
+                    ContainerCase{"Truncated", R"({"containerId":"x","boards":[)", std::nullopt},
+                    ContainerCase{"RepeatedKeyLastCounts", R"({"containerId":"a","containerId":"b"})", "b"},
+                    ContainerCase{"RepeatedKeyLastIsNotText", R"({"containerId":"a","containerId":7})", std::nullopt}),
     qm::test::CaseName());
 
 struct NameCase {
@@ -238,12 +244,14 @@ TEST(BackupFileName, WritesTheFourFormsAndReadsThemBack) {
 
 TEST(BackupRecords, JsonKeysInTheirFixedOrder) {
     BackupEntry e{"/d/Backups/N--1700000000000.qlmr", kT, std::nullopt, std::nullopt, 12};
-    EXPECT_EQ(to_json(e).dump(),
-              R"({"path":"/d/Backups/N--1700000000000.qlmr","ts_ms":1700000000000,"tag":null,"label":null,"bytes":12})");
+    EXPECT_EQ(
+        to_json(e).dump(),
+        R"({"path":"/d/Backups/N--1700000000000.qlmr","ts_ms":1700000000000,"tag":null,"label":null,"bytes":12})");
     e.tag = "clear-track";
     e.label = "x";
-    EXPECT_EQ(to_json(e).dump(),
-              R"({"path":"/d/Backups/N--1700000000000.qlmr","ts_ms":1700000000000,"tag":"clear-track","label":"x","bytes":12})");
+    EXPECT_EQ(
+        to_json(e).dump(),
+        R"({"path":"/d/Backups/N--1700000000000.qlmr","ts_ms":1700000000000,"tag":"clear-track","label":"x","bytes":12})");
     EXPECT_EQ(to_json(ProjectBackups{"Novel@a1b2c3d4", 3, 99, kT}).dump(),
               R"({"stem":"Novel@a1b2c3d4","count":3,"bytes":99,"newest_ts_ms":1700000000000})");
 }
@@ -318,7 +326,9 @@ TEST(BackupsDir, CreatesTheFolderOrSaysWhyNot) {
     EXPECT_FALSE(backups_dir(blocked.env).ok());
 
     BackupShell lost;
-    lost.env.app_dir = []() -> qm::Result<fs::path> { return qm::make_error("no data folder"); };
+    lost.env.app_dir = []() -> qm::Result<fs::path> {
+        return qm::make_error("no data folder");
+    };
     EXPECT_EQ(backups_dir(lost.env).error(), "no data folder");
 }
 

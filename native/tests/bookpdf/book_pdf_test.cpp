@@ -190,16 +190,13 @@ TEST_P(StartSize, TakesSidesFromOneToTwentyInches) {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartSize,
-                         testing::Values(SizeCase{"SmallestBothWays", 1, 1, true},
-                                         SizeCase{"LargestBothWays", 20, 20, true},
-                                         SizeCase{"Landscape", 8.25, 6, true},
-                                         SizeCase{"WidthJustUnder", 0.99, 9, false},
-                                         SizeCase{"HeightJustOver", 6, 20.01, false},
-                                         SizeCase{"Negative", -6, 9, false},
-                                         SizeCase{"WidthNotANumber", kNaN, 9, false},
-                                         SizeCase{"HeightInfinite", 6, kInf, false}),
-                         qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartSize,
+    testing::Values(SizeCase{"SmallestBothWays", 1, 1, true}, SizeCase{"LargestBothWays", 20, 20, true},
+                    SizeCase{"Landscape", 8.25, 6, true}, SizeCase{"WidthJustUnder", 0.99, 9, false},
+                    SizeCase{"HeightJustOver", 6, 20.01, false}, SizeCase{"Negative", -6, 9, false},
+                    SizeCase{"WidthNotANumber", kNaN, 9, false}, SizeCase{"HeightInfinite", 6, kInf, false}),
+    qm::test::CaseName());
 
 // --- arguments that never reach the job ------------------------------------
 
@@ -225,10 +222,12 @@ TEST_P(MalformedArgs, AreRefusedBeforeAnythingRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedArgs,
-    testing::Values(ArgCase{"StartWithoutHtml", "book_pdf_start",
+    testing::Values(ArgCase{"StartWithoutHtml",
+                            "book_pdf_start",
                             {{"path", "/tmp/a.pdf"}, {"widthIn", 6}, {"heightIn", 9}},
                             "missing required key html"},
-                    ArgCase{"StartWidthAsText", "book_pdf_start",
+                    ArgCase{"StartWidthAsText",
+                            "book_pdf_start",
                             {{"html", ""}, {"path", "/tmp/a.pdf"}, {"widthIn", "6"}, {"heightIn", 9}},
                             "invalid args `widthIn`"},
                     ArgCase{"PrintNegativePages", "book_pdf_print", {{"pages", -1}}, "invalid args `pages`"},
@@ -306,24 +305,24 @@ void print_then(Bench& b, uint32_t pages, PrintOutcome outcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobEnding,
-    testing::Values(
-        EndingCase{"Written", [](Bench& b) { print_then(b, 212, PrintOutcome::Written); }, true, 212, nullptr},
-        EndingCase{"PrintServiceFailed", [](Bench& b) { print_then(b, 212, PrintOutcome::Failed); }, false, 212,
-                   kNotWrittenText},
-        EndingCase{"WindowClosedBeforePrint", [](Bench& b) { b.host->window_goes(); }, false, 0, nullptr},
-        EndingCase{"WindowClosedWhilePrinting",
-                   [](Bench& b) {
-                       ASSERT_TRUE(b.print(7).ok);
-                       b.host->window_goes();
-                       b.host->print_ends.back()(PrintOutcome::Written);
-                   },
-                   false, 0, nullptr},
-        EndingCase{"PrintServiceReportsTwice",
-                   [](Bench& b) {
-                       print_then(b, 3, PrintOutcome::Failed);
-                       b.host->print_ends.back()(PrintOutcome::Written);
-                   },
-                   false, 3, kNotWrittenText}),
+    testing::Values(EndingCase{"Written", [](Bench& b) { print_then(b, 212, PrintOutcome::Written); }, true, 212,
+                               nullptr},
+                    EndingCase{"PrintServiceFailed", [](Bench& b) { print_then(b, 212, PrintOutcome::Failed); }, false,
+                               212, kNotWrittenText},
+                    EndingCase{"WindowClosedBeforePrint", [](Bench& b) { b.host->window_goes(); }, false, 0, nullptr},
+                    EndingCase{"WindowClosedWhilePrinting",
+                               [](Bench& b) {
+                                   ASSERT_TRUE(b.print(7).ok);
+                                   b.host->window_goes();
+                                   b.host->print_ends.back()(PrintOutcome::Written);
+                               },
+                               false, 0, nullptr},
+                    EndingCase{"PrintServiceReportsTwice",
+                               [](Bench& b) {
+                                   print_then(b, 3, PrintOutcome::Failed);
+                                   b.host->print_ends.back()(PrintOutcome::Written);
+                               },
+                               false, 3, kNotWrittenText}),
     qm::test::CaseName());
 
 TEST(JobEnding, PrintUsesTheJobsPathAndSize) {

@@ -64,32 +64,43 @@ const Json kTaxonomy = Json::parse(R"({"categories":[{"id":2,"name":"Tension and
 
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, VaultGetCatalogue,
-    testing::Values(
-        CatalogueCase{"FullPack",
-                      {{"version", 3}, {"techniques", {kFullTechnique}}, {"psych", {kFullPsych}},
-                       {"taxonomy", kTaxonomy}, {"lensColors", {{"Reader Experience", "#2563eb"}}}},
-                      {{"version", 3}, {"techniques", {slim_technique()}}, {"psych", {slim_psych()}},
-                       {"taxonomy", kTaxonomy}, {"lensColors", {{"Reader Experience", "#2563eb"}}}}},
-        CatalogueCase{"WithoutPsych", {{"techniques", Json::array()}, {"taxonomy", kTaxonomy}},
-                      {{"techniques", Json::array()}, {"psych", Json::array()}, {"taxonomy", kTaxonomy}}},
-        CatalogueCase{"CardsThatAreNotObjectsStandAsEmptyObjects",
-                      {{"techniques", {7, "text", {{"id", 1}}}}, {"psych", Json::array()}},
-                      {{"techniques", {Json::object(), Json::object(), {{"id", 1}}}}, {"psych", Json::array()}}},
-        CatalogueCase{"MissingMembersStayMissing",
-                      {{"techniques", {{{"id", 1}, {"name", "n"}, {"aliases", nullptr}}, {{"id", 2}}}}},
-                      {{"techniques", {{{"id", 1}, {"name", "n"}, {"aliases", nullptr}}, {{"id", 2}}}},
-                       {"psych", Json::array()}}},
-        CatalogueCase{"CardListsThatAreNotArraysBecomeEmpty", {{"techniques", {{"id", 1}}}, {"psych", "none"}},
-                      {{"techniques", Json::array()}, {"psych", Json::array()}}},
-        CatalogueCase{"PayloadThatIsNotAnObjectHasNoCards", Json::array(),
-                      {{"techniques", Json::array()}, {"psych", Json::array()}}}),
+    testing::Values(CatalogueCase{"FullPack",
+                                  {{"version", 3},
+                                   {"techniques", {kFullTechnique}},
+                                   {"psych", {kFullPsych}},
+                                   {"taxonomy", kTaxonomy},
+                                   {"lensColors", {{"Reader Experience", "#2563eb"}}}},
+                                  {{"version", 3},
+                                   {"techniques", {slim_technique()}},
+                                   {"psych", {slim_psych()}},
+                                   {"taxonomy", kTaxonomy},
+                                   {"lensColors", {{"Reader Experience", "#2563eb"}}}}},
+                    CatalogueCase{"WithoutPsych",
+                                  {{"techniques", Json::array()}, {"taxonomy", kTaxonomy}},
+                                  {{"techniques", Json::array()}, {"psych", Json::array()}, {"taxonomy", kTaxonomy}}},
+                    CatalogueCase{
+                        "CardsThatAreNotObjectsStandAsEmptyObjects",
+                        {{"techniques", {7, "text", {{"id", 1}}}}, {"psych", Json::array()}},
+                        {{"techniques", {Json::object(), Json::object(), {{"id", 1}}}}, {"psych", Json::array()}}},
+                    CatalogueCase{"MissingMembersStayMissing",
+                                  {{"techniques", {{{"id", 1}, {"name", "n"}, {"aliases", nullptr}}, {{"id", 2}}}}},
+                                  {{"techniques", {{{"id", 1}, {"name", "n"}, {"aliases", nullptr}}, {{"id", 2}}}},
+                                   {"psych", Json::array()}}},
+                    CatalogueCase{"CardListsThatAreNotArraysBecomeEmpty",
+                                  {{"techniques", {{"id", 1}}}, {"psych", "none"}},
+                                  {{"techniques", Json::array()}, {"psych", Json::array()}}},
+                    CatalogueCase{"PayloadThatIsNotAnObjectHasNoCards",
+                                  Json::array(),
+                                  {{"techniques", Json::array()}, {"psych", Json::array()}}}),
     qm::test::CaseName());
 
-const Json kPack = {
-    {"version", 1},
-    {"techniques", {kFullTechnique, {{"id", 2}, {"name", "first"}}, {{"id", 2}, {"name", "second"}},
-                    {{"id", -3}, {"name", "negative"}}}},
-    {"psych", {kFullPsych, {{"id", 0}, {"title", "zero"}}}}};
+const Json kPack = {{"version", 1},
+                    {"techniques",
+                     {kFullTechnique,
+                      {{"id", 2}, {"name", "first"}},
+                      {{"id", 2}, {"name", "second"}},
+                      {{"id", -3}, {"name", "negative"}}}},
+                    {"psych", {kFullPsych, {{"id", 0}, {"title", "zero"}}}}};
 
 struct LookupCase {
     const char* name;
@@ -112,13 +123,15 @@ TEST_P(CardLookup, AnswersFullCardsInRequestOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, CardLookup,
     testing::Values(
-        LookupCase{"TechniqueRepeatedAroundAnUnknownId", "vault_get_techniques", {5, 999999, 5},
+        LookupCase{"TechniqueRepeatedAroundAnUnknownId",
+                   "vault_get_techniques",
+                   {5, 999999, 5},
                    {kFullTechnique, kFullTechnique}},
         LookupCase{"TechniqueEmptyRequest", "vault_get_techniques", Json::array(), Json::array()},
-        LookupCase{"TechniqueDuplicateIdGivesTheLaterCard", "vault_get_techniques", {2},
-                   {{{"id", 2}, {"name", "second"}}}},
-        LookupCase{"TechniqueNegativeIdNeverMatches", "vault_get_techniques", {-3, 2},
-                   {{{"id", 2}, {"name", "second"}}}},
+        LookupCase{
+            "TechniqueDuplicateIdGivesTheLaterCard", "vault_get_techniques", {2}, {{{"id", 2}, {"name", "second"}}}},
+        LookupCase{
+            "TechniqueNegativeIdNeverMatches", "vault_get_techniques", {-3, 2}, {{{"id", 2}, {"name", "second"}}}},
         LookupCase{"PsychRepeatedAroundAnUnknownId", "vault_get_psych", {5, 999999, 5}, {kFullPsych, kFullPsych}},
         LookupCase{"PsychIdZero", "vault_get_psych", {0}, {{{"id", 0}, {"title", "zero"}}}}),
     qm::test::CaseName());
@@ -144,19 +157,29 @@ TEST_P(CardLookupArguments, AreRefusedByTheReader) {
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, CardLookupArguments,
     testing::Values(
-        BadIdsCase{"Fraction", "vault_get_techniques", {{"ids", {1, 1.5}}},
+        BadIdsCase{"Fraction",
+                   "vault_get_techniques",
+                   {{"ids", {1, 1.5}}},
                    "invalid args `ids` for command `vault_get_techniques`: expected an integer, found the number 1.5"},
-        BadIdsCase{"Text", "vault_get_techniques", {{"ids", {"7"}}},
+        BadIdsCase{"Text",
+                   "vault_get_techniques",
+                   {{"ids", {"7"}}},
                    "invalid args `ids` for command `vault_get_techniques`: expected an integer, found a string"},
-        BadIdsCase{"AboveSigned64Bit", "vault_get_techniques", {{"ids", {uint64_t{9223372036854775808u}}}},
+        BadIdsCase{"AboveSigned64Bit",
+                   "vault_get_techniques",
+                   {{"ids", {uint64_t{9223372036854775808u}}}},
                    "invalid args `ids` for command `vault_get_techniques`: number 9223372036854775808 is out of range"},
-        BadIdsCase{"NotAList", "vault_get_techniques", {{"ids", 5}},
+        BadIdsCase{"NotAList",
+                   "vault_get_techniques",
+                   {{"ids", 5}},
                    "invalid args `ids` for command `vault_get_techniques`: expected a sequence"},
-        BadIdsCase{"Null", "vault_get_techniques", {{"ids", nullptr}},
-                   "invalid args `ids` for command `vault_get_techniques`"},
+        BadIdsCase{
+            "Null", "vault_get_techniques", {{"ids", nullptr}}, "invalid args `ids` for command `vault_get_techniques`"},
         BadIdsCase{"Missing", "vault_get_techniques", Json::object(),
                    "command vault_get_techniques missing required key ids"},
-        BadIdsCase{"PsychNegative", "vault_get_psych", {{"ids", {5, -1}}},
+        BadIdsCase{"PsychNegative",
+                   "vault_get_psych",
+                   {{"ids", {5, -1}}},
                    "invalid args `ids` for command `vault_get_psych`: expected a non-negative integer, found -1"}),
     qm::test::CaseName());
 

@@ -34,9 +34,9 @@ const Json kNotReady = Json::parse(
 TEST(CardvaultCommands, AreAllRegisteredUnderTheirNames) {
     TempDir dir;
     VaultRun run(dir.path());
-    for (const char* name : {"vault_sync", "vault_status", "vault_get_techniques", "vault_get_psych",
-                             "vault_get_catalogue", "vault_clear", "names_sync", "names_status",
-                             "names_get_catalogue", "names_clear"})
+    for (const char* name :
+         {"vault_sync", "vault_status", "vault_get_techniques", "vault_get_psych", "vault_get_catalogue", "vault_clear",
+          "names_sync", "names_status", "names_get_catalogue", "names_clear"})
         EXPECT_TRUE(run.table.contains(name)) << name;
 }
 
@@ -161,8 +161,7 @@ std::string padded_pack_b64() {
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, RefusedSync,
     testing::Values(
-        RefusedCase{"CardsForged", Which::Cards,
-                    [] { return base64_encode(make_pack(stranger_key(), kCards)); },
+        RefusedCase{"CardsForged", Which::Cards, [] { return base64_encode(make_pack(stranger_key(), kCards)); },
                     "SIGNATURE VERIFICATION FAILED — pack forged or corrupt"},
         RefusedCase{"NamesForged", Which::Names,
                     [] { return base64_encode(make_pack(stranger_key(), Json::object())); },
@@ -174,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return b;
                     },
                     "bad pack b64: ", true},
-        RefusedCase{"NamesNotBase64", Which::Names, [] { return std::string("not base64!"); }, "bad pack b64: ",
-                    true},
+        RefusedCase{"NamesNotBase64", Which::Names, [] { return std::string("not base64!"); }, "bad pack b64: ", true},
         RefusedCase{"CardsTooShort", Which::Cards, [] { return base64_encode("QLVP"); }, "pack too short / truncated"},
         RefusedCase{"CardsSignedButNotGzip", Which::Cards,
                     [] { return base64_encode(signed_container(publisher_key(), std::string(40, 'j'))); },
@@ -205,25 +203,36 @@ TEST_P(SyncArguments, AreRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(run.file(kNamesPackFile)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cardvault, SyncArguments,
-    testing::Values(
-        ArgCase{"ResyncNull", "vault_sync", {{"packB64", "GOOD"}, {"sha256", "d"}, {"resyncAfterSecs", nullptr}},
-                "invalid args `resyncAfterSecs` for command `vault_sync`"},
-        ArgCase{"ResyncAsText", "vault_sync", {{"packB64", "GOOD"}, {"sha256", "d"}, {"resyncAfterSecs", "5"}},
-                "invalid args `resyncAfterSecs` for command `vault_sync`"},
-        ArgCase{"NoPack", "vault_sync", {{"sha256", "d"}, {"resyncAfterSecs", 0}},
-                "command vault_sync missing required key packB64"},
-        ArgCase{"NoDigest", "vault_sync", {{"packB64", "GOOD"}, {"resyncAfterSecs", 0}},
-                "command vault_sync missing required key sha256"},
-        ArgCase{"NamesVersionNegative", "names_sync", {{"packB64", "GOOD"}, {"sha256", "d"}, {"version", -1}},
-                "invalid args `version` for command `names_sync`"},
-        ArgCase{"NamesVersionAbove32Bits", "names_sync",
-                {{"packB64", "GOOD"}, {"sha256", "d"}, {"version", 4294967296}},
-                "invalid args `version` for command `names_sync`"},
-        ArgCase{"NamesVersionMissing", "names_sync", {{"packB64", "GOOD"}, {"sha256", "d"}},
-                "command names_sync missing required key version"}),
-    qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cardvault, SyncArguments,
+                         testing::Values(ArgCase{"ResyncNull",
+                                                 "vault_sync",
+                                                 {{"packB64", "GOOD"}, {"sha256", "d"}, {"resyncAfterSecs", nullptr}},
+                                                 "invalid args `resyncAfterSecs` for command `vault_sync`"},
+                                         ArgCase{"ResyncAsText",
+                                                 "vault_sync",
+                                                 {{"packB64", "GOOD"}, {"sha256", "d"}, {"resyncAfterSecs", "5"}},
+                                                 "invalid args `resyncAfterSecs` for command `vault_sync`"},
+                                         ArgCase{"NoPack",
+                                                 "vault_sync",
+                                                 {{"sha256", "d"}, {"resyncAfterSecs", 0}},
+                                                 "command vault_sync missing required key packB64"},
+                                         ArgCase{"NoDigest",
+                                                 "vault_sync",
+                                                 {{"packB64", "GOOD"}, {"resyncAfterSecs", 0}},
+                                                 "command vault_sync missing required key sha256"},
+                                         ArgCase{"NamesVersionNegative",
+                                                 "names_sync",
+                                                 {{"packB64", "GOOD"}, {"sha256", "d"}, {"version", -1}},
+                                                 "invalid args `version` for command `names_sync`"},
+                                         ArgCase{"NamesVersionAbove32Bits",
+                                                 "names_sync",
+                                                 {{"packB64", "GOOD"}, {"sha256", "d"}, {"version", 4294967296}},
+                                                 "invalid args `version` for command `names_sync`"},
+                                         ArgCase{"NamesVersionMissing",
+                                                 "names_sync",
+                                                 {{"packB64", "GOOD"}, {"sha256", "d"}},
+                                                 "command names_sync missing required key version"}),
+                         qm::test::CaseName());
 
 TEST(CardvaultClear, ForgetsThePackUntilTheNextSync) {
     TempDir dir;

@@ -29,8 +29,12 @@ struct Shell {
     VaultEnv env;
 
     Shell() {
-        env.app_dir = [this]() -> qm::Result<fs::path> { return dir / "data"; };
-        env.now_secs = [] { return uint64_t{1'700'000'000}; };
+        env.app_dir = [this]() -> qm::Result<fs::path> {
+            return dir / "data";
+        };
+        env.now_secs = [] {
+            return uint64_t{1'700'000'000};
+        };
         env.pack_key_hex = publisher_key().public_hex();
     }
     fs::path file(const std::string& name) const { return dir / "data" / kVaultFolder / name; }
@@ -58,7 +62,8 @@ TEST_P(IndexById, KeepsIntegerIdsOnlyAndTheLastOfEqualOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, IndexById,
     testing::Values(
-        IndexCase{"LaterDuplicateWins", Json::parse(R"([{"id":7,"name":"a"},{"id":8,"name":"b"},{"id":7,"name":"c"}])"),
+        IndexCase{"LaterDuplicateWins",
+                  Json::parse(R"([{"id":7,"name":"a"},{"id":8,"name":"b"},{"id":7,"name":"c"}])"),
                   {{7, "c"}, {8, "b"}}},
         IndexCase{"NegativeIdsAreIndexed", Json::parse(R"([{"id":-3,"name":"n"}])"), {{-3, "n"}}},
         IndexCase{"FractionsTextsAndMissingIdsAreLeftOut",
@@ -68,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"IdsBeyondSigned64BitAreLeftOut",
                   Json::parse(R"([{"id":9223372036854775807,"name":"max"},{"id":9223372036854775808,"name":"over"}])"),
                   {{9223372036854775807, "max"}}},
-        IndexCase{"ElementsThatAreNotObjectsAreLeftOut", Json::parse(R"([5,"x",[1],{"id":2,"name":"ok"}])"),
-                  {{2, "ok"}}},
+        IndexCase{
+            "ElementsThatAreNotObjectsAreLeftOut", Json::parse(R"([5,"x",[1],{"id":2,"name":"ok"}])"), {{2, "ok"}}},
         IndexCase{"NotAnArrayGivesNothing", Json::parse(R"({"id":1})"), {}}),
     qm::test::CaseName());
 
@@ -203,55 +208,54 @@ std::string flipped(std::string s, size_t at) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cardvault, EnsureLoaded,
-    testing::Values(
-        LoadCase{"CardsNothingSynced", Kind::Cards, [](const Shell&) {}, "no pack synced yet"},
-        LoadCase{"CardsMetaWithoutPack", Kind::Cards, [](const Shell& s) { s.put(kVaultMetaFile, kGoodMeta); },
-                 "no pack synced yet"},
-        LoadCase{"CardsPackWithoutMeta", Kind::Cards, [](const Shell& s) { s.put(kCardsPackFile, good_cards()); },
-                 kVaultMetaCorrupt},
-        LoadCase{"CardsByteFlippedOnDisk", Kind::Cards,
-                 [](const Shell& s) {
-                     s.put(kCardsPackFile, flipped(good_cards(), 40));
-                     s.put(kVaultMetaFile, kGoodMeta);
-                 },
-                 kForged},
-        LoadCase{"CardsReplacedByAnotherPublishersPack", Kind::Cards,
-                 [](const Shell& s) {
-                     s.put(kCardsPackFile, make_pack(stranger_key(), Json::object()));
-                     s.put(kVaultMetaFile, kGoodMeta);
-                 },
-                 kForged},
-        LoadCase{"CardsTruncatedOnDisk", Kind::Cards,
-                 [](const Shell& s) {
-                     s.put(kCardsPackFile, good_cards().substr(0, 60));
-                     s.put(kVaultMetaFile, kGoodMeta);
-                 },
-                 "pack too short / truncated"},
-        LoadCase{"CardsGood", Kind::Cards,
-                 [](const Shell& s) {
-                     s.put(kCardsPackFile, good_cards());
-                     s.put(kVaultMetaFile, kGoodMeta);
-                 },
-                 ""},
-        LoadCase{"NamesNothingSynced", Kind::Names, [](const Shell&) {}, "no names pack synced yet"},
-        LoadCase{"NamesMetaWithoutSyncedAt", Kind::Names,
-                 [](const Shell& s) {
-                     s.put(kNamesPackFile, good_names());
-                     s.put(kNamesMetaFile, R"({"version":2,"sha256":"def"})");
-                 },
-                 kNamesMetaCorrupt},
-        LoadCase{"NamesByteFlippedOnDisk", Kind::Names,
-                 [](const Shell& s) {
-                     s.put(kNamesPackFile, flipped(good_names(), 20));
-                     s.put(kNamesMetaFile, kGoodNamesMeta);
-                 },
-                 kForged},
-        LoadCase{"NamesGood", Kind::Names,
-                 [](const Shell& s) {
-                     s.put(kNamesPackFile, good_names());
-                     s.put(kNamesMetaFile, kGoodNamesMeta);
-                 },
-                 ""}),
+    testing::Values(LoadCase{"CardsNothingSynced", Kind::Cards, [](const Shell&) {}, "no pack synced yet"},
+                    LoadCase{"CardsMetaWithoutPack", Kind::Cards,
+                             [](const Shell& s) { s.put(kVaultMetaFile, kGoodMeta); }, "no pack synced yet"},
+                    LoadCase{"CardsPackWithoutMeta", Kind::Cards,
+                             [](const Shell& s) { s.put(kCardsPackFile, good_cards()); }, kVaultMetaCorrupt},
+                    LoadCase{"CardsByteFlippedOnDisk", Kind::Cards,
+                             [](const Shell& s) {
+                                 s.put(kCardsPackFile, flipped(good_cards(), 40));
+                                 s.put(kVaultMetaFile, kGoodMeta);
+                             },
+                             kForged},
+                    LoadCase{"CardsReplacedByAnotherPublishersPack", Kind::Cards,
+                             [](const Shell& s) {
+                                 s.put(kCardsPackFile, make_pack(stranger_key(), Json::object()));
+                                 s.put(kVaultMetaFile, kGoodMeta);
+                             },
+                             kForged},
+                    LoadCase{"CardsTruncatedOnDisk", Kind::Cards,
+                             [](const Shell& s) {
+                                 s.put(kCardsPackFile, good_cards().substr(0, 60));
+                                 s.put(kVaultMetaFile, kGoodMeta);
+                             },
+                             "pack too short / truncated"},
+                    LoadCase{"CardsGood", Kind::Cards,
+                             [](const Shell& s) {
+                                 s.put(kCardsPackFile, good_cards());
+                                 s.put(kVaultMetaFile, kGoodMeta);
+                             },
+                             ""},
+                    LoadCase{"NamesNothingSynced", Kind::Names, [](const Shell&) {}, "no names pack synced yet"},
+                    LoadCase{"NamesMetaWithoutSyncedAt", Kind::Names,
+                             [](const Shell& s) {
+                                 s.put(kNamesPackFile, good_names());
+                                 s.put(kNamesMetaFile, R"({"version":2,"sha256":"def"})");
+                             },
+                             kNamesMetaCorrupt},
+                    LoadCase{"NamesByteFlippedOnDisk", Kind::Names,
+                             [](const Shell& s) {
+                                 s.put(kNamesPackFile, flipped(good_names(), 20));
+                                 s.put(kNamesMetaFile, kGoodNamesMeta);
+                             },
+                             kForged},
+                    LoadCase{"NamesGood", Kind::Names,
+                             [](const Shell& s) {
+                                 s.put(kNamesPackFile, good_names());
+                                 s.put(kNamesMetaFile, kGoodNamesMeta);
+                             },
+                             ""}),
     qm::test::CaseName());
 
 TEST(CardvaultEnsureLoaded, TakesItsIdentityFromTheMetaAndReadsTheDiskOncePerRun) {
@@ -298,23 +302,30 @@ TEST_P(StoreFolder, FailuresCarryTheirOwnText) {
     EXPECT_TRUE(GetParam().expected(s.error())) << s.error();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cardvault, StoreFolder,
-    testing::Values(
-        FolderCase{"NoDataFolder",
-                   [](Shell& s) {
-                       s.env.app_dir = []() -> qm::Result<fs::path> {
-                           return qm::make_error("the application data folder cannot be found");
-                       };
-                   },
-                   [](const std::string& e) { return e == "the application data folder cannot be found"; }},
-        FolderCase{"AFileWhereTheFolderGoes", [](Shell& s) { write_text(s.dir / "data" / kVaultFolder, "x"); },
-                   [](const std::string& e) { return e.ends_with(")") && e.find("(os error ") != std::string::npos; }}),
-    qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cardvault, StoreFolder,
+                         testing::Values(FolderCase{"NoDataFolder",
+                                                    [](Shell& s) {
+                                                        s.env.app_dir = []() -> qm::Result<fs::path> {
+                                                            return qm::make_error(
+                                                                "the application data folder cannot be found");
+                                                        };
+                                                    },
+                                                    [](const std::string& e) {
+                                                        return e == "the application data folder cannot be found";
+                                                    }},
+                                         FolderCase{"AFileWhereTheFolderGoes",
+                                                    [](Shell& s) { write_text(s.dir / "data" / kVaultFolder, "x"); },
+                                                    [](const std::string& e) {
+                                                        return e.ends_with(")") &&
+                                                               e.find("(os error ") != std::string::npos;
+                                                    }}),
+                         qm::test::CaseName());
 
 TEST(CardvaultStoreFolder, IsMadeWithItsMissingParents) {
     Shell shell;
-    shell.env.app_dir = [&]() -> qm::Result<fs::path> { return shell.dir / "a" / "b"; };
+    shell.env.app_dir = [&]() -> qm::Result<fs::path> {
+        return shell.dir / "a" / "b";
+    };
     auto dir = vault_dir(shell.env);
     ASSERT_TRUE(dir.ok()) << dir.error();
     EXPECT_EQ(*dir, shell.dir / "a" / "b" / "cardvault");

@@ -24,8 +24,12 @@ struct VaultRun {
 
     explicit VaultRun(std::filesystem::path data_dir) : data(std::move(data_dir)) {
         cardvault::VaultEnv env;
-        env.app_dir = [d = data]() -> Result<std::filesystem::path> { return d; };
-        env.now_secs = [] { return kSyncNow; };
+        env.app_dir = [d = data]() -> Result<std::filesystem::path> {
+            return d;
+        };
+        env.now_secs = [] {
+            return kSyncNow;
+        };
         env.pack_key_hex = publisher_key().public_hex();
         cardvault::register_cardvault_commands(table, env, vault, names);
     }

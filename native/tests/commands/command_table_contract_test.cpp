@@ -229,7 +229,9 @@ struct QuietWindows : qm::appearance::WindowHost {
     void store_min_width(uint32_t w) override { min = w; }
     void set_zoom_everywhere(double) override {}
     bool window_exists(std::string_view) override { return true; }
-    std::optional<qm::appearance::Rect> frame(std::string_view) override { return qm::appearance::Rect{0, 0, 1300, 800}; }
+    std::optional<qm::appearance::Rect> frame(std::string_view) override {
+        return qm::appearance::Rect{0, 0, 1300, 800};
+    }
     std::optional<qm::appearance::Rect> monitor(std::string_view) override {
         return qm::appearance::Rect{0, 0, 1920, 1080};
     }
@@ -281,21 +283,33 @@ struct ShellTable {
     qm::bookpdf::BookPdfState book_pdf;
 
     ShellTable() {
-        auto app_dir = [this]() -> qm::Result<std::filesystem::path> { return data.path(); };
+        auto app_dir = [this]() -> qm::Result<std::filesystem::path> {
+            return data.path();
+        };
         qm::project::ProjectCommandEnv project;
         project.locks.app_dir = app_dir;
-        project.locks.now_secs = [] { return uint64_t{1'700'000'000}; };
-        project.locks.process_alive = [](uint32_t) { return false; };
+        project.locks.now_secs = [] {
+            return uint64_t{1'700'000'000};
+        };
+        project.locks.process_alive = [](uint32_t) {
+            return false;
+        };
         project.locks.own_pid = 10;
-        project.reveal = [](const std::filesystem::path&) -> qm::Status { return {}; };
-        project.open_default = [](const std::filesystem::path&) -> qm::Status { return {}; };
+        project.reveal = [](const std::filesystem::path&) -> qm::Status {
+            return {};
+        };
+        project.open_default = [](const std::filesystem::path&) -> qm::Status {
+            return {};
+        };
         qm::project::register_project_commands(table, project);
         qm::imagecodec::register_imagecodec_commands(table);
         qm::exchange::register_exchange_commands(table);
         qm::cardvault::register_cardvault_commands(
             table, {app_dir, [] { return uint64_t{1'700'000'000}; }, std::string(64, '0')}, vault, names);
         qm::release::register_release_commands(table, {{std::string(64, '0')}});
-        qm::backups::register_backup_commands(table, {app_dir, [] { return uint64_t{1'700'000'000'000}; }});
+        qm::backups::register_backup_commands(table, {app_dir, [] {
+                                                          return uint64_t{1'700'000'000'000};
+                                                      }});
         qm::bookpdf::register_bookpdf_commands(table, book_pdf, std::make_shared<QuietBookPdf>());
         qm::menu::register_menu_commands(table, std::make_shared<QuietMenu>());
         auto shortcuts = std::make_shared<QuietShortcuts>();
@@ -315,7 +329,9 @@ struct PlatformTable {
     PlatformTable() {
         scope.home = root / "home";
         scope.app_data = root / "data";
-        auto provider = [this]() -> qm::Result<qm::platform::FsScope> { return scope; };
+        auto provider = [this]() -> qm::Result<qm::platform::FsScope> {
+            return scope;
+        };
         qm::platform::register_fs_ops(table, provider);
         qm::platform::register_window_ops(table, std::make_shared<QuietWindowOps>(), provider);
         qm::platform::register_dialog_ops(table, std::make_shared<QuietDialogs>());
@@ -388,8 +404,7 @@ TEST_P(CommandSpecTable, IsRegisteredAndReadsItsArgumentsByTheRules) {
     expect_reads_by_the_rules(shell.table, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCommands, CommandSpecTable, testing::ValuesIn(command_specs()),
-                         qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(AllCommands, CommandSpecTable, testing::ValuesIn(command_specs()), qm::test::CaseName());
 
 class PlatformOpSpecTable : public testing::TestWithParam<CommandSpec> {
 protected:

@@ -85,12 +85,15 @@ struct FaultCase {
 };
 
 std::vector<FaultCase> fault_cases() {
-    const std::string type_error = "plugin:test|op: internal error: [json.exception.type_error.302] type must be "
-                                   "boolean, but is string";
-    auto read_raw_boolean = [](const Args& a, const Reply&) { (void)a.value("directory").get<bool>(); };
+    const std::string type_error =
+        "plugin:test|op: internal error: [json.exception.type_error.302] type must be "
+        "boolean, but is string";
+    auto read_raw_boolean = [](const Args& a, const Reply&) {
+        (void)a.value("directory").get<bool>();
+    };
     return {
-        {"SyncThrowsBeforeAnswering", false, [](const Args&, const Reply&) { throw std::runtime_error("boom"); },
-         false, "plugin:test|op: internal error: boom", "plugin:test|op: internal error: boom\n"},
+        {"SyncThrowsBeforeAnswering", false, [](const Args&, const Reply&) { throw std::runtime_error("boom"); }, false,
+         "plugin:test|op: internal error: boom", "plugin:test|op: internal error: boom\n"},
         {"SyncReadsJsonOfTheWrongType", false, read_raw_boolean, false, type_error, type_error},
         {"AsyncReadsJsonOfTheWrongType", true, read_raw_boolean, false, type_error, type_error},
         {"AsyncThrowsSomethingElse", true, [](const Args&, const Reply&) { throw 7; }, false,

@@ -113,8 +113,7 @@ TEST(EventScript, WritesNameAndDetailAsInertJson) {
         const char* expected;
     };
     for (const auto& c : std::vector<ScriptCase>{
-             {"host-file-save", nullptr,
-              R"(window.dispatchEvent(new CustomEvent("host-file-save",{detail:null}));)"},
+             {"host-file-save", nullptr, R"(window.dispatchEvent(new CustomEvent("host-file-save",{detail:null}));)"},
              {"host-open-recent", "/home/a/\"x\");alert(1);//.qlmr",
               R"(window.dispatchEvent(new CustomEvent("host-open-recent",{detail:"/home/a/\"x\");alert(1);//.qlmr"}));)"},
              {"host-open-recent", "caf\xC3\xA9 \xE2\x80\xA8",

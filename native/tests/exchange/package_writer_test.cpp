@@ -50,7 +50,8 @@ const std::vector<PackageFile> kOldPackage = {
     {"Files/Settings/", ""},
 };
 const Tree kOldTree = {
-    {"Files/", ""},          {"Files/Data/", ""}, {"Files/Data/OLD/", ""}, {"Files/Data/OLD/content.rtf", "{\\rtf1 old}"},
+    {"Files/", ""},          {"Files/Data/", ""},
+    {"Files/Data/OLD/", ""}, {"Files/Data/OLD/content.rtf", "{\\rtf1 old}"},
     {"Files/Settings/", ""}, {"Novel.scrivx", "<old project/>"},
 };
 
@@ -61,8 +62,8 @@ void expect_no_leftovers(const fs::path& dir, const std::string& name, const std
 
 TEST(PackageWriter, AcceptsOnlyAbsoluteScrivTargets) {
     struct TargetCase {
-        std::string path;  // "@/" stands for the test's folder
-        std::string error;  // empty: written
+        std::string path;     // "@/" stands for the test's folder
+        std::string error;    // empty: written
         const char* created;  // what appears in the folder on success
     };
     for (const auto& c : std::vector<TargetCase>{
@@ -85,7 +86,8 @@ TEST(PackageWriter, AcceptsOnlyAbsoluteScrivTargets) {
         Status s = write_scriv_package(path, {{"a.txt", "x"}});
         if (c.error.empty()) {
             ASSERT_TRUE(s.ok()) << c.path << ": " << s.error();
-            EXPECT_EQ(tree_of(dir.path()), (Tree{{std::string(c.created) + "/", ""}, {std::string(c.created) + "/a.txt", "x"}}))
+            EXPECT_EQ(tree_of(dir.path()),
+                      (Tree{{std::string(c.created) + "/", ""}, {std::string(c.created) + "/a.txt", "x"}}))
                 << c.path;
         } else {
             EXPECT_EQ(s.error(), c.error) << c.path;
@@ -105,11 +107,14 @@ TEST(PackageWriter, WritesTheEntriesAsListed) {
              {"folder entry and a file that needs new folders",
               {{"Files/Data/", "ignored"}, {"Files/Data/X/content.rtf", "{\\rtf1 hi}"}},
               {{"Files/", ""}, {"Files/Data/", ""}, {"Files/Data/X/", ""}, {"Files/Data/X/content.rtf", "{\\rtf1 hi}"}}},
-             {"a dot between names is dropped", {{"Files/./notes.txt", "n"}, {"Docs/./", ""}},
+             {"a dot between names is dropped",
+              {{"Files/./notes.txt", "n"}, {"Docs/./", ""}},
               {{"Files/", ""}, {"Files/notes.txt", "n"}, {"Docs/", ""}}},
-             {"a repeated path keeps the last content", {{"a.txt", "first, longer"}, {"a.txt", "second"}},
+             {"a repeated path keeps the last content",
+              {{"a.txt", "first, longer"}, {"a.txt", "second"}},
               {{"a.txt", "second"}}},
-             {"text is written as its UTF-8 bytes", {{"caf\xC3\xA9.txt", "na\xC3\xAFve \xE2\x80\x94 ok"}, {"empty.txt", ""}},
+             {"text is written as its UTF-8 bytes",
+              {{"caf\xC3\xA9.txt", "na\xC3\xAFve \xE2\x80\x94 ok"}, {"empty.txt", ""}},
               {{"caf\xC3\xA9.txt", "na\xC3\xAFve \xE2\x80\x94 ok"}, {"empty.txt", ""}}},
          }) {
         TempDir dir;
@@ -124,8 +129,18 @@ TEST(PackageWriter, WritesTheEntriesAsListed) {
 
 TEST(PackageWriter, RefusesEntriesThatCouldLeaveThePackage) {
     const std::vector<std::string> unsafe = {
-        "../escape.txt", "Files/../../escape.txt", "Files/..", "..", "/etc/escape.txt", "/",
-        "./a.txt",       "./",                     ".",        "",   "Files//a.txt",    "Files//",
+        "../escape.txt",
+        "Files/../../escape.txt",
+        "Files/..",
+        "..",
+        "/etc/escape.txt",
+        "/",
+        "./a.txt",
+        "./",
+        ".",
+        "",
+        "Files//a.txt",
+        "Files//",
         std::string("Files/a\0/../../escape.txt", 25),
     };
     enum class Before { Nothing, OldPackage };
@@ -153,7 +168,8 @@ TEST(PackageWriter, OverwritingLeavesExactlyTheNewContents) {
     fs::path target = dir / "Novel.scriv";
     ASSERT_TRUE(write_scriv_package(target.string(), kOldPackage).ok());
     ASSERT_EQ(tree_of(target), kOldTree);
-    Status s = write_scriv_package(target.string(), {{"Novel.scrivx", "<new/>"}, {"Files/Data/NEW/content.rtf", "new"}});
+    Status s = write_scriv_package(target.string(),
+                                   {{"Novel.scrivx", "<new/>"}, {"Files/Data/NEW/content.rtf", "new"}});
     ASSERT_TRUE(s.ok()) << s.error();
     EXPECT_EQ(tree_of(target), (Tree{{"Novel.scrivx", "<new/>"},
                                      {"Files/", ""},
@@ -170,21 +186,27 @@ TEST(PackageWriter, ClearsWhateverAnInterruptedRunLeftBehind) {
     };
     for (const auto& c : std::vector<LeftoverCase>{
              {"staging folder with files",
-              [](const fs::path& d, const fs::path&) {
+              [](const fs::path&d, const fs::path&) {
                   write_text(d / "Novel.scriv.saving.tmp" / "Files" / "Data" / "STALE" / "content.rtf", "stale");
               }},
              {"staging name taken by a file",
-              [](const fs::path& d, const fs::path&) { write_text(d / "Novel.scriv.saving.tmp", "stale"); }},
+              [](const fs::path&d, const fs::path&) {
+                  write_text(d / "Novel.scriv.saving.tmp", "stale");
+              }},
              {"staging name is a link to another folder",
-              [](const fs::path& d, const fs::path& outside) {
+              [](const fs::path&d, const fs::path&outside) {
                   fs::create_directory_symlink(outside, d / "Novel.scriv.saving.tmp");
               }},
              {"staging name is a dangling link",
-              [](const fs::path& d, const fs::path&) { fs::create_symlink(d / "gone", d / "Novel.scriv.saving.tmp"); }},
+              [](const fs::path&d, const fs::path&) {
+                  fs::create_symlink(d / "gone", d / "Novel.scriv.saving.tmp");
+              }},
              {"set-aside folder with files",
-              [](const fs::path& d, const fs::path&) { write_text(d / "Novel.scriv.replaced.tmp" / "old.txt", "stale"); }},
+              [](const fs::path&d, const fs::path&) {
+                  write_text(d / "Novel.scriv.replaced.tmp" / "old.txt", "stale");
+              }},
              {"set-aside name is a link to another folder",
-              [](const fs::path& d, const fs::path& outside) {
+              [](const fs::path&d, const fs::path&outside) {
                   fs::create_directory_symlink(outside, d / "Novel.scriv.replaced.tmp");
               }},
          }) {
@@ -219,9 +241,14 @@ TEST(PackageWriter, AFailureHalfWayKeepsTheOldPackage) {
         std::string error;
     };
     for (const auto& c : std::vector<FailCase>{
-             {"a file blocks a folder path", {{"Files", "a file"}, {"Files/Data/content.rtf", "x"}}, 0,
+             {"a file blocks a folder path",
+              {{"Files", "a file"}, {"Files/Data/content.rtf", "x"}},
+              0,
               "Not a directory (os error 20)"},
-             {"a file entry names a folder", {{"Files/Data/", ""}, {"Files/Data", "x"}}, 0, "Is a directory (os error 21)"},
+             {"a file entry names a folder",
+              {{"Files/Data/", ""}, {"Files/Data", "x"}},
+              0,
+              "Is a directory (os error 21)"},
              {"a folder entry names a file", {{"Files", "x"}, {"Files/", ""}}, 0, "Not a directory (os error 20)"},
              {"setting the old package aside fails", {{"b.txt", "new"}}, 1, "Device or resource busy (os error 16)"},
              {"moving the new package in fails", {{"b.txt", "new"}}, 2, "Device or resource busy (os error 16)"},
@@ -230,8 +257,9 @@ TEST(PackageWriter, AFailureHalfWayKeepsTheOldPackage) {
         fs::path target = dir / "Novel.scriv";
         ASSERT_TRUE(write_scriv_package(target.string(), kOldPackage).ok());
         int calls = 0;
-        Status s = c.rename_fails_on ? write_scriv_package(target.string(), c.files, failing_rename(c.rename_fails_on, &calls))
-                                     : write_scriv_package(target.string(), c.files);
+        Status s = c.rename_fails_on
+                       ? write_scriv_package(target.string(), c.files, failing_rename(c.rename_fails_on, &calls))
+                       : write_scriv_package(target.string(), c.files);
         EXPECT_EQ(s.error(), c.error) << c.name;
         EXPECT_EQ(tree_of(target), kOldTree) << c.name;
         expect_no_leftovers(dir.path(), "Novel.scriv", c.name);
@@ -264,11 +292,12 @@ TEST(PackageWriterCommand, ReadsBothEntryFormsAndRefusesOthers) {
     const std::string bad = "invalid args `files` for command `write_scriv_package`: ";
     struct ArgCase {
         const char* name;
-        Json files;  // a discarded value stands for "key absent"
+        Json files;         // a discarded value stands for "key absent"
         std::string error;  // empty: written, with a.txt = "A" and Files/ as a folder
     };
     for (const auto& c : std::vector<ArgCase>{
-             {"objects", Json::array({{{"path", "a.txt"}, {"content", "A"}}, {{"path", "Files/"}, {"content", ""}}}), ""},
+             {"objects", Json::array({{{"path", "a.txt"}, {"content", "A"}}, {{"path", "Files/"}, {"content", ""}}}),
+              ""},
              {"pairs", Json::array({Json::array({"a.txt", "A"}), Json::array({"Files/", ""})}), ""},
              {"mixed, extra keys ignored",
               Json::array({{{"path", "a.txt"}, {"content", "A"}, {"kind", "text"}}, Json::array({"Files/", ""})}), ""},

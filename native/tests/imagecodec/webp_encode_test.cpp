@@ -424,11 +424,14 @@ TEST(EncodeWebp, RefusesWhatItCannotEncode) {
 
     std::vector<FailureCase> cases = {
         {"padding missing", png.substr(0, png.find('=')), ""},
-        {"space inside", png.substr(0, 8) + " " + png.substr(8), "not base64: invalid symbol ' ' (byte 0x20) at offset 8"},
-        {"line break inside", png.substr(0, 4) + "\n" + png.substr(4), "not base64: invalid symbol byte 0x0A at offset 4"},
+        {"space inside", png.substr(0, 8) + " " + png.substr(8),
+         "not base64: invalid symbol ' ' (byte 0x20) at offset 8"},
+        {"line break inside", png.substr(0, 4) + "\n" + png.substr(4),
+         "not base64: invalid symbol byte 0x0A at offset 4"},
         {"padding in the middle", "QQ==QUJD", "not base64: invalid padding at offset 2"},
         {"three padding marks", "Q===", "not base64: invalid padding at offset 1"},
-        {"unused bits set", "QR==", "not base64: invalid last symbol 'R' (byte 0x52) at offset 1: its unused bits are not zero"},
+        {"unused bits set",
+         "QR==", "not base64: invalid last symbol 'R' (byte 0x52) at offset 1: its unused bits are not zero"},
         {"url-safe alphabet", "ab-_", "not base64: invalid symbol '-' (byte 0x2D) at offset 2"},
         {"jpeg", b64(jpeg), "not a PNG: Not a PNG file"},
         {"webp", b64(webp_file), "not a PNG: Not a PNG file"},
@@ -496,7 +499,8 @@ TEST(EncodeWebpCommand, ReadsItsArgumentsAndAnswers) {
              {qm::dispatch::Json::object(), "command encode_webp missing required key pngBase64"},
              {{{"pngBase64", png}, {"quality", "high"}},
               "invalid args `quality` for command `encode_webp`: expected a number, found a string"},
-             {{{"pngBase64", 12}}, "invalid args `pngBase64` for command `encode_webp`: expected a string, found an integer"},
+             {{{"pngBase64", 12}},
+              "invalid args `pngBase64` for command `encode_webp`: expected a string, found an integer"},
              {{{"pngBase64", "QQ"}}, "not base64: invalid length 2: padded base64 comes in groups of four characters"},
          }) {
         auto answer = qm::test::call(table, "encode_webp", c.args);

@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuChordTest,
                          ::testing::Values(ChordCase{"file-save", "CmdOrCtrl+S"},
                                            ChordCase{"view-zoom-reset", "CmdOrCtrl+0"},
                                            ChordCase{"view-starter-beats", "CmdOrCtrl+Shift+B"},
-                                           ChordCase{"view-sq", std::nullopt},
-                                           ChordCase{"help-probe", std::nullopt},
+                                           ChordCase{"view-sq", std::nullopt}, ChordCase{"help-probe", std::nullopt},
                                            ChordCase{"file-close", std::nullopt}),
                          [](const auto& info) { return qm::test::as_test_name(info.param.id); });
 

@@ -9,8 +9,8 @@
 namespace qm::menu {
 namespace {
 
-using qm::test::PrintTo;
 using dispatch::Json;
+using qm::test::PrintTo;
 
 // The menu records as the build leaves them, with each item's state by id.
 class FakeMenuHost : public MenuHost {
@@ -21,9 +21,9 @@ public:
     };
 
     FakeMenuHost() {
-        for (MenuGroup g : {MenuGroup::Planner, MenuGroup::Project, MenuGroup::CardView, MenuGroup::Autosave,
-                            MenuGroup::Backup, MenuGroup::Theme, MenuGroup::Lang, MenuGroup::ArcBand,
-                            MenuGroup::LineEdit})
+        for (MenuGroup g :
+             {MenuGroup::Planner, MenuGroup::Project, MenuGroup::CardView, MenuGroup::Autosave, MenuGroup::Backup,
+              MenuGroup::Theme, MenuGroup::Lang, MenuGroup::ArcBand, MenuGroup::LineEdit})
             for (const MenuEntry* e : items_in(g)) {
                 groups[g].push_back(e->id);
                 items[e->id] = {e->enabled, e->checked};
@@ -113,15 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlannerCase{"as_built", {}, 0, 0, false},
         PlannerCase{"project_open_without_planner", {{"set_project_menu_open", true}}, 0, 0, true},
-        PlannerCase{"planner_then_enables_both", {{"set_project_menu_open", true}, {"set_planner_menu_active", true}},
-                    15, 75, true},
+        PlannerCase{"planner_then_enables_both",
+                    {{"set_project_menu_open", true}, {"set_planner_menu_active", true}},
+                    15,
+                    75,
+                    true},
         PlannerCase{"welcome_screen", {{"set_planner_menu_active", true}}, 15, 0, false},
-        PlannerCase{"planner_away_keeps_the_project_flag",
-                    {{"set_planner_menu_active", true}, {"set_project_menu_open", true}, {"set_planner_menu_active", false}},
-                    0, 0, true},
-        PlannerCase{"project_closed", {{"set_planner_menu_active", true}, {"set_project_menu_open", true},
-                                       {"set_project_menu_open", false}},
-                    15, 0, false}),
+        PlannerCase{
+            "planner_away_keeps_the_project_flag",
+            {{"set_planner_menu_active", true}, {"set_project_menu_open", true}, {"set_planner_menu_active", false}},
+            0,
+            0,
+            true},
+        PlannerCase{
+            "project_closed",
+            {{"set_planner_menu_active", true}, {"set_project_menu_open", true}, {"set_project_menu_open", false}},
+            15,
+            0,
+            false}),
     qm::test::CaseName());
 
 // ------------------------------------------------------------- radio groups
@@ -183,7 +192,8 @@ TEST(ChapterViewMenu, SetsCheckAndEnabledOfTheirOwnItems) {
 Json entries(int n, bool available = true) {
     Json list = Json::array();
     for (int i = 0; i < n; ++i)
-        list.push_back({{"path", "/p/" + std::to_string(i) + ".qlmr"}, {"label", "Book " + std::to_string(i)},
+        list.push_back({{"path", "/p/" + std::to_string(i) + ".qlmr"},
+                        {"label", "Book " + std::to_string(i)},
                         {"available", available}});
     return list;
 }
@@ -296,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"planner_flag_as_text", "set_planner_menu_active", {{"active", "yes"}}, "invalid args `active`"},
         BadArgsCase{"theme_null", "set_theme_menu", {{"active", nullptr}}, "invalid args `active`"},
         BadArgsCase{"line_edit_wrong_key", "set_line_edit_menu", {{"on", true}}, "missing required key enabled"},
-        BadArgsCase{"arc_band_in_snake_case", "set_chapter_view_menu", {{"arc_band", true}},
-                    "missing required key arcBand"}),
+        BadArgsCase{
+            "arc_band_in_snake_case", "set_chapter_view_menu", {{"arc_band", true}}, "missing required key arcBand"}),
     qm::test::CaseName());
 
 }  // namespace

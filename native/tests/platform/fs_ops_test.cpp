@@ -35,13 +35,14 @@ struct Ops {
 
 TEST(FsOps, TextAndBytesRoundTrip) {
     Ops ops;
-    ASSERT_TRUE(call(ops.table, "plugin:fs|write_text_file", {{"path", ops.home("a.md")}, {"content", "# Caf\xC3\xA9"}})->ok);
+    ASSERT_TRUE(
+        call(ops.table, "plugin:fs|write_text_file", {{"path", ops.home("a.md")}, {"content", "# Caf\xC3\xA9"}})->ok);
     EXPECT_EQ(call(ops.table, "plugin:fs|read_text_file", {{"path", ops.home("a.md")}})->value, "# Caf\xC3\xA9");
 
     std::string bytes("PK\x03\x04\x00\xFF", 6);
-    ASSERT_TRUE(call(ops.table, "plugin:fs|write_file",
-                     {{"path", ops.home("b.zip")}, {"dataB64", qm::base64_encode(bytes)}})
-                    ->ok);
+    ASSERT_TRUE(
+        call(ops.table, "plugin:fs|write_file", {{"path", ops.home("b.zip")}, {"dataB64", qm::base64_encode(bytes)}})
+            ->ok);
     EXPECT_EQ(read_text(ops.scope.home / "b.zip"), bytes);
     EXPECT_EQ(call(ops.table, "plugin:fs|read_file", {{"path", ops.home("b.zip")}})->value, qm::base64_encode(bytes));
 
@@ -79,7 +80,8 @@ TEST(FsOps, RefusalsAndFailuresAreErrorTexts) {
 TEST(FsOps, DataFolderFilesAreCreatedWithTheFolder) {
     Ops ops;
     ASSERT_FALSE(fs::exists(ops.scope.app_data));
-    ASSERT_TRUE(call(ops.table, "plugin:appdata|write_text", {{"name", "qm-recent-files-v1.json"}, {"content", "[]"}})->ok);
+    ASSERT_TRUE(
+        call(ops.table, "plugin:appdata|write_text", {{"name", "qm-recent-files-v1.json"}, {"content", "[]"}})->ok);
     EXPECT_EQ(read_text(ops.scope.app_data / "qm-recent-files-v1.json"), "[]");
     EXPECT_EQ(call(ops.table, "plugin:appdata|read_text", {{"name", "qm-recent-files-v1.json"}})->value, "[]");
     ASSERT_TRUE(call(ops.table, "plugin:appdata|remove", {{"name", "qm-recent-files-v1.json"}})->ok);

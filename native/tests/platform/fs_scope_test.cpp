@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScopeCase{"ClimbingEvenIfItStaysInside", "~/Documents/../Novel.qlmr", Access::Write, false},
                     ScopeCase{"OutsideHome", "/etc/passwd", Access::Read, false},
                     ScopeCase{"Relative", "Documents/Novel.qlmr", Access::Read, false},
-                    ScopeCase{"Empty", "", Access::Read, false},
-                    ScopeCase{"HomeItself", "~", Access::Read, false},
+                    ScopeCase{"Empty", "", Access::Read, false}, ScopeCase{"HomeItself", "~", Access::Read, false},
                     ScopeCase{"NewFolderForDownloads", "~/Downloads/Story Exports", Access::MakeFolder, true}),
     qm::test::CaseName());
 

@@ -35,9 +35,15 @@ struct FakeShell {
     LockEnv env;
 
     FakeShell() {
-        env.app_dir = [this]() -> qm::Result<fs::path> { return dir.path(); };
-        env.now_secs = [this] { return now; };
-        env.process_alive = [this](uint32_t pid) { return alive.count(pid) > 0; };
+        env.app_dir = [this]() -> qm::Result<fs::path> {
+            return dir.path();
+        };
+        env.now_secs = [this] {
+            return now;
+        };
+        env.process_alive = [this](uint32_t pid) {
+            return alive.count(pid) > 0;
+        };
         env.own_pid = kOwnPid;
     }
     fs::path lock_of(const std::string& project) { return *lock_file_for(env, project); }
@@ -97,22 +103,21 @@ std::string lock_json(int64_t pid, int64_t refreshed) {
     return nlohmann::json{{"pid", pid}, {"project", kProject}, {"refreshedAt", refreshed}}.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AcquireOverHolder,
-    testing::Values(
-        HolderCase{"NoLock", "", false, false},
-        HolderCase{"LiveAndFresh", lock_json(777, kNow - 10), true, true},
-        HolderCase{"LiveAt119Seconds", lock_json(777, kNow - 119), true, true},
-        HolderCase{"LiveButStaleAt120Seconds", lock_json(777, kNow - 120), true, false},
-        HolderCase{"FreshButDead", lock_json(777, kNow - 10), false, false},
-        HolderCase{"RefreshedInTheFuture", lock_json(777, kNow + 500), true, true},
-        HolderCase{"OwnPid", lock_json(kOwnPid, kNow), false, false},
-        HolderCase{"PidZero", lock_json(0, kNow), true, false},
-        HolderCase{"NoPidKey", R"({"refreshedAt":1700000000})", true, false},
-        HolderCase{"NegativePid", lock_json(-777, kNow), true, false},
-        HolderCase{"NotJson", "{{{ garbage", true, false},
-        HolderCase{"NotAnObject", "[777, 1700000000]", true, false}),
-    qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, AcquireOverHolder,
+                         testing::Values(HolderCase{"NoLock", "", false, false},
+                                         HolderCase{"LiveAndFresh", lock_json(777, kNow - 10), true, true},
+                                         HolderCase{"LiveAt119Seconds", lock_json(777, kNow - 119), true, true},
+                                         HolderCase{"LiveButStaleAt120Seconds", lock_json(777, kNow - 120), true,
+                                                    false},
+                                         HolderCase{"FreshButDead", lock_json(777, kNow - 10), false, false},
+                                         HolderCase{"RefreshedInTheFuture", lock_json(777, kNow + 500), true, true},
+                                         HolderCase{"OwnPid", lock_json(kOwnPid, kNow), false, false},
+                                         HolderCase{"PidZero", lock_json(0, kNow), true, false},
+                                         HolderCase{"NoPidKey", R"({"refreshedAt":1700000000})", true, false},
+                                         HolderCase{"NegativePid", lock_json(-777, kNow), true, false},
+                                         HolderCase{"NotJson", "{{{ garbage", true, false},
+                                         HolderCase{"NotAnObject", "[777, 1700000000]", true, false}),
+                         qm::test::CaseName());
 
 TEST(Locks, RefreshRewritesOnlyOurOwnOrAnUnreadableLock) {
     FakeShell shell;
@@ -187,8 +192,12 @@ TEST(Locks, ARunningSecondProcessHoldsTheLockUntilItDies) {
     TempDir dir;
     auto env_for = [&](uint32_t pid) {
         LockEnv env;
-        env.app_dir = [&]() -> qm::Result<fs::path> { return dir.path(); };
-        env.now_secs = [] { return qm::now_secs(); };
+        env.app_dir = [&]() -> qm::Result<fs::path> {
+            return dir.path();
+        };
+        env.now_secs = [] {
+            return qm::now_secs();
+        };
         env.process_alive = process_alive;
         env.own_pid = pid;
         return env;

@@ -25,9 +25,15 @@ struct Folder {
     fs::path project;
 
     Folder() {
-        env.app_dir = [this]() -> qm::Result<fs::path> { return data.path(); };
-        env.now_secs = [] { return uint64_t{1'700'000'000}; };
-        env.process_alive = [this](uint32_t pid) { return alive.count(pid) > 0; };
+        env.app_dir = [this]() -> qm::Result<fs::path> {
+            return data.path();
+        };
+        env.now_secs = [] {
+            return uint64_t{1'700'000'000};
+        };
+        env.process_alive = [this](uint32_t pid) {
+            return alive.count(pid) > 0;
+        };
         env.own_pid = 1;
         project = docs / "Draft.qlmr";
         write_text(project, "story");

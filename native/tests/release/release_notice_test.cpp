@@ -50,7 +50,9 @@ struct NoticeCase {
     std::function<Notice()> notice;
     std::string error;  // empty: verifies
     Match match = Match::Exact;
-    std::function<std::vector<std::string>()> keys = [] { return std::vector<std::string>{maker().public_hex()}; };
+    std::function<std::vector<std::string>()> keys = [] {
+        return std::vector<std::string>{maker().public_hex()};
+    };
     ReleaseNotice expected = {"1.12.0", "https://dl.example.test/q-1.12.0.deb", std::string("dXBkYXRl")};
 };
 
@@ -95,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "", Match::Exact, NoticeCase{}.keys, kWithoutSig},
         NoticeCase{"LaterTrustedKeyVerifies", [] { return signed_by(maker(), kPayload); }, "", Match::Exact,
-                   [] { return std::vector<std::string>{stranger().public_hex(), maker().public_hex()}; }},
+                   [] {
+                       return std::vector<std::string>{stranger().public_hex(), maker().public_hex()};
+                   }},
         NoticeCase{"SignedByAnotherKey", [] { return signed_by(stranger(), kPayload); }, kNoMatch},
         NoticeCase{"PayloadChangedByOneByte",
                    [] {
@@ -107,9 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    kNoMatch},
         NoticeCase{"SignatureOverThePayloadWithoutTheTag",
-                   [] { return Notice{base64_encode(kPayload), base64_encode(maker().sign(kPayload))}; }, kNoMatch},
+                   [] {
+                       return Notice{base64_encode(kPayload), base64_encode(maker().sign(kPayload))};
+                   },
+                   kNoMatch},
         NoticeCase{"NoTrustedKeys", [] { return signed_by(maker(), kPayload); }, kNoMatch, Match::Exact,
-                   [] { return std::vector<std::string>{}; }},
+                   [] {
+                       return std::vector<std::string>{};
+                   }},
         NoticeCase{"UnsupportedFormatVersion",
                    [] { return signed_by(maker(), R"({"v":2,"version":"2.0.0","downloadUrl":"https://x"})"); },
                    "unsupported notice version 2"},
@@ -134,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return n;
                    },
                    "bad signature b64: ", Match::Prefix},
-        NoticeCase{"PayloadNotJson", [] { return signed_by(maker(), "version=1.12.0"); }, "notice parse failed: ",
-                   Match::Prefix},
+        NoticeCase{"PayloadNotJson", [] { return signed_by(maker(), "version=1.12.0"); },
+                   "notice parse failed: ", Match::Prefix},
         NoticeCase{"PayloadNotUtf8",
                    [] { return signed_by(maker(), "{\"v\":1,\"version\":\"1.12.0\",\"downloadUrl\":\"\xff\"}"); },
                    "notice parse failed: ", Match::Prefix},
@@ -144,16 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"FormatVersionAsText",
                    [] { return signed_by(maker(), R"({"v":"1","version":"1.12.0","downloadUrl":"https://x"})"); },
                    "notice parse failed: ", Match::Prefix},
-        NoticeCase{"UpdateSigAsNumber",
-                   [] {
-                       return signed_by(maker(),
-                                        R"({"v":1,"version":"1.12.0","downloadUrl":"https://x","updateSig":7})");
-                   },
-                   "notice parse failed: ", Match::Prefix},
+        NoticeCase{
+            "UpdateSigAsNumber",
+            [] { return signed_by(maker(), R"({"v":1,"version":"1.12.0","downloadUrl":"https://x","updateSig":7})"); },
+            "notice parse failed: ", Match::Prefix},
         NoticeCase{"TrustedKeyNotHex", [] { return signed_by(maker(), kPayload); }, "bad hex: ", Match::Prefix,
-                   [] { return std::vector<std::string>{std::string(64, 'g')}; }},
-        NoticeCase{"TrustedKeyTooShort", [] { return signed_by(maker(), kPayload); }, "expected 32 bytes",
-                   Match::Exact, [] { return std::vector<std::string>{maker().public_hex().substr(0, 62)}; }}),
+                   [] {
+                       return std::vector<std::string>{std::string(64, 'g')};
+                   }},
+        NoticeCase{"TrustedKeyTooShort", [] { return signed_by(maker(), kPayload); }, "expected 32 bytes", Match::Exact,
+                   [] {
+                       return std::vector<std::string>{maker().public_hex().substr(0, 62)};
+                   }}),
     qm::test::CaseName());
 
 // The service signs exactly these bytes; any other framing is another format.
@@ -176,7 +187,8 @@ TEST(ReleaseCommand, AnswersTheNoticeOrTheReasonItFailed) {
     auto ok = qm::test::call(table, "verify_release_notice", {{"payloadB64", n.payload_b64}, {"sigB64", n.sig_b64}});
     ASSERT_TRUE(ok && ok->ok) << (ok ? ok->error : "unknown");
     // The answer keeps the record's key order.
-    EXPECT_EQ(ok->value, qm::dispatch::Json::parse(R"({"version":"1.12.0","downloadUrl":"https://dl.example.test/q-1.12.0.deb",
+    EXPECT_EQ(ok->value,
+              qm::dispatch::Json::parse(R"({"version":"1.12.0","downloadUrl":"https://dl.example.test/q-1.12.0.deb",
                                          "updateSig":"dXBkYXRl"})"));
 
     auto forged = qm::test::call(table, "verify_release_notice",

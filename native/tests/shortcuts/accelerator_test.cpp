@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccelCase{"backquote_is_grave", "Ctrl+Backquote", "<Control>grave"},
         AccelCase{"slash_as_a_character", "CmdOrCtrl+/", "<Control>slash"},
         AccelCase{"without_control", "Alt+Shift+E", "<Alt><Shift>e"},
-        AccelCase{"super_and_a_function_key", "Super+F12", "<Super>F12"},
-        AccelCase{"function_key_alone", "F5", "F5"},
+        AccelCase{"super_and_a_function_key", "Super+F12", "<Super>F12"}, AccelCase{"function_key_alone", "F5", "F5"},
         AccelCase{"page_down", "CmdOrCtrl+PageDown", "<Control>Page_Down"},
         AccelCase{"spaces_around_the_plus", "CmdOrCtrl + K", "<Control>k"},
         // The two Control spellings are one key here.
@@ -47,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccelCase{"modifiers_without_a_key", "CmdOrCtrl+Shift", std::nullopt},
         AccelCase{"letter_as_a_modifier", "A+B", std::nullopt},
         AccelCase{"empty_key_after_a_plus", "CmdOrCtrl++", std::nullopt},
-        AccelCase{"function_key_zero", "F0", std::nullopt},
-        AccelCase{"function_key_past_24", "F25", std::nullopt},
+        AccelCase{"function_key_zero", "F0", std::nullopt}, AccelCase{"function_key_past_24", "F25", std::nullopt},
         AccelCase{"empty_chord", "", std::nullopt}),
     qm::test::CaseName());
 
@@ -66,7 +64,7 @@ TEST(AcceleratorName, TheWritingChordsAreFreeOfEveryOtherDefault) {
     // Compared as the keys pressed here, not as text: CmdOrCtrl and Control
     // are the same key on this desktop.
     ShortcutsConfig d = ShortcutsConfig::defaults();
-    const char* fixed[] = {"CmdOrCtrl+Comma", "CmdOrCtrl+Q", "CmdOrCtrl+Alt+N", "CmdOrCtrl+O", "CmdOrCtrl+S",
+    const char* fixed[] = {"CmdOrCtrl+Comma",   "CmdOrCtrl+Q", "CmdOrCtrl+Alt+N", "CmdOrCtrl+O",     "CmdOrCtrl+S",
                            "CmdOrCtrl+Shift+S", "CmdOrCtrl+Z", "CmdOrCtrl+Equal", "CmdOrCtrl+Minus", "CmdOrCtrl+0"};
     std::vector<std::string> others;
     for (const char* c : fixed) others.push_back(*accelerator_name(c));

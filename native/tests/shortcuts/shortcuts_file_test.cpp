@@ -61,15 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"empty_object_is_the_defaults", "{}", true, 9, {}},
         ReadCase{"null_means_no_shortcut", R"({"add_note": null})", true, 9, {{"add_note", std::nullopt}}},
-        ReadCase{"unknown_keys_are_skipped", R"({"version": 8, "nope": 3, "view_sq": "CmdOrCtrl+Shift+Q"})", true, 8,
+        ReadCase{"unknown_keys_are_skipped",
+                 R"({"version": 8, "nope": 3, "view_sq": "CmdOrCtrl+Shift+Q"})",
+                 true,
+                 8,
                  {{"view_sq", "CmdOrCtrl+Shift+Q"}}},
         ReadCase{"a_repeated_unknown_key_is_harmless", R"({"nope": 1, "nope": 2})", true, 9, {}},
-        ReadCase{"a_repeated_known_key_is_invalid", R"({"add_sq": "CmdOrCtrl+1", "add_sq": "CmdOrCtrl+2"})", false, 0,
-                 {}},
+        ReadCase{
+            "a_repeated_known_key_is_invalid", R"({"add_sq": "CmdOrCtrl+1", "add_sq": "CmdOrCtrl+2"})", false, 0, {}},
         ReadCase{"a_repeated_version_is_invalid", R"({"version": 9, "version": 9})", false, 0, {}},
-        ReadCase{"keys_of_nested_objects_do_not_count", R"({"nope": {"add_sq": 1}, "add_sq": "CmdOrCtrl+J"})", true, 9,
+        ReadCase{"keys_of_nested_objects_do_not_count",
+                 R"({"nope": {"add_sq": 1}, "add_sq": "CmdOrCtrl+J"})",
+                 true,
+                 9,
                  {{"add_sq", "CmdOrCtrl+J"}}},
-        ReadCase{"positional_form_reads_in_table_order", R"([7, "CmdOrCtrl+Shift+X", null])", true, 7,
+        ReadCase{"positional_form_reads_in_table_order",
+                 R"([7, "CmdOrCtrl+Shift+X", null])",
+                 true,
+                 7,
                  {{"view_locations", "CmdOrCtrl+Shift+X"}, {"view_sq", std::nullopt}}},
         ReadCase{"positional_form_with_version_only", "[6]", true, 6, {}},
         ReadCase{"positional_form_with_every_field", "[9" + nulls(47) + "]", true, 9, all_none()},
@@ -105,7 +114,7 @@ struct MigrateCase {
     const char* name;
     uint32_t version;
     FieldValues given;
-    bool kept;  // false: too old, the defaults are used
+    bool kept;             // false: too old, the defaults are used
     FieldValues expected;  // after migration, relative to the defaults
 };
 
@@ -126,26 +135,41 @@ TEST_P(ShortcutsMigrateTest, UpgradesOldFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortcutsMigrateTest,
     ::testing::Values(
-        MigrateCase{"only_the_three_late_fields_are_cleared", 8, {{"view_sq", "CmdOrCtrl+Shift+K"}}, true,
+        MigrateCase{"only_the_three_late_fields_are_cleared",
+                    8,
+                    {{"view_sq", "CmdOrCtrl+Shift+K"}},
+                    true,
                     {{"view_sq", "CmdOrCtrl+Shift+K"}}},
-        MigrateCase{"v8_file_info_taken_by_export_is_cleared", 8, {{"file_info", "CmdOrCtrl+E"}}, true,
+        MigrateCase{"v8_file_info_taken_by_export_is_cleared",
+                    8,
+                    {{"file_info", "CmdOrCtrl+E"}},
+                    true,
                     {{"file_info", std::nullopt}}},
-        MigrateCase{"v9_keeps_a_shared_chord", 9, {{"file_info", "CmdOrCtrl+E"}}, true,
-                    {{"file_info", "CmdOrCtrl+E"}}},
-        MigrateCase{"v5_moves_story_question_off_q", 5, {{"add_sq", "cmdorctrl+alt+q"}}, true,
-                    {{"add_sq", "CmdOrCtrl+Alt+I"}}},
-        MigrateCase{"v5_keeps_q_when_i_is_taken", 5,
-                    {{"add_sq", "CmdOrCtrl+Alt+Q"}, {"add_kn", "CMDORCTRL+ALT+I"}}, true,
+        MigrateCase{"v9_keeps_a_shared_chord", 9, {{"file_info", "CmdOrCtrl+E"}}, true, {{"file_info", "CmdOrCtrl+E"}}},
+        MigrateCase{
+            "v5_moves_story_question_off_q", 5, {{"add_sq", "cmdorctrl+alt+q"}}, true, {{"add_sq", "CmdOrCtrl+Alt+I"}}},
+        MigrateCase{"v5_keeps_q_when_i_is_taken",
+                    5,
+                    {{"add_sq", "CmdOrCtrl+Alt+Q"}, {"add_kn", "CMDORCTRL+ALT+I"}},
+                    true,
                     {{"add_sq", "CmdOrCtrl+Alt+Q"}, {"add_kn", "CMDORCTRL+ALT+I"}}},
-        MigrateCase{"v6_does_not_move_story_question", 6, {{"add_sq", "CmdOrCtrl+Alt+Q"}}, true,
+        MigrateCase{"v6_does_not_move_story_question",
+                    6,
+                    {{"add_sq", "CmdOrCtrl+Alt+Q"}},
+                    true,
                     {{"add_sq", "CmdOrCtrl+Alt+Q"}}},
-        MigrateCase{"v6_clearing_the_dock_frees_the_note_chord", 6,
-                    {{"view_shelf", "CmdOrCtrl+N"}, {"add_note", "CmdOrCtrl+N"}}, true,
+        MigrateCase{"v6_clearing_the_dock_frees_the_note_chord",
+                    6,
+                    {{"view_shelf", "CmdOrCtrl+N"}, {"add_note", "CmdOrCtrl+N"}},
+                    true,
                     {{"view_shelf", std::nullopt}, {"add_note", "CmdOrCtrl+N"}}},
-        MigrateCase{"v7_clears_a_taken_note_chord", 7, {{"add_note", "CmdOrCtrl+D"}}, true,
-                    {{"add_note", std::nullopt}}},
+        MigrateCase{
+            "v7_clears_a_taken_note_chord", 7, {{"add_note", "CmdOrCtrl+D"}}, true, {{"add_note", std::nullopt}}},
         MigrateCase{"v8_keeps_the_note_chord", 8, {{"add_note", "CmdOrCtrl+D"}}, true, {{"add_note", "CmdOrCtrl+D"}}},
-        MigrateCase{"an_untaken_old_chord_is_kept", 6, {{"view_shelf", "CmdOrCtrl+Alt+Shift+O"}}, true,
+        MigrateCase{"an_untaken_old_chord_is_kept",
+                    6,
+                    {{"view_shelf", "CmdOrCtrl+Alt+Shift+O"}},
+                    true,
                     {{"view_shelf", "CmdOrCtrl+Alt+Shift+O"}}},
         MigrateCase{"v4_is_dropped", 4, {{"view_sq", "CmdOrCtrl+Shift+Q"}}, false, {}}),
     qm::test::CaseName());
@@ -164,15 +188,16 @@ TEST_P(ChordTakenTest, ComparesWholeChordsIgnoringAsciiCase) {
     EXPECT_EQ(chord_taken_elsewhere(ShortcutsConfig::defaults(), c.field, c.chord), c.taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChordTakenTest,
-                         ::testing::Values(TakenCase{"held_by_another_field", "view_sq", "CmdOrCtrl+Shift+K", true},
-                                           TakenCase{"its_own_field_does_not_count", "view_kn", "CmdOrCtrl+Shift+K", false},
-                                           TakenCase{"case_is_folded", "view_sq", "cmdorctrl+SHIFT+k", true},
-                                           TakenCase{"modifier_order_matters", "view_sq", "Shift+CmdOrCtrl+K", false},
-                                           TakenCase{"an_unknown_field_counts_every_field", "nope", "CmdOrCtrl+E", true},
-                                           TakenCase{"the_version_never_matches", "view_sq", "9", false},
-                                           TakenCase{"a_free_chord", "view_sq", "CmdOrCtrl+Alt+J", false}),
-                         qm::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChordTakenTest,
+    ::testing::Values(TakenCase{"held_by_another_field", "view_sq", "CmdOrCtrl+Shift+K", true},
+                      TakenCase{"its_own_field_does_not_count", "view_kn", "CmdOrCtrl+Shift+K", false},
+                      TakenCase{"case_is_folded", "view_sq", "cmdorctrl+SHIFT+k", true},
+                      TakenCase{"modifier_order_matters", "view_sq", "Shift+CmdOrCtrl+K", false},
+                      TakenCase{"an_unknown_field_counts_every_field", "nope", "CmdOrCtrl+E", true},
+                      TakenCase{"the_version_never_matches", "view_sq", "9", false},
+                      TakenCase{"a_free_chord", "view_sq", "CmdOrCtrl+Alt+J", false}),
+    qm::test::CaseName());
 
 // ---------------------------------------------------------------- loading
 
@@ -199,8 +224,7 @@ TEST_P(ShortcutsLoadTest, FallsBackToTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortcutsLoadTest,
-    ::testing::Values(LoadCase{"no_file", std::nullopt, {}},
-                      LoadCase{"not_json", "{", {}},
+    ::testing::Values(LoadCase{"no_file", std::nullopt, {}}, LoadCase{"not_json", "{", {}},
                       LoadCase{"a_repeated_key", R"({"view_sq": "CmdOrCtrl+J", "view_sq": "CmdOrCtrl+K"})", {}},
                       LoadCase{"too_old", R"({"version": 4, "view_sq": "CmdOrCtrl+J"})", {}},
                       LoadCase{"a_version_7_file_is_migrated",

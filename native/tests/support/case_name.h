@@ -11,7 +11,9 @@ namespace qm::test {
 
 // A case of a parameterised suite that carries its own readable name.
 template <class Case>
-concept NamedCase = requires(const Case& c) { std::string_view(c.name); };
+concept NamedCase = requires(const Case& c) {
+    std::string_view(c.name);
+};
 
 // Names each instance of a parameterised suite after its case, so a test's
 // name says what it checks and keeps when cases are added or reordered.
