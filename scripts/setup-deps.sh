@@ -16,7 +16,7 @@ build=$(realpath -m "${1:-build}")
 tools="$build/tools"
 
 debian_packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   nlohmann-json3-dev libsodium-dev libwebp-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev

@@ -9,14 +9,27 @@ export default tseslint.config(
   { ignores: ["dist/**", "node_modules/**"] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
+  { rules: { "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_", caughtErrors: "none" }] } },
   {
-    files: ["src/**/*.{ts,tsx}", "print/**/*.{ts,js}", "vite.config.ts", "scripts/**/*.mjs"],
-    languageOptions: { globals: { ...globals.browser, ...globals.node } },
+    files: ["**/*.{ts,tsx,js,mjs,cjs}"],
+    languageOptions: { globals: { ...globals.browser } },
+  },
+  {
+    files: ["*.{js,cjs,mjs,ts}", "scripts/**"],
+    languageOptions: { globals: { ...globals.node } },
+  },
+  {
+    files: ["src/**/*.{ts,tsx}"],
     plugins: { "react-hooks": reactHooks },
     rules: {
       "react-hooks/rules-of-hooks": "error",
       "react-hooks/exhaustive-deps": "warn",
-      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_", caughtErrors: "none" }],
+      // The sanitisers and text cleaners match control characters on purpose.
+      "no-control-regex": "off",
+      // A result starts as the failure it is until a step proves otherwise (the save
+      // flow reads that way on purpose), so that first value is never "useless".
+      "no-useless-assignment": "off",
     },
   },
 );

@@ -54,7 +54,7 @@ const VOID = new Set(["br", "img", "hr", "input", "wbr", "meta", "link", "col", 
 const RAW = new Set(["script", "style", "textarea", "title", "iframe", "xmp", "noembed", "noframes"]);
 // Elements whose content is never prose (raw or not).
 const SKIPPED = new Set([...RAW, "template", "noscript", "object", "svg", "math"]);
-const ZERO_WIDTH = /[\u200B\u200C\u200D\uFEFF]/g;
+const ZERO_WIDTH = /\u200B|\u200C|\u200D|\uFEFF/g;
 // HTML's collapsible white space (not the no-break space).
 const COLLAPSIBLE = /[ \t\n\f\r]+/g;
 

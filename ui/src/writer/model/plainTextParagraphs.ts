@@ -2,7 +2,7 @@
 // text. Hard-wrapped text (e-mail, old text files) is told apart from text
 // that breaks its lines on purpose (poems, lists).
 
-const ZERO_WIDTH = /[\u200B\u200C\u200D\uFEFF]/g;
+const ZERO_WIDTH = /\u200B|\u200C|\u200D|\uFEFF/g;
 
 /** Lines this long or longer (trimmed) mean the text is not hard-wrapped. */
 const MAX_WRAPPED_LINE = 120;

@@ -22,7 +22,7 @@ export const GAP_GLYPH = "[…]";
 /** How open gaps leave a note for export. */
 export type GapExportMode = "marker" | "label" | "omit";
 
-const ZERO_WIDTH = /[\u200B\u200C\u200D\uFEFF]/g;
+const ZERO_WIDTH = /\u200B|\u200C|\u200D|\uFEFF/g;
 const ZERO_WIDTH_SPACE = /\u200B/g;
 const WORD_CHAR = /[\p{L}\p{N}]/u;
 

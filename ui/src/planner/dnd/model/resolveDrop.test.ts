@@ -89,6 +89,7 @@ function changedScope(o: DropOutcome): SlotScope {
   return o.scope;
 }
 
+// eslint-disable-next-line @typescript-eslint/no-explicit-any -- a column holds any per-slot shape, read loosely
 const col = (b: Board, field: string): any[] => (Array.isArray(b[field]) ? (b[field] as unknown[]) : []);
 const uids = (b: Board) => (b.slotUids ?? []).map((u) => u ?? "·").join(" ");
 const stackOf = (b: Board, slot: number) => (b.stackUids?.[slot] ?? []).join(",");

@@ -99,7 +99,7 @@
 
   // Counted text, as the Manuscript's editor counts it: zero-width characters
   // skipped, white space collapsed, letters lower-cased.
-  var ZW = /[\u200B\u200C\u200D\uFEFF]/;
+  var ZW = /\u200B|\u200C|\u200D|\uFEFF/;
   var BLOCK = /^(P|DIV|H1|H2|H3|H4|H5|H6|LI|BLOCKQUOTE|BR)$/;
 
   function beatElements(key) {

@@ -5,7 +5,7 @@
 // this text and the 24 characters from there.
 
 /** Zero-width characters the count skips. */
-const ZERO_WIDTH = /[\u200B\u200C\u200D\uFEFF]/;
+const ZERO_WIDTH = /\u200B|\u200C|\u200D|\uFEFF/;
 
 /** Elements the editor's walk counts as blocks. */
 export const EDITOR_BLOCKS: ReadonlySet<string> = new Set(["P", "DIV", "H1", "H2", "H3", "H4", "LI", "BLOCKQUOTE", "BR"]);

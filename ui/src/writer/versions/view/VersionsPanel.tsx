@@ -121,7 +121,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
     setCapArmed(false);
   };
 
-  const useTake = (take: BeatVersion) => {
+  const applyTake = (take: BeatVersion) => {
     const done = replaceWithTake(versions, take, { current: currentHtml, live: liveStage, now: now() });
     onVersionsChange(done.list);
     onShowText(done.html, liveStage);
@@ -169,7 +169,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
         currentHtml={currentHtml}
         onBack={() => setAudition(false)}
         onUseTake={(take) => {
-          useTake(take);
+          applyTake(take);
           setAudition(false);
         }}
         onSwitchDraft={(stage) => {
@@ -274,7 +274,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
                   {v.kind && <span className="qm-versions-kind">{v.kind}</span>}
                   <span className="qm-versions-when">{`${fromDraftPrefix(v)}Saved ${dayMonthTime(v.ts)}`}</span>
                   <span className="qm-versions-actions">
-                    <button type="button" onClick={() => (armedUse === v.ts ? useTake(v) : setArmedUse(v.ts))}>
+                    <button type="button" onClick={() => (armedUse === v.ts ? applyTake(v) : setArmedUse(v.ts))}>
                       {armedUse === v.ts ? "Replace current draft" : "Use this take"}
                     </button>
                     <button
