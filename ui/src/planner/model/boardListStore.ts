@@ -23,18 +23,17 @@ import {
 /** How long a changed list waits before it becomes the board list. */
 export const BOARD_COMMIT_DELAY_MS = 300;
 
-/** The live fields of the active board laid over its record by the writer. */
-export const LIVE_FIELDS: readonly string[] = [
-  "slotIds", "slotUids", "slotStacks", "stackUids", "notes", "titles", "statuses", "actMarkers", "actLabels",
-  "plannerNotes", "stackTitles", "stackNotes", "stackStatuses", "stackChars", "stackColors", "stackPhotos", "beatDescs",
-  "sceneColors", "scenePurposes", "sceneChars", "chapterTitles", "slotLocations", "stackLocations",
-  "slotCharMotivations", "slotPovChars", "stackPovChars", "slotChapterTags", "stackChapterTags", "stackChapterExclude",
-  "chapterSlotOrder", "chapterBeatOrder", "chapterOrder", "chapterColorMap", "slotWordCounts", "stackWordCounts",
-  "targetWordCount", "targetDeadline", "targetPages", "wordHistory", "compileMeta", "slotPhotos", "actZones",
-  "actZoneBoundaries", "slotSynopses", "slotModes", "stackModes", "slotActTags", "stackActTags", "storyMarkers",
-  "slotSwt", "slotDates", "slotDateValues", "stackDateValues", "stackSynopses", "stackBeatDescs", "stackDates",
-  "writingStyle", "trackStyles", "trackHeights", "structureMarkers", "structureLabels", "structureArc",
+// The board-level fields of the active board that the page edits; with every
+// per-slot field they make its live record.
+const LIVE_BOARD_FIELDS: readonly string[] = [
+  "actMarkers", "actLabels", "plannerNotes", "chapterTitles", "chapterSlotOrder", "chapterBeatOrder", "chapterOrder",
+  "chapterColorMap", "targetWordCount", "targetDeadline", "targetPages", "wordHistory", "compileMeta", "actZones",
+  "actZoneBoundaries", "storyMarkers", "writingStyle", "trackStyles", "trackHeights", "structureMarkers",
+  "structureLabels", "structureArc",
 ];
+
+/** The live fields of the active board laid over its record by the writer: every per-slot field and the board-level ones the page edits. */
+export const LIVE_FIELDS: readonly string[] = Object.freeze([...PER_SLOT_FIELDS.map((f) => f.name), ...LIVE_BOARD_FIELDS]);
 
 /** What the board list needs from the page. */
 export interface BoardListHost {

@@ -1,5 +1,6 @@
 // The one table of per-slot fields. Every structural edit of a board (take,
-// insert, clear, duplicate, permute, stack moves, reading and normalising) is
+// insert, clear, duplicate, permute, stack moves and reorders, drops of
+// stacked cards, reading and normalising), the live record and undo are
 // derived from it, so a field added here is carried by all of them at once.
 
 /** How a field's value is checked when a board is read from a file or storage. */
@@ -23,11 +24,28 @@ export type DuplicateRule = "copy" | "copyTitle" | "copyWithoutBeatId" | "newUid
 /** The field-table class of a field, derived from its duplication rule. */
 export type FieldClass = "fill" | "freshOnDuplicate" | "onDuplicateCopy" | "structural";
 
+/**
+ * What a value follows when the cards of one slot (its own card first, then
+ * its stacked cards) are reordered: its card wherever it goes, the slot, or
+ * its stacked card for as long as that stays in the stack.
+ */
+export type ReorderRule = "card" | "slot" | "stack";
+
+/** What a slot does with a field when its card and stack move into another slot's stack. */
+export type LeaveRule = "empty" | "keep";
+
+/**
+ * What a stacked card brings of a slot field when it becomes a slot's own
+ * card: its twin's value, its twin's value only when that is a non-empty
+ * text, or nothing (the slot keeps what it had).
+ */
+export type CarryRule = "bring" | "bringIfSet" | "drop";
+
 /** One per-slot field. */
 export interface PerSlotField {
   /** The field's name in the board record. */
   readonly name: PerSlotFieldName;
-  /** The name used by undo snapshots and the page's field table. */
+  /** The name used by the page's field table. */
   readonly alias: string;
   /** A slot field holds one value per slot; a stack field an array per slot, one entry per stacked card. */
   readonly scope: "slot" | "stack";
@@ -37,6 +55,17 @@ export interface PerSlotField {
   readonly twin: PerSlotFieldName | null;
   readonly duplicate: DuplicateRule;
   readonly value: FieldValueKind;
+  /** The key an undo step keeps the field under; a slot's card and uid go together as "slots", a stack's as "stackSlots". */
+  readonly undo: PerSlotUndoKey;
+  readonly reorder: ReorderRule;
+  /** What the slot keeps of the field when its card moves into another slot's stack. */
+  readonly leave: LeaveRule;
+  /** What a stacked card dropped onto an empty slot brings (slot fields; null for stack fields). */
+  readonly ontoEmptySlot: CarryRule | null;
+  /** What a stacked card dropped into a gap brings to its new slot (slot fields; null for stack fields). */
+  readonly intoGap: CarryRule | null;
+  /** What a copy made inside a stack takes from its original (stack fields; null for slot fields). */
+  readonly stackCopy: DuplicateRule | null;
 }
 
 export type PerSlotFieldName =
@@ -48,56 +77,90 @@ export type PerSlotFieldName =
   | "stackWordCounts" | "stackPhotos" | "stackModes" | "stackActTags" | "stackDateValues" | "stackSynopses"
   | "stackBeatDescs" | "stackDates";
 
-type Row = [PerSlotFieldName, string | null, "slot" | "stack", PerSlotFieldName | null, DuplicateRule, FieldValueKind];
-
-// name, alias (null = the name), scope, twin, duplication, value kind; in record order.
-const ROWS: readonly Row[] = [
-  ["slotIds", null, "slot", "slotStacks", "copy", "kind"],
-  ["slotUids", null, "slot", "stackUids", "newUid", "uid"],
-  ["slotStacks", null, "stack", "slotIds", "copy", "kind"],
-  ["stackUids", null, "stack", "slotUids", "newUid", "uid"],
-  ["notes", "slotNotes", "slot", "stackNotes", "copyWithoutBeatId", "html"],
-  ["titles", "slotTitles", "slot", "stackTitles", "copyTitle", "text"],
-  ["statuses", "slotStatuses", "slot", "stackStatuses", "empty", "text"],
-  ["beatDescs", "slotBeatDescs", "slot", "stackBeatDescs", "empty", "text"],
-  ["sceneColors", "slotColors", "slot", "stackColors", "copy", "text"],
-  ["scenePurposes", "slotPurposes", "slot", null, "copy", "purpose"],
-  ["sceneChars", "slotChars", "slot", "stackChars", "copy", "names"],
-  ["slotLocations", null, "slot", "stackLocations", "copy", "text"],
-  ["slotCharMotivations", null, "slot", null, "empty", "motivations"],
-  ["slotPovChars", null, "slot", "stackPovChars", "copy", "text"],
-  ["slotChapterTags", null, "slot", "stackChapterTags", "empty", "text"],
-  ["slotWordCounts", null, "slot", "stackWordCounts", "empty", "count"],
-  ["slotPhotos", null, "slot", "stackPhotos", "empty", "object"],
-  ["slotSynopses", null, "slot", "stackSynopses", "copy", "text"],
-  ["slotModes", null, "slot", "stackModes", "copy", "mode"],
-  ["slotActTags", null, "slot", "stackActTags", "copy", "text"],
-  ["slotSwt", null, "slot", null, "copy", "swt"],
-  ["slotDates", null, "slot", "stackDates", "copy", "text"],
-  ["slotDateValues", null, "slot", "stackDateValues", "copy", "text"],
-  ["stackTitles", null, "stack", "titles", "copy", "text"],
-  ["stackNotes", null, "stack", "notes", "copyWithoutBeatId", "html"],
-  ["stackStatuses", null, "stack", "statuses", "empty", "text"],
-  ["stackChars", null, "stack", "sceneChars", "copy", "names"],
-  ["stackColors", null, "stack", "sceneColors", "copy", "text"],
-  ["stackLocations", null, "stack", "slotLocations", "copy", "text"],
-  ["stackPovChars", null, "stack", "slotPovChars", "empty", "text"],
-  ["stackChapterTags", null, "stack", "slotChapterTags", "empty", "text"],
-  ["stackChapterExclude", null, "stack", null, "copy", "flag"],
-  ["stackWordCounts", null, "stack", "slotWordCounts", "empty", "count"],
-  ["stackPhotos", null, "stack", "slotPhotos", "empty", "object"],
-  ["stackModes", null, "stack", "slotModes", "copy", "mode"],
-  ["stackActTags", null, "stack", "slotActTags", "copy", "text"],
-  ["stackDateValues", null, "stack", "slotDateValues", "copy", "text"],
-  ["stackSynopses", null, "stack", "slotSynopses", "copy", "text"],
-  ["stackBeatDescs", null, "stack", "beatDescs", "empty", "text"],
-  ["stackDates", null, "stack", "slotDates", "copy", "text"],
+type Row = [
+  name: PerSlotFieldName,
+  alias: string | null,
+  scope: "slot" | "stack",
+  twin: PerSlotFieldName | null,
+  duplicate: DuplicateRule,
+  value: FieldValueKind,
+  undo: string,
+  reorder: ReorderRule,
+  leave: LeaveRule,
+  ontoEmptySlot: CarryRule | null,
+  intoGap: CarryRule | null,
+  stackCopy: DuplicateRule | null,
 ];
+
+// In record order. Columns: name, alias (null = the name), scope, twin,
+// duplication, value kind, undo key, reordering, leaving for a stack, a
+// stacked card's drop onto an empty slot and into a gap, a copy in a stack.
+const ROWS = [
+  ["slotIds", null, "slot", "slotStacks", "copy", "kind", "slots", "card", "empty", "bring", "bring", null],
+  ["slotUids", null, "slot", "stackUids", "newUid", "uid", "slots", "card", "empty", "bring", "bring", null],
+  ["slotStacks", null, "stack", "slotIds", "copy", "kind", "stackSlots", "card", "empty", null, null, "copy"],
+  ["stackUids", null, "stack", "slotUids", "newUid", "uid", "stackSlots", "card", "empty", null, null, "newUid"],
+  ["notes", "slotNotes", "slot", "stackNotes", "copyWithoutBeatId", "html", "notes", "card", "empty", "bring", "bring", null],
+  ["titles", "slotTitles", "slot", "stackTitles", "copyTitle", "text", "titles", "card", "empty", "bring", "bring", null],
+  ["statuses", "slotStatuses", "slot", "stackStatuses", "empty", "text", "statuses", "card", "empty", "bring", "bring", null],
+  // A placeholder's guidance stays on its slot, and under a card that brings none of its own.
+  ["beatDescs", "slotBeatDescs", "slot", "stackBeatDescs", "empty", "text", "beatDescs", "card", "keep", "bringIfSet", "bring", null],
+  ["sceneColors", "slotColors", "slot", "stackColors", "copy", "text", "colors", "card", "empty", "bring", "bring", null],
+  ["scenePurposes", "slotPurposes", "slot", null, "copy", "purpose", "purposes", "slot", "empty", "drop", "drop", null],
+  ["sceneChars", "slotChars", "slot", "stackChars", "copy", "names", "chars", "card", "empty", "bring", "bring", null],
+  ["slotLocations", null, "slot", "stackLocations", "copy", "text", "slotLocations", "card", "empty", "bring", "bring", null],
+  ["slotCharMotivations", null, "slot", null, "empty", "motivations", "slotCharMotivations", "slot", "empty", "drop", "drop", null],
+  ["slotPovChars", null, "slot", "stackPovChars", "copy", "text", "slotPovChars", "card", "empty", "bring", "bring", null],
+  // A slot's chapter and act tags belong to the slot when its cards are reordered.
+  ["slotChapterTags", null, "slot", "stackChapterTags", "empty", "text", "slotChapterTags", "slot", "empty", "drop", "drop", null],
+  ["slotWordCounts", null, "slot", "stackWordCounts", "empty", "count", "slotWordCounts", "card", "empty", "drop", "bring", null],
+  ["slotPhotos", null, "slot", "stackPhotos", "empty", "object", "slotPhotos", "card", "empty", "bring", "bring", null],
+  ["slotSynopses", null, "slot", "stackSynopses", "copy", "text", "slotSynopses", "card", "empty", "bring", "bring", null],
+  ["slotModes", null, "slot", "stackModes", "copy", "mode", "slotModes", "card", "empty", "drop", "bringIfSet", null],
+  ["slotActTags", null, "slot", "stackActTags", "copy", "text", "slotActTags", "slot", "empty", "drop", "bring", null],
+  ["slotSwt", null, "slot", null, "copy", "swt", "slotSwt", "slot", "empty", "drop", "drop", null],
+  ["slotDates", null, "slot", "stackDates", "copy", "text", "slotDates", "card", "empty", "bring", "bring", null],
+  ["slotDateValues", null, "slot", "stackDateValues", "copy", "text", "slotDateValues", "card", "empty", "drop", "bring", null],
+  ["stackTitles", null, "stack", "titles", "copy", "text", "stackTitles", "card", "empty", null, null, "copyTitle"],
+  ["stackNotes", null, "stack", "notes", "copyWithoutBeatId", "html", "stackNotes", "card", "empty", null, null, "copyWithoutBeatId"],
+  ["stackStatuses", null, "stack", "statuses", "empty", "text", "stackStatuses", "card", "empty", null, null, "empty"],
+  ["stackChars", null, "stack", "sceneChars", "copy", "names", "stackChars", "card", "empty", null, null, "copy"],
+  ["stackColors", null, "stack", "sceneColors", "copy", "text", "stackColors", "card", "empty", null, null, "copy"],
+  ["stackLocations", null, "stack", "slotLocations", "copy", "text", "stackLocations", "card", "empty", null, null, "copy"],
+  ["stackPovChars", null, "stack", "slotPovChars", "empty", "text", "stackPovChars", "card", "empty", null, null, "empty"],
+  ["stackChapterTags", null, "stack", "slotChapterTags", "empty", "text", "stackChapterTags", "stack", "empty", null, null, "empty"],
+  ["stackChapterExclude", null, "stack", null, "copy", "flag", "stackChapterExclude", "stack", "empty", null, null, "empty"],
+  ["stackWordCounts", null, "stack", "slotWordCounts", "empty", "count", "stackWordCounts", "card", "empty", null, null, "empty"],
+  ["stackPhotos", null, "stack", "slotPhotos", "empty", "object", "stackPhotos", "card", "empty", null, null, "copy"],
+  ["stackModes", null, "stack", "slotModes", "copy", "mode", "stackModes", "card", "empty", null, null, "copy"],
+  ["stackActTags", null, "stack", "slotActTags", "copy", "text", "stackActTags", "stack", "empty", null, null, "copy"],
+  ["stackDateValues", null, "stack", "slotDateValues", "copy", "text", "stackDateValues", "card", "empty", null, null, "copy"],
+  ["stackSynopses", null, "stack", "slotSynopses", "copy", "text", "stackSynopses", "card", "empty", null, null, "copy"],
+  ["stackBeatDescs", null, "stack", "beatDescs", "empty", "text", "stackBeatDescs", "card", "empty", null, null, "empty"],
+  ["stackDates", null, "stack", "slotDates", "copy", "text", "stackDates", "card", "empty", null, null, "copy"],
+] as const satisfies readonly Row[];
+
+/** The keys under which an undo step keeps the per-slot fields. */
+export type PerSlotUndoKey = (typeof ROWS)[number][6];
 
 /** The 40 per-slot fields of a board record, in record order. */
 export const PER_SLOT_FIELDS: readonly PerSlotField[] = Object.freeze(
-  ROWS.map(([name, alias, scope, twin, duplicate, value]) =>
-    Object.freeze({ name, alias: alias ?? name, scope, twin, duplicate, value, empty: name === "slotModes" ? "writing" : null }),
+  ROWS.map(([name, alias, scope, twin, duplicate, value, undo, reorder, leave, ontoEmptySlot, intoGap, stackCopy]) =>
+    Object.freeze({
+      name,
+      alias: alias ?? name,
+      scope,
+      twin,
+      duplicate,
+      value,
+      empty: name === "slotModes" ? "writing" : null,
+      undo,
+      reorder,
+      leave,
+      ontoEmptySlot,
+      intoGap,
+      stackCopy,
+    }),
   ),
 );
 
@@ -112,7 +175,7 @@ export const SLOT_SCOPE_FIELDS: readonly PerSlotField[] = PER_SLOT_FIELDS.filter
 /** The per-slot fields that hold one array per slot, one entry per stacked card. */
 export const STACK_SCOPE_FIELDS: readonly PerSlotField[] = PER_SLOT_FIELDS.filter((f) => f.scope === "stack");
 
-/** Second names of seven slot fields, as undo snapshots and the field table name them. */
+/** Second names of seven slot fields, as the page's field table names them. */
 export const SLOT_FIELD_ALIASES: Readonly<Record<string, PerSlotFieldName>> = Object.freeze(
   Object.fromEntries(PER_SLOT_FIELDS.filter((f) => f.alias !== f.name).map((f) => [f.alias, f.name])),
 );

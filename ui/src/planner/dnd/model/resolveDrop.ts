@@ -25,7 +25,7 @@ import {
   type SlotValues,
   type StackEntry,
 } from "../../model/stackCardMoves";
-import type { PerSlotFieldName } from "../../model/perSlotFields";
+import { SLOT_SCOPE_FIELDS, type CarryRule, type PerSlotField, type PerSlotFieldName } from "../../model/perSlotFields";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { chapterChangeQuestion } from "../../model/chapterChangeQuestion";
 import type { WritingStyle } from "../../../writer/model";
@@ -199,25 +199,22 @@ export function stackSlotOnto(scope: SlotScope, s: number, t: number): { scope: 
   return { scope: out, select: { slot: target, stack: base, uid } };
 }
 
-// The slot fields a stacked card brings when it is dropped on an empty slot.
-const ONTO_EMPTY_SLOT: readonly PerSlotFieldName[] = [
-  "slotIds", "slotUids", "titles", "notes", "statuses", "slotSynopses", "beatDescs", "slotDates",
-  "sceneChars", "sceneColors", "slotPovChars", "slotPhotos", "slotLocations",
-];
+// The slot fields a stacked card brings when it is dropped on an empty slot, and when it becomes a new slot in a gap.
+const ONTO_EMPTY_SLOT: readonly PerSlotField[] = SLOT_SCOPE_FIELDS.filter((f) => f.ontoEmptySlot !== "drop");
+const INTO_GAP_SLOT: readonly PerSlotField[] = SLOT_SCOPE_FIELDS.filter((f) => f.intoGap !== "drop");
 
-// The slot fields a stacked card brings when it becomes a new slot in a gap.
-const INTO_GAP_SLOT: readonly PerSlotFieldName[] = [
-  "slotIds", "slotUids", "titles", "notes", "statuses", "sceneChars", "slotLocations", "slotPovChars", "slotPhotos",
-  "sceneColors", "slotDateValues", "slotDates", "slotActTags", "slotModes", "slotWordCounts", "slotSynopses", "beatDescs",
-];
+/** The slot values a stacked card brings by `rule`: a field brought only when set leaves the slot's own value when the card's is no text. */
+function broughtValues(entry: StackEntry, fields: readonly PerSlotField[], rule: (f: PerSlotField) => CarryRule | null): SlotValues {
+  const values = stackEntryAsSlot(entry, fields.map((f) => f.name));
+  for (const f of fields) if (rule(f) === "bringIfSet" && text(values[f.name]) === null) delete values[f.name];
+  return values;
+}
 
 /** The scope with the stacked card (s, j) made the card of the empty slot t. */
 function stackCardOntoEmpty(scope: SlotScope, s: number, j: number, t: number): SlotScope {
   const before = scope.board;
   const entry = readStackEntry(before, s, j);
-  const values = stackEntryAsSlot(entry, ONTO_EMPTY_SLOT);
-  // A placeholder's guidance stays when the card brings none of its own.
-  if (text(values.beatDescs) === null) delete values.beatDescs;
+  const values = broughtValues(entry, ONTO_EMPTY_SLOT, (f) => f.ontoEmptySlot);
   const board = withSlotValues(withoutStackEntry(before, s, j), t, values);
   return followCards({ ...scope, board }, before);
 }
@@ -237,8 +234,7 @@ function stackCardIntoGap(scope: SlotScope, s: number, j: number, g: number): { 
   const from = s >= at ? s + 1 : s;
   const before = inserted.scope.board;
   const entry = readStackEntry(before, from, j);
-  const values = stackEntryAsSlot(entry, INTO_GAP_SLOT);
-  if (text(values.slotModes) === null) delete values.slotModes;
+  const values = broughtValues(entry, INTO_GAP_SLOT, (f) => f.intoGap);
   const board = withSlotValues(withoutStackEntry(before, from, j), at, values);
   return { scope: followCards({ ...inserted.scope, board }, before), at };
 }

@@ -7,6 +7,7 @@ import type { Board } from "../../model/board";
 import type { CardKind } from "../../model/cardKinds";
 import { cloneJson, isPlainObject } from "../../../kit/json";
 import { slotCount, setField } from "../../model/board";
+import { PER_SLOT_FIELDS, type PerSlotUndoKey } from "../../model/perSlotFields";
 import type { ArcLists, QuickNote } from "../../model/slotMap";
 
 /** The page state that undo copies and restores. */
@@ -31,56 +32,25 @@ export interface CardRef {
   uid: string | null;
 }
 
+/** The per-slot fields of a step under their undo keys (the cards and stacks go as `slots` and `stackSlots`). */
+type PerSlotUndoFields = { [K in Exclude<PerSlotUndoKey, "slots" | "stackSlots">]?: unknown[] };
+
 /** One undo step. Fields absent from a snapshot are left as they are when it is restored. */
-export interface UndoSnapshot {
+export interface UndoSnapshot extends PerSlotUndoFields {
   slots?: (CardRef | null)[];
   stackSlots?: (CardRef[] | null)[];
-  notes?: unknown[];
-  titles?: unknown[];
-  statuses?: unknown[];
-  beatDescs?: unknown[];
-  colors?: unknown[];
-  purposes?: unknown[];
-  chars?: unknown[];
   chapterTitles?: unknown[];
-  stackTitles?: unknown[];
-  stackNotes?: unknown[];
-  stackStatuses?: unknown[];
-  stackChars?: unknown[];
-  stackColors?: unknown[];
   stickyNotes?: QuickNote[];
-  slotChapterTags?: unknown[];
-  stackChapterTags?: unknown[];
   chapterSlotOrder?: unknown;
   chapterBeatOrder?: unknown;
   chapterOrder?: unknown;
   chapterColorMap?: unknown;
-  slotLocations?: unknown[];
-  stackLocations?: unknown[];
   storyQuestions?: unknown[];
   plantPayoffs?: unknown[];
   knowledgeItems?: unknown[];
   collapsedChapters?: number[];
   trackHeights?: unknown;
-  slotSynopses?: unknown[];
-  stackPovChars?: unknown[];
-  stackWordCounts?: unknown[];
-  stackModes?: unknown[];
-  stackPhotos?: unknown[];
-  stackChapterExclude?: unknown[];
-  stackDateValues?: unknown[];
-  stackSynopses?: unknown[];
-  stackBeatDescs?: unknown[];
-  stackDates?: unknown[];
-  slotModes?: unknown[];
-  slotCharMotivations?: unknown[];
-  slotPovChars?: unknown[];
-  slotWordCounts?: unknown[];
-  slotPhotos?: unknown[];
-  slotDates?: unknown[];
   storyDateZones?: unknown[];
-  slotDateValues?: unknown[];
-  slotSwt?: unknown[];
   structureMarkers?: unknown;
   structureLabels?: unknown;
   structureArc?: unknown;
@@ -89,8 +59,6 @@ export interface UndoSnapshot {
   actLabels?: unknown;
   actZones?: unknown;
   actZoneBoundaries?: unknown;
-  slotActTags?: unknown[];
-  stackActTags?: unknown[];
   chapterActMap?: Record<string, string>;
   templateStartSlot?: number | null;
   /** The guide curve: a restored revision replaces it, so undoing the restore must bring it back. */
@@ -105,26 +73,22 @@ export interface UndoSnapshot {
   absentFields?: string[];
 }
 
-/** Snapshot name → board field, for every board field kept under its own or a second name. */
-const BOARD_FIELDS: readonly (readonly [keyof UndoSnapshot, string])[] = [
-  ["notes", "notes"], ["titles", "titles"], ["statuses", "statuses"], ["beatDescs", "beatDescs"],
-  ["colors", "sceneColors"], ["purposes", "scenePurposes"], ["chars", "sceneChars"], ["chapterTitles", "chapterTitles"],
-  ["stackTitles", "stackTitles"], ["stackNotes", "stackNotes"], ["stackStatuses", "stackStatuses"],
-  ["stackChars", "stackChars"], ["stackColors", "stackColors"], ["slotChapterTags", "slotChapterTags"],
-  ["stackChapterTags", "stackChapterTags"], ["chapterSlotOrder", "chapterSlotOrder"], ["chapterBeatOrder", "chapterBeatOrder"],
-  ["chapterOrder", "chapterOrder"], ["chapterColorMap", "chapterColorMap"], ["slotLocations", "slotLocations"],
-  ["stackLocations", "stackLocations"], ["trackHeights", "trackHeights"], ["slotSynopses", "slotSynopses"],
-  ["stackPovChars", "stackPovChars"], ["stackWordCounts", "stackWordCounts"], ["stackModes", "stackModes"],
-  ["stackPhotos", "stackPhotos"], ["stackChapterExclude", "stackChapterExclude"], ["stackDateValues", "stackDateValues"],
-  ["stackSynopses", "stackSynopses"], ["stackBeatDescs", "stackBeatDescs"], ["stackDates", "stackDates"],
-  ["slotModes", "slotModes"], ["slotCharMotivations", "slotCharMotivations"], ["slotPovChars", "slotPovChars"],
-  ["slotWordCounts", "slotWordCounts"], ["slotPhotos", "slotPhotos"], ["slotDates", "slotDates"],
-  ["slotDateValues", "slotDateValues"], ["slotSwt", "slotSwt"], ["structureMarkers", "structureMarkers"],
-  ["structureLabels", "structureLabels"], ["structureArc", "structureArc"], ["storyMarkers", "storyMarkers"],
-  ["actMarkers", "actMarkers"], ["actLabels", "actLabels"], ["actZones", "actZones"],
-  ["actZoneBoundaries", "actZoneBoundaries"], ["slotActTags", "slotActTags"], ["stackActTags", "stackActTags"],
-  ["guideCurve", "guideCurve"],
-];
+// The board-level fields a step keeps, each under its own name.
+const BOARD_LEVEL_FIELDS = [
+  "chapterTitles", "chapterSlotOrder", "chapterBeatOrder", "chapterOrder", "chapterColorMap", "trackHeights",
+  "structureMarkers", "structureLabels", "structureArc", "storyMarkers", "actMarkers", "actLabels", "actZones",
+  "actZoneBoundaries", "guideCurve",
+] as const satisfies readonly (keyof UndoSnapshot)[];
+
+/**
+ * Snapshot name → board field, for every board field a step keeps apart from
+ * the cards and stacks: the per-slot fields under their undo keys, then the
+ * board-level ones.
+ */
+export const UNDO_BOARD_FIELDS: readonly (readonly [keyof UndoSnapshot, string])[] = Object.freeze([
+  ...PER_SLOT_FIELDS.filter((f) => f.undo !== "slots" && f.undo !== "stackSlots").map((f) => [f.undo, f.name] as const),
+  ...BOARD_LEVEL_FIELDS.map((f) => [f, f] as const),
+]);
 
 function cardsOf(board: Board): (CardRef | null)[] {
   const uids = board.slotUids ?? [];
@@ -147,12 +111,12 @@ function stackCardsOf(board: Board): (CardRef[] | null)[] {
 export function takeUndoSnapshot(state: UndoPageState): UndoSnapshot {
   const snap: UndoSnapshot = { slots: cardsOf(state.board), stackSlots: stackCardsOf(state.board) };
   const record = snap as Record<string, unknown>;
-  for (const [key, field] of BOARD_FIELDS) {
+  for (const [key, field] of UNDO_BOARD_FIELDS) {
     const v = state.board[field];
     if (v !== undefined) record[key] = cloneJson(v);
   }
   snap.guideCurve = cloneJson(state.board.guideCurve ?? null);
-  const absent = BOARD_FIELDS.map(([, field]) => field).filter((field) => state.board[field] === undefined);
+  const absent = UNDO_BOARD_FIELDS.map(([, field]) => field).filter((field) => state.board[field] === undefined);
   if (absent.length > 0) snap.absentFields = absent;
   snap.stickyNotes = cloneJson(state.stickyNotes);
   snap.storyQuestions = cloneJson(state.arcs.storyQuestions);
@@ -207,13 +171,13 @@ export function applyUndoSnapshot(state: UndoPageState, snap: UndoSnapshot): Und
     board.stackUids = snap.stackSlots.map((list) => (list ? list.map((c) => c.uid) : null));
   }
   const record = snap as Record<string, unknown>;
-  for (const [key, field] of BOARD_FIELDS) {
+  for (const [key, field] of UNDO_BOARD_FIELDS) {
     if (record[key] === undefined) continue;
     // No curve then and none now: the record stays without the field.
     if (key === "guideCurve" && record[key] === null && state.board.guideCurve === undefined) continue;
     setField(board, field, cloneJson(record[key]));
   }
-  const known = new Set(BOARD_FIELDS.map(([, field]) => field));
+  const known = new Set(UNDO_BOARD_FIELDS.map(([, field]) => field));
   for (const field of snap.absentFields ?? []) if (known.has(field)) delete (board as Record<string, unknown>)[field];
   const arcsKept = !snap.storyQuestions && !snap.plantPayoffs && !snap.knowledgeItems;
   return {

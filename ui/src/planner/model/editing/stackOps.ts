@@ -10,7 +10,7 @@ import { cloneJson } from "../../../kit/json";
 import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "../chapterIndex";
 import { slotToStackEntries, takeSlot } from "../boardOperations";
 import { followCards } from "../followCards";
-import { FIELD_BY_NAME, STACK_SCOPE_FIELDS, type PerSlotFieldName } from "../perSlotFields";
+import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_SCOPE_FIELDS, STACK_SCOPE_FIELDS, type DuplicateRule, type PerSlotFieldName } from "../perSlotFields";
 import {
   readStackEntry,
   stackLength,
@@ -94,12 +94,12 @@ export function removeStackedCard(scope: PageScope, slot: number, pos: number): 
   return { ...out, board: withoutEmptied(out.board, had) };
 }
 
-// Slot fields a card leaves behind when it moves into another stack; the slot
+// Fields a card leaves behind when it moves into another stack; the slot
 // keeps its place in the structure (track title, beat guidance of a template).
-const KEPT_BY_SLOT: ReadonlySet<PerSlotFieldName> = new Set(["beatDescs"]);
+const KEPT_BY_SLOT: readonly PerSlotFieldName[] = PER_SLOT_FIELDS.filter((f) => f.leave === "keep").map((f) => f.name);
 
 function emptiedSource(board: Board, slot: number): Board {
-  const kept = [...KEPT_BY_SLOT].map((f) => [f, board[f]] as const);
+  const kept = KEPT_BY_SLOT.map((f) => [f, board[f]] as const);
   let out = withEmptySlot(board, slot);
   for (const [f, arr] of kept) {
     if (!Array.isArray(arr)) continue;
@@ -143,10 +143,21 @@ export function moveIntoStack(scope: PageScope, from: number, pos: number | null
   return { ...out, expandedSlots: out.expandedSlots.filter((s) => s !== from) };
 }
 
-// What a copy in a stack takes from its original: the rest starts empty.
-const COPIED_ON_DUPLICATE: readonly PerSlotFieldName[] = [
-  "stackChars", "stackColors", "stackPhotos", "stackActTags", "stackModes", "stackDateValues", "stackSynopses", "stackDates", "stackLocations",
-];
+/** What a copy made inside a stack takes of one field of its original, by the field's rule. */
+function copiedInStack(rule: DuplicateRule, value: unknown, newId: () => string): unknown {
+  switch (rule) {
+    case "copy":
+      return cloneJson(value ?? null);
+    case "copyTitle":
+      return typeof value === "string" && value !== "" ? `${value} (copy)` : null;
+    case "copyWithoutBeatId":
+      return typeof value === "string" ? stripBeatIdMarker(value) : null;
+    case "newUid":
+      return newId();
+    case "empty":
+      return null;
+  }
+}
 
 /** A copy of the slot's card (`pos` -1, inserted first) or of a stacked card (inserted right after it), with a new uid. */
 export function duplicateInStack(scope: PageScope, slot: number, pos: number, newId: () => string = newUuid): PageScope {
@@ -164,26 +175,17 @@ export function duplicateInStack(scope: PageScope, slot: number, pos: number, ne
     if (pos >= stackLength(before, slot)) return scope;
     source = readStackEntry(before, slot, pos);
   }
-  const copy: StackEntry = { slotStacks: source.slotStacks ?? null, stackUids: newId() };
-  for (const f of COPIED_ON_DUPLICATE) copy[f] = cloneJson(source[f] ?? null);
-  const title = source.stackTitles;
-  copy.stackTitles = typeof title === "string" && title !== "" ? `${title} (copy)` : null;
-  const note = source.stackNotes;
-  copy.stackNotes = typeof note === "string" ? stripBeatIdMarker(note) : null;
+  const copy: StackEntry = {};
+  for (const f of STACK_SCOPE_FIELDS) copy[f.name] = copiedInStack(f.stackCopy ?? "empty", source[f.name], newId);
   return followed(scope, before, withStackEntries(before, slot, pos + 1, [copy]));
 }
 
 // Slot fields paired with their stack twins; these travel with a card between the slot and its stack.
-const PAIRED: readonly [PerSlotFieldName, PerSlotFieldName][] = (
-  [
-    ["slotIds", "slotStacks"], ["slotUids", "stackUids"], ["titles", "stackTitles"], ["notes", "stackNotes"],
-    ["statuses", "stackStatuses"], ["sceneChars", "stackChars"], ["slotPhotos", "stackPhotos"], ["sceneColors", "stackColors"],
-    ["slotPovChars", "stackPovChars"], ["slotLocations", "stackLocations"], ["slotWordCounts", "stackWordCounts"],
-    ["slotModes", "stackModes"], ["slotDateValues", "stackDateValues"], ["slotSynopses", "stackSynopses"],
-    ["beatDescs", "stackBeatDescs"], ["slotDates", "stackDates"],
-  ] as [PerSlotFieldName, PerSlotFieldName][]
+const PAIRED: readonly [PerSlotFieldName, PerSlotFieldName][] = SLOT_SCOPE_FIELDS.filter((f) => f.reorder === "card" && f.twin !== null).map(
+  (f) => [f.name, f.twin as PerSlotFieldName],
 );
-const STACK_ONLY: readonly PerSlotFieldName[] = ["stackChapterTags", "stackActTags", "stackChapterExclude"];
+// Stack fields that follow their stacked cards but never reach the slot.
+const STACK_ONLY: readonly PerSlotFieldName[] = STACK_SCOPE_FIELDS.filter((f) => f.reorder === "stack").map((f) => f.name);
 
 /**
  * The cards of a slot, [its own card, then its stacked cards], reordered by
@@ -218,7 +220,7 @@ export function reorderSlotCards(scope: PageScope, slot: number, from: number, t
   for (const [slotField, stackField] of PAIRED) {
     const slotArr = arrayOf(out, slotField, FIELD_BY_NAME[slotField].empty);
     const head = cards[0].paired.get(slotField);
-    slotArr[slot] = slotField === "slotModes" ? (head === "research" ? "research" : "writing") : (head ?? null);
+    slotArr[slot] = FIELD_BY_NAME[slotField].value === "mode" ? (head === "research" ? "research" : "writing") : (head ?? null);
     setField(out, slotField, slotArr);
     const stackArr = arrayOf(out, stackField);
     stackArr[slot] = len > 1 ? cards.slice(1).map((c) => c.paired.get(slotField) ?? null) : null;
