@@ -4,7 +4,8 @@
 
 import { newUuid } from "../../kit/ids";
 import { slotCount, type Board, setField } from "./board";
-import { ARC_ANCHOR_FIELDS, type ArcKind } from "./arcAnchors";
+import { ARC_ANCHOR_FIELDS } from "./arcAnchors";
+import { ARC_LIST_KINDS } from "./arcSlotRefs";
 import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_FIELD_TABLE, STACK_SCOPE_FIELDS, type PageField, type PerSlotFieldName } from "./perSlotFields";
 import { duplicatePayload, takeSlot } from "./boardOperations";
 import { insertPermutation, remapSlotRefs, slotMapFromOrder, type RemapOptions, type SlotScope } from "./slotMap";
@@ -39,10 +40,10 @@ export function permuteBoardSlots(board: Board, order: readonly (number | null)[
 /**
  * The scope with the board's slots in a new order: entry i of `order` is the
  * old index that becomes slot i, or null for a new empty slot. Every slot
- * reference (chapter orders, story and structure markers, track heights,
- * collapsed tracks, arcs and their notes, quick notes, profile references,
- * the template start slot) follows through the same map; an old slot that is
- * gone drops what pointed at it.
+ * reference (each registered carrier's: chapter orders, story and structure
+ * markers, track heights, collapsed tracks, arcs and their notes, quick notes,
+ * profile references, the template start slot) follows through the same map;
+ * an old slot that is gone drops what pointed at it.
  */
 export function permuteSlots(scope: SlotScope, order: readonly (number | null)[], options: RemapOptions = {}): SlotScope {
   const n = slotCount(scope.board);
@@ -103,12 +104,6 @@ export function mapStackFields(board: Board, slot: number, fn: (entry: unknown[]
   return out;
 }
 
-const ARC_LISTS: readonly [keyof NonNullable<SlotScope["arcs"]>, ArcKind][] = [
-  ["storyQuestions", "sq"],
-  ["plantPayoffs", "pp"],
-  ["knowledgeItems", "kn"],
-];
-
 /**
  * The scope with a copy of slot `slot` inserted right after it: new uids,
  * " (copy)" after the title, prose without beat ids, fields emptied by their
@@ -132,7 +127,7 @@ export function duplicateSlot(scope: SlotScope, slot: number, newId: () => strin
   if (moved.arcs) {
     const uid = typeof copy.fields.slotUids === "string" ? copy.fields.slotUids : null;
     const arcs = { ...moved.arcs };
-    for (const [key, kind] of ARC_LISTS) {
+    for (const [key, kind] of ARC_LIST_KINDS) {
       const f = ARC_ANCHOR_FIELDS[kind];
       arcs[key] = (moved.arcs[key] ?? []).map((item) => {
         const mids = Array.isArray(item[f.mids]) ? (item[f.mids] as unknown[]) : [];

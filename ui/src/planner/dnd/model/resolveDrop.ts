@@ -9,7 +9,8 @@ import { ORPHAN_SCENES, fieldOf, setField, slotCount, trackTitleAt, type Board, 
 import { chapterIndexOf, chaptersEmptiedBy } from "../../model/chapterIndex";
 import { payloadChapters, takeSlot } from "../../model/boardOperations";
 import { followCards } from "../../model/followCards";
-import { insertPermutation, removePermutation, type QuickNote, type SlotScope } from "../../model/slotMap";
+import { insertPermutation, removePermutation, type SlotScope } from "../../model/slotMap";
+import type { QuickNote } from "../../model/quickNoteSlotRefs";
 import { permuteSlotsKeepingTracks, trackTitlesOf } from "../../model/permuteSlotsKeepingTracks";
 import { noteHasText } from "../../../writer/model";
 import {

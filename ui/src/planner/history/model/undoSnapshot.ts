@@ -8,7 +8,8 @@ import type { CardKind } from "../../model/cardKinds";
 import { cloneJson, isPlainObject } from "../../../kit/json";
 import { slotCount, setField } from "../../model/board";
 import { PER_SLOT_FIELDS, type PerSlotUndoKey } from "../../model/perSlotFields";
-import type { ArcLists, QuickNote } from "../../model/slotMap";
+import type { ArcLists } from "../../model/arcSlotRefs";
+import type { QuickNote } from "../../model/quickNoteSlotRefs";
 
 /** The page state that undo copies and restores. */
 export interface UndoPageState {

@@ -4,7 +4,7 @@
 
 import type { Board } from "../../model/board";
 import { readBoardIntoPage } from "../../model/readBoardIntoPage";
-import type { QuickNote } from "../../model/slotMap";
+import type { QuickNote } from "../../model/quickNoteSlotRefs";
 import type { UndoPageState } from "../model/undoSnapshot";
 import type { BoardUndo } from "./useBoardUndo";
 
