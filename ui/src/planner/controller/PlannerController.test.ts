@@ -352,3 +352,60 @@ describe("Clear Track and Start Fresh keep a tagged backup first", () => {
     expect(layout(boards[0])).toBe("|Track 1| _ _ _ |Orphan Scenes| · _");
   });
 });
+
+// Undo keeps the board of before a step by reference, so no edit may change a board in place.
+describe("edits leave the boards they start from as they were", () => {
+  const rows = [
+    T("Track 1", "A", { chapter: "One", note: "<p>a</p>" }),
+    S("B", { stack: ["B1", "B2"], chapter: "One" }),
+    S(),
+    T("Track 2", "C", { chapter: "Two" }),
+    S("D", { stack: ["D1"] }),
+    S(),
+  ];
+  const extra: Partial<Board> = {
+    storyMarkers: [{ id: "m", position: 3 }],
+    trackHeights: { "0": 180, "3": 200 },
+    chapterOrder: ["One", "Two"],
+    chapterSlotOrder: { One: [0, 1], Two: [3] },
+    chapterBeatOrder: { One: [{ slotIdx: 1, stackIdx: 0 }] },
+    structureMarkers: [2],
+    trackStyles: { "Track 2": "script" },
+    stackChapterExclude: [null, [null, null], null, null, [null], null],
+  };
+  it.each<[string, (c: PlannerController) => void]>([
+    ["duplicating a card", (c) => c.duplicate(1)],
+    ["deleting a card after its question", (c) => (c.requestDeleteCard(0), void c.answer("delete-card"))],
+    ["deleting a track and keeping its scenes", (c) => (c.requestRemoveTrack(3), void c.answer("keep-scenes"))],
+    ["clearing a slot", (c) => c.clearSlot(4)],
+    ["inserting an empty slot", (c) => c.insertEmptySlot(1)],
+    ["adding a track", (c) => c.addTrack()],
+    ["adding a beat after the current card", (c) => (c.select(1), c.addBeatAfter())],
+    ["adding a stacked card", (c) => c.addToStack(-1, 1, 1, "One")],
+    ["removing a stacked card", (c) => c.removeStackedCard(1, 0)],
+    ["moving a card with its stack into another stack", (c) => c.moveIntoStack(1, null, 4)],
+    ["moving a stacked card into another stack", (c) => c.moveIntoStack(1, 1, 3)],
+    ["duplicating a stacked card", (c) => c.duplicateInStack(1, 0)],
+    ["reordering a slot's cards", (c) => c.reorderSlotCards(1, 0, 2)],
+    ["leaving a stacked card out of the chapters", (c) => c.setStackExclude(1, 1, true)],
+    ["typing a title", (c) => c.setTitle(1, "Bee")],
+    ["setting a field", (c) => c.setField(0, "slotSynopses", "So")],
+    ["setting a stacked card's field", (c) => c.setStackField(1, 0, "stackNotes", "<p>n</p>")],
+    ["renaming a track", (c) => c.renameTrack(3, "Later")],
+    ["setting a track's style", (c) => c.setTrackStyle(3, null)],
+    ["giving a card a chapter", (c) => c.chooseSlotChapter(4, "Three")],
+    ["adding a marker", (c) => c.addMarkerAtEnd({ color: "#000", style: "solid" })],
+    ["removing a marker", (c) => c.removeMarker({ id: "m", index: 0 })],
+    ["adding Orphan Scenes", (c) => c.toggleOrphans()],
+    ["clearing a track after its question", (c) => (c.selectTrack(3), c.requestClearTrack(), void c.answer("clear-track"))],
+  ])("%s", (_name, act) => {
+    const { c, session } = setup(rows, extra);
+    c.select(3);
+    const stored = session.getState().boards[0];
+    const page = c.board()!;
+    const copies = JSON.stringify([stored, page]);
+    act(c);
+    expect(session.getState().boards[0]).not.toBe(stored);
+    expect(JSON.stringify([stored, page])).toBe(copies);
+  });
+});

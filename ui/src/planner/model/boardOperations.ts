@@ -162,8 +162,16 @@ export function removeStackCard(board: Board, slot: number, stack: number): Boar
     setField(out, f.name, next);
   }
   // The stack itself decides when it is empty; fields that had no list there stay null.
-  const emptied = kinds.length === 1;
-  if (emptied) for (const f of STACK_SCOPE_FIELDS) if (Array.isArray(out[f.name])) (out[f.name] as unknown[])[slot] = null;
+  // Those fields still hold the input's arrays, so the entry is cleared on a copy.
+  if (kinds.length === 1) {
+    for (const f of STACK_SCOPE_FIELDS) {
+      const arr = out[f.name];
+      if (!Array.isArray(arr)) continue;
+      const next = [...arr];
+      next[slot] = null;
+      setField(out, f.name, next);
+    }
+  }
   if (board.chapterBeatOrder) {
     const cbo: Record<string, ChapterBeatRef[]> = {};
     for (const [c, refs] of Object.entries(board.chapterBeatOrder)) {
