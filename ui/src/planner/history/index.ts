@@ -1,14 +1,17 @@
-// Undo (ten steps of the active board's page state) and the revision
+// Undo (ten steps of the active board's page state and its owners') and the revision
 // history (twenty settled versions per board, restorable by card uid).
 
 export {
   applyUndoSnapshot,
   normaliseNoteAnchors,
+  restoreUndoPageState,
   takeUndoSnapshot,
   type CardRef,
   type UndoPageState,
   type UndoSnapshot,
 } from "./model/undoSnapshot";
+export { takeUndoEntry, undoneState, type UndoEntry } from "./model/undoEntry";
+export { UndoOwnerRegistry, registerUndoOwner, undoOwners, type OwnerStates, type UndoOwner } from "./model/undoOwners";
 export {
   MENU_UNDO_EVENT,
   UNDO_KEY_DEDUP_MS,

@@ -1,7 +1,8 @@
-// Undo keeps copies of the active board's page state: every per-slot array,
+// What undo keeps of the active board's page state: every per-slot array,
 // the chapter, act, structure and marker records, the board's quick notes,
-// the arcs and the page's own slot-keyed state. Clear All adds the whole
-// project record as text, so its undo brings back every board.
+// the arcs and the page's own slot-keyed state, as field copies (a snapshot)
+// or taken from the unchanged state of before the step. Clear All adds the
+// whole project record as text, so its undo brings back every board.
 
 import type { Board } from "../../model/board";
 import type { CardKind } from "../../model/cardKinds";
@@ -108,26 +109,39 @@ function stackCardsOf(board: Board): (CardRef[] | null)[] {
   return out;
 }
 
-/** A copy of the page state as one undo step. */
-export function takeUndoSnapshot(state: UndoPageState): UndoSnapshot {
+function snapshotOf(state: UndoPageState, copy: <T>(value: T) => T): UndoSnapshot {
   const snap: UndoSnapshot = { slots: cardsOf(state.board), stackSlots: stackCardsOf(state.board) };
   const record = snap as Record<string, unknown>;
   for (const [key, field] of UNDO_BOARD_FIELDS) {
     const v = state.board[field];
-    if (v !== undefined) record[key] = cloneJson(v);
+    if (v !== undefined) record[key] = copy(v);
   }
-  snap.guideCurve = cloneJson(state.board.guideCurve ?? null);
+  snap.guideCurve = copy(state.board.guideCurve ?? null);
   const absent = UNDO_BOARD_FIELDS.map(([, field]) => field).filter((field) => state.board[field] === undefined);
   if (absent.length > 0) snap.absentFields = absent;
-  snap.stickyNotes = cloneJson(state.stickyNotes);
-  snap.storyQuestions = cloneJson(state.arcs.storyQuestions);
-  snap.plantPayoffs = cloneJson(state.arcs.plantPayoffs);
-  snap.knowledgeItems = cloneJson(state.arcs.knowledgeItems);
+  snap.stickyNotes = copy(state.stickyNotes);
+  snap.storyQuestions = copy(state.arcs.storyQuestions);
+  snap.plantPayoffs = copy(state.arcs.plantPayoffs);
+  snap.knowledgeItems = copy(state.arcs.knowledgeItems);
   snap.collapsedChapters = [...state.collapsedChapters];
   snap.chapterActMap = { ...state.chapterActMap };
-  snap.storyDateZones = cloneJson(state.storyDateZones);
+  snap.storyDateZones = copy(state.storyDateZones);
   snap.templateStartSlot = state.templateStartSlot;
   return snap;
+}
+
+/** A copy of the page state as one undo step. */
+export function takeUndoSnapshot(state: UndoPageState): UndoSnapshot {
+  return snapshotOf(state, cloneJson);
+}
+
+/**
+ * `current` with everything a step keeps taken from `previous`, the page state
+ * before the step, which must not have changed since (as boards never do):
+ * what `applyUndoSnapshot` does with a snapshot taken of it then.
+ */
+export function restoreUndoPageState(current: UndoPageState, previous: UndoPageState): UndoPageState {
+  return applyUndoSnapshot(current, snapshotOf(previous, (v) => v));
 }
 
 const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) ? v : null);

@@ -11,33 +11,33 @@ export const UNDO_KEY_DEDUP_MS = 400;
 /** The window event of the menu's Undo when the focus is not in a text field. */
 export const MENU_UNDO_EVENT = "host-edit-undo";
 
-/** The last ten snapshots, newest last. */
-export class UndoStack {
-  private items: UndoSnapshot[] = [];
+/** The last ten steps, newest last. */
+export class UndoStack<T = UndoSnapshot> {
+  private items: T[] = [];
   private readonly limit: number;
 
   constructor(limit: number = UNDO_LIMIT) {
     this.limit = Math.max(1, limit);
   }
 
-  /** How many snapshots are held. */
+  /** How many steps are held. */
   get depth(): number {
     return this.items.length;
   }
 
-  /** Appends a snapshot; when the stack is full the oldest goes first. */
-  push(snapshot: UndoSnapshot): void {
+  /** Appends a step; when the stack is full the oldest goes first. */
+  push(step: T): void {
     while (this.items.length >= this.limit) this.items.shift();
-    this.items.push(snapshot);
+    this.items.push(step);
   }
 
-  /** The newest snapshot, taken off the stack, or null. */
-  pop(): UndoSnapshot | null {
+  /** The newest step, taken off the stack, or null. */
+  pop(): T | null {
     return this.items.pop() ?? null;
   }
 
-  /** The newest snapshot, left on the stack. */
-  peek(): UndoSnapshot | null {
+  /** The newest step, left on the stack. */
+  peek(): T | null {
     return this.items[this.items.length - 1] ?? null;
   }
 

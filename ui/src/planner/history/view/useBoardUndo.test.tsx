@@ -2,6 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { UndoOwnerRegistry } from "../model/undoOwners";
 import type { UndoPageState } from "../model/undoSnapshot";
 import { useBoardUndo, type BoardUndo, type BoardUndoOptions } from "./useBoardUndo";
 
@@ -107,5 +108,24 @@ describe("useBoardUndo", () => {
     act(() => undo.undoSince(mark));
     expect(applied).toEqual(["three", "two"]);
     expect(undo.depth).toBe(1);
+  });
+
+  it("each step brings back every owner's state with the page's; Clear All leaves them to the project it opens", () => {
+    const owners = new UndoOwnerRegistry();
+    let zones = "dawn";
+    owners.register({ id: "zones", snapshot: () => zones, restore: (z: string) => (zones = z) });
+    act(() => root.render(<Probe loadProject={vi.fn()} markUnsaved={vi.fn()} owners={owners} />));
+    act(() => undo.push());
+    zones = "noon";
+    current = state("two");
+    act(() => undo.push());
+    zones = "dusk";
+    act(() => undo.pushWithProject('{"version":2}'));
+    act(() => void undo.undo());
+    expect([applied, zones]).toEqual([[], "dusk"]);
+    act(() => void undo.undo());
+    expect([applied, zones]).toEqual([["two"], "noon"]);
+    act(() => void undo.undo());
+    expect([applied, zones]).toEqual([["two", "one"], "dawn"]);
   });
 });

@@ -1,9 +1,12 @@
-// The planner page's undo: ten snapshots of the active board's page state,
-// reached by ⌘Z outside text fields and by the menu's Undo.
+// The planner page's undo: ten steps of the active board's page state and
+// every registered owner's own state, reached by ⌘Z outside text fields and
+// by the menu's Undo.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { listen } from "../../../bridge";
-import { applyUndoSnapshot, takeUndoSnapshot, type UndoPageState } from "../model/undoSnapshot";
+import { takeUndoEntry, undoneState, type UndoEntry } from "../model/undoEntry";
+import { undoOwners, type UndoOwnerRegistry } from "../model/undoOwners";
+import type { UndoPageState } from "../model/undoSnapshot";
 import { MENU_UNDO_EVENT, UNDO_LIMIT, UndoStack, UndoTriggers } from "../model/undoStack";
 
 /** What the hook needs from the page. */
@@ -19,13 +22,15 @@ export interface BoardUndoOptions {
   now?: () => number;
   /** Listen to the menu's Undo window event here (default true). */
   listenToMenu?: boolean;
+  /** The owners whose state each step keeps besides the page state (default: those registered for the page). */
+  owners?: UndoOwnerRegistry;
 }
 
 /** The page's undo operations. */
 export interface BoardUndo {
   /** How many steps can be undone. */
   readonly depth: number;
-  /** Copies the page state as one step; every structural or bulk edit calls it first. */
+  /** Keeps the page state and every owner's state as one step; every structural or bulk edit calls it first. */
   push(): void;
   /** Clear All: one step that also carries the whole project record. */
   pushWithProject(projectText: string): void;
@@ -43,21 +48,23 @@ export interface BoardUndo {
 export function useBoardUndo(options: BoardUndoOptions): BoardUndo {
   const ref = useRef(options);
   ref.current = options;
-  const stack = useMemo(() => new UndoStack(UNDO_LIMIT), []);
+  const stack = useMemo(() => new UndoStack<UndoEntry>(UNDO_LIMIT), []);
   const triggers = useMemo(() => new UndoTriggers(() => (ref.current.now ?? Date.now)()), []);
   const [depth, setDepth] = useState(0);
   const sync = useCallback(() => setDepth(stack.depth), [stack]);
 
   const undo = useCallback((): boolean => {
-    const snap = stack.pop();
+    const entry = stack.pop();
     sync();
-    if (!snap) return false;
+    if (!entry) return false;
     const o = ref.current;
-    if (typeof snap.project === "string") {
-      void o.loadProject(snap.project);
+    if (typeof entry.project === "string") {
+      // The project record brings back everything it holds; the page starts afresh.
+      void o.loadProject(entry.project);
       o.markUnsaved((o.now ?? Date.now)());
     } else {
-      o.applyState(applyUndoSnapshot(o.getState(), snap));
+      o.applyState(undoneState(o.getState(), entry));
+      (o.owners ?? undoOwners).restore(entry.owners);
     }
     return true;
   }, [stack, sync]);
@@ -85,11 +92,13 @@ export function useBoardUndo(options: BoardUndoOptions): BoardUndo {
     () => ({
       depth,
       push() {
-        stack.push(takeUndoSnapshot(ref.current.getState()));
+        const o = ref.current;
+        stack.push(takeUndoEntry(o.getState(), o.owners ?? undoOwners));
         sync();
       },
       pushWithProject(projectText) {
-        stack.push({ ...takeUndoSnapshot(ref.current.getState()), project: projectText });
+        const o = ref.current;
+        stack.push(takeUndoEntry(o.getState(), o.owners ?? undoOwners, projectText));
         sync();
       },
       undo,
