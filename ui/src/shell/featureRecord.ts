@@ -4,6 +4,8 @@
 
 import type { ComponentType } from "react";
 import type { MenuActions } from "../menu";
+import type { SlotCarrier } from "../planner/model";
+import type { UndoOwner } from "../planner/history";
 import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
 import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
 
@@ -30,4 +32,8 @@ export interface FeatureRecord {
   readonly menu?: Partial<MenuActions>;
   /** The owner of the project-file keys the feature keeps, made for the page's session. */
   readonly owner?: (session: ProjectSessionApi) => ProjectKeyOwner;
+  /** What the feature keeps that points at slots, moved whenever slots move. */
+  readonly slotCarriers?: readonly SlotCarrier[];
+  /** State of the feature's own that an undo step keeps and gives back. */
+  readonly undo?: readonly UndoOwner[];
 }

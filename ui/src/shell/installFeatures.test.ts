@@ -3,6 +3,8 @@ import { PanelRegistry, type HostedPanelProps } from "../planner/toolbar";
 import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
 import type { MenuActions } from "../menu";
 import type { FeatureRecord } from "./featureRecord";
+import { slotCarriers, type SlotCarrier } from "../planner/model";
+import { undoOwners, type UndoOwner } from "../planner/history";
 import { installFeatures, toolbarControlsOf } from "./installFeatures";
 
 const Panel = (_: HostedPanelProps) => null;
@@ -26,8 +28,10 @@ function targets() {
 }
 
 const owner: ProjectKeyOwner = { owner: "test", keys: ["stemPresets"], receive: () => {}, read: () => ({}), reset: () => {} };
+const carrier: SlotCarrier = { id: "test-carrier", remap: (scope) => scope };
+const undoOwner: UndoOwner = { id: "test-undo", snapshot: () => 1, restore: () => {} };
 const features: FeatureRecord[] = [
-  { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }] },
+  { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }], slotCarriers: [carrier], undo: [undoOwner] },
   { id: "b", panels: [{ id: "notes", component: Panel }], menu: { probe: () => {} }, toolbar: [{ id: "two", component: Control }] },
 ];
 
@@ -38,11 +42,15 @@ describe("installing the features", () => {
     expect(t.owners).toEqual([owner]);
     expect(t.panels.get("notes")).toBe(Panel);
     expect(t.answers).toHaveLength(1);
+    expect(slotCarriers()).toContain(carrier);
+    expect(undoOwners.snapshot().has("test-undo")).toBe(true);
 
     uninstall();
     expect(t.owners).toEqual([]);
     expect(t.panels.get("notes")).toBeNull();
     expect(t.answers).toEqual([]);
+    expect(slotCarriers()).not.toContain(carrier);
+    expect(undoOwners.snapshot().has("test-undo")).toBe(false);
   });
 
   it("lists the toolbar controls in the features' order", () => {

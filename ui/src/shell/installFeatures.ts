@@ -1,8 +1,11 @@
 // Hands each feature's parts to the places that use them: owners to the
-// session, panels to the panel host's registry, menu answers to the menu.
+// session, panels to the panel host's registry, menu answers to the menu,
+// slot carriers to the slot map and undo owners to undo.
 // Toolbar controls are read by the planner page from the same list.
 
 import { registerFeatureAnswers } from "../menu";
+import { registerSlotCarrier } from "../planner/model";
+import { registerUndoOwner } from "../planner/history";
 import { plannerPanels, type PanelRegistry } from "../planner/toolbar";
 import type { ProjectSessionApi } from "../project/session";
 import type { FeatureRecord } from "./featureRecord";
@@ -22,6 +25,8 @@ export function installFeatures(features: readonly FeatureRecord[], targets: Fea
     if (feature.owner) undo.push(targets.session.registerOwner(feature.owner(targets.session)));
     for (const panel of feature.panels ?? []) undo.push(panels.register(panel.id, panel.component));
     if (feature.menu) undo.push(registerAnswers(feature.menu));
+    for (const carrier of feature.slotCarriers ?? []) undo.push(registerSlotCarrier(carrier));
+    for (const owner of feature.undo ?? []) undo.push(registerUndoOwner(owner));
   }
   return () => {
     for (const stop of undo.reverse()) stop();
