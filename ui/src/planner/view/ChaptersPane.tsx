@@ -17,6 +17,7 @@ import { pageUndoSteps } from "../history/view";
 import { ChapterChangeDialog } from "./lanes/ChapterChangeDialog";
 import { setSlotField } from "../model/editing/fieldOps";
 import type { PlannerController, PlannerSession } from "../controller/PlannerController";
+import "./ChaptersPane.css";
 
 /** Props of `ChaptersPane`. */
 export interface ChaptersPaneProps {

@@ -17,6 +17,7 @@ import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
 import { lastMarkerLook } from "../dnd";
 import type { PlannerController } from "../controller/PlannerController";
 import { readPageItem } from "../../kit/storage";
+import "./PlannerBar.css";
 
 /** Props of `PlannerBar`. */
 export interface PlannerBarProps {

@@ -1,8 +1,8 @@
 // The board on screen: lanes, track headers, cards, dialogs and the bars
 // above the board. The page that puts them together is the shell's.
 
-// The planner page's sheet; each component's own rules are in it.
-import "./planner.css";
+// What the cards' parts share (chips, stage marks, buttons), whichever card draws them.
+import "./cards/cardParts.css";
 
 export { SceneCard, type SceneCardProps } from "./cards/SceneCard";
 export { EmptySlot, type EmptySlotProps } from "./cards/EmptySlot";

@@ -35,6 +35,7 @@ import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { FEATURES } from "../features";
 import { toolbarControlsOf } from "../installFeatures";
+import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
 export interface PlannerMenuHooks {

@@ -12,6 +12,7 @@ import { pageUndoLink } from "./pageUndo";
 import { useRevisionHistory } from "./useRevisionHistory";
 import type { PlannerController, PlannerSession } from "../../controller";
 import { Icon } from "../../../kit/Icon";
+import "./BoardHistoryControls.css";
 
 /** The menu's history item. */
 export const MENU_HISTORY_EVENT = "host-history";

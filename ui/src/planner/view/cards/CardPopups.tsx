@@ -6,6 +6,8 @@ import { usePressOutside } from "../../../kit/usePressOutside";
 import { CARD_PALETTE_PASTEL, CARD_PALETTE_VIVID } from "../../../kit/palettes";
 import { DRAFT_STAGES, STAGE_META, normStatus, stageLabel, statusIsDone, withDone } from "../../model/cardStatus";
 import type { CardColor } from "../../model/parseCardColor";
+import "./cardParts.css";
+import "./CardPopups.css";
 
 /** A popup anchored under its button that closes on any press outside. */
 export function Popup({ open, onClose, children, className, closeOnScroll }: { open: boolean; onClose: () => void; children: ReactNode; className?: string; closeOnScroll?: boolean }) {

@@ -4,6 +4,8 @@
 import { memo } from "react";
 import { StageControl } from "./CardPopups";
 import { useCardHost } from "./cardHost";
+import "./cardParts.css";
+import "./EmptySlot.css";
 
 /** Props of `EmptySlot`. */
 export interface EmptySlotProps {

@@ -25,6 +25,8 @@ import {
 import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";
+import "./cardParts.css";
+import "./SceneCard.css";
 
 /** Props of `SceneCard`. */
 export interface SceneCardProps {

@@ -2,6 +2,7 @@
 
 import { Modal } from "../../../kit/Modal";
 import { questionCard, type PlannerQuestion, type QuestionChoice } from "../../model/plannerQuestions";
+import "./QuestionDialog.css";
 
 /** Props of `QuestionDialog`. */
 export interface QuestionDialogProps {

@@ -26,6 +26,7 @@ import { CHAPTER_PALETTE } from "../../model/chapterIndex";
 import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";
 import { useTheme } from "../../../settings/hooks";
 import { writePageItem } from "../../../kit/storage";
+import "./BoardLanes.css";
 
 /** What the lanes do besides the card operations. */
 export interface LaneActions {

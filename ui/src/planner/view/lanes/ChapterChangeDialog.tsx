@@ -2,6 +2,7 @@
 
 import { Modal } from "../../../kit/Modal";
 import type { ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
+import "../dialogs/QuestionDialog.css";
 
 /** Props of `ChapterChangeDialog`. */
 export interface ChapterChangeDialogProps {

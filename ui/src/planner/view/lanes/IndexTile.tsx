@@ -6,6 +6,8 @@ import { isLightColor } from "../../../kit/palettes";
 import { ColorButton, StageControl, TILE_COLOR_ROWS } from "../cards/CardPopups";
 import type { CardData } from "../../model/cardData";
 import { useCardHost } from "../cards/cardHost";
+import "../cards/cardParts.css";
+import "./IndexTile.css";
 
 /** Props of `IndexTile`. */
 export interface IndexTileProps {

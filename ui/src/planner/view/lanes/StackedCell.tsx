@@ -15,6 +15,8 @@ import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
 import type { LaneDnd } from "./useLaneDnd";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";
+import "../cards/cardParts.css";
+import "./StackedCell.css";
 
 /** Props of `StackedCell`. */
 export interface StackedCellProps {

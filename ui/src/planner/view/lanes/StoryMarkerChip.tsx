@@ -7,6 +7,7 @@ import { markerLook } from "../../../kit/palettes";
 import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneDnd } from "./useLaneDnd";
 import { markerText, type LaneMarker, type MarkerRef } from "../../model/storyMarkerLanes";
+import "./StoryMarkerChip.css";
 
 /** The key the editor follows a marker by: its id, or its place in the list for a marker stored without one. */
 export function markerEditKey(item: LaneMarker): string {

@@ -5,6 +5,9 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { STYLE_BLURB, STYLE_LABEL, WRITING_STYLES, type WritingStyle } from "../../../writer/model";
 import { usePressOutside } from "../../../kit/usePressOutside";
 import { StyleIcon } from "../cards/StyleIcon";
+import "../cards/cardParts.css";
+import "../cards/CardPopups.css";
+import "./TrackHeader.css";
 
 /** Props of `TrackHeader`. */
 export interface TrackHeaderProps {

@@ -7,6 +7,7 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNo
 import { useAppSettings } from "../../../settings/hooks";
 import { glideSettingOf, useGlide } from "../../../writer/manuscript";
 import { laneWindow } from "../../model/laneModel";
+import "./VirtualRow.css";
 
 /** One item of a row: its key, its width (gap included) and how it is drawn. */
 export interface RowItem {
