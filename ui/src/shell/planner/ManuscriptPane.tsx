@@ -6,7 +6,7 @@ import { useCallback, useMemo } from "react";
 import { trimOf, typesetBook } from "../../bookpdf";
 import { compileSourceOf } from "../../exchange";
 import { type AppSettings } from "../../settings";
-import { useAppSettings, useTheme } from "../../settings/hooks";
+import { useAppSettings } from "../../settings/hooks";
 import { withNoteAt } from "../../writer/manuscript";
 import { ManuscriptView, type ManuscriptBook } from "../../writer/manuscript/view";
 import type { Board } from "../../planner/model";
@@ -62,7 +62,6 @@ function hasStoryDates(board: Board): boolean {
 /** The Manuscript view of the active board. */
 export function ManuscriptPane({ board, controller, onClose }: ManuscriptPaneProps) {
   const settings = useAppSettings();
-  const { theme } = useTheme();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
     [controller],
@@ -82,7 +81,6 @@ export function ManuscriptPane({ board, controller, onClose }: ManuscriptPanePro
         targetWordCount={typeof board.targetWordCount === "number" ? board.targetWordCount : null}
         book={book}
         timeInfoOf={timeInfoOf}
-        startDark={theme === "obsidian"}
       />
     </div>
   );

@@ -54,8 +54,10 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const hasPages = !!props.book;
   const prefs = useMemo(() => readDocViewPrefs((k) => storage()?.getItem(k) ?? null), []);
   const [mode, setModeState] = useState<Mode>(() => (screenplay && hasPages ? "pages" : prefs.mode));
-  const [{ dark, focus, beatTitles, typewriter, days, timeOn }, toggle] = useViewOptions(() => ({
-    dark: props.startDark ?? theme === "obsidian",
+  // The page follows the application's look until its sun and moon button picks one.
+  const [pickedDark, setPickedDark] = useState<boolean | null>(null);
+  const dark = pickedDark ?? theme === "obsidian";
+  const [{ focus, beatTitles, typewriter, days, timeOn }, toggle] = useViewOptions(() => ({
     focus: false,
     beatTitles: true,
     typewriter: false,
@@ -283,7 +285,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               Time
             </button>
           )}
-          <button type="button" aria-label={dark ? "Light page" : "Dark page"} onClick={() => toggle("dark")}>
+          <button type="button" aria-label={dark ? "Light page" : "Dark page"} onClick={() => setPickedDark(!dark)}>
             {dark ? "☀" : "☾"}
           </button>
           {props.onOpenFilter && (

@@ -61,6 +61,4 @@ export interface ManuscriptViewProps {
   sceneInfo?: SceneInfoRenderers | null;
   /** Line Editing and Spotlight controls of their owners, shown in Edit mode. */
   editTools?: ReactNode;
-  /** Start in the dark look (the application's dark theme). */
-  startDark?: boolean;
 }

@@ -1,11 +1,10 @@
-// The on/off choices of the Manuscript header: the dark page, Focus, beat
-// titles, Typewriter, story days and story time. Each button flips one.
+// The on/off choices of the Manuscript header: Focus, beat titles,
+// Typewriter, story days and story time. Each button flips one.
 
 import { useReducer } from "react";
 
 /** The header's on/off choices. */
 export interface ViewOptions {
-  dark: boolean;
   focus: boolean;
   beatTitles: boolean;
   typewriter: boolean;
