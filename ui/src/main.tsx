@@ -2,6 +2,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./shell/App";
 import "./kit/fonts.css";
+import "./kit/tokens.css";
 import "./kit/base.css";
 import "./kit/theme.css";
 
