@@ -2,7 +2,7 @@
 // scene rows and footers at the height its track asks for. Every edit goes
 // out through the page's operations; the card keeps only its view state.
 
-import { memo, useCallback, useEffect, useRef, useState, type CSSProperties } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
 import { useCardHost } from "./cardHost";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
@@ -90,14 +90,27 @@ function GrowingTitle({ value, placeholder, onCommit, onOpen }: { value: string;
   );
 }
 
-/** Characters that fill the synopsis box at a card's width; longer texts fade at the box's lower edge. */
+/** Characters of a placeholder that fill the synopsis box at a card's width; a longer one fades at the box's lower edge. */
 const SYNOPSIS_ROOM = 96;
 
 function Synopsis({ data, onCommit, onOpen, tour }: { data: CardData; onCommit: (t: string) => void; onOpen: () => void; tour: boolean }) {
   const [text, setText, flush] = useHeldText(data.synopsis, onCommit);
   const box = useRef<HTMLTextAreaElement>(null);
   const placeholder = synopsisPlaceholder(data.noteText, data.style, true);
-  const long = (text || placeholder).length > SYNOPSIS_ROOM;
+  // A text that runs past the box fades at its lower edge: measured once laid out, and again once the fonts are in.
+  const [overflows, setOverflows] = useState(false);
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el || !text) return;
+    const measure = () => setOverflows(el.scrollHeight - el.clientHeight > 2);
+    measure();
+    let live = true;
+    void document.fonts?.ready.then(() => live && measure());
+    return () => {
+      live = false;
+    };
+  }, [text]);
+  const long = text ? overflows : placeholder.length > SYNOPSIS_ROOM;
   // Resting on an overflowing synopsis slides its hidden part into view, at 25 px a second, half a second at least.
   const slide = (on: boolean) => {
     const el = box.current;
