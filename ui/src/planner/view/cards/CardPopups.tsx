@@ -1,7 +1,7 @@
 // The small choosers of a card: its stage, its colour label, its chapter,
 // its act and the name picker for characters and places.
 
-import { useCallback, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import { useCallback, useMemo, useRef, useState, type CSSProperties, type KeyboardEvent, type ReactNode } from "react";
 import { usePressOutside } from "../../../kit/usePressOutside";
 import { CARD_PALETTE_PASTEL, CARD_PALETTE_VIVID } from "../../../kit/palettes";
 import { DRAFT_STAGES, STAGE_META, normStatus, stageLabel, statusIsDone, withDone } from "../../model/cardStatus";
@@ -37,7 +37,7 @@ export function StageControl({ status, onChange, hideWhenEmpty, tour }: { status
       <button
         type="button"
         className="qm-stage-badge"
-        style={meta ? { color: meta.textColor, borderColor: `${meta.color}66`, background: `${meta.color}1f` } : undefined}
+        style={meta ? ({ "--stage-tone": meta.color, borderColor: `${meta.color}66`, background: `${meta.color}1f` } as CSSProperties) : undefined}
         title={label ? `Stage: ${label}` : "Set stage"}
         disabled={!onChange}
         onClick={() => setOpen((o) => !o)}
