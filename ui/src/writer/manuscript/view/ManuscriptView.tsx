@@ -202,7 +202,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
         : "There are no chapters here yet. Set them up by labelling them in Develop or build them in Chapters before this step, then come back and write."
       : "No beats found. Add scene notes in Chapters to populate the manuscript.";
     return (
-      <div className={`qm-ms qm-ms-empty${dark ? " is-dark" : ""}`}>
+      <div className={`qm-ms qm-ms-empty ${dark ? "is-dark qm-look-dark" : "qm-look-light"}`}>
         <h2>{board.name || "Untitled"}</h2>
         <p>{text}</p>
         <button type="button" onClick={close}>
@@ -213,7 +213,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   }
 
   return (
-    <div className={`qm-ms${dark ? " is-dark" : ""}${focus ? " is-focus" : ""}`} data-mode={mode}>
+    <div className={`qm-ms ${dark ? "is-dark qm-look-dark" : "qm-look-light"}${focus ? " is-focus" : ""}`} data-mode={mode}>
       <style>{writingStyleCss()}</style>
       <header ref={headerRef} className={`qm-ms-head${compact ? " is-compact" : ""}${headerHidden ? " is-hidden" : ""}`}>
         <button type="button" className="qm-ms-back" onClick={close}>
