@@ -19,7 +19,10 @@ const BOARD_ID = "4a7c1e90-2d3b-4f6e-8a15-9b0c3d2e1f58";
 const LONG_SYNOPSIS =
   "Mara finds her mother's letter sewn into the lining of the coat, reads it twice by the stove and burns it before Tomas wakes, keeping only the last line.";
 
-// [title, synopsis, characters, stage, colour, chapter, mode, stack titles]
+// [title, synopsis, characters, stage, colour, chapter, mode, stack titles].
+// Among them: synopses that run past their box by length and by lines, a card
+// too full for its height, research cards, a card in the writer's colour, a
+// stack, and a scene outside every chapter with a title too long for its card.
 const SCENES = [
   ["The letter", LONG_SYNOPSIS, ["Mara", "Tomas", "Ilse", "The innkeeper"], "draft2", null, "The Coat", null, null],
   ["Snow on the pass", "The road closes behind them; there is no going back to the valley.", ["Mara", "Tomas"], "wip", null, "The Coat", null, ["The border post", "Papers, please"]],
@@ -28,9 +31,10 @@ const SCENES = [
   [null],
   ["A knock at night", "Someone asks for Mara by her childhood name.", ["Mara"], "draft1", "fill:#ffe08f", "Knock", null, null],
   ["The ledger", "Tomas reads the innkeeper's ledger by candlelight and finds their names.", ["Tomas"], "done", null, "Knock", null, null],
-  ["What the river kept, as told by everyone who was at the crossing that spring", "An old drowning, told differently by everyone.", [], null, null, null, null, null],
+  ["What the river kept, as told by everyone who was at the crossing that spring", "An old drowning, told differently by everyone.", ["Ilse", "Brother Anselm"], null, null, "Knock", null, null],
   ["Morning", "", [], null, null, null, "research", null],
   [null],
+  ["The ferryman's account of the crossing, as he told it years later", "The ferryman remembers the night differently, and his version is the one the village believes.", [], null, null, null, null, null],
 ];
 
 const PROSE = [
@@ -42,6 +46,7 @@ const PROSE = [
   "<p>Three knocks, then a name nobody had used for twenty years.</p>",
   "<p>The ledger smelled of smoke.</p>",
   "<p>Everyone told it differently.</p>",
+  null,
   null,
   null,
 ];
@@ -61,7 +66,7 @@ function showcase() {
     slotChapterTags: at((s) => s[5] ?? null),
     slotModes: at((s) => (s[0] === null ? null : (s[6] ?? "writing"))),
     notes: PROSE,
-    chapterTitles: ["Part One", null, null, null, null, "Part Two", null, null, null, null],
+    chapterTitles: ["Part One", null, null, null, null, "Part Two", null, null, null, null, null],
     chapterOrder: ["The Coat", "The Inn", "Knock"],
     slotStacks: at((s) => (s[7] ? s[7].map(() => -1) : null)),
     stackUids: at((s, i) => (s[7] ? s[7].map((_, j) => `${BOARD_ID}-s${i}-${j}`) : null)),
@@ -101,6 +106,8 @@ const AUDIT = `
       const s = getComputedStyle(e);
       opacity *= Number(s.opacity);
       if (s.backgroundImage !== "none" && !s.backgroundImage.startsWith("linear-gradient(to top")) return { unknown: true };
+      // A button left to the desktop theme is drawn by it, not in these colours.
+      if (s.borderTopStyle === "outset" && s.backgroundColor === "rgb(192, 192, 192)") return { unknown: true };
       const c = parse(s.backgroundColor);
       if (c && c.a > 0) layers.push(c);
       if (c && c.a === 1) break;
