@@ -5,7 +5,7 @@
 // place of the part it shows and the text on it whose contrast with what lies
 // behind it is under 4.5:1.
 //
-//   node e2e/screenshots/looks.mjs OUTDIR
+//   node e2e/tools/looks.mjs OUTDIR
 //
 // Needs QM_E2E_BINARY, an X display and a session bus, as the tests do.
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -251,7 +251,7 @@ async function run(out, theme, running) {
 }
 
 async function main() {
-  if (!process.argv[2]) throw new Error("usage: node e2e/screenshots/looks.mjs OUTDIR");
+  if (!process.argv[2]) throw new Error("usage: node e2e/tools/looks.mjs OUTDIR");
   const out = resolve(process.argv[2]);
   const running = [];
   try {
