@@ -5,7 +5,7 @@
 import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
 import type { BeatWriterRequest } from "../../writer/model";
-import type { PlannerController } from "./PlannerController";
+import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
 import type { TechniqueSummary } from "../model/readBoardIntoPage";
@@ -20,7 +20,7 @@ function list(v: unknown): string[] {
 
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
 export function beatRequestFor(
-  controller: PlannerController,
+  controller: { cardWriter(slot: number, uid: string | null): CardWriter },
   board: Board,
   slot: number,
   stack = -1,
