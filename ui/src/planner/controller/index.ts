@@ -3,3 +3,12 @@
 export { PlannerController, removeTrackLabel, type PlannerSession, type PlannerDeps, type PlannerUi, type UndoRule } from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
 export { beatRequestFor } from "./beatRequest";
+export {
+  BOARD_COMMANDS,
+  boardCommandActions,
+  runBoardCommand,
+  type BoardCommandActions,
+  type BoardCommandArgs,
+  type BoardCommandId,
+  type BoardCommandTarget,
+} from "./boardCommands";

@@ -13,7 +13,7 @@ import { BeatWriter } from "../../writer/view";
 import { pageBeatWriterVersions } from "../../writer/versions";
 import { BeatVersionsSupport } from "../../writer/versions/view";
 import type { BwShortcutConfig } from "../../writer/view";
-import { PlannerController, type PlannerSession } from "../../planner/controller";
+import { boardCommandActions, PlannerController, runBoardCommand, type BoardCommandActions, type PlannerSession } from "../../planner/controller";
 import { BoardLanes, type LaneActions } from "../../planner/view";
 import { IndexTile } from "../../planner/view";
 import { boardLanes } from "../../planner/model";
@@ -39,19 +39,7 @@ import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
 export interface PlannerMenuHooks {
-  actions: {
-    addTrack: () => void;
-    addBeatBefore: () => void;
-    addBeatAfter: () => void;
-    addBeatToStack: () => void;
-    clearTrack: () => void;
-    clearAll: () => void;
-    setCardView: (view: { height: CardHeight; spread: "fanned" | "stacked" }) => void;
-    cycleHeight: () => void;
-    heightUp: () => void;
-    heightDown: () => void;
-    setFan: (spread: "fanned" | "stacked") => void;
-  };
+  actions: BoardCommandActions;
   cardHeight: CardHeight | null;
   anyFanned: boolean;
   welcomeShown: boolean;
@@ -71,8 +59,6 @@ const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
-
-const NEXT_HEIGHT: Readonly<Record<CardHeight, CardHeight>> = { full: "mini", mini: "compact", compact: "full" };
 
 async function loadShortcuts(): Promise<BwShortcutConfig> {
   const answer = await hostGetShortcuts();
@@ -258,30 +244,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [controller, openBeatWriter],
   );
 
-  const menuActions = useMemo<PlannerMenuHooks["actions"]>(
-    () => ({
-      addTrack: () => controller.addTrack(),
-      addBeatBefore: () => controller.addBeatBefore(),
-      addBeatAfter: () => controller.addBeatAfter(),
-      addBeatToStack: () => controller.addBeatToStack(),
-      clearTrack: () => controller.requestClearTrack(),
-      clearAll: () => controller.requestStartFresh(),
-      setCardView: ({ height, spread }) => {
-        setMaster(height);
-        controller.editBoard((b) => ({ ...b, trackHeights: {} }));
-        controller.setFan(spread);
-        setGlance(false);
-      },
-      cycleHeight: () => setMaster((h) => NEXT_HEIGHT[h]),
-      heightUp: () => setMaster((h) => (h === "compact" ? "mini" : "full")),
-      heightDown: () => setMaster((h) => (h === "full" ? "mini" : "compact")),
-      setFan: (spread) => {
-        controller.setFan(spread);
-        setGlance(false);
-      },
-    }),
-    [controller],
-  );
+  // The menu, its accelerators and the toolbar run the board commands through one table.
+  const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
+  const menuActions = useMemo(() => boardCommandActions(commandTarget), [commandTarget]);
   const menu = renderMenu?.({ actions: menuActions, cardHeight: state.ready ? master : null, anyFanned: ui.expandedSlots.length > 0, welcomeShown: !state.ready });
 
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
@@ -331,10 +296,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           viewMode={viewMode}
           onViewMode={chooseView}
           master={master}
-          onCardView={() => setMaster((h) => NEXT_HEIGHT[h])}
+          onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
-          onAddTrack={() => controller.addTrack()}
+          onAddTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
           host={panels}
           unsaved={state.unsaved}
           trailing={TOOLBAR_CONTROLS.map(({ id, component: Control }) => (
