@@ -49,7 +49,14 @@
   function loaded() {
     return new Promise(function (resolve) {
       if (document.readyState === "complete") resolve();
-      else window.addEventListener("load", function () { resolve(); }, { once: true });
+      else
+        window.addEventListener(
+          "load",
+          function () {
+            resolve();
+          },
+          { once: true },
+        );
     });
   }
 

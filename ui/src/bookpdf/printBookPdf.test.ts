@@ -49,7 +49,12 @@ describe("printBookPdf", () => {
       events: [{ ok: false, path: "/h/Act.pdf", pages: 3, error: "The PDF could not be written." }],
       expected: "failed",
     },
-    { label: "a closed print window", picked: "/h/Act.pdf", events: [{ ok: false, path: "/h/Act.pdf", pages: 0, error: null }], expected: null },
+    {
+      label: "a closed print window",
+      picked: "/h/Act.pdf",
+      events: [{ ok: false, path: "/h/Act.pdf", pages: 0, error: null }],
+      expected: null,
+    },
     {
       label: "a later event after the first",
       picked: "/h/Act.pdf",

@@ -33,12 +33,10 @@ export async function printBookPdf(request: BookPdfRequest, deps: BookPdfDeps = 
     };
     // Subscribed before the job starts, so even a quick outcome is heard.
     const stop = deps.listen("book-pdf-done", (detail) => settle(outcomeOfDone(detail)));
-    deps
-      .start({ html: request.html, path, widthIn: request.widthIn, heightIn: request.heightIn })
-      .catch((err: unknown) => {
-        if (settled) return;
-        console.error("Print PDF error:", err);
-        settle("failed");
-      });
+    deps.start({ html: request.html, path, widthIn: request.widthIn, heightIn: request.heightIn }).catch((err: unknown) => {
+      if (settled) return;
+      console.error("Print PDF error:", err);
+      settle("failed");
+    });
   });
 }

@@ -65,7 +65,13 @@ describe("hostBackupsSummary", () => {
 describe("hostProtectBackup", () => {
   it("answers the protected copy: new path, tag outside, no label, same time and size", async () => {
     shell.commands.set("protect_backup", () => "/b/N--1700000000000--outside.qlmr");
-    const entry = { path: "/b/N--1700000000000--clear-track--Act 1.qlmr", ts: 1700000000000, tag: "clear-track", label: "Act 1", bytes: 42 };
+    const entry = {
+      path: "/b/N--1700000000000--clear-track--Act 1.qlmr",
+      ts: 1700000000000,
+      tag: "clear-track",
+      label: "Act 1",
+      bytes: 42,
+    };
     await expect(hostProtectBackup(entry)).resolves.toEqual({
       path: "/b/N--1700000000000--outside.qlmr",
       ts: 1700000000000,
@@ -123,7 +129,11 @@ describe("hostRotateQlmrBackup", () => {
     ["no options", {}, NONE],
     ["keep 0 stays 0", { keep: 0 }, { ...NONE, keep: 0 }],
     ["dailyDays 0", { dailyDays: 0 }, { ...NONE, dailyDay: null, dailyKeep: 0 }],
-    ["dailyDays 30", { dailyDays: 30, minGapMs: 1_200_000, mirrorDir: "/home/u/Mirror" }, { ...NONE, minGapMs: 1_200_000, dailyDay: "2024-03-05", dailyKeep: 30, mirrorDir: "/home/u/Mirror" }],
+    [
+      "dailyDays 30",
+      { dailyDays: 30, minGapMs: 1_200_000, mirrorDir: "/home/u/Mirror" },
+      { ...NONE, minGapMs: 1_200_000, dailyDay: "2024-03-05", dailyKeep: 30, mirrorDir: "/home/u/Mirror" },
+    ],
     ["a tagged copy", { tag: "last", keep: 1, content: "{}" }, { ...NONE, tag: "last", keep: 1, content: "{}" }],
     ["a labelled copy", { tag: "clear-track", label: "Act 1", keep: 3 }, { ...NONE, tag: "clear-track", label: "Act 1", keep: 3 }],
     ["minGapMs 0 stays 0", { minGapMs: 0 }, { ...NONE, minGapMs: 0 }],

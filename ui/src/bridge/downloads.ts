@@ -40,7 +40,12 @@ async function dataBytes(data: Exclude<DownloadData, string>): Promise<Uint8Arra
  * Writes the data into Downloads (or a sub-folder of it) under the first free name and answers the
  * path relative to Downloads; null on failure. The MIME type only matters to a browser download.
  */
-export async function saveToDownloads(data: DownloadData, fileName: string, _mimeType?: string, folder?: string | null): Promise<string | null> {
+export async function saveToDownloads(
+  data: DownloadData,
+  fileName: string,
+  _mimeType?: string,
+  folder?: string | null,
+): Promise<string | null> {
   try {
     const name = safeDownloadName(fileName);
     if (!name) throw new Error(`refused: ${JSON.stringify(fileName)} cannot name a file`);

@@ -69,7 +69,10 @@ export function createFakeShell() {
     },
     "plugin:fs|write_file": (a) => {
       const bin = atob(String(a.dataB64));
-      putFile(need(a.path), Uint8Array.from(bin, (c) => c.charCodeAt(0)));
+      putFile(
+        need(a.path),
+        Uint8Array.from(bin, (c) => c.charCodeAt(0)),
+      );
       return null;
     },
     "plugin:fs|exists": (a) => files.has(need(a.path)) || dirs.has(need(a.path)),

@@ -38,9 +38,24 @@ describe("dialog filters", () => {
     ["hostSaveFile", "plugin:dialog|save", () => hostSaveFile("", "a.qlmr"), { name: "Scene Planner Project", extensions: ["qlmr"] }],
     ["hostPickPdfPath", "plugin:dialog|save", () => hostPickPdfPath("a.pdf"), { name: "PDF", extensions: ["pdf"] }],
     ["hostOpenDocxFile", "plugin:dialog|open", () => hostOpenDocxFile(), { name: "Word document", extensions: ["docx"] }],
-    ["hostOpenScrivenerFile", "plugin:dialog|open", () => hostOpenScrivenerFile(), { name: "Scrivener Export", extensions: ["opml", "xml", "md", "markdown"] }],
-    ["hostOpenScriptFile", "plugin:dialog|open", () => hostOpenScriptFile(), { name: "Fountain or Final Draft", extensions: ["fountain", "spmd", "fdx"] }],
-    ["hostSaveTextFile", "plugin:dialog|save", () => hostSaveTextFile("", "a.svg", "SVG Image", ["svg"]), { name: "SVG Image", extensions: ["svg"] }],
+    [
+      "hostOpenScrivenerFile",
+      "plugin:dialog|open",
+      () => hostOpenScrivenerFile(),
+      { name: "Scrivener Export", extensions: ["opml", "xml", "md", "markdown"] },
+    ],
+    [
+      "hostOpenScriptFile",
+      "plugin:dialog|open",
+      () => hostOpenScriptFile(),
+      { name: "Fountain or Final Draft", extensions: ["fountain", "spmd", "fdx"] },
+    ],
+    [
+      "hostSaveTextFile",
+      "plugin:dialog|save",
+      () => hostSaveTextFile("", "a.svg", "SVG Image", ["svg"]),
+      { name: "SVG Image", extensions: ["svg"] },
+    ],
   ])("%s shows one filter and answers null or nothing when cancelled", async (_name, cmd, run, filter) => {
     await expect(run()).resolves.toSatisfy((v: unknown) => v === null || v === undefined);
     expect(shell.callsOf(cmd)).toEqual([expect.objectContaining({ filters: [filter] })]);

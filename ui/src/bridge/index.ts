@@ -10,14 +10,7 @@ export {
 export { hostGetShortcuts, hostLaunchDocuments, hostBookPdfStart, hostBookPdfTakeHtml } from "./shellQueries";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { errorText } from "./platform";
-export {
-  PROJECT_FILTER,
-  hostPickSavePath,
-  hostPickPdfPath,
-  hostPickFolder,
-  type FileFilter,
-  type PickedPath,
-} from "./dialogs";
+export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
 export {
   hostOpenFile,
   hostReadFileAtPath,
@@ -57,14 +50,7 @@ export {
   type LockState,
   type RenameOutcome,
 } from "./projectFiles";
-export {
-  FILE_MARKS_FILE,
-  contentMark,
-  readFileMark,
-  recordFileMark,
-  noteDiskStamp,
-  diskChangedSinceStamp,
-} from "./fileMarks";
+export { FILE_MARKS_FILE, contentMark, readFileMark, recordFileMark, noteDiskStamp, diskChangedSinceStamp } from "./fileMarks";
 export {
   hostRotateQlmrBackup,
   hostProtectBackup,

@@ -31,13 +31,7 @@ export function hasQlmrExtension(path: string): boolean {
 
 /** True for a file name that may live directly in the data folder: no folders, no hidden names. */
 export function isBareDataName(name: unknown): name is string {
-  return (
-    typeof name === "string" &&
-    name.length > 0 &&
-    name.length <= 255 &&
-    !name.startsWith(".") &&
-    !/[/\\\u0000]/.test(name)
-  );
+  return typeof name === "string" && name.length > 0 && name.length <= 255 && !name.startsWith(".") && !/[/\\\u0000]/.test(name);
 }
 
 /** A non-empty path text from a dialog answer, else null (cancelled). */

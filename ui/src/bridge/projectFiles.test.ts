@@ -36,11 +36,26 @@ describe("hostRenameProjectFile", () => {
 
 describe("lock answers", () => {
   it.each([
-    [{ held_by_other: true, holder_pid: 4242 }, { heldByOther: true, holderPid: 4242 }],
-    [{ held_by_other: false, holder_pid: 17 }, { heldByOther: false, holderPid: 17 }],
-    [{ held_by_other: "yes", holder_pid: "42" }, { heldByOther: false, holderPid: 0 }],
-    [{ held_by_other: true, holder_pid: -1 }, { heldByOther: true, holderPid: 0 }],
-    [{ held_by_other: true, holder_pid: 1.5 }, { heldByOther: true, holderPid: 0 }],
+    [
+      { held_by_other: true, holder_pid: 4242 },
+      { heldByOther: true, holderPid: 4242 },
+    ],
+    [
+      { held_by_other: false, holder_pid: 17 },
+      { heldByOther: false, holderPid: 17 },
+    ],
+    [
+      { held_by_other: "yes", holder_pid: "42" },
+      { heldByOther: false, holderPid: 0 },
+    ],
+    [
+      { held_by_other: true, holder_pid: -1 },
+      { heldByOther: true, holderPid: 0 },
+    ],
+    [
+      { held_by_other: true, holder_pid: 1.5 },
+      { heldByOther: true, holderPid: 0 },
+    ],
     [{ held_by_other: true }, { heldByOther: true, holderPid: 0 }],
     [null, { heldByOther: false, holderPid: 0 }],
   ])("%j → %j", (answer, state) => {

@@ -15,7 +15,12 @@ beforeEach(() => {
 
 describe("keeping the shell in step", () => {
   const cases: { label: string; send: () => Promise<void>; cmd: string; args: Record<string, unknown> }[] = [
-    { label: "a menu mark", send: () => hostSetMenuState({ cmd: "set_card_view", args: { active: "card-view-compact" } }), cmd: "set_card_view", args: { active: "card-view-compact" } },
+    {
+      label: "a menu mark",
+      send: () => hostSetMenuState({ cmd: "set_card_view", args: { active: "card-view-compact" } }),
+      cmd: "set_card_view",
+      args: { active: "card-view-compact" },
+    },
     { label: "the window theme", send: () => hostSetWindowTheme("dark"), cmd: "plugin:window|set_theme", args: { theme: "dark" } },
     { label: "the zoom", send: () => hostSetAppZoom(125), cmd: "set_app_zoom", args: { percent: 125 } },
     { label: "the minimum width", send: () => hostEnforceMinWidth(1400), cmd: "enforce_min_width", args: { width: 1400 } },

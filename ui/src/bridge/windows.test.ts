@@ -49,7 +49,13 @@ describe("openGuideWindow", () => {
 
 describe("hostOpenDashboard", () => {
   it.each([
-    [true, [["plugin:window|show", { label: "dashboard" }], ["plugin:window|set_focus", { label: "dashboard" }]]],
+    [
+      true,
+      [
+        ["plugin:window|show", { label: "dashboard" }],
+        ["plugin:window|set_focus", { label: "dashboard" }],
+      ],
+    ],
     [false, [["plugin:window|open_dashboard", {}]]],
   ])("dashboard open: %s", async (open, calls) => {
     if (open) shell.windows.add("dashboard");

@@ -40,7 +40,17 @@ export const ICON_PATHS = {
 export type IconName = keyof typeof ICON_PATHS;
 
 /** Strokes a list of paths as one icon; `size` defaults to the text's size so the icon sits in a line of text. */
-export function IconPaths({ paths, size = "1em", strokeWidth = 1.8, className }: { paths: readonly string[]; size?: string | number; strokeWidth?: number; className?: string }) {
+export function IconPaths({
+  paths,
+  size = "1em",
+  strokeWidth = 1.8,
+  className,
+}: {
+  paths: readonly string[];
+  size?: string | number;
+  strokeWidth?: number;
+  className?: string;
+}) {
   return (
     <svg
       className={className}
@@ -64,6 +74,16 @@ export function IconPaths({ paths, size = "1em", strokeWidth = 1.8, className }:
 }
 
 /** One of the shared icons, decorative: the control around it carries the words. */
-export function Icon({ name, size, strokeWidth = 2, className }: { name: IconName; size?: string | number; strokeWidth?: number; className?: string }) {
+export function Icon({
+  name,
+  size,
+  strokeWidth = 2,
+  className,
+}: {
+  name: IconName;
+  size?: string | number;
+  strokeWidth?: number;
+  className?: string;
+}) {
   return <IconPaths paths={ICON_PATHS[name]} size={size} strokeWidth={strokeWidth} className={className} />;
 }

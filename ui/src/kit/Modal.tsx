@@ -24,7 +24,8 @@ export interface ModalProps {
   children?: ReactNode;
 }
 
-const FOCUSABLE = 'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
+const FOCUSABLE =
+  'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
 /** A modal card over the page. */
 export function Modal({ title, subtitle, onDismiss, closeButton, width = 440, role = "dialog", className, children }: ModalProps) {

@@ -3,9 +3,30 @@
 
 /** The 24 card colours of the "Fill" and "Accent strip" rows, in order. */
 export const CARD_PALETTE_VIVID: readonly string[] = [
-  "#f1f5f9", "#f4f0e4", "#efe9e3", "#ffe08f", "#aaffc7", "#e7e1b1", "#bfddf0", "#ffcc55",
-  "#bcd9a2", "#99b898", "#81a6c6", "#1ec1cb", "#cd6c84", "#ec4899", "#dd5e3f", "#9d6638",
-  "#6c5b7b", "#605b51", "#4a4a4a", "#266210", "#872341", "#9b0f06", "#1d3866", "#1d1d1d",
+  "#f1f5f9",
+  "#f4f0e4",
+  "#efe9e3",
+  "#ffe08f",
+  "#aaffc7",
+  "#e7e1b1",
+  "#bfddf0",
+  "#ffcc55",
+  "#bcd9a2",
+  "#99b898",
+  "#81a6c6",
+  "#1ec1cb",
+  "#cd6c84",
+  "#ec4899",
+  "#dd5e3f",
+  "#9d6638",
+  "#6c5b7b",
+  "#605b51",
+  "#4a4a4a",
+  "#266210",
+  "#872341",
+  "#9b0f06",
+  "#1d3866",
+  "#1d1d1d",
 ];
 
 /** The six pastel card colours. */
@@ -13,9 +34,30 @@ export const CARD_PALETTE_PASTEL: readonly string[] = ["#fce7f3", "#ffedd5", "#f
 
 /** The 24 colours characters take by the hash of their name when the project gives them none. */
 export const CHARACTER_PALETTE: readonly string[] = [
-  "#b5616a", "#c07850", "#b89840", "#a89438", "#7a9450", "#508060", "#458070", "#488880",
-  "#488898", "#4a70a8", "#5a5ea0", "#7055a0", "#825098", "#924090", "#a84878", "#a84060",
-  "#8898aa", "#607080", "#78706a", "#a09890", "#c09838", "#306860", "#2a5888", "#623098",
+  "#b5616a",
+  "#c07850",
+  "#b89840",
+  "#a89438",
+  "#7a9450",
+  "#508060",
+  "#458070",
+  "#488880",
+  "#488898",
+  "#4a70a8",
+  "#5a5ea0",
+  "#7055a0",
+  "#825098",
+  "#924090",
+  "#a84878",
+  "#a84060",
+  "#8898aa",
+  "#607080",
+  "#78706a",
+  "#a09890",
+  "#c09838",
+  "#306860",
+  "#2a5888",
+  "#623098",
 ];
 
 // Source colours of type pills and the palette colour each is shown in.

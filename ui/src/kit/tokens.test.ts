@@ -32,7 +32,16 @@ const LIGHT = block(":root,");
 const DARK = { ...LIGHT, ...block(":root.theme-obsidian,") };
 
 const GROUNDS = ["--qm-surface", "--qm-raised", "--qm-overlay", "--qm-sunk", "--qm-paper"];
-const INKS = ["--qm-ink", "--qm-ink-soft", "--qm-muted", "--qm-accent", "--qm-accent-strong", "--qm-danger", "--qm-success", "--qm-warning"];
+const INKS = [
+  "--qm-ink",
+  "--qm-ink-soft",
+  "--qm-muted",
+  "--qm-accent",
+  "--qm-accent-strong",
+  "--qm-danger",
+  "--qm-success",
+  "--qm-warning",
+];
 
 describe("the chrome's colours", () => {
   it.each([

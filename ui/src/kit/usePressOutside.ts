@@ -12,7 +12,12 @@ export interface PressOutsideOptions {
 }
 
 /** Calls `close` on a mouse press outside `ref` while `open` is true. */
-export function usePressOutside(ref: RefObject<HTMLElement | null>, open: boolean, close: () => void, options: PressOutsideOptions = {}): void {
+export function usePressOutside(
+  ref: RefObject<HTMLElement | null>,
+  open: boolean,
+  close: () => void,
+  options: PressOutsideOptions = {},
+): void {
   useEffect(() => {
     if (!open) return;
     const onPress = (e: MouseEvent) => {

@@ -25,7 +25,14 @@ function fakeWindow() {
 describe("binding the menu's answers", () => {
   it.each<[string, string, unknown, keyof MenuActions, unknown, boolean]>([
     ["a table event notes the writer acted, then answers", "host-file-save", undefined, "save", undefined, true],
-    ["a table event passes its fixed argument", "host-view-mini-fanned", undefined, "setCardView", { height: "mini", spread: "fanned" }, true],
+    [
+      "a table event passes its fixed argument",
+      "host-view-mini-fanned",
+      undefined,
+      "setCardView",
+      { height: "mini", spread: "fanned" },
+      true,
+    ],
     ["a page event answers without noting", "host-open-recent", "/b/Draft.qlmr", "openRecent", "/b/Draft.qlmr", false],
     ["a page event reads its detail", "host-autosave-set", "0", "setAutosave", 0, false],
   ])("%s (%s)", (_what, event, detail, action, arg, noted) => {

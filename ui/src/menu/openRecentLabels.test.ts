@@ -17,7 +17,11 @@ describe("the labels of Open Recent", () => {
       ["Draft (A)", "Draft (B)", "Novel"],
     ],
     ["a name shared only once the extension is gone", [file("/x/Draft.qlmr"), file("/y/Draft.QLMR")], ["Draft (x)", "Draft (y)"]],
-    ["a shared name at the top of the disk has no folder to add", [file("/Draft.qlmr"), file("/home/Draft.qlmr")], ["Draft", "Draft (home)"]],
+    [
+      "a shared name at the top of the disk has no folder to add",
+      [file("/Draft.qlmr"), file("/home/Draft.qlmr")],
+      ["Draft", "Draft (home)"],
+    ],
     [
       "a file past the twelfth neither shows nor makes a label shared",
       [file("/a/Lone.qlmr"), ...Array.from({ length: 11 }, (_, i) => file(`/a/Other${i}.qlmr`)), file("/b/Lone.qlmr")],

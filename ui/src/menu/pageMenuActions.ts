@@ -17,7 +17,10 @@ export type MenuSession = Pick<
 /** The File menu's answers, the Autosave and Auto Backup choices and Add ▸ Board without a project, over the session. */
 export function sessionMenuActions(
   session: MenuSession,
-): Pick<MenuActions, "open" | "save" | "saveAs" | "closeProject" | "clearRecent" | "openRecent" | "setAutosave" | "setBackupSpacing" | "addBoard"> {
+): Pick<
+  MenuActions,
+  "open" | "save" | "saveAs" | "closeProject" | "clearRecent" | "openRecent" | "setAutosave" | "setBackupSpacing" | "addBoard"
+> {
   return {
     open: () => session.open(),
     save: () => session.save(),

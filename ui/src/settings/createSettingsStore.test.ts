@@ -198,7 +198,15 @@ describe("broken browser storage", () => {
     ["refuses writes", (fx) => ((fx.storage.failWrites = true), fx.deps)],
     ["refuses reads", (fx) => ((fx.storage.failReads = true), fx.deps)],
     ["is missing", (fx) => ({ ...fx.deps, storage: () => null })],
-    ["cannot be reached", (fx) => ({ ...fx.deps, storage: () => { throw new Error("SecurityError"); } })],
+    [
+      "cannot be reached",
+      (fx) => ({
+        ...fx.deps,
+        storage: () => {
+          throw new Error("SecurityError");
+        },
+      }),
+    ],
   ])("that %s leaves the change current in memory and in the file", async (_label, make) => {
     const store = createSettingsStore(make(f));
     expect(store.get()).toEqual(defaultSettings());
@@ -262,12 +270,40 @@ describe("initSettingsFromDisk", () => {
   });
 
   it.each<[string, { stored?: unknown; legacy?: Record<string, string>; file?: unknown; oldAutosave?: unknown }, AppSettings, boolean]>([
-    ["browser storage wins over the file", { stored: { general: { spellLang: "en-US" } }, file: fromFile }, withChanges((s) => (s.general.spellLang = "en-US")), false],
-    ["a fresh record is replaced by the file's", { file: { ...fromFile, appearance: { ...fromFile.appearance, zoom: 105 } } }, fromFile, true],
+    [
+      "browser storage wins over the file",
+      { stored: { general: { spellLang: "en-US" } }, file: fromFile },
+      withChanges((s) => (s.general.spellLang = "en-US")),
+      false,
+    ],
+    [
+      "a fresh record is replaced by the file's",
+      { file: { ...fromFile, appearance: { ...fromFile.appearance, zoom: 105 } } },
+      fromFile,
+      true,
+    ],
     ["the file replaces what the older keys gave", { legacy: { "qr-spell-lang": "en-US" }, file: fromFile }, fromFile, true],
-    ["a file that is a list counts as none; the older autosave file fills the autosave group", { file: [fromFile], oldAutosave: { enabled: false, intervalMin: 60, dailyDays: 1 } }, withChanges((s) => Object.assign(s.autosave, { enabled: false, intervalMin: 60 })), true],
-    ["the older autosave file leaves the other groups as the older keys gave them", { legacy: { "qr-spell-lang": "en-US" }, oldAutosave: { enabled: false } }, withChanges((s) => { s.general.spellLang = "en-US"; s.autosave.enabled = false; }), true],
-    ["with no file at all the fresh record is kept", { legacy: { "qr-spell-lang": "en-US" }, oldAutosave: "not an object" }, withChanges((s) => (s.general.spellLang = "en-US")), false],
+    [
+      "a file that is a list counts as none; the older autosave file fills the autosave group",
+      { file: [fromFile], oldAutosave: { enabled: false, intervalMin: 60, dailyDays: 1 } },
+      withChanges((s) => Object.assign(s.autosave, { enabled: false, intervalMin: 60 })),
+      true,
+    ],
+    [
+      "the older autosave file leaves the other groups as the older keys gave them",
+      { legacy: { "qr-spell-lang": "en-US" }, oldAutosave: { enabled: false } },
+      withChanges((s) => {
+        s.general.spellLang = "en-US";
+        s.autosave.enabled = false;
+      }),
+      true,
+    ],
+    [
+      "with no file at all the fresh record is kept",
+      { legacy: { "qr-spell-lang": "en-US" }, oldAutosave: "not an object" },
+      withChanges((s) => (s.general.spellLang = "en-US")),
+      false,
+    ],
   ])("%s", async (_label, given, expected, notifies) => {
     if (given.stored !== undefined) f.storage.items.set(KEY, JSON.stringify(given.stored));
     for (const [k, v] of Object.entries(given.legacy ?? {})) f.storage.items.set(k, v);

@@ -10,7 +10,9 @@ import { testRoot } from "../kit/testing/testRoot";
 const t = testRoot(() => localStorage.clear());
 
 function button(text: string): HTMLButtonElement {
-  const b = [...document.querySelectorAll("button")].find((x) => x.textContent?.trim() === text || x.querySelector(".qm-choice-label")?.textContent === text);
+  const b = [...document.querySelectorAll("button")].find(
+    (x) => x.textContent?.trim() === text || x.querySelector(".qm-choice-label")?.textContent === text,
+  );
   if (!b) throw new Error(`no button ${text} in ${[...document.querySelectorAll("button")].map((x) => x.textContent).join(" / ")}`);
   return b;
 }
@@ -115,7 +117,7 @@ describe("chapter names from a card's picker", () => {
     const field = document.querySelector(".qm-conflict input") as HTMLInputElement;
     act(() => {
       const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-      set.call(field, "<b>Camp</b> & \"Fire\"");
+      set.call(field, '<b>Camp</b> & "Fire"');
       field.dispatchEvent(new Event("input", { bubbles: true }));
     });
     click(button("Confirm"));
@@ -141,7 +143,14 @@ describe("the revision history on the page", () => {
 
   it("records settled versions, restores an earlier one with its cards, and one Ctrl+Z gives back the board as it was, field for field", async () => {
     vi.useFakeTimers();
-    const { active } = mount([testBoard([{ track: "Part One", card: "Arrival", note: "<p>Snow.</p>" }, { card: "Storm", chapter: "The Pass" }, { card: "Camp" }, { card: null }])]);
+    const { active } = mount([
+      testBoard([
+        { track: "Part One", card: "Arrival", note: "<p>Snow.</p>" },
+        { card: "Storm", chapter: "The Pass" },
+        { card: "Camp" },
+        { card: null },
+      ]),
+    ]);
     await settle();
     click(t.host.querySelector('[data-slot="1"] [aria-label="Delete from track"]')!);
     if (document.querySelector(".qm-modal-title")) click(button("Delete the card"));

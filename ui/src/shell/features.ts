@@ -7,8 +7,4 @@ import { stemPresetsFeature } from "../settings";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
 
-export const FEATURES: readonly FeatureRecord[] = [
-  stemPresetsFeature,
-  beatVersionsFeature,
-  revisionHistoryFeature,
-];
+export const FEATURES: readonly FeatureRecord[] = [stemPresetsFeature, beatVersionsFeature, revisionHistoryFeature];

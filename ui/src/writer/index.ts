@@ -6,4 +6,3 @@ export * from "./model";
 // Drafts, takes and beat versions; the Manuscript view.
 export * from "./versions";
 export * from "./manuscript";
-

@@ -15,10 +15,7 @@ export function printRuntimeTags(layout: PrintLayout): string {
   const data = layout.layout === "fixed" ? { layout: "fixed", pages: layout.pages } : { layout: "paged" };
   // "<" as an escape, so nothing in the data can close its block.
   const json = JSON.stringify(data).replace(/</g, "\\u003c");
-  const tags = [
-    `<script type="application/json" id="qm-print-layout">${json}</script>`,
-    `<script src="${PRINT_RUNTIME_SRC}"></script>`,
-  ];
+  const tags = [`<script type="application/json" id="qm-print-layout">${json}</script>`, `<script src="${PRINT_RUNTIME_SRC}"></script>`];
   if (layout.layout === "paged") tags.push(`<script src="${PAGED_ENGINE_SRC}"></script>`);
   return tags.join("\n");
 }

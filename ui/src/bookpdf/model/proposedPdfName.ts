@@ -3,6 +3,8 @@ const PATH_SEPARATORS = /[/:\\]/g;
 
 /** The file name offered in the save dialog: the name with "/", ":" and "\" made "-", "Book" when empty, plus ".pdf". */
 export function proposedPdfName(defaultName: string): string {
-  const name = String(defaultName ?? "").replace(PATH_SEPARATORS, "-").trim();
+  const name = String(defaultName ?? "")
+    .replace(PATH_SEPARATORS, "-")
+    .trim();
   return `${name || "Book"}.pdf`;
 }

@@ -65,7 +65,9 @@ export function bookBody(book: BookToSet, title: string): string {
   const author = typeof meta.author === "string" ? meta.author.trim() : "";
   const out: string[] = [];
   const shownTitle = title.trim() === "" ? "Untitled" : title;
-  out.push(`<section class="title-page"><h1>${escapeBookText(shownTitle)}</h1>${author ? `<p class="by">${escapeBookText(author)}</p>` : ""}</section>`);
+  out.push(
+    `<section class="title-page"><h1>${escapeBookText(shownTitle)}</h1>${author ? `<p class="by">${escapeBookText(author)}</p>` : ""}</section>`,
+  );
   const pages = migrateMatterPages(meta);
   for (const p of pages) if (p.kind === "front") out.push(matterSection(p));
   const separator = meta.separator === "hash" || meta.separator === undefined ? "#" : "\u00a0";

@@ -105,7 +105,9 @@ export function bookDocument(input: BookDocumentInput): string {
     ? printRuntimeTags({ layout: "paged" })
     : input.withoutScripts
       ? ""
-      : [input.previewScripts ?? "", `<script src="${escapeBookText(input.pagedSrc ?? PAGED_ENGINE_SRC)}"></script>`].filter(Boolean).join("\n");
+      : [input.previewScripts ?? "", `<script src="${escapeBookText(input.pagedSrc ?? PAGED_ENGINE_SRC)}"></script>`]
+          .filter(Boolean)
+          .join("\n");
   return [
     "<!doctype html>",
     '<html lang="en-GB" data-view="single">',

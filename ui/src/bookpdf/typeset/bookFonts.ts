@@ -47,11 +47,13 @@ export const FONT_PATH = "/fonts/";
 const SUBSETS: readonly { name: string; range: string }[] = [
   {
     name: "latin",
-    range: "U+0000-00FF,U+0131,U+0152-0153,U+02BB-02BC,U+02C6,U+02DA,U+02DC,U+0304,U+0308,U+0329,U+2000-206F,U+20AC,U+2122,U+2191,U+2193,U+2212,U+2215,U+FEFF,U+FFFD",
+    range:
+      "U+0000-00FF,U+0131,U+0152-0153,U+02BB-02BC,U+02C6,U+02DA,U+02DC,U+0304,U+0308,U+0329,U+2000-206F,U+20AC,U+2122,U+2191,U+2193,U+2212,U+2215,U+FEFF,U+FFFD",
   },
   {
     name: "latin-ext",
-    range: "U+0100-02BA,U+02BD-02C5,U+02C7-02CC,U+02CE-02D7,U+02DD-02FF,U+0304,U+0308,U+0329,U+1D00-1DBF,U+1E00-1E9F,U+1EF2-1EFF,U+2020,U+20A0-20AB,U+20AD-20C0,U+2113,U+2C60-2C7F,U+A720-A7FF",
+    range:
+      "U+0100-02BA,U+02BD-02C5,U+02C7-02CC,U+02CE-02D7,U+02DD-02FF,U+0304,U+0308,U+0329,U+1D00-1DBF,U+1E00-1E9F,U+1EF2-1EFF,U+2020,U+20A0-20AB,U+20AD-20C0,U+2113,U+2C60-2C7F,U+A720-A7FF",
   },
 ];
 
@@ -117,12 +119,19 @@ export function pageFontEnv(): FontEnv {
         }
         for (const rule of Array.from(rules)) {
           if (!(typeof CSSFontFaceRule !== "undefined" && rule instanceof CSSFontFaceRule)) continue;
-          out.push({ family: unquote(rule.style.getPropertyValue("font-family")), cssText: rule.cssText, base: sheet.href ?? document.baseURI });
+          out.push({
+            family: unquote(rule.style.getPropertyValue("font-family")),
+            cssText: rule.cssText,
+            base: sheet.href ?? document.baseURI,
+          });
         }
       }
       return out;
     },
-    base: typeof location !== "undefined" && /^[a-z][a-z0-9+.-]*:$/i.test(location.protocol) && location.origin !== "null" ? location.origin : "",
+    base:
+      typeof location !== "undefined" && /^[a-z][a-z0-9+.-]*:$/i.test(location.protocol) && location.origin !== "null"
+        ? location.origin
+        : "",
   };
 }
 

@@ -10,11 +10,27 @@ import { typesetBook } from "./typesetBook";
 const beat = (slotIdx: number, html: string, words = 2) => ({ slotIdx, stackIdx: null, title: "", html, isResearch: false, words });
 
 function book(chapters: Chapter[], meta: Partial<BookToSet["meta"]> = {}, style = "book"): BookToSet {
-  return { source: compileSourceOf(manuscriptFixture({ words: 100, chapters: 1 })), meta: { ...emptyCompileMeta(), ...meta }, style, chapters };
+  return {
+    source: compileSourceOf(manuscriptFixture({ words: 100, chapters: 1 })),
+    meta: { ...emptyCompileMeta(), ...meta },
+    style,
+    chapters,
+  };
 }
 
 function doc(over: Partial<BookDocumentInput> = {}): string {
-  return bookDocument({ body: "<p>x</p>", trim: "6x9", style: "book", insideIn: 0.5, chapterStart: "right", fontFamily: '"Georgia", serif', bookPt: 11, leading: "normal", faceCss: "", ...over });
+  return bookDocument({
+    body: "<p>x</p>",
+    trim: "6x9",
+    style: "book",
+    insideIn: 0.5,
+    chapterStart: "right",
+    fontFamily: '"Georgia", serif',
+    bookPt: 11,
+    leading: "normal",
+    faceCss: "",
+    ...over,
+  });
 }
 
 describe("book measures", () => {
@@ -63,7 +79,11 @@ describe("book measures", () => {
 describe("bookBody", () => {
   it.each([
     ["", " ", '<section class="title-page"><h1>Untitled</h1></section>'],
-    ["A <Tale> & \"More\"", "Ann & Bo", '<section class="title-page"><h1>A &lt;Tale&gt; &amp; &quot;More&quot;</h1><p class="by">Ann &amp; Bo</p></section>'],
+    [
+      'A <Tale> & "More"',
+      "Ann & Bo",
+      '<section class="title-page"><h1>A &lt;Tale&gt; &amp; &quot;More&quot;</h1><p class="by">Ann &amp; Bo</p></section>',
+    ],
   ])("title %j by %j", (title, author, expected) => {
     expect(bookBody(book([], { author }), title).split("\n")[0]).toBe(expected);
   });
@@ -78,14 +98,24 @@ describe("bookBody", () => {
       '<section class="chapter first"><h2 class="ch-num">Chapter One</h2><h3 class="ch-name">The &lt;Door&gt;</h3>' +
         '<p data-beat="0:-1" class="first">One.</p><p data-beat="0:-1">Two.</p><p class="sep">#</p><p data-beat="3:1" class="first">Three.</p></section>',
     );
-    expect(lines[2]).toBe('<section class="chapter"><h2 class="ch-num">Chapter Two</h2><h3 class="ch-name">Next</h3><p data-beat="5:-1" class="first">Four.</p></section>');
+    expect(lines[2]).toBe(
+      '<section class="chapter"><h2 class="ch-num">Chapter Two</h2><h3 class="ch-name">Next</h3><p data-beat="5:-1" class="first">Four.</p></section>',
+    );
     expect(bookBody(book(chapters, { separator: "blank" }), "T")).toContain('<p class="sep">\u00a0</p>');
   });
 
   it("places front and back matter around the chapters", () => {
     const pages = [
       { id: "mp-1-aaaaaa", kind: "back", title: "About", html: "<p>Bio</p>", align: "left", vertical: "top", size: "normal" },
-      { id: "mp-2-aaaaaa", kind: "front", title: "Ded", html: "<p>For <em>Bo</em></p>", align: "center", vertical: "middle", size: "small" },
+      {
+        id: "mp-2-aaaaaa",
+        kind: "front",
+        title: "Ded",
+        html: "<p>For <em>Bo</em></p>",
+        align: "center",
+        vertical: "middle",
+        size: "small",
+      },
     ] as const;
     const lines = bookBody(book([{ name: "A", beats: [beat(0, "<p>x</p>")] }], { pages: [...pages] }), "T").split("\n");
     expect(lines[1]).toBe('<section class="matter mp-center mp-middle mp-small"><p>For <em>Bo</em></p></section>');
@@ -136,9 +166,13 @@ describe("bookDocument", () => {
   it("carries no inline script: the print variant names its layout and loads the runtime and the engine", () => {
     const html = doc({ print: { bleedIn: 0 } });
     const scripts = [...html.matchAll(/<script([^>]*)>/g)].map((m) => m[1]);
-    expect(scripts).toEqual([' type="application/json" id="qm-print-layout"', ' src="/print/book-runtime.js"', ' src="/vendor/pagedjs/paged.polyfill.min.js"']);
+    expect(scripts).toEqual([
+      ' type="application/json" id="qm-print-layout"',
+      ' src="/print/book-runtime.js"',
+      ' src="/vendor/pagedjs/paged.polyfill.min.js"',
+    ]);
     expect(doc()).not.toContain("book-runtime.js");
-    expect(doc()).toContain('grid-template-columns: 576px;');
+    expect(doc()).toContain("grid-template-columns: 576px;");
   });
 
   it("leaves the engine out of a screen document whose preview loads it, so the book is not paginated twice", () => {
@@ -152,7 +186,17 @@ describe("bookDocument", () => {
 
   it("gives the same text for the same book and settings", () => {
     const board = manuscriptFixture({ words: 2000, chapters: 3 });
-    const opts = { book: { source: compileSourceOf(board), meta: emptyCompileMeta(), style: "book" }, title: "T", trim: "a5", bookFont: null, writingFont: "Georgia, serif", bookPt: 11, leading: "loose", chapterStart: "right", print: { bleedIn: 0 } };
+    const opts = {
+      book: { source: compileSourceOf(board), meta: emptyCompileMeta(), style: "book" },
+      title: "T",
+      trim: "a5",
+      bookFont: null,
+      writingFont: "Georgia, serif",
+      bookPt: 11,
+      leading: "loose",
+      chapterStart: "right",
+      print: { bleedIn: 0 },
+    };
     const a = typesetBook(opts);
     expect(typesetBook(opts).html).toBe(a.html);
     expect(a.widthIn).toBeCloseTo(148 / 25.4, 9);
@@ -182,13 +226,21 @@ describe("embedBookFont", () => {
   it("takes a page's own faces with absolute addresses, and custom properties from the page", () => {
     const env: FontEnv = {
       cssVar: (name) => (name === "--font-book" ? '"House Serif", serif' : ""),
-      faceRules: () => [{ family: "House Serif", cssText: '@font-face { font-family: "House Serif"; src: url("../f/house.woff2"); }', base: "app://localhost/assets/index.css" }],
+      faceRules: () => [
+        {
+          family: "House Serif",
+          cssText: '@font-face { font-family: "House Serif"; src: url("../f/house.woff2"); }',
+          base: "app://localhost/assets/index.css",
+        },
+      ],
       base: "app://localhost",
     };
     const font = embedBookFont("var(--font-book)", env);
     expect(font.family).toBe('"House Serif", serif');
     expect(font.faceCss).toBe('@font-face { font-family: "House Serif"; src: url("app://localhost/f/house.woff2"); }');
     expect(familyNames("var(--unset), Georgia", env)).toEqual(["serif", "Georgia"]);
-    expect(absoluteUrls("url(a.woff2) url('/b.woff2')", "app://localhost/x/y.css")).toBe('url("app://localhost/x/a.woff2") url("app://localhost/b.woff2")');
+    expect(absoluteUrls("url(a.woff2) url('/b.woff2')", "app://localhost/x/y.css")).toBe(
+      'url("app://localhost/x/a.woff2") url("app://localhost/b.woff2")',
+    );
   });
 });

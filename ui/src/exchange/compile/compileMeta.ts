@@ -80,7 +80,14 @@ function paragraphsOf(text: string): string[] {
     .map((l) => `<p>${escapeHtml(l)}</p>`);
 }
 
-function page(kind: MatterPage["kind"], title: string, html: string, align: MatterPage["align"], vertical: MatterPage["vertical"], size: MatterPage["size"]): MatterPage {
+function page(
+  kind: MatterPage["kind"],
+  title: string,
+  html: string,
+  align: MatterPage["align"],
+  vertical: MatterPage["vertical"],
+  size: MatterPage["size"],
+): MatterPage {
   return { id: mintPageId(), kind, title, html, align, vertical, size };
 }
 
@@ -144,7 +151,12 @@ export function normaliseCompileMeta(raw: unknown): CompileMeta {
   const base = emptyCompileMeta();
   if (!raw || typeof raw !== "object" || Array.isArray(raw)) return base;
   const r = raw as Record<string, unknown>;
-  const pages = Array.isArray(r.pages) ? r.pages.map(normaliseMatterPage).filter((p): p is MatterPage => p !== null).slice(0, PAGE_LIMIT) : [];
+  const pages = Array.isArray(r.pages)
+    ? r.pages
+        .map(normaliseMatterPage)
+        .filter((p): p is MatterPage => p !== null)
+        .slice(0, PAGE_LIMIT)
+    : [];
   const out: CompileMeta = {
     author: cut(r.author, SHORT_LIMIT),
     contact: cut(r.contact, TEXT_LIMIT),

@@ -4,7 +4,16 @@ import { extractBeatId } from "../../writer/model";
 import { chapterHeadingLines } from "./chapterHeadings";
 import { migrateMatterPages, normaliseCompileMeta, scriptPaperOf } from "./compileMeta";
 import { noticeLine, safeCompileFilename, scriptParasWithContd } from "./compileInput";
-import { beatKeyOf, buildBoardOrder, buildChapters, compileSourceOf, excludedTracks, migrateStackModes, totalCompiledWords, type Chapter } from "./compileOrder";
+import {
+  beatKeyOf,
+  buildBoardOrder,
+  buildChapters,
+  compileSourceOf,
+  excludedTracks,
+  migrateStackModes,
+  totalCompiledWords,
+  type Chapter,
+} from "./compileOrder";
 import { buildExportSnapshot, ensureBeatIds, findOpenGaps, normaliseExportSnapshots, textHash } from "./exportSnapshot";
 import { paraText } from "./noteToParas";
 
@@ -29,7 +38,12 @@ function fixtureBoard(): Board {
     stackChapterTags: [null, [null, null], null, null, null, null],
     chapterOrder: ["End", "Beginning"],
     chapterSlotOrder: { Beginning: [3, 0] },
-    chapterBeatOrder: { End: [{ slotIdx: 1, stackIdx: 1 }, { slotIdx: 1, stackIdx: 0 }] },
+    chapterBeatOrder: {
+      End: [
+        { slotIdx: 1, stackIdx: 1 },
+        { slotIdx: 1, stackIdx: 0 },
+      ],
+    },
   };
 }
 
@@ -49,7 +63,10 @@ describe("reading order", () => {
   it("chapters follow the chapter order and the orders within each chapter", () => {
     const chapters = buildChapters(source);
     expect(chapters.map((c) => c.name)).toEqual(["End", "Beginning"]);
-    expect(chapters.map(keys)).toEqual([["1:-1", "1:1", "1:0"], ["3:-1", "0:-1"]]);
+    expect(chapters.map(keys)).toEqual([
+      ["1:-1", "1:1", "1:0"],
+      ["3:-1", "0:-1"],
+    ]);
   });
 
   it("counts words per beat and in all", () => {
@@ -96,12 +113,20 @@ describe("chapterHeadingLines", () => {
 
 describe("matter pages", () => {
   it("keeps the settings' own pages", () => {
-    const pages = [{ id: "mp-1-abcdef", kind: "front", title: "T", html: "<p>x</p>", align: "left", vertical: "top", size: "large" }] as const;
+    const pages = [
+      { id: "mp-1-abcdef", kind: "front", title: "T", html: "<p>x</p>", align: "left", vertical: "top", size: "large" },
+    ] as const;
     expect(migrateMatterPages({ pages: [...pages], dedication: "ignored" })).toEqual(pages);
   });
 
   it("builds pages from the older fields, escaping their text", () => {
-    const pages = migrateMatterPages({ author: " Ann Lee ", copyrightPage: "© 2024 <A&B>\n\nAll rights", dedication: "  ", acknowledgements: "Thanks", alsoBy: "Book One" });
+    const pages = migrateMatterPages({
+      author: " Ann Lee ",
+      copyrightPage: "© 2024 <A&B>\n\nAll rights",
+      dedication: "  ",
+      acknowledgements: "Thanks",
+      alsoBy: "Book One",
+    });
     expect(pages.map((p) => [p.kind, p.title, p.align, p.vertical, p.size])).toEqual([
       ["front", "Copyright", "center", "middle", "small"],
       ["back", "Acknowledgements", "left", "top", "normal"],
@@ -121,8 +146,23 @@ describe("matter pages", () => {
   });
 
   it("normalises stored settings", () => {
-    const meta = normaliseCompileMeta({ author: 7, headingStyle: "roman", separator: "blank", font: "courier", includeToc: "yes", scriptPaper: "a4", pages: [{ kind: "back", html: "<p>x</p>", size: "huge" }, "junk"] });
-    expect(meta).toMatchObject({ author: "", headingStyle: "number", separator: "blank", font: "courier", includeToc: false, scriptPaper: "a4" });
+    const meta = normaliseCompileMeta({
+      author: 7,
+      headingStyle: "roman",
+      separator: "blank",
+      font: "courier",
+      includeToc: "yes",
+      scriptPaper: "a4",
+      pages: [{ kind: "back", html: "<p>x</p>", size: "huge" }, "junk"],
+    });
+    expect(meta).toMatchObject({
+      author: "",
+      headingStyle: "number",
+      separator: "blank",
+      font: "courier",
+      includeToc: false,
+      scriptPaper: "a4",
+    });
     expect(meta.pages).toHaveLength(1);
     expect(meta.pages[0]).toMatchObject({ kind: "back", size: "normal", align: "center", vertical: "middle" });
   });
@@ -146,7 +186,12 @@ describe("export fingerprints", () => {
   const beat = (slotIdx: number, html: string) => ({ slotIdx, stackIdx: null, title: `S${slotIdx}`, html, isResearch: false, words: 2 });
 
   it("mints beat ids only for beats with text and none yet", () => {
-    const chapters: Chapter[] = [{ name: null, beats: [beat(0, "<p>Has text</p>"), beat(1, ""), beat(2, '<span data-beat-id="kept-1" style="display:none"></span><p>x</p>')] }];
+    const chapters: Chapter[] = [
+      {
+        name: null,
+        beats: [beat(0, "<p>Has text</p>"), beat(1, ""), beat(2, '<span data-beat-id="kept-1" style="display:none"></span><p>x</p>')],
+      },
+    ];
     let n = 0;
     const { chapters: out, mints } = ensureBeatIds(chapters, () => `new-${++n}`);
     expect(mints.map((m) => [m.slotIdx, extractBeatId(m.html)])).toEqual([[0, "new-1"]]);
@@ -154,14 +199,36 @@ describe("export fingerprints", () => {
   });
 
   it("snapshots every beat with an id", () => {
-    const chapters: Chapter[] = [{ name: "A", beats: [beat(0, '<span data-beat-id="id-1" style="display:none"></span><p>One   two</p>'), beat(1, "<p>none</p>")] }];
+    const chapters: Chapter[] = [
+      { name: "A", beats: [beat(0, '<span data-beat-id="id-1" style="display:none"></span><p>One   two</p>'), beat(1, "<p>none</p>")] },
+    ];
     const snap = buildExportSnapshot(chapters, () => "draft2", "T", "exp-1", "2024-01-02T03:04:05.000Z");
-    expect(snap).toEqual({ exportId: "exp-1", at: "2024-01-02T03:04:05.000Z", title: "T", beats: [{ id: "id-1", stage: "draft2", hash: textHash("One two"), words: 2 }] });
+    expect(snap).toEqual({
+      exportId: "exp-1",
+      at: "2024-01-02T03:04:05.000Z",
+      title: "T",
+      beats: [{ id: "id-1", stage: "draft2", hash: textHash("One two"), words: 2 }],
+    });
   });
 
   it("keeps the three newest well-formed snapshots", () => {
-    const s = (id: string, at: string) => ({ exportId: id, at, title: "t", beats: [{ id: "b1", stage: "draft1", hash: "0123456789abcdef", words: 3 }, { id: "../x", hash: "zz" }] });
-    const out = normaliseExportSnapshots([s("a", "2024-01-01T00:00:00Z"), s("b", "2024-03-01T00:00:00Z"), { exportId: "bad id" }, s("c", "2024-02-01T00:00:00Z"), s("d", "2024-04-01T00:00:00Z"), s("e", "not a date")]);
+    const s = (id: string, at: string) => ({
+      exportId: id,
+      at,
+      title: "t",
+      beats: [
+        { id: "b1", stage: "draft1", hash: "0123456789abcdef", words: 3 },
+        { id: "../x", hash: "zz" },
+      ],
+    });
+    const out = normaliseExportSnapshots([
+      s("a", "2024-01-01T00:00:00Z"),
+      s("b", "2024-03-01T00:00:00Z"),
+      { exportId: "bad id" },
+      s("c", "2024-02-01T00:00:00Z"),
+      s("d", "2024-04-01T00:00:00Z"),
+      s("e", "not a date"),
+    ]);
     expect(out.map((x) => x.exportId)).toEqual(["d", "b", "c"]);
     expect(out[0].beats).toEqual([{ id: "b1", stage: "draft1", hash: "0123456789abcdef", words: 3 }]);
   });
@@ -169,7 +236,13 @@ describe("export fingerprints", () => {
   it("finds open gaps outside research", () => {
     const gap = '<span class="bw-gap" data-gap-id="g1">[…]</span>';
     const chapters: Chapter[] = [
-      { name: null, beats: [{ ...beat(0, `<p>${gap}${gap}</p>`), title: " " }, { ...beat(1, `<p>${gap}</p>`), isResearch: true }] },
+      {
+        name: null,
+        beats: [
+          { ...beat(0, `<p>${gap}${gap}</p>`), title: " " },
+          { ...beat(1, `<p>${gap}</p>`), isResearch: true },
+        ],
+      },
       { name: "Two", beats: [beat(2, `<p>${gap}</p>`)] },
     ];
     expect(findOpenGaps(chapters)).toEqual([
@@ -202,10 +275,19 @@ describe("compile helpers", () => {
   it("adds (CONT'D) to a cue that repeats the speaker across beats of a scene, not after a new heading", () => {
     const b = (slotIdx: number, html: string) => ({ slotIdx, stackIdx: null, title: "", html, isResearch: false, words: 1 });
     const chapters: Chapter[] = [
-      { name: "A", beats: [b(0, '<p class="s-slug">INT. A</p><p class="s-char">ANA</p><p class="s-dial">Hi.</p>'), b(1, '<p class="s-action">She waits.</p><p class="s-char">ANA</p><p class="s-dial">Well?</p>')] },
+      {
+        name: "A",
+        beats: [
+          b(0, '<p class="s-slug">INT. A</p><p class="s-char">ANA</p><p class="s-dial">Hi.</p>'),
+          b(1, '<p class="s-action">She waits.</p><p class="s-char">ANA</p><p class="s-dial">Well?</p>'),
+        ],
+      },
       { name: "B", beats: [b(2, '<p class="s-slug">EXT. B</p><p class="s-char">ANA</p><p class="s-dial">Out.</p>')] },
     ];
-    const cues = scriptParasWithContd(chapters).flat().filter((p) => p.el === "s-char").map(paraText);
+    const cues = scriptParasWithContd(chapters)
+      .flat()
+      .filter((p) => p.el === "s-char")
+      .map(paraText);
     expect(cues).toEqual(["ANA", "ANA (CONT'D)", "ANA"]);
   });
 });

@@ -39,7 +39,11 @@ export function coverKey(dataUrl: string): string {
 }
 
 /** The cover to show: none when removed elsewhere, the local one when set elsewhere, else a newer thumbnail from elsewhere, else the local one. */
-export function shownCover(local: string | null, remote: CoverThumbRecord | null | undefined, pending?: PendingCover | null): string | null {
+export function shownCover(
+  local: string | null,
+  remote: CoverThumbRecord | null | undefined,
+  pending?: PendingCover | null,
+): string | null {
   if (pending === "removed") return null;
   if (pending === "set") return local;
   if (remote && typeof remote.src === "string" && remote.src !== "" && (!local || remote.key !== coverKey(local))) return remote.src;
@@ -76,7 +80,10 @@ export function pendingCoverKey(ns: string, boardId: string): string {
 }
 
 /** The entries of one namespace, by board id, and the record without them. */
-export function takePendingCovers(record: Readonly<Record<string, PendingCover>>, ns: string): { mine: Record<string, PendingCover>; rest: Record<string, PendingCover> } {
+export function takePendingCovers(
+  record: Readonly<Record<string, PendingCover>>,
+  ns: string,
+): { mine: Record<string, PendingCover>; rest: Record<string, PendingCover> } {
   const mine: Record<string, PendingCover> = {};
   const rest: Record<string, PendingCover> = {};
   const prefix = `${ns}:`;

@@ -131,9 +131,7 @@ function collapseRuns(runs: Run[]): Run[] {
 }
 
 type Token =
-  | { kind: "text"; text: string }
-  | { kind: "start"; name: string; attrs: Attrs; selfClosing: boolean }
-  | { kind: "end"; name: string };
+  { kind: "text"; text: string } | { kind: "start"; name: string; attrs: Attrs; selfClosing: boolean } | { kind: "end"; name: string };
 
 const TAG = /<(\/?)([A-Za-z][A-Za-z0-9:-]*)((?:\s+[^\s"'<>/=]+(?:\s*=\s*(?:"[^"]*"|'[^']*'|[^\s"'=<>`]+))?)*)\s*(\/?)>/y;
 

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { breakLines, LINES_PER_PAGE, paginateScript, scriptPageBox, splitAtSentence, type ScriptLine, type ScriptPage } from "./paginateScript";
+import {
+  breakLines,
+  LINES_PER_PAGE,
+  paginateScript,
+  scriptPageBox,
+  splitAtSentence,
+  type ScriptLine,
+  type ScriptPage,
+} from "./paginateScript";
 
 // The action column of a screenplay holds 61 characters.
 const ACTION_COLS = 61;
@@ -74,7 +82,10 @@ describe("paginateScript", () => {
     expect(second.lines[0]).toEqual({ el: "s-char", text: "ANA (CONT'D)", contd: true, key: "1:-1" });
     expect(counted(first)).toBeLessThanOrEqual(54);
     // Every dialogue line is printed once, in order.
-    const dial = [...first.lines, ...second.lines].filter((l) => l.el === "s-dial").map((l) => l.text).join(" ");
+    const dial = [...first.lines, ...second.lines]
+      .filter((l) => l.el === "s-dial")
+      .map((l) => l.text)
+      .join(" ");
     expect(dial).toBe(breakLines(dialogueSentences(14), 35).join(" "));
   });
 
@@ -101,7 +112,10 @@ describe("paginateScript", () => {
   it("splits a long action at a sentence with at least three lines on the page", () => {
     const sentence = (k: number) => `${"Word".repeat(14)}${k} and then a little more happens here.`;
     const action = Array.from({ length: 8 }, (_, k) => sentence(k)).join(" ");
-    const pages = paginateScript([{ el: "s-action", text: actionOfLines(47) }, { el: "s-action", text: action }]);
+    const pages = paginateScript([
+      { el: "s-action", text: actionOfLines(47) },
+      { el: "s-action", text: action },
+    ]);
     const tail = pages[0].lines.slice(48);
     expect(tail.length).toBeGreaterThanOrEqual(3);
     expect(counted(pages[0])).toBeLessThanOrEqual(54);
@@ -110,8 +124,15 @@ describe("paginateScript", () => {
   });
 
   it("counts blank lines before an element only below other lines", () => {
-    const pages = paginateScript([{ el: "s-slug", text: "INT. A" }, { el: "s-action", text: "Go." }]);
-    expect(pages[0].lines.map((l) => [l.el, l.text])).toEqual([["s-slug", "INT. A"], ["s-action", ""], ["s-action", "Go."]]);
+    const pages = paginateScript([
+      { el: "s-slug", text: "INT. A" },
+      { el: "s-action", text: "Go." },
+    ]);
+    expect(pages[0].lines.map((l) => [l.el, l.text])).toEqual([
+      ["s-slug", "INT. A"],
+      ["s-action", ""],
+      ["s-action", "Go."],
+    ]);
   });
 
   it("marks a cue that repeats the speaker, for screenplays only", () => {

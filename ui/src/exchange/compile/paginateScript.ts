@@ -111,7 +111,13 @@ function sentencesOf(text: string): string[] {
  * The element's text split at a sentence so that the head takes at most `max`
  * and at least `min` lines and the tail at least two; null when no such split exists.
  */
-export function splitAtSentence(text: string, width: number, caps: boolean, max: number, min: number): { head: string[]; tail: string[] } | null {
+export function splitAtSentence(
+  text: string,
+  width: number,
+  caps: boolean,
+  max: number,
+  min: number,
+): { head: string[]; tail: string[] } | null {
   const sentences = sentencesOf(text);
   for (let k = sentences.length - 1; k >= 1; k--) {
     const head = breakLines(sentences.slice(0, k).join(""), width, caps);
@@ -135,9 +141,7 @@ interface Elem {
   autoContd: boolean;
 }
 
-type Unit =
-  | { kind: "block"; elem: Elem; whole: boolean }
-  | { kind: "speech"; cue: Elem; parts: Elem[]; continued: boolean };
+type Unit = { kind: "block"; elem: Elem; whole: boolean } | { kind: "speech"; cue: Elem; parts: Elem[]; continued: boolean };
 
 function blankFree(elem: Elem): Elem {
   return { ...elem, blank: 0 };
@@ -163,7 +167,16 @@ function unitsOf(lines: readonly ScriptLine[], style: string): Unit[] {
     } else {
       broken = breakLines(l.text, width, g.caps);
     }
-    const elem: Elem = { el: l.el, text: g.caps ? l.text.toUpperCase() : l.text, key: l.key, lines: broken, blank: g.blankBefore, width, caps: g.caps, autoContd: marks[k] };
+    const elem: Elem = {
+      el: l.el,
+      text: g.caps ? l.text.toUpperCase() : l.text,
+      key: l.key,
+      lines: broken,
+      blank: g.blankBefore,
+      width,
+      caps: g.caps,
+      autoContd: marks[k],
+    };
     if (l.el === "s-char") {
       speech = { kind: "speech", cue: elem, parts: [], continued: false };
       units.push(speech);
@@ -243,7 +256,8 @@ class Pager {
   /** Takes the last whole unit off this page, when something stays on the page without it. */
   takeBackLast(): Unit | null {
     const last = this.starts[this.starts.length - 1];
-    if (!last || last.at === 0 || last.unit.kind === "speech" && last.unit.continued || last.unit.kind === "block" && !last.unit.whole) return null;
+    if (!last || last.at === 0 || (last.unit.kind === "speech" && last.unit.continued) || (last.unit.kind === "block" && !last.unit.whole))
+      return null;
     this.lines.length = last.at;
     this.counted = last.counted;
     this.starts.pop();
@@ -319,7 +333,11 @@ function placeSplitSpeech(unit: Extract<Unit, { kind: "speech" }>, split: Speech
 }
 
 /** Screenplay lines broken into pages of `linesPerPage` lines (54 unless given). */
-export function paginateScript(lines: readonly ScriptLine[], style: string = "script", linesPerPage: number = LINES_PER_PAGE): ScriptPage[] {
+export function paginateScript(
+  lines: readonly ScriptLine[],
+  style: string = "script",
+  linesPerPage: number = LINES_PER_PAGE,
+): ScriptPage[] {
   const perPage = Math.max(4, Math.floor(linesPerPage) || LINES_PER_PAGE);
   const queue = unitsOf(lines, style);
   const pager = new Pager(perPage);

@@ -48,12 +48,27 @@ describe.skipIf(!hasOffice)("Word documents in an office suite", () => {
 
   beforeAll(() => {
     dir = mkdtempSync(join(tmpdir(), "qm-docx-"));
-    const review = compileDocx({ title: "Review <&> Copy", meta, writingStyle: "book", chapters, anchors: true, exportId: "exp-20240102", trackChanges: true, watermark: { name: "Bo", email: "", draft: true } });
+    const review = compileDocx({
+      title: "Review <&> Copy",
+      meta,
+      writingStyle: "book",
+      chapters,
+      anchors: true,
+      exportId: "exp-20240102",
+      trackChanges: true,
+      watermark: { name: "Bo", email: "", draft: true },
+    });
     writeFileSync(join(dir, "review.docx"), review);
     const script = manuscriptFixture({ words: 1500, chapters: 2, scenesPerChapter: 3, style: "script", seed: 5 });
     const scriptChapters = buildChapters(compileSourceOf(script));
-    writeFileSync(join(dir, "script-a4.docx"), compileDocx({ title: "Night Script", meta, writingStyle: "script", scriptPaper: "a4", chapters: scriptChapters }));
-    writeFileSync(join(dir, "script-letter.docx"), compileDocx({ title: "Night Script", meta, writingStyle: "script", scriptPaper: "letter", chapters: scriptChapters }));
+    writeFileSync(
+      join(dir, "script-a4.docx"),
+      compileDocx({ title: "Night Script", meta, writingStyle: "script", scriptPaper: "a4", chapters: scriptChapters }),
+    );
+    writeFileSync(
+      join(dir, "script-letter.docx"),
+      compileDocx({ title: "Night Script", meta, writingStyle: "script", scriptPaper: "letter", chapters: scriptChapters }),
+    );
     for (const name of ["review", "script-a4", "script-letter"]) convert(join(dir, `${name}.docx`), "pdf", join(dir, "pdf"));
     convert(join(dir, "review.docx"), "txt:Text", join(dir, "txt"));
     convert(join(dir, "review.docx"), "docx:MS Word 2007 XML", join(dir, "again"));
@@ -66,7 +81,10 @@ describe.skipIf(!hasOffice)("Word documents in an office suite", () => {
   it("keeps every scene, in order, and the headings and title", () => {
     const text = readFileSync(join(dir, "txt", "review.txt"), "utf8");
     const marks = Array.from({ length: scenes }, (_, k) => sceneMarks(k + 1));
-    const at = inOrder(text, marks.flatMap((m) => [m.first, m.last]));
+    const at = inOrder(
+      text,
+      marks.flatMap((m) => [m.first, m.last]),
+    );
     expect(at.every((p) => p >= 0)).toBe(true);
     expect([...at].sort((a, b) => a - b)).toEqual(at);
     expect(text).toContain("REVIEW <&> COPY");
@@ -86,7 +104,9 @@ describe.skipIf(!hasOffice)("Word documents in an office suite", () => {
     const files = unzipSync(new Uint8Array(readFileSync(join(dir, "again", "review.docx"))));
     const doc = strFromU8(files["word/document.xml"]);
     // The suite may write a bookmark's start again where its range crosses a page, so names are read once each.
-    const names = [...new Set([...doc.matchAll(/<w:bookmarkStart [^>]*w:name="([^"]+)"/g)].map((m) => m[1]).filter((n) => n.startsWith("b")))];
+    const names = [
+      ...new Set([...doc.matchAll(/<w:bookmarkStart [^>]*w:name="([^"]+)"/g)].map((m) => m[1]).filter((n) => n.startsWith("b"))),
+    ];
     const expected = chapters.flatMap((c) => c.beats.map((b) => bookmarkNameOf(extractBeatId(b.html))));
     expect(names).toEqual(expected);
     expect(strFromU8(files["docProps/custom.xml"])).toMatch(/name="QuillmereExportId"[^]*exp-20240102/);

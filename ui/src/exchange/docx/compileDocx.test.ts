@@ -74,7 +74,15 @@ describe("compileDocx parts", () => {
     ["an export id without anchors", { anchors: false, exportId: "exp-7" }, []],
   ] as const)("%s", (_label, over, extra) => {
     const p = parts(compileDocx(input(over)));
-    const plainParts = ["[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "word/_rels/document.xml.rels", "word/document.xml", "word/header1.xml", "word/styles.xml"];
+    const plainParts = [
+      "[Content_Types].xml",
+      "_rels/.rels",
+      "docProps/core.xml",
+      "word/_rels/document.xml.rels",
+      "word/document.xml",
+      "word/header1.xml",
+      "word/styles.xml",
+    ];
     expect(Object.keys(p).sort()).toEqual([...plainParts, ...extra].sort());
     const types = p["[Content_Types].xml"];
     const packageRels = p["_rels/.rels"];
@@ -86,7 +94,9 @@ describe("compileDocx parts", () => {
 
   it("writes the export id, the bookmarks and revision tracking into a review copy", () => {
     const long = "y".repeat(41);
-    const chapters: Chapter[] = [{ name: "One", beats: [beat(0, withId(ID_A, "<p>a</p><p>b</p>")), beat(1, withId(long, "<p>c</p>")), beat(2, "<p>d</p>")] }];
+    const chapters: Chapter[] = [
+      { name: "One", beats: [beat(0, withId(ID_A, "<p>a</p><p>b</p>")), beat(1, withId(long, "<p>c</p>")), beat(2, "<p>d</p>")] },
+    ];
     const p = parts(compileDocx(input({ chapters, anchors: true, exportId: "exp-42", trackChanges: true })));
     expect(p["docProps/custom.xml"]).toContain('name="QuillmereExportId"><vt:lpwstr>exp-42</vt:lpwstr>');
     expect(p["word/settings.xml"]).toContain("<w:trackRevisions/>");
@@ -98,7 +108,14 @@ describe("compileDocx parts", () => {
   });
 
   it("escapes every text that goes into XML", () => {
-    const p = parts(compileDocx(input({ title: `Tom & "Jerry" <3`, chapters: [{ name: "A <b>&", beats: [beat(0, "<p>x &lt;i&gt; y\u0001</p>")] }] }, { author: "O'Neil <A&B>", headingStyle: "name" })));
+    const p = parts(
+      compileDocx(
+        input(
+          { title: `Tom & "Jerry" <3`, chapters: [{ name: "A <b>&", beats: [beat(0, "<p>x &lt;i&gt; y\u0001</p>")] }] },
+          { author: "O'Neil <A&B>", headingStyle: "name" },
+        ),
+      ),
+    );
     expect(p["docProps/core.xml"]).toContain("<dc:title>Tom &amp; &quot;Jerry&quot; &lt;3</dc:title>");
     expect(p["docProps/core.xml"]).toContain("<dc:creator>O&apos;Neil &lt;A&amp;B&gt;</dc:creator>");
     expect(body(p)).toContain(">A &lt;b&gt;&amp;</w:t>");
@@ -132,7 +149,9 @@ describe("compileDocx parts", () => {
       { name: "Departure", beats: [beat(1, "<p>two</p>")] },
     ];
     const doc = body(parts(compileDocx(input({ chapters }, { headingStyle: "both", separator: "blank" }))));
-    const h1 = [...doc.matchAll(/<w:pStyle w:val="Heading1"\/><w:pageBreakBefore\/>[^]*?<w:t xml:space="preserve">([^<]*)</g)].map((m) => m[1]);
+    const h1 = [...doc.matchAll(/<w:pStyle w:val="Heading1"\/><w:pageBreakBefore\/>[^]*?<w:t xml:space="preserve">([^<]*)</g)].map(
+      (m) => m[1],
+    );
     const h2 = [...doc.matchAll(/<w:pStyle w:val="Heading2"\/>[^]*?<w:t xml:space="preserve">([^<]*)</g)].map((m) => m[1]);
     expect(h1).toEqual(["Chapter One", "Chapter Two"]);
     expect(h2).toEqual(["Arrival", "Departure"]);
@@ -145,10 +164,27 @@ describe("compileDocx parts", () => {
     const plain = body(parts(compileDocx(input({ writingStyle: "plain" }))));
     expect(plain).toContain('<w:spacing w:after="180" w:line="480" w:lineRule="auto"/></w:pPr>');
     const script = parts(
-      compileDocx(input({ writingStyle: "script", chapters: [{ name: "S", beats: [beat(0, '<p class="s-slug">int. hall</p><p class="s-char">ana</p><p class="s-dial">Hi.</p><p class="s-char">ana</p><p class="s-dial">Again.</p>')] }] })),
+      compileDocx(
+        input({
+          writingStyle: "script",
+          chapters: [
+            {
+              name: "S",
+              beats: [
+                beat(
+                  0,
+                  '<p class="s-slug">int. hall</p><p class="s-char">ana</p><p class="s-dial">Hi.</p><p class="s-char">ana</p><p class="s-dial">Again.</p>',
+                ),
+              ],
+            },
+          ],
+        }),
+      ),
     );
     const doc = body(script);
-    expect(doc).toContain('<w:spacing w:before="240" w:line="240" w:lineRule="exact"/><w:ind w:left="3168"/></w:pPr><w:r><w:rPr><w:caps/></w:rPr><w:t xml:space="preserve">ana</w:t></w:r><w:r><w:rPr><w:caps/></w:rPr><w:t xml:space="preserve"> (CONT&apos;D)</w:t>');
+    expect(doc).toContain(
+      '<w:spacing w:before="240" w:line="240" w:lineRule="exact"/><w:ind w:left="3168"/></w:pPr><w:r><w:rPr><w:caps/></w:rPr><w:t xml:space="preserve">ana</w:t></w:r><w:r><w:rPr><w:caps/></w:rPr><w:t xml:space="preserve"> (CONT&apos;D)</w:t>',
+    );
     expect(doc).toContain('<w:ind w:left="1440" w:right="2160"/>');
     expect(doc).toContain('<w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="2160"');
     expect(doc).not.toContain("Heading1");
@@ -165,11 +201,26 @@ describe("compileDocx parts", () => {
   });
 
   it("writes the title page word estimate and front matter on pages of their own", () => {
-    const meta = { contact: "Ann Lee\n1 High St", pages: [{ id: "mp-1-aaaaaa", kind: "front", title: "Dedication", html: "<p>For Bo</p>", align: "center", vertical: "middle", size: "large" }] } as const;
+    const meta = {
+      contact: "Ann Lee\n1 High St",
+      pages: [
+        {
+          id: "mp-1-aaaaaa",
+          kind: "front",
+          title: "Dedication",
+          html: "<p>For Bo</p>",
+          align: "center",
+          vertical: "middle",
+          size: "large",
+        },
+      ],
+    } as const;
     const chapters: Chapter[] = [{ name: null, beats: [beat(0, "<p>Text</p>", { words: 31234 })] }];
     const doc = body(parts(compileDocx(input({ chapters }, { ...meta, pages: [...meta.pages] }))));
     expect(doc).toContain(">about 31,200 words<");
-    expect(doc).toContain('<w:pageBreakBefore/><w:spacing w:before="3600" w:line="480" w:lineRule="auto"/><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr><w:t xml:space="preserve">For Bo<');
+    expect(doc).toContain(
+      '<w:pageBreakBefore/><w:spacing w:before="3600" w:line="480" w:lineRule="auto"/><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr><w:t xml:space="preserve">For Bo<',
+    );
     // After a dedication the text starts a page of its own even without a heading.
     expect(doc).toMatch(/<w:pageBreakBefore\/><w:spacing w:after="0"[^]*>Text</);
     expect(doc).toMatch(/>THE END<\/w:t><\/w:r><\/w:p><w:sectPr>/);
@@ -181,8 +232,12 @@ describe("compileDocx parts", () => {
   ])("ends a script title page with an empty page-break paragraph only %s", (_label, dedication, empties) => {
     const chapters: Chapter[] = [{ name: "S", beats: [beat(0, '<p class="s-slug">INT. HALL</p>')] }];
     const doc = body(parts(compileDocx(input({ writingStyle: "script", chapters }, { dedication }))));
-    expect(doc.split('<w:p><w:pPr><w:pageBreakBefore/></w:pPr></w:p>').length - 1).toBe(empties);
+    expect(doc.split("<w:p><w:pPr><w:pageBreakBefore/></w:pPr></w:p>").length - 1).toBe(empties);
     // Either way the script itself starts on a page of its own.
-    expect(doc).toMatch(dedication ? /<w:pageBreakBefore\/><w:spacing w:before="480" w:line="240" w:lineRule="exact"\/>/ : /pageBreakBefore\/><\/w:pPr><\/w:p><w:p><w:pPr><w:spacing w:before="480"/);
+    expect(doc).toMatch(
+      dedication
+        ? /<w:pageBreakBefore\/><w:spacing w:before="480" w:line="240" w:lineRule="exact"\/>/
+        : /pageBreakBefore\/><\/w:pPr><\/w:p><w:p><w:pPr><w:spacing w:before="480"/,
+    );
   });
 });

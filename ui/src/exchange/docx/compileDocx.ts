@@ -140,7 +140,7 @@ export function headerText(title: string, author: string, draft: boolean): strin
 }
 
 const WATERMARK =
-  '<w:r><w:pict>' +
+  "<w:r><w:pict>" +
   '<v:shapetype id="_x0000_t136" coordsize="21600,21600" o:spt="136" adj="10800" path="m@7,l@8,m@5,21600l@6,21600e">' +
   '<v:formulas><v:f eqn="sum #0 0 10800"/><v:f eqn="prod #0 2 1"/><v:f eqn="sum 21600 0 @1"/><v:f eqn="sum 0 0 @2"/><v:f eqn="sum 21600 0 @3"/>' +
   '<v:f eqn="if @0 @3 0"/><v:f eqn="if @0 21600 @1"/><v:f eqn="if @0 0 @2"/><v:f eqn="if @0 @4 21600"/><v:f eqn="mid @5 @6"/>' +
@@ -204,7 +204,14 @@ function pageGeometry(scriptLike: boolean, paper: string | null | undefined): Ge
   if (scriptLike && paper === "a4") {
     // The script's own A4 box: the same text width and 54 lines as on Letter.
     const box = scriptPageBox("a4");
-    return { pageW: twips(box.widthIn), pageH: twips(box.heightIn), top: twips(box.top), right: twips(box.right), bottom: twips(box.bottom), left: twips(box.left) };
+    return {
+      pageW: twips(box.widthIn),
+      pageH: twips(box.heightIn),
+      top: twips(box.top),
+      right: twips(box.right),
+      bottom: twips(box.bottom),
+      left: twips(box.left),
+    };
   }
   return { pageW: 12240, pageH: 15840, top: 1440, right: 1440, bottom: 1440, left: scriptLike ? 2160 : 1440 };
 }
@@ -212,13 +219,18 @@ function pageGeometry(scriptLike: boolean, paper: string | null | undefined): Ge
 function titlePage(input: CompileInput, scriptLike: boolean, estimate: number, pageFollows: boolean): string[] {
   const title = input.title.toUpperCase();
   const author = input.meta.author.trim();
-  const contact = input.meta.contact.split(/\r\n?|\n/).map((l) => l.trim()).filter((l) => l !== "");
+  const contact = input.meta.contact
+    .split(/\r\n?|\n/)
+    .map((l) => l.trim())
+    .filter((l) => l !== "");
   const out: string[] = [];
   if (scriptLike) {
     out.push(textPara({ jc: "center", line: SINGLE, before: 3600 }, title));
     out.push(textPara({ jc: "center", before: 480 }, "written by"));
     if (author) out.push(textPara({ jc: "center", before: 480 }, author));
-    contact.forEach((line, k) => out.push(textPara(k === 0 ? { jc: "left", line: SINGLE, before: 4320 } : { jc: "left", line: SINGLE }, line)));
+    contact.forEach((line, k) =>
+      out.push(textPara(k === 0 ? { jc: "left", line: SINGLE, before: 4320 } : { jc: "left", line: SINGLE }, line)),
+    );
     // The script starts overleaf; a matter page that follows breaks the page itself.
     if (!pageFollows) out.push(paragraph({ pageBreak: true }, ""));
     return out;
@@ -335,7 +347,8 @@ export function compileDocx(input: CompileInput): Uint8Array {
   ];
   if (exportId) overrides.push(["/docProps/custom.xml", `${CT}.custom-properties+xml`]);
   if (tracking) overrides.push(["/word/settings.xml", `${CT}.wordprocessingml.settings+xml`]);
-  if (watermark) overrides.push(["/word/header2.xml", `${CT}.wordprocessingml.header+xml`], ["/word/footer1.xml", `${CT}.wordprocessingml.footer+xml`]);
+  if (watermark)
+    overrides.push(["/word/header2.xml", `${CT}.wordprocessingml.header+xml`], ["/word/footer1.xml", `${CT}.wordprocessingml.footer+xml`]);
   overrides.push(["/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"]);
   const contentTypes =
     `${XML_DECLARATION}<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">` +
@@ -354,7 +367,11 @@ export function compileDocx(input: CompileInput): Uint8Array {
   if (tracking) documentRels.push(["rIdSettings", `${REL_TYPE}/settings`, "settings.xml"]);
   documentRels.push(["rIdHdr", `${REL_TYPE}/header`, "header1.xml"]);
   if (watermark) {
-    documentRels.push(["rIdHdrFirst", `${REL_TYPE}/header`, "header2.xml"], ["rIdFtr", `${REL_TYPE}/footer`, "footer1.xml"], ["rIdFtrFirst", `${REL_TYPE}/footer`, "footer1.xml"]);
+    documentRels.push(
+      ["rIdHdrFirst", `${REL_TYPE}/header`, "header2.xml"],
+      ["rIdFtr", `${REL_TYPE}/footer`, "footer1.xml"],
+      ["rIdFtrFirst", `${REL_TYPE}/footer`, "footer1.xml"],
+    );
   }
 
   const core =

@@ -1,6 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { coverFileProblem, coverKey, fitWithin, normalisePendingCovers, shownCover, takePendingCovers } from "../compile/covers";
-import { downloadCompiled, loadCompileCover, recordPendingCover, saveCompileCover, takeProjectPendingCovers, type CoverStore, type SaveDeps } from "./compileFiles";
+import {
+  downloadCompiled,
+  loadCompileCover,
+  recordPendingCover,
+  saveCompileCover,
+  takeProjectPendingCovers,
+  type CoverStore,
+  type SaveDeps,
+} from "./compileFiles";
 
 function fakeStore(desktop: boolean, ns = "ns1"): CoverStore & { files: Map<string, unknown>; items: Map<string, string> } {
   const files = new Map<string, unknown>();

@@ -62,17 +62,17 @@ describe("the commands that bring the menu into step", () => {
       state({ cardHeight: "mini", cardViewChoices: 1 }),
       [{ cmd: "set_card_view", args: { active: "card-mini-stacked" } }],
     ],
-    ["no card view sends no card view", null, state({ cardHeight: null }), [
-      { cmd: "set_planner_menu_active", args: { active: true } },
-      { cmd: "set_project_menu_open", args: { open: true } },
-      { cmd: "set_lang_menu", args: { active: "lang-en-gb" } },
-    ]],
     [
-      "a new language moves its mark",
-      state(),
-      state({ spellLang: "en-US" }),
-      [{ cmd: "set_lang_menu", args: { active: "lang-en-us" } }],
+      "no card view sends no card view",
+      null,
+      state({ cardHeight: null }),
+      [
+        { cmd: "set_planner_menu_active", args: { active: true } },
+        { cmd: "set_project_menu_open", args: { open: true } },
+        { cmd: "set_lang_menu", args: { active: "lang-en-gb" } },
+      ],
     ],
+    ["a new language moves its mark", state(), state({ spellLang: "en-US" }), [{ cmd: "set_lang_menu", args: { active: "lang-en-us" } }]],
     // The menu flips a chosen check item's mark itself; without this the language group would show nothing checked.
     [
       "the language already set, chosen again, is answered",

@@ -9,12 +9,7 @@ import type { CardHeight } from "./menuAnswerFor";
 import type { MenuStateCommand } from "../../bridge";
 
 export type CardViewMenuId =
-  | "card-full-fanned"
-  | "card-full-stacked"
-  | "card-mini-fanned"
-  | "card-mini-stacked"
-  | "card-compact-fanned"
-  | "card-compact-stacked";
+  "card-full-fanned" | "card-full-stacked" | "card-mini-fanned" | "card-mini-stacked" | "card-compact-fanned" | "card-compact-stacked";
 
 export type LangMenuId = "lang-en-gb" | "lang-en-us";
 
@@ -76,11 +71,7 @@ export function menuStateCommands(sent: MenuState | null, next: MenuState): Menu
   // Away from the planner the project items are disabled whatever this says; it is sent again on return.
   if (next.plannerActive && sent?.projectOpen !== next.projectOpen)
     out.push({ cmd: "set_project_menu_open", args: { open: next.projectOpen } });
-  if (
-    next.plannerActive &&
-    next.cardView !== null &&
-    (sent?.cardView !== next.cardView || sent.cardViewChoices !== next.cardViewChoices)
-  )
+  if (next.plannerActive && next.cardView !== null && (sent?.cardView !== next.cardView || sent.cardViewChoices !== next.cardViewChoices))
     out.push({ cmd: "set_card_view", args: { active: next.cardView } });
   if (next.plannerActive && (sent?.lang !== next.lang || sent.langChoices !== next.langChoices))
     out.push({ cmd: "set_lang_menu", args: { active: next.lang } });

@@ -113,7 +113,16 @@ describe("structural edits through the page's handlers", () => {
     // Every per-slot array keeps the board's length.
     const n = active().slotIds.length;
     for (const [key, value] of Object.entries(active())) {
-      if (Array.isArray(value) && key !== "actMarkers" && key !== "actZones" && key !== "chapterOrder" && key !== "stickyNotes" && key !== "structureMarkers" && key !== "storyMarkers" && key !== "actZoneBoundaries") {
+      if (
+        Array.isArray(value) &&
+        key !== "actMarkers" &&
+        key !== "actZones" &&
+        key !== "chapterOrder" &&
+        key !== "stickyNotes" &&
+        key !== "structureMarkers" &&
+        key !== "storyMarkers" &&
+        key !== "actZoneBoundaries"
+      ) {
         expect(value.length, key).toBe(n);
       }
     }
@@ -278,16 +287,23 @@ describe("deleting a card asks what the card needs", () => {
 
 describe("moving a card to another board", () => {
   function twoBoards(targetRows: SlotRow[], notes: Record<string, unknown>[] = []) {
-    const target = testBoard(targetRows, { id: "target", chapterOrder: ["One"], stickyNotes: [{ id: "pn-t", slotIndex: 1, boardId: "target" }] });
+    const target = testBoard(targetRows, {
+      id: "target",
+      chapterOrder: ["One"],
+      stickyNotes: [{ id: "pn-t", slotIndex: 1, boardId: "target" }],
+    });
     const env = setup([T("Track 1", "Arrival", { chapter: "One" }), S("B"), S()], { id: "source", stickyNotes: notes }, {}, [target]);
     return { ...env, target: () => env.session.getState().boards.find((b) => b.id === "target")! };
   }
 
   it("lands in the target's Orphan Scenes and takes its pinned notes along instead of copying them", async () => {
-    const { c, active, target } = twoBoards([T("Orphan Scenes", "O"), T("Track 1", "X"), S()], [
-      { id: "pn-1", slotIndex: 0, boardId: "source", plannerIds: ["source"] },
-      { id: "pn-2", slotIndex: 1, boardId: "source", plannerIds: ["source"] },
-    ]);
+    const { c, active, target } = twoBoards(
+      [T("Orphan Scenes", "O"), T("Track 1", "X"), S()],
+      [
+        { id: "pn-1", slotIndex: 0, boardId: "source", plannerIds: ["source"] },
+        { id: "pn-2", slotIndex: 1, boardId: "source", plannerIds: ["source"] },
+      ],
+    );
     c.requestMoveToBoard(0, "target");
     expect(c.getUi().question).toMatchObject({ kind: "move-to-board", chapter: "One" });
     await c.answer("join-chapter");
@@ -325,7 +341,10 @@ describe("Clear Track and Start Fresh keep a tagged backup first", () => {
     expect(questionCard(q).paragraphs[0].text).toContain(" and the 5 cards in it,");
     expect(questionCard(q).paragraphs[0].text).toContain("File ▸ Auto Backup ▸ Restore Earlier Version.");
     await c.answer("clear-track");
-    expect(rotateBackup).toHaveBeenCalledWith("/home/w/Novel.qlmr", expect.objectContaining({ tag: "clear-track", label: "Track 2", keep: 3 }));
+    expect(rotateBackup).toHaveBeenCalledWith(
+      "/home/w/Novel.qlmr",
+      expect.objectContaining({ tag: "clear-track", label: "Track 2", keep: 3 }),
+    );
     if (next === "clear-track") {
       expect(c.getUi().question).toBeNull();
       expect(layout(active())).toBe("|Track 1| A _ |Track 2| _");

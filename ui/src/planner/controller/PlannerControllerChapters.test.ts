@@ -8,7 +8,11 @@ import { idMaker, layout, testBoard, type SlotRow } from "../view/testBoards";
 function setup(rows: SlotRow[], extra: Partial<Board> = {}, session: Partial<PlannerSession> = {}) {
   const base = createMemorySession({ boards: [testBoard(rows, extra)] });
   let map: Record<string, string> = {};
-  const s: PlannerSession = Object.assign(base, { getChapterActMap: () => map, setChapterActMap: (m: Record<string, string>) => (map = { ...m }) }, session);
+  const s: PlannerSession = Object.assign(
+    base,
+    { getChapterActMap: () => map, setChapterActMap: (m: Record<string, string>) => (map = { ...m }) },
+    session,
+  );
   const pushUndo = vi.fn();
   const c = new PlannerController({ session: s, pushUndo, newId: idMaker("n") });
   return { c, pushUndo, active: () => c.board()!, map: () => map };
@@ -23,7 +27,13 @@ const ROWS: SlotRow[] = [
 
 describe("a chapter chosen in a card's picker", () => {
   it.each<{ name: string; slot: number; chapter: string | null; prompt: "conflict" | "change" | null; tags?: (string | null)[] }>([
-    { name: "a name no other card uses is given at once, placed in the order by the board", slot: 2, chapter: "Night", prompt: null, tags: ["The Pass", "The Pass", "Night"] },
+    {
+      name: "a name no other card uses is given at once, placed in the order by the board",
+      slot: 2,
+      chapter: "Night",
+      prompt: null,
+      tags: ["The Pass", "The Pass", "Night"],
+    },
     { name: "a name another card carries asks first", slot: 2, chapter: "The Pass", prompt: "conflict" },
     { name: "the card's own name changes nothing", slot: 1, chapter: "The Pass", prompt: null, tags: ["The Pass", "The Pass", null] },
     { name: "none clears the chapter", slot: 1, chapter: null, prompt: null, tags: ["The Pass", null, null] },

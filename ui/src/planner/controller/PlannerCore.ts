@@ -62,8 +62,7 @@ export interface PlannerUi {
 
 /** A chapter question waiting for the writer. */
 export type ChapterPrompt =
-  | { kind: "conflict"; request: ConflictRequest }
-  | { kind: "change"; question: ChapterChangeQuestion; confirm: () => void };
+  { kind: "conflict"; request: ConflictRequest } | { kind: "change"; question: ChapterChangeQuestion; confirm: () => void };
 
 /** The page state of a project just opened. */
 export const EMPTY_UI: PlannerUi = {

@@ -30,7 +30,7 @@ export function beatRequestFor(
   const own = stack < 0;
   if (own && (board.slotIds[slot] === null || board.slotIds[slot] === undefined)) return null;
   const stackUids = board.stackUids?.[slot];
-  const uid = own ? (board.slotUids?.[slot] ?? null) : (Array.isArray(stackUids) ? (stackUids[stack] ?? null) : null);
+  const uid = own ? (board.slotUids?.[slot] ?? null) : Array.isArray(stackUids) ? (stackUids[stack] ?? null) : null;
   const kind = own ? board.slotIds[slot] : board.slotStacks?.[slot]?.[stack];
   const writer = controller.cardWriter(slot, own ? uid : (board.slotUids?.[slot] ?? null));
   // The value of a card field: the slot field for the slot's own card, its stack twin for a stacked one.
@@ -50,7 +50,7 @@ export function beatRequestFor(
     onSynopsisChange: field("slotSynopses", "stackSynopses") as (t: string) => void,
     cardMode: get("slotModes", "stackModes") === "research" ? "research" : "writing",
     onCardModeChange: field("slotModes", "stackModes") as (m: "writing" | "research") => void,
-    title: title !== "" ? title : (summary && typeof kind === "number" && kind > 0 ? summary.name : ""),
+    title: title !== "" ? title : summary && typeof kind === "number" && kind > 0 ? summary.name : "",
     onTitleChange: own ? writer<string>((b, s, v) => setSlotTitle(b, s, v)) : (field("titles", "stackTitles") as (t: string) => void),
     techName: summary && typeof kind === "number" && kind > 0 ? summary.name : null,
     techId: typeof kind === "number" && kind > 0 ? kind : null,

@@ -1,15 +1,19 @@
 import { describe, expect, it, vi } from "vitest";
 import type { CardHeight } from "../model/cardData";
-import { BOARD_COMMANDS, boardCommandActions, nextHeight, runBoardCommand, shorterHeight, tallerHeight, type BoardCommandTarget } from "./boardCommands";
+import {
+  BOARD_COMMANDS,
+  boardCommandActions,
+  nextHeight,
+  runBoardCommand,
+  shorterHeight,
+  tallerHeight,
+  type BoardCommandTarget,
+} from "./boardCommands";
 import { PlannerController } from "./PlannerController";
 import { createMemorySession } from "./memorySession";
 import { idMaker, layout, testBoard, type SlotRow } from "../view/testBoards";
 
-const ROWS: SlotRow[] = [
-  { track: "Track 1", card: "A", stack: ["a1"] },
-  { card: "B" },
-  { card: null },
-];
+const ROWS: SlotRow[] = [{ track: "Track 1", card: "A", stack: ["a1"] }, { card: "B" }, { card: null }];
 
 function setup(height: CardHeight = "full") {
   const session = createMemorySession({ boards: [testBoard(ROWS, { trackHeights: { "0": 120 } })], path: null });

@@ -97,7 +97,10 @@ export function runBoardCommand<K extends BoardCommandId>(target: BoardCommandTa
 
 /** Every board command bound to one target, in the shape the menu's answers take. */
 export function boardCommandActions(target: BoardCommandTarget): BoardCommandActions {
-  const bind = <K extends BoardCommandId>(id: K) => (arg: BoardCommandArgs[K]) => void runBoardCommand(target, id, arg);
+  const bind =
+    <K extends BoardCommandId>(id: K) =>
+    (arg: BoardCommandArgs[K]) =>
+      void runBoardCommand(target, id, arg);
   const ids = Object.keys(BOARD_COMMANDS) as BoardCommandId[];
   return Object.fromEntries(ids.map((id) => [id, bind(id)])) as BoardCommandActions;
 }

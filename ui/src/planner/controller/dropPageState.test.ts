@@ -17,7 +17,17 @@ function page(extra: Partial<PageScope>): PageScope {
 }
 
 describe("the page state after a drop", () => {
-  it.each<{ name: string; before: Partial<PageScope>; drop: (s: PageScope) => { next: ReturnType<typeof exchangeSlots>; select: { slot: number; stack: number | null; uid: string | null } | null }; expanded: number[]; current: number | null; track: number | null }>([
+  it.each<{
+    name: string;
+    before: Partial<PageScope>;
+    drop: (s: PageScope) => {
+      next: ReturnType<typeof exchangeSlots>;
+      select: { slot: number; stack: number | null; uid: string | null } | null;
+    };
+    expanded: number[];
+    current: number | null;
+    track: number | null;
+  }>([
     {
       name: "a laid-out stack follows its card to the empty slot it was dropped on",
       before: { expandedSlots: [0, 3] },

@@ -14,7 +14,8 @@ export function restoreRevision(core: PlannerCore, snapshot: RevisionSnapshot): 
   for (const b of state.boards) {
     if (b.id === state.activeBoardId) continue;
     for (const u of b.slotUids ?? []) if (typeof u === "string" && u !== "") elsewhere.add(u);
-    for (const list of b.stackUids ?? []) if (Array.isArray(list)) for (const u of list) if (typeof u === "string" && u !== "") elsewhere.add(u);
+    for (const list of b.stackUids ?? [])
+      if (Array.isArray(list)) for (const u of list) if (typeof u === "string" && u !== "") elsewhere.add(u);
   }
   closeBeatWriter(core);
   // The slots may all have moved, so no slot stays current or laid out.

@@ -1,6 +1,13 @@
 // The planner's controller: every edit of the page goes through it to the session.
 
-export { PlannerController, removeTrackLabel, type PlannerSession, type PlannerDeps, type PlannerUi, type UndoRule } from "./PlannerController";
+export {
+  PlannerController,
+  removeTrackLabel,
+  type PlannerSession,
+  type PlannerDeps,
+  type PlannerUi,
+  type UndoRule,
+} from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
 export { beatRequestFor } from "./beatRequest";
 export {

@@ -24,7 +24,7 @@ export function createMemorySession(options: MemorySessionOptions = {}): Planner
     boards: first,
     activeBoardId: options.activeBoardId ?? first[0].id,
     currentPath: options.path ?? null,
-    displayName: options.path ? options.path.split("/").pop() ?? null : null,
+    displayName: options.path ? (options.path.split("/").pop() ?? null) : null,
     unsaved: false,
     saveStatus: { kind: "idle", at: null, how: null },
     namespace: options.namespace ?? "memory",

@@ -17,7 +17,13 @@ export function requestRemoveTrack(core: PlannerCore, key: TrackKey): void {
   const track = board ? trackByKey(board, key) : null;
   if (!board || !track || track.title === null) return;
   core.setUi({
-    question: { kind: "remove-track", trackKey: key, title: track.title, cards: trackCardCount(board, track.slots), orphan: orphanTrack(board)?.heightKey === key },
+    question: {
+      kind: "remove-track",
+      trackKey: key,
+      title: track.title,
+      cards: trackCardCount(board, track.slots),
+      orphan: orphanTrack(board)?.heightKey === key,
+    },
   });
 }
 
@@ -30,7 +36,9 @@ export function requestClearTrack(core: PlannerCore): void {
     core.setUi({ question: { kind: "clear-track-select" } });
     return;
   }
-  core.setUi({ question: { kind: "clear-track", title: target.title, cards: trackCardCount(board, target.slots), backupNote: canBackup(core) } });
+  core.setUi({
+    question: { kind: "clear-track", title: target.title, cards: trackCardCount(board, target.slots), backupNote: canBackup(core) },
+  });
 }
 
 /** Menu "clear-all": the Start Fresh question. */
@@ -97,7 +105,8 @@ export async function answer(core: PlannerCore, choice: QuestionChoice): Promise
     case "remove-track":
       core.setUi({ question: null });
       if (q.orphan && choice === "remove-label") core.apply((s) => removeTrackLabel(s, q.trackKey));
-      else if (choice === "keep-scenes" || choice === "delete-scenes") core.apply((s) => deleteTrack(s, q.trackKey, choice === "keep-scenes" ? "keepScenes" : "deleteScenes"));
+      else if (choice === "keep-scenes" || choice === "delete-scenes")
+        core.apply((s) => deleteTrack(s, q.trackKey, choice === "keep-scenes" ? "keepScenes" : "deleteScenes"));
       return;
     case "move-to-board":
       core.setUi({ question: null });
@@ -148,7 +157,12 @@ async function clearWithBackup(core: PlannerCore, kind: "clear-track" | "start-f
     const target = clearTrackTarget(core.scope(board));
     const label = kind === "clear-track" && target !== "select-first" ? (target.title ?? "this track") : null;
     try {
-      kept = await deps.rotateBackup(path, { tag: kind === "clear-track" ? "clear-track" : "clear-all", label, keep: 3, content: deps.session.projectText?.() ?? null });
+      kept = await deps.rotateBackup(path, {
+        tag: kind === "clear-track" ? "clear-track" : "clear-all",
+        label,
+        keep: 3,
+        content: deps.session.projectText?.() ?? null,
+      });
     } catch {
       kept = false;
     }

@@ -98,5 +98,10 @@ export function revealCard(core: PlannerCore, slot: number, stack: number | null
   const key = trackKeyOfSlot(board, slot) ?? -1;
   const ui = core.ui;
   const expanded = stack !== null && stack >= 0 && !ui.expandedSlots.includes(slot) ? [...ui.expandedSlots, slot] : ui.expandedSlots;
-  core.setUi({ collapsedTracks: ui.collapsedTracks.filter((k) => k !== key), expandedSlots: expanded, currentSlot: slot, revealTrack: key });
+  core.setUi({
+    collapsedTracks: ui.collapsedTracks.filter((k) => k !== key),
+    expandedSlots: expanded,
+    currentSlot: slot,
+    revealTrack: key,
+  });
 }

@@ -29,7 +29,10 @@ export function setStackField(core: PlannerCore, slot: number, pos: number, fiel
 export function setFan(core: PlannerCore, spread: "fanned" | "stacked"): void {
   const board = core.board();
   if (!board) return;
-  const slots = spread === "fanned" ? board.slotIds.map((_, i) => i).filter((i) => Array.isArray(board.slotStacks?.[i]) && (board.slotStacks![i] as unknown[]).length > 0) : [];
+  const slots =
+    spread === "fanned"
+      ? board.slotIds.map((_, i) => i).filter((i) => Array.isArray(board.slotStacks?.[i]) && (board.slotStacks![i] as unknown[]).length > 0)
+      : [];
   core.setUi({ expandedSlots: slots });
 }
 
@@ -39,7 +42,14 @@ export function toggleExpand(core: PlannerCore, slot: number): void {
 }
 
 /** A card of a kind inserted into a slot's stack at a position, with a chapter and a uid (new ones when null). */
-export function addToStack(core: PlannerCore, kind: CardKind, slot: number, pos: number, chapter: string | null, uid: string | null = null): void {
+export function addToStack(
+  core: PlannerCore,
+  kind: CardKind,
+  slot: number,
+  pos: number,
+  chapter: string | null,
+  uid: string | null = null,
+): void {
   core.apply((s) => withCardInStack(s, kind, slot, pos, chapter, uid, core.newId));
 }
 

@@ -10,7 +10,9 @@ import type { PlannerCore } from "./PlannerCore";
 
 /** A track header clicked: the track selected and its collapse toggled. */
 export function toggleTrack(core: PlannerCore, key: TrackKey): void {
-  const collapsed = core.ui.collapsedTracks.includes(key) ? core.ui.collapsedTracks.filter((k) => k !== key) : [...core.ui.collapsedTracks, key];
+  const collapsed = core.ui.collapsedTracks.includes(key)
+    ? core.ui.collapsedTracks.filter((k) => k !== key)
+    : [...core.ui.collapsedTracks, key];
   core.setUi({ collapsedTracks: collapsed, activeTrack: key });
 }
 
@@ -65,5 +67,9 @@ export function removeTrackLabel(scope: PageScope, key: TrackKey): PageScope {
   const titles = [...(scope.board.chapterTitles ?? [])];
   if (typeof titles[key] !== "string") return scope;
   titles[key] = null;
-  return { ...scope, board: { ...scope.board, chapterTitles: titles }, collapsedTracks: (scope.collapsedTracks ?? []).filter((k) => k !== key) };
+  return {
+    ...scope,
+    board: { ...scope.board, chapterTitles: titles },
+    collapsedTracks: (scope.collapsedTracks ?? []).filter((k) => k !== key),
+  };
 }

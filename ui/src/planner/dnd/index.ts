@@ -32,5 +32,12 @@ export {
   type MarkerDrag,
   type MarkerDropContext,
 } from "./model/storyMarkers";
-export { AUTO_SCROLL_ZONE, AUTO_SCROLL_MAX, AUTO_SCROLL_PINNED_UP, autoScrollStep, inMiddle, type AutoScrollInput } from "./model/autoScroll";
+export {
+  AUTO_SCROLL_ZONE,
+  AUTO_SCROLL_MAX,
+  AUTO_SCROLL_PINNED_UP,
+  autoScrollStep,
+  inMiddle,
+  type AutoScrollInput,
+} from "./model/autoScroll";
 export { SEARCH_DRAG_LINGER_MS, BoardDragController, type DragHost, type DragState } from "./model/dragController";

@@ -17,7 +17,14 @@ import {
 import { buildUidIndex } from "./uidIndex";
 
 function b(id: string, uids: (string | null)[], stacks: ((string | null)[] | null)[] = []): Board {
-  return { id, name: id, slotIds: uids.map((u) => (u ? -1 : null)), slotUids: uids, stackUids: stacks, slotStacks: stacks.map((s) => (s ? s.map(() => -1) : null)) };
+  return {
+    id,
+    name: id,
+    slotIds: uids.map((u) => (u ? -1 : null)),
+    slotUids: uids,
+    stackUids: stacks,
+    slotStacks: stacks.map((s) => (s ? s.map(() => -1) : null)),
+  };
 }
 
 const A = b("A", ["a0", "a1", "a2", "a3"], [null, null, ["a2s"], null]);
@@ -65,7 +72,12 @@ describe("arc anchors between the file and the page", () => {
     [true, [2]],
     [false, [2, 3]],
   ])("globalising with dropDeleted %s drops a middle step whose card no board holds", (drop, stages) => {
-    const page: ArcItem = { ...localiseArc("sq", stored, "A", buildUidIndex(boards)), stages: [2, 3], stageStacks: [0, null], stageCardUids: ["a2s", "gone"] };
+    const page: ArcItem = {
+      ...localiseArc("sq", stored, "A", buildUidIndex(boards)),
+      stages: [2, 3],
+      stageStacks: [0, null],
+      stageCardUids: ["a2s", "gone"],
+    };
     expect(globaliseArc("sq", page, "A", buildUidIndex(boards), drop).stages).toEqual(stages);
   });
 
@@ -104,7 +116,13 @@ describe("profile entry references", () => {
     const index = buildUidIndex(boards);
     const entry = { id: "e", sceneRefs: [1, 0], sceneRefStacks: [null, null], sceneRefUids: ["a1", "b0"], sceneRefBoardIds: ["A", "B"] };
     const page = localiseRefs(entry, "A", index);
-    expect(page).toEqual({ id: "e", sceneRefs: [1], sceneRefStacks: [null], sceneRefUids: ["a1"], awayRefs: [{ board: "B", uid: "b0", slot: 0, stack: null }] });
+    expect(page).toEqual({
+      id: "e",
+      sceneRefs: [1],
+      sceneRefStacks: [null],
+      sceneRefUids: ["a1"],
+      awayRefs: [{ board: "B", uid: "b0", slot: 0, stack: null }],
+    });
     expect(globaliseRefs(page, "A", index)).toEqual(entry);
   });
 
@@ -114,7 +132,12 @@ describe("profile entry references", () => {
   });
 
   it("returns maps in which nothing changed as they were", () => {
-    const maps = { charProfiles: { Ann: [{ id: "1" }] }, charFacts: {}, charBackstory: {}, locationProfiles: { Dock: { entries: [{ id: "2" }] } } };
+    const maps = {
+      charProfiles: { Ann: [{ id: "1" }] },
+      charFacts: {},
+      charBackstory: {},
+      locationProfiles: { Dock: { entries: [{ id: "2" }] } },
+    };
     expect(mapProfileEntries(maps, (e) => e)).toBe(maps);
     const changed = mapProfileEntries(maps, (e) => (e.id === "2" ? { ...e, seen: true } : e));
     expect(changed.charProfiles).toBe(maps.charProfiles);
@@ -147,6 +170,13 @@ describe("arc order warnings", () => {
     ["in order", { raisedAt: 0, answeredAt: 3, stages: [1, 2] }, null],
     ["the uid's position wins over the slot's", { raisedAt: 0, cardUid: "late", answeredAt: 1, stages: [] }, "end-before-start"],
   ])("%s", (_, item, problem) => {
-    expect(arcOrderProblem("sq", item, (s) => bySlot(s), (u) => (u === "late" ? 9 : null))).toBe(problem);
+    expect(
+      arcOrderProblem(
+        "sq",
+        item,
+        (s) => bySlot(s),
+        (u) => (u === "late" ? 9 : null),
+      ),
+    ).toBe(problem);
   });
 });

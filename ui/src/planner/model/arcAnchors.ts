@@ -86,7 +86,13 @@ function anchorOf(v: unknown): ArcAnchor | null {
 export function awayOf(item: ArcItem): AwaySteps | null {
   const a = item.away;
   if (!isPlainObject(a)) return null;
-  const away = { start: anchorOf(a.start), mids: list(a.mids).map(anchorOf).filter((x): x is ArcAnchor => x !== null), end: anchorOf(a.end) };
+  const away = {
+    start: anchorOf(a.start),
+    mids: list(a.mids)
+      .map(anchorOf)
+      .filter((x): x is ArcAnchor => x !== null),
+    end: anchorOf(a.end),
+  };
   return away.start || away.end || away.mids.length > 0 ? away : null;
 }
 
@@ -99,7 +105,10 @@ export function anchorsOf(kind: ArcKind, item: ArcItem, board: string): ArcAncho
   const boardOr = (v: unknown) => (typeof v === "string" && v !== "" ? v : board);
   const startSlot = int(item[f.start]);
   const startUid = str(item.cardUid);
-  const start = startSlot !== null || startUid !== null ? { board: boardOr(item.boardId), uid: startUid, slot: startSlot, stack: int(item.stackIdx) } : null;
+  const start =
+    startSlot !== null || startUid !== null
+      ? { board: boardOr(item.boardId), uid: startUid, slot: startSlot, stack: int(item.stackIdx) }
+      : null;
   const slots = list(item[f.mids]);
   const uids = list(item.stageCardUids);
   const stacks = list(item[f.midStacks]);
@@ -110,7 +119,10 @@ export function anchorsOf(kind: ArcKind, item: ArcItem, board: string): ArcAncho
   }
   const endSlot = int(item[f.end]);
   const endUid = str(item.endCardUid);
-  const end = endSlot !== null || endUid !== null ? { board: boardOr(item.endBoardId), uid: endUid, slot: endSlot, stack: int(item[f.endStack]) } : null;
+  const end =
+    endSlot !== null || endUid !== null
+      ? { board: boardOr(item.endBoardId), uid: endUid, slot: endSlot, stack: int(item[f.endStack]) }
+      : null;
   return { start, mids, end };
 }
 
@@ -218,7 +230,12 @@ export function repointArcAfterMove(
     return { board: target, uid: a.uid, slot: at ? at.slot : a.slot, stack: at ? at.stack : a.stack };
   };
   const anchors = anchorsOf(kind, stored, activeId);
-  const next = writeAnchors(kind, stored, { start: move(anchors.start), mids: anchors.mids.map((m) => move(m) as ArcAnchor), end: move(anchors.end) }, "stored");
+  const next = writeAnchors(
+    kind,
+    stored,
+    { start: move(anchors.start), mids: anchors.mids.map((m) => move(m) as ArcAnchor), end: move(anchors.end) },
+    "stored",
+  );
   withPlannerId(next, target);
   return localiseArc(kind, next, activeId, after);
 }
@@ -357,7 +374,8 @@ export function mapProfileEntries(maps: ProfileMaps, fn: (entry: ProfileEntry) =
       locationProfiles[name] = { ...book, entries };
     } else locationProfiles[name] = book;
   }
-  if (charProfiles === maps.charProfiles && charFacts === maps.charFacts && charBackstory === maps.charBackstory && !locChanged) return maps;
+  if (charProfiles === maps.charProfiles && charFacts === maps.charFacts && charBackstory === maps.charBackstory && !locChanged)
+    return maps;
   return { charProfiles, charFacts, charBackstory, locationProfiles: locChanged ? locationProfiles : maps.locationProfiles };
 }
 

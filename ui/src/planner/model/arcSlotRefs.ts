@@ -149,6 +149,7 @@ function mapArcs(arcs: ArcLists, fn: (kind: ArcKind, item: ArcItem) => ArcItem):
 /** The arcs' starts, steps, ends and slot-keyed notes. */
 export const arcSlotCarrier: SlotCarrier = {
   id: "arcs",
-  remap: (scope, map) => (scope.arcs ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => remapArcSlots(kind, item, map, scope.board.id)) } : scope),
+  remap: (scope, map) =>
+    scope.arcs ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => remapArcSlots(kind, item, map, scope.board.id)) } : scope,
   follow: (scope, follow) => (scope.arcs ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => followArc(kind, item, follow)) } : scope),
 };

@@ -24,7 +24,14 @@ describe("tracks", () => {
   it.each([
     ["5 slots without titles show 12", board(5, [0, 1]), 12],
     ["20 slots whose last card is at 15 show 17", board(20, [0, 15]), 17],
-    ["20 full slots show 22", board(20, Array.from({ length: 20 }, (_, i) => i)), 22],
+    [
+      "20 full slots show 22",
+      board(
+        20,
+        Array.from({ length: 20 }, (_, i) => i),
+      ),
+      22,
+    ],
     ["a board with a title shows its own slots", board(5, [], { 0: "T" }), 5],
   ])("%s", (_, b, shown) => {
     expect(displaySlotCount(b)).toBe(shown);

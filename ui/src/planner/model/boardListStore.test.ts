@@ -143,7 +143,10 @@ describe("the stored copy", () => {
     ["a very long text", "y".repeat(300)],
     ["the empty text", ""],
   ])("an id with %s read from storage is replaced", (_, bad) => {
-    const read = readStoredBoardList({ planners: [{ id: bad, slotIds: [] }], activeId: bad, containerId: bad || "ok" }, { newId: () => "fresh" })!;
+    const read = readStoredBoardList(
+      { planners: [{ id: bad, slotIds: [] }], activeId: bad, containerId: bad || "ok" },
+      { newId: () => "fresh" },
+    )!;
     expect(read.planners[0].id).toBe("fresh");
     expect(read.activeId).toBe("fresh");
     if (bad !== "") expect(read.containerId).toBe("fresh");
@@ -151,7 +154,15 @@ describe("the stored copy", () => {
 
   it("gives the second of two boards with one id a fresh id", () => {
     let k = 0;
-    const read = readStoredBoardList({ planners: [{ id: "same", slotIds: [] }, { id: "same", slotIds: [] }] }, { newId: () => `n${++k}` })!;
+    const read = readStoredBoardList(
+      {
+        planners: [
+          { id: "same", slotIds: [] },
+          { id: "same", slotIds: [] },
+        ],
+      },
+      { newId: () => `n${++k}` },
+    )!;
     expect(read.planners.map((p) => p.id)).toEqual(["same", "n1"]);
   });
 });
@@ -185,7 +196,11 @@ describe("switching, adding and deleting boards", () => {
 
   it("adding a board to a project of 4 boards without a name gives Thread 5, active, with 3 slots", async () => {
     const { store } = setup();
-    store.open(["a", "b", "c", "d"].map((id) => named(id)), "a", "ns");
+    store.open(
+      ["a", "b", "c", "d"].map((id) => named(id)),
+      "a",
+      "ns",
+    );
     const entered: string[] = [];
     const id = await store.addBoard({ name: "   " }, { live: null }, (b) => void entered.push(b.name));
     const added = store.boards.find((b) => b.id === id)!;

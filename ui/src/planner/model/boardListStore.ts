@@ -26,10 +26,28 @@ export const BOARD_COMMIT_DELAY_MS = 300;
 // The board-level fields of the active board that the page edits; with every
 // per-slot field they make its live record.
 const LIVE_BOARD_FIELDS: readonly string[] = [
-  "actMarkers", "actLabels", "plannerNotes", "chapterTitles", "chapterSlotOrder", "chapterBeatOrder", "chapterOrder",
-  "chapterColorMap", "targetWordCount", "targetDeadline", "targetPages", "wordHistory", "compileMeta", "actZones",
-  "actZoneBoundaries", "storyMarkers", "writingStyle", "trackStyles", "trackHeights", "structureMarkers",
-  "structureLabels", "structureArc",
+  "actMarkers",
+  "actLabels",
+  "plannerNotes",
+  "chapterTitles",
+  "chapterSlotOrder",
+  "chapterBeatOrder",
+  "chapterOrder",
+  "chapterColorMap",
+  "targetWordCount",
+  "targetDeadline",
+  "targetPages",
+  "wordHistory",
+  "compileMeta",
+  "actZones",
+  "actZoneBoundaries",
+  "storyMarkers",
+  "writingStyle",
+  "trackStyles",
+  "trackHeights",
+  "structureMarkers",
+  "structureLabels",
+  "structureArc",
 ];
 
 /** The live fields of the active board laid over its record by the writer: every per-slot field and the board-level ones the page edits. */

@@ -123,9 +123,15 @@ describe("every slot reference follows every slot operation", () => {
         collapsedTracks: [4, -1],
         arc: [1, [4], 5],
         arcNotes: { "4": "n3", "4.0": "n30", "pos:b:4": "p3", u4: "byUid" },
-        notes: [[4, "u3"], [3, "x"]],
+        notes: [
+          [4, "u3"],
+          [3, "x"],
+        ],
         templateStartSlot: 4,
-        profileRefs: [[4, 1], ["u3", "u1"]],
+        profileRefs: [
+          [4, 1],
+          ["u3", "u1"],
+        ],
       },
     ],
     [
@@ -142,7 +148,10 @@ describe("every slot reference follows every slot operation", () => {
         collapsedTracks: [-1],
         arc: [1, [], 3],
         arcNotes: { u4: "byUid" },
-        notes: [[null, null], [3, "x"]],
+        notes: [
+          [null, null],
+          [3, "x"],
+        ],
         templateStartSlot: null,
         profileRefs: [[1], ["u1"]],
       },
@@ -161,9 +170,15 @@ describe("every slot reference follows every slot operation", () => {
         collapsedTracks: [0, -1],
         arc: [2, [0], 4],
         arcNotes: { "0": "n3", "0.0": "n30", "pos:b:0": "p3", u4: "byUid" },
-        notes: [[0, "u3"], [3, "x"]],
+        notes: [
+          [0, "u3"],
+          [3, "x"],
+        ],
         templateStartSlot: 0,
-        profileRefs: [[0, 2], ["u3", "u1"]],
+        profileRefs: [
+          [0, 2],
+          ["u3", "u1"],
+        ],
       },
     ],
     [
@@ -180,9 +195,15 @@ describe("every slot reference follows every slot operation", () => {
         collapsedTracks: [3, -1],
         arc: [1, [3, 4], 5],
         arcNotes: { "3": "n3", "3.0": "n30", "pos:b:3": "p3", u4: "byUid" },
-        notes: [[3, "u3"], [3, "x"]],
+        notes: [
+          [3, "u3"],
+          [3, "x"],
+        ],
         templateStartSlot: 3,
-        profileRefs: [[3, 1], ["u3", "u1"]],
+        profileRefs: [
+          [3, 1],
+          ["u3", "u1"],
+        ],
       },
     ],
   ])("%s", (_, op, count, expected) => {
@@ -231,7 +252,13 @@ describe("board operations", () => {
   });
 
   it("adds the payload's chapter colours the board lacks, and keeps its own", () => {
-    const src: Board = { id: "s", name: "S", slotIds: [-1], slotChapterTags: ["Rain"], chapterColorMap: { Rain: "#111111", Other: "#222222" } };
+    const src: Board = {
+      id: "s",
+      name: "S",
+      slotIds: [-1],
+      slotChapterTags: ["Rain"],
+      chapterColorMap: { Rain: "#111111", Other: "#222222" },
+    };
     const target: Board = { id: "t", name: "T", slotIds: [], chapterColorMap: { Sun: "#333333" } };
     const payload = takeSlot(src, 0);
     expect(payload.chapterColors).toEqual({ Rain: "#111111" });
@@ -259,7 +286,8 @@ describe("board operations", () => {
 
   it("removing the only stacked card leaves null, not an empty array, in every stack field", () => {
     const after = removeStackCard(scope().board, 3, 0);
-    for (const f of PER_SLOT_FIELDS.filter((x) => x.scope === "stack")) expect((after[f.name] as unknown[] | undefined)?.[3] ?? null, f.name).toBeNull();
+    for (const f of PER_SLOT_FIELDS.filter((x) => x.scope === "stack"))
+      expect((after[f.name] as unknown[] | undefined)?.[3] ?? null, f.name).toBeNull();
     expect(after.chapterBeatOrder).toEqual({ A: [] });
   });
 
@@ -270,11 +298,21 @@ describe("board operations", () => {
       slotIds: [-1],
       slotStacks: [[-1, -1, -1]],
       stackUids: [["a", "b", "c"]],
-      chapterBeatOrder: { X: [{ slotIdx: 0, stackIdx: 2 }, { slotIdx: 0, stackIdx: 0 }] },
+      chapterBeatOrder: {
+        X: [
+          { slotIdx: 0, stackIdx: 2 },
+          { slotIdx: 0, stackIdx: 0 },
+        ],
+      },
     };
     const after = removeStackCard(b, 0, 1);
     expect(after.stackUids![0]).toEqual(["a", "c"]);
-    expect(after.chapterBeatOrder).toEqual({ X: [{ slotIdx: 0, stackIdx: 1 }, { slotIdx: 0, stackIdx: 0 }] });
+    expect(after.chapterBeatOrder).toEqual({
+      X: [
+        { slotIdx: 0, stackIdx: 1 },
+        { slotIdx: 0, stackIdx: 0 },
+      ],
+    });
   });
 
   it("stacks a slot under another card: the primary keeps the slot's chapter, own tags stay, excluded cards get none", () => {
@@ -358,7 +396,11 @@ describe("stack moves", () => {
 
   it("reorders every stack field at a slot", () => {
     const after = reorderStack(b(), 0, [1, 0]);
-    expect([after.slotStacks![0], after.stackUids![0], (after.stackTitles as unknown[])[0]]).toEqual([[-4, -3], ["b", "a"], ["B", "A"]]);
+    expect([after.slotStacks![0], after.stackUids![0], (after.stackTitles as unknown[])[0]]).toEqual([
+      [-4, -3],
+      ["b", "a"],
+      ["B", "A"],
+    ]);
   });
 
   it("moves a stacked card to the end of another stack, padding fields that were shorter", () => {

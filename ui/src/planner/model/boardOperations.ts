@@ -222,7 +222,10 @@ export function pruneEmptiedChapters(before: Board, after: Board, slot: number, 
 }
 
 /** Where a card uid sits: the primary cards of every board are searched first, the stacks second. */
-export function findCardByUid(boards: readonly Board[], uid: string | null | undefined): { boardId: string; slot: number; stack: number | null } | null {
+export function findCardByUid(
+  boards: readonly Board[],
+  uid: string | null | undefined,
+): { boardId: string; slot: number; stack: number | null } | null {
   if (typeof uid !== "string" || uid === "") return null;
   for (const b of boards) {
     const i = (b.slotUids ?? []).indexOf(uid);
@@ -252,7 +255,12 @@ export function dockHas(dock: readonly TransitEntry[], uid: string): boolean {
 }
 
 /** The dock with the uid's entry removed, or a new entry for it appended. */
-export function dockToggle(dock: readonly TransitEntry[], uid: string, newId: () => string = newUuid, now: number = Date.now()): TransitEntry[] {
+export function dockToggle(
+  dock: readonly TransitEntry[],
+  uid: string,
+  newId: () => string = newUuid,
+  now: number = Date.now(),
+): TransitEntry[] {
   if (dockHas(dock, uid)) return dock.filter((e) => e.uid !== uid);
   return [...dock, { id: newId(), uid, addedAt: now, copies: [] }];
 }
@@ -272,13 +280,21 @@ export function duplicatePayload(payload: CardPayload, newId: () => string = new
         break;
       case "copyWithoutBeatId":
         fields[f.name] = stack
-          ? Array.isArray(v) ? v.map((x) => (typeof x === "string" ? stripBeatIdMarker(x) : x ?? null)) : null
-          : typeof v === "string" ? stripBeatIdMarker(v) : null;
+          ? Array.isArray(v)
+            ? v.map((x) => (typeof x === "string" ? stripBeatIdMarker(x) : (x ?? null)))
+            : null
+          : typeof v === "string"
+            ? stripBeatIdMarker(v)
+            : null;
         break;
       case "newUid":
         fields[f.name] = stack
-          ? Array.isArray(v) ? v.map(() => newId()) : null
-          : payload.fields.slotIds !== null && payload.fields.slotIds !== undefined ? newId() : null;
+          ? Array.isArray(v)
+            ? v.map(() => newId())
+            : null
+          : payload.fields.slotIds !== null && payload.fields.slotIds !== undefined
+            ? newId()
+            : null;
         break;
       case "empty":
         fields[f.name] = f.empty;

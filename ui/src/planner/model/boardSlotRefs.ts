@@ -98,7 +98,10 @@ const storyMarkers: SlotCarrier = {
   remap(scope, map) {
     const markers = scope.board.storyMarkers;
     if (!Array.isArray(markers)) return scope;
-    return withBoard(scope, { ...scope.board, storyMarkers: markers.map((m) => ({ ...m, position: map.marker(m.position) }) as StoryMarker) });
+    return withBoard(scope, {
+      ...scope.board,
+      storyMarkers: markers.map((m) => ({ ...m, position: map.marker(m.position) }) as StoryMarker),
+    });
   },
 };
 

@@ -1,5 +1,15 @@
 import { describe, expect, it } from "vitest";
-import { cardViewOf, ghostCount, parseWordTarget, speedStep, demandStep, tensionStep, synopsisPlaceholder, titlePlaceholder, slotLabel } from "./cardData";
+import {
+  cardViewOf,
+  ghostCount,
+  parseWordTarget,
+  speedStep,
+  demandStep,
+  tensionStep,
+  synopsisPlaceholder,
+  titlePlaceholder,
+  slotLabel,
+} from "./cardData";
 import { showsStyleLabel, styleButtonTitle } from "../view/lanes/TrackHeader";
 import { questionCard } from "./plannerQuestions";
 
@@ -90,10 +100,26 @@ describe("a track header's style button", () => {
 
 describe("the board's questions", () => {
   it.each([
-    [{ kind: "remove-track", trackKey: 4, title: "Part Two", cards: 1, orphan: false } as const, "This track has 1 card. Choose what happens to it.", ["Keep the scenes", "Delete the track and its scenes", "Cancel"]],
-    [{ kind: "remove-track", trackKey: 0, title: "Orphan Scenes", cards: 3, orphan: true } as const, "This removes the Orphan Scenes track name. Its scenes stay on the board and join the track before it.", ["Cancel", "Remove label"]],
-    [{ kind: "move-to-board", slot: 0, targetId: "b", targetName: "Backstory", cardTitle: "", chapter: "One" } as const, "“Untitled” moves to the Orphan Scenes track there, with everything on it.", ["Cancel", "Join “One”", "Arrive without a chapter"]],
-    [{ kind: "clear-track", title: null, cards: 1, backupNote: false } as const, "This removes the whole track and the 1 card in it, along with anything written on them. Other tracks are untouched. You can undo up to 10× with ⌘Z.", ["Cancel", "Clear track"]],
+    [
+      { kind: "remove-track", trackKey: 4, title: "Part Two", cards: 1, orphan: false } as const,
+      "This track has 1 card. Choose what happens to it.",
+      ["Keep the scenes", "Delete the track and its scenes", "Cancel"],
+    ],
+    [
+      { kind: "remove-track", trackKey: 0, title: "Orphan Scenes", cards: 3, orphan: true } as const,
+      "This removes the Orphan Scenes track name. Its scenes stay on the board and join the track before it.",
+      ["Cancel", "Remove label"],
+    ],
+    [
+      { kind: "move-to-board", slot: 0, targetId: "b", targetName: "Backstory", cardTitle: "", chapter: "One" } as const,
+      "“Untitled” moves to the Orphan Scenes track there, with everything on it.",
+      ["Cancel", "Join “One”", "Arrive without a chapter"],
+    ],
+    [
+      { kind: "clear-track", title: null, cards: 1, backupNote: false } as const,
+      "This removes the whole track and the 1 card in it, along with anything written on them. Other tracks are untouched. You can undo up to 10× with ⌘Z.",
+      ["Cancel", "Clear track"],
+    ],
   ])("%j", (question, text, buttons) => {
     const card = questionCard(question);
     expect(card.paragraphs[0].text).toBe(text);

@@ -41,11 +41,7 @@ export const SPECIAL_KINDS: readonly SpecialKind[] = [
 
 /** True for a valid kind id: a whole number that is positive, a special kind or a psychology card. */
 export function isCardKind(value: unknown): value is CardKind {
-  return (
-    typeof value === "number" &&
-    Number.isInteger(value) &&
-    (value > 0 || (value <= -1 && value >= -10) || value <= -PSYCH_OFFSET)
-  );
+  return typeof value === "number" && Number.isInteger(value) && (value > 0 || (value <= -1 && value >= -10) || value <= -PSYCH_OFFSET);
 }
 
 /** True for the special kinds -1 to -10. */

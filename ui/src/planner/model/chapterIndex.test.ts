@@ -13,7 +13,12 @@ import {
 } from "./chapterIndex";
 
 /** A board of `n` blank cards; `stacks` gives stacked cards per slot with their own tag and exclusion. */
-function board(n: number, tags: Record<number, string>, stacks: Record<number, [string | null, boolean][]> = {}, extra: Partial<Board> = {}): Board {
+function board(
+  n: number,
+  tags: Record<number, string>,
+  stacks: Record<number, [string | null, boolean][]> = {},
+  extra: Partial<Board> = {},
+): Board {
   const slotStacks: (number[] | null)[] = new Array(n).fill(null);
   const own: ((string | null)[] | null)[] = new Array(n).fill(null);
   const ex: ((boolean | null)[] | null)[] = new Array(n).fill(null);
@@ -60,7 +65,16 @@ describe("chapter membership", () => {
   });
 
   it("lists the chapters present at a slot: the slot tag and the own tags that are not excluded", () => {
-    const b = board(1, { 0: "A" }, { 0: [["B", false], ["C", true]] });
+    const b = board(
+      1,
+      { 0: "A" },
+      {
+        0: [
+          ["B", false],
+          ["C", true],
+        ],
+      },
+    );
     const index = chapterIndexOf(b);
     expect(chaptersAtSlot(index, 0)).toEqual(["A", "B"]);
     expect(chaptersAtSlot(index, 0, 1)).toEqual([]);
@@ -81,7 +95,10 @@ describe("chapter membership", () => {
 
   it("numbers reading positions chapter by chapter; cards outside chapters have none", () => {
     const pos = readingPositions(board(3, { 0: "B", 2: "A" }, {}, { chapterOrder: ["A", "B"] }));
-    expect([...pos.entries()]).toEqual([["2.p", 0], ["0.p", 1]]);
+    expect([...pos.entries()]).toEqual([
+      ["2.p", 0],
+      ["0.p", 1],
+    ]);
   });
 });
 
@@ -89,7 +106,10 @@ describe("derived acts", () => {
   const zones = { actZones: ["Act 1", "Act 2", "Act 3"] };
   it("marks the slots where the mapped act changes", () => {
     const b = board(6, { 0: "One", 2: "Two", 4: "Three" }, {}, zones);
-    expect(derivedActs(b, { One: "Act 1", Two: "Act 2", Three: "Act 3" })).toEqual({ actMarkers: [2, 4], actLabels: ["Act 1", "Act 2", "Act 3"] });
+    expect(derivedActs(b, { One: "Act 1", Two: "Act 2", Three: "Act 3" })).toEqual({
+      actMarkers: [2, 4],
+      actLabels: ["Act 1", "Act 2", "Act 3"],
+    });
   });
 
   it.each([

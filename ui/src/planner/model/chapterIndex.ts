@@ -24,7 +24,15 @@ export type SlotSkip = (slot: number) => boolean;
 
 /** The nine chapter colours, taken in turn by chapters without their own. */
 export const CHAPTER_PALETTE: readonly string[] = [
-  "#1d3866", "#ffcc55", "#266210", "#dd5e3f", "#bfddf0", "#872341", "#99b898", "#6c5b7b", "#1d1d1d",
+  "#1d3866",
+  "#ffcc55",
+  "#266210",
+  "#dd5e3f",
+  "#bfddf0",
+  "#872341",
+  "#99b898",
+  "#6c5b7b",
+  "#1d1d1d",
 ];
 
 function tag(v: unknown): string | null {
@@ -51,7 +59,11 @@ export function chapterIndexOf(board: Board): ChapterIndex {
 }
 
 /** The chapter of a stacked card: none when excluded, else the slot's tag, else its own tag. */
-export function stackCardChapter(slotTag: string | null | undefined, ownTag: string | null | undefined, excluded: boolean | null | undefined): string | null {
+export function stackCardChapter(
+  slotTag: string | null | undefined,
+  ownTag: string | null | undefined,
+  excluded: boolean | null | undefined,
+): string | null {
   if (excluded === true) return null;
   return tag(slotTag) ?? tag(ownTag);
 }
@@ -219,7 +231,10 @@ export function chapterColor(board: Board, chapter: string, names: readonly stri
  * The acts derived from the chapter-act map: for each mapped chapter its first
  * slot, in slot order; null when fewer than two different acts result.
  */
-export function derivedActs(board: Board, chapterActMap: Readonly<Record<string, string>>): { actMarkers: number[]; actLabels: string[] } | null {
+export function derivedActs(
+  board: Board,
+  chapterActMap: Readonly<Record<string, string>>,
+): { actMarkers: number[]; actLabels: string[] } | null {
   const zones = board.actZones ?? DEFAULT_ACT_ZONES;
   const tags = board.slotChapterTags ?? [];
   const firsts: { slot: number; act: string }[] = [];

@@ -17,7 +17,12 @@ export interface Lane {
 }
 
 /** The lanes of a board: the Orphan Scenes lane (or null) and the track lanes in board order. */
-export function boardLanes(board: Board, collapsed: readonly number[], master: CardHeight, shown: number = slotCount(board)): { orphan: Lane | null; tracks: Lane[] } {
+export function boardLanes(
+  board: Board,
+  collapsed: readonly number[],
+  master: CardHeight,
+  shown: number = slotCount(board),
+): { orphan: Lane | null; tracks: Lane[] } {
   const tracks = groupTracks(board, shown);
   const toLane = (t: Track): Lane => ({
     key: t.heightKey,

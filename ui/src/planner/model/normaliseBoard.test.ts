@@ -28,10 +28,7 @@ describe("normaliseBoard: ids from a file", () => {
   });
 
   it.each(BAD_IDS)("a card uid with %s gets a fresh id, slot and stack alike", (_, bad) => {
-    const b = normaliseBoard(
-      { id: "b1", slotIds: [-1], slotUids: [bad], slotStacks: [[-1]], stackUids: [[bad]] },
-      { newId: fresh },
-    )!;
+    const b = normaliseBoard({ id: "b1", slotIds: [-1], slotUids: [bad], slotStacks: [[-1]], stackUids: [[bad]] }, { newId: fresh })!;
     expect(b.slotUids![0]).toMatch(/^fresh-/);
     expect(b.stackUids![0]![0]).toMatch(/^fresh-/);
   });
@@ -91,7 +88,12 @@ describe("normaliseBoard: shape", () => {
     ["slotModes other than research read as writing", { slotModes: ["nonsense"] }, "slotModes", "writing"],
     ["a negative word target becomes 0", { slotWordCounts: [-40] }, "slotWordCounts", 0],
     ["a kind that is not a card kind empties the slot", { slotIds: ["abc"] }, "slotIds", null],
-    ["a purpose keeps its three texts", { scenePurposes: [{ goal: "win", conflict: 3 }] }, "scenePurposes", { goal: "win", conflict: null, outcome: null }],
+    [
+      "a purpose keeps its three texts",
+      { scenePurposes: [{ goal: "win", conflict: 3 }] },
+      "scenePurposes",
+      { goal: "win", conflict: null, outcome: null },
+    ],
     ["speed, demand and tension keep numbers only", { slotSwt: [{ s: 2, w: "x", t: 1 }] }, "slotSwt", { s: 2, t: 1 }],
   ])("%s", (_, raw, field, expected) => {
     const b = normaliseBoard({ id: "b", slotIds: [-1], ...raw })!;
@@ -106,7 +108,12 @@ describe("normaliseBoard: shape", () => {
     ["the old board name is replaced", { name: "My Story" }, "name", "Board"],
     ["laneStyles are read when trackStyles is absent", { laneStyles: { Main: "script", X: "odd" } }, "trackStyles", { Main: "script" }],
     ["the guide curve is clamped to 0…1", { guideCurve: [1.5, -1, 0.25, "x"] }, "guideCurve", [1, 0, 0.25, null]],
-    ["story markers without a position are dropped", { storyMarkers: [{ position: 3 }, { label: "x" }, 5] }, "storyMarkers", [{ position: 3 }]],
+    [
+      "story markers without a position are dropped",
+      { storyMarkers: [{ position: 3 }, { label: "x" }, 5] },
+      "storyMarkers",
+      [{ position: 3 }],
+    ],
   ])("%s", (_, raw, field, expected) => {
     const b = normaliseBoard({ id: "b", slotIds: [-1, -1, -1, -1, -1, -1], ...raw })!;
     expect(b[field]).toEqual(expected);
@@ -135,7 +142,17 @@ describe("track titles on opening", () => {
 
 describe("mintMissingUids", () => {
   it("gives every placed card without a uid a fresh one and leaves empty slots alone", () => {
-    const b = mintMissingUids({ id: "b", name: "B", slotIds: [-1, null, -3], slotUids: ["keep", null, null], slotStacks: [[-1, -1], null, null], stackUids: [["s1"], null, null] }, fresh);
+    const b = mintMissingUids(
+      {
+        id: "b",
+        name: "B",
+        slotIds: [-1, null, -3],
+        slotUids: ["keep", null, null],
+        slotStacks: [[-1, -1], null, null],
+        stackUids: [["s1"], null, null],
+      },
+      fresh,
+    );
     expect(b.slotUids![0]).toBe("keep");
     expect(b.slotUids![1]).toBeNull();
     expect(b.slotUids![2]).toMatch(/^fresh-/);
@@ -160,7 +177,13 @@ describe("readBoardIntoPage", () => {
   });
 
   it("marks excluded stacked cards without a mode as research", () => {
-    const board = normaliseBoard({ id: "b", slotIds: [-1], slotStacks: [[-1, -1]], stackChapterExclude: [[true, null]], chapterTitles: ["T"] })!;
+    const board = normaliseBoard({
+      id: "b",
+      slotIds: [-1],
+      slotStacks: [[-1, -1]],
+      stackChapterExclude: [[true, null]],
+      chapterTitles: ["T"],
+    })!;
     expect(readBoardIntoPage(board).stackModes![0]).toEqual(["research", null]);
   });
 });

@@ -12,7 +12,9 @@ import {
   type Board,
   type ChapterBeatRef,
   type StoryMarker,
-  type WritingStyle, setField } from "./board";
+  type WritingStyle,
+  setField,
+} from "./board";
 import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSlotFields";
 import { isPlainObject } from "../../kit/json";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
@@ -297,9 +299,7 @@ function normaliseBoardLevel(raw: Record<string, unknown>, out: Board, n: number
         .filter((m) => finite(m.position))
         .map((m) => ({ ...m, position: clampInt(m.position as number, 0, n) }) as StoryMarker)
     : [];
-  out.guideCurve = Array.isArray(raw.guideCurve)
-    ? raw.guideCurve.map((x) => (finite(x) ? Math.min(1, Math.max(0, x)) : null))
-    : null;
+  out.guideCurve = Array.isArray(raw.guideCurve) ? raw.guideCurve.map((x) => (finite(x) ? Math.min(1, Math.max(0, x)) : null)) : null;
   out.targetWordCount = finite(raw.targetWordCount) ? Math.max(0, raw.targetWordCount) : null;
   out.targetPages = finite(raw.targetPages) ? Math.max(0, raw.targetPages) : null;
   out.targetDeadline = typeof raw.targetDeadline === "string" && DATE_TEXT.test(raw.targetDeadline) ? raw.targetDeadline : null;

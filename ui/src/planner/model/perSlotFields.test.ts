@@ -3,7 +3,14 @@ import { setField, type Board } from "./board";
 import { LIVE_FIELDS } from "./boardListStore";
 import { scopeOf } from "./editing/pageScope";
 import { duplicateInStack, moveIntoStack, reorderSlotCards } from "./editing/stackOps";
-import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_FIELD_TABLE, STACK_TO_SLOT_FIELD, type FieldValueKind, type PerSlotField } from "./perSlotFields";
+import {
+  FIELD_BY_NAME,
+  PER_SLOT_FIELDS,
+  SLOT_FIELD_TABLE,
+  STACK_TO_SLOT_FIELD,
+  type FieldValueKind,
+  type PerSlotField,
+} from "./perSlotFields";
 import { applyUndoSnapshot, takeUndoSnapshot } from "../history/model/undoSnapshot";
 import { resolveDrop } from "../dnd/model/resolveDrop";
 import type { DragSource, DropTarget } from "../dnd/model/dragTypes";
@@ -11,12 +18,25 @@ import { beatIdSpan } from "../../writer/model";
 
 describe("the per-slot field table", () => {
   it("derives the page table's classes from the duplication rules", () => {
-    const by = (cls: string) => SLOT_FIELD_TABLE.filter((f) => f.cls === cls).map((f) => f.name).sort();
+    const by = (cls: string) =>
+      SLOT_FIELD_TABLE.filter((f) => f.cls === cls)
+        .map((f) => f.name)
+        .sort();
     expect(SLOT_FIELD_TABLE).toHaveLength(37);
     expect(by("freshOnDuplicate")).toEqual(
       [
-        "slotBeatDescs", "slotCharMotivations", "slotWordCounts", "slotChapterTags", "slotPhotos", "slotStatuses",
-        "stackPovChars", "stackChapterTags", "stackWordCounts", "stackStatuses", "stackPhotos", "stackBeatDescs",
+        "slotBeatDescs",
+        "slotCharMotivations",
+        "slotWordCounts",
+        "slotChapterTags",
+        "slotPhotos",
+        "slotStatuses",
+        "stackPovChars",
+        "stackChapterTags",
+        "stackWordCounts",
+        "stackStatuses",
+        "stackPhotos",
+        "stackBeatDescs",
       ].sort(),
     );
     expect(by("onDuplicateCopy")).toEqual(["slotNotes", "stackNotes"]);
@@ -101,11 +121,23 @@ describe("what each operation does to every field", () => {
 
   it.each(PER_SLOT_FIELDS.map((f) => [f.name, f] as const))("%s is kept by an undo step under its undo key", (_n, f) => {
     const before = board("A", stackedA);
-    const state = { board: before, stickyNotes: [], arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] }, collapsedChapters: [], chapterActMap: {}, storyDateZones: [], templateStartSlot: null };
+    const state = {
+      board: before,
+      stickyNotes: [],
+      arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] },
+      collapsedChapters: [],
+      chapterActMap: {},
+      storyDateZones: [],
+      templateStartSlot: null,
+    };
     const snap = takeUndoSnapshot(state);
     expect(snap, f.undo).toHaveProperty(f.undo);
     const edited = board("A", stackedA);
-    setField(edited, f.name, (edited[f.name] as unknown[]).map((v) => (f.scope === "slot" ? sample(f.value, "B") : v === null ? null : [sample(f.value, "B")])));
+    setField(
+      edited,
+      f.name,
+      (edited[f.name] as unknown[]).map((v) => (f.scope === "slot" ? sample(f.value, "B") : v === null ? null : [sample(f.value, "B")])),
+    );
     expect(applyUndoSnapshot({ ...state, board: edited }, snap).board[f.name]).toEqual(before[f.name]);
   });
 

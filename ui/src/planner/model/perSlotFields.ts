@@ -69,13 +69,46 @@ export interface PerSlotField {
 }
 
 export type PerSlotFieldName =
-  | "slotIds" | "slotUids" | "slotStacks" | "stackUids" | "notes" | "titles" | "statuses" | "beatDescs"
-  | "sceneColors" | "scenePurposes" | "sceneChars" | "slotLocations" | "slotCharMotivations" | "slotPovChars"
-  | "slotChapterTags" | "slotWordCounts" | "slotPhotos" | "slotSynopses" | "slotModes" | "slotActTags"
-  | "slotSwt" | "slotDates" | "slotDateValues" | "stackTitles" | "stackNotes" | "stackStatuses" | "stackChars"
-  | "stackColors" | "stackLocations" | "stackPovChars" | "stackChapterTags" | "stackChapterExclude"
-  | "stackWordCounts" | "stackPhotos" | "stackModes" | "stackActTags" | "stackDateValues" | "stackSynopses"
-  | "stackBeatDescs" | "stackDates";
+  | "slotIds"
+  | "slotUids"
+  | "slotStacks"
+  | "stackUids"
+  | "notes"
+  | "titles"
+  | "statuses"
+  | "beatDescs"
+  | "sceneColors"
+  | "scenePurposes"
+  | "sceneChars"
+  | "slotLocations"
+  | "slotCharMotivations"
+  | "slotPovChars"
+  | "slotChapterTags"
+  | "slotWordCounts"
+  | "slotPhotos"
+  | "slotSynopses"
+  | "slotModes"
+  | "slotActTags"
+  | "slotSwt"
+  | "slotDates"
+  | "slotDateValues"
+  | "stackTitles"
+  | "stackNotes"
+  | "stackStatuses"
+  | "stackChars"
+  | "stackColors"
+  | "stackLocations"
+  | "stackPovChars"
+  | "stackChapterTags"
+  | "stackChapterExclude"
+  | "stackWordCounts"
+  | "stackPhotos"
+  | "stackModes"
+  | "stackActTags"
+  | "stackDateValues"
+  | "stackSynopses"
+  | "stackBeatDescs"
+  | "stackDates";
 
 type Row = [
   name: PerSlotFieldName,
@@ -206,12 +239,43 @@ export const CHAPTER_TITLES_FIELD: PageField = Object.freeze({
 });
 
 const PAGE_ORDER = [
-  "slotNotes", "slotSynopses", "slotModes", "slotTitles", "slotBeatDescs", "slotColors", "slotPurposes",
-  "slotCharMotivations", "slotChars", "slotPovChars", "chapterTitles", "slotWordCounts", "slotChapterTags",
-  "slotPhotos", "slotDates", "slotDateValues", "slotSwt", "slotActTags", "slotStatuses", "slotLocations",
-  "stackPovChars", "stackChapterTags", "stackActTags", "stackWordCounts", "stackModes", "stackTitles",
-  "stackNotes", "stackStatuses", "stackChars", "stackColors", "stackPhotos", "stackChapterExclude",
-  "stackDateValues", "stackSynopses", "stackBeatDescs", "stackDates", "stackLocations",
+  "slotNotes",
+  "slotSynopses",
+  "slotModes",
+  "slotTitles",
+  "slotBeatDescs",
+  "slotColors",
+  "slotPurposes",
+  "slotCharMotivations",
+  "slotChars",
+  "slotPovChars",
+  "chapterTitles",
+  "slotWordCounts",
+  "slotChapterTags",
+  "slotPhotos",
+  "slotDates",
+  "slotDateValues",
+  "slotSwt",
+  "slotActTags",
+  "slotStatuses",
+  "slotLocations",
+  "stackPovChars",
+  "stackChapterTags",
+  "stackActTags",
+  "stackWordCounts",
+  "stackModes",
+  "stackTitles",
+  "stackNotes",
+  "stackStatuses",
+  "stackChars",
+  "stackColors",
+  "stackPhotos",
+  "stackChapterExclude",
+  "stackDateValues",
+  "stackSynopses",
+  "stackBeatDescs",
+  "stackDates",
+  "stackLocations",
 ] as const;
 
 function classOf(rule: DuplicateRule): FieldClass {

@@ -6,7 +6,14 @@ import { newUuid } from "../../kit/ids";
 import { slotCount, type Board, setField } from "./board";
 import { ARC_ANCHOR_FIELDS } from "./arcAnchors";
 import { ARC_LIST_KINDS } from "./arcSlotRefs";
-import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_FIELD_TABLE, STACK_SCOPE_FIELDS, type PageField, type PerSlotFieldName } from "./perSlotFields";
+import {
+  FIELD_BY_NAME,
+  PER_SLOT_FIELDS,
+  SLOT_FIELD_TABLE,
+  STACK_SCOPE_FIELDS,
+  type PageField,
+  type PerSlotFieldName,
+} from "./perSlotFields";
 import { duplicatePayload, takeSlot } from "./boardOperations";
 import { insertPermutation, remapSlotRefs, slotMapFromOrder, type RemapOptions, type SlotScope } from "./slotMap";
 
@@ -97,7 +104,11 @@ export function moveStackEntry(board: Board, from: number, pos: number, to: numb
 }
 
 /** The board with `fn` applied to every stack field's entry at `slot`. */
-export function mapStackFields(board: Board, slot: number, fn: (entry: unknown[] | null, field: PerSlotFieldName) => unknown[] | null): Board {
+export function mapStackFields(
+  board: Board,
+  slot: number,
+  fn: (entry: unknown[] | null, field: PerSlotFieldName) => unknown[] | null,
+): Board {
   if (slot < 0 || slot >= slotCount(board)) return board;
   const out: Board = { ...board };
   for (const f of STACK_SCOPE_FIELDS) setField(out, f.name, setAt(board, f.name, slot, fn(stackList(board, f.name, slot), f.name)));

@@ -70,7 +70,11 @@ export function questionCard(q: PlannerQuestion): QuestionCard {
         title: "Delete this card?",
         paragraphs: [{ text: `${count} ${many ? "are" : "is"} pinned to it. Choose what happens to ${them}.` }],
         buttons: [
-          { choice: "keep-notes", label: `Keep ${them}`, hint: `Deletes the card and returns ${count} to the tray, unlinked from any beat.` },
+          {
+            choice: "keep-notes",
+            label: `Keep ${them}`,
+            hint: `Deletes the card and returns ${count} to the tray, unlinked from any beat.`,
+          },
           { choice: "delete-notes", label: `Delete ${them} too`, hint: `Removes the card and ${count}.`, tone: "danger" },
           { choice: "cancel", label: "Cancel" },
         ],
@@ -100,7 +104,11 @@ export function questionCard(q: PlannerQuestion): QuestionCard {
         title: `Remove “${q.title}”?`,
         paragraphs: [{ text: `This track has ${plural(q.cards, "card")}. Choose what happens to ${q.cards === 1 ? "it" : "them"}.` }],
         buttons: [
-          { choice: "keep-scenes", label: "Keep the scenes", hint: "Removes the track and moves its cards into Orphan Scenes. Nothing is lost." },
+          {
+            choice: "keep-scenes",
+            label: "Keep the scenes",
+            hint: "Removes the track and moves its cards into Orphan Scenes. Nothing is lost.",
+          },
           {
             choice: "delete-scenes",
             label: "Delete the track and its scenes",
@@ -117,7 +125,10 @@ export function questionCard(q: PlannerQuestion): QuestionCard {
       const buttons: QuestionButton[] = [];
       if (q.chapter !== null) {
         paragraphs.push({ text: `That board already has “${q.chapter}”.` });
-        buttons.push({ choice: "join-chapter", label: `Join “${q.chapter}”`, tone: "primary" }, { choice: "without-chapter", label: "Arrive without a chapter" });
+        buttons.push(
+          { choice: "join-chapter", label: `Join “${q.chapter}”`, tone: "primary" },
+          { choice: "without-chapter", label: "Arrive without a chapter" },
+        );
       } else {
         buttons.push({ choice: "move-card", label: "Move card", tone: "primary" });
       }

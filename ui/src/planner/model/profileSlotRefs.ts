@@ -69,5 +69,6 @@ function followRefs(entry: ProfileEntry, follow: PlaceFollower): ProfileEntry {
 export const profileSlotCarrier: SlotCarrier = {
   id: "profiles",
   remap: (scope, map) => (scope.profiles ? { ...scope, profiles: mapProfileEntries(scope.profiles, (e) => remapRefs(e, map)) } : scope),
-  follow: (scope, follow) => (scope.profiles ? { ...scope, profiles: mapProfileEntries(scope.profiles, (e) => followRefs(e, follow)) } : scope),
+  follow: (scope, follow) =>
+    scope.profiles ? { ...scope, profiles: mapProfileEntries(scope.profiles, (e) => followRefs(e, follow)) } : scope,
 };

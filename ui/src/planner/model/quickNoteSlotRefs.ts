@@ -41,6 +41,8 @@ function followNote(note: QuickNote, boardId: string, follow: PlaceFollower): Qu
 /** The pins of the quick notes anchored on the active board. */
 export const quickNoteSlotCarrier: SlotCarrier = {
   id: "quick-notes",
-  remap: (scope, map) => (scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => remapQuickNote(n, map, scope.board.id)) } : scope),
-  follow: (scope, follow) => (scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => followNote(n, scope.board.id, follow)) } : scope),
+  remap: (scope, map) =>
+    scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => remapQuickNote(n, map, scope.board.id)) } : scope,
+  follow: (scope, follow) =>
+    scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => followNote(n, scope.board.id, follow)) } : scope,
 };

@@ -8,7 +8,9 @@ import {
   hasTrackTitles,
   slotCount,
   type Board,
-  type SlotSwt, setField } from "./board";
+  type SlotSwt,
+  setField,
+} from "./board";
 import { PER_SLOT_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 import { SPECIAL_KINDS, type CardKind } from "./cardKinds";
 
@@ -78,7 +80,13 @@ export function migrateStackModes(stackModes: readonly unknown[], stackChapterEx
 }
 
 const CUT_TO_LENGTH: ReadonlySet<PerSlotFieldName> = new Set([
-  "slotPhotos", "slotDates", "slotDateValues", "stackDateValues", "stackSynopses", "stackBeatDescs", "stackDates",
+  "slotPhotos",
+  "slotDates",
+  "slotDateValues",
+  "stackDateValues",
+  "stackSynopses",
+  "stackBeatDescs",
+  "stackDates",
 ]);
 
 /** How many slots the page holds for a board: its slot count with track titles, else at least 12. */

@@ -21,7 +21,15 @@ const pinCarrier: SlotCarrier = {
   },
 };
 
-const board = (extra: Partial<Board> = {}): Board => ({ id: "b", name: "B", slotIds: [-1, -1, -1], slotUids: ["a", "b", "c"], slotStacks: [null, null, null], stackUids: [null, null, null], ...extra });
+const board = (extra: Partial<Board> = {}): Board => ({
+  id: "b",
+  name: "B",
+  slotIds: [-1, -1, -1],
+  slotUids: ["a", "b", "c"],
+  slotStacks: [null, null, null],
+  stackUids: [null, null, null],
+  ...extra,
+});
 const pins = (...slots: number[]): Pin[] => slots.map((slot) => ({ slot, stack: null, uid: "abc"[slot] }));
 
 let remove: (() => void) | null = null;
@@ -45,9 +53,17 @@ describe("slot carriers", () => {
   it("a registered carrier follows its cards into a stack, and stops once removed", () => {
     remove = registerSlotCarrier(pinCarrier);
     const before = board();
-    const after = board({ slotIds: [null, -1, -1], slotUids: [null, "b", "c"], slotStacks: [null, [-1], null], stackUids: [null, ["a"], null] });
+    const after = board({
+      slotIds: [null, -1, -1],
+      slotUids: [null, "b", "c"],
+      slotStacks: [null, [-1], null],
+      stackUids: [null, ["a"], null],
+    });
     const scope: Scope = { board: after, pins: pins(0, 2) };
-    expect((followCards(scope, before) as Scope).pins).toEqual([{ slot: 1, stack: 0, uid: "a" }, { slot: 2, stack: null, uid: "c" }]);
+    expect((followCards(scope, before) as Scope).pins).toEqual([
+      { slot: 1, stack: 0, uid: "a" },
+      { slot: 2, stack: null, uid: "c" },
+    ]);
     remove();
     remove = null;
     expect((followCards(scope, before) as Scope).pins).toEqual(scope.pins);

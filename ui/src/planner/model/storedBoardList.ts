@@ -81,7 +81,12 @@ export function storedCopyOf(board: Board, desktop: boolean): Board {
 }
 
 /** The text stored under the board-list key and in its side file. */
-export function storedBoardListText(boards: readonly Board[], activeId: string | null, containerId: string | null, desktop: boolean): string {
+export function storedBoardListText(
+  boards: readonly Board[],
+  activeId: string | null,
+  containerId: string | null,
+  desktop: boolean,
+): string {
   return JSON.stringify({ planners: boards.map((b) => storedCopyOf(b, desktop)), activeId, containerId });
 }
 
@@ -99,9 +104,12 @@ export interface ReadStoredOptions extends NormaliseBoardOptions {
 export function readStoredBoardList(value: unknown, options: ReadStoredOptions = {}): StoredBoardList | null {
   if (!isPlainObject(value)) return null;
   const newId = options.newId ?? newUuid;
-  const containerId = value.containerId === null || value.containerId === undefined || value.containerId === ""
-    ? null
-    : isSafeId(value.containerId) ? value.containerId : newId();
+  const containerId =
+    value.containerId === null || value.containerId === undefined || value.containerId === ""
+      ? null
+      : isSafeId(value.containerId)
+        ? value.containerId
+        : newId();
   const seen = options.seenUids ?? new Set<string>();
   const boards: Board[] = [];
   const ids = new Set<string>();

@@ -22,7 +22,10 @@ function mount(rows: SlotRow[] = ROWS) {
   const pushUndo = vi.fn();
   const controller = new PlannerController({ session, pushUndo, newId: idMaker("n") });
   const openBeatWriter = vi.fn();
-  const draw = () => act(() => t.root.render(<ChaptersPane controller={controller} board={controller.board()!} session={session} openBeatWriter={openBeatWriter} />));
+  const draw = () =>
+    act(() =>
+      t.root.render(<ChaptersPane controller={controller} board={controller.board()!} session={session} openBeatWriter={openBeatWriter} />),
+    );
   session.subscribe(draw);
   draw();
   return { controller, pushUndo, openBeatWriter, board: () => controller.board()! };
@@ -47,7 +50,8 @@ function drag(from: Element, to: Element) {
 }
 
 const chapterNamesShown = () => [...t.host.querySelectorAll(".qm-chapter-name")].map((n) => n.textContent);
-const blockOf = (name: string) => [...t.host.querySelectorAll(".qm-chapter")].find((b) => b.querySelector(".qm-chapter-name")?.textContent === name)!;
+const blockOf = (name: string) =>
+  [...t.host.querySelectorAll(".qm-chapter")].find((b) => b.querySelector(".qm-chapter-name")?.textContent === name)!;
 
 describe("the Chapters view on the page", () => {
   it("shows each chapter with its scenes, and the scenes no chapter holds in the pool", () => {

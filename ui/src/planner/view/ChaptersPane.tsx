@@ -11,7 +11,23 @@ import { BLANK_SCENE_CARD } from "../model/cardKinds";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { newUuid } from "../../kit/ids";
 import { noteHtmlToText } from "../../writer/model";
-import { actZonesOf, addActZone, chapterAct, mergeActZone, newChapterName, nextActZone, orderedActZones, renameActZone, resolveChapterDrop, resolveExternalChapterDrop, setChapterAct, setSlotChapter, type ChapterBlock, type ChapterScope, type PoolSearch } from "../chapters";
+import {
+  actZonesOf,
+  addActZone,
+  chapterAct,
+  mergeActZone,
+  newChapterName,
+  nextActZone,
+  orderedActZones,
+  renameActZone,
+  resolveChapterDrop,
+  resolveExternalChapterDrop,
+  setChapterAct,
+  setSlotChapter,
+  type ChapterBlock,
+  type ChapterScope,
+  type PoolSearch,
+} from "../chapters";
 import { ChapterConflictFlow, ChaptersView, type ChapterCardRole } from "../chapters/view";
 import { pageUndoSteps } from "../history/view";
 import { ChapterChangeDialog } from "./lanes/ChapterChangeDialog";
@@ -32,7 +48,19 @@ function textAt(v: unknown): string {
 }
 
 /** The card of a chapter block: its title and the start of its prose; a double click opens it. */
-function ChapterCard({ board, place, role, block, onOpen }: { board: Board; place: CardPlace; role: ChapterCardRole; block: ChapterBlock; onOpen: () => void }) {
+function ChapterCard({
+  board,
+  place,
+  role,
+  block,
+  onOpen,
+}: {
+  board: Board;
+  place: CardPlace;
+  role: ChapterCardRole;
+  block: ChapterBlock;
+  onOpen: () => void;
+}) {
   const stacked = place.stack !== null;
   const at = (field: "stackTitles" | "stackNotes") => (board[field] as unknown[][] | undefined)?.[place.slot]?.[place.stack as number];
   const title = textAt(stacked ? at("stackTitles") : board.titles?.[place.slot]);
@@ -49,7 +77,13 @@ function ChapterCard({ board, place, role, block, onOpen }: { board: Board; plac
       <div className="qm-chapter-scene-title">{title.trim() === "" ? "Untitled scene" : title}</div>
       {excerpt !== "" ? <div className="qm-chapter-scene-text">{excerpt}</div> : null}
       {role === "collapsed" && block.scenes > 1 ? <span className="qm-chapter-scene-count">×{block.scenes}</span> : null}
-      <button type="button" className="qm-icon-btn qm-chapter-scene-open" title="Open in editor" aria-label="Open in editor" onClick={onOpen}>
+      <button
+        type="button"
+        className="qm-icon-btn qm-chapter-scene-open"
+        title="Open in editor"
+        aria-label="Open in editor"
+        onClick={onOpen}
+      >
         ✎
       </button>
     </div>
@@ -58,7 +92,12 @@ function ChapterCard({ board, place, role, block, onOpen }: { board: Board; plac
 
 /** An empty cell (a slot with no card yet) tagged with a new chapter in an act zone. */
 function addEmptyChapterCell(scope: ChapterScope, act: string, style: WritingStyle): ChapterScope {
-  const placed = resolveExternalChapterDrop(scope, { kind: "library", cardKind: BLANK_SCENE_CARD, uid: "" }, { kind: "new-chapter", act, before: null }, style);
+  const placed = resolveExternalChapterDrop(
+    scope,
+    { kind: "library", cardKind: BLANK_SCENE_CARD, uid: "" },
+    { kind: "new-chapter", act, before: null },
+    style,
+  );
   const slot = placed.select?.slot;
   if (slot === undefined) return placed.scope;
   const board = { ...placed.scope.board };
@@ -81,12 +120,15 @@ export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPane
   const chapterActMap = useMemo(() => JSON.parse(mapText) as Record<string, string>, [mapText]);
   const editingSlot = ui.beatWriter && ui.beatWriter.stackIdx === null ? ui.beatWriter.slotIdx : null;
 
-  const edit = useCallback((op: (s: ChapterScope) => ChapterScope | null) => {
-    const scope = controller.chapterScope();
-    if (!scope) return;
-    const next = op(scope);
-    if (next && next !== scope) controller.editChapters(() => next);
-  }, [controller]);
+  const edit = useCallback(
+    (op: (s: ChapterScope) => ChapterScope | null) => {
+      const scope = controller.chapterScope();
+      if (!scope) return;
+      const next = op(scope);
+      if (next && next !== scope) controller.editChapters(() => next);
+    },
+    [controller],
+  );
 
   const renderCard = useCallback(
     (place: CardPlace, role: ChapterCardRole, block: ChapterBlock) => (
@@ -106,42 +148,65 @@ export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPane
         editingSlot={editingSlot}
         boardDrag={null}
         renderCard={renderCard}
-        onToggleExpanded={(chapter) => setExpanded((list) => (list.includes(chapter) ? list.filter((c) => c !== chapter) : [...list, chapter]))}
+        onToggleExpanded={(chapter) =>
+          setExpanded((list) => (list.includes(chapter) ? list.filter((c) => c !== chapter) : [...list, chapter]))
+        }
         onViewDrop={(drag, target) => controller.runChapterOutcome((s) => resolveChapterDrop(s, drag, target, style))}
         onExternalDrop={() => {
           // Cards from outside the view arrive only while a board drag is under way, and none is handed to this view.
         }}
-        onRemoveFromChapters={(slot) => edit((s) => {
-          const out = setSlotChapter(s, slot, null);
-          return out.kind === "done" ? out.scope : null;
-        })}
+        onRemoveFromChapters={(slot) =>
+          edit((s) => {
+            const out = setSlotChapter(s, slot, null);
+            return out.kind === "done" ? out.scope : null;
+          })
+        }
         onExcludeBeat={(slot, stack) => controller.setStackExclude(slot, stack, true)}
-        onChapterActClick={(chapter) => edit((s) => (actZonesOf(s.board).length > 0 ? setChapterAct(s, chapter, nextActZone(s.board, chapterAct(s.board, chapter, s.chapterActMap))) : null))}
+        onChapterActClick={(chapter) =>
+          edit((s) =>
+            actZonesOf(s.board).length > 0
+              ? setChapterAct(s, chapter, nextActZone(s.board, chapterAct(s.board, chapter, s.chapterActMap)))
+              : null,
+          )
+        }
         onRenameAct={(index, name) => edit((s) => renameActZone(s, index, name))}
-        onRemoveLastAct={() => edit((s) => {
-          const zones = orderedActZones(actZonesOf(s.board));
-          if (zones.length < 2) return null;
-          return mergeActZone(s, zones[zones.length - 1], zones[zones.length - 2]);
-        })}
-        onAddAct={() => edit((s) => {
-          const b = addActZone(s.board);
-          return b ? { ...s, board: b } : null;
-        })}
-        onAddToZone={(act, kind) => edit((s) => {
-          if (kind === "empty") return addEmptyChapterCell(s, act, style);
-          const placed = resolveExternalChapterDrop(s, { kind: "library", cardKind: BLANK_SCENE_CARD, uid: newUuid() }, { kind: "new-chapter", act, before: null }, style);
-          return placed.scope;
-        })}
+        onRemoveLastAct={() =>
+          edit((s) => {
+            const zones = orderedActZones(actZonesOf(s.board));
+            if (zones.length < 2) return null;
+            return mergeActZone(s, zones[zones.length - 1], zones[zones.length - 2]);
+          })
+        }
+        onAddAct={() =>
+          edit((s) => {
+            const b = addActZone(s.board);
+            return b ? { ...s, board: b } : null;
+          })
+        }
+        onAddToZone={(act, kind) =>
+          edit((s) => {
+            if (kind === "empty") return addEmptyChapterCell(s, act, style);
+            const placed = resolveExternalChapterDrop(
+              s,
+              { kind: "library", cardKind: BLANK_SCENE_CARD, uid: newUuid() },
+              { kind: "new-chapter", act, before: null },
+              style,
+            );
+            return placed.scope;
+          })
+        }
         pool={{
           search,
           onSearch: setSearch,
           onNewScene: () => controller.addOrphanSlot("blank"),
           onTitleChange: (slot, title) => controller.setTitle(slot, title),
-          onActChange: (slot, act) => controller.apply((scope) => ({ ...scope, board: setSlotField(scope.board, "slotActTags", slot, act) })),
-          onMakeOwnChapter: (slot) => edit((s) => {
-            const out = setSlotChapter(s, slot, newChapterName(s.board, style), { confirmed: true, style });
-            return out.kind === "done" ? out.scope : null;
-          }),
+          onActChange: (slot, act) =>
+            controller.apply((scope) => ({ ...scope, board: setSlotField(scope.board, "slotActTags", slot, act) })),
+          onMakeOwnChapter: (slot) =>
+            edit((s) => {
+              const out = setSlotChapter(s, slot, newChapterName(s.board, style), { confirmed: true, style });
+              return out.kind === "done" ? out.scope : null;
+            }),
           onOpen: (slot) => openBeatWriter(slot),
         }}
       />
@@ -166,7 +231,9 @@ export function ChapterPrompts({ controller, board }: ChapterPromptsProps) {
   const prompt = ui.chapterPrompt;
   if (!prompt) return null;
   if (prompt.kind === "change") {
-    return <ChapterChangeDialog question={prompt.question} onAnswer={(yes) => (yes ? prompt.confirm() : controller.closeChapterPrompt())} />;
+    return (
+      <ChapterChangeDialog question={prompt.question} onAnswer={(yes) => (yes ? prompt.confirm() : controller.closeChapterPrompt())} />
+    );
   }
   return (
     <ChapterConflictFlow

@@ -41,7 +41,6 @@ export interface PlannerBarProps {
 // The starter beat catalogue is not in this version: the bar offers the card every board has.
 const STARTER_CARDS: readonly StarterCard[] = [{ kind: BLANK_SCENE_CARD, label: "Blank Scene Card" }];
 
-
 /** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
 function PageStarterBar({ controller }: { controller: PlannerController }) {
   const cardDrag = (card: StarterCard): DragHandlers => {

@@ -7,7 +7,17 @@ import "./cards/cardParts.css";
 export { SceneCard, type SceneCardProps } from "./cards/SceneCard";
 export { EmptySlot, type EmptySlotProps } from "./cards/EmptySlot";
 export { CardHostContext, INERT_HOST, useCardHost, type CardHost, type CardOps, type CardLists } from "./cards/cardHost";
-export { CardCache, pageCardCache, offlineLibrary, isLibraryCard, boardKinds, techniqueSummaryOf, psychSummaryOf, TECHNIQUE_BATCH, type LibraryRequest } from "./cards/cardCache";
+export {
+  CardCache,
+  pageCardCache,
+  offlineLibrary,
+  isLibraryCard,
+  boardKinds,
+  techniqueSummaryOf,
+  psychSummaryOf,
+  TECHNIQUE_BATCH,
+  type LibraryRequest,
+} from "./cards/cardCache";
 export { TrackHeader, styleButtonTitle, showsStyleLabel, type TrackHeaderProps } from "./lanes/TrackHeader";
 export { BoardLanes, type BoardLanesProps, type LaneActions } from "./lanes/BoardLanes";
 export { IndexTile, tileTitle, type IndexTileProps } from "./lanes/IndexTile";

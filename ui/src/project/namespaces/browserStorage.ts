@@ -8,7 +8,6 @@ export const QUOTA_EXCEEDED_EVENT = "qm-quota-exceeded";
 
 const storage = pageStorage;
 
-
 /** The stored text of a key, or null when absent or unreadable. */
 export function readStoredItem(key: string): string | null {
   try {

@@ -13,12 +13,7 @@ export {
   type ProjectKeyName,
   type BoardFileName,
 } from "./model/projectKeys";
-export {
-  CONTAINER_REGISTRY_FILE,
-  normaliseContainerRegistry,
-  type ContainerRegistry,
-  type PathBinding,
-} from "./model/containerRegistry";
+export { CONTAINER_REGISTRY_FILE, normaliseContainerRegistry, type ContainerRegistry, type PathBinding } from "./model/containerRegistry";
 export { getCurrentProjectNs, setCurrentProjectNs } from "./currentProjectNs";
 export { QUOTA_EXCEEDED_EVENT, readStoredItem, writeStoredItem, removeStoredItem } from "./browserStorage";
 export {

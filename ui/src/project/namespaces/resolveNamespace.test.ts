@@ -26,7 +26,14 @@ import { MemoryStorage } from "../../kit/storage";
 import { CONTAINER_REGISTRY_FILE } from "./model/containerRegistry";
 import { boardKeys, projectKeys } from "./model/projectKeys";
 import { QUOTA_EXCEEDED_EVENT } from "./browserStorage";
-import { moveNamespacePath, namespaceHasOwner, namespaceOfPath, newNamespaceFor, pathOfNamespace, resolveNamespace } from "./resolveNamespace";
+import {
+  moveNamespacePath,
+  namespaceHasOwner,
+  namespaceOfPath,
+  newNamespaceFor,
+  pathOfNamespace,
+  resolveNamespace,
+} from "./resolveNamespace";
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 const NS = "11111111-2222-4333-8444-555555555555";
@@ -183,8 +190,18 @@ describe("resolveNamespace without the registry", () => {
     { what: "not the desktop", desktop: false, path: "/h/a.qlmr" },
   ])("$what: the file's own id, registry untouched", async ({ desktop, path }) => {
     side.desktop = desktop;
-    await expect(resolveNamespace(NS, "b1", BOARDS, path, false)).resolves.toEqual({ id: NS, legacy: false, copied: false, renewed: false });
-    await expect(resolveNamespace("", "b1", BOARDS, path, false)).resolves.toEqual({ id: "b1", legacy: true, copied: false, renewed: false });
+    await expect(resolveNamespace(NS, "b1", BOARDS, path, false)).resolves.toEqual({
+      id: NS,
+      legacy: false,
+      copied: false,
+      renewed: false,
+    });
+    await expect(resolveNamespace("", "b1", BOARDS, path, false)).resolves.toEqual({
+      id: "b1",
+      legacy: true,
+      copied: false,
+      renewed: false,
+    });
     expect(side.files.has(CONTAINER_REGISTRY_FILE)).toBe(false);
   });
 
@@ -205,7 +222,12 @@ describe("Save As and rename", () => {
     expect(id).toMatch(UUID);
     expect(storage.getItem(boardKeys.trackOrder(id, "b1")!)).toBe('["Act One"]');
     expect(registry()).toEqual({ owners: { [id]: "/h/Second.qlmr" }, byPath: { "/h/Second.qlmr": { id, from: id } } });
-    await expect(resolveNamespace(id, "b1", BOARDS, "/h/Second.qlmr", false)).resolves.toEqual({ id, legacy: false, copied: false, renewed: false });
+    await expect(resolveNamespace(id, "b1", BOARDS, "/h/Second.qlmr", false)).resolves.toEqual({
+      id,
+      legacy: false,
+      copied: false,
+      renewed: false,
+    });
   });
 
   it("keeps a renamed file's namespace: the registry follows the path", async () => {

@@ -82,7 +82,12 @@ export async function copyBeatVersions(a: string, b: string, beatIds: readonly s
 }
 
 /** Copies the storage of namespace `a` into `b` (beat versions, side files, browser storage), never overwriting `b`. */
-export async function copyNamespaceStorage(a: string, b: string, boardIds: readonly string[], beatIds: readonly string[] = []): Promise<void> {
+export async function copyNamespaceStorage(
+  a: string,
+  b: string,
+  boardIds: readonly string[],
+  beatIds: readonly string[] = [],
+): Promise<void> {
   if (a === b || !isSafeId(a) || !isSafeId(b)) return;
   await copyBeatVersions(a, b, beatIds);
   const fromFiles = projectFileNames(a, boardIds);

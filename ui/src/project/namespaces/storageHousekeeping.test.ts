@@ -63,10 +63,24 @@ describe("dropNamespaceCopies", () => {
 });
 
 describe("sweeps", () => {
-  const KEYS = ["qm-char-notes-v1-open", "qm-char-notes-v1-old", "pp_v1_old", "history_v1_old_b7", "qm-slotphotos-v1-old-b1", "qm-planners-v1", "qm-settings-v1", "qm-project-closed"];
+  const KEYS = [
+    "qm-char-notes-v1-open",
+    "qm-char-notes-v1-old",
+    "pp_v1_old",
+    "history_v1_old_b7",
+    "qm-slotphotos-v1-old-b1",
+    "qm-planners-v1",
+    "qm-settings-v1",
+    "qm-project-closed",
+  ];
 
   it.each([
-    ["after opening a project", "open", ["b1"], ["qm-char-notes-v1-open", "qm-slotphotos-v1-old-b1", "qm-planners-v1", "qm-settings-v1", "qm-project-closed"]],
+    [
+      "after opening a project",
+      "open",
+      ["b1"],
+      ["qm-char-notes-v1-open", "qm-slotphotos-v1-old-b1", "qm-planners-v1", "qm-settings-v1", "qm-project-closed"],
+    ],
     ["on Close Project", "", [], ["qm-planners-v1", "qm-settings-v1", "qm-project-closed"]],
   ])("dropOtherProjects %s", (_when, ns, boards, left) => {
     fill(KEYS);

@@ -1,13 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { BoardListStore, newBoard, type Board } from "../../planner/model";
 import { MemoryStorage } from "../../kit/storage";
-import {
-  buildProjectFile,
-  fileFeatures,
-  serialiseProjectFile,
-  unknownFileFeatures,
-  type ProjectRecordSource,
-} from "./buildProjectFile";
+import { buildProjectFile, fileFeatures, serialiseProjectFile, unknownFileFeatures, type ProjectRecordSource } from "./buildProjectFile";
 import { PROJECT_FILE_KEYS, ProjectKeyRegistry, SAVE_FLOW_KEYS, type ProjectKeyContributor } from "./projectKeys";
 
 function board(id: string, uids: string[], extra: Partial<Board> = {}): Board {
@@ -56,7 +50,16 @@ describe("the record's keys", () => {
 
   it("fills every key its owner does not give with the owner's default", () => {
     const r = buildProjectFile(source());
-    expect([r.cmmState, r.charRelTree, r.charOrder, r.lineSheet, r.writingRecord, r.trackWritingRecord, r.stemPresets, r.defaultViewId]).toEqual([
+    expect([
+      r.cmmState,
+      r.charRelTree,
+      r.charOrder,
+      r.lineSheet,
+      r.writingRecord,
+      r.trackWritingRecord,
+      r.stemPresets,
+      r.defaultViewId,
+    ]).toEqual([
       { groups: [], links: [] },
       { relationships: [], charTitles: {}, nodePositions: {}, clusters: [] },
       { mode: "manual", zones: { main: [], secondary: [], extras: [] } },
@@ -94,7 +97,9 @@ describe("the record's keys", () => {
 
 describe("the text of the file", () => {
   it("is JSON with a two-space indent, no trailing newline and non-ASCII as itself", () => {
-    const text = serialiseProjectFile(buildProjectFile(source({ boards: { planners: [board("A", ["a0"], { name: "Čapek — “Rain”" })], activeId: "A" } })));
+    const text = serialiseProjectFile(
+      buildProjectFile(source({ boards: { planners: [board("A", ["a0"], { name: "Čapek — “Rain”" })], activeId: "A" } })),
+    );
     expect(text.startsWith('{\n  "version": 2,\n  "containerId": "ns-1",')).toBe(true);
     expect(text.endsWith("}")).toBe(true);
     expect(text).toContain('"name": "Čapek — “Rain”"');
@@ -103,7 +108,11 @@ describe("the text of the file", () => {
   it("two saves of an unchanged project differ only in savedAt", () => {
     let t = 1000;
     const s = source({ now: () => (t += 60000) }, [
-      arcs({ storyQuestions: [{ id: "q", raisedAt: 1, cardUid: "a1", stages: [], answeredAt: null, away: null, arcNotes: { a1: { note: "x" } } }] }),
+      arcs({
+        storyQuestions: [
+          { id: "q", raisedAt: 1, cardUid: "a1", stages: [], answeredAt: null, away: null, arcNotes: { a1: { note: "x" } } },
+        ],
+      }),
     ]);
     const first = JSON.parse(serialiseProjectFile(buildProjectFile(s)));
     const second = JSON.parse(serialiseProjectFile(buildProjectFile(s)));
@@ -123,13 +132,22 @@ describe("boards in the record", () => {
   });
 
   it("writes the active board's photos and act tags as project keys too", () => {
-    const active = board("A", ["a0"], { slotPhotos: [{ dataUrl: "p" }], stackPhotos: [null], slotActTags: ["Act 2"], stackActTags: [null] });
+    const active = board("A", ["a0"], {
+      slotPhotos: [{ dataUrl: "p" }],
+      stackPhotos: [null],
+      slotActTags: ["Act 2"],
+      stackActTags: [null],
+    });
     const r = buildProjectFile(source({ boards: { planners: [active], activeId: "A" } }));
     expect([r.slotPhotos, r.stackPhotos, r.slotActTags, r.stackActTags]).toEqual([[{ dataUrl: "p" }], [null], ["Act 2"], [null]]);
   });
 
   it("replaces the active board's acts with those derived from the chapter-act map", () => {
-    const active = board("A", ["a0", "a1", "a2"], { slotChapterTags: ["One", null, "Two"], actZones: ["Act 1", "Act 2"], actMarkers: [1, 2] });
+    const active = board("A", ["a0", "a1", "a2"], {
+      slotChapterTags: ["One", null, "Two"],
+      actZones: ["Act 1", "Act 2"],
+      actMarkers: [1, 2],
+    });
     const r = buildProjectFile(source({ boards: { planners: [active], activeId: "A" }, chapterActMap: { One: "Act 1", Two: "Act 2" } }));
     expect([r.planners[0].actMarkers, r.planners[0].actLabels]).toEqual([[2], ["Act 1", "Act 2"]]);
   });
@@ -189,7 +207,11 @@ describe("records re-expressed against the active board", () => {
               appearanceStacks: [null, null],
               stageCardUids: ["a1", "deleted"],
               payoffAt: null,
-              away: { start: null, mids: [{ board: "Gone", uid: "g", slot: 2, stack: null }], end: { board: "Gone", uid: "g2", slot: 1, stack: null } },
+              away: {
+                start: null,
+                mids: [{ board: "Gone", uid: "g", slot: 2, stack: null }],
+                end: { board: "Gone", uid: "g2", slot: 1, stack: null },
+              },
             },
           ],
         }),
@@ -200,17 +222,41 @@ describe("records re-expressed against the active board", () => {
   });
 
   it("keeps in arc groups only the arcs that still exist", () => {
-    const r = buildProjectFile(source({}, [arcs({ knowledgeItems: [{ id: "k1", raisedAt: null, stages: [], resolvedAt: null, away: null }], arcGroups: [{ id: "g", name: "G", arcIds: ["k1", "gone"] }] })]));
+    const r = buildProjectFile(
+      source({}, [
+        arcs({
+          knowledgeItems: [{ id: "k1", raisedAt: null, stages: [], resolvedAt: null, away: null }],
+          arcGroups: [{ id: "g", name: "G", arcIds: ["k1", "gone"] }],
+        }),
+      ]),
+    );
     expect(r.arcGroups).toEqual([{ id: "g", name: "G", arcIds: ["k1"] }]);
     expect(r.features).toEqual(["arcGroups"]);
   });
 
   it("stores scene references with board ids and drops those on boards that are gone from all four lists", () => {
-    const entry = { id: "e", sceneRefs: [1], sceneRefStacks: [null], sceneRefUids: ["a1"], awayRefs: [{ board: "B", uid: "b0", slot: 0, stack: null }, { board: "Gone", uid: "x", slot: 3, stack: null }] };
+    const entry = {
+      id: "e",
+      sceneRefs: [1],
+      sceneRefStacks: [null],
+      sceneRefUids: ["a1"],
+      awayRefs: [
+        { board: "B", uid: "b0", slot: 0, stack: null },
+        { board: "Gone", uid: "x", slot: 3, stack: null },
+      ],
+    };
     const r = buildProjectFile(
       source({}, [
-        { owner: "characters", keys: ["charProfiles", "charFacts"], read: () => ({ charProfiles: { Ann: [entry] }, charFacts: { Ann: [{ ...entry, id: "f" }] } }) },
-        { owner: "locations", keys: ["locationProfiles"], read: () => ({ locationProfiles: { Dock: { entries: [{ ...entry, id: "l" }] } } }) },
+        {
+          owner: "characters",
+          keys: ["charProfiles", "charFacts"],
+          read: () => ({ charProfiles: { Ann: [entry] }, charFacts: { Ann: [{ ...entry, id: "f" }] } }),
+        },
+        {
+          owner: "locations",
+          keys: ["locationProfiles"],
+          read: () => ({ locationProfiles: { Dock: { entries: [{ ...entry, id: "l" }] } } }),
+        },
       ]),
     );
     const expected = { sceneRefs: [1, 0], sceneRefStacks: [null, null], sceneRefUids: ["a1", "b0"], sceneRefBoardIds: ["A", "B"] };

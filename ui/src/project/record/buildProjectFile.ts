@@ -2,7 +2,22 @@
 // every key in writer order, boards from the newest list, and every arc and
 // scene reference re-expressed against the active board.
 
-import { ARC_KINDS, buildUidIndex, derivedActs, dropAwayOnMissingBoards, globaliseArc, globaliseRefs, mapProfileEntries, newBoard, type ArcItem, type ArcKind, type Board, type ProfileEntry, type ProfileMaps, type UidIndex } from "../../planner/model";
+import {
+  ARC_KINDS,
+  buildUidIndex,
+  derivedActs,
+  dropAwayOnMissingBoards,
+  globaliseArc,
+  globaliseRefs,
+  mapProfileEntries,
+  newBoard,
+  type ArcItem,
+  type ArcKind,
+  type Board,
+  type ProfileEntry,
+  type ProfileMaps,
+  type UidIndex,
+} from "../../planner/model";
 import { keysWithPrefix, type KeyValueStorage } from "../../kit/storage";
 import { jsonEqual } from "../../kit/json";
 import { isPlainObject } from "../../kit/json";
@@ -153,7 +168,10 @@ export function buildProjectFile(source: ProjectRecordSource): ProjectFile {
 
   let boards = [...source.boards.planners];
   if (boards.length === 0) boards = [newBoard("Board", 3, source.newId)];
-  const activeIndex = Math.max(0, boards.findIndex((b) => b.id === source.boards.activeId));
+  const activeIndex = Math.max(
+    0,
+    boards.findIndex((b) => b.id === source.boards.activeId),
+  );
   const active = boards[activeIndex];
   const acts = derivedActs(active, source.chapterActMap);
   if (acts && (!jsonEqual(acts.actMarkers, active.actMarkers) || !jsonEqual(acts.actLabels, active.actLabels))) {

@@ -17,7 +17,9 @@ function project(over: Record<string, unknown> = {}) {
     version: 2,
     containerId: "ns-1",
     activeId: "board-1",
-    planners: [{ id: "board-1", slotIds: [-1], slotUids: ["u-1"], notes: ['<span data-beat-id="beat-1" style="display:none"></span><p>x</p>'] }],
+    planners: [
+      { id: "board-1", slotIds: [-1], slotUids: ["u-1"], notes: ['<span data-beat-id="beat-1" style="display:none"></span><p>x</p>'] },
+    ],
     customTemplates: [{ id: "ct-1-abcd", name: "T" }],
     beatVersions: { "beat-1": [] },
     ...over,
@@ -28,7 +30,11 @@ describe("checkProjectIds", () => {
   it("leaves a record whose ids are all safe as it was", () => {
     const { record, replaced } = checkProjectIds(project(), fresh);
     expect(replaced).toEqual([]);
-    expect([record.containerId, record.activeId, (record.customTemplates as { id: string }[])[0].id]).toEqual(["ns-1", "board-1", "ct-1-abcd"]);
+    expect([record.containerId, record.activeId, (record.customTemplates as { id: string }[])[0].id]).toEqual([
+      "ns-1",
+      "board-1",
+      "ct-1-abcd",
+    ]);
   });
 
   it.each(BAD.filter(([, v]) => v !== ""))("replaces a namespace with %s", (_, bad) => {
@@ -49,9 +55,17 @@ describe("checkProjectIds", () => {
     const id = (record.planners as { id: string }[])[0].id;
     expect(id).toMatch(/^fresh-/);
     expect(record.activeId).toBe(id);
-    expect((record.storyQuestions as Record<string, unknown>[])[0]).toMatchObject({ boardId: id, stageBoardIds: [id], endBoardId: id, plannerIds: [id] });
+    expect((record.storyQuestions as Record<string, unknown>[])[0]).toMatchObject({
+      boardId: id,
+      stageBoardIds: [id],
+      endBoardId: id,
+      plannerIds: [id],
+    });
     expect((record.charProfiles as Record<string, Record<string, unknown>[]>).Ann[0].sceneRefBoardIds).toEqual([id]);
-    expect((record.planners as { stickyNotes: Record<string, unknown>[] }[])[0].stickyNotes[0]).toMatchObject({ boardId: id, plannerIds: [id] });
+    expect((record.planners as { stickyNotes: Record<string, unknown>[] }[])[0].stickyNotes[0]).toMatchObject({
+      boardId: id,
+      plannerIds: [id],
+    });
   });
 
   it.each(BAD)("replaces a card uid with %s", (_, bad) => {
@@ -61,7 +75,10 @@ describe("checkProjectIds", () => {
 
   it.each(BAD)("replaces a beat id with %s, and its versions follow it", (_, bad) => {
     const note = `<span data-beat-id="${bad as string}" style="display:none"></span><p>x</p>`;
-    const { record } = checkProjectIds(project({ planners: [{ id: "b", slotIds: [-1], notes: [note] }], beatVersions: { [bad as string]: [{ v: 1 }] } }), fresh);
+    const { record } = checkProjectIds(
+      project({ planners: [{ id: "b", slotIds: [-1], notes: [note] }], beatVersions: { [bad as string]: [{ v: 1 }] } }),
+      fresh,
+    );
     const stored = (record.planners as { notes: string[] }[])[0].notes[0];
     const id = /data-beat-id="([^"]*)"/.exec(stored)![1];
     expect(id).toMatch(/^fresh-/);
@@ -84,7 +101,15 @@ describe("checkProjectIds", () => {
   });
 
   it("gives the second of two boards with one id a new id", () => {
-    const { record } = checkProjectIds(project({ planners: [{ id: "same", slotIds: [] }, { id: "same", slotIds: [] }] }), fresh);
+    const { record } = checkProjectIds(
+      project({
+        planners: [
+          { id: "same", slotIds: [] },
+          { id: "same", slotIds: [] },
+        ],
+      }),
+      fresh,
+    );
     const ids = (record.planners as { id: string }[]).map((b) => b.id);
     expect(ids[0]).toBe("same");
     expect(ids[1]).toMatch(/^fresh-/);

@@ -133,7 +133,9 @@ export function checkProjectIds(value: unknown, newId: () => string = newUuid): 
     );
   }
   if (Array.isArray(record.savedViews) && boardMap.size > 0) {
-    record.savedViews = record.savedViews.map((v) => (isPlainObject(v) && "boardId" in v ? { ...v, boardId: mapBoardIds(v.boardId, boardMap) } : v));
+    record.savedViews = record.savedViews.map((v) =>
+      isPlainObject(v) && "boardId" in v ? { ...v, boardId: mapBoardIds(v.boardId, boardMap) } : v,
+    );
   }
 
   if (Array.isArray(record.customTemplates)) {

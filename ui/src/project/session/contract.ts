@@ -47,9 +47,7 @@ export interface ArrivalInfo {
 
 /** The dialogs the session asks the page to show. */
 export type SessionDialog =
-  | { kind: "unsaved"; mode: "open" | "close" }
-  | { kind: "arrival"; arrival: ArrivalInfo }
-  | { kind: "lock"; path: string };
+  { kind: "unsaved"; mode: "open" | "close" } | { kind: "arrival"; arrival: ArrivalInfo } | { kind: "lock"; path: string };
 
 /** The open project as the page sees it. */
 export interface ProjectSession {

@@ -35,13 +35,7 @@ import {
   resolveNamespace,
   setCurrentProjectNs,
 } from "../namespaces";
-import {
-  WRITING_FONTS,
-  getSettings,
-  subscribeSettings,
-  updateSettings,
-  type AutosaveSettings,
-} from "../../settings";
+import { WRITING_FONTS, getSettings, subscribeSettings, updateSettings, type AutosaveSettings } from "../../settings";
 import { extractBeatId, sanitizeNoteHtml } from "../../writer/model";
 import { createProjectSession, type ProjectSessionApi } from "./model/createProjectSession";
 import type { SessionBridge, SessionDeps, SessionSettings } from "./model/sessionDeps";
@@ -63,7 +57,6 @@ const pageStorage: KeyValueStorage = {
     return storage().length;
   },
 };
-
 
 /** The shell as the session uses it. */
 export const pageSessionBridge: SessionBridge = {
@@ -99,8 +92,7 @@ export const pageSessionBridge: SessionBridge = {
 /** The settings store as the session uses it. */
 export const pageSessionSettings: SessionSettings = {
   autosave: () => getSettings().autosave,
-  updateAutosave: (change) =>
-    void updateSettings((s) => ({ ...s, autosave: { ...s.autosave, ...change } as AutosaveSettings })),
+  updateAutosave: (change) => void updateSettings((s) => ({ ...s, autosave: { ...s.autosave, ...change } as AutosaveSettings })),
   subscribe: subscribeSettings,
   writingFontDefaults: () => {
     const w = getSettings().writing;

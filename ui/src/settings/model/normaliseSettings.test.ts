@@ -179,7 +179,10 @@ describe("whole records", () => {
     ["a number", 5],
     ["a text", "settings"],
     ["a list", [{ general: { spellLang: "en-US" } }]],
-    ["every group malformed", { general: [], appearance: "x", writing: 3, docView: null, autosave: true, publishing: [1], sharing: "all", typeUse: [] }],
+    [
+      "every group malformed",
+      { general: [], appearance: "x", writing: 3, docView: null, autosave: true, publishing: [1], sharing: "all", typeUse: [] },
+    ],
     ["only a zoom that is not a step", { appearance: { zoom: 105 } }],
   ])("%s gives the defaults", (_label, value) => {
     expect(normaliseSettings(value)).toEqual(defaultSettings());
@@ -234,11 +237,19 @@ describe("whole records", () => {
 describe("Line Editing checks switched off", () => {
   const STYLE = ["filler", "filter", "echo", "stacked", "hedge", "tag", "cliche"];
   it.each<[string, Record<string, unknown>, string[]]>([
-    ["known ids once each, in table order", { lineChecksOff: ["house", "echo", "dialogue", "echo", "bogus", 3] }, ["dialogue", "echo", "house"]],
+    [
+      "known ids once each, in table order",
+      { lineChecksOff: ["house", "echo", "dialogue", "echo", "bogus", 3] },
+      ["dialogue", "echo", "house"],
+    ],
     ["an empty list", { lineChecksOff: [] }, []],
     ["neither list", {}, []],
     ["a text instead of a list", { lineChecksOff: "echo" }, []],
-    ["the older list of style checks that were on", { lineChecks: ["filler", "echo"] }, STYLE.filter((id) => id !== "filler" && id !== "echo")],
+    [
+      "the older list of style checks that were on",
+      { lineChecks: ["filler", "echo"] },
+      STYLE.filter((id) => id !== "filler" && id !== "echo"),
+    ],
     ["the older list, empty: every style check off", { lineChecks: [] }, STYLE],
     ["the older list with stray entries", { lineChecks: [1, null, "tag", "dialogue"] }, STYLE.filter((id) => id !== "tag")],
     ["a current list wins over the older one", { lineChecksOff: ["tense"], lineChecks: [] }, ["tense"]],
@@ -262,7 +273,11 @@ describe("silenced Line Editing keys", () => {
 describe("type-picker use counts", () => {
   it.each<[string, unknown, unknown]>([
     ["kept as they are", { sq: { mystery: 2, clue: 0 }, kn: {} }, { sq: { mystery: 2, clue: 0 }, kn: {} }],
-    ["counts that are negative, not numbers or not finite are dropped", { sq: { a: -1, b: Number.NaN, c: "3", d: Number.POSITIVE_INFINITY, e: 1.5 } }, { sq: { e: 1.5 } }],
+    [
+      "counts that are negative, not numbers or not finite are dropped",
+      { sq: { a: -1, b: Number.NaN, c: "3", d: Number.POSITIVE_INFINITY, e: 1.5 } },
+      { sq: { e: 1.5 } },
+    ],
     ["pickers that are not objects are dropped", { sq: 5, pp: null, kn: [1] }, {}],
     ["not an object", [["sq", 1]], {}],
   ])("%s", (_label, typeUse, expected) => {

@@ -62,7 +62,6 @@ export const TYPE_USE_KEY_MAX = 100;
 
 type Fields = Record<string, unknown>;
 
-
 function fieldsOf(value: unknown): Fields {
   return isPlainObject(value) ? value : {};
 }

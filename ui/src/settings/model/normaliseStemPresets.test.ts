@@ -13,7 +13,11 @@ describe("normaliseStemPresets", () => {
     ["missing", undefined, none(6)],
     ["two slots are filled up to six", [A, B], six(A, B)],
     ["eight slots keep the first six", [A, B, C, A, B, C, A, B], [A, B, C, A, B, C]],
-    ["an unknown font becomes courier and an upper-case colour stays", [{ font: "Wingdings", color: "accent:#ABCDEF" }], six({ font: "courier", color: "accent:#ABCDEF" })],
+    [
+      "an unknown font becomes courier and an upper-case colour stays",
+      [{ font: "Wingdings", color: "accent:#ABCDEF" }],
+      six({ font: "courier", color: "accent:#ABCDEF" }),
+    ],
     ["a missing font becomes courier", [{ color: "fill:#abcdef" }], six({ font: "courier", color: "fill:#abcdef" })],
     ["slots that are not objects are empty", [null, 3, "lato", [A], A], six(null, null, null, null, A)],
     ["keys beside font and colour are dropped", [{ ...A, size: 40 }], six(A)],
@@ -30,7 +34,14 @@ describe("normaliseStemPresets", () => {
 });
 
 describe("mergeStemPresets", () => {
-  const full = [A, B, C, { font: "anton", color: "fill:#000001" }, { font: "anton", color: "fill:#000002" }, { font: "anton", color: "fill:#000003" }];
+  const full = [
+    A,
+    B,
+    C,
+    { font: "anton", color: "fill:#000001" },
+    { font: "anton", color: "fill:#000002" },
+    { font: "anton", color: "fill:#000003" },
+  ];
   it.each<[string, unknown, unknown, StemPresetSlot[] | null]>([
     ["a new look goes into the first empty slot", [A], [B], six(A, B)],
     ["an empty slot between looks is used first", [A, null, B], [C], six(A, C, B)],
@@ -38,7 +49,15 @@ describe("mergeStemPresets", () => {
     ["the same font in another colour is a new look", [A], [{ ...A, color: "fill:#000000" }], six(A, { ...A, color: "fill:#000000" })],
     ["a look twice in the other list goes in once", [], [C, C], six(C)],
     ["a full list takes nothing", full, [{ font: "modak", color: "fill:#123456" }], null],
-    ["filling stops when the slots run out", full.slice(0, 5), [{ font: "modak", color: "fill:#123456" }, { font: "allan", color: "fill:#654321" }], [...full.slice(0, 5), { font: "modak", color: "fill:#123456" }]],
+    [
+      "filling stops when the slots run out",
+      full.slice(0, 5),
+      [
+        { font: "modak", color: "fill:#123456" },
+        { font: "allan", color: "fill:#654321" },
+      ],
+      [...full.slice(0, 5), { font: "modak", color: "fill:#123456" }],
+    ],
     ["a malformed other list adds nothing", [A], "looks", null],
     ["a malformed own list starts empty", "looks", [A], six(A)],
   ])("%s", (_label, own, other, expected) => {

@@ -16,7 +16,13 @@ describe("a first record from the older keys", () => {
     ["the old theme is not carried over", { "qr-theme": "dark" }, defaultSettings()],
     [
       "the Beat Writer's settings, normalised, with the older list of checks",
-      { bw_writing_settings: JSON.stringify({ bodySize: 18, lineHeight: 9, lineChecks: ["filler", "filter", "echo", "stacked", "hedge", "tag"] }) },
+      {
+        bw_writing_settings: JSON.stringify({
+          bodySize: 18,
+          lineHeight: 9,
+          lineChecks: ["filler", "filter", "echo", "stacked", "hedge", "tag"],
+        }),
+      },
       withChanges((s) => Object.assign(s.writing, { bodySize: 18, lineHeight: 2.2, lineChecksOff: ["cliche"] })),
     ],
     ["unparsable Beat Writer settings are skipped", { bw_writing_settings: "{bodySize:18" }, defaultSettings()],

@@ -31,7 +31,15 @@ describe("stemFontOf and typeface", () => {
 describe("typefaceStyle", () => {
   it.each([
     ["lato", { fontFamily: "var(--font-type-lato), var(--font-marcellus), Georgia, serif", fontWeight: 700, letterSpacing: "-0.005em" }],
-    ["oswald", { fontFamily: "var(--font-type-oswald), var(--font-marcellus), Georgia, serif", fontWeight: 500, letterSpacing: "0.01em", textTransform: "uppercase" }],
+    [
+      "oswald",
+      {
+        fontFamily: "var(--font-type-oswald), var(--font-marcellus), Georgia, serif",
+        fontWeight: 500,
+        letterSpacing: "0.01em",
+        textTransform: "uppercase",
+      },
+    ],
     ["courier", { fontFamily: "var(--font-courier-prime), var(--font-marcellus), Georgia, serif", fontWeight: 400, letterSpacing: "0" }],
     ["unknown", { fontFamily: "var(--font-marcellus), var(--font-marcellus), Georgia, serif", fontWeight: 400, letterSpacing: "0.005em" }],
   ])("%s", (id, expected) => {

@@ -2,15 +2,7 @@
 // style sheets under its own CSS variable; the table says how to set it.
 
 /** The seven groups of the typeface picker, in picker order. */
-export const TYPEFACE_GROUPS = [
-  "Elegant serif",
-  "Modern sans",
-  "Bold poster",
-  "Script",
-  "Handwritten",
-  "Typewriter",
-  "Genre",
-] as const;
+export const TYPEFACE_GROUPS = ["Elegant serif", "Modern sans", "Bold poster", "Script", "Handwritten", "Typewriter", "Genre"] as const;
 
 export type TypefaceGroup = (typeof TYPEFACE_GROUPS)[number];
 

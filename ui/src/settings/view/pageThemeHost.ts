@@ -9,14 +9,11 @@ import type { ThemeHost } from "../themeController";
 
 function darkQuery(): MediaQueryList | null {
   try {
-    return typeof window !== "undefined" && typeof window.matchMedia === "function"
-      ? window.matchMedia(DARK_SCHEME_QUERY)
-      : null;
+    return typeof window !== "undefined" && typeof window.matchMedia === "function" ? window.matchMedia(DARK_SCHEME_QUERY) : null;
   } catch {
     return null;
   }
 }
-
 
 /** The host of the page's theme provider. */
 export function pageThemeHost(): ThemeHost {

@@ -55,7 +55,8 @@ function storyDateAt(board: Board, slot: number, stack: number | null): string |
 }
 
 function hasStoryDates(board: Board): boolean {
-  const anyText = (list: unknown): boolean => Array.isArray(list) && list.some((v) => (Array.isArray(v) ? anyText(v) : typeof v === "string" && v.trim() !== ""));
+  const anyText = (list: unknown): boolean =>
+    Array.isArray(list) && list.some((v) => (Array.isArray(v) ? anyText(v) : typeof v === "string" && v.trim() !== ""));
   return anyText(board.slotDateValues) || anyText(board.stackDateValues);
 }
 

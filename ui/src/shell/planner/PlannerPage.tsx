@@ -13,7 +13,13 @@ import { BeatWriter } from "../../writer/view";
 import { pageBeatWriterVersions } from "../../writer/versions";
 import { BeatVersionsSupport } from "../../writer/versions/view";
 import type { BwShortcutConfig } from "../../writer/view";
-import { boardCommandActions, PlannerController, runBoardCommand, type BoardCommandActions, type PlannerSession } from "../../planner/controller";
+import {
+  boardCommandActions,
+  PlannerController,
+  runBoardCommand,
+  type BoardCommandActions,
+  type PlannerSession,
+} from "../../planner/controller";
 import { BoardLanes, type LaneActions } from "../../planner/view";
 import { IndexTile } from "../../planner/view";
 import { boardLanes } from "../../planner/model";
@@ -247,7 +253,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The menu, its accelerators and the toolbar run the board commands through one table.
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
   const menuActions = useMemo(() => boardCommandActions(commandTarget), [commandTarget]);
-  const menu = renderMenu?.({ actions: menuActions, cardHeight: state.ready ? master : null, anyFanned: ui.expandedSlots.length > 0, welcomeShown: !state.ready });
+  const menu = renderMenu?.({
+    actions: menuActions,
+    cardHeight: state.ready ? master : null,
+    anyFanned: ui.expandedSlots.length > 0,
+    welcomeShown: !state.ready,
+  });
 
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
@@ -309,7 +320,13 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
-            {viewMode === "group" ? <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} /> : glance ? <Glance board={board} cards={cards} /> : <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />}
+            {viewMode === "group" ? (
+              <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} />
+            ) : glance ? (
+              <Glance board={board} cards={cards} />
+            ) : (
+              <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />
+            )}
           </main>
           <PanelHost host={panels} context={panelContext} />
         </div>
@@ -317,7 +334,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
         <ChapterPrompts controller={controller} board={board} />
         {ui.question ? (
-          <QuestionDialog question={ui.question} busy={ui.busy} onAnswer={(c) => void controller.answer(c)} onDismiss={() => controller.dismissQuestion()} />
+          <QuestionDialog
+            question={ui.question}
+            busy={ui.busy}
+            onAnswer={(c) => void controller.answer(c)}
+            onDismiss={() => controller.dismissQuestion()}
+          />
         ) : null}
         {ui.beatWriter ? (
           <BeatWriter

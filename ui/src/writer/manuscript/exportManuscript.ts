@@ -5,7 +5,12 @@ import { IS_DESKTOP, hostSaveTextFile } from "../../bridge";
 import { exportFileName, manuscriptMarkdown, manuscriptOpml, type ExportBeat } from "./model/manuscriptExport";
 
 /** Offers the view as OPML or Markdown under the board's name; a cancelled or failed save changes nothing. */
-export async function exportManuscript(kind: "opml" | "md", boardName: string, beats: readonly ExportBeat[], beatTitles: boolean): Promise<void> {
+export async function exportManuscript(
+  kind: "opml" | "md",
+  boardName: string,
+  beats: readonly ExportBeat[],
+  beatTitles: boolean,
+): Promise<void> {
   const name = exportFileName(boardName, kind);
   const title = boardName.trim() || "Untitled";
   const content = kind === "opml" ? manuscriptOpml(title, beats) : manuscriptMarkdown(title, beats, beatTitles);

@@ -22,7 +22,8 @@ function channelsAbove200(r: number, g: number, b: number): boolean {
 /** True for an rgb/rgba or 3- or 6-digit hexadecimal colour whose three channels are all above 200. */
 export function isNearWhite(color: string): boolean {
   const c = color.trim().toLowerCase();
-  const rgb = /^rgba?\(\s*(\d{1,3}(?:\.\d+)?)\s*[,\s]\s*(\d{1,3}(?:\.\d+)?)\s*[,\s]\s*(\d{1,3}(?:\.\d+)?)\s*(?:[,/]\s*[\d.]+%?\s*)?\)$/.exec(c);
+  const rgb =
+    /^rgba?\(\s*(\d{1,3}(?:\.\d+)?)\s*[,\s]\s*(\d{1,3}(?:\.\d+)?)\s*[,\s]\s*(\d{1,3}(?:\.\d+)?)\s*(?:[,/]\s*[\d.]+%?\s*)?\)$/.exec(c);
   if (rgb) return channelsAbove200(Number(rgb[1]), Number(rgb[2]), Number(rgb[3]));
   const hex = /^#([0-9a-f]{3}|[0-9a-f]{6})$/.exec(c);
   if (!hex) return false;
@@ -46,7 +47,10 @@ export function pastedStyle(style: string): string {
     const colon = declaration.indexOf(":");
     if (colon <= 0) continue;
     const property = declaration.slice(0, colon).trim().toLowerCase();
-    const value = declaration.slice(colon + 1).replace(/!important/i, "").trim();
+    const value = declaration
+      .slice(colon + 1)
+      .replace(/!important/i, "")
+      .trim();
     const lower = value.toLowerCase();
     if (property === "font-weight") bold = isBoldWeight(value);
     else if (property === "font-style") italic = lower === "italic";

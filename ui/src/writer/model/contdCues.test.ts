@@ -1,6 +1,15 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { applyContdCues, capsLineElement, contdCues, cueName, isScriptHtml, scriptParagraphs, SLUG_START, type ScriptPara } from "./contdCues";
+import {
+  applyContdCues,
+  capsLineElement,
+  contdCues,
+  cueName,
+  isScriptHtml,
+  scriptParagraphs,
+  SLUG_START,
+  type ScriptPara,
+} from "./contdCues";
 
 const slug = (text: string): ScriptPara => ({ el: "s-slug", text });
 const cue = (text: string): ScriptPara => ({ el: "s-char", text });
@@ -12,12 +21,20 @@ describe("contdCues", () => {
     ["the same speaker after dialogue only", [cue("ANNA"), dial("Hi."), cue("ANNA"), dial("Still me.")], [false, false, true, false]],
     ["the same speaker after action", [cue("ANNA"), dial("Hi."), action("She waits."), cue("Anna")], [false, false, false, true]],
     ["a scene heading in between", [cue("ANNA"), dial("Hi."), slug("EXT. YARD - DAY"), cue("ANNA")], [false, false, false, false]],
-    ["a cue already marked", [cue("ANNA"), dial("a"), cue("ANNA (CONT'D)"), cue("ANNA (cont’d)"), cue("ANNA (CONTD)"), cue("ANNA (Continued)")], [false, false, false, false, false, false]],
+    [
+      "a cue already marked",
+      [cue("ANNA"), dial("a"), cue("ANNA (CONT'D)"), cue("ANNA (cont’d)"), cue("ANNA (CONTD)"), cue("ANNA (Continued)")],
+      [false, false, false, false, false, false],
+    ],
     ["extensions do not change the speaker", [cue("ANNA (V.O.)"), dial("a"), cue("ANNA")], [false, false, true]],
     ["another speaker between", [cue("ANNA"), dial("a"), cue("BO"), dial("b"), cue("ANNA")], [false, false, false, false, false]],
     ["CONT inside a longer word does not count as marked", [cue("CONTDX"), dial("a"), cue("CONTDX")], [false, false, true]],
     ["empty cues are never continued", [cue(" "), dial("a"), cue("")], [false, false, false]],
-    ["paragraphs without a class", [{ el: null, text: "ANNA" }, cue("ANNA"), { el: null, text: "x" }, cue("ANNA")], [false, false, false, true]],
+    [
+      "paragraphs without a class",
+      [{ el: null, text: "ANNA" }, cue("ANNA"), { el: null, text: "x" }, cue("ANNA")],
+      [false, false, false, true],
+    ],
   ])("%s", (_label, paras, expected) => {
     expect(contdCues(paras)).toEqual(expected);
   });
@@ -81,10 +98,29 @@ describe("scriptParagraphs", () => {
     [
       "classes, blank paragraphs dropped, beat id ignored",
       '<span data-beat-id="b-1-abcdefgh" style="display:none"></span><p class="s-slug">INT. HOUSE</p><p><br></p><p class="s-char">ANNA</p><p class="s-dial">Hi  <b>there</b>.</p>',
-      [{ el: "s-slug", text: "INT. HOUSE" }, { el: "s-char", text: "ANNA" }, { el: "s-dial", text: "Hi there." }],
+      [
+        { el: "s-slug", text: "INT. HOUSE" },
+        { el: "s-char", text: "ANNA" },
+        { el: "s-dial", text: "Hi there." },
+      ],
     ],
-    ["line breaks split, loose text is a paragraph", 'loose<p class="s-action">a<br>b</p>', [{ el: null, text: "loose" }, { el: "s-action", text: "a" }, { el: "s-action", text: "b" }]],
-    ["plain text", "INT. HOUSE\nANNA", [{ el: null, text: "INT. HOUSE" }, { el: null, text: "ANNA" }]],
+    [
+      "line breaks split, loose text is a paragraph",
+      'loose<p class="s-action">a<br>b</p>',
+      [
+        { el: null, text: "loose" },
+        { el: "s-action", text: "a" },
+        { el: "s-action", text: "b" },
+      ],
+    ],
+    [
+      "plain text",
+      "INT. HOUSE\nANNA",
+      [
+        { el: null, text: "INT. HOUSE" },
+        { el: null, text: "ANNA" },
+      ],
+    ],
     ["blank", "", []],
   ])("%s", (_label, note, expected) => {
     expect(scriptParagraphs(note)).toEqual(expected);

@@ -31,7 +31,10 @@ export const SCRIPT_ELS: readonly ScriptElInfo[] = [
 const SCRIPT_EL_SET: ReadonlySet<string> = new Set(SCRIPT_ELS.map((e) => e.el));
 
 /** The Final Draft paragraph type of each class. */
-export const FDX_TYPE: Readonly<Record<ScriptEl, string>> = Object.fromEntries(SCRIPT_ELS.map((e) => [e.el, e.fdxType])) as Record<ScriptEl, string>;
+export const FDX_TYPE: Readonly<Record<ScriptEl, string>> = Object.fromEntries(SCRIPT_ELS.map((e) => [e.el, e.fdxType])) as Record<
+  ScriptEl,
+  string
+>;
 
 /** Tab's order through the classes; null is a paragraph without one. */
 export const SCRIPT_CYCLE: readonly (ScriptEl | null)[] = [null, "s-slug", "s-action", "s-char", "s-dial", "s-paren", "s-trans"];
@@ -61,7 +64,8 @@ export function scriptElOf(el: Pick<Element, "classList">): ScriptEl | null {
   return null;
 }
 
-const SCRIPT_CLASS_ATTR = /\sclass\s*=\s*(?:"(s-(?:slug|action|char|dial|paren|trans))"|'(s-(?:slug|action|char|dial|paren|trans))'|(s-(?:slug|action|char|dial|paren|trans))(?=[\s/>]))/;
+const SCRIPT_CLASS_ATTR =
+  /\sclass\s*=\s*(?:"(s-(?:slug|action|char|dial|paren|trans))"|'(s-(?:slug|action|char|dial|paren|trans))'|(s-(?:slug|action|char|dial|paren|trans))(?=[\s/>]))/;
 
 /** True when a note holds an element whose class attribute is exactly one of the six classes. */
 export function isScriptHtml(html: string | null | undefined): boolean {
@@ -70,7 +74,11 @@ export function isScriptHtml(html: string | null | undefined): boolean {
 
 /** The speaker of a character cue: parenthesised parts removed, white space collapsed, upper case. */
 export function cueName(text: string): string {
-  return text.replace(/\([^)]*\)/g, " ").replace(/\s+/g, " ").trim().toUpperCase();
+  return text
+    .replace(/\([^)]*\)/g, " ")
+    .replace(/\s+/g, " ")
+    .trim()
+    .toUpperCase();
 }
 
 const WRITTEN_CONTD = /(?<![\p{L}\p{N}])(?:CONT'D|CONT’D|CONTD|CONTINUED)(?![\p{L}\p{N}])/iu;

@@ -37,7 +37,11 @@ describe("extractBeatId", () => {
 describe("stripBeatIdMarker", () => {
   it.each([
     ["the stored span", `${SPAN}<p>x</p>`, "<p>x</p>"],
-    ["every span, malformed ones too", `${SPAN}<p>a</p><span data-beat-id="bad id" style="display:none"></span><p>b</p>`, "<p>a</p><p>b</p>"],
+    [
+      "every span, malformed ones too",
+      `${SPAN}<p>a</p><span data-beat-id="bad id" style="display:none"></span><p>b</p>`,
+      "<p>a</p><p>b</p>",
+    ],
     ["other empty spans stay", '<span class="x"></span><p>a</p>', '<span class="x"></span><p>a</p>'],
     ["a span with text stays", `<span data-beat-id="${ID}">keep</span>`, `<span data-beat-id="${ID}">keep</span>`],
   ])("%s", (_label, note, expected) => {
@@ -51,9 +55,27 @@ describe("finalizeNoteHtml", () => {
     ["an empty paragraph is no text", "<p><br></p>", ID, false, "<p><br></p>"],
     ["an emptied card that had an id keeps the span alone", "", ID, true, SPAN],
     ["text gains the id in front", "<p>Once.</p>", ID, false, `${SPAN}<p>Once.</p>`],
-    ["a marker around white space still gains the id", '<p><span class="beat-marker bm-sq"> </span></p>', ID, false, `${SPAN}<p><span class="beat-marker bm-sq"> </span></p>`],
-    ["an old span is replaced, not doubled", `${SPAN}<p>x</p><span data-beat-id="other-id" style="display:none"></span>`, ID, false, `${SPAN}<p>x</p>`],
-    ["repeated-cue marks are not stored", '<p class="s-char" data-auto-contd="">ANNA</p><p class="s-char" data-auto-contd>BO</p>', ID, false, `${SPAN}<p class="s-char">ANNA</p><p class="s-char">BO</p>`],
+    [
+      "a marker around white space still gains the id",
+      '<p><span class="beat-marker bm-sq"> </span></p>',
+      ID,
+      false,
+      `${SPAN}<p><span class="beat-marker bm-sq"> </span></p>`,
+    ],
+    [
+      "an old span is replaced, not doubled",
+      `${SPAN}<p>x</p><span data-beat-id="other-id" style="display:none"></span>`,
+      ID,
+      false,
+      `${SPAN}<p>x</p>`,
+    ],
+    [
+      "repeated-cue marks are not stored",
+      '<p class="s-char" data-auto-contd="">ANNA</p><p class="s-char" data-auto-contd>BO</p>',
+      ID,
+      false,
+      `${SPAN}<p class="s-char">ANNA</p><p class="s-char">BO</p>`,
+    ],
     ["the words of a cue mark in text stay", "<p>data-auto-contd</p>", ID, false, `${SPAN}<p>data-auto-contd</p>`],
     ["without an id the content alone", `${SPAN}<p>x</p>`, null, true, "<p>x</p>"],
   ])("%s", (_label, html, beatId, keep, expected) => {

@@ -27,7 +27,12 @@ export interface ScriptGeom {
   center: boolean;
 }
 
-function geom(left: number, right: number, blankBefore: number, flags: Partial<Pick<ScriptGeom, "caps" | "italic" | "rightAlign" | "center">> = {}): ScriptGeom {
+function geom(
+  left: number,
+  right: number,
+  blankBefore: number,
+  flags: Partial<Pick<ScriptGeom, "caps" | "italic" | "rightAlign" | "center">> = {},
+): ScriptGeom {
   return { left, right, blankBefore, caps: false, italic: false, rightAlign: false, center: false, ...flags };
 }
 

@@ -17,14 +17,7 @@ export {
   noteParagraphSource,
   type NoteParagraphSource,
 } from "./finalizeNoteHtml";
-export {
-  NOTE_ELEMENTS,
-  NOTE_ATTRIBUTES,
-  NOTE_CLASSES,
-  sanitizeNoteHtml,
-  cleanNoteStyle,
-  cleanNoteClass,
-} from "./sanitizeNoteHtml";
+export { NOTE_ELEMENTS, NOTE_ATTRIBUTES, NOTE_CLASSES, sanitizeNoteHtml, cleanNoteStyle, cleanNoteClass } from "./sanitizeNoteHtml";
 export { PASTE_INK, cleanPastedHtml } from "./cleanPastedHtml";
 export { noteToEditorHtml, noteTextToHtml, removeEditorDecorations } from "./noteToEditorHtml";
 export { noteHtmlToText, noteHtmlToLines, noteWordCount, noteExcerpt } from "./noteWordCount";

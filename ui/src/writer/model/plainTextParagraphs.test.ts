@@ -23,13 +23,33 @@ const WRAPPED_B = wrap(30, 60, "beta");
 
 describe("plainTextParagraphs", () => {
   it.each([
-    ["text wrapped at 60 columns gives one paragraph per block", `${WRAPPED_A}\n\n${WRAPPED_B}`, [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")]],
-    ["a blank line may hold spaces and tabs", `${WRAPPED_A}\n \t\n${WRAPPED_B}`, [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")]],
-    ["Windows line ends", [WRAPPED_A, WRAPPED_B].join("\n\n").replace(/\n/g, "\r\n"), [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")]],
-    ["a poem of short lines keeps its lines", "Roses are red,\nviolets are blue.\n\nSugar is sweet,\nand so are you.", ["Roses are red,", "violets are blue.", "Sugar is sweet,", "and so are you."]],
+    [
+      "text wrapped at 60 columns gives one paragraph per block",
+      `${WRAPPED_A}\n\n${WRAPPED_B}`,
+      [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")],
+    ],
+    [
+      "a blank line may hold spaces and tabs",
+      `${WRAPPED_A}\n \t\n${WRAPPED_B}`,
+      [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")],
+    ],
+    [
+      "Windows line ends",
+      [WRAPPED_A, WRAPPED_B].join("\n\n").replace(/\n/g, "\r\n"),
+      [WRAPPED_A.replace(/\n/g, " "), WRAPPED_B.replace(/\n/g, " ")],
+    ],
+    [
+      "a poem of short lines keeps its lines",
+      "Roses are red,\nviolets are blue.\n\nSugar is sweet,\nand so are you.",
+      ["Roses are red,", "violets are blue.", "Sugar is sweet,", "and so are you."],
+    ],
     ["a list keeps its lines", "- eggs\n- milk\n\n- bread", ["- eggs", "- milk", "- bread"]],
     ["without a blank line every line is a paragraph", `${WRAPPED_A}`, WRAPPED_A.split("\n")],
-    ["a line over 120 characters means the text is not wrapped", `${"x ".repeat(61).trim()}\nnext\n\nlast`, ["x ".repeat(61).trim(), "next", "last"]],
+    [
+      "a line over 120 characters means the text is not wrapped",
+      `${"x ".repeat(61).trim()}\nnext\n\nlast`,
+      ["x ".repeat(61).trim(), "next", "last"],
+    ],
     ["one-line blocks have no inner lines, so they join as blocks", "One paragraph.\n\nAnother one.", ["One paragraph.", "Another one."]],
     ["lines are trimmed and empty ones dropped", "  a  \n\n\n\n  b ", ["a", "b"]],
     ["a single line", "just this", ["just this"]],

@@ -68,7 +68,12 @@ export function plainTextParagraphs(text: string | null | undefined): string[] {
   const normal = text.replace(/\r\n?/g, "\n");
   const lines = normal.split("\n");
   const paragraphs = isHardWrapped(normal, lines)
-    ? blocksOf(lines).map((block) => block.map((l) => l.trim()).filter(Boolean).join(" "))
+    ? blocksOf(lines).map((block) =>
+        block
+          .map((l) => l.trim())
+          .filter(Boolean)
+          .join(" "),
+      )
     : lines;
   return paragraphs.map((p) => p.trim()).filter((p) => p.length > 0);
 }

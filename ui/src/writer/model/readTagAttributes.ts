@@ -51,7 +51,10 @@ export function removeAttributeFromTags(html: string, name: string): string {
   return html.replace(new RegExp(START_TAG_SOURCE, "g"), (tag: string, tagName: string, attrText: string) => {
     const attrs = readTagAttributes(attrText);
     if (!attrs.some((a) => a.name === lower)) return tag;
-    const kept = attrs.filter((a) => a.name !== lower).map((a) => ` ${a.raw}`).join("");
+    const kept = attrs
+      .filter((a) => a.name !== lower)
+      .map((a) => ` ${a.raw}`)
+      .join("");
     const close = tag.slice(1 + tagName.length + attrText.length);
     return `<${tagName}${kept}${close}`;
   });

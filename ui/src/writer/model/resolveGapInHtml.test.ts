@@ -20,10 +20,34 @@ const filled = (id: string, words: string, label?: string) =>
 
 describe("resolveGapInHtml", () => {
   it.each([
-    ["fills the gap with that id", `<p>in ${open("g1")}\u200B now</p>`, "g1", "Rome", undefined, `<p>in ${filled("g1", "Rome")} now</p>`, 1],
-    ["fills every open gap sharing a label", `<p>${open("g1", "city")} and ${open("g2", "city")} ${open("g3")}</p>`, "zz", "Rome", "city", `<p>${filled("g1", "Rome", "city")} and ${filled("g2", "Rome", "city")} ${open("g3")}</p>`, 2],
+    [
+      "fills the gap with that id",
+      `<p>in ${open("g1")}\u200B now</p>`,
+      "g1",
+      "Rome",
+      undefined,
+      `<p>in ${filled("g1", "Rome")} now</p>`,
+      1,
+    ],
+    [
+      "fills every open gap sharing a label",
+      `<p>${open("g1", "city")} and ${open("g2", "city")} ${open("g3")}</p>`,
+      "zz",
+      "Rome",
+      "city",
+      `<p>${filled("g1", "Rome", "city")} and ${filled("g2", "Rome", "city")} ${open("g3")}</p>`,
+      2,
+    ],
     ["leaves a filled gap alone", `<p>${filled("g1", "Paris")}</p>`, "g1", "Rome", undefined, `<p>${filled("g1", "Paris")}</p>`, 0],
-    ["puts a space between words that would touch", `<p>in${open("g1")}\u200Bnow</p>`, "g1", "Rome", undefined, `<p>in ${filled("g1", "Rome")} now</p>`, 1],
+    [
+      "puts a space between words that would touch",
+      `<p>in${open("g1")}\u200Bnow</p>`,
+      "g1",
+      "Rome",
+      undefined,
+      `<p>in ${filled("g1", "Rome")} now</p>`,
+      1,
+    ],
     ["adds no space before punctuation", `<p>(${open("g1")}\u200B).</p>`, "g1", "Rome", undefined, `<p>(${filled("g1", "Rome")}).</p>`, 1],
     ["an unknown id changes nothing", `<p>${open("g1")}</p>`, "nope", "x", undefined, `<p>${open("g1")}</p>`, 0],
   ])("%s", (_label, html, id, words, label, expected, count) => {
@@ -39,14 +63,33 @@ describe("resolveGapInHtml", () => {
 
 describe("unfill, remove and label", () => {
   it.each([
-    ["unfill opens the gap again", unfillGapInHtml(`<p>${filled("g1", "Rome", "city")}</p>`, "g1"), { html: `<p><span class="bw-gap" data-gap-id="g1" data-gap-label="city" contenteditable="false">[…]</span></p>`, count: 1 }],
+    [
+      "unfill opens the gap again",
+      unfillGapInHtml(`<p>${filled("g1", "Rome", "city")}</p>`, "g1"),
+      { html: `<p><span class="bw-gap" data-gap-id="g1" data-gap-label="city" contenteditable="false">[…]</span></p>`, count: 1 },
+    ],
     ["unfill of an open gap changes nothing", unfillGapInHtml(`<p>${open("g1")}</p>`, "g1"), { html: `<p>${open("g1")}</p>`, count: 0 }],
-    ["remove leaves a filled gap's words", removeGapFromHtml(`<p>in ${filled("g1", "Rome")} now</p>`, "g1"), { html: "<p>in Rome now</p>", removed: true }],
-    ["remove takes an open gap and its zero-width space", removeGapFromHtml(`<p>in ${open("g1")}\u200B now</p>`, "g1"), { html: "<p>in  now</p>", removed: true }],
+    [
+      "remove leaves a filled gap's words",
+      removeGapFromHtml(`<p>in ${filled("g1", "Rome")} now</p>`, "g1"),
+      { html: "<p>in Rome now</p>", removed: true },
+    ],
+    [
+      "remove takes an open gap and its zero-width space",
+      removeGapFromHtml(`<p>in ${open("g1")}\u200B now</p>`, "g1"),
+      { html: "<p>in  now</p>", removed: true },
+    ],
     ["remove of an unknown id", removeGapFromHtml(`<p>${open("g1")}</p>`, "g2"), { html: `<p>${open("g1")}</p>`, removed: false }],
     ["label set", setGapLabelInHtml(`<p>${open("g1")}</p>`, "g1", " the name "), { html: `<p>${open("g1", "the name")}</p>`, count: 1 }],
     ["an empty label removes it", setGapLabelInHtml(`<p>${open("g1", "x")}</p>`, "g1", "  "), { html: `<p>${open("g1")}</p>`, count: 1 }],
-    ["a filled gap's title follows its label", setGapLabelInHtml(`<p>${filled("g1", "Rome")}</p>`, "g1", "city"), { html: `<p><span class="bw-gap bw-gap-filled" data-gap-id="g1" data-gap-filled="1" title="Filled gap: city" data-gap-label="city">Rome</span></p>`, count: 1 }],
+    [
+      "a filled gap's title follows its label",
+      setGapLabelInHtml(`<p>${filled("g1", "Rome")}</p>`, "g1", "city"),
+      {
+        html: `<p><span class="bw-gap bw-gap-filled" data-gap-id="g1" data-gap-filled="1" title="Filled gap: city" data-gap-label="city">Rome</span></p>`,
+        count: 1,
+      },
+    ],
     ["label of an unknown id", setGapLabelInHtml(`<p>${open("g1")}</p>`, "g2", "x"), { html: `<p>${open("g1")}</p>`, count: 0 }],
   ])("%s", (_label, result, expected) => {
     expect(result).toEqual(expected);
@@ -74,7 +117,12 @@ describe("reading gaps", () => {
 
   it.each([
     ["words on both sides", `<p>one two three ${open("g1")}\u200B four five six</p>`, 2, { before: "two three", after: "four five six" }],
-    ["across paragraphs", `<p>end of one.</p><p>Start${open("g1")}</p><p>next  para</p>`, 8, { before: "end of one. Start", after: "next para" }],
+    [
+      "across paragraphs",
+      `<p>end of one.</p><p>Start${open("g1")}</p><p>next  para</p>`,
+      8,
+      { before: "end of one. Start", after: "next para" },
+    ],
     ["an unknown gap", "<p>x</p>", 8, { before: "", after: "" }],
   ])("gapContextFromHtml: %s", (_label, html, n, expected) => {
     expect(gapContextFromHtml(html, "g1", n)).toEqual(expected);

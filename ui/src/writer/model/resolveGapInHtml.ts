@@ -211,7 +211,9 @@ export function gapContextFromHtml(html: string, gapId: string, n = 8): { before
   const words = (text: string) => text.replace(ZERO_WIDTH, "").replace(/\s+/g, " ").trim().split(" ").filter(Boolean);
   return {
     before: words(parts[0].join("")).slice(-n).join(" "),
-    after: words(parts[1].join("")).slice(0, n + 1).join(" "),
+    after: words(parts[1].join(""))
+      .slice(0, n + 1)
+      .join(" "),
   };
 }
 

@@ -12,7 +12,9 @@ function expectInert(html: string): void {
     expect(NOTE_ELEMENTS).toContain(el.tagName.toLowerCase());
     for (const attr of el.attributes) {
       expect(attr.name).not.toMatch(/^on/i);
-      expect(["class", "style", "href", "target", "rel", "title", "contenteditable"].includes(attr.name) || attr.name.startsWith("data-")).toBe(true);
+      expect(
+        ["class", "style", "href", "target", "rel", "title", "contenteditable"].includes(attr.name) || attr.name.startsWith("data-"),
+      ).toBe(true);
       if (attr.name === "href") expect(attr.value.replace(/[\u0000-\u0020]/g, "")).toMatch(SAFE_HREF);
       if (attr.name === "style") expect(attr.value).not.toMatch(/url\(|expression|javascript|@import|\\/i);
       if (attr.name === "contenteditable") expect(attr.value).toBe("false");
@@ -40,7 +42,11 @@ describe("sanitizeNoteHtml against hostile markup", () => {
     ["style expression", '<p style="width: expression(alert(1)); color: red">f</p>', '<p style="color: red">f</p>'],
     ["style url()", '<span style="background-image: url(https://evil/t.png)">g</span>', "<span>g</span>"],
     ["style escaped url", '<span style="background: u\\72l(https://evil/t.png)">g</span>', "<span>g</span>"],
-    ["style position fixed", '<div style="position: fixed; inset: 0; z-index: 9999">h</div>', '<div style="inset: 0; z-index: 9999">h</div>'],
+    [
+      "style position fixed",
+      '<div style="position: fixed; inset: 0; z-index: 9999">h</div>',
+      '<div style="inset: 0; z-index: 9999">h</div>',
+    ],
     ["base and meta", '<base href="https://evil/"><meta http-equiv="refresh" content="0;url=https://evil"><p>i</p>', "<p>i</p>"],
     ["link stylesheet", '<link rel="stylesheet" href="https://evil/x.css"><p>j</p>', "<p>j</p>"],
     ["nested and unclosed", "<p><b><i>k</p><p>l", "<p><b><i>k</i></b></p><p><b><i>l</i></b></p>"],
@@ -63,21 +69,34 @@ describe("sanitizeNoteHtml keeps the editors' own markup", () => {
     ["beat-id span, exactly as stored", '<span data-beat-id="7f1c2a9e-1111-4aaa-8bbb-123456789abc" style="display:none"></span><p>x</p>'],
     ["scene break", '<p class="bw-scene-break">#</p><p><br></p>'],
     ["script paragraphs", '<p class="s-slug">INT. HOUSE - DAY</p><p class="s-char">ANNA</p><p class="s-dial">Hi.</p>'],
-    ["beat marker", '<span class="beat-marker bm-sq" data-bm-type="sq" data-bm-id="sq-1" data-bm-label="Who?" data-bm-color="#f59e0b" data-bm-iid="bm-1-abcd">phrase</span>'],
+    [
+      "beat marker",
+      '<span class="beat-marker bm-sq" data-bm-type="sq" data-bm-id="sq-1" data-bm-label="Who?" data-bm-color="#f59e0b" data-bm-iid="bm-1-abcd">phrase</span>',
+    ],
     ["open gap", '<span class="bw-gap" data-gap-id="gap-k1-abcde" contenteditable="false" data-gap-label="name">[…]</span>'],
     ["filled gap", '<span class="bw-gap bw-gap-filled" data-gap-id="gap-1" data-gap-filled="1" title="Filled gap">Rome</span>'],
-    ["web and mail links", '<a href="https://example.org/a?b=1" target="_blank" rel="noopener">w</a> <a href="mailto:a@b.org">m</a> <a href="#n">f</a>'],
+    [
+      "web and mail links",
+      '<a href="https://example.org/a?b=1" target="_blank" rel="noopener">w</a> <a href="mailto:a@b.org">m</a> <a href="#n">f</a>',
+    ],
     ["lists, quotes, rules, headings", "<h1>T</h1><h6>t</h6><ul><li>a</li></ul><ol><li>b</li></ol><blockquote>q</blockquote><hr>"],
     ["emphasis", "<p><strong>a</strong><b>b</b><em>c</em><i>d</i><u>e</u><s>f</s><mark>g</mark></p>"],
     ["comments", "<p>a</p><!-- kept -->"],
-    ["inline styles the editor writes", '<p style="text-align: center;">c</p><span style="color: rgb(30, 41, 59); font-weight: bold">d</span>'],
+    [
+      "inline styles the editor writes",
+      '<p style="text-align: center;">c</p><span style="color: rgb(30, 41, 59); font-weight: bold">d</span>',
+    ],
   ])("%s", (_label, input) => {
     expect(sanitizeNoteHtml(input)).toBe(input);
   });
 
   it.each([
     ["unknown elements give way to their children", "<section><font face='x'>kept</font></section>", "kept"],
-    ["foreign classes are dropped, note classes stay", '<p class="s-slug qm-modal">x</p><p class="evil">y</p>', '<p class="s-slug">x</p><p>y</p>'],
+    [
+      "foreign classes are dropped, note classes stay",
+      '<p class="s-slug qm-modal">x</p><p class="evil">y</p>',
+      '<p class="s-slug">x</p><p>y</p>',
+    ],
     ["strike, sup and sub are not in the table", "<p>a<strike>b</strike><sup>c</sup><sub>d</sub></p>", "<p>abcd</p>"],
     ["pictures are not part of a note", '<p><img src="https://example.org/a.png">x</p>', "<p>x</p>"],
   ])("%s", (_label, input, expected) => {

@@ -11,9 +11,29 @@ import { purifierWindow } from "./parseNoteFragment";
 
 /** The elements a stored note may hold. */
 export const NOTE_ELEMENTS: readonly string[] = [
-  "p", "div", "h1", "h2", "h3", "h4", "h5", "h6",
-  "strong", "b", "em", "i", "u", "s", "mark",
-  "span", "a", "ul", "ol", "li", "blockquote", "hr", "br",
+  "p",
+  "div",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "strong",
+  "b",
+  "em",
+  "i",
+  "u",
+  "s",
+  "mark",
+  "span",
+  "a",
+  "ul",
+  "ol",
+  "li",
+  "blockquote",
+  "hr",
+  "br",
 ];
 
 /** The attributes a stored note may hold, besides every data- attribute. */
@@ -22,11 +42,20 @@ export const NOTE_ATTRIBUTES: readonly string[] = ["class", "style", "href", "ta
 /** The classes a stored note may carry; "bm-" plus a marker type is allowed as well. */
 export const NOTE_CLASSES: readonly string[] = [
   "bw-scene-break",
-  "s-slug", "s-action", "s-char", "s-dial", "s-paren", "s-trans",
+  "s-slug",
+  "s-action",
+  "s-char",
+  "s-dial",
+  "s-paren",
+  "s-trans",
   "beat-marker",
-  "bw-gap", "bw-gap-filled",
+  "bw-gap",
+  "bw-gap-filled",
   // Editor decorations: taken out before storing, harmless if one slipped through.
-  "find-hi", "find-hi-current", "char-hi", "sense-hi",
+  "find-hi",
+  "find-hi-current",
+  "char-hi",
+  "sense-hi",
 ];
 
 const CLASS_SET = new Set(NOTE_CLASSES);

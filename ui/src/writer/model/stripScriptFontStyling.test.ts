@@ -17,12 +17,24 @@ function editor(html: string): HTMLDivElement {
 
 describe("stripScriptFontStyling", () => {
   it.each([
-    ["font properties go, others stay", '<p style="font-family: Arial; font-size: 14px; text-align: center; line-height: 2">x</p>', '<p style="text-align: center">x</p>'],
-    ["an emptied style is removed", '<p style="font: 12px serif; letter-spacing: 1px; word-spacing: 2px; text-transform: none">x</p>', "<p>x</p>"],
+    [
+      "font properties go, others stay",
+      '<p style="font-family: Arial; font-size: 14px; text-align: center; line-height: 2">x</p>',
+      '<p style="text-align: center">x</p>',
+    ],
+    [
+      "an emptied style is removed",
+      '<p style="font: 12px serif; letter-spacing: 1px; word-spacing: 2px; text-transform: none">x</p>',
+      "<p>x</p>",
+    ],
     ["a bare span is unwrapped", '<p><span style="font-size: 20px">big</span> words</p>', "<p>big words</p>"],
     ["a font element loses face and size, then goes", '<p><font face="Arial" size="5">old</font></p>', "<p>old</p>"],
     ["a font element keeping a colour stays", '<p><font face="Arial" color="red">old</font></p>', '<p><font color="red">old</font></p>'],
-    ["a marker span is kept", '<p><span class="beat-marker" style="font-size: 9px">m</span></p>', '<p><span class="beat-marker">m</span></p>'],
+    [
+      "a marker span is kept",
+      '<p><span class="beat-marker" style="font-size: 9px">m</span></p>',
+      '<p><span class="beat-marker">m</span></p>',
+    ],
   ])("%s", (_label, html, expected) => {
     const root = editor(html);
     stripScriptFontStyling(root);

@@ -34,6 +34,8 @@ describe("writingStyleCss", () => {
   });
 
   it("puts the screenplay cue where the page puts it", () => {
-    expect(writingStyleCss("script")).toContain(".qm-style-script .s-char { margin-top: 12pt; padding-left: 2.2in; max-width: calc(2.2in + 276.5pt); text-transform: uppercase; }");
+    expect(writingStyleCss("script")).toContain(
+      ".qm-style-script .s-char { margin-top: 12pt; padding-left: 2.2in; max-width: calc(2.2in + 276.5pt); text-transform: uppercase; }",
+    );
   });
 });

@@ -2,7 +2,17 @@
 // indented paragraphs, non-fiction's spaced blocks, or script geometry.
 // A beat takes its track's style, else its board's; research is always plain.
 
-import { cols, geomFor, lineCols, SCRIPT_ADVANCE_PT, SCRIPT_FONT_PT, SCRIPT_LINE_PT, SCRIPT_TRACKING_PT, textIndents, TEXT_WIDTH_IN } from "./geomFor";
+import {
+  cols,
+  geomFor,
+  lineCols,
+  SCRIPT_ADVANCE_PT,
+  SCRIPT_FONT_PT,
+  SCRIPT_LINE_PT,
+  SCRIPT_TRACKING_PT,
+  textIndents,
+  TEXT_WIDTH_IN,
+} from "./geomFor";
 import { SCRIPT_ELS } from "./contdCues";
 
 /** The four writing styles. */

@@ -144,7 +144,14 @@ describe("landing a reviewed text", () => {
   it("keeps the new list and answers the note and stage", async () => {
     const { store } = fixture();
     await store.save([v(1)], "b1");
-    const answer = await store.landRevision("b1", { mode: "draft", targetStage: "draft1", currentHtml: "<p>c</p>", mergedHtml: "<p>m</p>", at: 9, label: "Review" });
+    const answer = await store.landRevision("b1", {
+      mode: "draft",
+      targetStage: "draft1",
+      currentHtml: "<p>c</p>",
+      mergedHtml: "<p>m</p>",
+      at: 9,
+      label: "Review",
+    });
     expect(answer).toEqual({ noteHtml: "<p>m</p>", stage: "draft2", landed: "draft" });
     expect(store.readNow("b1").map((x) => x.ts)).toEqual([9, 1]);
   });
@@ -153,7 +160,13 @@ describe("landing a reviewed text", () => {
 describe("a namespace change", () => {
   it("takes this session's lists along where the new namespace has none", async () => {
     let ns = "ns-a";
-    const store = createBeatVersionStore({ storage: new MemoryStorage(), readJson: async () => null, writeJson: async () => {}, namespace: () => ns, desktop: true });
+    const store = createBeatVersionStore({
+      storage: new MemoryStorage(),
+      readJson: async () => null,
+      writeJson: async () => {},
+      namespace: () => ns,
+      desktop: true,
+    });
     await store.save([v(1)], "b1");
     ns = "ns-b";
     await store.save([v(2)], "b2");

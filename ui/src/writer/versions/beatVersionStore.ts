@@ -265,7 +265,6 @@ export function createBeatVersionStore(deps: BeatVersionStoreDeps): BeatVersionS
 
 let pageStore: BeatVersionStore | null = null;
 
-
 /** The page's store, over browser storage, the data folder's side files and the open project's namespace. */
 export function beatVersionStore(): BeatVersionStore {
   pageStore ??= createBeatVersionStore({
@@ -297,7 +296,10 @@ export function landRevision(req: LandRequest & { beatId: string }): Promise<Omi
 const BEAT_VERSIONS_KEYS: readonly ContributedKey[] = ["beatVersions"];
 
 /** The hand-in of `beatVersions` to the project file, for the boards `boards()` answers. */
-export function beatVersionsContributor(boards: () => readonly Board[], store: BeatVersionStore = beatVersionStore()): ProjectKeyContributor {
+export function beatVersionsContributor(
+  boards: () => readonly Board[],
+  store: BeatVersionStore = beatVersionStore(),
+): ProjectKeyContributor {
   return {
     owner: "beat versions",
     keys: BEAT_VERSIONS_KEYS,

@@ -27,7 +27,11 @@ function fixture(files: Record<string, unknown> = {}, options: { slowWrites?: bo
     desktop: true,
   });
   let clock = 1_700_000_000_000;
-  const hooks = beatWriterVersions(store, () => ++clock, () => ns);
+  const hooks = beatWriterVersions(
+    store,
+    () => ++clock,
+    () => ns,
+  );
   return {
     store,
     hooks,
@@ -44,8 +48,22 @@ describe("the automatic copy on leaving a beat", () => {
     ["leaving without changes keeps nothing", [["<p>a</p>", "<p>a</p>"]], 0],
     ["an empty text at opening keeps nothing", [["", "<p>new</p>"]], 0],
     ["one round of changes keeps one copy", [["<p>a</p>", "<p>b</p>"]], 1],
-    ["two rounds of changes keep two copies", [["<p>a</p>", "<p>b</p>"], ["<p>b</p>", "<p>c</p>"]], 2],
-    ["a text already kept is not kept twice", [["<p>a</p>", "<p>b</p>"], ["<p>a</p>", "<p>c</p>"]], 1],
+    [
+      "two rounds of changes keep two copies",
+      [
+        ["<p>a</p>", "<p>b</p>"],
+        ["<p>b</p>", "<p>c</p>"],
+      ],
+      2,
+    ],
+    [
+      "a text already kept is not kept twice",
+      [
+        ["<p>a</p>", "<p>b</p>"],
+        ["<p>a</p>", "<p>c</p>"],
+      ],
+      1,
+    ],
   ])("%s", async (_, rounds, copies) => {
     const { hooks, files } = fixture();
     for (const [opening, current] of rounds) {

@@ -19,16 +19,22 @@ describe("the notice of drafts that differ", () => {
 
   it.each<[string, (n: ReturnType<typeof createDraftConflictNotices>) => void]>([
     ["a file without conflicts shows none", (n) => n.opening("ns-1", null)(opened())],
-    ["a later opening drops the earlier file's late answer", (n) => {
-      const first = n.opening("ns-1", null);
-      n.opening("ns-2", null);
-      first(opened("b1"));
-    }],
-    ["closing the project drops a late answer", (n) => {
-      const first = n.opening("ns-1", null);
-      n.reset();
-      first(opened("b1"));
-    }],
+    [
+      "a later opening drops the earlier file's late answer",
+      (n) => {
+        const first = n.opening("ns-1", null);
+        n.opening("ns-2", null);
+        first(opened("b1"));
+      },
+    ],
+    [
+      "closing the project drops a late answer",
+      (n) => {
+        const first = n.opening("ns-1", null);
+        n.reset();
+        first(opened("b1"));
+      },
+    ],
   ])("%s", (_, run) => {
     const notices = createDraftConflictNotices();
     run(notices);
@@ -49,8 +55,25 @@ describe("following the project's namespace", () => {
   it.each<[string, [string, boolean][], [string, string][]]>([
     ["Save As gives the open project a new namespace", [["ns-2", false]], [["ns-1", "ns-2"]]],
     ["opening another project is no move", [["ns-9", true]], []],
-    ["closing and opening again are no moves", [["", false], ["ns-1", true]], []],
-    ["a second Save As follows from the first's namespace", [["ns-2", false], ["ns-3", false]], [["ns-1", "ns-2"], ["ns-2", "ns-3"]]],
+    [
+      "closing and opening again are no moves",
+      [
+        ["", false],
+        ["ns-1", true],
+      ],
+      [],
+    ],
+    [
+      "a second Save As follows from the first's namespace",
+      [
+        ["ns-2", false],
+        ["ns-3", false],
+      ],
+      [
+        ["ns-1", "ns-2"],
+        ["ns-2", "ns-3"],
+      ],
+    ],
   ])("%s", (_, steps, want) => {
     let ns = "ns-1";
     const listeners = new Set<() => void>();

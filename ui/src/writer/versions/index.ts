@@ -49,7 +49,13 @@ export {
   type LandRequest,
   type Landed,
 } from "./model/versionRules";
-export { mergeBeatVersions, countDraftConflicts, draftConflictNotice, type MergePreference, type DraftConflictNotice } from "./model/mergeBeatVersions";
+export {
+  mergeBeatVersions,
+  countDraftConflicts,
+  draftConflictNotice,
+  type MergePreference,
+  type DraftConflictNotice,
+} from "./model/mergeBeatVersions";
 export { beatPlaces, liveBeatIds, type BeatPlace } from "./model/beatPlaces";
 export { LEGACY_SNAPSHOT_PREFIX, isLegacySnapshotKey, legacySnapshotKey } from "./model/legacySnapshots";
 export {

@@ -4,14 +4,29 @@
 // Prose goes back to the card 2 s after the last edit, on Ctrl+S, on closing
 // and, synchronously, whenever the planner flushes before a save.
 
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type CSSProperties, type KeyboardEvent } from "react";
+import {
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ClipboardEvent,
+  type CSSProperties,
+  type KeyboardEvent,
+} from "react";
 import { useAppSettings } from "../../settings/hooks/index";
 import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL } from "../model/readBeatMarkers";
 import { noteToEditorHtml, removeEditorDecorations } from "../model/noteToEditorHtml";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../model/finalizeNoteHtml";
 import { cleanPastedHtml } from "../model/cleanPastedHtml";
 import { applyContdCues, scriptElOf, type ScriptEl } from "../model/contdCues";
-import { applyTypewriterPunctuation, classifyScriptParagraph, stripScriptFontStyling, wrapLooseSlugLine } from "../model/stripScriptFontStyling";
+import {
+  applyTypewriterPunctuation,
+  classifyScriptParagraph,
+  stripScriptFontStyling,
+  wrapLooseSlugLine,
+} from "../model/stripScriptFontStyling";
 import { GROUP_LABEL, isScriptLike, resolveStyle, styleClass, writingStyleCss, type WritingStyle } from "../model/writingStyleCss";
 import { VersionsPanel } from "../versions/view/VersionsPanel";
 import type { BeatVersion } from "../versions/model/beatVersion";
@@ -98,7 +113,16 @@ function press(e: KeyboardEvent): KeyPress {
 }
 
 /** The Beat Writer over the board. */
-export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEdited, versions, writing: record, tools: extraTools = [] }: BeatWriterProps) {
+export function BeatWriter({
+  request,
+  onClose,
+  addFlushHook,
+  loadShortcuts,
+  onEdited,
+  versions,
+  writing: record,
+  tools: extraTools = [],
+}: BeatWriterProps) {
   const settings = useAppSettings();
   const writing = settings.writing;
   const editor = useRef<HTMLDivElement>(null);
@@ -153,10 +177,7 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
     if (current !== opening.text) hooks.leave(opening.beatId, opening.text, current);
   }, [opening, readText]);
 
-  const handBack = useMemo(
-    () => new HandBack({ read, deliver: (html) => requestRef.current.onNoteChange(html) }),
-    [read],
-  );
+  const handBack = useMemo(() => new HandBack({ read, deliver: (html) => requestRef.current.onNoteChange(html) }), [read]);
 
   // Opening a card: fill the editor with the note's own HTML and settle its beat id.
   useLayoutEffect(() => {
@@ -429,7 +450,9 @@ export function BeatWriter({ request, onClose, addFlushHook, loadShortcuts, onEd
         ) : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
-          <div className="bw-tags-empty">Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.</div>
+          <div className="bw-tags-empty">
+            Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
+          </div>
         ) : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>

@@ -25,7 +25,20 @@ export interface BeatWriterHeaderProps {
 }
 
 /** The header row of the sheet. */
-export function BeatWriterHeader({ focus, title, onTitle, titleReadOnly, onTitleDone, researchBeat, group, onMode, modeLocked, surface, onExitFocus, onClose }: BeatWriterHeaderProps) {
+export function BeatWriterHeader({
+  focus,
+  title,
+  onTitle,
+  titleReadOnly,
+  onTitleDone,
+  researchBeat,
+  group,
+  onMode,
+  modeLocked,
+  surface,
+  onExitFocus,
+  onClose,
+}: BeatWriterHeaderProps) {
   return (
     <header className="bw-top">
       {focus ? (
@@ -75,7 +88,13 @@ export function BeatWriterHeader({ focus, title, onTitle, titleReadOnly, onTitle
           <button type="button" className="bw-button bw-icon" title={surface.title} aria-label="Page colour" onClick={surface.next}>
             <span className={`bw-swatch bw-swatch-${surface.shown}`} />
           </button>
-          <button type="button" className="bw-button bw-close" title="Close the Beat Writer (Esc)" aria-label="Close the Beat Writer (Esc)" onClick={onClose}>
+          <button
+            type="button"
+            className="bw-button bw-close"
+            title="Close the Beat Writer (Esc)"
+            aria-label="Close the Beat Writer (Esc)"
+            onClick={onClose}
+          >
             ✕
           </button>
         </>

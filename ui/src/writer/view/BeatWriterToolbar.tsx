@@ -51,17 +51,41 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
   const badgeTitle = `This beat is laid out as ${badge}. ${researchBeat ? STYLE_BLURB.plain : STYLE_BLURB[badgeStyle]}${researchBeat ? " Research beats are always plain and never reach the compiled manuscript." : ""}`;
   return (
     <div className="bw-toolbar">
-      <button type="button" className="bw-tool bw-b" title="Bold" onMouseDown={(e) => e.preventDefault()} onClick={() => (document.execCommand("bold"), onInput())}>
+      <button
+        type="button"
+        className="bw-tool bw-b"
+        title="Bold"
+        onMouseDown={(e) => e.preventDefault()}
+        onClick={() => (document.execCommand("bold"), onInput())}
+      >
         B
       </button>
-      <button type="button" className="bw-tool bw-i" title="Italic" onMouseDown={(e) => e.preventDefault()} onClick={() => (document.execCommand("italic"), onInput())}>
+      <button
+        type="button"
+        className="bw-tool bw-i"
+        title="Italic"
+        onMouseDown={(e) => e.preventDefault()}
+        onClick={() => (document.execCommand("italic"), onInput())}
+      >
         I
       </button>
-      <button type="button" className="bw-tool bw-u" title="Underline" onMouseDown={(e) => e.preventDefault()} onClick={() => (document.execCommand("underline"), onInput())}>
+      <button
+        type="button"
+        className="bw-tool bw-u"
+        title="Underline"
+        onMouseDown={(e) => e.preventDefault()}
+        onClick={() => (document.execCommand("underline"), onInput())}
+      >
         U
       </button>
       <span className="bw-anchor">
-        <button type="button" className="bw-tool" title="Paragraph and style" onMouseDown={(e) => e.preventDefault()} onClick={() => onFormatOpen((o) => !o)}>
+        <button
+          type="button"
+          className="bw-tool"
+          title="Paragraph and style"
+          onMouseDown={(e) => e.preventDefault()}
+          onClick={() => onFormatOpen((o) => !o)}
+        >
           ¶ <span className="bw-caret">▾</span>
         </button>
         {formatOpen ? (
@@ -80,7 +104,14 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
         <span className="bw-script" title="Tab cycles · ⌃⌥⌘1-6 direct">
           <span className="bw-script-label">Script</span>
           {SCRIPT_ELS.map((el) => (
-            <button key={el.el} type="button" className="bw-tool bw-el" title={`${el.label} (⌃⌥⌘${el.digit})`} onMouseDown={(e) => e.preventDefault()} onClick={() => applyScriptClass(el.el)}>
+            <button
+              key={el.el}
+              type="button"
+              className="bw-tool bw-el"
+              title={`${el.label} (⌃⌥⌘${el.digit})`}
+              onMouseDown={(e) => e.preventDefault()}
+              onClick={() => applyScriptClass(el.el)}
+            >
               {el.label}
             </button>
           ))}
@@ -88,7 +119,13 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
       ) : null}
       <span className="bw-grow" />
       {extraTools.map((tool) => (
-        <button key={tool.id} type="button" className={`bw-tool ${tool.active ? "bw-tool-on" : ""}`} title={tool.title} onClick={tool.onToggle}>
+        <button
+          key={tool.id}
+          type="button"
+          className={`bw-tool ${tool.active ? "bw-tool-on" : ""}`}
+          title={tool.title}
+          onClick={tool.onToggle}
+        >
           {tool.label}
         </button>
       ))}
@@ -98,14 +135,24 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
       <button type="button" className={`bw-tool ${tools.has("tags") ? "bw-tool-on" : ""}`} onClick={() => toggle("tags")}>
         Story Tags{tags > 0 ? ` (${tags})` : ""}
       </button>
-      <button type="button" className={`bw-tool ${tools.has("typewriter") ? "bw-tool-on" : ""}`} title="Typewriter scrolling" onClick={() => toggle("typewriter")}>
+      <button
+        type="button"
+        className={`bw-tool ${tools.has("typewriter") ? "bw-tool-on" : ""}`}
+        title="Typewriter scrolling"
+        onClick={() => toggle("typewriter")}
+      >
         Typewriter
       </button>
       <button type="button" className="bw-tool" title="Focus mode" onClick={() => toggle("focus")}>
         Focus
       </button>
       {props.versionsAvailable ? (
-        <button type="button" className={`bw-tool bw-tool-versions ${tools.has("versions") ? "bw-tool-on" : ""}`} title="Drafts & takes" onClick={props.toggleVersions}>
+        <button
+          type="button"
+          className={`bw-tool bw-tool-versions ${tools.has("versions") ? "bw-tool-on" : ""}`}
+          title="Drafts & takes"
+          onClick={props.toggleVersions}
+        >
           {versionsButtonLabel(props.versionList)}
         </button>
       ) : null}

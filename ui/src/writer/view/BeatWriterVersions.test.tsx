@@ -52,7 +52,9 @@ function open(note: string, status: string | null) {
   host = document.createElement("div");
   document.body.appendChild(host);
   root = createRoot(host);
-  act(() => root!.render(<BeatWriter request={request} onClose={() => {}} versions={beatWriterVersions(store, () => 1_700_000_000_000)} />));
+  act(() =>
+    root!.render(<BeatWriter request={request} onClose={() => {}} versions={beatWriterVersions(store, () => 1_700_000_000_000)} />),
+  );
   const editor = host.querySelector<HTMLDivElement>(".bw-editor")!;
   const list = (): BeatVersion[] => store.readNow(BEAT);
   return { editor, notes, statuses, list };
@@ -66,7 +68,9 @@ function type(editor: HTMLElement, html: string) {
 }
 
 function button(label: string | RegExp): HTMLButtonElement {
-  const found = [...host.querySelectorAll("button")].find((b) => (typeof label === "string" ? b.textContent === label : label.test(b.textContent ?? "")));
+  const found = [...host.querySelectorAll("button")].find((b) =>
+    typeof label === "string" ? b.textContent === label : label.test(b.textContent ?? ""),
+  );
   if (!found) throw new Error(`no button ${label}`);
   return found;
 }
@@ -114,7 +118,11 @@ describe("drafts and takes in the Beat Writer", () => {
     type(editor, "<p>C</p>");
     click("+ New draft");
     expect(statuses).toEqual(["draft2", "draft3"]);
-    const drafts = Object.fromEntries(list().filter((v) => v.stage).map((v) => [v.stage, v.html]));
+    const drafts = Object.fromEntries(
+      list()
+        .filter((v) => v.stage)
+        .map((v) => [v.stage, v.html]),
+    );
     expect(drafts).toEqual({ draft1: "<p>A</p>", draft2: "<p>B</p>" });
     expect(editor.innerHTML).toBe("<p>C</p>");
   });

@@ -70,7 +70,11 @@ export function insertGapAtCaret(root: HTMLElement, count: number, now: number =
   for (let i = 0; i < count; i++) sel.modify("extend", "backward", "character");
   if (!sel.isCollapsed) doc.execCommand("delete", false);
   const id = mintGapId(now);
-  doc.execCommand("insertHTML", false, `<span class="${GAP_CLASS}" data-gap-id="${escapeHtml(id)}" contenteditable="false">[…]</span>\u200B`);
+  doc.execCommand(
+    "insertHTML",
+    false,
+    `<span class="${GAP_CLASS}" data-gap-id="${escapeHtml(id)}" contenteditable="false">[…]</span>\u200B`,
+  );
   return root.querySelector<HTMLElement>(`span.${GAP_CLASS}[data-gap-id="${id}"]`);
 }
 
@@ -128,7 +132,12 @@ export function caretAtParagraphEnd(root: HTMLElement): boolean {
   const after = root.ownerDocument.createRange();
   after.setStart(range.endContainer, range.endOffset);
   after.setEnd(block, block.childNodes.length);
-  return after.toString().replace(/\u200B/g, "").trim() === "";
+  return (
+    after
+      .toString()
+      .replace(/\u200B/g, "")
+      .trim() === ""
+  );
 }
 
 /** Moves the caret to the end of `root`'s last paragraph (or of its content). */

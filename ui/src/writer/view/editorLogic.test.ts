@@ -80,7 +80,13 @@ describe("the editor's key table", () => {
   const letters = (config: BwShortcutConfig = {}) => toolLetters(config);
   it.each<[string, KeyPress, boolean, BwShortcutConfig, ReturnType<typeof editorKeyAction>]>([
     ["a tool by its default letter", key("E", { altKey: true, shiftKey: true }), false, {}, { kind: "tool", tool: "bw_focus" }],
-    ["a tool moved to another letter", key("K", { altKey: true, shiftKey: true }), false, { bw_notes: "CmdOrCtrl+Shift+K" }, { kind: "tool", tool: "bw_notes" }],
+    [
+      "a tool moved to another letter",
+      key("K", { altKey: true, shiftKey: true }),
+      false,
+      { bw_notes: "CmdOrCtrl+Shift+K" },
+      { kind: "tool", tool: "bw_notes" },
+    ],
     ["…and its old letter does nothing", key("N", { altKey: true, shiftKey: true }), false, { bw_notes: "CmdOrCtrl+Shift+K" }, null],
     ["a tool switched off", key("T", { altKey: true, shiftKey: true }), false, { bw_tags: null }, null],
     ["Ctrl+S commits", key("s", { ctrlKey: true }), false, {}, { kind: "commit" }],
@@ -93,7 +99,13 @@ describe("the editor's key table", () => {
     ["Enter in prose is the editor's", key("Enter"), false, {}, null],
     ["Tab cycles in a script", key("Tab"), true, {}, { kind: "script-cycle", direction: 1 }],
     ["Shift+Tab cycles back", key("Tab", { shiftKey: true }), true, {}, { kind: "script-cycle", direction: -1 }],
-    ["Ctrl+Alt+Shift+4 makes dialogue in a script", key("4", { ctrlKey: true, altKey: true, shiftKey: true }), true, {}, { kind: "script-element", digit: 4 }],
+    [
+      "Ctrl+Alt+Shift+4 makes dialogue in a script",
+      key("4", { ctrlKey: true, altKey: true, shiftKey: true }),
+      true,
+      {},
+      { kind: "script-element", digit: 4 },
+    ],
     ["…and nothing in prose", key("4", { ctrlKey: true, altKey: true, shiftKey: true }), false, {}, null],
     ["Ctrl+B is left to the editor", key("b", { ctrlKey: true }), false, {}, null],
   ])("%s", (_name, press, scriptLike, config, expected) => {
@@ -138,7 +150,11 @@ describe("hand-back to the card", () => {
     ],
     ["Ctrl+S hands it at once", (p) => (p.type("<p>a</p>"), p.hb.commit()), ["<p>a</p>"]],
     ["a commit cancels the waiting hand-back", (p) => (p.type("<p>a</p>"), p.hb.commit(), vi.advanceTimersByTime(5000)), ["<p>a</p>"]],
-    ["an unchanged note is not handed again", (p) => (p.type("<p>a</p>"), p.hb.commit(), p.type("<p>a</p>"), vi.advanceTimersByTime(2000)), ["<p>a</p>"]],
+    [
+      "an unchanged note is not handed again",
+      (p) => (p.type("<p>a</p>"), p.hb.commit(), p.type("<p>a</p>"), vi.advanceTimersByTime(2000)),
+      ["<p>a</p>"],
+    ],
     ["a card opened and closed untouched is not written", (p) => p.hb.commit(), []],
   ])("%s", (_name, act, expected) => {
     const p = pane("");

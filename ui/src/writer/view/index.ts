@@ -5,6 +5,24 @@ export { BeatWriter, type BeatWriterProps } from "./BeatWriter";
 export { HandBack, HAND_BACK_DELAY_MS, type HandBackHost } from "./handBack";
 export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "./typedPunctuation";
 export { gapToken, gapTokenNeedsBoundary, gapCapture, type GapTrigger, type GapCaret } from "./gapTrigger";
-export { BW_SHORTCUTS, BW_DEFAULT_LETTERS, acceleratorLetter, toolLetters, editorKeyAction, type BwShortcut, type BwShortcutConfig, type EditorKeyAction } from "./editorKeys";
-export { SURFACE_LABEL, surfaceFromSetting, shownSurface, nextSurface, surfaceButtonTitle, countWords, wordStatus, type WritingSurface } from "./writingSurface";
+export {
+  BW_SHORTCUTS,
+  BW_DEFAULT_LETTERS,
+  acceleratorLetter,
+  toolLetters,
+  editorKeyAction,
+  type BwShortcut,
+  type BwShortcutConfig,
+  type EditorKeyAction,
+} from "./editorKeys";
+export {
+  SURFACE_LABEL,
+  surfaceFromSetting,
+  shownSurface,
+  nextSurface,
+  surfaceButtonTitle,
+  countWords,
+  wordStatus,
+  type WritingSurface,
+} from "./writingSurface";
 // The Beat Writer.

@@ -20,7 +20,12 @@ export function useGapField(editor: RefObject<HTMLDivElement | null>, page: RefO
     const box = page.current;
     const r = gap.getBoundingClientRect();
     const frame = box?.getBoundingClientRect();
-    setGapField({ id: gap.getAttribute("data-gap-id") ?? "", top: r.bottom - (frame?.top ?? 0) + (box?.scrollTop ?? 0) + 4, left: r.left - (frame?.left ?? 0), label: "" });
+    setGapField({
+      id: gap.getAttribute("data-gap-id") ?? "",
+      top: r.bottom - (frame?.top ?? 0) + (box?.scrollTop ?? 0) + 4,
+      left: r.left - (frame?.left ?? 0),
+      label: "",
+    });
   };
 
   const changeLabel = (label: string) => {

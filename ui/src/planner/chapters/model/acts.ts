@@ -63,9 +63,19 @@ export function chapterAct(board: Board, chapter: string, chapterActMap: Readonl
 function renameActValues(scope: ChapterScope, from: string, to: string): ChapterScope {
   const board: Board = { ...scope.board };
   const slotActs = fieldOf(board, "slotActTags");
-  if (slotActs.length > 0) setField(board, "slotActTags", slotActs.map((a) => (a === from ? to : a)));
+  if (slotActs.length > 0)
+    setField(
+      board,
+      "slotActTags",
+      slotActs.map((a) => (a === from ? to : a)),
+    );
   const stackActs = fieldOf(board, "stackActTags");
-  if (stackActs.length > 0) setField(board, "stackActTags", stackActs.map((l) => (Array.isArray(l) ? l.map((a) => (a === from ? to : a)) : l)));
+  if (stackActs.length > 0)
+    setField(
+      board,
+      "stackActTags",
+      stackActs.map((l) => (Array.isArray(l) ? l.map((a) => (a === from ? to : a)) : l)),
+    );
   const acts: Record<string, string> = {};
   for (const [c, a] of Object.entries(scope.chapterActMap)) acts[c] = a === from ? to : a;
   return { ...scope, board, chapterActMap: acts };

@@ -15,7 +15,6 @@ import {
 } from "./chapterConflict";
 import type { ChapterScope } from "./chapterOps";
 
-
 const scope = (b: Board): ChapterScope => ({ board: b, chapterActMap: {} });
 
 describe("cleanChapterName", () => {
@@ -56,7 +55,12 @@ describe("moving a card into the chapter's stack", () => {
     expect(out.scope.board.stackUids?.[0]).toEqual(["q", "x", "y"]);
     expect(out.scope.board.chapterOrder).toEqual(["A"]);
     expect(out.ordering).toMatchObject({ chapter: "A", targetSlot: 0, fixedFirst: true, filed: false });
-    expect(out.ordering?.items.map((i) => [i.key, i.isNew])).toEqual([["p", false], ["q", false], ["x", true], ["y", true]]);
+    expect(out.ordering?.items.map((i) => [i.key, i.isNew])).toEqual([
+      ["p", false],
+      ["q", false],
+      ["x", true],
+      ["y", true],
+    ]);
   });
 
   it("a stacked card goes alone", () => {
@@ -81,12 +85,17 @@ describe("moving a card into the chapter's stack", () => {
     const out = assignToChapter(scope(b), { name: "A", slotIdx: 1, stackIdx: 0, title: "" });
     expect(out.scope.board.stackChapterTags?.[1]).toEqual(["A"]);
     expect(out.ordering).toMatchObject({ filed: true, fixedFirst: true, targetSlot: null });
-    expect(out.ordering?.items.map((i) => [i.key, i.isNew])).toEqual([["p", false], ["q", false], ["n", true]]);
+    expect(out.ordering?.items.map((i) => [i.key, i.isNew])).toEqual([
+      ["p", false],
+      ["q", false],
+      ["n", true],
+    ]);
   });
 });
 
 describe("the ordering step", () => {
-  const items = (keys: string[], news: string[] = []): OrderItem[] => keys.map((k, i) => ({ key: k, label: k, isNew: news.includes(k), slot: 0, stack: i === 0 ? undefined : i - 1 }));
+  const items = (keys: string[], news: string[] = []): OrderItem[] =>
+    keys.map((k, i) => ({ key: k, label: k, isNew: news.includes(k), slot: 0, stack: i === 0 ? undefined : i - 1 }));
 
   it.each<[string, boolean, string[], boolean, string]>([
     ["filed", true, ["n"], true, "Drag it to where it’s read. Cancel undoes it."],

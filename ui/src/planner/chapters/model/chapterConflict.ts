@@ -82,7 +82,10 @@ export const CHAPTER_NAME_MAX = 100;
 
 /** A typed chapter name made safe: HTML tags and the characters < > ' " & removed, at most 100 characters. */
 export function cleanChapterName(text: string): string {
-  return text.replace(/<[^>]*>/g, "").replace(/[<>'"&]/g, "").slice(0, CHAPTER_NAME_MAX);
+  return text
+    .replace(/<[^>]*>/g, "")
+    .replace(/[<>'"&]/g, "")
+    .slice(0, CHAPTER_NAME_MAX);
 }
 
 /** One card of the ordering step. */
@@ -113,7 +116,9 @@ function labelAt(board: Board, slot: number, stack?: number): string {
 function itemAt(board: Board, slot: number, stack: number | undefined, isNew: boolean): OrderItem {
   const uid = stack === undefined ? board.slotUids?.[slot] : board.stackUids?.[slot]?.[stack];
   const key = typeof uid === "string" && uid !== "" ? uid : stack === undefined ? `${slot}.p` : `${slot}.${stack}`;
-  return stack === undefined ? { key, label: labelAt(board, slot), isNew, slot } : { key, label: labelAt(board, slot, stack), isNew, slot, stack };
+  return stack === undefined
+    ? { key, label: labelAt(board, slot), isNew, slot }
+    : { key, label: labelAt(board, slot, stack), isNew, slot, stack };
 }
 
 /** The chapter's first primary slot: by its slot order, else the first slot tagged with it; null when none. */
@@ -208,7 +213,10 @@ export function moveIntoChapterStack(scope: ChapterScope, req: ConflictRequest):
     out = { ...out, ...permuteSlotsKeepingTracks(out, order, next) };
     if (target > req.slotIdx) slot = target - 1;
   }
-  out = pruneChapterOrder(out, had.filter((c) => c !== req.name));
+  out = pruneChapterOrder(
+    out,
+    had.filter((c) => c !== req.name),
+  );
   const items: OrderItem[] = [itemAt(out.board, slot, undefined, false)];
   const len = stackLength(out.board, slot);
   for (let j = 0; j < len; j++) items.push(itemAt(out.board, slot, j, j >= base));

@@ -20,9 +20,7 @@ export interface ChapterScope extends SlotScope {
 }
 
 /** The outcome of a chapter operation: a question to ask first, or the next scope (after an undo snapshot when `pushUndo`). */
-export type ChapterOutcome =
-  | { kind: "ask"; question: ChapterChangeQuestion }
-  | { kind: "done"; scope: ChapterScope; pushUndo: boolean };
+export type ChapterOutcome = { kind: "ask"; question: ChapterChangeQuestion } | { kind: "done"; scope: ChapterScope; pushUndo: boolean };
 
 const tagOf = (v: unknown): string | null => (typeof v === "string" && v.trim() !== "" ? v : null);
 
@@ -75,7 +73,8 @@ export function addChapterToOrder(board: Board, chapter: string, slot: number): 
   next.splice(at < 0 ? next.length : at, 0, chapter);
   const colors = board.chapterColorMap ?? {};
   const out: Board = { ...board, chapterOrder: next };
-  if (!(typeof colors[chapter] === "string" && colors[chapter].startsWith("#"))) out.chapterColorMap = { ...colors, [chapter]: nextChapterColor(colors) };
+  if (!(typeof colors[chapter] === "string" && colors[chapter].startsWith("#")))
+    out.chapterColorMap = { ...colors, [chapter]: nextChapterColor(colors) };
   return out;
 }
 
@@ -135,7 +134,13 @@ function clearOwnTags(board: Board, slot: number, positions: readonly number[]):
   return { ...board, stackChapterTags: all };
 }
 
-function assignQuestion(board: Board, slot: number, chapter: string, stray: { positions: number[]; chapters: string[] }, style: WritingStyle): ChapterOutcome {
+function assignQuestion(
+  board: Board,
+  slot: number,
+  chapter: string,
+  stray: { positions: number[]; chapters: string[] },
+  style: WritingStyle,
+): ChapterOutcome {
   const cleared = clearOwnTags(board, slot, stray.positions);
   return {
     kind: "ask",
@@ -208,13 +213,20 @@ function moveAfterOrder(n: number, s: number, last: number): number[] {
  * with act and structure markers, chapter orders, markers, arcs and notes
  * carried through the slot map.
  */
-export function assignSlotToChapter(scope: ChapterScope, slot: number, chapter: string, act: string | null = null, options: AssignOptions = {}): ChapterOutcome {
+export function assignSlotToChapter(
+  scope: ChapterScope,
+  slot: number,
+  chapter: string,
+  act: string | null = null,
+  options: AssignOptions = {},
+): ChapterOutcome {
   const board = scope.board;
   const n = slotCount(board);
   const name = chapter.trim();
   if (slot < 0 || slot >= n || name === "") return { kind: "done", scope, pushUndo: false };
   const stray = strayStackedChapters(board, slot, name);
-  if (stray.positions.length > 0 && !options.confirmed) return assignQuestion(board, slot, name, stray, options.style ?? effectiveBoardStyle(board));
+  if (stray.positions.length > 0 && !options.confirmed)
+    return assignQuestion(board, slot, name, stray, options.style ?? effectiveBoardStyle(board));
   let out: ChapterScope = { ...scope, board: clearOwnTags(board, slot, stray.positions) };
   const tags = out.board.slotChapterTags ?? [];
   let last = -1;
@@ -283,7 +295,8 @@ export function renameChaptersThrough(scope: ChapterScope, f: (name: string) => 
   const map = (v: unknown) => (tagOf(v) !== null ? f(v as string) : v);
   const out: Board = { ...board };
   if (board.slotChapterTags) out.slotChapterTags = board.slotChapterTags.map(map) as (string | null)[];
-  if (board.stackChapterTags) out.stackChapterTags = board.stackChapterTags.map((l) => (Array.isArray(l) ? l.map(map) : l)) as Board["stackChapterTags"];
+  if (board.stackChapterTags)
+    out.stackChapterTags = board.stackChapterTags.map((l) => (Array.isArray(l) ? l.map(map) : l)) as Board["stackChapterTags"];
   if (board.chapterOrder) out.chapterOrder = [...new Set(board.chapterOrder.map((c) => f(c)))];
   if (board.chapterColorMap) {
     const colors: Record<string, string> = {};

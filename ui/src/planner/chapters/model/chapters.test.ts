@@ -16,7 +16,6 @@ import {
 import { addActZone, chapterAct, mergeActZone, orderedActZones, renameActZone } from "./acts";
 import { applyTitleCommand } from "./titlePasses";
 
-
 const scope = (b: Board, chapterActMap: Record<string, string> = {}): ChapterScope => ({ board: b, chapterActMap });
 
 function done(o: ReturnType<typeof setSlotChapter>): ChapterScope {
@@ -25,7 +24,11 @@ function done(o: ReturnType<typeof setSlotChapter>): ChapterScope {
 }
 
 describe("board labels", () => {
-  const titled = (titles: (string | null)[]) => board(titles.map((_, i) => `u${i}`), { chapterTitles: titles });
+  const titled = (titles: (string | null)[]) =>
+    board(
+      titles.map((_, i) => `u${i}`),
+      { chapterTitles: titles },
+    );
 
   it("four titled tracks after an untitled first track label their first slots 01a, 01, 01b, 01c, 01d", () => {
     const b = titled([null, "One", null, "Two", "Three", "Four"]);
@@ -96,7 +99,14 @@ describe("chapter order and colours", () => {
     ["goes before a listed chapter no slot carries", ["A", "Ghost"], ["A", null], 1, ["A", "New", "Ghost"]],
     ["goes to the end when every chapter starts earlier", ["A"], ["A", null], 1, ["A", "New"]],
   ])("a new chapter %s", (_name, order, tags, slot, expected) => {
-    const b = addChapterToOrder(board(tags.map((_, i) => `u${i}`), { chapterOrder: order, slotChapterTags: tags }), "New", slot);
+    const b = addChapterToOrder(
+      board(
+        tags.map((_, i) => `u${i}`),
+        { chapterOrder: order, slotChapterTags: tags },
+      ),
+      "New",
+      slot,
+    );
     expect(b.chapterOrder).toEqual(expected);
   });
 
@@ -108,9 +118,20 @@ describe("chapter order and colours", () => {
 
 describe("setSlotChapter", () => {
   it("clearing a chapter clears stacked tags equal to it and drops it from the order and act map when no card carries it", () => {
-    const b = board(["a"], { slotChapterTags: ["A"], chapterOrder: ["A"], slotStacks: [[-1]], stackUids: [["s"]], stackChapterTags: [["A"]] });
+    const b = board(["a"], {
+      slotChapterTags: ["A"],
+      chapterOrder: ["A"],
+      slotStacks: [[-1]],
+      stackUids: [["s"]],
+      stackChapterTags: [["A"]],
+    });
     const out = done(setSlotChapter(scope(b, { A: "Act 1" }), 0, null));
-    expect([out.board.slotChapterTags, out.board.stackChapterTags, out.board.chapterOrder, out.chapterActMap]).toEqual([[null], [[null]], [], {}]);
+    expect([out.board.slotChapterTags, out.board.stackChapterTags, out.board.chapterOrder, out.chapterActMap]).toEqual([
+      [null],
+      [[null]],
+      [],
+      {},
+    ]);
   });
 
   it("changing A to B drops A from the order once no card carries it and adds B", () => {
@@ -123,7 +144,12 @@ describe("setSlotChapter", () => {
     const ask = setSlotChapter(scope(b), 0, "A", { style: "book" });
     expect(ask).toMatchObject({
       kind: "ask",
-      question: { title: "Give “T-a” chapter A?", confirmLabel: "Assign Chapter", text: "Its assigned card moves from Chapter X into Chapter A.", emptiedText: "X will have no cards left." },
+      question: {
+        title: "Give “T-a” chapter A?",
+        confirmLabel: "Assign Chapter",
+        text: "Its assigned card moves from Chapter X into Chapter A.",
+        emptiedText: "X will have no cards left.",
+      },
     });
     const out = setSlotChapter(scope(b), 0, "A", { confirmed: true });
     expect(out).toMatchObject({ kind: "done", pushUndo: true });
@@ -207,7 +233,11 @@ describe("title commands", () => {
   it("smart quotes change titles and synopses but never chapter names", () => {
     const b = board(["a"], { titles: ['"Go"'], slotSynopses: ["it's late"], slotChapterTags: ['"A"'], chapterOrder: ['"A"'] });
     const out = applyTitleCommand(scope(b), "convert-smart-quotes");
-    expect([out.board.titles?.[0], (out.board.slotSynopses as unknown[])[0], out.board.slotChapterTags?.[0]]).toEqual(["“Go”", "it’s late", '"A"']);
+    expect([out.board.titles?.[0], (out.board.slotSynopses as unknown[])[0], out.board.slotChapterTags?.[0]]).toEqual([
+      "“Go”",
+      "it’s late",
+      '"A"',
+    ]);
   });
 });
 
@@ -248,13 +278,22 @@ describe("acts", () => {
   it("renaming a zone makes the name unique and renames every act tag and map value", () => {
     const b = board(["a"], { actZones: ["Act 1", "Act 2"], slotActTags: ["Act 1"] });
     const out = renameActZone(scope(b, { A: "Act 1" }), 0, "  Act   2 ");
-    expect([out?.board.actZones, (out?.board.slotActTags as unknown[])[0], out?.chapterActMap.A]).toEqual([["Act 2 2", "Act 2"], "Act 2 2", "Act 2 2"]);
+    expect([out?.board.actZones, (out?.board.slotActTags as unknown[])[0], out?.chapterActMap.A]).toEqual([
+      ["Act 2 2", "Act 2"],
+      "Act 2 2",
+      "Act 2 2",
+    ]);
   });
 
   it("merging a zone drops it and the last boundary, and re-points its acts", () => {
     const b = board(["a"], { actZones: ["Act 1", "Act 2", "Act 3"], actZoneBoundaries: [2, 4], slotActTags: ["Act 3"] });
     const out = mergeActZone(scope(b, { A: "Act 3" }), "Act 3", "Act 2");
-    expect([out?.board.actZones, out?.board.actZoneBoundaries, (out?.board.slotActTags as unknown[])[0], out?.chapterActMap.A]).toEqual([["Act 1", "Act 2"], [2], "Act 2", "Act 2"]);
+    expect([out?.board.actZones, out?.board.actZoneBoundaries, (out?.board.slotActTags as unknown[])[0], out?.chapterActMap.A]).toEqual([
+      ["Act 1", "Act 2"],
+      [2],
+      "Act 2",
+      "Act 2",
+    ]);
   });
 
   it.each<[number, string | null]>([

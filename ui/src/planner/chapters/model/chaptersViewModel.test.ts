@@ -14,13 +14,22 @@ import {
 } from "./chaptersViewModel";
 import type { ChapterScope } from "./chapterOps";
 
-
 const scope = (b: Board, acts: Record<string, string> = {}): ChapterScope => ({ board: b, chapterActMap: acts });
 
 describe("chapter blocks", () => {
   it.each<[string, Partial<Board>, string[], { expanded: boolean; collapsible: boolean; scenes: number }]>([
-    ["one primary and no beats is drawn collapsed without Collapse", { slotChapterTags: ["A", null] }, ["A"], { expanded: false, collapsible: false, scenes: 1 }],
-    ["two scenes marked expanded are expanded with Collapse", { slotChapterTags: ["A", "A"] }, ["A"], { expanded: true, collapsible: true, scenes: 2 }],
+    [
+      "one primary and no beats is drawn collapsed without Collapse",
+      { slotChapterTags: ["A", null] },
+      ["A"],
+      { expanded: false, collapsible: false, scenes: 1 },
+    ],
+    [
+      "two scenes marked expanded are expanded with Collapse",
+      { slotChapterTags: ["A", "A"] },
+      ["A"],
+      { expanded: true, collapsible: true, scenes: 2 },
+    ],
     ["two scenes not marked are collapsed", { slotChapterTags: ["A", "A"] }, [], { expanded: false, collapsible: true, scenes: 2 }],
     [
       "beats without a primary are always expanded, without Collapse",
@@ -36,7 +45,11 @@ describe("chapter blocks", () => {
   it("zones list their chapters by act; research slots are not primaries", () => {
     const b = board(["a", "b", "c"], { slotChapterTags: ["A", "B", "C"], slotModes: ["writing", "writing", "research"] });
     const zones = actZoneColumns(b, { chapterActMap: { B: "Act 2" } });
-    expect(zones.map((z) => [z.act, z.chapters.map((c) => c.name)])).toEqual([["Act 1", ["A"]], ["Act 2", ["B"]], ["Act 3", []]]);
+    expect(zones.map((z) => [z.act, z.chapters.map((c) => c.name)])).toEqual([
+      ["Act 1", ["A"]],
+      ["Act 2", ["B"]],
+      ["Act 3", []],
+    ]);
   });
 });
 
@@ -124,7 +137,11 @@ describe("drags in the Chapters view", () => {
   it("a beat of an untagged slot dropped on another chapter changes its own tag and beat order", () => {
     const b = base();
     b.stackChapterTags = [null, null, null, null, ["A", "A"]];
-    const o = resolveChapterDrop(scope(b, acts), { kind: "intra-chapter-beat", slot: 4, stack: 1, chapter: "A" }, { kind: "block", chapter: "B", share: 0.5 });
+    const o = resolveChapterDrop(
+      scope(b, acts),
+      { kind: "intra-chapter-beat", slot: 4, stack: 1, chapter: "A" },
+      { kind: "block", chapter: "B", share: 0.5 },
+    );
     if (o.kind !== "done") throw new Error("asked");
     expect(o.scope.board.stackChapterTags?.[4]).toEqual(["A", "B"]);
     expect(o.scope.board.chapterBeatOrder?.B).toEqual([{ slotIdx: 4, stackIdx: 1 }]);
@@ -144,7 +161,16 @@ describe("cards dropped on chapters", () => {
   });
 
   it("a card dropped between beats goes into that stack with the chapter, recorded in the beat order", () => {
-    const b = board(["a"], { slotStacks: [[-1, -1]], stackUids: [["s0", "s1"]], chapterBeatOrder: { A: [{ slotIdx: 0, stackIdx: 0 }, { slotIdx: 0, stackIdx: 1 }] } });
+    const b = board(["a"], {
+      slotStacks: [[-1, -1]],
+      stackUids: [["s0", "s1"]],
+      chapterBeatOrder: {
+        A: [
+          { slotIdx: 0, stackIdx: 0 },
+          { slotIdx: 0, stackIdx: 1 },
+        ],
+      },
+    });
     const out = addCardToStack(scope(b), 7, "n", 0, 1, "A");
     expect(out.board.stackUids?.[0]).toEqual(["s0", "n", "s1"]);
     expect(out.board.chapterBeatOrder?.A).toEqual([

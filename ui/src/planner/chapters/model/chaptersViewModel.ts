@@ -3,14 +3,29 @@
 // chapter holds, and what each drag of the view does.
 
 import { slotCount, trackTitleAt, type Board, type ChapterBeatRef } from "../../model/board";
-import { chapterBeats, chapterColor, chapterIndexOf, chapterNames, chapterPrimaries, stackCardChapter, type CardPlace } from "../../model/chapterIndex";
+import {
+  chapterBeats,
+  chapterColor,
+  chapterIndexOf,
+  chapterNames,
+  chapterPrimaries,
+  stackCardChapter,
+  type CardPlace,
+} from "../../model/chapterIndex";
 import { effectiveBoardStyle } from "../../model/effectiveBoardStyle";
 import { insertSlot } from "../../model/boardOperations";
 import { stackLength, withStackEntries } from "../../model/stackCardMoves";
 import { followCards } from "../../model/followCards";
 import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
 import { actZonesOf, chapterAct, orderedActZones, setChapterAct } from "./acts";
-import { addChapterToOrder, allChapterNames, assignSlotToChapter, setSlotChapter, type ChapterOutcome, type ChapterScope } from "./chapterOps";
+import {
+  addChapterToOrder,
+  allChapterNames,
+  assignSlotToChapter,
+  setSlotChapter,
+  type ChapterOutcome,
+  type ChapterScope,
+} from "./chapterOps";
 import { moveIntoChapterStack } from "./chapterConflict";
 
 /** The width of one scene column, in pixels. */
@@ -228,7 +243,12 @@ const done = (scope: ChapterScope, pushUndo = true): ChapterOutcome => ({ kind: 
 const nothing = (scope: ChapterScope): ChapterOutcome => ({ kind: "done", scope, pushUndo: false });
 
 /** The outcome of a drag of the view on a target. */
-export function resolveChapterDrop(scope: ChapterScope, drag: ChapterDrag, target: ChapterDropTarget, style?: WritingStyle): ChapterOutcome {
+export function resolveChapterDrop(
+  scope: ChapterScope,
+  drag: ChapterDrag,
+  target: ChapterDropTarget,
+  style?: WritingStyle,
+): ChapterOutcome {
   const board = scope.board;
   const actMap = scope.chapterActMap;
   switch (drag.kind) {
@@ -283,7 +303,10 @@ export function resolveChapterDrop(scope: ChapterScope, drag: ChapterDrag, targe
       const from = (b.chapterSlotOrder?.[drag.chapter] ?? []).filter((s) => s !== drag.slot);
       const into = chapterPrimaries(chapterIndexOf(b), chapter).filter((s) => s !== drag.slot);
       into.splice(Math.min(index, into.length), 0, drag.slot);
-      return done({ ...moved.scope, board: { ...b, chapterSlotOrder: { ...(b.chapterSlotOrder ?? {}), [drag.chapter]: from, [chapter]: into } } });
+      return done({
+        ...moved.scope,
+        board: { ...b, chapterSlotOrder: { ...(b.chapterSlotOrder ?? {}), [drag.chapter]: from, [chapter]: into } },
+      });
     }
     case "intra-chapter-beat": {
       const chapter = targetChapter(target);
@@ -292,7 +315,10 @@ export function resolveChapterDrop(scope: ChapterScope, drag: ChapterDrag, targe
       const self = (b: ChapterBeatRef) => b.slotIdx === drag.slot && b.stackIdx === drag.stack;
       if (chapter === drag.chapter) {
         const beats = chapterBeats(index, chapter).filter((b) => !self(b));
-        const at = target.kind === "card-gap" ? Math.min(Math.max(0, target.index - chapterPrimaries(index, chapter).length), beats.length) : beats.length;
+        const at =
+          target.kind === "card-gap"
+            ? Math.min(Math.max(0, target.index - chapterPrimaries(index, chapter).length), beats.length)
+            : beats.length;
         beats.splice(at, 0, { slotIdx: drag.slot, stackIdx: drag.stack });
         return done({ ...scope, board: { ...board, chapterBeatOrder: { ...(board.chapterBeatOrder ?? {}), [chapter]: beats } } });
       }
@@ -322,7 +348,14 @@ export function resolveChapterDrop(scope: ChapterScope, drag: ChapterDrag, targe
  * chapter's slot order at `position` (the end without one). The card's uid
  * is given.
  */
-export function placeCardInChapter(scope: ChapterScope, kind: number, uid: string, chapter: string, position: number | null, act: string | null): { scope: ChapterScope; slot: number } {
+export function placeCardInChapter(
+  scope: ChapterScope,
+  kind: number,
+  uid: string,
+  chapter: string,
+  position: number | null,
+  act: string | null,
+): { scope: ChapterScope; slot: number } {
   const board = scope.board;
   const n = slotCount(board);
   let b = insertSlot(board, n, null);
@@ -355,7 +388,14 @@ export const CHAPTER_DRAFT_TRACK = "Chapter Draft";
  * at or after the position, else after the chapter's last entry of the slot,
  * else at the end.
  */
-export function addCardToStack(scope: ChapterScope, kind: number, uid: string, slot: number, position: number, chapter: string | null): ChapterScope {
+export function addCardToStack(
+  scope: ChapterScope,
+  kind: number,
+  uid: string,
+  slot: number,
+  position: number,
+  chapter: string | null,
+): ChapterScope {
   const before = scope.board;
   const len = stackLength(before, slot);
   const at = Math.min(Math.max(0, position), len);
@@ -371,13 +411,20 @@ export function addCardToStack(scope: ChapterScope, kind: number, uid: string, s
   });
   const i = firstAfter >= 0 ? firstAfter : lastOfSlot >= 0 ? lastOfSlot + 1 : list.length;
   list.splice(i, 0, { slotIdx: slot, stackIdx: at });
-  out = { ...out, board: addChapterToOrder({ ...board, chapterBeatOrder: { ...(board.chapterBeatOrder ?? {}), [chapter]: list } }, chapter, slot) };
+  out = {
+    ...out,
+    board: addChapterToOrder({ ...board, chapterBeatOrder: { ...(board.chapterBeatOrder ?? {}), [chapter]: list } }, chapter, slot),
+  };
   return out;
 }
 
 /** The chapter a stacked card of a board follows or carries, for the view's chips. */
 export function beatChapter(board: Board, slot: number, stack: number): string | null {
-  return stackCardChapter(board.slotChapterTags?.[slot], board.stackChapterTags?.[slot]?.[stack], board.stackChapterExclude?.[slot]?.[stack]);
+  return stackCardChapter(
+    board.slotChapterTags?.[slot],
+    board.stackChapterTags?.[slot]?.[stack],
+    board.stackChapterExclude?.[slot]?.[stack],
+  );
 }
 
 // ---- cards from the board, the library and notes dropped on the view ----------------------
@@ -392,9 +439,7 @@ export type ExternalChapterTarget =
   | { kind: "new-chapter"; act: string; before: string | null };
 
 /** A card from outside the view: a library card (kind) with its new uid, or a stacked card of the board. */
-export type ExternalChapterCard =
-  | { kind: "library"; cardKind: number; uid: string }
-  | { kind: "stacked"; slot: number; stack: number };
+export type ExternalChapterCard = { kind: "library"; cardKind: number; uid: string } | { kind: "stacked"; slot: number; stack: number };
 
 /**
  * A library card, search result or note's card dropped on the view becomes a
@@ -402,7 +447,12 @@ export type ExternalChapterCard =
  * the chapter, or the first card of a new chapter; a stacked card of the
  * board takes the chapter as its own tag.
  */
-export function resolveExternalChapterDrop(scope: ChapterScope, card: ExternalChapterCard, target: ExternalChapterTarget, style?: WritingStyle): { scope: ChapterScope; select: CardPlace | null } {
+export function resolveExternalChapterDrop(
+  scope: ChapterScope,
+  card: ExternalChapterCard,
+  target: ExternalChapterTarget,
+  style?: WritingStyle,
+): { scope: ChapterScope; select: CardPlace | null } {
   const board = scope.board;
   if (card.kind === "stacked") {
     const chapter = target.kind === "new-chapter" ? newChapterName(board, style) : target.chapter;
@@ -413,7 +463,10 @@ export function resolveExternalChapterDrop(scope: ChapterScope, card: ExternalCh
     tags[card.slot] = list;
     const ex = [...(board.stackChapterExclude ?? [])];
     if (Array.isArray(ex[card.slot])) ex[card.slot] = (ex[card.slot] as (boolean | null)[]).map((v, j) => (j === card.stack ? null : v));
-    let out: ChapterScope = { ...scope, board: addChapterToOrder({ ...board, stackChapterTags: tags, stackChapterExclude: ex }, chapter, card.slot) };
+    let out: ChapterScope = {
+      ...scope,
+      board: addChapterToOrder({ ...board, stackChapterTags: tags, stackChapterExclude: ex }, chapter, card.slot),
+    };
     if (target.kind === "new-chapter") out = setChapterAct(out, chapter, target.act);
     return { scope: out, select: { slot: card.slot, stack: card.stack } };
   }

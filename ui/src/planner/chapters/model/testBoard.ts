@@ -15,6 +15,12 @@ export function board(slots: (string | null)[], extra: Partial<Board> = {}): Boa
     chapterTitles: slots.map(() => null),
     ...extra,
   };
-  for (const f of PER_SLOT_FIELDS) if (!Array.isArray(b[f.name])) setField(b, f.name, slots.map(() => f.empty));
+  for (const f of PER_SLOT_FIELDS)
+    if (!Array.isArray(b[f.name]))
+      setField(
+        b,
+        f.name,
+        slots.map(() => f.empty),
+      );
   return b;
 }

@@ -13,7 +13,11 @@ export interface NameSources {
   locationNames?: readonly string[];
 }
 
-function cardNames(boards: readonly Board[], slotField: "sceneChars" | "slotLocations", stackField: "stackChars" | "stackLocations"): string[] {
+function cardNames(
+  boards: readonly Board[],
+  slotField: "sceneChars" | "slotLocations",
+  stackField: "stackChars" | "stackLocations",
+): string[] {
   const out: string[] = [];
   const take = (v: unknown) => {
     if (typeof v === "string") out.push(v);
@@ -35,12 +39,22 @@ export function projectNameList(src: NameSources): string[] {
 
 function mapTexts(board: Board, field: "titles" | "slotSynopses", f: (t: string) => string): void {
   const arr = fieldOf(board, field);
-  if (arr.length > 0) setField(board, field, arr.map((v) => (typeof v === "string" && v !== "" ? f(v) : v)));
+  if (arr.length > 0)
+    setField(
+      board,
+      field,
+      arr.map((v) => (typeof v === "string" && v !== "" ? f(v) : v)),
+    );
 }
 
 function mapStackTitles(board: Board, f: (t: string) => string): void {
   const arr = fieldOf(board, "stackTitles");
-  if (arr.length > 0) setField(board, "stackTitles", arr.map((l) => (Array.isArray(l) ? l.map((v) => (typeof v === "string" && v !== "" ? f(v) : v)) : l)));
+  if (arr.length > 0)
+    setField(
+      board,
+      "stackTitles",
+      arr.map((l) => (Array.isArray(l) ? l.map((v) => (typeof v === "string" && v !== "" ? f(v) : v)) : l)),
+    );
 }
 
 /**

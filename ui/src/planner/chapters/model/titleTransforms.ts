@@ -30,8 +30,30 @@ export function sentenceCase(text: string): string {
 }
 
 const SMALL_WORDS = new Set([
-  "a", "an", "and", "as", "at", "but", "by", "for", "if", "in", "nor", "of", "on", "or", "per", "the", "to", "via", "vs",
-  "with", "from", "into", "onto", "over",
+  "a",
+  "an",
+  "and",
+  "as",
+  "at",
+  "but",
+  "by",
+  "for",
+  "if",
+  "in",
+  "nor",
+  "of",
+  "on",
+  "or",
+  "per",
+  "the",
+  "to",
+  "via",
+  "vs",
+  "with",
+  "from",
+  "into",
+  "onto",
+  "over",
 ]);
 
 /** Every word capitalised except small words that are neither first nor last; white space kept as it was. */
@@ -101,12 +123,7 @@ export function smartQuotes(text: string): string {
 
 /** The menu's title commands. */
 export type TitleCommand =
-  | "titles-strip"
-  | "titles-sentence"
-  | "titles-title"
-  | "titles-upper"
-  | "titles-sentence-names"
-  | "convert-smart-quotes";
+  "titles-strip" | "titles-sentence" | "titles-title" | "titles-upper" | "titles-sentence-names" | "convert-smart-quotes";
 
 /** True for the commands that also rename chapters (and leave synopses alone). */
 export function isTitlePass(command: TitleCommand): boolean {

@@ -61,7 +61,12 @@ export function ChapterConflictDialog(props: ChapterConflictDialogProps) {
               <button type="button" className="qm-btn" onClick={() => setRenaming(false)}>
                 {RENAME_STEP.back}
               </button>
-              <button type="button" className="qm-btn qm-btn-primary" disabled={typed.trim() === ""} onClick={() => props.onRename(typed.trim())}>
+              <button
+                type="button"
+                className="qm-btn qm-btn-primary"
+                disabled={typed.trim() === ""}
+                onClick={() => props.onRename(typed.trim())}
+              >
                 {RENAME_STEP.confirm}
               </button>
             </div>

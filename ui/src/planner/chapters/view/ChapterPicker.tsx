@@ -32,7 +32,15 @@ export function ChapterPicker(props: ChapterPickerProps) {
   const close = useRef(props.onClose);
   close.current = props.onClose;
   const rows = useMemo(
-    () => chooserRows({ typed, names: props.names, current: props.current, allowCreate: props.allowCreate, canRename: props.canRename, removeLabel: props.removeLabel }),
+    () =>
+      chooserRows({
+        typed,
+        names: props.names,
+        current: props.current,
+        allowCreate: props.allowCreate,
+        canRename: props.canRename,
+        removeLabel: props.removeLabel,
+      }),
     [typed, props.names, props.current, props.allowCreate, props.canRename, props.removeLabel],
   );
 

@@ -98,11 +98,26 @@ export function ChaptersView(props: ChaptersViewProps) {
   const [over, setOver] = useState<string | null>(null);
   const [rejected, setRejected] = useState<number | null>(null);
   const group = GROUP_LABEL[style] ?? GROUP_LABEL.book;
-  const options = { chapterActMap, expanded: props.expanded, filtering: props.filtering, arcChapters: props.arcChapters, passes: props.passes };
-  const zones = useMemo(() => actZoneColumns(board, options), [board, chapterActMap, props.expanded, props.filtering, props.arcChapters, props.passes]);
+  const options = {
+    chapterActMap,
+    expanded: props.expanded,
+    filtering: props.filtering,
+    arcChapters: props.arcChapters,
+    passes: props.passes,
+  };
+  const zones = useMemo(
+    () => actZoneColumns(board, options),
+    [board, chapterActMap, props.expanded, props.filtering, props.arcChapters, props.passes],
+  );
   const allBlocks = useMemo(() => chapterBlocks(board, { chapterActMap }), [board, chapterActMap]);
-  const labels = useMemo(() => ({ board: boardLabels(board, { trackOrder: props.trackOrder }), chapter: chapterLabels(board) }), [board, props.trackOrder]);
-  const pool = useMemo(() => unallocatedSlots(board, props.pool.search, props.editingSlot ?? null), [board, props.pool.search, props.editingSlot]);
+  const labels = useMemo(
+    () => ({ board: boardLabels(board, { trackOrder: props.trackOrder }), chapter: chapterLabels(board) }),
+    [board, props.trackOrder],
+  );
+  const pool = useMemo(
+    () => unallocatedSlots(board, props.pool.search, props.editingSlot ?? null),
+    [board, props.pool.search, props.editingSlot],
+  );
   const zoneNames = orderedActZones(actZonesOf(board));
   const stages = structureStages(board, allBlocks);
   const dragging = drag !== null || props.boardDrag !== null;
@@ -222,14 +237,28 @@ export function ChaptersView(props: ChaptersViewProps) {
                       over={over === `block:${block.name}`}
                       renderCard={props.renderCard}
                       onHeaderDragStart={begin({ kind: "chapter-reorder", chapter: block.name })}
-                      onCardDragStart={(p) => begin(p.stack === null ? { kind: "intra-chapter-card", slot: p.slot, chapter: block.name } : { kind: "intra-chapter-beat", slot: p.slot, stack: p.stack, chapter: block.name })}
+                      onCardDragStart={(p) =>
+                        begin(
+                          p.stack === null
+                            ? { kind: "intra-chapter-card", slot: p.slot, chapter: block.name }
+                            : { kind: "intra-chapter-beat", slot: p.slot, stack: p.stack, chapter: block.name },
+                        )
+                      }
                       onDragEnd={end}
-                      blockTarget={target(`block:${block.name}`, (e) => dropOnChapter(block, { kind: "block", chapter: block.name, share: shareAcross(e) }, null))}
+                      blockTarget={target(`block:${block.name}`, (e) =>
+                        dropOnChapter(block, { kind: "block", chapter: block.name, share: shareAcross(e) }, null),
+                      )}
                       cardGapTarget={(i) =>
                         target(`cg:${block.name}:${i}`, () => {
                           const p = block.sequence[i];
-                          if (!drag && props.boardDrag && p && p.stack !== null) props.onExternalDrop({ kind: "beats", chapter: block.name, slot: p.slot, position: p.stack });
-                          else dropOnChapter(block, { kind: "card-gap", chapter: block.name, index: i }, block.primaries.filter((s) => block.sequence.findIndex((q) => q.slot === s && q.stack === null) < i).length);
+                          if (!drag && props.boardDrag && p && p.stack !== null)
+                            props.onExternalDrop({ kind: "beats", chapter: block.name, slot: p.slot, position: p.stack });
+                          else
+                            dropOnChapter(
+                              block,
+                              { kind: "card-gap", chapter: block.name, index: i },
+                              block.primaries.filter((s) => block.sequence.findIndex((q) => q.slot === s && q.stack === null) < i).length,
+                            );
                         })
                       }
                       overKey={over}
@@ -249,10 +278,20 @@ export function ChaptersView(props: ChaptersViewProps) {
                 >
                   {!dragging && !props.characterFilter ? (
                     <div className="qm-zone-add">
-                      <button type="button" className="qm-link-btn" title="Add blank scene card chapter to this act zone" onClick={() => props.onAddToZone(zone.act, "blank")}>
+                      <button
+                        type="button"
+                        className="qm-link-btn"
+                        title="Add blank scene card chapter to this act zone"
+                        onClick={() => props.onAddToZone(zone.act, "blank")}
+                      >
                         Add Blank Scene Card
                       </button>
-                      <button type="button" className="qm-link-btn" title="Add empty chapter to this act zone" onClick={() => props.onAddToZone(zone.act, "empty")}>
+                      <button
+                        type="button"
+                        className="qm-link-btn"
+                        title="Add empty chapter to this act zone"
+                        onClick={() => props.onAddToZone(zone.act, "empty")}
+                      >
                         Add Empty Cell
                       </button>
                     </div>
@@ -267,7 +306,12 @@ export function ChaptersView(props: ChaptersViewProps) {
         <header className="qm-pool-head">
           <span className="qm-pool-title">Unallocated Scenes</span>
           <span className="qm-pool-count">{unassignedCountText(pool.length)}</span>
-          <button type="button" className="qm-link-btn" title="Create a new blank scene in the unallocated pool" onClick={props.pool.onNewScene}>
+          <button
+            type="button"
+            className="qm-link-btn"
+            title="Create a new blank scene in the unallocated pool"
+            onClick={props.pool.onNewScene}
+          >
             + New Scene
           </button>
           <input
@@ -329,7 +373,11 @@ function ChapterBlockView(p: ChapterBlockViewProps) {
   const { block } = p;
   const first = block.sequence[0];
   return (
-    <div className={`qm-chapter${p.over ? " is-over" : ""}${block.expanded ? " is-expanded" : ""}`} style={{ width: chapterBlockWidth(block, 0), borderTopColor: block.color }} {...p.blockTarget}>
+    <div
+      className={`qm-chapter${p.over ? " is-over" : ""}${block.expanded ? " is-expanded" : ""}`}
+      style={{ width: chapterBlockWidth(block, 0), borderTopColor: block.color }}
+      {...p.blockTarget}
+    >
       <header className="qm-chapter-head" draggable onDragStart={p.onHeaderDragStart} onDragEnd={p.onDragEnd}>
         <span className="qm-chapter-dot" style={{ background: block.color }} />
         <span className="qm-chapter-name">{block.name}</span>
@@ -345,7 +393,9 @@ function ChapterBlockView(p: ChapterBlockViewProps) {
           </button>
         ) : null}
       </header>
-      {block.primaries.length === 0 && block.sequence.length === 0 ? <div className="qm-chapter-empty">Drop a scene or card here</div> : null}
+      {block.primaries.length === 0 && block.sequence.length === 0 ? (
+        <div className="qm-chapter-empty">Drop a scene or card here</div>
+      ) : null}
       {!block.expanded && first ? (
         <div className="qm-chapter-card" draggable onDragStart={p.onHeaderDragStart} onDragEnd={p.onDragEnd}>
           {p.renderCard(first, "collapsed", block)}
@@ -359,18 +409,31 @@ function ChapterBlockView(p: ChapterBlockViewProps) {
                 <div className="qm-chapter-label">{p.labelOf(place)}</div>
                 {p.renderCard(place, place.stack === null ? "primary" : "beat", block)}
                 {place.stack === null ? (
-                  <button type="button" className="qm-link-btn" title="Remove from Chapters (card stays in Develop)" onClick={() => p.onRemoveFromChapters(place.slot)}>
+                  <button
+                    type="button"
+                    className="qm-link-btn"
+                    title="Remove from Chapters (card stays in Develop)"
+                    onClick={() => p.onRemoveFromChapters(place.slot)}
+                  >
                     − Remove from Chapters
                   </button>
                 ) : (
-                  <button type="button" className="qm-link-btn" title="Exclude from Chapters (card stays in Develop)" onClick={() => p.onExcludeBeat(place.slot, place.stack as number)}>
+                  <button
+                    type="button"
+                    className="qm-link-btn"
+                    title="Exclude from Chapters (card stays in Develop)"
+                    onClick={() => p.onExcludeBeat(place.slot, place.stack as number)}
+                  >
                     − Exclude from Chapters
                   </button>
                 )}
               </div>
             </div>
           ))}
-          <div className={`qm-card-gap is-last${p.overKey === `cg:${block.name}:${block.sequence.length}` ? " is-over" : ""}`} {...p.cardGapTarget(block.sequence.length)} />
+          <div
+            className={`qm-card-gap is-last${p.overKey === `cg:${block.name}:${block.sequence.length}` ? " is-over" : ""}`}
+            {...p.cardGapTarget(block.sequence.length)}
+          />
         </div>
       )}
     </div>
@@ -400,7 +463,13 @@ function PoolCard({ board, slot, label, zones, rejected, onDragStart, onDragEnd,
   const note = noteHtmlToText(board.notes?.[slot] ?? null);
   const [draft, setDraft] = useState(title);
   return (
-    <div className={`qm-pool-card${stacked > 0 ? " has-stack" : ""}`} draggable onDragStart={onDragStart} onDragEnd={onDragEnd} title={note.slice(0, 200)}>
+    <div
+      className={`qm-pool-card${stacked > 0 ? " has-stack" : ""}`}
+      draggable
+      onDragStart={onDragStart}
+      onDragEnd={onDragEnd}
+      title={note.slice(0, 200)}
+    >
       {stacked > 0 ? <div className="qm-pool-ghost" aria-hidden="true" /> : null}
       <div className="qm-pool-row">
         <button type="button" className="qm-icon-btn" title="Open in editor" onClick={() => handlers.onOpen(slot)}>
@@ -408,7 +477,11 @@ function PoolCard({ board, slot, label, zones, rejected, onDragStart, onDragEnd,
         </button>
         <span className="qm-pool-label">{label}</span>
         {track ? <span className="qm-pool-track">{track}</span> : null}
-        {stacked > 0 ? <span className="qm-pool-stack" title={`Stack of ${stacked + 1} cards`}>×{stacked + 1} stack</span> : null}
+        {stacked > 0 ? (
+          <span className="qm-pool-stack" title={`Stack of ${stacked + 1} cards`}>
+            ×{stacked + 1} stack
+          </span>
+        ) : null}
         {status ? <span className="qm-pool-stage">{stageLabel(status)}</span> : null}
       </div>
       <input
@@ -420,16 +493,30 @@ function PoolCard({ board, slot, label, zones, rejected, onDragStart, onDragEnd,
         onKeyDown={(e) => e.key === "Enter" && (e.target as HTMLInputElement).blur()}
       />
       {chars.length > 0 ? <div className="qm-pool-chars">{chars.join(", ")}</div> : null}
-      {location ? <div className="qm-pool-location"><Icon name="pin" /> {location}</div> : null}
+      {location ? (
+        <div className="qm-pool-location">
+          <Icon name="pin" /> {location}
+        </div>
+      ) : null}
       <div className="qm-pool-acts">
         {zones.slice(0, 3).map((z) => (
-          <button type="button" key={z} className={`qm-pool-act${act === z ? " is-on" : ""}`} onClick={() => handlers.onActChange(slot, act === z ? null : z)}>
+          <button
+            type="button"
+            key={z}
+            className={`qm-pool-act${act === z ? " is-on" : ""}`}
+            onClick={() => handlers.onActChange(slot, act === z ? null : z)}
+          >
             {z}
           </button>
         ))}
       </div>
       {stacked > 0 ? (
-        <button type="button" className="qm-link-btn" title={`This is a stack of ${stacked + 1} cards. Make it its own chapter in the track.`} onClick={() => handlers.onMakeOwnChapter(slot)}>
+        <button
+          type="button"
+          className="qm-link-btn"
+          title={`This is a stack of ${stacked + 1} cards. Make it its own chapter in the track.`}
+          onClick={() => handlers.onMakeOwnChapter(slot)}
+        >
           <Icon name="plus" /> Make its own chapter
         </button>
       ) : null}

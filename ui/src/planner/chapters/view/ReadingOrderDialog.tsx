@@ -65,7 +65,11 @@ export function ReadingOrderDialog({ name, items, fixedFirst, filed, onDone, onC
               >
                 <span className="qm-order-badge">{it.isNew ? "NEW" : fixed ? "MAIN CARD" : `#${i + 1}`}</span>
                 <span className="qm-order-label">{it.label !== "" ? it.label : "Untitled"}</span>
-                {fixed ? null : <span className="qm-order-grip" aria-hidden="true">⠿</span>}
+                {fixed ? null : (
+                  <span className="qm-order-grip" aria-hidden="true">
+                    ⠿
+                  </span>
+                )}
               </div>
             );
           })}

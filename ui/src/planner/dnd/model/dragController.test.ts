@@ -4,7 +4,17 @@ import type { SlotScope } from "../../model/slotMap";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { BoardDragController, type DragHost } from "./dragController";
 
-const TECH: TechniqueSummary = { id: -1, name: "Blank Scene Card", techniqueNumber: "–", categoryName: "MANUAL", lensColor: null, pacingDelta: null, cognitiveLoad: null, powerSuspense: null, definition: "" };
+const TECH: TechniqueSummary = {
+  id: -1,
+  name: "Blank Scene Card",
+  techniqueNumber: "–",
+  categoryName: "MANUAL",
+  lensColor: null,
+  pacingDelta: null,
+  cognitiveLoad: null,
+  powerSuspense: null,
+  definition: "",
+};
 
 function board(): Board {
   return {

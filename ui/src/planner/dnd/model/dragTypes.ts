@@ -38,15 +38,11 @@ export function gapOffered(source: DragSource | null, gap: number): boolean {
 }
 
 /** A drop on a slot (its card or empty cell, optionally at a stack position) or into the gap before a slot. */
-export type DropTarget =
-  | { kind: "slot"; slot: number; stackPos?: number | null }
-  | { kind: "gap"; gap: number; force?: boolean };
+export type DropTarget = { kind: "slot"; slot: number; stackPos?: number | null } | { kind: "gap"; gap: number; force?: boolean };
 
 /** Where a card from another board is to be placed; the transit question takes it from here. */
 export type TransitPlace =
-  | { target: "stack"; slot: number; position: number }
-  | { target: "cell"; slot: number }
-  | { target: "gap"; gap: number };
+  { target: "stack"; slot: number; position: number } | { target: "cell"; slot: number } | { target: "gap"; gap: number };
 
 /** The card to select after a drop. */
 export interface DropSelection {

@@ -21,9 +21,8 @@ interface Spec {
 
 function build(spec: Spec): Board {
   const n = spec.slots.length;
-  const per = <T,>(f: (uid: string, i: number) => T, empty: T | null = null) =>
-    spec.slots.map((u, i) => (u === null ? empty : f(u, i)));
-  const stack = <T,>(f: (uid: string, i: number, j: number) => T) =>
+  const per = <T>(f: (uid: string, i: number) => T, empty: T | null = null) => spec.slots.map((u, i) => (u === null ? empty : f(u, i)));
+  const stack = <T>(f: (uid: string, i: number, j: number) => T) =>
     spec.slots.map((_, i) => (spec.stacks?.[i] ? spec.stacks[i].map((u, j) => f(u, i, j)) : null));
   const board: Board = {
     id: "b1",
@@ -263,7 +262,9 @@ describe("resolveDrop: sources on targets", () => {
       const kinds = after.slotStacks?.[i];
       const su = after.stackUids?.[i];
       expect(kinds === null ? su : su?.length, `stack ${i}`).toBe(kinds === null ? null : kinds?.length);
-      if (kinds === null) for (const f of PER_SLOT_FIELDS) if (f.scope === "stack") expect(after[f.name] && (after[f.name] as unknown[])[i], `${f.name}[${i}]`).toBeNull();
+      if (kinds === null)
+        for (const f of PER_SLOT_FIELDS)
+          if (f.scope === "stack") expect(after[f.name] && (after[f.name] as unknown[])[i], `${f.name}[${i}]`).toBeNull();
     }
     // Every card that came with the board still carries its own values.
     const check = (uid: string | null | undefined, title: unknown, note: unknown, chars: unknown, loc: unknown, syn: unknown) => {
@@ -271,9 +272,23 @@ describe("resolveDrop: sources on targets", () => {
       expect([title, note, chars, loc, syn]).toEqual([`T-${uid}`, `N-${uid}`, [`C-${uid}`], `L-${uid}`, `S-${uid}`]);
     };
     for (let i = 0; i < n; i++) {
-      check(after.slotUids?.[i], after.titles?.[i], after.notes?.[i], after.sceneChars?.[i], after.slotLocations?.[i], col(after, "slotSynopses")[i]);
+      check(
+        after.slotUids?.[i],
+        after.titles?.[i],
+        after.notes?.[i],
+        after.sceneChars?.[i],
+        after.slotLocations?.[i],
+        col(after, "slotSynopses")[i],
+      );
       (after.stackUids?.[i] ?? []).forEach((u, j) =>
-        check(u, col(after, "stackTitles")[i]?.[j], col(after, "stackNotes")[i]?.[j], col(after, "stackChars")[i]?.[j], col(after, "stackLocations")[i]?.[j], col(after, "stackSynopses")[i]?.[j]),
+        check(
+          u,
+          col(after, "stackTitles")[i]?.[j],
+          col(after, "stackNotes")[i]?.[j],
+          col(after, "stackChars")[i]?.[j],
+          col(after, "stackLocations")[i]?.[j],
+          col(after, "stackSynopses")[i]?.[j],
+        ),
       );
     }
   });
@@ -285,8 +300,16 @@ describe("resolveDrop: drops that change nothing", () => {
     ["an empty slot onto itself", { source: "empty-slot", slotIndex: 2, tech: null }, { kind: "slot", slot: 2 }],
     ["a slot into the gap just before it", { source: "slot", slotIndex: 3, tech: card("c") }, { kind: "gap", gap: 3 }],
     ["a slot into the gap just after it", { source: "slot", slotIndex: 3, tech: card("c") }, { kind: "gap", gap: 4 }],
-    ["a stacked card back at its own place", { source: "stack", slotIndex: 1, stackIndex: 0, tech: card("b1") }, { kind: "slot", slot: 1, stackPos: 1 }],
-    ["a stacked card on its own slot without a position", { source: "stack", slotIndex: 1, stackIndex: 1, tech: card("b2") }, { kind: "slot", slot: 1 }],
+    [
+      "a stacked card back at its own place",
+      { source: "stack", slotIndex: 1, stackIndex: 0, tech: card("b1") },
+      { kind: "slot", slot: 1, stackPos: 1 },
+    ],
+    [
+      "a stacked card on its own slot without a position",
+      { source: "stack", slotIndex: 1, stackIndex: 1, tech: card("b2") },
+      { kind: "slot", slot: 1 },
+    ],
     ["a card whose slot changed since the drag began", { source: "slot", slotIndex: 0, tech: card("zz") }, { kind: "slot", slot: 2 }],
     ["a drop past the last slot", { source: "fav", tech: SUMMARY }, { kind: "slot", slot: 99 }],
     ["no source", null as unknown as DragSource, { kind: "slot", slot: 2 }],
@@ -301,7 +324,9 @@ describe("resolveDrop: the Orphan Scenes track", () => {
     { name: "one slot: the anchor is emptied", slots: ["a", "o1"], titles: "Track 1|Orphan Scenes", uidsAfter: "a ·" },
   ])("stacking its card onto another card, $name", ({ slots, titles, uidsAfter }) => {
     const before = build({ slots, tracks: { 0: "Track 1", 1: "Orphan Scenes" } });
-    const after = changedScope(resolveDrop(scopeOf(before), { source: "slot", slotIndex: 1, tech: card("o1") }, { kind: "slot", slot: 0 }, ctx())).board;
+    const after = changedScope(
+      resolveDrop(scopeOf(before), { source: "slot", slotIndex: 1, tech: card("o1") }, { kind: "slot", slot: 0 }, ctx()),
+    ).board;
     expect(uids(after)).toBe(uidsAfter);
     expect(titlesOf(after)).toBe(titles);
     expect(stackOf(after, 0)).toBe("o1");
@@ -309,7 +334,9 @@ describe("resolveDrop: the Orphan Scenes track", () => {
 
   it("dragging its anchor onto an empty slot exchanges them and collapses the track", () => {
     const before = build({ slots: ["a", null, "o1"], tracks: { 0: "Track 1", 2: "Orphan Scenes" } });
-    const out = changedScope(resolveDrop(scopeOf(before), { source: "slot", slotIndex: 2, tech: card("o1") }, { kind: "slot", slot: 1 }, ctx()));
+    const out = changedScope(
+      resolveDrop(scopeOf(before), { source: "slot", slotIndex: 2, tech: card("o1") }, { kind: "slot", slot: 1 }, ctx()),
+    );
     expect(uids(out.board)).toBe("a o1 ·");
     expect(titlesOf(out.board)).toBe("Track 1|·|Orphan Scenes");
     expect(out.collapsedTracks).toEqual([2]);
@@ -326,7 +353,9 @@ describe("resolveDrop: references follow their cards", () => {
     board.trackHeights = { "3": 240, "-1": 90 };
     return scopeOf(board, {
       arcs: {
-        storyQuestions: [{ id: "sq", raisedAt: 5, stackIdx: null, cardUid: "d", stages: [1], stageStacks: [1], stageCardUids: ["b2"], answeredAt: null }],
+        storyQuestions: [
+          { id: "sq", raisedAt: 5, stackIdx: null, cardUid: "d", stages: [1], stageStacks: [1], stageCardUids: ["b2"], answeredAt: null },
+        ],
         plantPayoffs: [],
         knowledgeItems: [],
       },
@@ -355,7 +384,11 @@ describe("resolveDrop: references follow their cards", () => {
   it("a card moved from slot 2 to an empty slot 7 takes its arc steps with it", () => {
     const board = build({ slots: ["a", "b", "c", null, null, null, null, null] });
     const scope = scopeOf(board, {
-      arcs: { storyQuestions: [{ id: "sq", raisedAt: 0, stages: [2], stageStacks: [null], stageCardUids: ["c"] }], plantPayoffs: [], knowledgeItems: [] },
+      arcs: {
+        storyQuestions: [{ id: "sq", raisedAt: 0, stages: [2], stageStacks: [null], stageCardUids: ["c"] }],
+        plantPayoffs: [],
+        knowledgeItems: [],
+      },
     });
     const out = changedScope(resolveDrop(scope, { source: "slot", slotIndex: 2, tech: card("c") }, { kind: "slot", slot: 7 }, ctx()));
     expect(out.board.slotIds[2]).toBeNull();
@@ -363,7 +396,14 @@ describe("resolveDrop: references follow their cards", () => {
   });
 
   it("stacking a card carries the arcs and notes of it and its stacked cards to their new stack places", () => {
-    const out = changedScope(resolveDrop(richScope(), { source: "slot", slotIndex: 1, tech: card("b") }, { kind: "slot", slot: 5 }, ctx({ confirmed: { chapters: true } })));
+    const out = changedScope(
+      resolveDrop(
+        richScope(),
+        { source: "slot", slotIndex: 1, tech: card("b") },
+        { kind: "slot", slot: 5 },
+        ctx({ confirmed: { chapters: true } }),
+      ),
+    );
     expect(stackOf(out.board, 5)).toBe("b,b1,b2");
     expect(out.arcs?.storyQuestions[0]).toMatchObject({ raisedAt: 5, stages: [5], stageStacks: [2] });
     expect(out.stickyNotes?.[0]).toMatchObject({ slotIndex: 5, stackPos: 2 });
@@ -374,16 +414,41 @@ describe("resolveDrop: references follow their cards", () => {
 describe("resolveDrop: chapter tags when stacking", () => {
   it.each([
     { name: "under a chapter the arrivals take no tag of their own", tTag: "A", own: ["B", null], expected: [null, null, null] },
-    { name: "under no chapter the former slot card keeps its chapter and stacked cards their own or its", tTag: null, own: ["B", null], expected: ["S", "B", "S"] },
+    {
+      name: "under no chapter the former slot card keeps its chapter and stacked cards their own or its",
+      tTag: null,
+      own: ["B", null],
+      expected: ["S", "B", "S"],
+    },
   ])("$name", ({ tTag, own, expected }) => {
-    const board = build({ slots: ["t", "s"], stacks: { 1: ["s1", "s2"] }, chapters: { ...(tTag ? { 0: tTag } : {}), 1: "S" } as Record<number, string>, stackChapters: { 1: own } });
-    const out = changedScope(resolveDrop(scopeOf(board), { source: "slot", slotIndex: 1, tech: card("s") }, { kind: "slot", slot: 0 }, ctx({ confirmed: { chapters: true } })));
+    const board = build({
+      slots: ["t", "s"],
+      stacks: { 1: ["s1", "s2"] },
+      chapters: { ...(tTag ? { 0: tTag } : {}), 1: "S" } as Record<number, string>,
+      stackChapters: { 1: own },
+    });
+    const out = changedScope(
+      resolveDrop(
+        scopeOf(board),
+        { source: "slot", slotIndex: 1, tech: card("s") },
+        { kind: "slot", slot: 0 },
+        ctx({ confirmed: { chapters: true } }),
+      ),
+    );
     expect(out.board.stackChapterTags?.[0]).toEqual(expected);
   });
 
   it("an excluded stacked card keeps its exclusion and no tag", () => {
-    const board = build({ slots: ["t", "s"], stacks: { 1: ["s1"] }, chapters: { 1: "S" }, stackChapters: { 1: ["B"] }, excluded: { 1: [true] } });
-    const out = changedScope(resolveDrop(scopeOf(board), { source: "slot", slotIndex: 1, tech: card("s") }, { kind: "slot", slot: 0 }, ctx()));
+    const board = build({
+      slots: ["t", "s"],
+      stacks: { 1: ["s1"] },
+      chapters: { 1: "S" },
+      stackChapters: { 1: ["B"] },
+      excluded: { 1: [true] },
+    });
+    const out = changedScope(
+      resolveDrop(scopeOf(board), { source: "slot", slotIndex: 1, tech: card("s") }, { kind: "slot", slot: 0 }, ctx()),
+    );
     expect(out.board.stackChapterTags?.[0]).toEqual(["S", null]);
     expect(out.board.stackChapterExclude?.[0]).toEqual([null, true]);
   });
@@ -411,13 +476,28 @@ describe("resolveDrop: library cards and notes", () => {
   });
 
   it("a note pinned to another card asks first, then lands pinned to its new card with its text, characters and location", () => {
-    const note = { id: "pn-1", text: " Storm coming ", chars: ["Ann"], locations: ["Harbour", "Inn"], slotIndex: 0, stackPos: null, cardUid: "a", boardId: "b1", stem: "line", plannerIds: [] };
+    const note = {
+      id: "pn-1",
+      text: " Storm coming ",
+      chars: ["Ann"],
+      locations: ["Harbour", "Inn"],
+      slotIndex: 0,
+      stackPos: null,
+      cardUid: "a",
+      boardId: "b1",
+      stem: "line",
+      plannerIds: [],
+    };
     const scope = scopeOf(build(STANDARD), { stickyNotes: [note] });
     const source: DragSource = { source: "note", tech: BLANK, noteId: "pn-1", noteUid: "nu" };
     expect(resolveDrop(scope, source, { kind: "slot", slot: 1 }, ctx())).toEqual({ kind: "confirm-note-move", noteId: "pn-1" });
     const out = changedScope(resolveDrop(scope, source, { kind: "slot", slot: 1 }, ctx({ confirmed: { noteMove: true } })));
     expect(out.stickyNotes?.[0]).toMatchObject({ slotIndex: 1, stackPos: 2, cardUid: "nu", boardId: "b1", plannerIds: ["b1"] });
-    expect([col(out.board, "stackSynopses")[1]?.[2], col(out.board, "stackChars")[1]?.[2], col(out.board, "stackLocations")[1]?.[2]]).toEqual(["Storm coming", ["Ann"], "Harbour"]);
+    expect([
+      col(out.board, "stackSynopses")[1]?.[2],
+      col(out.board, "stackChars")[1]?.[2],
+      col(out.board, "stackLocations")[1]?.[2],
+    ]).toEqual(["Storm coming", ["Ann"], "Harbour"]);
   });
 
   it.each<[string, DropTarget, unknown]>([

@@ -206,7 +206,10 @@ const INTO_GAP_SLOT: readonly PerSlotField[] = SLOT_SCOPE_FIELDS.filter((f) => f
 
 /** The slot values a stacked card brings by `rule`: a field brought only when set leaves the slot's own value when the card's is no text. */
 function broughtValues(entry: StackEntry, fields: readonly PerSlotField[], rule: (f: PerSlotField) => CarryRule | null): SlotValues {
-  const values = stackEntryAsSlot(entry, fields.map((f) => f.name));
+  const values = stackEntryAsSlot(
+    entry,
+    fields.map((f) => f.name),
+  );
   for (const f of fields) if (rule(f) === "bringIfSet" && text(values[f.name]) === null) delete values[f.name];
   return values;
 }
@@ -303,7 +306,13 @@ function withStackFields(board: Board, slot: number, j: number, entry: StackEntr
 }
 
 /** The scope with a library card (or a note's card) placed on slot t: its card when empty, else into its stack. */
-function placeLibraryCard(scope: SlotScope, tech: TechniqueSummary, uid: string, t: number, stackPos: number | null | undefined): { scope: SlotScope; select: DropSelection } {
+function placeLibraryCard(
+  scope: SlotScope,
+  tech: TechniqueSummary,
+  uid: string,
+  t: number,
+  stackPos: number | null | undefined,
+): { scope: SlotScope; select: DropSelection } {
   const before = scope.board;
   if (!slotHasCard(before, t)) {
     const board = withSlotValues(before, t, libraryCardValues(before, t, tech, uid));
@@ -371,7 +380,11 @@ function dropOnSlot(scope: SlotScope, source: DragSource, t: number, stackPos: n
     case "transit": {
       const len = stackLength(board, t);
       const place = filled
-        ? { target: "stack" as const, slot: t, position: typeof stackPos === "number" ? Math.min(len, Math.max(0, Math.trunc(stackPos))) : len }
+        ? {
+            target: "stack" as const,
+            slot: t,
+            position: typeof stackPos === "number" ? Math.min(len, Math.max(0, Math.trunc(stackPos))) : len,
+          }
         : { target: "cell" as const, slot: t };
       return { kind: "transit", place, transit: source.transit, tech: source.tech };
     }

@@ -7,8 +7,16 @@ const board = (markers: Board["storyMarkers"]): Board => ({ id: "b", name: "B", 
 describe("lastMarkerLook", () => {
   it.each<[string, Record<string, string>, { color: string; style: string }]>([
     ["nothing stored gives the first chapter colour, solid", {}, { color: "#1d3866", style: "solid" }],
-    ["a stored colour and faint style are used", { "qm-last-marker-color": "#ff0000", "qm-last-marker-style": "faint" }, { color: "#ff0000", style: "faint" }],
-    ["a stored text that is no colour falls back", { "qm-last-marker-color": "url(x)", "qm-last-marker-style": "bold" }, { color: "#1d3866", style: "solid" }],
+    [
+      "a stored colour and faint style are used",
+      { "qm-last-marker-color": "#ff0000", "qm-last-marker-style": "faint" },
+      { color: "#ff0000", style: "faint" },
+    ],
+    [
+      "a stored text that is no colour falls back",
+      { "qm-last-marker-color": "url(x)", "qm-last-marker-style": "bold" },
+      { color: "#1d3866", style: "solid" },
+    ],
   ])("%s", (_name, stored, expected) => {
     expect(lastMarkerLook((k) => stored[k] ?? null)).toEqual(expected);
   });

@@ -49,7 +49,12 @@ export interface MarkerDropContext {
  * The board with the dragged marker moved before slot `position` (losing any
  * stack position), or with a new marker there; null when nothing changes.
  */
-export function dropStoryMarker(board: Board, drag: MarkerDrag, position: number, ctx: MarkerDropContext): { board: Board; markerId: string } | null {
+export function dropStoryMarker(
+  board: Board,
+  drag: MarkerDrag,
+  position: number,
+  ctx: MarkerDropContext,
+): { board: Board; markerId: string } | null {
   if (!Number.isInteger(position) || position < 0) return null;
   const markers = Array.isArray(board.storyMarkers) ? board.storyMarkers : [];
   if (drag.kind === "new") {

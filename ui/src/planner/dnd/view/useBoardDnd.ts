@@ -263,4 +263,3 @@ export function useBoardDnd(options: BoardDndOptions): BoardDnd {
     };
   }, [controller, state, stackSide, dragging]);
 }
-

@@ -23,7 +23,13 @@ function board(slots: (string | null)[], extra: Partial<Board> = {}): Board {
     chapterTitles: slots.map(() => null),
     ...extra,
   };
-  for (const f of PER_SLOT_FIELDS) if (!Array.isArray(b[f.name])) setField(b, f.name, slots.map(() => f.empty));
+  for (const f of PER_SLOT_FIELDS)
+    if (!Array.isArray(b[f.name]))
+      setField(
+        b,
+        f.name,
+        slots.map(() => f.empty),
+      );
   return b;
 }
 
@@ -146,7 +152,11 @@ describe("restoreRevision", () => {
     const state: UndoPageState = {
       board: now,
       stickyNotes: [{ id: "n", slotIndex: 1, stackPos: null, cardUid: "a", boardId: "b1", plannerIds: ["b1"] }],
-      arcs: { storyQuestions: [{ id: "q", raisedAt: 3, cardUid: "x", stages: [0], stageCardUids: ["c"] }], plantPayoffs: [], knowledgeItems: [] },
+      arcs: {
+        storyQuestions: [{ id: "q", raisedAt: 3, cardUid: "x", stages: [0], stageCardUids: ["c"] }],
+        plantPayoffs: [],
+        knowledgeItems: [],
+      },
       collapsedChapters: [2],
       chapterActMap: {},
       storyDateZones: [],

@@ -134,7 +134,9 @@ export function restoreRevision(scope: SlotScope, snap: RevisionSnapshot, ctx: R
   const board: Board = { ...B };
   for (const f of PER_SLOT_FIELDS) {
     const current = Array.isArray(B[f.name]) ? (B[f.name] as unknown[]) : [];
-    const values: unknown[] = from.map((b) => (b === null || b >= current.length || current[b] === undefined ? f.empty : cloneJson(current[b])));
+    const values: unknown[] = from.map((b) =>
+      b === null || b >= current.length || current[b] === undefined ? f.empty : cloneJson(current[b]),
+    );
     if (PRESERVED_NAMES.has(f.name)) {
       const key = PRESERVED.find(([name]) => name === f.name)![1];
       const own = snap[key] as unknown[];

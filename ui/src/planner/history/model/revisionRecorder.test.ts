@@ -103,7 +103,22 @@ describe("revision storage", () => {
 
   it.each([true, false])("saving and loading round-trips (desktop %s)", async (desktop) => {
     const s = storage(desktop, new Map(), new Map());
-    const history = [{ ...ENTRY, slotUids: ["a"], titles: ["t"], notes: [null], statuses: [null], slotColors: [null], slotChars: [null], slotLocations: [null], slotChapterTags: [null], actMarkers: [], guideCurve: null, chapterOrder: [] }];
+    const history = [
+      {
+        ...ENTRY,
+        slotUids: ["a"],
+        titles: ["t"],
+        notes: [null],
+        statuses: [null],
+        slotColors: [null],
+        slotChars: [null],
+        slotLocations: [null],
+        slotChapterTags: [null],
+        actMarkers: [],
+        guideCurve: null,
+        chapterOrder: [],
+      },
+    ];
     expect(await saveRevisionHistory("ns", "b1", history, s)).toBe(true);
     expect(await loadRevisionHistory("ns", "b1", s)).toEqual(history);
   });

@@ -116,7 +116,12 @@ export async function loadRevisionHistory(namespace: string, boardId: string, st
 }
 
 /** Writes a board's history where it is kept; false when it could not be kept. */
-export async function saveRevisionHistory(namespace: string, boardId: string, history: readonly RevisionSnapshot[], storage: RevisionStorage): Promise<boolean> {
+export async function saveRevisionHistory(
+  namespace: string,
+  boardId: string,
+  history: readonly RevisionSnapshot[],
+  storage: RevisionStorage,
+): Promise<boolean> {
   if (storage.desktop) {
     const name = storage.fileName(namespace, boardId);
     if (!name) return false;

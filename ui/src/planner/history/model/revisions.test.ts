@@ -45,7 +45,10 @@ describe("recordRevision", () => {
 
   it("records a changed board after the newest revision", () => {
     const next = recordRevision(first.history!, { ...base, titles: ["Uno", "Two"] }, first.considered, 20);
-    expect(next.history?.map((h) => [h.ts, h.label])).toEqual([[10, "Initial snapshot"], [20, "Edited title"]]);
+    expect(next.history?.map((h) => [h.ts, h.label])).toEqual([
+      [10, "Initial snapshot"],
+      [20, "Edited title"],
+    ]);
   });
 
   it.each<[string, string | null]>([
@@ -79,8 +82,17 @@ describe("normaliseRevisionHistory", () => {
   });
 
   it("per-slot lists of another length are cut or padded to the slots, and values are checked", () => {
-    const [e] = normaliseRevisionHistory([{ ts: 5, label: 7, slotIds: [-1, "x"], slotUids: ["a", "b", "c"], titles: ["t"], guideCurve: [2, -1, "x"], actMarkers: [1, -2, 1.5] }]);
-    expect(e).toMatchObject({ label: "Updated arc", slotIds: [-1, null], slotUids: ["a", "b"], titles: ["t", null], guideCurve: [1, 0, null], actMarkers: [1] });
+    const [e] = normaliseRevisionHistory([
+      { ts: 5, label: 7, slotIds: [-1, "x"], slotUids: ["a", "b", "c"], titles: ["t"], guideCurve: [2, -1, "x"], actMarkers: [1, -2, 1.5] },
+    ]);
+    expect(e).toMatchObject({
+      label: "Updated arc",
+      slotIds: [-1, null],
+      slotUids: ["a", "b"],
+      titles: ["t", null],
+      guideCurve: [1, 0, null],
+      actMarkers: [1],
+    });
   });
 });
 

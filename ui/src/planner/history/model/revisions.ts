@@ -29,14 +29,33 @@ export const REVISION_DELAY_MS = 1500;
 
 /** The fields whose change starts the revision timer (board record names). */
 export const REVISION_WATCHED_FIELDS = [
-  "slotIds", "slotUids", "titles", "notes", "statuses", "sceneColors", "sceneChars", "slotLocations", "slotChapterTags",
-  "actMarkers", "chapterOrder",
+  "slotIds",
+  "slotUids",
+  "titles",
+  "notes",
+  "statuses",
+  "sceneColors",
+  "sceneChars",
+  "slotLocations",
+  "slotChapterTags",
+  "actMarkers",
+  "chapterOrder",
 ] as const;
 
 /** The fields compared between revisions, in snapshot order. */
 const FIELDS = [
-  "slotIds", "slotUids", "titles", "notes", "statuses", "slotColors", "slotChars", "slotLocations", "slotChapterTags",
-  "actMarkers", "guideCurve", "chapterOrder",
+  "slotIds",
+  "slotUids",
+  "titles",
+  "notes",
+  "statuses",
+  "slotColors",
+  "slotChars",
+  "slotLocations",
+  "slotChapterTags",
+  "actMarkers",
+  "guideCurve",
+  "chapterOrder",
 ] as const;
 
 type RevisionField = (typeof FIELDS)[number];
@@ -99,7 +118,12 @@ export interface RevisionStep {
  * cut to the last twenty), or null when that version equals the one last
  * considered or the newest kept one.
  */
-export function recordRevision(history: readonly RevisionSnapshot[], board: Board, lastConsidered: string | null, now: number): RevisionStep {
+export function recordRevision(
+  history: readonly RevisionSnapshot[],
+  board: Board,
+  lastConsidered: string | null,
+  now: number,
+): RevisionStep {
   const next = revisionOf(board);
   const considered = JSON.stringify(next);
   if (considered === lastConsidered) return { history: null, considered };
@@ -137,8 +161,12 @@ export function normaliseRevisionHistory(raw: unknown): RevisionSnapshot[] {
       slotChars: arr(e.slotChars),
       slotLocations: arr(e.slotLocations),
       slotChapterTags: arr(e.slotChapterTags),
-      actMarkers: Array.isArray(e.actMarkers) ? e.actMarkers.filter((m: unknown) => typeof m === "number" && Number.isInteger(m) && m >= 0) : [],
-      guideCurve: Array.isArray(e.guideCurve) ? e.guideCurve.map((v: unknown) => (typeof v === "number" && Number.isFinite(v) ? Math.min(1, Math.max(0, v)) : null)) : null,
+      actMarkers: Array.isArray(e.actMarkers)
+        ? e.actMarkers.filter((m: unknown) => typeof m === "number" && Number.isInteger(m) && m >= 0)
+        : [],
+      guideCurve: Array.isArray(e.guideCurve)
+        ? e.guideCurve.map((v: unknown) => (typeof v === "number" && Number.isFinite(v) ? Math.min(1, Math.max(0, v)) : null))
+        : null,
       chapterOrder: Array.isArray(e.chapterOrder) ? e.chapterOrder.filter((c: unknown) => typeof c === "string") : [],
     });
   }

@@ -6,12 +6,14 @@ import { applyUndoSnapshot, takeUndoSnapshot, type UndoPageState } from "./undoS
 
 function state(): UndoPageState {
   const board = testBoard(
-    [
-      { track: "Track 1", card: "One", chapter: "A", stack: ["Under"] },
-      { card: "Two", chapter: "A" },
-      { card: null },
-    ],
-    { id: "b1", chapterOrder: ["A"], chapterSlotOrder: { A: [1, 0] }, storyMarkers: [{ id: "m", position: 1 }], plannerNotes: "kept out of undo" },
+    [{ track: "Track 1", card: "One", chapter: "A", stack: ["Under"] }, { card: "Two", chapter: "A" }, { card: null }],
+    {
+      id: "b1",
+      chapterOrder: ["A"],
+      chapterSlotOrder: { A: [1, 0] },
+      storyMarkers: [{ id: "m", position: 1 }],
+      plannerNotes: "kept out of undo",
+    },
   );
   return {
     board,
@@ -33,9 +35,31 @@ describe("undo entries", () => {
   });
 
   it.each<[string, (s: UndoPageState) => UndoPageState]>([
-    ["cards moved into a stack", (s) => ({ ...s, board: { ...s.board, slotIds: [null, -1, null], slotUids: [null, "c1", null], slotStacks: [null, [-1, -1], null], stackUids: [null, ["c0", "c0-0"], null] } })],
-    ["chapters renamed", (s) => ({ ...s, board: { ...s.board, slotChapterTags: ["B", "B", null], chapterOrder: ["B"], chapterSlotOrder: { B: [1, 0] } }, chapterActMap: { B: "Act 1" } })],
-    ["planner notes typed and markers moved", (s) => ({ ...s, board: { ...s.board, plannerNotes: "typed since", storyMarkers: [], actMarkers: [0, 0] } })],
+    [
+      "cards moved into a stack",
+      (s) => ({
+        ...s,
+        board: {
+          ...s.board,
+          slotIds: [null, -1, null],
+          slotUids: [null, "c1", null],
+          slotStacks: [null, [-1, -1], null],
+          stackUids: [null, ["c0", "c0-0"], null],
+        },
+      }),
+    ],
+    [
+      "chapters renamed",
+      (s) => ({
+        ...s,
+        board: { ...s.board, slotChapterTags: ["B", "B", null], chapterOrder: ["B"], chapterSlotOrder: { B: [1, 0] } },
+        chapterActMap: { B: "Act 1" },
+      }),
+    ],
+    [
+      "planner notes typed and markers moved",
+      (s) => ({ ...s, board: { ...s.board, plannerNotes: "typed since", storyMarkers: [], actMarkers: [0, 0] } }),
+    ],
     ["a guide curve and act zones added", (s) => ({ ...s, board: { ...s.board, guideCurve: [0.5], actZones: ["Act 1"] } })],
   ])("undone after %s, give what a snapshot taken at the step gives", (_name, edit) => {
     const before = state();

@@ -36,11 +36,41 @@ function state(): UndoPageState {
 
 describe("undo snapshots", () => {
   it.each<[string, (s: UndoPageState) => UndoPageState]>([
-    ["cards moved and stacks emptied", (s) => ({ ...s, board: { ...s.board, slotIds: [null, -1, 7], slotUids: [null, "a", "b"], slotStacks: [null, null, null], stackUids: [null, null, null] } })],
+    [
+      "cards moved and stacks emptied",
+      (s) => ({
+        ...s,
+        board: {
+          ...s.board,
+          slotIds: [null, -1, 7],
+          slotUids: [null, "a", "b"],
+          slotStacks: [null, null, null],
+          stackUids: [null, null, null],
+        },
+      }),
+    ],
     ["titles and colours changed", (s) => ({ ...s, board: { ...s.board, titles: ["x", "y", "z"], sceneColors: [null, null, null] } })],
-    ["chapters renamed", (s) => ({ ...s, board: { ...s.board, slotChapterTags: ["B", "B", null], chapterOrder: ["B"], chapterSlotOrder: { B: [1, 0] } }, chapterActMap: { B: "Act 1" } })],
-    ["markers, heights and acts moved", (s) => ({ ...s, board: { ...s.board, storyMarkers: [], trackHeights: {}, actMarkers: [2, 2] }, collapsedChapters: [], templateStartSlot: null })],
-    ["arcs, quick notes and zones edited", (s) => ({ ...s, arcs: { storyQuestions: [], plantPayoffs: [{ id: "p" }], knowledgeItems: [] }, stickyNotes: [], storyDateZones: [] })],
+    [
+      "chapters renamed",
+      (s) => ({
+        ...s,
+        board: { ...s.board, slotChapterTags: ["B", "B", null], chapterOrder: ["B"], chapterSlotOrder: { B: [1, 0] } },
+        chapterActMap: { B: "Act 1" },
+      }),
+    ],
+    [
+      "markers, heights and acts moved",
+      (s) => ({
+        ...s,
+        board: { ...s.board, storyMarkers: [], trackHeights: {}, actMarkers: [2, 2] },
+        collapsedChapters: [],
+        templateStartSlot: null,
+      }),
+    ],
+    [
+      "arcs, quick notes and zones edited",
+      (s) => ({ ...s, arcs: { storyQuestions: [], plantPayoffs: [{ id: "p" }], knowledgeItems: [] }, stickyNotes: [], storyDateZones: [] }),
+    ],
     // A restored revision writes a chapter order and a guide curve onto a board that had neither.
     ["fields the board lacked were added", (s) => ({ ...s, board: { ...s.board, guideCurve: null, actZones: ["Act 1", "Act 2"] } })],
   ])("undoing after %s gives back the page state", (_name, edit) => {
@@ -67,9 +97,21 @@ describe("undo snapshots", () => {
 
 describe("normaliseNoteAnchors", () => {
   it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
-    ["an unpinned note loses its stack position, uid and board", { id: "1", slotIndex: null, stackPos: 2, cardUid: "u", boardId: "x", plannerIds: ["x"] }, { slotIndex: null, stackPos: null, cardUid: null, boardId: null, plannerIds: ["x"] }],
-    ["a pinned note without a board takes this one", { id: "2", slotIndex: 3, cardUid: "u" }, { slotIndex: 3, stackPos: null, cardUid: "u", boardId: "b1", plannerIds: ["b1"] }],
-    ["a stem listed nowhere stays on every board and carries no action", { id: "3", stem: "line", action: "fix", plannerIds: [] }, { plannerIds: null, action: null }],
+    [
+      "an unpinned note loses its stack position, uid and board",
+      { id: "1", slotIndex: null, stackPos: 2, cardUid: "u", boardId: "x", plannerIds: ["x"] },
+      { slotIndex: null, stackPos: null, cardUid: null, boardId: null, plannerIds: ["x"] },
+    ],
+    [
+      "a pinned note without a board takes this one",
+      { id: "2", slotIndex: 3, cardUid: "u" },
+      { slotIndex: 3, stackPos: null, cardUid: "u", boardId: "b1", plannerIds: ["b1"] },
+    ],
+    [
+      "a stem listed nowhere stays on every board and carries no action",
+      { id: "3", stem: "line", action: "fix", plannerIds: [] },
+      { plannerIds: null, action: null },
+    ],
   ])("%s", (_name, note, expected) => {
     expect(normaliseNoteAnchors([note], "b1")[0]).toMatchObject(expected);
   });

@@ -77,9 +77,21 @@ export interface UndoSnapshot extends PerSlotUndoFields {
 
 // The board-level fields a step keeps, each under its own name.
 const BOARD_LEVEL_FIELDS = [
-  "chapterTitles", "chapterSlotOrder", "chapterBeatOrder", "chapterOrder", "chapterColorMap", "trackHeights",
-  "structureMarkers", "structureLabels", "structureArc", "storyMarkers", "actMarkers", "actLabels", "actZones",
-  "actZoneBoundaries", "guideCurve",
+  "chapterTitles",
+  "chapterSlotOrder",
+  "chapterBeatOrder",
+  "chapterOrder",
+  "chapterColorMap",
+  "trackHeights",
+  "structureMarkers",
+  "structureLabels",
+  "structureArc",
+  "storyMarkers",
+  "actMarkers",
+  "actLabels",
+  "actZones",
+  "actZoneBoundaries",
+  "guideCurve",
 ] as const satisfies readonly (keyof UndoSnapshot)[];
 
 /**
@@ -141,7 +153,10 @@ export function takeUndoSnapshot(state: UndoPageState): UndoSnapshot {
  * what `applyUndoSnapshot` does with a snapshot taken of it then.
  */
 export function restoreUndoPageState(current: UndoPageState, previous: UndoPageState): UndoPageState {
-  return applyUndoSnapshot(current, snapshotOf(previous, (v) => v));
+  return applyUndoSnapshot(
+    current,
+    snapshotOf(previous, (v) => v),
+  );
 }
 
 const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) ? v : null);
@@ -198,11 +213,13 @@ export function applyUndoSnapshot(state: UndoPageState, snap: UndoSnapshot): Und
   return {
     board,
     stickyNotes: snap.stickyNotes ? normaliseNoteAnchors(cloneJson(snap.stickyNotes), board.id) : state.stickyNotes,
-    arcs: arcsKept ? state.arcs : {
-      storyQuestions: snap.storyQuestions ? (cloneJson(snap.storyQuestions) as ArcLists["storyQuestions"]) : state.arcs.storyQuestions,
-      plantPayoffs: snap.plantPayoffs ? (cloneJson(snap.plantPayoffs) as ArcLists["plantPayoffs"]) : state.arcs.plantPayoffs,
-      knowledgeItems: snap.knowledgeItems ? (cloneJson(snap.knowledgeItems) as ArcLists["knowledgeItems"]) : state.arcs.knowledgeItems,
-    },
+    arcs: arcsKept
+      ? state.arcs
+      : {
+          storyQuestions: snap.storyQuestions ? (cloneJson(snap.storyQuestions) as ArcLists["storyQuestions"]) : state.arcs.storyQuestions,
+          plantPayoffs: snap.plantPayoffs ? (cloneJson(snap.plantPayoffs) as ArcLists["plantPayoffs"]) : state.arcs.plantPayoffs,
+          knowledgeItems: snap.knowledgeItems ? (cloneJson(snap.knowledgeItems) as ArcLists["knowledgeItems"]) : state.arcs.knowledgeItems,
+        },
     collapsedChapters: snap.collapsedChapters ? [...snap.collapsedChapters] : state.collapsedChapters,
     chapterActMap: snap.chapterActMap ? { ...snap.chapterActMap } : state.chapterActMap,
     storyDateZones: snap.storyDateZones ? cloneJson(snap.storyDateZones) : state.storyDateZones,

@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { UndoStack, UndoTriggers, type UndoKeyEvent } from "./undoStack";
 
-const key = (patch: Partial<UndoKeyEvent> = {}): UndoKeyEvent => ({ key: "z", ctrlKey: true, metaKey: false, shiftKey: false, target: null, ...patch });
+const key = (patch: Partial<UndoKeyEvent> = {}): UndoKeyEvent => ({
+  key: "z",
+  ctrlKey: true,
+  metaKey: false,
+  shiftKey: false,
+  target: null,
+  ...patch,
+});
 
 describe("UndoStack", () => {
   it("eleven pushes leave the ten newest", () => {
@@ -22,7 +29,12 @@ describe("UndoTriggers", () => {
     ["a plain z does not", key({ ctrlKey: false }), 3, false],
     ["in a text field the field's own undo runs", key({ target: { tagName: "textarea" } as unknown as EventTarget }), 3, false],
     ["in an input the field's own undo runs", key({ target: { tagName: "INPUT" } as unknown as EventTarget }), 3, false],
-    ["in editable prose the editor's own undo runs", key({ target: { tagName: "DIV", isContentEditable: true } as unknown as EventTarget }), 3, false],
+    [
+      "in editable prose the editor's own undo runs",
+      key({ target: { tagName: "DIV", isContentEditable: true } as unknown as EventTarget }),
+      3,
+      false,
+    ],
     ["with nothing held nothing happens", key(), 0, false],
   ])("%s", (_name, e, depth, expected) => {
     expect(new UndoTriggers(() => 0).onKey(e, depth)).toBe(expected);

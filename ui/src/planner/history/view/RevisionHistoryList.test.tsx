@@ -6,7 +6,20 @@ import { RevisionHistoryList } from "./RevisionHistoryList";
 import { testRoot } from "../../../kit/testing/testRoot";
 
 const rev = (ts: number, label: string): RevisionSnapshot => ({
-  ts, label, slotIds: [], slotUids: [], titles: [], notes: [], statuses: [], slotColors: [], slotChars: [], slotLocations: [], slotChapterTags: [], actMarkers: [], guideCurve: null, chapterOrder: [],
+  ts,
+  label,
+  slotIds: [],
+  slotUids: [],
+  titles: [],
+  notes: [],
+  statuses: [],
+  slotColors: [],
+  slotChars: [],
+  slotLocations: [],
+  slotChapterTags: [],
+  actMarkers: [],
+  guideCurve: null,
+  chapterOrder: [],
 });
 
 const t = testRoot();
@@ -23,8 +36,14 @@ describe("RevisionHistoryList", () => {
     const older = rev(now - 5 * 60_000, "Edited title");
     const newer = rev(now - 10_000, "Moved stack");
     act(() => t.root.render(<RevisionHistoryList entries={[older, newer]} onRestore={onRestore} onClose={vi.fn()} now={now} />));
-    const rows = [...t.host.querySelectorAll(".qm-history-row")].map((r) => [r.querySelector(".qm-history-label")?.textContent, r.querySelector(".qm-history-age")?.textContent]);
-    expect(rows).toEqual([["Moved stack", "Just now"], ["Edited title", "5m ago"]]);
+    const rows = [...t.host.querySelectorAll(".qm-history-row")].map((r) => [
+      r.querySelector(".qm-history-label")?.textContent,
+      r.querySelector(".qm-history-age")?.textContent,
+    ]);
+    expect(rows).toEqual([
+      ["Moved stack", "Just now"],
+      ["Edited title", "5m ago"],
+    ]);
     act(() => (t.host.querySelectorAll(".qm-history-restore")[1] as HTMLElement).click());
     expect(onRestore).toHaveBeenCalledWith(older);
   });

@@ -38,7 +38,7 @@ export function scopeOf(board: Board, extra: Partial<Omit<PageScope, "board">> =
 /** The board of a scope with its quick notes written back onto it. */
 export function boardOfScope(scope: PageScope): Board {
   const notes = scope.stickyNotes ?? [];
-  return { ...scope.board, stickyNotes: notes.length > 0 ? notes : (scope.board.stickyNotes === undefined ? undefined : null) };
+  return { ...scope.board, stickyNotes: notes.length > 0 ? notes : scope.board.stickyNotes === undefined ? undefined : null };
 }
 
 function mapKey(map: SlotMap, key: number | null): number | null {

@@ -60,7 +60,9 @@ export function sendCardToBoard(scope: PageScope, slot: number, target: Board, k
   const staying = notes.filter((n) => !noteIsAt(n, board.id, slot));
   // Notes already on the target after the landing place shift with its slots.
   const targetNotes = (Array.isArray(target.stickyNotes) ? target.stickyNotes : []).map((n) =>
-    noteAnchoredOn(n as { boardId?: string | null }, target.id) && typeof n.slotIndex === "number" && n.slotIndex >= at ? { ...n, slotIndex: n.slotIndex + 1 } : n,
+    noteAnchoredOn(n as { boardId?: string | null }, target.id) && typeof n.slotIndex === "number" && n.slotIndex >= at
+      ? { ...n, slotIndex: n.slotIndex + 1 }
+      : n,
   );
   const arrived = moving.map((n) => ({ ...n, slotIndex: at, boardId: target.id, plannerIds: [target.id] }));
   next = { ...next, stickyNotes: [...targetNotes, ...arrived] };

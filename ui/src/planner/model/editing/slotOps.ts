@@ -11,16 +11,7 @@ import { duplicateSlot as duplicateSlotScope } from "../permuteSlots";
 import { insertPermutation, removePermutation } from "../slotMap";
 import { noteAnchoredOn } from "../notePlacement";
 import { noteHasText } from "../../../writer/model";
-import {
-  arrayOf,
-  hasCard,
-  orphanTrack,
-  permuteScope,
-  trackByKey,
-  trackOfSlot,
-  type PageScope,
-  type TrackKey,
-} from "./pageScope";
+import { arrayOf, hasCard, orphanTrack, permuteScope, trackByKey, trackOfSlot, type PageScope, type TrackKey } from "./pageScope";
 
 /** Whether a new slot holds a Blank Scene Card or nothing. */
 export type NewSlot = "blank" | "empty";
@@ -62,7 +53,12 @@ function moveTrackKey(scope: PageScope, from: number, to: number): PageScope {
 }
 
 /** As `insertEmptySlot`, but when the slot after the new one starts a track, its title moves onto the new slot. */
-export function insertSlotTakingTitle(scope: PageScope, position: number, fill: NewSlot = "empty", newId: () => string = newUuid): PageScope {
+export function insertSlotTakingTitle(
+  scope: PageScope,
+  position: number,
+  fill: NewSlot = "empty",
+  newId: () => string = newUuid,
+): PageScope {
   const inserted = insertEmptySlot(scope, position, fill, newId);
   const at = Math.min(slotCount(scope.board), Math.max(0, Math.trunc(position)));
   const titles = arrayOf(inserted.board, "chapterTitles") as (string | null)[];
@@ -74,7 +70,13 @@ export function insertSlotTakingTitle(scope: PageScope, position: number, fill: 
 }
 
 /** A slot (or a Blank Scene Card) appended to a track, else to the board; the track becomes active unless asked not to. */
-export function addSlotToTrack(scope: PageScope, key: TrackKey | null, fill: NewSlot = "empty", keepActive = false, newId: () => string = newUuid): PageScope {
+export function addSlotToTrack(
+  scope: PageScope,
+  key: TrackKey | null,
+  fill: NewSlot = "empty",
+  keepActive = false,
+  newId: () => string = newUuid,
+): PageScope {
   const track = trackByKey(scope.board, key);
   const n = slotCount(scope.board);
   const at = track ? track.slots[track.slots.length - 1] + 1 : n;
@@ -126,7 +128,11 @@ export function addBeatAfter(scope: PageScope, newId: () => string = newUuid): P
 }
 
 /** Adds a slot after the last slot of Orphan Scenes, creating the track (at slot 0 on a titled board, else at the end). */
-export function addOrphanSlot(scope: PageScope, fill: NewSlot = "empty", newId: () => string = newUuid): { scope: PageScope; slot: number } {
+export function addOrphanSlot(
+  scope: PageScope,
+  fill: NewSlot = "empty",
+  newId: () => string = newUuid,
+): { scope: PageScope; slot: number } {
   const orphan = orphanTrack(scope.board);
   if (orphan) {
     const at = orphan.slots[orphan.slots.length - 1] + 1;
@@ -224,9 +230,7 @@ export function duplicateSlotOnPage(scope: PageScope, slot: number, newId: () =>
 
 /** What deleting a card must ask first. */
 export type DeleteQuestion =
-  | { kind: "pinned"; notes: number; stems: number }
-  | { kind: "writing"; title: string | null }
-  | { kind: "none" };
+  { kind: "pinned"; notes: number; stems: number } | { kind: "writing"; title: string | null } | { kind: "none" };
 
 function textOf(v: unknown): boolean {
   return typeof v === "string" && v.trim() !== "";
@@ -270,7 +274,11 @@ export function placeCardInFirstEmpty(scope: PageScope, kind: CardKind, newId: (
 }
 
 /** A card put into the first empty slot of the active track that is not its title slot, else as `placeCardInFirstEmpty`. */
-export function placeCardInActiveTrack(scope: PageScope, kind: CardKind, newId: () => string = newUuid): { scope: PageScope; slot: number } {
+export function placeCardInActiveTrack(
+  scope: PageScope,
+  kind: CardKind,
+  newId: () => string = newUuid,
+): { scope: PageScope; slot: number } {
   const track = trackByKey(scope.board, scope.activeTrack);
   if (track) {
     const s = firstEmpty(scope.board, track.key === null ? track.slots : track.slots.slice(1));
@@ -298,7 +306,11 @@ const LINK_COLORS: Readonly<Record<string, string>> = {
 };
 
 /** A new Blank Scene Card in Orphan Scenes, built from a name and a premise; answers its slot. */
-export function addOrphanScene(scope: PageScope, input: OrphanSceneInput, newId: () => string = newUuid): { scope: PageScope; slot: number } {
+export function addOrphanScene(
+  scope: PageScope,
+  input: OrphanSceneInput,
+  newId: () => string = newUuid,
+): { scope: PageScope; slot: number } {
   let working = scope;
   let slot: number;
   const orphan = orphanTrack(scope.board);

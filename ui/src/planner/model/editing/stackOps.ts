@@ -10,15 +10,15 @@ import { cloneJson } from "../../../kit/json";
 import { chapterIndexOf, chaptersAtSlot, chaptersEmptiedBy } from "../chapterIndex";
 import { slotToStackEntries, takeSlot } from "../boardOperations";
 import { followCards } from "../followCards";
-import { FIELD_BY_NAME, PER_SLOT_FIELDS, SLOT_SCOPE_FIELDS, STACK_SCOPE_FIELDS, type DuplicateRule, type PerSlotFieldName } from "../perSlotFields";
 import {
-  readStackEntry,
-  stackLength,
-  withEmptySlot,
-  withStackEntries,
-  withoutStackEntry,
-  type StackEntry,
-} from "../stackCardMoves";
+  FIELD_BY_NAME,
+  PER_SLOT_FIELDS,
+  SLOT_SCOPE_FIELDS,
+  STACK_SCOPE_FIELDS,
+  type DuplicateRule,
+  type PerSlotFieldName,
+} from "../perSlotFields";
+import { readStackEntry, stackLength, withEmptySlot, withStackEntries, withoutStackEntry, type StackEntry } from "../stackCardMoves";
 import { stripBeatIdMarker } from "../../../writer/model";
 import { arrayOf, hasCard, type PageScope } from "./pageScope";
 
@@ -32,7 +32,12 @@ function withoutEmptied(after: Board, had: readonly string[]): Board {
   return emptied.length === 0 ? after : { ...after, chapterOrder: after.chapterOrder.filter((c) => !emptied.includes(c)) };
 }
 
-function insertBeatRef(order: Record<string, ChapterBeatRef[]> | undefined, chapter: string, slot: number, pos: number): Record<string, ChapterBeatRef[]> {
+function insertBeatRef(
+  order: Record<string, ChapterBeatRef[]> | undefined,
+  chapter: string,
+  slot: number,
+  pos: number,
+): Record<string, ChapterBeatRef[]> {
   const all = { ...(order ?? {}) };
   const list = [...(all[chapter] ?? [])];
   const ref = { slotIdx: slot, stackIdx: pos };
@@ -181,9 +186,9 @@ export function duplicateInStack(scope: PageScope, slot: number, pos: number, ne
 }
 
 // Slot fields paired with their stack twins; these travel with a card between the slot and its stack.
-const PAIRED: readonly [PerSlotFieldName, PerSlotFieldName][] = SLOT_SCOPE_FIELDS.filter((f) => f.reorder === "card" && f.twin !== null).map(
-  (f) => [f.name, f.twin as PerSlotFieldName],
-);
+const PAIRED: readonly [PerSlotFieldName, PerSlotFieldName][] = SLOT_SCOPE_FIELDS.filter(
+  (f) => f.reorder === "card" && f.twin !== null,
+).map((f) => [f.name, f.twin as PerSlotFieldName]);
 // Stack fields that follow their stacked cards but never reach the slot.
 const STACK_ONLY: readonly PerSlotFieldName[] = STACK_SCOPE_FIELDS.filter((f) => f.reorder === "stack").map((f) => f.name);
 
@@ -205,7 +210,10 @@ export function reorderSlotCards(scope: PageScope, slot: number, from: number, t
     const paired = new Map<PerSlotFieldName, unknown>();
     const only = new Map<PerSlotFieldName, unknown>();
     for (const [slotField, stackField] of PAIRED) {
-      const v = k === 0 ? (before[slotField] as unknown[] | undefined)?.[slot] : ((before[stackField] as unknown[] | undefined)?.[slot] as unknown[] | undefined)?.[k - 1];
+      const v =
+        k === 0
+          ? (before[slotField] as unknown[] | undefined)?.[slot]
+          : ((before[stackField] as unknown[] | undefined)?.[slot] as unknown[] | undefined)?.[k - 1];
       paired.set(slotField, v === undefined ? FIELD_BY_NAME[slotField].empty : cloneJson(v));
     }
     for (const f of STACK_ONLY) {

@@ -199,7 +199,9 @@ export function clearTrack(scope: PageScope): PageScope {
     working = {
       ...working,
       board: emptied,
-      stickyNotes: (working.stickyNotes ?? []).map((note) => (noteIsAt(note, board.id, first) ? { ...note, slotIndex: null, stackPos: null, cardUid: null } : note)),
+      stickyNotes: (working.stickyNotes ?? []).map((note) =>
+        noteIsAt(note, board.id, first) ? { ...note, slotIndex: null, stackPos: null, cardUid: null } : note,
+      ),
       expandedSlots: working.expandedSlots.filter((s) => s !== first),
     };
   }

@@ -11,7 +11,11 @@ export class PullOutTimer {
   private readonly clearTimer: (h: unknown) => void;
 
   // The default timer is wrapped: a browser's setTimeout called as a method of another object throws.
-  constructor(onPullOut: () => void, setTimer: (fn: () => void, ms: number) => unknown = (fn, ms) => setTimeout(fn, ms), clearTimer: (h: unknown) => void = (h) => clearTimeout(h as ReturnType<typeof setTimeout>)) {
+  constructor(
+    onPullOut: () => void,
+    setTimer: (fn: () => void, ms: number) => unknown = (fn, ms) => setTimeout(fn, ms),
+    clearTimer: (h: unknown) => void = (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
+  ) {
     this.onPullOut = onPullOut;
     this.setTimer = setTimer;
     this.clearTimer = clearTimer;

@@ -64,19 +64,19 @@ export function stackViewerEntries(board: Board, slot: number, summaryOf: (kind:
 
 /** How a card's chapter chip reads in the stack viewer. */
 export type ChapterChip =
-  | { kind: "none" }
-  | { kind: "own"; chapter: string; title: string }
-  | { kind: "follows"; chapter: string; title: string };
+  { kind: "none" } | { kind: "own"; chapter: string; title: string } | { kind: "follows"; chapter: string; title: string };
 
 /**
  * The chip of a card: the slot's own card shows the slot's chapter; a stacked
  * card its own chapter, none when excluded, or the slot's chapter it follows.
  */
 export function chapterChipOf(slotChapter: string | null, stackIndex: number, ownTag: string | null, excluded: boolean): ChapterChip {
-  if (stackIndex < 0) return slotChapter ? { kind: "own", chapter: slotChapter, title: `Chapter: ${slotChapter} (click to change)` } : { kind: "none" };
+  if (stackIndex < 0)
+    return slotChapter ? { kind: "own", chapter: slotChapter, title: `Chapter: ${slotChapter} (click to change)` } : { kind: "none" };
   if (excluded) return { kind: "none" };
   if (ownTag) return { kind: "own", chapter: ownTag, title: `Chapter: ${ownTag} (click to change)` };
-  if (slotChapter) return { kind: "follows", chapter: slotChapter, title: `Follows the primary chapter: ${slotChapter} (click to choose its own)` };
+  if (slotChapter)
+    return { kind: "follows", chapter: slotChapter, title: `Follows the primary chapter: ${slotChapter} (click to choose its own)` };
   return { kind: "none" };
 }
 

@@ -15,29 +15,98 @@ describe("stackChart", () => {
   it("one card with a speed gives a dot, no line and no filled area", () => {
     const chart = stackChart([{ ...none, speed: 3 }, none]);
     expect(chart.height).toBe(140);
-    expect(chart.lines).toEqual([{ measure: "speed", stroke: "rgba(14,165,233,0.75)", dot: "#0ea5e9", points: [{ x: 100, y: 13 }], path: null, area: null }]);
+    expect(chart.lines).toEqual([
+      { measure: "speed", stroke: "rgba(14,165,233,0.75)", dot: "#0ea5e9", points: [{ x: 100, y: 13 }], path: null, area: null },
+    ]);
   });
 
   it.each<[string, SdtSteps[], string, { x: number; y: number }[]]>([
-    ["speed: Acceleration high, Deceleration low, nudged up", [{ ...none, speed: 3 }, { ...none, speed: 1 }], "speed", [{ x: 100, y: 13 }, { x: 300, y: 93 }]],
-    ["demand: High, Medium, Low, not nudged", [{ ...none, demand: 3 }, { ...none, demand: 2 }, { ...none, demand: 1 }], "demand", [{ x: 100, y: 16 }, { x: 300, y: 56 }, { x: 500, y: 96 }]],
-    ["tension: step 1 low, 3 high, nudged down", [{ ...none, tension: 1 }, { ...none, tension: 3 }], "tension", [{ x: 100, y: 99 }, { x: 300, y: 19 }]],
-    ["a card without the measure is skipped", [{ ...none, demand: 3 }, none, { ...none, demand: 3 }], "demand", [{ x: 100, y: 16 }, { x: 500, y: 16 }]],
+    [
+      "speed: Acceleration high, Deceleration low, nudged up",
+      [
+        { ...none, speed: 3 },
+        { ...none, speed: 1 },
+      ],
+      "speed",
+      [
+        { x: 100, y: 13 },
+        { x: 300, y: 93 },
+      ],
+    ],
+    [
+      "demand: High, Medium, Low, not nudged",
+      [
+        { ...none, demand: 3 },
+        { ...none, demand: 2 },
+        { ...none, demand: 1 },
+      ],
+      "demand",
+      [
+        { x: 100, y: 16 },
+        { x: 300, y: 56 },
+        { x: 500, y: 96 },
+      ],
+    ],
+    [
+      "tension: step 1 low, 3 high, nudged down",
+      [
+        { ...none, tension: 1 },
+        { ...none, tension: 3 },
+      ],
+      "tension",
+      [
+        { x: 100, y: 99 },
+        { x: 300, y: 19 },
+      ],
+    ],
+    [
+      "a card without the measure is skipped",
+      [{ ...none, demand: 3 }, none, { ...none, demand: 3 }],
+      "demand",
+      [
+        { x: 100, y: 16 },
+        { x: 500, y: 16 },
+      ],
+    ],
   ])("%s", (_name, cards, measure, points) => {
     expect(stackChart(cards).lines.find((l) => l.measure === measure)?.points).toEqual(points);
   });
 
   it("joins points with curves whose controls lie 0.45 of the gap in, and fills under speed", () => {
-    expect(smoothPath([{ x: 100, y: 13 }, { x: 300, y: 93 }])).toBe("M 100 13 C 190 13 210 93 300 93");
-    expect(stackChart([{ ...none, speed: 3 }, { ...none, speed: 1 }]).lines[0].area).toBe("M 100 13 C 190 13 210 93 300 93 L 300 140 L 100 140 Z");
+    expect(
+      smoothPath([
+        { x: 100, y: 13 },
+        { x: 300, y: 93 },
+      ]),
+    ).toBe("M 100 13 C 190 13 210 93 300 93");
+    expect(
+      stackChart([
+        { ...none, speed: 3 },
+        { ...none, speed: 1 },
+      ]).lines[0].area,
+    ).toBe("M 100 13 C 190 13 210 93 300 93 L 300 140 L 100 140 Z");
   });
 });
 
 describe("chapterChipOf", () => {
   it.each<[string, string | null, number, string | null, boolean, unknown]>([
-    ["the slot's own card shows the slot's chapter", "A", -1, null, false, { kind: "own", chapter: "A", title: "Chapter: A (click to change)" }],
+    [
+      "the slot's own card shows the slot's chapter",
+      "A",
+      -1,
+      null,
+      false,
+      { kind: "own", chapter: "A", title: "Chapter: A (click to change)" },
+    ],
     ["a stacked card shows its own chapter", "A", 0, "B", false, { kind: "own", chapter: "B", title: "Chapter: B (click to change)" }],
-    ["a stacked card without one follows the slot's", "A", 0, null, false, { kind: "follows", chapter: "A", title: "Follows the primary chapter: A (click to choose its own)" }],
+    [
+      "a stacked card without one follows the slot's",
+      "A",
+      0,
+      null,
+      false,
+      { kind: "follows", chapter: "A", title: "Follows the primary chapter: A (click to choose its own)" },
+    ],
     ["an excluded card shows none even when the slot has one", "A", 0, "B", true, { kind: "none" }],
     ["nothing to show or follow shows none", null, 0, null, false, { kind: "none" }],
   ])("%s", (_name, slotChapter, stack, own, excluded, chip) => {

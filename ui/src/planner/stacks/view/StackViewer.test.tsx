@@ -63,7 +63,8 @@ function render(over: Partial<StackViewerProps> = {}) {
   return props;
 }
 
-const byText = (text: string) => [...t.host.querySelectorAll("button, span, div")].find((el) => el.textContent === text) as HTMLElement | undefined;
+const byText = (text: string) =>
+  [...t.host.querySelectorAll("button, span, div")].find((el) => el.textContent === text) as HTMLElement | undefined;
 const key = (k: string) => act(() => void document.dispatchEvent(new KeyboardEvent("keydown", { key: k, bubbles: true })));
 
 describe("StackViewer", () => {

@@ -96,10 +96,14 @@ export function StackViewer(p: StackViewerProps) {
   const [purposeOpen, setPurposeOpen] = useState(false);
   const [chooser, setChooser] = useState<{ col: number; left: number; top: number } | null>(null);
   const [hidden, setHidden] = useState(false);
-  const pull = useMemo(() => new PullOutTimer(() => {
-    setHidden(true);
-    ref.current.onPullOut?.();
-  }), []);
+  const pull = useMemo(
+    () =>
+      new PullOutTimer(() => {
+        setHidden(true);
+        ref.current.onPullOut?.();
+      }),
+    [],
+  );
   const ref = useRef(p);
   ref.current = p;
   useEffect(() => () => pull.cancel(), [pull]);
@@ -151,8 +155,18 @@ export function StackViewer(p: StackViewerProps) {
   // page, only unseen: its column is the drag's source, and a source taken
   // out of the page would never hear that the drag ended.
   return (
-    <div className={`qm-sv-backdrop${hidden ? " is-pulled-out" : ""}`} aria-hidden={hidden || undefined} onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}>
-      <div className="qm-sv" ref={panel} role="dialog" aria-label={`Scene ${p.sceneLabel(p.slotIndex, null)}`} onDrop={(e) => e.stopPropagation()}>
+    <div
+      className={`qm-sv-backdrop${hidden ? " is-pulled-out" : ""}`}
+      aria-hidden={hidden || undefined}
+      onMouseDown={(e) => e.target === e.currentTarget && p.onClose()}
+    >
+      <div
+        className="qm-sv"
+        ref={panel}
+        role="dialog"
+        aria-label={`Scene ${p.sceneLabel(p.slotIndex, null)}`}
+        onDrop={(e) => e.stopPropagation()}
+      >
         <header className="qm-sv-head">
           <span className="qm-sv-scene">Scene {p.sceneLabel(p.slotIndex, null)}</span>
           {p.chapterLabel ? <span className="qm-sv-chapter">{p.chapterLabel}</span> : null}
@@ -170,7 +184,18 @@ export function StackViewer(p: StackViewerProps) {
         <div className="qm-sv-scroll">
           <svg className="qm-sv-chart" width={chart.width} height={chart.height} viewBox={`0 0 ${chart.width} ${chart.height}`}>
             {chart.hasLines
-              ? p.entries.slice(1).map((_, i) => <line key={i} x1={STACK_COLUMN_PX * (i + 1)} x2={STACK_COLUMN_PX * (i + 1)} y1={0} y2={chart.height} className="qm-sv-grid" />)
+              ? p.entries
+                  .slice(1)
+                  .map((_, i) => (
+                    <line
+                      key={i}
+                      x1={STACK_COLUMN_PX * (i + 1)}
+                      x2={STACK_COLUMN_PX * (i + 1)}
+                      y1={0}
+                      y2={chart.height}
+                      className="qm-sv-grid"
+                    />
+                  ))
               : null}
             {p.entries.map((e, i) => (
               <text key={i} x={STACK_COLUMN_PX * i + STACK_COLUMN_PX / 2} y={12} textAnchor="middle" className="qm-sv-chart-label">
@@ -262,18 +287,32 @@ export function StackViewer(p: StackViewerProps) {
                   ) : null}
                   <div className="qm-sv-card-head">
                     {e.isPrimary ? <span className="qm-sc-primary">Primary</span> : null}
-                    {p.onColorChange ? <ColorButton color={parseCardColor(e.colorLabel)} onChange={(c) => p.onColorChange?.(j, c)} /> : null}
+                    {p.onColorChange ? (
+                      <ColorButton color={parseCardColor(e.colorLabel)} onChange={(c) => p.onColorChange?.(j, c)} />
+                    ) : null}
                     <StageControl status={e.status} onChange={(s) => p.onSetStatus(j, s)} hideWhenEmpty />
                     <span className="qm-grow" />
-                    <button type="button" className="qm-sc-icon" title="Duplicate card" aria-label="Duplicate card" onClick={() => p.onDuplicate(j)}>
+                    <button
+                      type="button"
+                      className="qm-sc-icon"
+                      title="Duplicate card"
+                      aria-label="Duplicate card"
+                      onClick={() => p.onDuplicate(j)}
+                    >
                       <Icon name="duplicate" />
                     </button>
                     {j >= 0 ? (
-                      <button type="button" className="qm-sc-icon" title="Delete from track" aria-label="Delete from track" onClick={() => {
+                      <button
+                        type="button"
+                        className="qm-sc-icon"
+                        title="Delete from track"
+                        aria-label="Delete from track"
+                        onClick={() => {
                           p.onRemove(j);
                           // The viewer has nothing left to lay out once its last stacked card is gone.
                           if (n <= 2) p.onClose();
-                        }}>
+                        }}
+                      >
                         ✕
                       </button>
                     ) : null}
@@ -301,12 +340,20 @@ export function StackViewer(p: StackViewerProps) {
                       }}
                     />
                   ) : (
-                    <div className="qm-sc-synopsis is-readonly" title="Written in the beat writer. Click to open it." onClick={() => p.onOpenBeatWriter(request(e))}>
+                    <div
+                      className="qm-sc-synopsis is-readonly"
+                      title="Written in the beat writer. Click to open it."
+                      onClick={() => p.onOpenBeatWriter(request(e))}
+                    >
                       {noteText}
                     </div>
                   )}
                   {e.isPrimary && p.onPurposeChange ? (
-                    <button type="button" className={`qm-link${hasPurpose(p.purpose) ? " is-marked" : ""}`} onClick={() => setPurposeOpen(true)}>
+                    <button
+                      type="button"
+                      className={`qm-link${hasPurpose(p.purpose) ? " is-marked" : ""}`}
+                      onClick={() => setPurposeOpen(true)}
+                    >
                       Motivations
                     </button>
                   ) : null}
@@ -314,7 +361,9 @@ export function StackViewer(p: StackViewerProps) {
                     chars={chars}
                     pov={pov}
                     allChars={p.allChars}
-                    onChange={(list) => (j < 0 ? p.onCharsChange(list.length > 0 ? list : null) : p.onStackCharsChange(j, list.length > 0 ? list : null))}
+                    onChange={(list) =>
+                      j < 0 ? p.onCharsChange(list.length > 0 ? list : null) : p.onStackCharsChange(j, list.length > 0 ? list : null)
+                    }
                     onPov={(name) => (j < 0 ? p.onSlotPovCharChange(name) : p.onStackPovCharChange(j, name))}
                   />
                   <div className="qm-sv-kind">
@@ -327,7 +376,12 @@ export function StackViewer(p: StackViewerProps) {
                     )}
                     {e.tech.techniqueNumber && e.tech.id > 0 ? <span className="qm-sv-num">{e.tech.techniqueNumber}</span> : null}
                     <span className="qm-sv-cat">{e.tech.categoryName}</span>
-                    <button type="button" className="qm-sv-sdt" title="Speed / Demand / Tension (click to edit)" onClick={() => p.onSdtClick?.(e)}>
+                    <button
+                      type="button"
+                      className="qm-sv-sdt"
+                      title="Speed / Demand / Tension (click to edit)"
+                      onClick={() => p.onSdtClick?.(e)}
+                    >
                       <SdtBars steps={sdtStepsOf(e.tech)} />
                     </button>
                   </div>
@@ -344,7 +398,13 @@ export function StackViewer(p: StackViewerProps) {
                         const apply = () => p.onChapterTagChange(j, name);
                         const mine = j < 0 ? p.chapterTag : own;
                         if (name !== mine && p.usedChapterNames.has(name) && p.onChapterConflict) {
-                          p.onChapterConflict(name, apply, j < 0 ? { slotIdx: p.slotIndex, title: e.title ?? "" } : { slotIdx: p.slotIndex, stackIdx: j, title: e.title ?? "" });
+                          p.onChapterConflict(
+                            name,
+                            apply,
+                            j < 0
+                              ? { slotIdx: p.slotIndex, title: e.title ?? "" }
+                              : { slotIdx: p.slotIndex, stackIdx: j, title: e.title ?? "" },
+                          );
                         } else apply();
                       }}
                       onRename={p.onRenameChapter}
@@ -387,10 +447,25 @@ function SdtBars({ steps }: { steps: { speed: number; demand: number; tension: n
 }
 
 /** A card's characters: POV first, a right click makes a chip the POV or clears it, "✕" removes, a field adds. */
-function CharacterChips({ chars, pov, allChars, onChange, onPov }: { chars: readonly string[]; pov: string | null; allChars: readonly string[]; onChange: (list: string[]) => void; onPov: (name: string | null) => void }) {
+function CharacterChips({
+  chars,
+  pov,
+  allChars,
+  onChange,
+  onPov,
+}: {
+  chars: readonly string[];
+  pov: string | null;
+  allChars: readonly string[];
+  onChange: (list: string[]) => void;
+  onPov: (name: string | null) => void;
+}) {
   const [typed, setTyped] = useState("");
   const ordered = pov && chars.includes(pov) ? [pov, ...chars.filter((c) => c !== pov)] : [...chars];
-  const suggestions = typed.trim() === "" ? [] : allChars.filter((c) => !chars.includes(c) && c.toLowerCase().includes(typed.trim().toLowerCase())).slice(0, 6);
+  const suggestions =
+    typed.trim() === ""
+      ? []
+      : allChars.filter((c) => !chars.includes(c) && c.toLowerCase().includes(typed.trim().toLowerCase())).slice(0, 6);
   const add = (name: string) => {
     const t = name.replace(/,+\s*$/, "").trim();
     if (t !== "" && !chars.includes(t)) onChange([...chars, t]);

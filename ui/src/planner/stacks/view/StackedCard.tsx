@@ -184,11 +184,21 @@ export function StackedCard(p: StackedCardProps) {
   const readOnlyNote = !p.onSynopsisChange;
   const chip =
     p.chapterRole === "chapter" ? (
-      <span className="qm-sc-chip is-locked" style={{ background: p.bandColor ?? undefined }} title={`In the “${p.chapter}” stack. Its cards share the stack's chapter.`}>
+      <span
+        className="qm-sc-chip is-locked"
+        style={{ background: p.bandColor ?? undefined }}
+        title={`In the “${p.chapter}” stack. Its cards share the stack's chapter.`}
+      >
         {p.chapter}
       </span>
     ) : p.chapter ? (
-      <button type="button" className="qm-sc-chip" style={{ background: p.colorOf(p.chapter) }} title={`Chapter: ${p.chapter} (click to change)`} onClick={(e) => openChooser(e.currentTarget)}>
+      <button
+        type="button"
+        className="qm-sc-chip"
+        style={{ background: p.colorOf(p.chapter) }}
+        title={`Chapter: ${p.chapter} (click to change)`}
+        onClick={(e) => openChooser(e.currentTarget)}
+      >
         {p.chapter}
       </button>
     ) : (
@@ -253,7 +263,12 @@ export function StackedCard(p: StackedCardProps) {
           />
           <div className="qm-sc-notes">
             {p.onOpenBeatWriter && kind !== NOTE_LIST ? (
-              <button type="button" className="qm-sc-icon" title={p.cardMode === "research" ? "Research beat, not in the manuscript" : "Expand notes"} onClick={() => p.onOpenBeatWriter?.(beatRequest())}>
+              <button
+                type="button"
+                className="qm-sc-icon"
+                title={p.cardMode === "research" ? "Research beat, not in the manuscript" : "Expand notes"}
+                onClick={() => p.onOpenBeatWriter?.(beatRequest())}
+              >
                 <Icon name={p.cardMode === "research" ? "search" : p.style === "script" ? "film" : p.style === "play" ? "mask" : "book"} />
               </button>
             ) : null}
@@ -268,7 +283,13 @@ export function StackedCard(p: StackedCardProps) {
             ) : (
               <textarea
                 className="qm-sc-synopsis"
-                placeholder={noteText !== "" ? noteText.slice(0, 100) : p.style === "script" ? "Scene synopsis, or expand to write…" : "Beat Synopsis, or expand to write…"}
+                placeholder={
+                  noteText !== ""
+                    ? noteText.slice(0, 100)
+                    : p.style === "script"
+                      ? "Scene synopsis, or expand to write…"
+                      : "Beat Synopsis, or expand to write…"
+                }
                 value={synopsis}
                 onChange={(e) => {
                   const v = e.target.value;
@@ -284,11 +305,20 @@ export function StackedCard(p: StackedCardProps) {
         <div className="qm-sc-row">
           {chip}
           {p.actLockedBy ? (
-            <span className="qm-sc-act is-locked" title={`Act: ${p.act}. It comes from “${p.actLockedBy}”, which this card is assigned to.`}>
+            <span
+              className="qm-sc-act is-locked"
+              title={`Act: ${p.act}. It comes from “${p.actLockedBy}”, which this card is assigned to.`}
+            >
               {p.act}
             </span>
           ) : p.onActTagChange ? (
-            <ActChooser act={p.act} zones={p.actZones.length > 0 ? p.actZones : ["Act 1", "Act 2", "Act 3"]} inherited={p.actInherited} onChange={p.onActTagChange} onAddZone={p.onAddActZone} />
+            <ActChooser
+              act={p.act}
+              zones={p.actZones.length > 0 ? p.actZones : ["Act 1", "Act 2", "Act 3"]}
+              inherited={p.actInherited}
+              onChange={p.onActTagChange}
+              onAddZone={p.onAddActZone}
+            />
           ) : null}
         </div>
       ) : null}
@@ -307,7 +337,11 @@ export function StackedCard(p: StackedCardProps) {
           <button
             type="button"
             className={`qm-sc-foot-btn qm-sc-research${p.cardMode === "research" ? " is-on" : ""}`}
-            title={p.cardMode === "research" ? "Research mode doesn't count toward your word goals. Click to switch to Writing." : "Switch to Research mode, so it doesn't count toward your word goals"}
+            title={
+              p.cardMode === "research"
+                ? "Research mode doesn't count toward your word goals. Click to switch to Writing."
+                : "Switch to Research mode, so it doesn't count toward your word goals"
+            }
             onClick={() => setMode(p.cardMode === "research" ? "writing" : "research")}
           >
             <Icon name="search" />

@@ -23,11 +23,26 @@ function board(): Board {
 
 describe("sceneDatesAfterEntries", () => {
   it.each<[string, unknown[], unknown[], (string | null)[] | null]>([
-    ["a changed date moves its scenes", [{ id: "e1", date: "2020-01-01", sceneRefs: [0, 2] }], [{ id: "e1", date: "2020-02-02", sceneRefs: [0, 2] }], ["2020-02-02", "y", "2020-02-02"]],
-    ["a cleared date clears them", [{ id: "e1", date: "2020-01-01", sceneRefs: [1] }], [{ id: "e1", date: "", sceneRefs: [1] }], ["x", null, "z"]],
+    [
+      "a changed date moves its scenes",
+      [{ id: "e1", date: "2020-01-01", sceneRefs: [0, 2] }],
+      [{ id: "e1", date: "2020-02-02", sceneRefs: [0, 2] }],
+      ["2020-02-02", "y", "2020-02-02"],
+    ],
+    [
+      "a cleared date clears them",
+      [{ id: "e1", date: "2020-01-01", sceneRefs: [1] }],
+      [{ id: "e1", date: "", sceneRefs: [1] }],
+      ["x", null, "z"],
+    ],
     ["a new entry moves nothing", [], [{ id: "e2", date: "2020-02-02", sceneRefs: [0] }], null],
     ["an unchanged date moves nothing", [{ id: "e1", date: "d", sceneRefs: [0] }], [{ id: "e1", date: "d", sceneRefs: [0] }], null],
-    ["references off the board are ignored", [{ id: "e1", date: "a", sceneRefs: [9, -1] }], [{ id: "e1", date: "b", sceneRefs: [9, -1] }], null],
+    [
+      "references off the board are ignored",
+      [{ id: "e1", date: "a", sceneRefs: [9, -1] }],
+      [{ id: "e1", date: "b", sceneRefs: [9, -1] }],
+      null,
+    ],
   ])("%s", (_, before, after, want) => {
     expect(sceneDatesAfterEntries(before as never, after as never, ["x", "y", "z"], 3)).toEqual(want);
   });
@@ -51,7 +66,14 @@ describe("the scans", () => {
   it("find characters on cards that do not list them, most matches first", () => {
     const found = characterMentions(board(), ["Ann Lee", "Bo", "Cy"]);
     expect(found.map((r) => [r.name, r.cards.map((c) => [c.slot, c.stack])])).toEqual([
-      ["Ann Lee", [[1, 0], [2, null], [3, null]]],
+      [
+        "Ann Lee",
+        [
+          [1, 0],
+          [2, null],
+          [3, null],
+        ],
+      ],
       ["Bo", [[1, null]]],
     ]);
   });

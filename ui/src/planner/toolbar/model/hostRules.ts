@@ -127,7 +127,10 @@ export function characterMentions(board: Board, characters: readonly string[]): 
     const hits = cards.filter((c) => !c.chars.includes(name) && re.test(c.text)).map(({ slot, stack, title }) => ({ slot, stack, title }));
     if (hits.length > 0) out.push({ name, cards: hits });
   }
-  return out.map((r, i) => ({ r, i })).sort((a, b) => b.r.cards.length - a.r.cards.length || a.i - b.i).map(({ r }) => r);
+  return out
+    .map((r, i) => ({ r, i }))
+    .sort((a, b) => b.r.cards.length - a.r.cards.length || a.i - b.i)
+    .map(({ r }) => r);
 }
 
 /** A story object as the object scan reads it. */
@@ -146,7 +149,13 @@ export function objectMentions(board: Board, objects: readonly ScannedObject[]):
     const re = firstWordPattern(o.name);
     if (!re) continue;
     const hits = cards.filter((c) => !o.cardUids.includes(c.uid!) && re.test(c.text));
-    if (hits.length > 0) out.push({ id: o.id, name: o.name, cards: hits.map(({ slot, stack, title }) => ({ slot, stack, title })), uids: hits.map((c) => c.uid!) });
+    if (hits.length > 0)
+      out.push({
+        id: o.id,
+        name: o.name,
+        cards: hits.map(({ slot, stack, title }) => ({ slot, stack, title })),
+        uids: hits.map((c) => c.uid!),
+      });
   }
   return out.sort((a, b) => b.cards.length - a.cards.length || (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
 }

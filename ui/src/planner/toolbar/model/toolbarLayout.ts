@@ -63,14 +63,47 @@ export const PANEL_LABELS: Readonly<Record<PanelId, { button: string; tile: stri
 
 /** The full layout's buttons in order; "divider" is the thin line before Dashboard. */
 export const FULL_ORDER: readonly (PanelId | "divider")[] = [
-  "characters", "charMap", "cmm", "arcs", "locations", "locationMap", "objects", "sq", "pp", "kn", "timeline",
-  "continuity", "templates", "notes", "wordCount", "sprint", "today", "probe", "filter", "divider", "dashboard",
+  "characters",
+  "charMap",
+  "cmm",
+  "arcs",
+  "locations",
+  "locationMap",
+  "objects",
+  "sq",
+  "pp",
+  "kn",
+  "timeline",
+  "continuity",
+  "templates",
+  "notes",
+  "wordCount",
+  "sprint",
+  "today",
+  "probe",
+  "filter",
+  "divider",
+  "dashboard",
 ];
 
 /** The compact layout's panel buttons, in the order they are taken while they fit. */
 export const COMPACT_ORDER: readonly PanelId[] = [
-  "characters", "cmm", "arcs", "locations", "objects", "sq", "pp", "kn", "timeline", "continuity", "wordCount",
-  "sprint", "today", "filter", "charMap", "locationMap",
+  "characters",
+  "cmm",
+  "arcs",
+  "locations",
+  "objects",
+  "sq",
+  "pp",
+  "kn",
+  "timeline",
+  "continuity",
+  "wordCount",
+  "sprint",
+  "today",
+  "filter",
+  "charMap",
+  "locationMap",
 ];
 
 /** The compact layout's buttons that are always shown after the fitted ones (More follows them). */
@@ -78,7 +111,10 @@ export const COMPACT_ALWAYS: readonly PanelId[] = ["notes", "probe"];
 
 /** The More drawer's sections and their tiles. */
 export const MORE_SECTIONS: readonly { title: string; tiles: readonly PanelId[] }[] = [
-  { title: "Story Architecture", tiles: ["characters", "charMap", "cmm", "arcs", "locations", "locationMap", "objects", "sq", "pp", "kn", "timeline", "continuity"] },
+  {
+    title: "Story Architecture",
+    tiles: ["characters", "charMap", "cmm", "arcs", "locations", "locationMap", "objects", "sq", "pp", "kn", "timeline", "continuity"],
+  },
   { title: "Story Craft", tiles: ["techniques", "psychology", "templates", "wordCount"] },
   { title: "Tools & Analysis", tiles: ["sprint", "filter", "dashboard", "stemStudio", "today", "schedule", "tasks"] },
 ];
@@ -109,7 +145,8 @@ const MAX_FITTED = 16;
  * 48 px of each panel button shown now) and 28 px, in steps of 48, from 0 to 16.
  */
 export function fittedCount(toolbarWidth: number, childWidths: readonly number[], panelButtonsShown: number): number {
-  const used = childWidths.reduce((a, b) => a + b, 0) + CHILD_GAP_PX * Math.max(0, childWidths.length - 1) - PANEL_STEP_PX * panelButtonsShown;
+  const used =
+    childWidths.reduce((a, b) => a + b, 0) + CHILD_GAP_PX * Math.max(0, childWidths.length - 1) - PANEL_STEP_PX * panelButtonsShown;
   const free = toolbarWidth - used - RESERVE_PX;
   return Math.max(0, Math.min(MAX_FITTED, Math.floor(free / PANEL_STEP_PX)));
 }

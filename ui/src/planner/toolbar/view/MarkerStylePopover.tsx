@@ -39,10 +39,20 @@ export function MarkerStylePopover(props: MarkerStylePopoverProps) {
   return (
     <div ref={ref} className="qm-marker-popover" style={{ left: pos.left, top: pos.top }} role="dialog" aria-label="Marker style">
       <div className="qm-marker-styles">
-        <button type="button" aria-pressed={props.style === "solid"} title="A strip filled with the colour" onClick={() => props.onStyle("solid")}>
+        <button
+          type="button"
+          aria-pressed={props.style === "solid"}
+          title="A strip filled with the colour"
+          onClick={() => props.onStyle("solid")}
+        >
           Solid
         </button>
-        <button type="button" aria-pressed={props.style === "faint"} title="A pale strip with a coloured bar" onClick={() => props.onStyle("faint")}>
+        <button
+          type="button"
+          aria-pressed={props.style === "faint"}
+          title="A pale strip with a coloured bar"
+          onClick={() => props.onStyle("faint")}
+        >
           Faint
         </button>
       </div>

@@ -23,7 +23,20 @@ const SIDE_TOOL: Readonly<Record<string, PanelId>> = {
 };
 
 // Tools that open a panel of the page rather than a window or another page.
-const HOSTED_TOOLS: readonly PanelId[] = ["arcs", "locationMap", "notes", "wordCount", "sprint", "today", "probe", "filter", "templates", "stemStudio", "schedule", "tasks"];
+const HOSTED_TOOLS: readonly PanelId[] = [
+  "arcs",
+  "locationMap",
+  "notes",
+  "wordCount",
+  "sprint",
+  "today",
+  "probe",
+  "filter",
+  "templates",
+  "stemStudio",
+  "schedule",
+  "tasks",
+];
 
 function Missing({ id, onClose }: HostedPanelProps) {
   return (

@@ -110,7 +110,9 @@ describe("PlannerToolbar", () => {
     expect(send.mock.calls.at(-1)?.[0]).toBe(1600);
     click(panelButton("Story Timeline"));
     expect(send.mock.calls.at(-1)?.[0]).toBe(1400);
-    expect(host.querySelector('[data-panel="cmm"] p')?.textContent).toBe("Character Motivation Matrix is not available in this version yet.");
+    expect(host.querySelector('[data-panel="cmm"] p')?.textContent).toBe(
+      "Character Motivation Matrix is not available in this version yet.",
+    );
     click([...host.querySelectorAll("button")].find((b) => b.textContent === "questions here")!);
     expect(send.mock.calls.at(-1)?.[0]).toBe(1300);
   });

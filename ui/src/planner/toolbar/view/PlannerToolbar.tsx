@@ -153,21 +153,45 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
   return (
     <div className={`qm-toolbar is-${layout.layout}`} ref={barRef} role="toolbar" aria-label="Planner">
       <div className="qm-tb-views" role="group" aria-label="View">
-        <button type="button" className={`qm-tb-view is-develop${need}`} aria-pressed={props.viewMode === "develop"} disabled={!hasProject} onClick={() => props.onViewMode("develop")}>
+        <button
+          type="button"
+          className={`qm-tb-view is-develop${need}`}
+          aria-pressed={props.viewMode === "develop"}
+          disabled={!hasProject}
+          onClick={() => props.onViewMode("develop")}
+        >
           Develop
         </button>
         <span className="qm-tb-view-wrap">
-          <button type="button" className={`qm-tb-view is-group${need}`} aria-pressed={props.viewMode === "group"} disabled={groupDisabled} onClick={() => props.onViewMode("group")}>
+          <button
+            type="button"
+            className={`qm-tb-view is-group${need}`}
+            aria-pressed={props.viewMode === "group"}
+            disabled={groupDisabled}
+            onClick={() => props.onViewMode("group")}
+          >
             {props.groupLabel}
             {props.chapterCount > 0 && <span className="qm-tb-badge">{props.chapterCount}</span>}
           </button>
           {props.arcsOutOfOrder > 0 && (
-            <button type="button" className="qm-tb-warn" aria-label={arcOrderWarning(props.arcsOutOfOrder)} title={arcOrderWarning(props.arcsOutOfOrder)} onClick={props.onOpenReporting}>
+            <button
+              type="button"
+              className="qm-tb-warn"
+              aria-label={arcOrderWarning(props.arcsOutOfOrder)}
+              title={arcOrderWarning(props.arcsOutOfOrder)}
+              onClick={props.onOpenReporting}
+            >
               !
             </button>
           )}
         </span>
-        <button type="button" className={`qm-tb-view is-manuscript${need}`} aria-pressed={props.viewMode === "manuscript"} disabled={!hasProject} onClick={() => props.onViewMode("manuscript")}>
+        <button
+          type="button"
+          className={`qm-tb-view is-manuscript${need}`}
+          aria-pressed={props.viewMode === "manuscript"}
+          disabled={!hasProject}
+          onClick={() => props.onViewMode("manuscript")}
+        >
           Manuscript
         </button>
       </div>
@@ -190,7 +214,13 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         <span aria-hidden="true">+</span> {props.tracksLabel}
       </button>
 
-      <button type="button" className={`qm-tb-starter${need}`} aria-pressed={props.starterOpen} disabled={!hasProject} onClick={props.onToggleStarter}>
+      <button
+        type="button"
+        className={`qm-tb-starter${need}`}
+        aria-pressed={props.starterOpen}
+        disabled={!hasProject}
+        onClick={props.onToggleStarter}
+      >
         Starter Beat Cards
       </button>
 
@@ -198,7 +228,13 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
       </button>
 
-      <button type="button" className={`qm-tb-glance${need}`} aria-pressed={props.glance} disabled={!hasProject} onClick={props.onToggleGlance}>
+      <button
+        type="button"
+        className={`qm-tb-glance${need}`}
+        aria-pressed={props.glance}
+        disabled={!hasProject}
+        onClick={props.onToggleGlance}
+      >
         Glance
       </button>
 
@@ -219,7 +255,9 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
       <div className="qm-tb-panels" ref={panelsRef}>
         {layout.layout === "full"
-          ? FULL_ORDER.map((id) => (id === "divider" ? <span key="divider" className="qm-tb-divider" aria-hidden="true" /> : panelButton(id)))
+          ? FULL_ORDER.map((id) =>
+              id === "divider" ? <span key="divider" className="qm-tb-divider" aria-hidden="true" /> : panelButton(id),
+            )
           : [
               ...shown.map(panelButton),
               ...COMPACT_ALWAYS.map(panelButton),

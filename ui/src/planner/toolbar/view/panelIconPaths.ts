@@ -25,12 +25,7 @@ export const PANEL_ICON_PATHS: Readonly<Record<PanelId, readonly string[]>> = {
   // A question mark in a circle.
   sq: [circlePath(12, 12, 9), "M9.3 9.3a2.8 2.8 0 0 1 5.4.9c0 1.9-2.7 2.5-2.7 4", "M12 17.3v.1"],
   // A sprout: what is planted now pays off later.
-  pp: [
-    "M12 21v-9.5",
-    "M12 11.5C12 7.5 9.5 5 5 5c0 4.5 2.5 6.5 7 6.5z",
-    "M12 14c0-3.5 2.2-6 6.5-6 0 4-2.2 6-6.5 6z",
-    "M7.5 21h9",
-  ],
+  pp: ["M12 21v-9.5", "M12 11.5C12 7.5 9.5 5 5 5c0 4.5 2.5 6.5 7 6.5z", "M12 14c0-3.5 2.2-6 6.5-6 0 4-2.2 6-6.5 6z", "M7.5 21h9"],
   // A lightbulb: what the reader and the characters know.
   kn: ["M9 18h6", "M10 21h4", "M12 3a6 6 0 0 0-3.8 10.6c.6.6.8 1.3.8 2.1V18h6v-2.3c0-.8.2-1.5.8-2.1A6 6 0 0 0 12 3z"],
   // A time line with ticks.
@@ -77,7 +72,17 @@ export const PANEL_ICON_PATHS: Readonly<Record<PanelId, readonly string[]>> = {
     circlePath(19, 8.5, 2.1),
   ],
   // A calendar page.
-  schedule: [roundRectPath(3.5, 5, 17, 16, 2), "M3.5 10h17", "M8 3v4", "M16 3v4", "M8 14h.1", "M12 14h.1", "M16 14h.1", "M8 17.5h.1", "M12 17.5h.1"],
+  schedule: [
+    roundRectPath(3.5, 5, 17, 16, 2),
+    "M3.5 10h17",
+    "M8 3v4",
+    "M16 3v4",
+    "M8 14h.1",
+    "M12 14h.1",
+    "M16 14h.1",
+    "M8 17.5h.1",
+    "M12 17.5h.1",
+  ],
   // A ticked box.
   tasks: [roundRectPath(3.5, 3.5, 17, 17, 3), "M8 12.3l2.8 2.8L16.2 9"],
 };

@@ -10,19 +10,46 @@ import "./cardParts.css";
 import "./CardPopups.css";
 
 /** A popup anchored under its button that closes on any press outside. */
-export function Popup({ open, onClose, children, className, closeOnScroll }: { open: boolean; onClose: () => void; children: ReactNode; className?: string; closeOnScroll?: boolean }) {
+export function Popup({
+  open,
+  onClose,
+  children,
+  className,
+  closeOnScroll,
+}: {
+  open: boolean;
+  onClose: () => void;
+  children: ReactNode;
+  className?: string;
+  closeOnScroll?: boolean;
+}) {
   const ref = useRef<HTMLDivElement>(null);
   usePressOutside(ref, open, onClose, { onScroll: closeOnScroll });
   if (!open) return null;
   return (
-    <div ref={ref} className={`qm-popup ${className ?? ""}`} role="menu" onKeyDown={(e) => e.key === "Escape" && (e.stopPropagation(), onClose())}>
+    <div
+      ref={ref}
+      className={`qm-popup ${className ?? ""}`}
+      role="menu"
+      onKeyDown={(e) => e.key === "Escape" && (e.stopPropagation(), onClose())}
+    >
       {children}
     </div>
   );
 }
 
 /** The stage badge of a card and its menu of stages. */
-export function StageControl({ status, onChange, hideWhenEmpty, tour }: { status: string | null; onChange?: (s: string | null) => void; hideWhenEmpty?: boolean; tour?: string }) {
+export function StageControl({
+  status,
+  onChange,
+  hideWhenEmpty,
+  tour,
+}: {
+  status: string | null;
+  onChange?: (s: string | null) => void;
+  hideWhenEmpty?: boolean;
+  tour?: string;
+}) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const stage = normStatus(status);
@@ -37,14 +64,20 @@ export function StageControl({ status, onChange, hideWhenEmpty, tour }: { status
       <button
         type="button"
         className="qm-stage-badge"
-        style={meta ? ({ "--stage-tone": meta.color, borderColor: `${meta.color}66`, background: `${meta.color}1f` } as CSSProperties) : undefined}
+        style={
+          meta
+            ? ({ "--stage-tone": meta.color, borderColor: `${meta.color}66`, background: `${meta.color}1f` } as CSSProperties)
+            : undefined
+        }
         title={label ? `Stage: ${label}` : "Set stage"}
         disabled={!onChange}
         onClick={() => setOpen((o) => !o)}
       >
         {meta ? (
           <>
-            <span className="qm-stage-glyph" style={{ color: meta.color }}>{meta.glyph}</span>
+            <span className="qm-stage-glyph" style={{ color: meta.color }}>
+              {meta.glyph}
+            </span>
             {meta.short}
             {stage !== "done" && statusIsDone(status) ? " ✓" : ""}
           </>
@@ -59,14 +92,29 @@ export function StageControl({ status, onChange, hideWhenEmpty, tour }: { status
         {["wip", ...DRAFT_STAGES].map((key) => {
           const m = STAGE_META[key];
           return (
-            <button key={key} type="button" className={`qm-menu-row ${stage === key ? "qm-current" : ""}`} onClick={() => pick(statusIsDone(status) ? withDone(key, true) : key)}>
-              <span className="qm-stage-glyph" style={{ color: m.color }}>{m.glyph}</span> {m.label}
+            <button
+              key={key}
+              type="button"
+              className={`qm-menu-row ${stage === key ? "qm-current" : ""}`}
+              onClick={() => pick(statusIsDone(status) ? withDone(key, true) : key)}
+            >
+              <span className="qm-stage-glyph" style={{ color: m.color }}>
+                {m.glyph}
+              </span>{" "}
+              {m.label}
             </button>
           );
         })}
         <div className="qm-menu-sep" />
-        <button type="button" className={`qm-menu-row ${statusIsDone(status) ? "qm-current" : ""}`} onClick={() => pick(withDone(status, !statusIsDone(status)))}>
-          <span className="qm-stage-glyph" style={{ color: STAGE_META.done.color }}>✓</span> {statusIsDone(status) ? "Not done yet" : "Done"}
+        <button
+          type="button"
+          className={`qm-menu-row ${statusIsDone(status) ? "qm-current" : ""}`}
+          onClick={() => pick(withDone(status, !statusIsDone(status)))}
+        >
+          <span className="qm-stage-glyph" style={{ color: STAGE_META.done.color }}>
+            ✓
+          </span>{" "}
+          {statusIsDone(status) ? "Not done yet" : "Done"}
         </button>
       </Popup>
     </span>
@@ -104,13 +152,30 @@ export const TILE_COLOR_ROWS: readonly ColorRow[] = [
 ];
 
 /** The colour button of a card and its chooser. */
-export function ColorButton({ color, onChange, rows = CARD_COLOR_ROWS, title = "Set colour label" }: { color: CardColor | null; onChange: (c: string | null) => void; rows?: readonly ColorRow[]; title?: string }) {
+export function ColorButton({
+  color,
+  onChange,
+  rows = CARD_COLOR_ROWS,
+  title = "Set colour label",
+}: {
+  color: CardColor | null;
+  onChange: (c: string | null) => void;
+  rows?: readonly ColorRow[];
+  title?: string;
+}) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const current = color ? `${color.mode}:${color.hex.toLowerCase()}` : null;
   return (
     <span className="qm-color">
-      <button type="button" className="qm-color-swatch" style={colorSwatchStyle(color)} title={title} aria-label={title} onClick={() => setOpen((o) => !o)} />
+      <button
+        type="button"
+        className="qm-color-swatch"
+        style={colorSwatchStyle(color)}
+        title={title}
+        aria-label={title}
+        onClick={() => setOpen((o) => !o)}
+      />
       <Popup open={open} onClose={close} className="qm-color-menu">
         {rows.map((row, i) => (
           <div key={i} className="qm-color-row">
@@ -143,7 +208,12 @@ export function ColorButton({ color, onChange, rows = CARD_COLOR_ROWS, title = "
 }
 
 /** The names a picker offers for a typed text: matches not yet chosen, an exact match first; and whether to offer creating it. */
-export function pickerRows(typed: string, known: readonly string[], chosen: readonly string[], commaCommits: boolean): { rows: string[]; create: string | null } {
+export function pickerRows(
+  typed: string,
+  known: readonly string[],
+  chosen: readonly string[],
+  commaCommits: boolean,
+): { rows: string[]; create: string | null } {
   const text = (commaCommits ? typed.replace(/,+\s*$/, "") : typed).trim();
   const lower = text.toLowerCase();
   const taken = new Set(chosen.map((c) => c.toLowerCase()));
@@ -319,19 +389,42 @@ export function ChapterChooser({
 }
 
 /** The act chooser: the board's acts, a custom act, and removal. */
-export function ActChooser({ act, zones, inherited, onChange, onAddZone }: { act: string | null; zones: readonly string[]; inherited?: boolean; onChange: (act: string | null) => void; onAddZone?: (name: string) => void }) {
+export function ActChooser({
+  act,
+  zones,
+  inherited,
+  onChange,
+  onAddZone,
+}: {
+  act: string | null;
+  zones: readonly string[];
+  inherited?: boolean;
+  onChange: (act: string | null) => void;
+  onAddZone?: (name: string) => void;
+}) {
   const [open, setOpen] = useState(false);
   const [custom, setCustom] = useState("");
   const close = useCallback(() => setOpen(false), []);
-  const title = act === null ? "Set act" : inherited ? `Act: ${act} (from the primary card, click to override)` : `Act: ${act} (click to change)`;
+  const title =
+    act === null ? "Set act" : inherited ? `Act: ${act} (from the primary card, click to override)` : `Act: ${act} (click to change)`;
   return (
     <span className="qm-act">
-      <button type="button" className={`qm-chip-button ${act ? "" : "qm-chip-add"} ${inherited ? "qm-italic" : ""}`} title={title} onClick={() => setOpen((o) => !o)}>
+      <button
+        type="button"
+        className={`qm-chip-button ${act ? "" : "qm-chip-add"} ${inherited ? "qm-italic" : ""}`}
+        title={title}
+        onClick={() => setOpen((o) => !o)}
+      >
         {act ?? "+ act"}
       </button>
       <Popup open={open} onClose={close} className="qm-act-menu">
         {zones.map((z) => (
-          <button key={z} type="button" className={`qm-menu-row ${z === act ? "qm-current" : ""}`} onClick={() => (onChange(z === act ? null : z), close())}>
+          <button
+            key={z}
+            type="button"
+            className={`qm-menu-row ${z === act ? "qm-current" : ""}`}
+            onClick={() => (onChange(z === act ? null : z), close())}
+          >
             {z}
           </button>
         ))}

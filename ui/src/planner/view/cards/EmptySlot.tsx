@@ -33,7 +33,13 @@ function EmptySlotView({ slot, label, title, status, beatDesc, selected, templat
           {templateStart ? <span className="qm-template-start">▸ start</span> : null}
           <span className="qm-grow" />
           {ops.deleteShell ? (
-            <button type="button" className="qm-icon-button qm-hover-only" title="Remove this beat" aria-label="Remove this beat" onClick={() => ops.deleteShell!(slot)}>
+            <button
+              type="button"
+              className="qm-icon-button qm-hover-only"
+              title="Remove this beat"
+              aria-label="Remove this beat"
+              onClick={() => ops.deleteShell!(slot)}
+            >
               ✕
             </button>
           ) : null}

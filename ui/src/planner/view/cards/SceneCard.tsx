@@ -65,7 +65,17 @@ function SdtBars({ data }: { data: CardData }) {
 
 // The title grows with its text through a hidden copy in the same grid cell,
 // so no card reads its layout while the board is drawn.
-function GrowingTitle({ value, placeholder, onCommit, onOpen }: { value: string; placeholder: string; onCommit: (t: string) => void; onOpen?: () => void }) {
+function GrowingTitle({
+  value,
+  placeholder,
+  onCommit,
+  onOpen,
+}: {
+  value: string;
+  placeholder: string;
+  onCommit: (t: string) => void;
+  onOpen?: () => void;
+}) {
   const [text, setText, flush] = useHeldText(value, onCommit);
   return (
     <div className="qm-grow-field" data-value={`${text || placeholder} `}>
@@ -174,7 +184,10 @@ function CharacterRow({ data }: { data: CardData }) {
     );
   };
   const removeChar = (name: string) => {
-    ops.setChars(data.slot, own.filter((c) => c !== name));
+    ops.setChars(
+      data.slot,
+      own.filter((c) => c !== name),
+    );
     if (data.pov === name) ops.setPov(data.slot, null);
   };
   const add = (name: string) => {
@@ -226,8 +239,19 @@ function LocationRow({ data }: { data: CardData }) {
           }}
         />
       ) : (
-        <button type="button" className={`qm-chip-button ${data.location ? "" : "qm-chip-add"}`} title="This scene's location. Click to change it." onClick={() => setEditing(true)}>
-          {data.location ? <><Icon name="pin" /> {data.location}</> : "+ location"}
+        <button
+          type="button"
+          className={`qm-chip-button ${data.location ? "" : "qm-chip-add"}`}
+          title="This scene's location. Click to change it."
+          onClick={() => setEditing(true)}
+        >
+          {data.location ? (
+            <>
+              <Icon name="pin" /> {data.location}
+            </>
+          ) : (
+            "+ location"
+          )}
         </button>
       )}
     </div>
@@ -248,7 +272,12 @@ function ChapterRow({ data }: { data: CardData }) {
       <div className="qm-chips qm-anchor">
         {data.chapter ? (
           <>
-            <button type="button" className="qm-chip-button qm-chapter-chip" onClick={() => setOpen(true)} title={`Chapter: ${data.chapter} (click to change)`}>
+            <button
+              type="button"
+              className="qm-chip-button qm-chapter-chip"
+              onClick={() => setOpen(true)}
+              title={`Chapter: ${data.chapter} (click to change)`}
+            >
               <span className="qm-dot" style={{ background: data.chapterColor ?? "#1e293b" }} />
               {data.chapter}
             </button>
@@ -318,12 +347,24 @@ function Mentions({ data }: { data: CardData }) {
       </div>
       <div className="qm-chips">
         {found.chars.map((name) => (
-          <button key={name} type="button" className="qm-chip-button qm-chip-add" title={`Add ${name} to this scene`} onClick={() => ops.setChars(data.slot, [...data.chars, name])}>
+          <button
+            key={name}
+            type="button"
+            className="qm-chip-button qm-chip-add"
+            title={`Add ${name} to this scene`}
+            onClick={() => ops.setChars(data.slot, [...data.chars, name])}
+          >
             + {name}
           </button>
         ))}
         {found.locations.map((name) => (
-          <button key={name} type="button" className="qm-chip-button qm-chip-add" title={`Set location to ${name}`} onClick={() => ops.setLocation(data.slot, name)}>
+          <button
+            key={name}
+            type="button"
+            className="qm-chip-button qm-chip-add"
+            title={`Set location to ${name}`}
+            onClick={() => ops.setLocation(data.slot, name)}
+          >
             + <Icon name="pin" /> {name}
           </button>
         ))}
@@ -339,7 +380,12 @@ function MoveButton({ data }: { data: CardData }) {
   if (!ops.moveToBoard || lists.otherBoards.length === 0) return null;
   return (
     <span className="qm-anchor">
-      <button type="button" className="qm-icon-button" title="Move to another board, or park it in the Card Dock" onClick={() => setOpen((o) => !o)}>
+      <button
+        type="button"
+        className="qm-icon-button"
+        title="Move to another board, or park it in the Card Dock"
+        onClick={() => setOpen((o) => !o)}
+      >
         ⇱
       </button>
       <Popup open={open} onClose={close} className="qm-move-menu">
@@ -427,34 +473,66 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           </div>
         ) : null}
         {data.chapter ? (
-          <div className="qm-band qm-band-chapter" style={{ background: fill ?? accent ?? data.chapterColor ?? "#1e293b", color: chipInk(fill ?? accent ?? data.chapterColor ?? "#1e293b") }} title={`Chapter: ${data.chapter} (click to change)`}>
+          <div
+            className="qm-band qm-band-chapter"
+            style={{
+              background: fill ?? accent ?? data.chapterColor ?? "#1e293b",
+              color: chipInk(fill ?? accent ?? data.chapterColor ?? "#1e293b"),
+            }}
+            title={`Chapter: ${data.chapter} (click to change)`}
+          >
             {data.chapter}
           </div>
         ) : data.orphanScene ? (
-          <div className="qm-band qm-band-orphan" title="An Orphan Scene: not in a chapter or a track yet. Place it when you know where it goes.">
+          <div
+            className="qm-band qm-band-orphan"
+            title="An Orphan Scene: not in a chapter or a track yet. Place it when you know where it goes."
+          >
             Orphan Scene
           </div>
         ) : null}
         <header className="qm-card-head">
           <span className="qm-card-label">{label}</span>
           <ColorButton color={data.color} onChange={(c) => ops.setColor(data.slot, c)} />
-          <StageControl status={data.status} onChange={(s) => ops.setStatus(data.slot, s)} hideWhenEmpty tour={tour ? "scene-status" : undefined} />
+          <StageControl
+            status={data.status}
+            onChange={(s) => ops.setStatus(data.slot, s)}
+            hideWhenEmpty
+            tour={tour ? "scene-status" : undefined}
+          />
           <span className="qm-grow" />
           <span className="qm-card-tools">
             {ops.duplicate ? (
-              <button type="button" className="qm-icon-button" title="Duplicate stack" aria-label="Duplicate stack" onClick={() => ops.duplicate!(data.slot)}>
+              <button
+                type="button"
+                className="qm-icon-button"
+                title="Duplicate stack"
+                aria-label="Duplicate stack"
+                onClick={() => ops.duplicate!(data.slot)}
+              >
                 <Icon name="duplicate" />
               </button>
             ) : null}
             <MoveButton data={data} />
             {ops.remove ? (
-              <button type="button" className="qm-icon-button" title="Delete from track" aria-label="Delete from track" onClick={() => ops.remove!(data.slot)}>
+              <button
+                type="button"
+                className="qm-icon-button"
+                title="Delete from track"
+                aria-label="Delete from track"
+                onClick={() => ops.remove!(data.slot)}
+              >
                 ✕
               </button>
             ) : null}
           </span>
         </header>
-        <GrowingTitle value={data.title} placeholder={titlePlaceholder(data.kind, data.stackCount, data.style)} onCommit={(t) => ops.setTitle(data.slot, t)} onOpen={open} />
+        <GrowingTitle
+          value={data.title}
+          placeholder={titlePlaceholder(data.kind, data.stackCount, data.style)}
+          onCommit={(t) => ops.setTitle(data.slot, t)}
+          onOpen={open}
+        />
         <div className="qm-card-notes">
           {!view.orphanLane ? (
             <button
@@ -487,7 +565,12 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         ) : null}
         <div className={`qm-card-stackbar ${expanded ? "qm-shown" : ""}`}>
           {data.stackCount > 1 && ops.openStack ? (
-            <button type="button" className="qm-text-button qm-stack-count" title={`See the ${data.stackCount} cards in this stack`} onClick={() => ops.openStack!(data.slot)}>
+            <button
+              type="button"
+              className="qm-text-button qm-stack-count"
+              title={`See the ${data.stackCount} cards in this stack`}
+              onClick={() => ops.openStack!(data.slot)}
+            >
               ▤ ×{data.stackCount}
             </button>
           ) : data.stackCount > 1 && ops.toggleExpand ? (
@@ -499,7 +582,12 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             View
           </button>
           {data.stackCount > 1 && ops.toggleExpand ? (
-            <button type="button" className="qm-text-button" title={expanded ? "Put the stack back" : "Lay the stack out along the track"} onClick={() => ops.toggleExpand!(data.slot)}>
+            <button
+              type="button"
+              className="qm-text-button"
+              title={expanded ? "Put the stack back" : "Lay the stack out along the track"}
+              onClick={() => ops.toggleExpand!(data.slot)}
+            >
               {expanded ? "Collapse" : "Expand"}
             </button>
           ) : null}
@@ -507,7 +595,12 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         {!view.compact || view.mini ? (
           <div className="qm-card-foot">
             {!research ? (
-              <button type="button" className="qm-text-button qm-research" title="Switch to Research mode, so it doesn't count toward your word goals" onClick={() => ops.setMode(data.slot, "research")}>
+              <button
+                type="button"
+                className="qm-text-button qm-research"
+                title="Switch to Research mode, so it doesn't count toward your word goals"
+                onClick={() => ops.setMode(data.slot, "research")}
+              >
                 <Icon name="search" /> Research
               </button>
             ) : null}

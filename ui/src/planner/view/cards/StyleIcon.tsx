@@ -6,7 +6,17 @@ import type { WritingStyle } from "../../model/board";
 
 /** The icon of a style, or of a research beat. */
 export function StyleIcon({ style }: { style: WritingStyle | "research" }) {
-  const common = { width: 15, height: 15, viewBox: "0 0 16 16", fill: "none", stroke: "currentColor", strokeWidth: 1.3, strokeLinecap: "round" as const, strokeLinejoin: "round" as const, "aria-hidden": true };
+  const common = {
+    width: 15,
+    height: 15,
+    viewBox: "0 0 16 16",
+    fill: "none",
+    stroke: "currentColor",
+    strokeWidth: 1.3,
+    strokeLinecap: "round" as const,
+    strokeLinejoin: "round" as const,
+    "aria-hidden": true,
+  };
   if (style === "research") {
     return (
       <svg {...common}>

@@ -2,7 +2,17 @@ import { describe, expect, it, vi } from "vitest";
 import { CardCache, normaliseSdtManual, setManualSwt, TECHNIQUE_BATCH, withSwt, type LibraryRequest } from "./cardCache";
 
 function technique(id: number) {
-  return { id, name: `Technique ${id}`, techniqueNumber: `T${id}`, categoryName: "Tension", lensColor: "#f59e0b", pacingDelta: "Static", cognitiveLoad: "High", powerSuspense: 4, definition: "" };
+  return {
+    id,
+    name: `Technique ${id}`,
+    techniqueNumber: `T${id}`,
+    categoryName: "Tension",
+    lensColor: "#f59e0b",
+    pacingDelta: "Static",
+    cognitiveLoad: "High",
+    powerSuspense: 4,
+    definition: "",
+  };
 }
 
 describe("fetching card summaries", () => {
@@ -68,7 +78,10 @@ describe("manual speed, demand and tension", () => {
   it.each([
     [null, {}],
     [[], {}],
-    [{ "": { s: "Static" }, u1: "x", u2: { s: 3, w: "Low", t: "5", card: { s: "Static", t: 2 } } }, { u2: { s: null, w: "Low", t: null, card: { s: "Static", w: null, t: 2 } } }],
+    [
+      { "": { s: "Static" }, u1: "x", u2: { s: 3, w: "Low", t: "5", card: { s: "Static", t: 2 } } },
+      { u2: { s: null, w: "Low", t: null, card: { s: "Static", w: null, t: 2 } } },
+    ],
   ])("the stored overrides %j read as %j", (value, expected) => {
     expect(normaliseSdtManual(value)).toEqual(expected);
   });

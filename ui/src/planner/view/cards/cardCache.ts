@@ -54,7 +54,11 @@ export function techniqueSummaryOf(raw: unknown): TechniqueSummary | null {
 /** A psychology card of the library as a summary under its board kind id; speed, demand and tension come from `derive`. */
 export function psychSummaryOf(
   raw: unknown,
-  derive: (card: Record<string, unknown>) => { s: number | null; w: number | null; t: number | null } = () => ({ s: null, w: null, t: null }),
+  derive: (card: Record<string, unknown>) => { s: number | null; w: number | null; t: number | null } = () => ({
+    s: null,
+    w: null,
+    t: null,
+  }),
 ): TechniqueSummary | null {
   if (!isPlainObject(raw)) return null;
   const id = raw.id;
@@ -228,7 +232,11 @@ export function withSwt<T extends SwtFields>(card: T, swt: Swt): T {
 }
 
 /** A placed card: a summary with the uid that stays with it (its own, else the given one, else a new one). */
-export function placeSummary(summary: TechniqueSummary & { uid?: unknown }, uid?: string | null, newId: () => string = () => crypto.randomUUID()): TechniqueSummary & { uid: string } {
+export function placeSummary(
+  summary: TechniqueSummary & { uid?: unknown },
+  uid?: string | null,
+  newId: () => string = () => crypto.randomUUID(),
+): TechniqueSummary & { uid: string } {
   const own = typeof summary.uid === "string" && summary.uid !== "" ? summary.uid : null;
   return { ...summary, uid: own ?? uid ?? newId() };
 }
@@ -250,7 +258,12 @@ export function freshCard(summary: TechniqueSummary, newId: () => string = () =>
  * override keeps the library values from an earlier override, else the
  * card's current ones, so clearing always goes back to the library's own.
  */
-export function setManualSwt(overrides: Readonly<Record<string, SwtOverride>>, uid: string, current: Swt, swt: Swt | null): { overrides: Record<string, SwtOverride>; values: Swt } {
+export function setManualSwt(
+  overrides: Readonly<Record<string, SwtOverride>>,
+  uid: string,
+  current: Swt,
+  swt: Swt | null,
+): { overrides: Record<string, SwtOverride>; values: Swt } {
   const next = { ...overrides };
   const kept = overrides[uid]?.card ?? current;
   if (swt === null) {

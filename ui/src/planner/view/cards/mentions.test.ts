@@ -18,8 +18,16 @@ describe("names a card mentions", () => {
     ["not inside another word", { synopsis: "Edith and Marathon." }, { chars: [], locations: [] }],
     ["not one the card already has", { synopsis: "Tomas and Ilse.", cardChars: ["Tomas"] }, { chars: ["Ilse"], locations: [] }],
     ["not one dismissed", { synopsis: "Tomas and Ilse.", dismissed: new Set(["Ilse"]) }, { chars: ["Tomas"], locations: [] }],
-    ["at most four", { synopsis: "Mara, Tomas, Ilse, Brother and Ed." }, { chars: ["Mara Holt", "Tomas", "Ilse", "Brother Anselm"], locations: [] }],
-    ["a name that starts with an article by its next word", { knownChars: ["The innkeeper"], synopsis: "The road, and the innkeeper's ledger." }, { chars: ["The innkeeper"], locations: [] }],
+    [
+      "at most four",
+      { synopsis: "Mara, Tomas, Ilse, Brother and Ed." },
+      { chars: ["Mara Holt", "Tomas", "Ilse", "Brother Anselm"], locations: [] },
+    ],
+    [
+      "a name that starts with an article by its next word",
+      { knownChars: ["The innkeeper"], synopsis: "The road, and the innkeeper's ledger." },
+      { chars: ["The innkeeper"], locations: [] },
+    ],
     ["…and not by the article", { knownChars: ["The innkeeper"], title: "The letter" }, { chars: [], locations: [] }],
     ["a place by its whole name", { synopsis: "They reach The inn at dusk." }, { chars: [], locations: ["The inn"] }],
     ["no place for a card that has one", { synopsis: "They reach The inn.", location: "Home" }, { chars: [], locations: [] }],

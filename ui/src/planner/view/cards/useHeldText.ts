@@ -8,7 +8,11 @@ import { useCallback, useEffect, useRef, useState } from "react";
 export const CARD_FIELD_DELAY_MS = 400;
 
 /** The held copy of a text, its setter, and `flush` to hand it over now. */
-export function useHeldText(outside: string, commit: (text: string) => void, delay = CARD_FIELD_DELAY_MS): [string, (t: string) => void, () => void] {
+export function useHeldText(
+  outside: string,
+  commit: (text: string) => void,
+  delay = CARD_FIELD_DELAY_MS,
+): [string, (t: string) => void, () => void] {
   const [text, setText] = useState(outside);
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const pending = useRef<string | null>(null);

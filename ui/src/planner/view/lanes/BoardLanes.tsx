@@ -86,7 +86,12 @@ function LaneAdders({ onAdd }: { onAdd: (fill: "blank" | "empty") => void }) {
           <span className="qm-add-hint">Ready to fill in</span>
         </span>
       </button>
-      <button type="button" className="qm-add-card qm-add-quiet" title="Add an empty cell, then drag any card type into it" onClick={() => onAdd("empty")}>
+      <button
+        type="button"
+        className="qm-add-card qm-add-quiet"
+        title="Add an empty cell, then drag any card type into it"
+        onClick={() => onAdd("empty")}
+      >
         <span className="qm-add-plus">□</span>
         <span className="qm-add-text">
           <span className="qm-add-title">Add Empty Cell</span>
@@ -113,7 +118,25 @@ function stackKey(board: Board, slot: number, j: number): string {
   return typeof uid === "string" && uid !== "" && uids.indexOf(uid) === j ? uid : `s${j}`;
 }
 
-function SlotCell({ board, slot, card, lane, ui, actions, first, extras }: { board: Board; slot: number; card: CardData; lane: Lane; ui: PlannerUi; actions: LaneActions; first: boolean; extras: LaneExtras }) {
+function SlotCell({
+  board,
+  slot,
+  card,
+  lane,
+  ui,
+  actions,
+  first,
+  extras,
+}: {
+  board: Board;
+  slot: number;
+  card: CardData;
+  lane: Lane;
+  ui: PlannerUi;
+  actions: LaneActions;
+  first: boolean;
+  extras: LaneExtras;
+}) {
   const view = cardViewOf(lane.height, lane.isOrphan);
   const label = slotLabel(slot);
   const selected = ui.currentSlot === slot;
@@ -123,7 +146,15 @@ function SlotCell({ board, slot, card, lane, ui, actions, first, extras }: { boa
   const over = dnd !== null && dnd.dnd.dragging && dnd.dnd.state.overSlot === slot;
   const own =
     card.kind === null ? (
-      <EmptySlot slot={slot} label={label} title={card.title} status={card.status} beatDesc={card.beatDesc} selected={selected} onFill={actions.fillSlot} />
+      <EmptySlot
+        slot={slot}
+        label={label}
+        title={card.title}
+        status={card.status}
+        beatDesc={card.beatDesc}
+        selected={selected}
+        onFill={actions.fillSlot}
+      />
     ) : (
       <SceneCard data={card} view={view} label={label} selected={selected} expanded={expanded} tour={first} />
     );
@@ -131,7 +162,17 @@ function SlotCell({ board, slot, card, lane, ui, actions, first, extras }: { boa
   const stacked =
     expanded && Array.isArray(stack)
       ? stack.map((_, j) => (
-          <StackedCell key={stackKey(board, slot, j)} board={board} slot={slot} pos={j} actions={actions} controller={extras.controller} lane={dnd ?? undefined} chapterNames={extras.chapterNames} colorOf={extras.colorOf} />
+          <StackedCell
+            key={stackKey(board, slot, j)}
+            board={board}
+            slot={slot}
+            pos={j}
+            actions={actions}
+            controller={extras.controller}
+            lane={dnd ?? undefined}
+            chapterNames={extras.chapterNames}
+            colorOf={extras.colorOf}
+          />
         ))
       : null;
   if (!dnd) {
@@ -142,11 +183,22 @@ function SlotCell({ board, slot, card, lane, ui, actions, first, extras }: { boa
       </>
     );
   }
-  const classes = ["qm-slot-target", over ? "is-drop-over" : "", extras.highlight === slot ? "is-shown" : "", source && "slotIndex" in source && source.slotIndex === slot && source.source !== "stack" ? "is-drag-source" : ""];
+  const classes = [
+    "qm-slot-target",
+    over ? "is-drop-over" : "",
+    extras.highlight === slot ? "is-shown" : "",
+    source && "slotIndex" in source && source.slotIndex === slot && source.source !== "stack" ? "is-drag-source" : "",
+  ];
   return (
     <div className="qm-slot-dnd">
       {gapOffered(source, slot) ? <GapTarget lane={dnd} gap={slot} /> : null}
-      <div className={classes.filter(Boolean).join(" ")} data-drop-slot={slot} onMouseDownCapture={keepFieldsSelectable} {...dnd.dnd.slotTargetProps(slot)} {...dnd.dnd.sourceProps(dnd.slotSource(slot))}>
+      <div
+        className={classes.filter(Boolean).join(" ")}
+        data-drop-slot={slot}
+        onMouseDownCapture={keepFieldsSelectable}
+        {...dnd.dnd.slotTargetProps(slot)}
+        {...dnd.dnd.sourceProps(dnd.slotSource(slot))}
+      >
         {own}
       </div>
       {stacked}
@@ -160,7 +212,15 @@ function LaneRow({ children, empty }: { children: ReactNode; empty?: boolean }) 
 
 const ESTIMATE: Record<CardHeight, number> = { full: 440, mini: 320, compact: 190 };
 
-function slotItems(board: Board, slots: readonly number[], cards: readonly CardData[], lane: Lane, ui: PlannerUi, actions: LaneActions, extras: LaneExtras): RowItem[] {
+function slotItems(
+  board: Board,
+  slots: readonly number[],
+  cards: readonly CardData[],
+  lane: Lane,
+  ui: PlannerUi,
+  actions: LaneActions,
+  extras: LaneExtras,
+): RowItem[] {
   return slots.map((slot) => {
     const stack = board.slotStacks?.[slot];
     const laidOut = ui.expandedSlots.includes(slot) && cards[slot]?.kind !== null && Array.isArray(stack) ? stack.length : 0;
@@ -172,7 +232,9 @@ function slotItems(board: Board, slots: readonly number[], cards: readonly CardD
       width: CELL_PX * (1 + laidOut) + (run > 0 ? run + 12 : 0),
       render: () => (
         <>
-          {markers && extras.lane && extras.controller ? <MarkerRun items={here} position={slot} lane={extras.lane} controller={extras.controller} markers={markers} /> : null}
+          {markers && extras.lane && extras.controller ? (
+            <MarkerRun items={here} position={slot} lane={extras.lane} controller={extras.controller} markers={markers} />
+          ) : null}
           <SlotCell board={board} slot={slot} card={cards[slot]} lane={lane} ui={ui} actions={actions} first={slot === 0} extras={extras} />
         </>
       ),
@@ -189,7 +251,27 @@ function LaneEnd({ lane, lastLane, extras }: { lane: Lane; lastLane: boolean; ex
   return <MarkerRun items={items} position={after} lane={extras.lane} controller={controller} markers={markers} />;
 }
 
-function TrackLane({ board, lane, cards, ui, actions, firstLane, lastLane, initiallyNear, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; firstLane: boolean; lastLane: boolean; initiallyNear: boolean; extras: LaneExtras }) {
+function TrackLane({
+  board,
+  lane,
+  cards,
+  ui,
+  actions,
+  firstLane,
+  lastLane,
+  initiallyNear,
+  extras,
+}: {
+  board: Board;
+  lane: Lane;
+  cards: readonly CardData[];
+  ui: PlannerUi;
+  actions: LaneActions;
+  firstLane: boolean;
+  lastLane: boolean;
+  initiallyNear: boolean;
+  extras: LaneExtras;
+}) {
   const { style, inherited } = trackStyleOf(board, lane.title);
   const titled = lane.title !== null;
   return (
@@ -227,7 +309,21 @@ function TrackLane({ board, lane, cards, ui, actions, firstLane, lastLane, initi
   );
 }
 
-function OrphanLane({ board, lane, cards, ui, actions, extras }: { board: Board; lane: Lane; cards: readonly CardData[]; ui: PlannerUi; actions: LaneActions; extras: LaneExtras }) {
+function OrphanLane({
+  board,
+  lane,
+  cards,
+  ui,
+  actions,
+  extras,
+}: {
+  board: Board;
+  lane: Lane;
+  cards: readonly CardData[];
+  ui: PlannerUi;
+  actions: LaneActions;
+  extras: LaneExtras;
+}) {
   const [text, setText] = useState("");
   const slots = lane.slots.filter((s) => passesOrphanSearch(board, s, { text }));
   const hasCards = lane.slots.some((s) => board.slotIds[s] !== null && board.slotIds[s] !== undefined);
@@ -271,7 +367,18 @@ function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLane
     <div className="qm-lanes">
       {orphan ? <OrphanLane board={board} lane={orphan} cards={cards} ui={ui} actions={actions} extras={extras} /> : null}
       {tracks.map((lane, i) => (
-        <TrackLane key={`${lane.key}-${lane.title ?? ""}`} board={board} lane={lane} cards={cards} ui={ui} actions={actions} firstLane={i === 0} lastLane={i === tracks.length - 1} initiallyNear={i < 3} extras={extras} />
+        <TrackLane
+          key={`${lane.key}-${lane.title ?? ""}`}
+          board={board}
+          lane={lane}
+          cards={cards}
+          ui={ui}
+          actions={actions}
+          firstLane={i === 0}
+          lastLane={i === tracks.length - 1}
+          initiallyNear={i < 3}
+          extras={extras}
+        />
       ))}
       {tracks.length === 0 && !orphan ? (
         <LaneRow empty>
@@ -318,7 +425,10 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
     return () => clearTimeout(t);
   }, [highlight]);
   // A viewer whose slot lost its card (undone, or cleared elsewhere) has nothing to show.
-  const viewerSlot = viewer !== null && viewer < board.slotIds.length && board.slotIds[viewer] !== null && board.slotIds[viewer] !== undefined ? viewer : null;
+  const viewerSlot =
+    viewer !== null && viewer < board.slotIds.length && board.slotIds[viewer] !== null && board.slotIds[viewer] !== undefined
+      ? viewer
+      : null;
   const openStack = useCallback((slot: number) => setViewer(slot), []);
   const withStacks: CardHost = useMemo(() => ({ ...host, ops: { ...host.ops, openStack } }), [host, openStack]);
   const closeViewer = useCallback(() => setViewer(null), []);
@@ -352,7 +462,14 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
   // A popover whose marker went away (removed or undone) closes rather than restyle another.
   const atMenu = menu ? board.storyMarkers?.[menu.ref.index] : undefined;
   const menuMarker = atMenu && (typeof atMenu.id === "string" && atMenu.id !== "" ? atMenu.id : null) === menu?.ref.id ? atMenu : undefined;
-  const extras: LaneExtras = { lane, highlight, chapterNames: host.lists.chapterNames, colorOf: host.lists.chapterColor, controller, markers };
+  const extras: LaneExtras = {
+    lane,
+    highlight,
+    chapterNames: host.lists.chapterNames,
+    colorOf: host.lists.chapterColor,
+    controller,
+    markers,
+  };
   return (
     <CardHostContext.Provider value={withStacks}>
       <BoardLanesView {...props} extras={extras} />

@@ -46,7 +46,17 @@ function names(v: unknown): string[] {
 /** The display record of a kind the library has not answered for yet. */
 export function unknownKind(kind: unknown): TechniqueSummary {
   const id = typeof kind === "number" ? kind : -1;
-  return { id, name: "Card", techniqueNumber: "", categoryName: "", lensColor: null, pacingDelta: null, cognitiveLoad: null, powerSuspense: null, definition: "" };
+  return {
+    id,
+    name: "Card",
+    techniqueNumber: "",
+    categoryName: "",
+    lensColor: null,
+    pacingDelta: null,
+    cognitiveLoad: null,
+    powerSuspense: null,
+    definition: "",
+  };
 }
 
 /** One card of a laid-out stack. */
@@ -65,7 +75,9 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
   const tech = { ...summary, uid };
   const side = lane?.dnd.stackSide;
   const dropSide = side && side.slot === slot && side.stack === pos ? side.side : null;
-  const dragProps = lane ? { ...lane.dnd.sourceProps(lane.stackSource(slot, pos)), ...lane.dnd.stackCardTargetProps(slot, pos) } : undefined;
+  const dragProps = lane
+    ? { ...lane.dnd.sourceProps(lane.stackSource(slot, pos)), ...lane.dnd.stackCardTargetProps(slot, pos) }
+    : undefined;
   const set = (field: Parameters<typeof setStackField>[1], value: unknown) => controller?.setStackField(slot, pos, field, value);
   const words = entryOf(board, "stackWordCounts", slot, pos);
 
@@ -139,10 +151,22 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
         )}
       </div>
       <div className="qm-stacked-insert">
-        <button type="button" className="qm-text-button" title="Insert beat before" aria-label="Add new beat" onClick={() => actions.insertInStack(slot, pos)}>
+        <button
+          type="button"
+          className="qm-text-button"
+          title="Insert beat before"
+          aria-label="Add new beat"
+          onClick={() => actions.insertInStack(slot, pos)}
+        >
           ↖ Add new beat
         </button>
-        <button type="button" className="qm-text-button" title="Insert beat after" aria-label="Add new beat" onClick={() => actions.insertInStack(slot, pos + 1)}>
+        <button
+          type="button"
+          className="qm-text-button"
+          title="Insert beat after"
+          aria-label="Add new beat"
+          onClick={() => actions.insertInStack(slot, pos + 1)}
+        >
           ↗ Add new beat
         </button>
       </div>

@@ -43,7 +43,18 @@ function LabelEditor({ initial, onDone }: { initial: string; onDone: (label: str
       finish();
     }
   };
-  return <input ref={input} className="qm-story-marker-input" aria-label="Marker label" defaultValue={initial} onKeyDown={onKeyDown} onBlur={finish} onMouseDown={(e) => e.stopPropagation()} onDoubleClick={(e) => e.stopPropagation()} />;
+  return (
+    <input
+      ref={input}
+      className="qm-story-marker-input"
+      aria-label="Marker label"
+      defaultValue={initial}
+      onKeyDown={onKeyDown}
+      onBlur={finish}
+      onMouseDown={(e) => e.stopPropagation()}
+      onDoubleClick={(e) => e.stopPropagation()}
+    />
+  );
 }
 
 /** Props of `StoryMarkerChip`. */
@@ -71,7 +82,12 @@ export function StoryMarkerChip({ item, lane, controller, editing, dark, onMenu 
       className={`qm-story-marker${faint ? " is-faint" : ""}${dragging ? " is-dragging" : ""}${editing ? " is-editing" : ""}`}
       data-marker-id={item.id ?? undefined}
       // A faint marker keeps a bar of its full colour down its edge.
-      style={{ background: look.background, border: look.border, color: look.color, boxShadow: faint && typeof item.marker.color === "string" ? `inset 3px 0 0 ${item.marker.color}` : undefined }}
+      style={{
+        background: look.background,
+        border: look.border,
+        color: look.color,
+        boxShadow: faint && typeof item.marker.color === "string" ? `inset 3px 0 0 ${item.marker.color}` : undefined,
+      }}
       title={text}
       onDoubleClick={() => controller.editMarker(markerEditKey(item))}
       onContextMenu={(e) => {
@@ -90,7 +106,14 @@ export function StoryMarkerChip({ item, lane, controller, editing, dark, onMenu 
           }}
         />
       ) : (
-        <button type="button" className="qm-story-marker-remove" title="Remove marker" aria-label="Remove marker" draggable={false} onClick={() => controller.removeMarker(ref)}>
+        <button
+          type="button"
+          className="qm-story-marker-remove"
+          title="Remove marker"
+          aria-label="Remove marker"
+          draggable={false}
+          onClick={() => controller.removeMarker(ref)}
+        >
           ×
         </button>
       )}
@@ -116,13 +139,33 @@ export interface LaneMarkers {
 }
 
 /** The markers that stand at one place of a lane, then the drop strip for that place while a marker is on the move. */
-export function MarkerRun({ items, position, lane, controller, markers }: { items: readonly LaneMarker[]; position: number | null; lane: LaneDnd; controller: PlannerController; markers: LaneMarkers }) {
+export function MarkerRun({
+  items,
+  position,
+  lane,
+  controller,
+  markers,
+}: {
+  items: readonly LaneMarker[];
+  position: number | null;
+  lane: LaneDnd;
+  controller: PlannerController;
+  markers: LaneMarkers;
+}) {
   const strip = markers.placing && position !== null;
   if (items.length === 0 && !strip) return null;
   return (
     <div className="qm-marker-run">
       {items.map((item) => (
-        <StoryMarkerChip key={item.id ?? `@${item.index}`} item={item} lane={lane} controller={controller} editing={markers.editing === markerEditKey(item)} dark={markers.dark} onMenu={markers.onMenu} />
+        <StoryMarkerChip
+          key={item.id ?? `@${item.index}`}
+          item={item}
+          lane={lane}
+          controller={controller}
+          editing={markers.editing === markerEditKey(item)}
+          dark={markers.dark}
+          onMenu={markers.onMenu}
+        />
       ))}
       {strip ? <MarkerDropStrip lane={lane} position={position} /> : null}
     </div>

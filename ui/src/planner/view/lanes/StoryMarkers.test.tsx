@@ -14,7 +14,11 @@ beforeEach(() => localStorage.clear());
 function fire(el: Element | null, type: string, init: EventInit & { clientX?: number; clientY?: number } = {}) {
   if (!el) throw new Error(`nothing to fire ${type} on`);
   act(() => {
-    el.dispatchEvent(type === "contextmenu" ? new MouseEvent(type, { bubbles: true, cancelable: true, ...init }) : new Event(type, { bubbles: true, cancelable: true, ...init }));
+    el.dispatchEvent(
+      type === "contextmenu"
+        ? new MouseEvent(type, { bubbles: true, cancelable: true, ...init })
+        : new Event(type, { bubbles: true, cancelable: true, ...init }),
+    );
   });
 }
 
@@ -30,7 +34,9 @@ const input = () => t.host.querySelector(".qm-story-marker-input") as HTMLInputE
 /** The marker ids and slot labels of each lane's row, in drawing order. */
 function rowOrder(): string[][] {
   return [...t.host.querySelectorAll(".qm-lane:not(.qm-lane-orphan) .qm-lane-row")].map((row) =>
-    [...row.querySelectorAll("[data-marker-id], [data-drop-slot]")].map((el) => (el as HTMLElement).dataset.markerId ?? `s${(el as HTMLElement).dataset.dropSlot}`),
+    [...row.querySelectorAll("[data-marker-id], [data-drop-slot]")].map(
+      (el) => (el as HTMLElement).dataset.markerId ?? `s${(el as HTMLElement).dataset.dropSlot}`,
+    ),
   );
 }
 
@@ -83,7 +89,10 @@ describe("story markers in the lanes", () => {
   });
 
   it("the hover button removes the marker after an undo snapshot", () => {
-    const { board, pushUndo } = mount(TWO_TRACKS, [{ id: "m1", position: 1 }, { id: "m2", position: 2 }]);
+    const { board, pushUndo } = mount(TWO_TRACKS, [
+      { id: "m1", position: 1 },
+      { id: "m2", position: 2 },
+    ]);
     act(() => (chip("m1")?.querySelector('[aria-label="Remove marker"]') as HTMLButtonElement).click());
     expect(board().storyMarkers).toEqual([{ id: "m2", position: 2 }]);
     expect(pushUndo).toHaveBeenCalledTimes(1);
@@ -96,7 +105,11 @@ describe("story markers in the lanes", () => {
     expect(t.host.querySelectorAll("[data-marker-strip]").length).toBe(0);
     await stripsOpen();
     // One before every slot and one after each lane's last slot.
-    expect([...t.host.querySelectorAll(".qm-lane:not(.qm-lane-orphan) [data-marker-strip]")].map((s) => Number((s as HTMLElement).dataset.markerStrip))).toEqual([0, 1, 2, 3, 3, 4, 5]);
+    expect(
+      [...t.host.querySelectorAll(".qm-lane:not(.qm-lane-orphan) [data-marker-strip]")].map((s) =>
+        Number((s as HTMLElement).dataset.markerStrip),
+      ),
+    ).toEqual([0, 1, 2, 3, 3, 4, 5]);
     const strip = () => t.host.querySelector('[data-marker-strip="4"]');
     fire(strip(), "dragenter");
     fire(strip(), "dragover");
@@ -126,7 +139,8 @@ describe("story markers in the lanes", () => {
 
 describe("the starter bar", () => {
   const openBar = () => act(() => (t.host.querySelector(".qm-tb-starter") as HTMLButtonElement).click());
-  const button = (label: string) => [...t.host.querySelectorAll(".qm-starter button")].find((b) => b.textContent === label) as HTMLButtonElement;
+  const button = (label: string) =>
+    [...t.host.querySelectorAll(".qm-starter button")].find((b) => b.textContent === label) as HTMLButtonElement;
 
   it("shows only while toggled on, with the pages this version lacks disabled", () => {
     mount(TWO_TRACKS);

@@ -38,7 +38,17 @@ export function showsStyleLabel(title: string): boolean {
   return title.length <= 18;
 }
 
-function StyleMenu({ style, inherited, title, onChange }: { style: WritingStyle; inherited: boolean; title: string; onChange: (s: WritingStyle | null) => void }) {
+function StyleMenu({
+  style,
+  inherited,
+  title,
+  onChange,
+}: {
+  style: WritingStyle;
+  inherited: boolean;
+  title: string;
+  onChange: (s: WritingStyle | null) => void;
+}) {
   const [open, setOpen] = useState(false);
   const ref = useRef<HTMLSpanElement>(null);
   const close = useCallback(() => setOpen(false), []);
@@ -85,7 +95,8 @@ function StyleMenu({ style, inherited, title, onChange }: { style: WritingStyle;
 
 /** A track's header. */
 export function TrackHeader(props: TrackHeaderProps) {
-  const { title, isCollapsed, isActive, isOrphan, style, styleInherited, onActivate, onToggle, onTitleChange, onRemove, onStyleChange } = props;
+  const { title, isCollapsed, isActive, isOrphan, style, styleInherited, onActivate, onToggle, onTitleChange, onRemove, onStyleChange } =
+    props;
   const shown = isOrphan ? "Orphan Scenes" : (title ?? "Track 1");
   const [editing, setEditing] = useState(false);
   const [text, setText] = useState(shown);
@@ -118,7 +129,14 @@ export function TrackHeader(props: TrackHeaderProps) {
         }}
       >
         <svg width="12" height="12" viewBox="0 0 12 12" aria-hidden="true">
-          <path d={isCollapsed ? "M4 2.5 7.5 6 4 9.5" : "M2.5 4 6 7.5 9.5 4"} fill="none" stroke="currentColor" strokeWidth="1.5" strokeLinecap="round" strokeLinejoin="round" />
+          <path
+            d={isCollapsed ? "M4 2.5 7.5 6 4 9.5" : "M2.5 4 6 7.5 9.5 4"}
+            fill="none"
+            stroke="currentColor"
+            strokeWidth="1.5"
+            strokeLinecap="round"
+            strokeLinejoin="round"
+          />
         </svg>
       </button>
       {editing ? (
@@ -158,7 +176,9 @@ export function TrackHeader(props: TrackHeaderProps) {
       <span className="qm-track-count">{props.cards > 0 ? `${props.cards} ${props.cards === 1 ? "card" : "cards"}` : ""}</span>
       <span className="qm-hover-label">{isCollapsed ? "Expand" : "Collapse"}</span>
       <span className="qm-grow" />
-      {!isOrphan && title !== null && onStyleChange ? <StyleMenu style={style} inherited={styleInherited} title={title} onChange={onStyleChange} /> : null}
+      {!isOrphan && title !== null && onStyleChange ? (
+        <StyleMenu style={style} inherited={styleInherited} title={title} onChange={onStyleChange} />
+      ) : null}
       {!props.hideRemove && !isOrphan && title !== null && onRemove ? (
         <button
           type="button"

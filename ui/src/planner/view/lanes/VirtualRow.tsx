@@ -93,7 +93,14 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   };
 
   if (!near) {
-    return <div ref={attachRow} className="qm-lane-row qm-lane-row-far" style={{ height: height.current ?? estimateHeight }} aria-hidden="true" />;
+    return (
+      <div
+        ref={attachRow}
+        className="qm-lane-row qm-lane-row-far"
+        style={{ height: height.current ?? estimateHeight }}
+        aria-hidden="true"
+      />
+    );
   }
   const win = laneWindow(
     items.map((i) => i.width),

@@ -30,7 +30,6 @@ export interface LaneDnd {
   pending: PendingQuestion | null;
 }
 
-
 function placed(kind: unknown, uid: unknown): PlacedCard | null {
   if (typeof kind !== "number" || typeof uid !== "string" || uid === "") return null;
   const summary = pageCardCache.get(kind);

@@ -16,15 +16,16 @@ describe("normaliseContainerRegistry", () => {
       "unsafe namespaces and malformed bindings",
       {
         owners: { "../x": "/h/a.qlmr", ok: 5, "ns-2": "" },
-        byPath: { "/h/b.qlmr": { id: "a/b", from: "a" }, "/h/c.qlmr": { id: "ns-3" }, "/h/d.qlmr": null, "/h/e.qlmr": { id: "ns-4", from: "bad/id" } },
+        byPath: {
+          "/h/b.qlmr": { id: "a/b", from: "a" },
+          "/h/c.qlmr": { id: "ns-3" },
+          "/h/d.qlmr": null,
+          "/h/e.qlmr": { id: "ns-4", from: "bad/id" },
+        },
       },
       { owners: {}, byPath: { "/h/e.qlmr": { id: "ns-4", from: "bad/id" } } },
     ],
-    [
-      "an enormous from",
-      { byPath: { "/h/a.qlmr": { id: "ns-1", from: "x".repeat(5000) } } },
-      { owners: {}, byPath: {} },
-    ],
+    ["an enormous from", { byPath: { "/h/a.qlmr": { id: "ns-1", from: "x".repeat(5000) } } }, { owners: {}, byPath: {} }],
   ])("%s", (_what, file, expected) => {
     expect(containerRegistryJson(normaliseContainerRegistry(file))).toEqual(expected);
   });
@@ -40,11 +41,20 @@ describe("normaliseContainerRegistry", () => {
 
 describe("movePathInRegistry", () => {
   it.each([
-    ["the owned namespace and the binding move", "/h/a.qlmr", "/h/b.qlmr", true, { owners: { n1: "/h/b.qlmr", n2: "/h/c.qlmr" }, byPath: { "/h/b.qlmr": { id: "n1", from: "n1" } } }],
+    [
+      "the owned namespace and the binding move",
+      "/h/a.qlmr",
+      "/h/b.qlmr",
+      true,
+      { owners: { n1: "/h/b.qlmr", n2: "/h/c.qlmr" }, byPath: { "/h/b.qlmr": { id: "n1", from: "n1" } } },
+    ],
     ["an unknown path changes nothing", "/h/x.qlmr", "/h/y.qlmr", false, null],
     ["the same path changes nothing", "/h/a.qlmr", "/h/a.qlmr", false, null],
   ])("%s", (_what, from, to, changed, after) => {
-    const registry = normaliseContainerRegistry({ owners: { n1: "/h/a.qlmr", n2: "/h/c.qlmr" }, byPath: { "/h/a.qlmr": { id: "n1", from: "n1" } } });
+    const registry = normaliseContainerRegistry({
+      owners: { n1: "/h/a.qlmr", n2: "/h/c.qlmr" },
+      byPath: { "/h/a.qlmr": { id: "n1", from: "n1" } },
+    });
     const before = containerRegistryJson(registry);
     expect(movePathInRegistry(registry, from, to)).toBe(changed);
     expect(containerRegistryJson(registry)).toEqual(after ?? before);

@@ -49,7 +49,10 @@ export function normaliseContainerRegistry(value: unknown): ContainerRegistry {
 }
 
 /** The registry in its file's JSON form. */
-export function containerRegistryJson(registry: ContainerRegistry): { owners: Record<string, string>; byPath: Record<string, PathBinding> } {
+export function containerRegistryJson(registry: ContainerRegistry): {
+  owners: Record<string, string>;
+  byPath: Record<string, PathBinding>;
+} {
   return { owners: Object.fromEntries(registry.owners), byPath: Object.fromEntries(registry.byPath) };
 }
 

@@ -65,10 +65,13 @@ const UNSAFE = ["", "a/b", "..", "../../etc/passwd", "a\u0000b", "x".repeat(129)
 describe("refused ids", () => {
   const builders: [string, (id: string) => unknown][] = [
     ...Object.entries(projectKeys).map(([name, f]) => [`projectKeys.${name}`, f] as [string, (id: string) => unknown]),
-    ...Object.entries(boardKeys).flatMap(([name, f]) => [
-      [`boardKeys.${name} (namespace)`, (id: string) => f(id, B)],
-      [`boardKeys.${name} (board)`, (id: string) => f(NS, id)],
-    ] as [string, (id: string) => unknown][]),
+    ...Object.entries(boardKeys).flatMap(
+      ([name, f]) =>
+        [
+          [`boardKeys.${name} (namespace)`, (id: string) => f(id, B)],
+          [`boardKeys.${name} (board)`, (id: string) => f(NS, id)],
+        ] as [string, (id: string) => unknown][],
+    ),
     ...Object.entries(legacyBoardKeys).map(([name, f]) => [`legacyBoardKeys.${name}`, f] as [string, (id: string) => unknown]),
     ["beatVersionsKeys.file (namespace)", (id) => beatVersionsKeys.file(id, "beat")],
     ["beatVersionsKeys.file (beat)", (id) => beatVersionsKeys.file(NS, id)],

@@ -84,8 +84,7 @@ export const legacyBoardKeys: Record<BoardFileName, (boardId: string) => Project
 
 /** Keys of one beat's kept versions, by namespace and beat id. */
 export const beatVersionsKeys = {
-  file: (ns: string, beatId: string): ProjectKey =>
-    isSafeId(ns) && isSafeId(beatId) ? `qm-beat-snaps-v1-${ns}-${beatId}.json` : null,
+  file: (ns: string, beatId: string): ProjectKey => (isSafeId(ns) && isSafeId(beatId) ? `qm-beat-snaps-v1-${ns}-${beatId}.json` : null),
   ls: (ns: string, beatId: string): ProjectKey => (isSafeId(ns) && isSafeId(beatId) ? `qr:snapv2:${ns}:${beatId}` : null),
 } as const;
 

@@ -29,7 +29,14 @@ describe("otherProjectKeys", () => {
       "with no project, takes every per-project key",
       "",
       [],
-      ["qm-char-profiles-v1-nsA", "qm-char-profiles-v1-nsB", "qm-slotphotos-v1-nsB-b9", "qm-slotphotos-v1-nsZ-b1", "pp_v1_nsB", "history_v1_nsB_b9"],
+      [
+        "qm-char-profiles-v1-nsA",
+        "qm-char-profiles-v1-nsB",
+        "qm-slotphotos-v1-nsB-b9",
+        "qm-slotphotos-v1-nsZ-b1",
+        "pp_v1_nsB",
+        "history_v1_nsB_b9",
+      ],
     ],
     [
       "a board id protects keys of any namespace that mention it",
@@ -41,7 +48,14 @@ describe("otherProjectKeys", () => {
       "an unsafe namespace protects nothing",
       "../",
       [],
-      ["qm-char-profiles-v1-nsA", "qm-char-profiles-v1-nsB", "qm-slotphotos-v1-nsB-b9", "qm-slotphotos-v1-nsZ-b1", "pp_v1_nsB", "history_v1_nsB_b9"],
+      [
+        "qm-char-profiles-v1-nsA",
+        "qm-char-profiles-v1-nsB",
+        "qm-slotphotos-v1-nsB-b9",
+        "qm-slotphotos-v1-nsZ-b1",
+        "pp_v1_nsB",
+        "history_v1_nsB_b9",
+      ],
     ],
     [
       "an empty board id does not protect everything",

@@ -8,7 +8,7 @@ describe("notes that need no sanitiser", () => {
     '<span data-beat-id="3f1c-a9" style="display:none"></span><p>It began.</p>',
     "<p>One &amp; two&nbsp;&lt;three&gt;</p><p><em>Quiet</em> <strong>loud</strong><br></p>",
     '<p class="s-slug">INT. INN - NIGHT</p><p class="s-dial">Who knocks?</p>',
-    '<h2>Part Two</h2><ul><li>one</li></ul><blockquote>said</blockquote><hr>',
+    "<h2>Part Two</h2><ul><li>one</li></ul><blockquote>said</blockquote><hr>",
     '<span class="beat-marker bm-clue" data-marker-type="clue" data-marker-id="m-1">x</span>',
   ])("passes %j, which the sanitiser leaves as it is", (html) => {
     expect(isCleanNoteMarkup(html)).toBe(true);

@@ -347,20 +347,23 @@ describe("autosave", () => {
   it.each([
     [true, 10, 1],
     [false, 10, 0],
-  ])("with autosave %s every %i minutes, edits a second apart are saved %i time(s) when the interval runs out", async (enabled, intervalMin, expected) => {
-    world.setAutosave({ enabled, intervalMin });
-    await openFixture();
-    session.start();
-    const start = Date.now();
-    while (Date.now() - start < intervalMin * 60_000 - 2_000) {
-      edit(String(Date.now()));
-      await vi.advanceTimersByTimeAsync(1_000);
-    }
-    expect(writes()).toBe(0);
-    edit("last");
-    await vi.advanceTimersByTimeAsync(2_500);
-    expect(writes()).toBe(expected);
-  });
+  ])(
+    "with autosave %s every %i minutes, edits a second apart are saved %i time(s) when the interval runs out",
+    async (enabled, intervalMin, expected) => {
+      world.setAutosave({ enabled, intervalMin });
+      await openFixture();
+      session.start();
+      const start = Date.now();
+      while (Date.now() - start < intervalMin * 60_000 - 2_000) {
+        edit(String(Date.now()));
+        await vi.advanceTimersByTimeAsync(1_000);
+      }
+      expect(writes()).toBe(0);
+      edit("last");
+      await vi.advanceTimersByTimeAsync(2_500);
+      expect(writes()).toBe(expected);
+    },
+  );
 });
 
 describe("Save As", () => {
@@ -374,7 +377,9 @@ describe("Save As", () => {
     expect(savedRecord("/home/u/Copy.qlmr").containerId).toBe(s.namespace);
     expect(s.currentPath).toBe("/home/u/Copy.qlmr");
     expect(s.unsaved).toBe(false);
-    expect(world.calls.filter((c) => c.op === "backup" && (c.detail as { tag?: string }).tag === "opened").map((c) => c.path)).toEqual([PATH]);
+    expect(world.calls.filter((c) => c.op === "backup" && (c.detail as { tag?: string }).tag === "opened").map((c) => c.path)).toEqual([
+      PATH,
+    ]);
     expect((world.appData.get("qm-recent-files-v1.json") as { path: string }[])[0].path).toBe("/home/u/Copy.qlmr");
   });
 
@@ -427,7 +432,11 @@ describe("change on disk", () => {
     expect(writes()).toBe(0);
     expect(world.files.get(PATH)!.text).toBe(arrived);
     const dialog = session.getState().dialog;
-    expect(dialog?.kind === "arrival" && dialog.arrival).toMatchObject({ mode: "while-open", filename: "Novel.qlmr", arrived: { savedAt: "2024-04-30T08:00:00.000Z", bytes: arrived.length } });
+    expect(dialog?.kind === "arrival" && dialog.arrival).toMatchObject({
+      mode: "while-open",
+      filename: "Novel.qlmr",
+      arrived: { savedAt: "2024-04-30T08:00:00.000Z", bytes: arrived.length },
+    });
     session.dismissDialog();
     expect(session.getState().autosavePaused).toBe(true);
     await vi.advanceTimersByTimeAsync(10_000);

@@ -96,7 +96,14 @@ export function createFakeWorld() {
         calls.push({ op: "backup", path: source, detail: options });
         const content = options.content ?? files.get(source)?.text;
         if (content === undefined) return false;
-        backups.unshift({ path: `/data/Backups/${backups.length}.qlmr`, ts: clockMs, tag: options.tag ?? null, label: null, bytes: content.length, content });
+        backups.unshift({
+          path: `/data/Backups/${backups.length}.qlmr`,
+          ts: clockMs,
+          tag: options.tag ?? null,
+          label: null,
+          bytes: content.length,
+          content,
+        });
         return true;
       },
       listBackups: async () => backups.map(({ content: _c, ...e }) => e),

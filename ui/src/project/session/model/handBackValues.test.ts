@@ -18,7 +18,11 @@ describe("normaliseWritingFont", () => {
     ["a body size too large", { bodySize: 30 }, { bodySize: 20, h1Size: 24, lineHeight: 1.6, bodyFont: "Georgia, serif" }],
     ["sizes too small", { bodySize: 2, h1Size: 2, h2Size: 2, lineHeight: 0.5 }, { bodySize: 12, h1Size: 16, h2Size: 14, lineHeight: 1.3 }],
     ["sizes too large", { h1Size: 99, h2Size: 99, lineHeight: 9 }, { h1Size: 36, h2Size: 28, lineHeight: 2.2 }],
-    ["a font not in the list", { bodyFont: "Comic Sans", h1Font: "Inter, system-ui, sans-serif" }, { bodyFont: "Georgia, serif", h1Font: "Inter, system-ui, sans-serif" }],
+    [
+      "a font not in the list",
+      { bodyFont: "Comic Sans", h1Font: "Inter, system-ui, sans-serif" },
+      { bodyFont: "Georgia, serif", h1Font: "Inter, system-ui, sans-serif" },
+    ],
     ["sizes that are not numbers", { bodySize: "18", lineHeight: Number.NaN }, { bodySize: 16, lineHeight: 1.6 }],
   ])("takes the settings for %s", (_name, value, expected) => {
     expect(normaliseWritingFont(value, DEFAULTS)).toMatchObject(expected);

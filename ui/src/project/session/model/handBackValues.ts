@@ -8,12 +8,37 @@ import { isPlainObject } from "../../../kit/json";
 import { CONTRIBUTED_KEY_DEFAULTS, type ContributedKey, type WritingFont } from "../../record";
 
 const OBJECT_KEYS: readonly ContributedKey[] = [
-  "charProfiles", "charNotes", "locationProfiles", "charColors", "cmmState", "charRelTree", "charPhotos", "beatVersions",
-  "storyDays", "sdtManual", "locationMap", "charBios", "charFacts", "charBackstory", "charOrder", "lineSheet",
+  "charProfiles",
+  "charNotes",
+  "locationProfiles",
+  "charColors",
+  "cmmState",
+  "charRelTree",
+  "charPhotos",
+  "beatVersions",
+  "storyDays",
+  "sdtManual",
+  "locationMap",
+  "charBios",
+  "charFacts",
+  "charBackstory",
+  "charOrder",
+  "lineSheet",
 ];
 const LIST_KEYS: readonly ContributedKey[] = [
-  "storyQuestions", "plantPayoffs", "objects", "customTemplates", "storyDateZones", "arcGroups", "knowledgeItems",
-  "extraChars", "extraLocations", "transit", "trackOrder", "exportSnapshots", "savedViews",
+  "storyQuestions",
+  "plantPayoffs",
+  "objects",
+  "customTemplates",
+  "storyDateZones",
+  "arcGroups",
+  "knowledgeItems",
+  "extraChars",
+  "extraLocations",
+  "transit",
+  "trackOrder",
+  "exportSnapshots",
+  "savedViews",
 ];
 
 /** The names of a list that are texts; anything else gives an empty list. */

@@ -127,7 +127,7 @@ export class ProjectLoader {
       // The older draft lists go back where the record builder reads them, unless the drafts' owner takes them.
       if (!s.owners.isOwned("beatVersions")) this.restoreLegacySnapshots(record.beatSnapshots);
       s.chapterActMap = isPlainObject(record.chapterActMap)
-        ? Object.fromEntries(Object.entries(record.chapterActMap).filter(([, v]) => typeof v === "string")) as Record<string, string>
+        ? (Object.fromEntries(Object.entries(record.chapterActMap).filter(([, v]) => typeof v === "string")) as Record<string, string>)
         : {};
       s.writingFont = normaliseWritingFont(record.writingFont, s.deps.settings.writingFontDefaults());
       s.sharedCopy = isPlainObject(record.sharedCopy) ? (record.sharedCopy as unknown as SharedCopyStamp) : null;

@@ -33,7 +33,13 @@ describe("localiseProjectRefs", () => {
   });
 
   it("re-expresses scene references of characters and locations for the active board", () => {
-    const entry = { text: "Scar", sceneRefs: [1, 0], sceneRefUids: ["u1", "v0"], sceneRefStacks: [null, null], sceneRefBoardIds: ["b1", "b2"] };
+    const entry = {
+      text: "Scar",
+      sceneRefs: [1, 0],
+      sceneRefUids: ["u1", "v0"],
+      sceneRefStacks: [null, null],
+      sceneRefBoardIds: ["b1", "b2"],
+    };
     const out = localiseProjectRefs({ charFacts: { Ann: [entry] }, locationProfiles: { Inn: { entries: [entry] } } }, "b1", "b1", index);
     const fact = (out.charFacts as Record<string, Record<string, unknown>[]>).Ann[0];
     expect(fact.sceneRefUids).toEqual(["u1"]);

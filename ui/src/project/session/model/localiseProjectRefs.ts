@@ -5,7 +5,20 @@
 // else to the first board; their anchors and slot-numbered notes take the
 // uid of the card at that slot.
 
-import { ARC_KINDS, ARC_ANCHOR_FIELDS, localiseArc, localiseRefs, mapProfileEntries, switchArcBoard, switchRefsBoard, type ArcItem, type ArcKind, type ProfileEntry, type ProfileMaps, type UidIndex } from "../../../planner/model";
+import {
+  ARC_KINDS,
+  ARC_ANCHOR_FIELDS,
+  localiseArc,
+  localiseRefs,
+  mapProfileEntries,
+  switchArcBoard,
+  switchRefsBoard,
+  type ArcItem,
+  type ArcKind,
+  type ProfileEntry,
+  type ProfileMaps,
+  type UidIndex,
+} from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 
 /** The record keys of the three arc lists, by kind. */
@@ -103,7 +116,13 @@ export function localiseProjectRefs(
 
 /** The reference keys that hold anchors relative to the active board. */
 export const BOARD_RELATIVE_KEYS = [
-  "storyQuestions", "plantPayoffs", "knowledgeItems", "charProfiles", "charFacts", "charBackstory", "locationProfiles",
+  "storyQuestions",
+  "plantPayoffs",
+  "knowledgeItems",
+  "charProfiles",
+  "charFacts",
+  "charBackstory",
+  "locationProfiles",
 ] as const;
 
 /** The page-form values of the board-relative keys given, re-expressed after the active board changed. */

@@ -2,13 +2,7 @@
 // its version member. The format number is never compared; a file is taken
 // by its shape.
 
-import {
-  MAX_PROJECT_TEXT,
-  NOT_A_PROJECT,
-  boardWithoutCards,
-  notABoard,
-  tooLargeMessage,
-} from "./sessionTexts";
+import { MAX_PROJECT_TEXT, NOT_A_PROJECT, boardWithoutCards, notABoard, tooLargeMessage } from "./sessionTexts";
 import { isPlainObject } from "../../../kit/json";
 
 /** What the gate made of a text. */

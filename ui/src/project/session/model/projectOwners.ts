@@ -70,7 +70,10 @@ export class ProjectOwners {
     };
   }
 
-  private withDefaults(keys: readonly ContributedKey[], values: Partial<Record<ContributedKey, unknown>>): Partial<Record<ContributedKey, unknown>> {
+  private withDefaults(
+    keys: readonly ContributedKey[],
+    values: Partial<Record<ContributedKey, unknown>>,
+  ): Partial<Record<ContributedKey, unknown>> {
     const out: Partial<Record<ContributedKey, unknown>> = {};
     for (const key of keys) out[key] = values[key] !== undefined ? values[key] : CONTRIBUTED_KEY_DEFAULTS[key]();
     return out;
@@ -129,7 +132,11 @@ export class ProjectOwners {
     const held = new Map(this.held);
     const list: ProjectKeyContributor[] = this.owners.map((o) => ({ owner: o.owner, keys: o.keys, read: () => o.read() }));
     if (held.size > 0) {
-      list.push({ owner: "held keys", keys: [...held.keys()], read: () => Object.fromEntries(held) as Partial<Record<ContributedKey, unknown>> });
+      list.push({
+        owner: "held keys",
+        keys: [...held.keys()],
+        read: () => Object.fromEntries(held) as Partial<Record<ContributedKey, unknown>>,
+      });
     }
     return list;
   }

@@ -26,7 +26,10 @@ export interface RecentSummary {
 /** Words of a note: tags and character entities count as spaces; a note that is not a text has none. */
 export function noteWords(note: unknown): number {
   if (typeof note !== "string") return 0;
-  const text = note.replace(/<[^>]*>/g, " ").replace(/&[^\s;&]{1,8};/g, " ").trim();
+  const text = note
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&[^\s;&]{1,8};/g, " ")
+    .trim();
   return text === "" ? 0 : text.split(/\s+/).length;
 }
 
@@ -67,8 +70,15 @@ function bookOf(board: Row): RecentBook {
   }
   const history = isPlainObject(board.wordHistory) ? (board.wordHistory as Record<string, number>) : {};
   const cover = board.coverThumb;
-  const thumb = isPlainObject(cover) && typeof cover.src === "string" && typeof cover.key === "string" ? { src: cover.src, key: cover.key } : null;
-  return { board: board.id as string, name: typeof board.name === "string" ? board.name : "", words, lastChange: lastChangeDate(history), thumb };
+  const thumb =
+    isPlainObject(cover) && typeof cover.src === "string" && typeof cover.key === "string" ? { src: cover.src, key: cover.key } : null;
+  return {
+    board: board.id as string,
+    name: typeof board.name === "string" ? board.name : "",
+    words,
+    lastChange: lastChangeDate(history),
+    thumb,
+  };
 }
 
 /** The summary of a record, or undefined when it has no boards. */

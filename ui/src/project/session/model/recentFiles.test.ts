@@ -1,6 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { projectSummary, noteWords } from "./projectSummary";
-import { RECENT_FILES_FILE, RecentFiles, normaliseRecentFiles, recentMenuEntries, rememberedList, type RecentFileEntry } from "./recentFiles";
+import {
+  RECENT_FILES_FILE,
+  RecentFiles,
+  normaliseRecentFiles,
+  recentMenuEntries,
+  rememberedList,
+  type RecentFileEntry,
+} from "./recentFiles";
 
 const entry = (path: string, name = path.split("/").pop() as string): RecentFileEntry => ({ path, name, savedAt: "" });
 
@@ -75,7 +82,13 @@ describe("the summary of a project", () => {
       scenes: 4,
       words: 1 + 5 + 1 + 2 + 1 + 1,
       books: [
-        { board: "b1", name: "Book One", words: 1 + 5 + 1 + 1, lastChange: "2024-01-02", thumb: { src: "data:image/webp;base64,AA", key: "k" } },
+        {
+          board: "b1",
+          name: "Book One",
+          words: 1 + 5 + 1 + 1,
+          lastChange: "2024-01-02",
+          thumb: { src: "data:image/webp;base64,AA", key: "k" },
+        },
         { board: "b3", name: "", words: 0, lastChange: null, thumb: null },
       ],
     });

@@ -187,7 +187,12 @@ export class SaveFlow {
       const oldNs = s.namespace;
       const boards = s.store.freshest();
       const boardIds = boards.planners.map((b) => b.id);
-      const newNs = await s.deps.namespaces.newNamespaceFor(oldNs, boardIds, bridge.desktop ? picked.path : null, beatIdsOf(boards.planners, s.deps.beatIdOf));
+      const newNs = await s.deps.namespaces.newNamespaceFor(
+        oldNs,
+        boardIds,
+        bridge.desktop ? picked.path : null,
+        beatIdsOf(boards.planners, s.deps.beatIdOf),
+      );
       if (epoch !== s.epoch) return false;
       this.switchNamespace(newNs);
       // A project whose only board is still called "Board" takes the file's name.

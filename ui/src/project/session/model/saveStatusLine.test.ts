@@ -17,6 +17,8 @@ describe("the save status line", () => {
   });
 
   it("says Autosaved after an autosave", () => {
-    expect(saveStatusLine({ currentPath: "/n.qlmr", status: { kind: "saved", at, how: "auto" }, flash: "saved", autosaveEnabled: true })?.text).toBe("Autosaved 09:05");
+    expect(
+      saveStatusLine({ currentPath: "/n.qlmr", status: { kind: "saved", at, how: "auto" }, flash: "saved", autosaveEnabled: true })?.text,
+    ).toBe("Autosaved 09:05");
   });
 });

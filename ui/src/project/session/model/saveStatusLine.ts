@@ -2,14 +2,7 @@
 // goes: while saving, after a failure until the next success, and for a
 // moment after a success or a change of the autosave setting.
 
-import {
-  STATUS_AUTOSAVED,
-  STATUS_AUTOSAVE_OFF,
-  STATUS_AUTOSAVE_ON,
-  STATUS_FAILED,
-  STATUS_SAVED,
-  STATUS_SAVING,
-} from "./sessionTexts";
+import { STATUS_AUTOSAVED, STATUS_AUTOSAVE_OFF, STATUS_AUTOSAVE_ON, STATUS_FAILED, STATUS_SAVED, STATUS_SAVING } from "./sessionTexts";
 import type { SaveStatus } from "../contract";
 
 /** How long the line stays after a success or a setting change. */

@@ -99,10 +99,14 @@ describe(`a project of ${BOARDS} boards × ${SLOTS} slots, ${WORDS.toLocaleStrin
     await session.loadFromText(text, "Large.qlmr", PATH);
   });
 
-  bench("open a file whose every note goes through the sanitiser (jsdom's parser)", async () => {
-    const { session } = freshSession();
-    await session.loadFromText(foreignText, "Large.qlmr", PATH);
-  }, { iterations: 3 });
+  bench(
+    "open a file whose every note goes through the sanitiser (jsdom's parser)",
+    async () => {
+      const { session } = freshSession();
+      await session.loadFromText(foreignText, "Large.qlmr", PATH);
+    },
+    { iterations: 3 },
+  );
 
   const ready = freshSession();
   let loaded = false;

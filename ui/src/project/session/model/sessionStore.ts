@@ -83,10 +83,11 @@ export class SessionStore {
       emit: (event, detail) => bridge.emit(event, detail),
       now: () => this.clock.now(),
       newId: this.newId,
-      setTimer: (fn, ms) => this.clock.setTimeout(() => {
-        fn();
-        this.publish();
-      }, ms),
+      setTimer: (fn, ms) =>
+        this.clock.setTimeout(() => {
+          fn();
+          this.publish();
+        }, ms),
       clearTimer: (h) => this.clock.clearTimeout(h),
       onError: (err) => this.log(`Board switch failed: ${String(err)}`),
     });

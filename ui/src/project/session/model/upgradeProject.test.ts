@@ -34,7 +34,7 @@ describe("upgradeProject", () => {
   });
 
   it.each([
-    ["a script", '<p>Ok</p><script>window.x = 1</script>', "<p>Ok</p>"],
+    ["a script", "<p>Ok</p><script>window.x = 1</script>", "<p>Ok</p>"],
     ["an event attribute", '<p onclick="steal()">Ok</p>', "<p>Ok</p>"],
     ["a remote image", '<p>Ok<img src="http://127.0.0.1:9/x.png" onerror="steal()"></p>', "<p>Ok</p>"],
     ["a script link", '<p><a href="javascript:steal()">link</a></p>', "<p><a>link</a></p>"],
@@ -48,7 +48,10 @@ describe("upgradeProject", () => {
   });
 
   it("leaves plain-text and empty notes as they are", () => {
-    const { boards } = upgrade({ version: 2, planners: [{ id: "b1", name: "N", slotIds: [-1, -1, null], notes: ["a < b? no: 1 > 0", "", null] }] });
+    const { boards } = upgrade({
+      version: 2,
+      planners: [{ id: "b1", name: "N", slotIds: [-1, -1, null], notes: ["a < b? no: 1 > 0", "", null] }],
+    });
     expect(boards[0].notes).toEqual(["a < b? no: 1 > 0", "", null]);
   });
 
@@ -57,7 +60,9 @@ describe("upgradeProject", () => {
     const { boards } = upgrade(
       {
         version: 2,
-        planners: [{ id: "b1", name: "N", slotIds: [-1, -1, -1, -1], chapterTitles: ["One", "Orphan Scenes", "Two", "Orphan Scenes", "Five"] }],
+        planners: [
+          { id: "b1", name: "N", slotIds: [-1, -1, -1, -1], chapterTitles: ["One", "Orphan Scenes", "Two", "Orphan Scenes", "Five"] },
+        ],
       },
       log,
     );
@@ -66,7 +71,10 @@ describe("upgradeProject", () => {
   });
 
   it("gives every placed card a uid", () => {
-    const { boards } = upgrade({ version: 2, planners: [{ id: "b1", name: "N", slotIds: [-1, null, -2], slotStacks: [[-1, -1], null, null] }] });
+    const { boards } = upgrade({
+      version: 2,
+      planners: [{ id: "b1", name: "N", slotIds: [-1, null, -2], slotStacks: [[-1, -1], null, null] }],
+    });
     const b = boards[0] as Board;
     expect(b.slotUids?.[0]).toBeTruthy();
     expect(b.slotUids?.[1]).toBeNull();
@@ -78,8 +86,16 @@ describe("upgradeProject", () => {
 describe("upgradeQuickNote", () => {
   it.each([
     ["a pinned note", { slotIndex: 2 }, { slotIndex: 2, stackPos: null, cardUid: null, boardId: "b1", plannerIds: ["b1"] }],
-    ["a pinned note with its own board", { slotIndex: 0, boardId: "b9", cardUid: "u" }, { slotIndex: 0, stackPos: null, cardUid: "u", boardId: "b9" }],
-    ["a loose note", { stackPos: 1, cardUid: "u", boardId: "b9" }, { slotIndex: null, stackPos: null, cardUid: null, boardId: null, plannerIds: ["b1"] }],
+    [
+      "a pinned note with its own board",
+      { slotIndex: 0, boardId: "b9", cardUid: "u" },
+      { slotIndex: 0, stackPos: null, cardUid: "u", boardId: "b9" },
+    ],
+    [
+      "a loose note",
+      { stackPos: 1, cardUid: "u", boardId: "b9" },
+      { slotIndex: null, stackPos: null, cardUid: null, boardId: null, plannerIds: ["b1"] },
+    ],
     ["a stem", { stem: "line", action: "fix", plannerIds: [] }, { plannerIds: null, action: null }],
     ["a note listed on boards", { plannerIds: ["b2"] }, { plannerIds: ["b2"] }],
   ])("places %s", (_name, note, expected) => {

@@ -67,7 +67,9 @@ export function upgradeBoard(board: Board, raw: unknown, options: UpgradeOptions
   if (isPlainObject(raw)) {
     const repaired = repairChapterTitles(raw.chapterTitles, slotCount(board));
     if ((repaired.orphansCleared > 0 || repaired.cut > 0) && options.log) {
-      options.log(`Track titles of "${board.name}" repaired: ${repaired.orphansCleared} repeated "Orphan Scenes" cleared, ${repaired.cut} past the last slot cut.`);
+      options.log(
+        `Track titles of "${board.name}" repaired: ${repaired.orphansCleared} repeated "Orphan Scenes" cleared, ${repaired.cut} past the last slot cut.`,
+      );
     }
   }
   return mintMissingUids(out, options.newId ?? newUuid);

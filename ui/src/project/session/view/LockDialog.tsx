@@ -2,14 +2,7 @@
 // project's lock. No close button: the two choices are the only way out.
 
 import { Modal } from "../../../kit/Modal";
-import {
-  LOCK_CLOSE_LABEL,
-  LOCK_CLOSE_TEXT,
-  LOCK_SEPARATE_LABEL,
-  LOCK_SEPARATE_TEXT,
-  LOCK_TITLE,
-  lockText,
-} from "../model/sessionTexts";
+import { LOCK_CLOSE_LABEL, LOCK_CLOSE_TEXT, LOCK_SEPARATE_LABEL, LOCK_SEPARATE_TEXT, LOCK_TITLE, lockText } from "../model/sessionTexts";
 
 /** Props of `LockDialog`. */
 export interface LockDialogProps {

@@ -56,9 +56,7 @@ export function ProjectSessionLayer({ session }: { session: ProjectSessionApi })
         </div>
       ) : null}
       <SaveStatusLine line={state.statusLine} />
-      {dialog?.kind === "unsaved" ? (
-        <UnsavedChangesDialog mode={dialog.mode} onAnswer={(choice) => session.answerUnsaved(choice)} />
-      ) : null}
+      {dialog?.kind === "unsaved" ? <UnsavedChangesDialog mode={dialog.mode} onAnswer={(choice) => session.answerUnsaved(choice)} /> : null}
       {dialog?.kind === "arrival" ? (
         <ArrivalDialog
           arrival={dialog.arrival}

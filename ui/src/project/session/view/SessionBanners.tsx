@@ -1,14 +1,7 @@
 // The two banners of the open project: a file from before namespaces was
 // brought up to date, and autosave is paused after an outside change.
 
-import {
-  OK_LABEL,
-  PAUSED_RESUME,
-  PAUSED_TEXT,
-  PAUSED_TITLE,
-  PROJECT_UPDATED_TEXT,
-  PROJECT_UPDATED_TITLE,
-} from "../model/sessionTexts";
+import { OK_LABEL, PAUSED_RESUME, PAUSED_TEXT, PAUSED_TITLE, PROJECT_UPDATED_TEXT, PROJECT_UPDATED_TITLE } from "../model/sessionTexts";
 
 /** "Project updated." with its OK button. */
 export function ProjectUpdatedBanner({ onOk }: { onOk: () => void }) {

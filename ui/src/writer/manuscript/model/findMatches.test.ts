@@ -4,9 +4,24 @@ import { findIn, matchCountText, matchRanges, replaceAllIn, stepMatch } from "./
 
 describe("matchRanges", () => {
   it.each<[string, string, [number, number][]]>([
-    ["The the THE", "the", [[0, 3], [4, 7], [8, 11]]],
+    [
+      "The the THE",
+      "the",
+      [
+        [0, 3],
+        [4, 7],
+        [8, 11],
+      ],
+    ],
     ["a.b a*b", ".", [[1, 2]]],
-    ["(x) (x)", "(x)", [[0, 3], [4, 7]]],
+    [
+      "(x) (x)",
+      "(x)",
+      [
+        [0, 3],
+        [4, 7],
+      ],
+    ],
     ["abc", "", []],
   ])("of %j in %j", (text, query, want) => {
     expect(matchRanges(text, query)).toEqual(want);

@@ -32,8 +32,20 @@ describe("manuscriptChapters", () => {
   it("reads chapters in chapter order and each chapter in its slot order, stacked cards after their slot", () => {
     const shown = manuscriptChapters(board()).map((c) => [c.name, c.beats.map((b) => [b.id, b.title, b.povChar, b.synopsis])]);
     expect(shown).toEqual([
-      ["Two", [["b-Two-1", "Scene 2", "Ann", null], ["b-Two-1-s0", "Beat 1", "Bo", null]]],
-      ["One", [["b-One-2", "Storm", null, null], ["b-One-0", "Opening", null, "Syn"]]],
+      [
+        "Two",
+        [
+          ["b-Two-1", "Scene 2", "Ann", null],
+          ["b-Two-1-s0", "Beat 1", "Bo", null],
+        ],
+      ],
+      [
+        "One",
+        [
+          ["b-One-2", "Storm", null, null],
+          ["b-One-0", "Opening", null, "Syn"],
+        ],
+      ],
     ]);
   });
 

@@ -2,13 +2,7 @@
 // order, each chapter's cards in reading order, and what each beat needs to
 // be drawn, counted and written back.
 
-import {
-  chapterIndexOf,
-  chapterNames,
-  chapterSequence,
-  isSceneCard,
-  type Board,
-} from "../../../planner/model";
+import { chapterIndexOf, chapterNames, chapterSequence, isSceneCard, type Board } from "../../../planner/model";
 
 /** One beat of the Manuscript. */
 export interface ManuscriptBeat {
@@ -140,6 +134,9 @@ export function chapterLabels(board: Board): Map<string, string> {
 
 /** The words of editor content: every tag and every entity read as a space, then white-space-separated pieces. */
 export function beatWords(html: string): number {
-  const flat = html.replace(/<[^>]*>/g, " ").replace(/&(?:#\d+|#x[0-9a-f]+|\w+);/gi, " ").trim();
+  const flat = html
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&(?:#\d+|#x[0-9a-f]+|\w+);/gi, " ")
+    .trim();
   return flat === "" ? 0 : flat.split(/\s+/).length;
 }

@@ -65,7 +65,7 @@ describe("Markdown", () => {
 
   it("heads the file with the board, each chapter once and, when shown, each beat title", () => {
     expect(manuscriptMarkdown("Novel", beats.slice(0, 2), true)).toBe(
-      "# Novel\n\n## One & Only\n\n### The \"first\"\n\nLine one\n\nLine **two** & more\n\n---\n\n### Second\n\na\nb\n\n---\n",
+      '# Novel\n\n## One & Only\n\n### The "first"\n\nLine one\n\nLine **two** & more\n\n---\n\n### Second\n\na\nb\n\n---\n',
     );
     expect(manuscriptMarkdown("Novel", beats.slice(1, 2), false)).toBe("# Novel\n\n## One & Only\n\na\nb\n\n---\n");
   });

@@ -12,7 +12,8 @@ export interface ExportBeat {
 }
 
 // Characters XML 1.0 cannot carry at all (controls other than tab, line feed and carriage return, lone surrogates, U+FFFE/U+FFFF).
-const NOT_XML = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+const NOT_XML =
+  /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
 
 function xmlChars(s: string): string {
   return s.replace(/\r\n?/g, "\n").replace(NOT_XML, "");

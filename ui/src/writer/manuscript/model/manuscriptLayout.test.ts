@@ -49,15 +49,20 @@ describe("currentBeatIndex", () => {
 describe("readDocViewPrefs", () => {
   it.each([
     [{}, { mode: "review", annScope: "board", days: true, time: true }],
-    [{ "doc-view-mode": "edit", "doc-view-ann-scope": "all", "doc-view-days": "0", "doc-view-time": "0" }, { mode: "edit", annScope: "all", days: false, time: false }],
+    [
+      { "doc-view-mode": "edit", "doc-view-ann-scope": "all", "doc-view-days": "0", "doc-view-time": "0" },
+      { mode: "edit", annScope: "all", days: false, time: false },
+    ],
     [{ "doc-view-mode": "pages" }, { mode: "review", annScope: "board", days: true, time: true }],
   ])("from %j", (stored, want) => {
     expect(readDocViewPrefs((k) => (stored as Record<string, string>)[k] ?? null)).toEqual(want);
   });
 
   it("falls back to the defaults when storage cannot be read", () => {
-    expect(readDocViewPrefs(() => {
-      throw new Error("denied");
-    }).mode).toBe("review");
+    expect(
+      readDocViewPrefs(() => {
+        throw new Error("denied");
+      }).mode,
+    ).toBe("review");
   });
 });

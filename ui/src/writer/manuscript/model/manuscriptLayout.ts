@@ -42,12 +42,12 @@ const PANEL_WIDE = 555;
 export function sideWidths(width: number, showIndex: boolean, showPanel: boolean): SideWidths {
   let index = showIndex ? INDEX_WIDE : 0;
   let panel = showPanel ? PANEL_WIDE : 0;
-  const steps: [("index" | "panel"), number][] = [
+  const steps: ["index" | "panel", number][] = [
     ["panel", 360],
     ["index", 240],
     ["panel", 300],
   ];
-  const fit = (column: number, extra: [("index" | "panel"), number][]) => {
+  const fit = (column: number, extra: ["index" | "panel", number][]) => {
     for (const [which, floor] of [...steps, ...extra]) {
       const over = index + panel + column - width;
       if (over <= 0) return true;

@@ -50,7 +50,9 @@ describe("findBySnippet", () => {
 
 describe("locatePageBreaks", () => {
   it("places each later page of this beat at its first character, with its marks", () => {
-    const el = editor('<p class="s-char">ANN</p><p class="s-dial">We go now. Right now, before the tide turns.</p><p class="s-action">They run.</p>');
+    const el = editor(
+      '<p class="s-char">ANN</p><p class="s-dial">We go now. Right now, before the tide turns.</p><p class="s-action">They run.</p>',
+    );
     const starts: PageStart[] = [
       { key: "0:-1", offset: 0, snippet: "zzz", more: false, contd: false },
       { key: "4:-1", offset: 15, snippet: "right now, before the ti", more: true, contd: true },

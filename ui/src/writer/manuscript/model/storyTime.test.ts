@@ -51,7 +51,14 @@ describe("beatTimes", () => {
   });
 
   it("carries dates forward, backs the first beats with the first date, and marks beats within the hour as close", () => {
-    const times = beatTimes([{}, { date: "2024-05-01T09:00" }, {}, { date: "2024-05-01T09:40" }, { date: "2024-05-01T11:00" }, { date: "2024-05-02", tod: "night" }])!;
+    const times = beatTimes([
+      {},
+      { date: "2024-05-01T09:00" },
+      {},
+      { date: "2024-05-01T09:40" },
+      { date: "2024-05-01T11:00" },
+      { date: "2024-05-02", tod: "night" },
+    ])!;
     const nine = utcInstant(2024, 5, 1, 9);
     expect(times.map((t) => t.t === nine)).toEqual([true, true, true, false, false, false]);
     expect(times.map((t) => t.close)).toEqual([false, true, false, true, false, false]);
@@ -117,7 +124,11 @@ describe("ticks", () => {
   });
 
   it("counts years from before year 1", () => {
-    expect(ticksBetween(utcInstant(-12, 1, 1), utcInstant(12, 1, 1), step("10y")).map((t) => yearText(year(t)))).toEqual(["11 BC", "1 BC", "10"]);
+    expect(ticksBetween(utcInstant(-12, 1, 1), utcInstant(12, 1, 1), step("10y")).map((t) => yearText(year(t)))).toEqual([
+      "11 BC",
+      "1 BC",
+      "10",
+    ]);
   });
 
   it.each([
@@ -136,7 +147,12 @@ describe("ticks", () => {
 });
 
 describe("needleReadout", () => {
-  const times = beatTimes([{ date: "2024-05-01T09:00" }, { date: "2024-05-01T09:40" }, { date: "2024-05-09", tod: "dusk" }, { date: "2024-05-20" }])!;
+  const times = beatTimes([
+    { date: "2024-05-01T09:00" },
+    { date: "2024-05-01T09:40" },
+    { date: "2024-05-09", tod: "dusk" },
+    { date: "2024-05-20" },
+  ])!;
   it.each([
     [0, CLOSE_SPAN_MS, null, "09:00"],
     [2, WIDE_SPAN_MS, null, "DUSK"],

@@ -12,7 +12,15 @@ export interface TimeInfo {
 }
 
 /** The hour each time of day stands for. */
-export const TOD_HOURS: Readonly<Record<string, number>> = { dawn: 6, morning: 9, day: 12, afternoon: 15, dusk: 18, evening: 20, night: 23 };
+export const TOD_HOURS: Readonly<Record<string, number>> = {
+  dawn: 6,
+  morning: 9,
+  day: 12,
+  afternoon: 15,
+  dusk: 18,
+  evening: 20,
+  night: 23,
+};
 
 export const HOUR_MS = 3_600_000;
 export const DAY_MS = 86_400_000;
@@ -142,7 +150,13 @@ export const BOARD_TIMING: RulerTiming = { zoomOut: 40, zoomIn: 90, move: 60 };
 const BAND_TAU = 140;
 
 /** One frame of easing: each value moves towards its target; `done` once all are within their tolerances (then they sit on it). */
-export function stepView(view: RulerView, target: RulerView, dt: number, timing: RulerTiming, reducedMotion: boolean): { view: RulerView; done: boolean } {
+export function stepView(
+  view: RulerView,
+  target: RulerView,
+  dt: number,
+  timing: RulerTiming,
+  reducedMotion: boolean,
+): { view: RulerView; done: boolean } {
   if (reducedMotion) return { view: { ...target }, done: true };
   const d = Math.min(64, Math.max(0, dt));
   const ease = (tau: number) => 1 - Math.exp(-d / tau);

@@ -35,12 +35,19 @@ export function BeatIndex({ chapters, beats, words, current, width, labelOf, day
               const label = labelOf(b);
               return (
                 <Fragment key={b.id}>
-                  <button type="button" className={`qm-ms-index-beat${i === current ? " is-current" : ""}`} aria-current={i === current ? "true" : undefined} onClick={() => onBeat(b)}>
+                  <button
+                    type="button"
+                    className={`qm-ms-index-beat${i === current ? " is-current" : ""}`}
+                    aria-current={i === current ? "true" : undefined}
+                    onClick={() => onBeat(b)}
+                  >
                     <span className="qm-ms-index-label">{shortChapterLabel(label)}</span>
                     <span className="qm-ms-index-title">{b.title}</span>
                     <span className="qm-ms-index-words">{words[b.id] ?? 0}</span>
                   </button>
-                  {days && dayLabels[i] !== null && (i === 0 || dayLabels[i] !== dayLabels[i - 1]) && <span className="qm-ms-index-day">{dayLabels[i]}</span>}
+                  {days && dayLabels[i] !== null && (i === 0 || dayLabels[i] !== dayLabels[i - 1]) && (
+                    <span className="qm-ms-index-day">{dayLabels[i]}</span>
+                  )}
                   {i === current && b.stackIdx === null && b.synopsis && <p className="qm-ms-index-synopsis">{b.synopsis}</p>}
                 </Fragment>
               );

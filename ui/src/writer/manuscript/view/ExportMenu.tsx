@@ -25,7 +25,9 @@ export function ExportMenu({ open, onToggle, onClose, screenplay, onCompile, onC
           {onCompile && (
             <button type="button" role="menuitem" onClick={() => (onClose(), onCompile())}>
               <strong>Compile Manuscript…</strong>
-              <small>{screenplay ? "Final Draft, Fountain, Word or a print-ready PDF" : "Word, EPUB, plain text or a print-ready PDF"}</small>
+              <small>
+                {screenplay ? "Final Draft, Fountain, Word or a print-ready PDF" : "Word, EPUB, plain text or a print-ready PDF"}
+              </small>
             </button>
           )}
           {onCompileForReview && (

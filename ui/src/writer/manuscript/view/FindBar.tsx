@@ -32,7 +32,12 @@ export function FindBar({ find, editing }: FindBarProps) {
       <span className="qm-ms-find-count">{matches.searched !== null ? matchCountText(matches.current, matches.list.length) : ""}</span>
       {editing && (
         <>
-          <input aria-label="Replace with" placeholder="Replace with" value={replacement} onChange={(e) => setReplacement(e.target.value)} />
+          <input
+            aria-label="Replace with"
+            placeholder="Replace with"
+            value={replacement}
+            onChange={(e) => setReplacement(e.target.value)}
+          />
           <button type="button" disabled={matches.current < 0} onClick={replaceCurrent}>
             Replace
           </button>

@@ -35,7 +35,12 @@ export function FormatBar({ onFormat, typewriter, onTypewriter, editTools }: For
         ¶
       </button>
       <span>Writing mode:</span>
-      <button type="button" aria-pressed={typewriter} title="Typewriter mode keeps the active beat centred as you write" onClick={onTypewriter}>
+      <button
+        type="button"
+        aria-pressed={typewriter}
+        title="Typewriter mode keeps the active beat centred as you write"
+        onClick={onTypewriter}
+      >
         Typewriter
       </button>
       {editTools}

@@ -104,7 +104,8 @@ describe("ManuscriptView", () => {
     };
     act(() => type("RED"));
     const count = () => host.querySelector(".qm-ms-find-count")?.textContent;
-    const enter = (shiftKey = false) => act(() => void input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", shiftKey, bubbles: true })));
+    const enter = (shiftKey = false) =>
+      act(() => void input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", shiftKey, bubbles: true })));
     enter();
     expect(count()).toBe("1 of 3");
     enter();
@@ -127,8 +128,18 @@ describe("ManuscriptView", () => {
 
   it.each<[string, Partial<Board>, Partial<ManuscriptViewProps>, string]>([
     ["no chapters", { slotChapterTags: [null, null, null], chapterOrder: [] }, {}, "There are no chapters here yet."],
-    ["no chapters on a screenplay board", { slotChapterTags: [null, null, null], chapterOrder: [], writingStyle: "script" }, {}, "Nothing is written yet."],
-    ["every beat filtered out", {}, { passesFilter: () => false }, "No beats found. Add scene notes in Chapters to populate the manuscript."],
+    [
+      "no chapters on a screenplay board",
+      { slotChapterTags: [null, null, null], chapterOrder: [], writingStyle: "script" },
+      {},
+      "Nothing is written yet.",
+    ],
+    [
+      "every beat filtered out",
+      {},
+      { passesFilter: () => false },
+      "No beats found. Add scene notes in Chapters to populate the manuscript.",
+    ],
   ])("with %s says so and offers a way back", (_, change, props, text) => {
     const { onClose } = mount({ board: board(change), ...props });
     expect(host.textContent).toContain(text);

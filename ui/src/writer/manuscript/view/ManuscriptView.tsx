@@ -76,17 +76,14 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const labels = useMemo(() => chapterLabels(board), [board]);
   const hasChapters = chapterNames(board).length > 0;
 
-  const styleOf = useCallback(
-    (slot: number, stack: number | null): WritingStyle => {
-      const given = propsRef.current.beatStyleOf?.(slot, stack);
-      if (given) return given;
-      const b = boardRef.current;
-      const mode = stack === null ? (b.slotModes ?? [])[slot] : ((b.stackModes ?? [])[slot] ?? [])[stack];
-      const track = trackTitleAt(b, slot);
-      return resolveStyle(b.writingStyle ?? effectiveBoardStyle(b), track ? b.trackStyles?.[track] : null, mode);
-    },
-    [],
-  );
+  const styleOf = useCallback((slot: number, stack: number | null): WritingStyle => {
+    const given = propsRef.current.beatStyleOf?.(slot, stack);
+    if (given) return given;
+    const b = boardRef.current;
+    const mode = stack === null ? (b.slotModes ?? [])[slot] : ((b.stackModes ?? [])[slot] ?? [])[stack];
+    const track = trackTitleAt(b, slot);
+    return resolveStyle(b.writingStyle ?? effectiveBoardStyle(b), track ? b.trackStyles?.[track] : null, mode);
+  }, []);
 
   const isResearch = useCallback((slot: number, stack: number | null) => {
     const given = propsRef.current.isResearchOf?.(slot, stack);
@@ -99,7 +96,15 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const schedulePageBreaks = useRef<() => void>(() => {});
   const editors = useBeatEditors({ boardRef, propsRef, beats, styleOf, mode, typewriter, scroller, afterCommit: schedulePageBreaks });
   const { runtime, beatsRef, words, commitPending, commitAll, onInput, beatOfNode } = editors;
-  const { pagesRef, setMode, openBeatFromPages } = useModeSwitch({ mode, setModeState, runtime, beatsRef, scroller, commitPending, screenplay });
+  const { pagesRef, setMode, openBeatFromPages } = useModeSwitch({
+    mode,
+    setModeState,
+    runtime,
+    beatsRef,
+    scroller,
+    commitPending,
+    screenplay,
+  });
 
   // ---- closing ----------------------------------------------------------------
 
@@ -151,7 +156,10 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const pct = targetPercent(totalWords, props.targetWordCount);
   const dayLabels = useMemo(() => beats.map((b) => props.dayLabelOf?.(b.slotIdx, b.stackIdx) ?? null), [beats, props.dayLabelOf]);
   const hasDays = dayLabels.some((d) => d !== null);
-  const times = useMemo(() => (props.timeInfoOf ? beatTimes(beats.map((b) => props.timeInfoOf!(b.slotIdx, b.stackIdx))) : null), [beats, props.timeInfoOf]);
+  const times = useMemo(
+    () => (props.timeInfoOf ? beatTimes(beats.map((b) => props.timeInfoOf!(b.slotIdx, b.stackIdx))) : null),
+    [beats, props.timeInfoOf],
+  );
   const showRuler = timeOn && times !== null && mode !== "pages";
   const showPanel = !focus && !!props.sceneInfo;
   const showIndex = !focus;
@@ -179,7 +187,12 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const doExport = async (kind: "opml" | "md") => {
     setExportOpen(false);
     commitPending();
-    await exportManuscript(kind, board.name, beats.map((b) => ({ chapterName: b.chapterName, title: b.title, html: beatHtml(b) })), beatTitles);
+    await exportManuscript(
+      kind,
+      board.name,
+      beats.map((b) => ({ chapterName: b.chapterName, title: b.title, html: beatHtml(b) })),
+      beatTitles,
+    );
   };
 
   const format = (cmd: FormatCommand) => {
@@ -226,7 +239,13 @@ export function ManuscriptView(props: ManuscriptViewProps) {
             {pct !== null && (
               <>
                 {` · ${pct}%`}
-                <span className={`qm-ms-bar${pct >= 100 ? " is-done" : ""}`} role="progressbar" aria-valuenow={pct} aria-valuemin={0} aria-valuemax={100}>
+                <span
+                  className={`qm-ms-bar${pct >= 100 ? " is-done" : ""}`}
+                  role="progressbar"
+                  aria-valuenow={pct}
+                  aria-valuemin={0}
+                  aria-valuemax={100}
+                >
                   <span style={{ width: `${pct}%` }} />
                 </span>
               </>
@@ -235,7 +254,9 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           <span className="qm-ms-counts">{chaptersBeatsText(chapters.filter((c) => c.beats.length > 0).length, beats.length)}</span>
         </div>
         <ModeButtons mode={mode} hasPages={hasPages} screenplay={screenplay} onMode={(m) => void setMode(m)} />
-        {mode === "edit" && <FormatBar onFormat={format} typewriter={typewriter} onTypewriter={() => toggle("typewriter")} editTools={props.editTools} />}
+        {mode === "edit" && (
+          <FormatBar onFormat={format} typewriter={typewriter} onTypewriter={() => toggle("typewriter")} editTools={props.editTools} />
+        )}
         <div className="qm-ms-tools">
           <button type="button" aria-pressed={findOpen} onClick={() => setFindOpen(!findOpen)}>
             Find

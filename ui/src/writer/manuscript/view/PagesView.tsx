@@ -83,7 +83,14 @@ export function PagesView(props: PagesViewProps) {
   const view = pagesViewShown(props.script, props.pageView, frameWidth, (props.pageWidthIn ?? 6) * 96);
 
   const sendLayout = useCallback(() => {
-    post({ type: "layout", view, zoom: props.pageZoom, page: props.dark ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" } : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" } });
+    post({
+      type: "layout",
+      view,
+      zoom: props.pageZoom,
+      page: props.dark
+        ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" }
+        : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" },
+    });
   }, [post, view, props.pageZoom, props.dark]);
 
   const flushGoto = useCallback(() => {
@@ -125,7 +132,9 @@ export function PagesView(props: PagesViewProps) {
       const withTop = (p: unknown): Place | null => {
         if (!p || typeof p !== "object") return null;
         const q = p as Place;
-        return typeof q.key === "string" ? { key: q.key, offset: Number(q.offset) || 0, snippet: String(q.snippet ?? ""), y: (Number(q.y) || 0) + frameTop } : null;
+        return typeof q.key === "string"
+          ? { key: q.key, offset: Number(q.offset) || 0, snippet: String(q.snippet ?? ""), y: (Number(q.y) || 0) + frameTop }
+          : null;
       };
       switch (d.type) {
         case "ready":

@@ -103,7 +103,10 @@ export function StoryTimeRuler(props: StoryTimeRulerProps) {
         const spans = p.beats.map((b) => p.board!.spanOf(b.id));
         const prev = spans[cur];
         if (!(prev && line >= prev.start - 14 && line <= prev.start + prev.size + 14)) {
-          cur = lastAtOrBefore(spans.map((s) => (s ? s.start : Number.NEGATIVE_INFINITY)), line);
+          cur = lastAtOrBefore(
+            spans.map((s) => (s ? s.start : Number.NEGATIVE_INFINITY)),
+            line,
+          );
         }
         const span = spans[cur];
         const centre = span ? span.start + span.size / 2 - scroller.scrollLeft : width / 2;
@@ -289,7 +292,9 @@ export function StoryTimeRuler(props: StoryTimeRulerProps) {
         // Header: act, chapter and stage on the left while they fit; the day label on the right.
         const info = inf[cur];
         const chapter = slot ? p.chapterNoOf?.(slot.slot, slot.stack) : null;
-        const parts = [info?.act, chapter ? `Ch ${chapter}` : null, info?.stage].filter((x): x is string => typeof x === "string" && x !== "");
+        const parts = [info?.act, chapter ? `Ch ${chapter}` : null, info?.stage].filter(
+          (x): x is string => typeof x === "string" && x !== "",
+        );
         ctx.font = "600 10px system-ui, sans-serif";
         ctx.fillStyle = `rgba(${ink},0.55)`;
         let head = parts.join(" · ");

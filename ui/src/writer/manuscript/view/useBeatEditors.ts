@@ -41,17 +41,14 @@ export function useBeatEditors({ boardRef, propsRef, beats, styleOf, mode, typew
     for (const rt of runtime.current.values()) if (rt.el && rt.style === "script") applyContdCues(rt.el);
   }, []);
 
-  const commit = useCallback(
-    (id: string) => {
-      const rt = runtime.current.get(id);
-      if (!rt || !rt.el) return;
-      if (rt.timer) clearTimeout(rt.timer);
-      rt.timer = null;
-      const html = finalizeNoteHtml(removeEditorDecorations(rt.el.innerHTML), rt.beatId, rt.hadId);
-      if (html !== noteAt(boardRef.current, rt.slot, rt.stack)) propsRef.current.onNoteChange(rt.slot, rt.stack, html);
-    },
-    [],
-  );
+  const commit = useCallback((id: string) => {
+    const rt = runtime.current.get(id);
+    if (!rt || !rt.el) return;
+    if (rt.timer) clearTimeout(rt.timer);
+    rt.timer = null;
+    const html = finalizeNoteHtml(removeEditorDecorations(rt.el.innerHTML), rt.beatId, rt.hadId);
+    if (html !== noteAt(boardRef.current, rt.slot, rt.stack)) propsRef.current.onNoteChange(rt.slot, rt.stack, html);
+  }, []);
 
   const commitPending = useCallback(() => {
     for (const [id, rt] of runtime.current) if (rt.timer) commit(id);
@@ -176,7 +173,21 @@ export function useBeatEditors({ boardRef, propsRef, beats, styleOf, mode, typew
     return null;
   };
 
-  return { runtime, beatsRef, words, commit, commitPending, commitAll, recount, attach, onInput, onPaste, onBeatKeyDown, editors, beatOfNode };
+  return {
+    runtime,
+    beatsRef,
+    words,
+    commit,
+    commitPending,
+    commitAll,
+    recount,
+    attach,
+    onInput,
+    onPaste,
+    onBeatKeyDown,
+    editors,
+    beatOfNode,
+  };
 }
 
 /** The beat editors as the view's other parts use them. */

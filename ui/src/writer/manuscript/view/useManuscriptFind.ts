@@ -37,7 +37,11 @@ export function useManuscriptFind({ editors: beatEditors, mode, scroller }: Find
   const [findOpen, setFindOpen] = useState(false);
   const [query, setQuery] = useState("");
   const [replacement, setReplacement] = useState("");
-  const [matches, setMatches] = useState<{ list: TextMatch[]; current: number; searched: string | null }>({ list: [], current: -1, searched: null });
+  const [matches, setMatches] = useState<{ list: TextMatch[]; current: number; searched: string | null }>({
+    list: [],
+    current: -1,
+    searched: null,
+  });
   const findInputRef = useRef<HTMLInputElement>(null);
 
   const showMatch = useCallback(
@@ -113,7 +117,20 @@ export function useManuscriptFind({ editors: beatEditors, mode, scroller }: Find
 
   useEffect(() => () => clearFind(), [clearFind]);
 
-  return { findOpen, setFindOpen, query, setQuery, replacement, setReplacement, matches, findInputRef, runFind, clearFind, replaceCurrent, replaceEverywhere };
+  return {
+    findOpen,
+    setFindOpen,
+    query,
+    setQuery,
+    replacement,
+    setReplacement,
+    matches,
+    findInputRef,
+    runFind,
+    clearFind,
+    replaceCurrent,
+    replaceEverywhere,
+  };
 }
 
 /** The find bar's state and operations as the view and the bar use them. */

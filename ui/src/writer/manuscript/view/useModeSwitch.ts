@@ -50,7 +50,10 @@ export function useModeSwitch({ mode, setModeState, runtime, beatsRef, scroller,
       if (r.bottom <= top + 12) continue;
       const c = countedWalk([rt.el]);
       let i = 0;
-      const probe = (document as Document & { caretRangeFromPoint?: (x: number, y: number) => Range | null }).caretRangeFromPoint?.(r.left + 2, Math.max(r.top, top + 12) + 2);
+      const probe = (document as Document & { caretRangeFromPoint?: (x: number, y: number) => Range | null }).caretRangeFromPoint?.(
+        r.left + 2,
+        Math.max(r.top, top + 12) + 2,
+      );
       if (probe && rt.el.contains(probe.startContainer)) i = Math.max(0, countedIndexOf(c, probe.startContainer, probe.startOffset));
       return { key: beatKeyOf(rt.slot, rt.stack), offset: i, snippet: snippetAt(c.text, i), y: Math.max(r.top, top) };
     }
@@ -110,7 +113,11 @@ export function useModeSwitch({ mode, setModeState, runtime, beatsRef, scroller,
       if (!screenplay) remember("doc-view-mode", "edit");
       requestAnimationFrame(() => {
         if (place) gotoEditorPlace(place, true);
-        else gotoEditorPlace({ key: beatKeyOf(slot, stack), offset: 0, snippet: "", y: (scroller?.getBoundingClientRect().top ?? 0) + 24 }, true);
+        else
+          gotoEditorPlace(
+            { key: beatKeyOf(slot, stack), offset: 0, snippet: "", y: (scroller?.getBoundingClientRect().top ?? 0) + 24 },
+            true,
+          );
       });
     },
     [gotoEditorPlace, screenplay, scroller],

@@ -52,7 +52,12 @@ export function useScriptPageBreaks({ propsRef, screenplay, mode, runtime, beats
         r.setStart(spot.node, spot.offset);
         r.collapse(true);
         const rect = rectOf(r);
-        out.push({ id: `${id}-${spot.page}`, top: rect.top - host.top + rt.el.offsetTop, left: rect.left - host.left, ...breakLabels(spot) });
+        out.push({
+          id: `${id}-${spot.page}`,
+          top: rect.top - host.top + rt.el.offsetTop,
+          left: rect.left - host.left,
+          ...breakLabels(spot),
+        });
       }
     }
     setBreaks(out);

@@ -33,7 +33,13 @@ export function beatPlaces(boards: readonly Board[]): Map<string, BeatPlace> {
     for (let slot = 0; slot < notes.length; slot++) {
       const id = extractBeatId(notes[slot]);
       if (id && !out.has(id)) {
-        out.set(id, { boardId: board.id, slot, stack: null, title: textAt(board.titles, slot), liveStage: effectiveStage(textAt(board.statuses, slot)) });
+        out.set(id, {
+          boardId: board.id,
+          slot,
+          stack: null,
+          title: textAt(board.titles, slot),
+          liveStage: effectiveStage(textAt(board.statuses, slot)),
+        });
       }
     }
     const stackNotes = Array.isArray(board.stackNotes) ? board.stackNotes : [];

@@ -31,14 +31,39 @@ const MAX_LABEL_LENGTH = 200;
 export const TAKE_KIND_GROUPS: readonly { group: string; kinds: readonly string[] }[] = [
   {
     group: "Tone",
-    kinds: ["More romantic", "More tender", "Darker", "Lighter", "Funnier", "More tense", "More violent", "More restrained", "More melancholy", "More hopeful"],
+    kinds: [
+      "More romantic",
+      "More tender",
+      "Darker",
+      "Lighter",
+      "Funnier",
+      "More tense",
+      "More violent",
+      "More restrained",
+      "More melancholy",
+      "More hopeful",
+    ],
   },
-  { group: "Dialogue & action", kinds: ["Dialogue-heavy", "Less dialogue", "More action", "More interior", "More subtext", "More explicit"] },
+  {
+    group: "Dialogue & action",
+    kinds: ["Dialogue-heavy", "Less dialogue", "More action", "More interior", "More subtext", "More explicit"],
+  },
   { group: "Pace & length", kinds: ["Faster pace", "Slower pace", "Shorter", "Longer", "Tighter edit"] },
   { group: "Point of view", kinds: ["Different POV", "Other character leads", "Different setting", "Different time"] },
   {
     group: "Stakes & structure",
-    kinds: ["Higher stakes", "Lower stakes", "More conflict", "Different opening", "Different ending", "Stronger hook", "Cliffhanger", "A twist", "Reveal earlier", "Reveal later"],
+    kinds: [
+      "Higher stakes",
+      "Lower stakes",
+      "More conflict",
+      "Different opening",
+      "Different ending",
+      "Stronger hook",
+      "Cliffhanger",
+      "A twist",
+      "Reveal earlier",
+      "Reveal later",
+    ],
   },
   { group: "Prose", kinds: ["Plainer prose", "Richer prose", "More lyrical", "More description", "Experimental"] },
 ];

@@ -50,35 +50,50 @@ describe("mergeBeatVersions", () => {
       [d("draft2", 30, "<p>theirs</p>")],
       [t(5, "<p>x</p>")],
       "draft2",
-      [["Draft 2, from Ann's copy", null], ["take 5", null]],
+      [
+        ["Draft 2, from Ann's copy", null],
+        ["take 5", null],
+      ],
     ],
     [
       "a file draft of a stage this computer lacks comes in as a draft",
       [d("draft4", 40, "<p>four</p>")],
       [d("draft1", 10, "<p>one</p>")],
       "draft5",
-      [["Draft 4 · 1 Jan", "draft4"], ["Draft 1 · 1 Jan", "draft1"]],
+      [
+        ["Draft 4 · 1 Jan", "draft4"],
+        ["Draft 1 · 1 Jan", "draft1"],
+      ],
     ],
     [
       "a file draft equal to the kept draft of its stage is skipped",
       [d("draft1", 11, "<p>one</p>")],
       [d("draft1", 10, "<p>one</p>"), t(1, "<p>t</p>")],
       "draft2",
-      [["Draft 1 · 1 Jan", "draft1"], ["take 1", null]],
+      [
+        ["Draft 1 · 1 Jan", "draft1"],
+        ["take 1", null],
+      ],
     ],
     [
       "a file draft whose words already stand as a take is not added twice",
       [d("draft2", 21, "<p>theirs</p>")],
       [d("draft2", 20, "<p>mine</p>"), t(3, "<p>theirs</p>")],
       "draft3",
-      [["Draft 2 · 1 Jan", "draft2"], ["take 3", null]],
+      [
+        ["Draft 2 · 1 Jan", "draft2"],
+        ["take 3", null],
+      ],
     ],
     [
       "a file take comes in unless a take has its time and words",
       [t(7, "<p>new</p>"), t(3, "<p>old</p>")],
       [t(3, "<p>old</p>", { label: "renamed" })],
       "draft1",
-      [["take 7", null], ["renamed", null]],
+      [
+        ["take 7", null],
+        ["renamed", null],
+      ],
     ],
   ])("%s", (_, fileList, localList, live, want) => {
     expect(shape(mergeBeatVersions(fileList, localList, live, "Ann's copy", "mac"))).toEqual(want);
@@ -92,7 +107,13 @@ describe("mergeBeatVersions", () => {
 
   it("keeps ten takes but never drops a draft turned into a take", () => {
     const many = Array.from({ length: 10 }, (_, i) => t(100 + i, `<p>${i}</p>`));
-    const merged = mergeBeatVersions([d("draft2", 1, "<p>theirs</p>")], [d("draft2", 2, "<p>mine</p>"), ...many], "draft3", "the opened file", "mac");
+    const merged = mergeBeatVersions(
+      [d("draft2", 1, "<p>theirs</p>")],
+      [d("draft2", 2, "<p>mine</p>"), ...many],
+      "draft3",
+      "the opened file",
+      "mac",
+    );
     expect(merged.filter((v) => v.stage === undefined)).toHaveLength(10);
     expect(merged.some((v) => v.label === "Draft 2, from the opened file")).toBe(true);
     expect(merged.some((v) => v.ts === 100)).toBe(false);

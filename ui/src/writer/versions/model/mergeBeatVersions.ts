@@ -78,7 +78,10 @@ export function mergeBeatVersions(
     }
   }
 
-  const sorted = result.map((v, i) => ({ v, i })).sort((a, b) => b.v.ts - a.v.ts || a.i - b.i).map(({ v }) => v);
+  const sorted = result
+    .map((v, i) => ({ v, i }))
+    .sort((a, b) => b.v.ts - a.v.ts || a.i - b.i)
+    .map(({ v }) => v);
   // Automatic copies from elsewhere only fill the room this computer's own copies leave.
   let room = Math.max(0, MAX_AUTO_COPIES - local.filter(isAuto).length);
   const kept = sorted.filter((v) => {

@@ -43,16 +43,19 @@ export function missingDraftsNote(list: readonly BeatVersion[], live: string): s
 }
 
 /** The new-draft buttons, or the limit sentence when no stage is left. */
-export type NewDraftOffer =
-  | { kind: "offer"; stage: string; copyTitle: string; blankTitle: string }
-  | { kind: "limit"; text: string };
+export type NewDraftOffer = { kind: "offer"; stage: string; copyTitle: string; blankTitle: string } | { kind: "limit"; text: string };
 
 /** What the panel offers below the drafts. */
 export function newDraftOffer(list: readonly BeatVersion[], live: string): NewDraftOffer {
   const next = nextDraftStage(list, live);
   if (next === null) return { kind: "limit", text: "8 drafts is the limit for one beat." };
   const n = stageIndex(next) + 1;
-  return { kind: "offer", stage: next, copyTitle: `Start Draft ${n} as a copy of Draft ${stageIndex(live) + 1}`, blankTitle: `Start Draft ${n} as an empty page` };
+  return {
+    kind: "offer",
+    stage: next,
+    copyTitle: `Start Draft ${n} as a copy of Draft ${stageIndex(live) + 1}`,
+    blankTitle: `Start Draft ${n} as an empty page`,
+  };
 }
 
 /** The split note and its button after a copy that kept the opening text. */
@@ -103,15 +106,45 @@ export interface AuditionOption {
 
 /** The audition choices: the live text and every saved draft in stage order, then every take as the panel lists them. */
 export function auditionOptions(list: readonly BeatVersion[], live: string, current: string): AuditionOption[] {
-  const out: AuditionOption[] = [{ id: "live", group: "Drafts", label: `${draftLabel(live)} (current)`, html: current, ts: null, kind: "live", stage: live, version: null }];
+  const out: AuditionOption[] = [
+    {
+      id: "live",
+      group: "Drafts",
+      label: `${draftLabel(live)} (current)`,
+      html: current,
+      ts: null,
+      kind: "live",
+      stage: live,
+      version: null,
+    },
+  ];
   for (const stage of DRAFT_STAGES) {
     if (stage === live) continue;
     const saved = list.find((v) => v.stage === stage);
-    if (saved) out.push({ id: `draft:${stage}`, group: "Drafts", label: draftLabel(stage), html: saved.html, ts: saved.ts, kind: "draft", stage, version: saved });
+    if (saved)
+      out.push({
+        id: `draft:${stage}`,
+        group: "Drafts",
+        label: draftLabel(stage),
+        html: saved.html,
+        ts: saved.ts,
+        kind: "draft",
+        stage,
+        version: saved,
+      });
   }
   orderedTakes(list, live).forEach((v, i) => {
     const from = v.fromStage ? ` · from ${draftLabel(v.fromStage)}` : "";
-    out.push({ id: `take:${v.ts}:${i}`, group: "Takes", label: `${v.label}${from}`, html: v.html, ts: v.ts, kind: "take", stage: null, version: v });
+    out.push({
+      id: `take:${v.ts}:${i}`,
+      group: "Takes",
+      label: `${v.label}${from}`,
+      html: v.html,
+      ts: v.ts,
+      kind: "take",
+      stage: null,
+      version: v,
+    });
   });
   return out;
 }

@@ -118,7 +118,12 @@ describe("moveToDraft", () => {
   it.each<[string, Partial<Parameters<typeof moveToDraft>[1]>, BeatVersion[], { html: string; frozen: string; split: boolean }]>([
     ["an unedited beat copies without a split", { current: opening }, [], { html: opening, frozen: opening, split: false }],
     ["a blank draft starts empty and freezes the edits", { mode: "blank" }, [], { html: "", frozen: edited, split: false }],
-    ["a saved target shows its own text", {}, [draft("draft2", 5, "<p>saved two</p>")], { html: "<p>saved two</p>", frozen: edited, split: false }],
+    [
+      "a saved target shows its own text",
+      {},
+      [draft("draft2", 5, "<p>saved two</p>")],
+      { html: "<p>saved two</p>", frozen: edited, split: false },
+    ],
   ])("%s", (_, change, list, want) => {
     const moved = moveToDraft(list, { target: "draft2", mode: "copy", live: "draft1", current: edited, opening, now: AT, ...change })!;
     expect(moved.html).toBe(want.html);
@@ -129,7 +134,10 @@ describe("moveToDraft", () => {
   it("replaces the live stage's older entries and does nothing for the live stage itself", () => {
     const list = [draft("draft1", 3), take(2), draft("draft1", 1)];
     const moved = moveToDraft(list, { target: "draft3", mode: "copy", live: "draft1", current: edited, opening: edited, now: 9 })!;
-    expect(moved.list.map((v) => [v.ts, v.stage ?? null])).toEqual([[9, "draft1"], [2, null]]);
+    expect(moved.list.map((v) => [v.ts, v.stage ?? null])).toEqual([
+      [9, "draft1"],
+      [2, null],
+    ]);
     expect(moveToDraft(list, { target: "draft1", mode: "copy", live: "draft1", current: edited, opening, now: 9 })).toBeNull();
   });
 
@@ -193,11 +201,52 @@ describe("replaceWithTake", () => {
 
 describe("landInList", () => {
   const base = { currentHtml: "<p>current</p>", mergedHtml: "<p>merged</p>", at: 50, label: "Review" };
-  it.each<[string, BeatVersion[], "take" | "draft", string, { noteHtml: string; stage: string; landed: string; first: BeatVersion | null }]>([
-    ["a take keeps the note", [], "take", "draft2", { noteHtml: "<p>current</p>", stage: "draft2", landed: "take", first: { ts: 50, label: "Review", html: "<p>merged</p>", fromStage: "draft2" } }],
-    ["a draft keeps the current text as the target's draft", [], "draft", "draft2", { noteHtml: "<p>merged</p>", stage: "draft3", landed: "draft", first: { ts: 50, label: "Draft 2", html: "<p>current</p>", stage: "draft2" } }],
-    ["a draft over a saved target keeps the saved one", [draft("draft2", 3)], "draft", "draft2", { noteHtml: "<p>merged</p>", stage: "draft3", landed: "draft", first: draft("draft2", 3) }],
-    ["a draft past the last stage lands as a take", [], "draft", "draft8", { noteHtml: "<p>current</p>", stage: "draft8", landed: "take", first: { ts: 50, label: "Review", html: "<p>merged</p>", fromStage: "draft8" } }],
+  it.each<
+    [string, BeatVersion[], "take" | "draft", string, { noteHtml: string; stage: string; landed: string; first: BeatVersion | null }]
+  >([
+    [
+      "a take keeps the note",
+      [],
+      "take",
+      "draft2",
+      {
+        noteHtml: "<p>current</p>",
+        stage: "draft2",
+        landed: "take",
+        first: { ts: 50, label: "Review", html: "<p>merged</p>", fromStage: "draft2" },
+      },
+    ],
+    [
+      "a draft keeps the current text as the target's draft",
+      [],
+      "draft",
+      "draft2",
+      {
+        noteHtml: "<p>merged</p>",
+        stage: "draft3",
+        landed: "draft",
+        first: { ts: 50, label: "Draft 2", html: "<p>current</p>", stage: "draft2" },
+      },
+    ],
+    [
+      "a draft over a saved target keeps the saved one",
+      [draft("draft2", 3)],
+      "draft",
+      "draft2",
+      { noteHtml: "<p>merged</p>", stage: "draft3", landed: "draft", first: draft("draft2", 3) },
+    ],
+    [
+      "a draft past the last stage lands as a take",
+      [],
+      "draft",
+      "draft8",
+      {
+        noteHtml: "<p>current</p>",
+        stage: "draft8",
+        landed: "take",
+        first: { ts: 50, label: "Review", html: "<p>merged</p>", fromStage: "draft8" },
+      },
+    ],
   ])("%s", (_, list, mode, targetStage, want) => {
     const out = landInList(list, { ...base, mode, targetStage });
     expect({ noteHtml: out.noteHtml, stage: out.stage, landed: out.landed, first: out.list[0] ?? null }).toEqual(want);

@@ -19,7 +19,13 @@ import {
 } from "./beatVersion";
 
 const DAY_MONTH = new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short" });
-const DAY_MONTH_TIME = new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit", hour12: false });
+const DAY_MONTH_TIME = new Intl.DateTimeFormat("en-GB", {
+  day: "numeric",
+  month: "short",
+  hour: "2-digit",
+  minute: "2-digit",
+  hour12: false,
+});
 
 /** A local date as day and short month ("5 Mar"). */
 export function dayMonth(ms: number): string {
@@ -32,7 +38,12 @@ export function dayMonthTime(ms: number): string {
 }
 
 // The entries of one kind beyond `max`, oldest first to go; `keep` are never removed.
-function trimOldest(list: readonly BeatVersion[], of: (v: BeatVersion) => boolean, max: number, keep: ReadonlySet<BeatVersion>): BeatVersion[] {
+function trimOldest(
+  list: readonly BeatVersion[],
+  of: (v: BeatVersion) => boolean,
+  max: number,
+  keep: ReadonlySet<BeatVersion>,
+): BeatVersion[] {
   const counted = list.filter(of);
   if (counted.length <= max) return [...list];
   const removable = counted
@@ -199,7 +210,12 @@ export function replaceWithTake(
   at: { current: string; live: string; now: number },
 ): { list: BeatVersion[]; html: string } {
   if (!noteHasText(at.current)) return { list: [...list], html: take.html };
-  const kept: BeatVersion = { ts: at.now, label: `Replaced by "${take.label}" · ${dayMonth(at.now)}`, html: at.current, fromStage: at.live };
+  const kept: BeatVersion = {
+    ts: at.now,
+    label: `Replaced by "${take.label}" · ${dayMonth(at.now)}`,
+    html: at.current,
+    fromStage: at.live,
+  };
   return { list: capTakes([kept, ...list], new Set([kept, take])), html: take.html };
 }
 

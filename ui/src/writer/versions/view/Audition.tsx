@@ -19,7 +19,10 @@ type Side = 0 | 1;
 
 /** Two versions of a beat side by side, to choose one. */
 export function Audition(props: AuditionProps) {
-  const options = useMemo(() => auditionOptions(props.versions, props.liveStage, props.currentHtml), [props.versions, props.liveStage, props.currentHtml]);
+  const options = useMemo(
+    () => auditionOptions(props.versions, props.liveStage, props.currentHtml),
+    [props.versions, props.liveStage, props.currentHtml],
+  );
   const firstTake = options.find((o) => o.kind === "take");
   const [picked, setPicked] = useState<[string, string]>(() => ["live", firstTake?.id ?? options[1]?.id ?? "live"]);
   const [armed, setArmed] = useState<Side | null>(null);
@@ -65,8 +68,22 @@ export function Audition(props: AuditionProps) {
   const column = (side: Side) => {
     const o = optionOf(side);
     const n = o.stage ? stageIndex(o.stage) + 1 : 0;
-    const action = o.kind === "live" ? "Keep current draft" : armed === side ? (o.kind === "take" ? "Replace current draft" : `Make Draft ${n} live`) : o.kind === "take" ? "Use this take" : `Switch to Draft ${n}`;
-    const confirm = armed === side && o.kind !== "live" ? (o.kind === "take" ? "Press again to confirm. What you have now is kept as a take, so nothing is lost." : "Press again to confirm. Your current draft stays in the list.") : null;
+    const action =
+      o.kind === "live"
+        ? "Keep current draft"
+        : armed === side
+          ? o.kind === "take"
+            ? "Replace current draft"
+            : `Make Draft ${n} live`
+          : o.kind === "take"
+            ? "Use this take"
+            : `Switch to Draft ${n}`;
+    const confirm =
+      armed === side && o.kind !== "live"
+        ? o.kind === "take"
+          ? "Press again to confirm. What you have now is kept as a take, so nothing is lost."
+          : "Press again to confirm. Your current draft stays in the list."
+        : null;
     return (
       <div className="qm-audition-col" key={side}>
         <select

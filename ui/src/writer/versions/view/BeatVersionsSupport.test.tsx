@@ -26,10 +26,18 @@ const draft2 = (html: string, ts: number): BeatVersion => ({ ts, label: "Draft 2
 
 describe("the notice after opening a file whose drafts differ", () => {
   it("names the scenes, keeps this computer's drafts, and swaps them on request", async () => {
-    const store = createBeatVersionStore({ storage: new MemoryStorage(), readJson: async () => null, writeJson: async () => {}, namespace: () => "ns-1", desktop: true });
+    const store = createBeatVersionStore({
+      storage: new MemoryStorage(),
+      readJson: async () => null,
+      writeJson: async () => {},
+      namespace: () => "ns-1",
+      desktop: true,
+    });
     await store.save([draft2("<p>mine</p>", 1)], BEAT);
     const notices = createDraftConflictNotices();
-    const boards: Board[] = [{ id: "b", name: "B", slotIds: [-1], notes: [`${beatIdSpan(BEAT)}<p>now</p>`], titles: ["The quarrel"], statuses: ["draft3"] }];
+    const boards: Board[] = [
+      { id: "b", name: "B", slotIds: [-1], notes: [`${beatIdSpan(BEAT)}<p>now</p>`], titles: ["The quarrel"], statuses: ["draft3"] },
+    ];
     const session = { getState: () => ({ namespace: "ns-1" }), subscribe: () => () => {} };
     host = document.createElement("div");
     document.body.appendChild(host);
@@ -38,7 +46,10 @@ describe("the notice after opening a file whose drafts differ", () => {
     expect(host.textContent).toBe("");
 
     const show = notices.opening("ns-1", null);
-    const opened = await store.adoptOpenedFile({ planners: boards, beatVersions: { [BEAT]: [draft2("<p>theirs</p>", 2)] } }, { collaboratorSource: null });
+    const opened = await store.adoptOpenedFile(
+      { planners: boards, beatVersions: { [BEAT]: [draft2("<p>theirs</p>", 2)] } },
+      { collaboratorSource: null },
+    );
     act(() => show(opened));
     expect(host.textContent).toContain("This file has different versions of some drafts than this Mac.");
     expect(host.textContent).toContain("1 scene has a draft that is different in this file from the one on this Mac: “The quarrel”.");

@@ -15,7 +15,13 @@ export interface BeatVersionsSupportProps {
 }
 
 /** The page's share of drafts and takes: the index behind the saved file, the namespace they follow, and the notice of drafts that differ. */
-export function BeatVersionsSupport({ session, boards, namespace, store = beatVersionStore(), notices = draftConflictNotices }: BeatVersionsSupportProps) {
+export function BeatVersionsSupport({
+  session,
+  boards,
+  namespace,
+  store = beatVersionStore(),
+  notices = draftConflictNotices,
+}: BeatVersionsSupportProps) {
   useBeatVersionIndex(boards, namespace, store);
   useEffect(() => followProjectNamespace(session, (from, to) => store.followNamespace(from, to), notices), [session, store, notices]);
   const shown = useSyncExternalStore(notices.subscribe, notices.get);

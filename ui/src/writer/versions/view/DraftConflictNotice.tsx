@@ -17,7 +17,10 @@ export interface DraftConflictNoticeProps {
 export function DraftConflictNoticeView(props: DraftConflictNoticeProps) {
   const [chosen, setChosen] = useState<MergePreference>("mac");
   if (props.conflicts.length === 0) return null;
-  const text = draftConflictNotice(props.collaboratorSource, props.conflicts.map((c) => c.title));
+  const text = draftConflictNotice(
+    props.collaboratorSource,
+    props.conflicts.map((c) => c.title),
+  );
   const choose = (prefer: MergePreference) => {
     if (prefer === chosen) return;
     setChosen(prefer);

@@ -49,7 +49,8 @@ function mount(initial: BeatVersion[], live = "draft1"): Seen {
   return seen;
 }
 
-const button = (text: string) => [...host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text) as HTMLButtonElement | undefined;
+const button = (text: string) =>
+  [...host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text) as HTMLButtonElement | undefined;
 const press = (text: string) => act(() => button(text)!.click());
 
 function type(input: HTMLInputElement, value: string) {
@@ -95,7 +96,13 @@ describe("VersionsPanel", () => {
   });
 
   it("deletes the live draft only on the second press, moving to the highest other draft", () => {
-    const seen = mount([{ ts: 2, label: "Draft 2", html: "<p>two</p>", stage: "draft2" }, { ts: 1, label: "Draft 1", html: "<p>one</p>", stage: "draft1" }], "draft3");
+    const seen = mount(
+      [
+        { ts: 2, label: "Draft 2", html: "<p>two</p>", stage: "draft2" },
+        { ts: 1, label: "Draft 1", html: "<p>one</p>", stage: "draft1" },
+      ],
+      "draft3",
+    );
     expect(host.textContent).toContain("3 of 8 used");
     act(() => (host.querySelector('button[aria-label="Delete Draft 3"]') as HTMLButtonElement).click());
     expect(host.textContent).toContain("Draft 3 and everything written in it go, and you move to Draft 2.");

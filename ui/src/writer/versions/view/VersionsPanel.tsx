@@ -218,7 +218,9 @@ export function VersionsPanel(props: VersionsPanelProps) {
               </li>
             ))}
           </ul>
-          {armedDelete && fallback?.stage !== undefined && <p className="qm-versions-warn">{deleteDraftWarning(liveStage, fallback.stage)}</p>}
+          {armedDelete && fallback?.stage !== undefined && (
+            <p className="qm-versions-warn">{deleteDraftWarning(liveStage, fallback.stage)}</p>
+          )}
           {splitText && (
             <div className="qm-versions-split">
               <p>{splitText.text}</p>
@@ -254,7 +256,11 @@ export function VersionsPanel(props: VersionsPanelProps) {
           <h3>Takes</h3>
           <p className="qm-versions-count">{`${allTakes.length} saved`}</p>
           {kinds.length > 0 && (
-            <select aria-label="Take type" value={kindFilter ?? ""} onChange={(e) => setKindFilter(e.target.value === "" ? null : e.target.value)}>
+            <select
+              aria-label="Take type"
+              value={kindFilter ?? ""}
+              onChange={(e) => setKindFilter(e.target.value === "" ? null : e.target.value)}
+            >
               <option value="">All types</option>
               {kinds.map((k) => (
                 <option key={k} value={k}>
@@ -265,7 +271,9 @@ export function VersionsPanel(props: VersionsPanelProps) {
           )}
           <p className="qm-versions-hint">Alternative takes from all drafts of this beat.</p>
           {allTakes.length === 0 ? (
-            <p className="qm-versions-empty">No takes yet. Save one with alternate dialogue, a variation on the drama, a different ending, or more.</p>
+            <p className="qm-versions-empty">
+              No takes yet. Save one with alternate dialogue, a variation on the drama, a different ending, or more.
+            </p>
           ) : (
             <ul className="qm-versions-list">
               {takes.map((v) => (
@@ -339,7 +347,12 @@ export function VersionsPanel(props: VersionsPanelProps) {
                 />
               )}
               {capArmed && oldest && <p className="qm-versions-warn">{takeCapWarning(oldest)}</p>}
-              <button type="button" disabled={takeName.trim() === ""} title={takeName.trim() === "" ? "Give the take a name first" : undefined} onClick={storeTake}>
+              <button
+                type="button"
+                disabled={takeName.trim() === ""}
+                title={takeName.trim() === "" ? "Give the take a name first" : undefined}
+                onClick={storeTake}
+              >
                 {capArmed ? "Save and remove oldest" : "Save"}
               </button>
               <p className="qm-versions-hint">Call it what it is, so you know it later. Escape to cancel.</p>
