@@ -32,14 +32,24 @@ run_file() { # index file
   cat "$log"
 }
 
+# The files of real pointer drags (xdotool) run on their own, after the
+# others: beside another file on a busy machine, the marker drag has lost its
+# WebDriver session mid-drag (cause not found).
+alone=(tests/dragdrop.test.mjs tests/markers.test.mjs)
 files=(tests/*.test.mjs)
 i=0
 for file in "${files[@]}"; do
+  [[ " ${alone[*]} " == *" $file "* ]] && continue
   while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
   run_file "$i" "$file" &
   i=$((i + 1))
 done
 wait
+for file in "${alone[@]}"; do
+  [ -f "$file" ] || continue
+  run_file "$i" "$file"
+  i=$((i + 1))
+done
 
 failed=()
 for file in "${files[@]}"; do
