@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "backups/unicode_alnum.h"
 #include "base/os_error.h"
 #include "base/utf8.h"

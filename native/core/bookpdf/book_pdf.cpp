@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "base/files.h"
 
 namespace qm::bookpdf {

@@ -6,6 +6,7 @@
 
 #include <sodium.h>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "base/utf8.h"
 

@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "dispatch/json_fwd.h"
 
 namespace qm::dispatch {
-
-// Ordered, so records keep the key order their formats give them on the way
-// to the page.
-using Json = nlohmann::ordered_json;
 
 // Thrown by Args while reading; the dispatcher turns it into the call's
 // rejection, so a command's function never runs with bad arguments.

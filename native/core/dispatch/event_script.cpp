@@ -1,5 +1,7 @@
 #include "dispatch/event_script.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qm::dispatch {
 
 std::string event_script(std::string_view name, const Json& detail) {

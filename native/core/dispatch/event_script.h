@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "dispatch/args.h"
+#include "dispatch/json_fwd.h"
 
 namespace qm::dispatch {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <webp/encode.h>
+#include <nlohmann/json.hpp>
 
 #include "base/base64.h"
 #include "imagecodec/strict_base64.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <sodium.h>
+#include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "base/os_error.h"

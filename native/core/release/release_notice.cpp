@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "base/base64.h"
 #include "base/utf8.h"
 #include "cardvault/pack.h"

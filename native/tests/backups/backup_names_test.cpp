@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "backups/backup_names.h"
 #include "backup_fixture.h"
 #include "support/case_name.h"

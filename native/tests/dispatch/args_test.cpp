@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "dispatch/args.h"
 #include "support/case_name.h"
 
