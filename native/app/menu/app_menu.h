@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/result.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::app {
 

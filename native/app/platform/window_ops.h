@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::app {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dispatch/args.h"
+#include "dispatch/json_fwd.h"
 #include <webkit2/webkit2.h>
 
 namespace qm::app {

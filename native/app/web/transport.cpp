@@ -4,6 +4,7 @@
 
 #include "config/app_config.h"
 #include "config/permissions.h"
+#include "dispatch/command_table.h"
 
 namespace qm::app {
 

@@ -6,7 +6,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::app {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "appearance/launch_appearance.h"
+#include "dispatch/command_table.h"
 
 namespace qm::appearance {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::appearance {
 

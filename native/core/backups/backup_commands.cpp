@@ -4,6 +4,7 @@
 
 #include "backups/backup_manage.h"
 #include "backups/backup_rotation.h"
+#include "dispatch/command_table.h"
 
 namespace qm::backups {
 

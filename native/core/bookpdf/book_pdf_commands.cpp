@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "dispatch/command_table.h"
+
 namespace qm::bookpdf {
 
 using dispatch::Answer;

@@ -9,7 +9,7 @@
 #include "base/result.h"
 #include "bookpdf/book_pdf.h"
 #include "bookpdf/book_pdf_host.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::bookpdf {
 

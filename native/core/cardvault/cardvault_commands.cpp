@@ -7,6 +7,7 @@
 
 #include "cardvault/catalogue.h"
 #include "cardvault/pack_commands.h"
+#include "dispatch/command_table.h"
 
 namespace qm::cardvault {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardvault/store.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::cardvault {
 

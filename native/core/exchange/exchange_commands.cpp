@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dispatch/command_table.h"
+
 namespace qm::exchange {
 
 using dispatch::answer_from;

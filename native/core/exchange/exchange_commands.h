@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 #include "exchange/package_writer.h"
 
 namespace qm::exchange {

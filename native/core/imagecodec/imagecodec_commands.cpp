@@ -1,5 +1,6 @@
 #include "imagecodec/imagecodec_commands.h"
 
+#include "dispatch/command_table.h"
 #include "imagecodec/webp_encode.h"
 
 namespace qm::imagecodec {

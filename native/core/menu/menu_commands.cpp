@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dispatch/command_table.h"
+
 namespace qm::menu {
 
 using dispatch::Answer;

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "base/result.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
+#include "dispatch/json_fwd.h"
 #include "menu/menu_bar.h"
 
 namespace qm::menu {
@@ -84,7 +85,7 @@ void set_recent_menu(MenuHost& host, const std::vector<RecentMenuEntry>& entries
 
 // Reads the list: each entry an object {path, label, available} or an array
 // of exactly those three values; the error text names the entry's type.
-Result<std::vector<RecentMenuEntry>> recent_entries_from_json(const nlohmann::json& value);
+Result<std::vector<RecentMenuEntry>> recent_entries_from_json(const dispatch::Json& value);
 
 // The seven menu-state commands, set_recent_menu, set_chapter_view_menu and
 // set_line_edit_menu; none of them fails once its arguments have been read.

@@ -1,6 +1,7 @@
 #include "platform/dialog_op_table.h"
 
 #include "config/app_config.h"
+#include "dispatch/command_table.h"
 
 namespace qm::platform {
 

@@ -11,6 +11,7 @@
 #include "base/os_error.h"
 #include "base/utf8.h"
 #include "config/app_config.h"
+#include "dispatch/command_table.h"
 
 namespace qm::platform {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/result.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 #include "platform/fs_scope.h"
 
 namespace qm::platform {

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "dispatch/command_table.h"
+
 namespace qm::platform {
 
 using dispatch::Answer;

@@ -9,7 +9,8 @@
 
 #include "base/result.h"
 #include "config/app_config.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
+#include "dispatch/json_fwd.h"
 #include "platform/fs_ops.h"
 
 namespace qm::platform {

@@ -1,5 +1,6 @@
 #include "project/project_commands.h"
 
+#include "dispatch/command_table.h"
 #include "project/atomic_write.h"
 #include "project/rename.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/result.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 #include "project/locks.h"
 
 namespace qm::project {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dispatch/command_table.h"
 #include "release/release_notice.h"
 
 namespace qm::release {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 
 namespace qm::release {
 

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/os_error.h"
+#include "dispatch/command_table.h"
 #include "shortcuts/accelerator.h"
 
 namespace qm::shortcuts {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "dispatch/command_table.h"
+#include "dispatch/command_table_fwd.h"
 #include "shortcuts/shortcuts_config.h"
 
 namespace qm::shortcuts {

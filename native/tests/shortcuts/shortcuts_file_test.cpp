@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "shortcuts/shortcuts_commands.h"
 #include "shortcuts/shortcuts_config.h"
 #include "support/case_name.h"
