@@ -91,7 +91,8 @@ export async function drag(origin, from, to, { via = null, hold = 0 } = {}) {
 
   const start = await seen();
   at(from);
-  if (!near(start.pointer, from)) await waitFor("the pointer at the drag's start", async () => near((await seen()).pointer, from));
+  // Under load, most of all right after the window opens, the page may take seconds to see the pointer at all.
+  if (!near(start.pointer, from)) await waitFor("the pointer at the drag's start", async () => near((await seen()).pointer, from), 30000);
   xdotool("mousedown", 1);
   await waitFor("the press in the page", async () => (await seen()).downs > start.downs);
   if (via) {

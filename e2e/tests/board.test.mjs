@@ -12,7 +12,7 @@ import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { cardField, openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { scrollIntoView, waitFor, readProject } from "../lib/wait.mjs";
+import { readProject, saveFinished, scrollIntoView, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
 
@@ -120,6 +120,7 @@ describe("the board and the Beat Writer", () => {
     const wid = (await mainWindow(dirs)).id;
     await pressKeys(wid, "ctrl+s");
     await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== "2023-11-02T08:15:00.000Z");
+    await saveFinished(dirs, path);
 
     const saved = readProject(path);
     const board = saved.planners.find((b) => b.id === BOARD_ID);

@@ -74,6 +74,16 @@ function revisions(dir) {
   return JSON.parse(readFileSync(file, "utf8")).map((r) => r.slotIds.map((id, i) => (id === null ? "_" : r.titles[i] || "·")).join(" "));
 }
 
+/** Waits until the newest revision in the history file is the board as it is drawn now, and gives that board. */
+function boardRevised(driver, dir, what) {
+  return waitFor(what, async () => {
+    const now = await boardTitles(driver);
+    const newest = revisions(dir).at(-1);
+    if (newest !== now) throw new Error(`the board shows "${now}", the newest revision "${newest}"`);
+    return now;
+  });
+}
+
 /** Adds a scene with the first lane's adder and waits for the board to show it. */
 async function addScene(driver) {
   const before = await boardTitles(driver);
@@ -107,10 +117,9 @@ describe("undo and the revision history", () => {
   it("Ctrl+Z takes back structural edits one at a time, and a restored revision brings its cards back", async () => {
     const { app, dirs, path, driver } = await launchWithProject(running, chapterProject(), "The Winter Road.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
-    const start = await boardTitles(driver);
-    assert.ok(start.startsWith("Snow on the pass The border post A knock at night"), start);
     // The board as opened settles into its first revision.
-    await waitFor("the first revision", () => revisions(dirs.appData).at(-1) === start);
+    const start = await boardRevised(driver, dirs.appData, "the first revision");
+    assert.ok(start.startsWith("Snow on the pass The border post A knock at night"), start);
 
     // Two scenes added, then a card deleted: three structural edits.
     const steps = [start];
@@ -127,8 +136,8 @@ describe("undo and the revision history", () => {
 
     // The same three edits again; after 1.5 s without change the board as it stands is the newest revision.
     for (let i = 0; i < 2; i++) await addScene(driver);
-    const edited = await deleteBorderPost(driver);
-    await waitFor("the revision of the edited board", () => revisions(dirs.appData).at(-1) === edited);
+    await deleteBorderPost(driver);
+    await boardRevised(driver, dirs.appData, "the revision of the edited board");
 
     await driver.findElement(By.css('[aria-label="Revision History"]')).click();
     const labels = await waitFor("revision entries", async () => {

@@ -282,8 +282,13 @@ describe("launch appearance and zoom", () => {
   it("shows the dark theme and background from the first paint", async () => {
     // The shell paints the window and web view in the dark background before
     // the page loads; the page's own dark look uses the same colour, so an
-    // empty corner of the window shows it either way.
-    const shot = capture(wid);
+    // empty corner of the window shows it either way. Until the window's
+    // first frame reaches the screen, the capture shows the black root window.
+    const black = (p) => p.every((c) => c === 0);
+    const shot = await pollUntil(
+      () => capture(wid),
+      (s) => !black(s.pixel(s.width - 4, s.height - 4)) && !black(s.pixel(10, 10)),
+    );
     assert.deepEqual(shot.pixel(shot.width - 4, shot.height - 4), [41, 44, 51]);
     // The menu bar is drawn in the desktop theme's dark variant: light
     // titles on a dark bar.

@@ -185,9 +185,10 @@ describe("Open Recent", () => {
     await pressKeys(wid, "F10", "Right", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return");
 
     await until("the older project is opened and comes first", () => readJson(recentFile(dirs))?.[0]?.path === first);
+    // The rebuild that follows the open lists the opened project first; one sent for the launch may arrive before it.
     const menus = await until("Open Recent is rebuilt", async () => {
-      const sent = await sentCommands(app);
-      return sent.filter((m) => m.cmd === "set_recent_menu").at(-1) ?? null;
+      const menu = (await sentCommands(app)).filter((m) => m.cmd === "set_recent_menu").at(-1);
+      return menu?.args.entries[0]?.path === first ? menu : null;
     });
     assert.deepEqual(menus.args.entries, [
       { path: first, label: "Draft (One)", available: true },

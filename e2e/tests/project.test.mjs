@@ -11,7 +11,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { filesUnder, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
 /** Every top-level key of a project file, in the order the application writes them. */
 const WRITER_ORDER = [
@@ -71,19 +71,6 @@ function fixture(extra = {}) {
     features: [],
     ...extra,
   };
-}
-
-function filesUnder(folder) {
-  const out = [];
-  const walk = (dir) => {
-    for (const entry of readdirSync(dir, { withFileTypes: true })) {
-      const p = join(dir, entry.name);
-      if (entry.isDirectory()) walk(p);
-      else out.push(p);
-    }
-  };
-  if (existsSync(folder)) walk(folder);
-  return out;
 }
 
 function backupsOf(dirs) {
@@ -296,8 +283,8 @@ describe("a hostile project file", () => {
       const t = readFileSync(path, "utf8");
       return t !== fixtureText && JSON.parse(t);
     });
-    // A save ends with its own copy in Backups: by then it has written everything it writes.
-    await waitFor("the save's copy in Backups", () => backupsOf(dirs).some((b) => b.text === readFileSync(path, "utf8")));
+    // By the save's end it has written everything it writes.
+    await saveFinished(dirs, path);
 
     const outsideAfter = filesUnder(dirs.root).filter((p) => !p.startsWith(dirs.appData) && !p.startsWith(dirs.cache));
     assert.deepEqual(outsideAfter, outsideBefore, "no file outside the data folder");

@@ -11,7 +11,7 @@ import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { waitFor, readProject } from "../lib/wait.mjs";
+import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "2f6a9c31-8d4e-4b7a-9c12-6e5d4f3a2b10";
 const CONTAINER = "8c3d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
@@ -104,6 +104,7 @@ describe("drafts and takes in the Beat Writer", () => {
     const before = statSync(path).mtimeMs;
     await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
     await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== "2024-03-01T09:00:00.000Z");
+    await saveFinished(dirs, path);
 
     const saved = readProject(path);
     const board = saved.planners.find((b) => b.id === BOARD_ID);
