@@ -53,7 +53,7 @@ export class ProjectLoader {
     s.interacted = false;
 
     const parsed = parseProjectText(text);
-    if (parsed.kind === "too-large") {
+    if (parsed.kind === "too-large" || parsed.kind === "too-deep") {
       s.showMessage(parsed.message);
       return { ok: false };
     }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { parseProjectText } from "./parseProjectText";
-import { MAX_PROJECT_TEXT } from "./sessionTexts";
+import { nestsDeeperThan, parseProjectText } from "./parseProjectText";
+import { MAX_PROJECT_DEPTH, MAX_PROJECT_TEXT, TOO_DEEP_MESSAGE } from "./sessionTexts";
 
 /** A valid project padded with spaces to exactly `length` code units. */
 function paddedProject(length: number): string {
@@ -37,5 +37,33 @@ describe("parseProjectText", () => {
     ["an older format number", '{"version": 1, "planners": [{"slotIds": []}]}'],
   ])("takes %s by its shape", (_name, text) => {
     expect(parseProjectText(text).kind).toBe("ok");
+  });
+
+  /** A project whose custom templates hold lists nested `depth` levels in all (the record itself is level 1). */
+  function nestedProject(depth: number): string {
+    const lists = depth - 1;
+    return `{"version":2,"customTemplates":${"[".repeat(lists)}${"]".repeat(lists)}}`;
+  }
+
+  it.each([
+    ["the deepest nesting a project may have", MAX_PROJECT_DEPTH, "ok"],
+    ["one level more", MAX_PROJECT_DEPTH + 1, "too-deep"],
+    ["lists 100,000 deep, which would open and never save", 100_000, "too-deep"],
+  ])("takes or refuses %s", (_name, depth, kind) => {
+    const parsed = parseProjectText(nestedProject(depth));
+    expect(parsed.kind).toBe(kind);
+    if (parsed.kind === "too-deep") expect(parsed.message).toBe(TOO_DEEP_MESSAGE);
+  });
+});
+
+describe("nestsDeeperThan", () => {
+  it.each([
+    ["a plain value", 7, 0, false],
+    ["an empty object at the limit", {}, 1, false],
+    ["an object one level past the limit", { a: {} }, 1, true],
+    ["a deep branch beside shallow ones", { a: 1, b: [2, [3]], c: { d: { e: [] } } }, 3, true],
+    ["the same branch within the limit", { a: 1, b: [2, [3]], c: { d: { e: [] } } }, 4, false],
+  ])("%s", (_name, value, limit, deeper) => {
+    expect(nestsDeeperThan(value, limit)).toBe(deeper);
   });
 });

@@ -4,6 +4,18 @@
 /** The longest project text accepted, in UTF-16 code units (100 MiB). */
 export const MAX_PROJECT_TEXT = 104_857_600;
 
+/**
+ * The deepest nesting of lists and objects a project may have. The engine
+ * reads far deeper than it can write back (saving fails from about 50,000
+ * levels), so a deeper file would open and then never save; a real project
+ * nests a few dozen levels.
+ */
+export const MAX_PROJECT_DEPTH = 1_000;
+
+/** The refusal of a file nested deeper than `MAX_PROJECT_DEPTH`. */
+export const TOO_DEEP_MESSAGE =
+  "This file nests its data more than 1,000 levels deep, deeper than Quillmere can save again, so it was not opened.";
+
 /** The refusal of a text longer than `MAX_PROJECT_TEXT`; the size in MB with one decimal. */
 export function tooLargeMessage(length: number): string {
   const mb = (length / 1_048_576).toFixed(1);
