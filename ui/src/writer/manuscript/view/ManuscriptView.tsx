@@ -21,7 +21,7 @@ import { PagesView } from "./PagesView";
 import { StoryTimeRuler } from "./StoryTimeRuler";
 import { Icon } from "../../../kit/Icon";
 import { BeatIndex } from "./BeatIndex";
-import { remember, storage } from "./docViewStorage";
+import { readPageItem, writePageItem } from "../../../kit/storage";
 import { setPagesView } from "./docViewSettings";
 import { ExportMenu } from "./ExportMenu";
 import { FindBar } from "./FindBar";
@@ -52,7 +52,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
 
   const screenplay = effectiveBoardStyle(board) === "script";
   const hasPages = !!props.book;
-  const prefs = useMemo(() => readDocViewPrefs((k) => storage()?.getItem(k) ?? null), []);
+  const prefs = useMemo(() => readDocViewPrefs(readPageItem), []);
   const [mode, setModeState] = useState<Mode>(() => (screenplay && hasPages ? "pages" : prefs.mode));
   // The page follows the application's look until its sun and moon button picks one.
   const [pickedDark, setPickedDark] = useState<boolean | null>(null);
@@ -286,7 +286,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               aria-pressed={days}
               title="Mark where each story day begins"
               onClick={() => {
-                remember("doc-view-days", days ? "0" : "1");
+                writePageItem("doc-view-days", days ? "0" : "1");
                 toggle("days");
               }}
             >
@@ -299,7 +299,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               aria-pressed={timeOn}
               title="Story time above the text, moving as you read"
               onClick={() => {
-                remember("doc-view-time", timeOn ? "0" : "1");
+                writePageItem("doc-view-time", timeOn ? "0" : "1");
                 toggle("timeOn");
               }}
             >

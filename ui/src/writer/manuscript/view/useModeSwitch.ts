@@ -6,7 +6,7 @@ import { useCallback, useRef, type RefObject } from "react";
 import { countedIndexOf, countedWalk, findBySnippet, snippetAt } from "../model/countedText";
 import { beatKeyOf, placeOfBeatKey, type ManuscriptBeat } from "../model/manuscriptBeats";
 import type { BeatRuntime } from "./beatRuntime";
-import { remember } from "./docViewStorage";
+import { writePageItem } from "../../../kit/storage";
 import type { Place, PlaceOps } from "./PagesView";
 import { rectOf } from "./ranges";
 
@@ -102,7 +102,7 @@ export function useModeSwitch({ mode, setModeState, runtime, beatsRef, scroller,
         if (mode === "edit") commitPending();
         setModeState(next);
       }
-      if (next !== "pages" && !screenplay) remember("doc-view-mode", next);
+      if (next !== "pages" && !screenplay) writePageItem("doc-view-mode", next);
     },
     [commitPending, editorPlace, gotoEditorPlace, mode, screenplay],
   );
@@ -110,7 +110,7 @@ export function useModeSwitch({ mode, setModeState, runtime, beatsRef, scroller,
   const openBeatFromPages = useCallback(
     (slot: number, stack: number | null, place: Place | null) => {
       setModeState("edit");
-      if (!screenplay) remember("doc-view-mode", "edit");
+      if (!screenplay) writePageItem("doc-view-mode", "edit");
       requestAnimationFrame(() => {
         if (place) gotoEditorPlace(place, true);
         else
