@@ -1,0 +1,39 @@
+// The processes of one launch and the memory they hold.
+import { readdirSync, readFileSync } from "node:fs";
+import { basename } from "node:path";
+
+/** Every process started with `home` as its home folder: the application, the engine's helpers and the driver. */
+export function processesWithHome(home) {
+  const found = [];
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const env = readFileSync(`/proc/${name}/environ`, "utf8").split("\0");
+      if (!env.includes(`HOME=${home}`)) continue;
+      const cmd = basename(readFileSync(`/proc/${name}/cmdline`, "utf8").split("\0")[0]);
+      found.push({ pid: Number(name), cmd });
+    } catch {
+      // gone, or not ours to read
+    }
+  }
+  return found;
+}
+
+/** Proportional set size in MB (shared pages split among their users). */
+export function pssMb(pid) {
+  try {
+    const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
+    return m ? Number(m[1]) / 1024 : NaN;
+  } catch {
+    return NaN;
+  }
+}
+
+/** When a process started, in ms since the epoch (to the kernel's 10 ms tick). */
+export function startedAtMs(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, "latin1");
+  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+  const ticks = Number(fields[19]);
+  const btime = Number(/^btime (\d+)/m.exec(readFileSync("/proc/stat", "latin1"))[1]);
+  return btime * 1000 + (ticks * 1000) / 100;
+}
