@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/utf8.h"
 #include "config/app_config.h"
 #include "config/permissions.h"
 #include "dispatch/command_table.h"
@@ -12,6 +13,67 @@ using dispatch::Answer;
 using dispatch::Json;
 
 namespace {
+
+// A file's text is most of what crosses here, in both directions: a string
+// goes over as a string, never escaped into JSON text to be parsed again on
+// the other side. Invalid UTF-8 reads as U+FFFD, as the JSON way did.
+JSCValue* string_value(JSCContext* context, const std::string& text) {
+    std::string fixed;
+    const std::string* utf8 = &text;
+    if (!is_valid_utf8(text)) {
+        fixed = to_valid_utf8(text);
+        utf8 = &fixed;
+    }
+    GBytes* bytes = g_bytes_new_static(utf8->data(), utf8->size());
+    JSCValue* v = jsc_value_new_string_from_bytes(context, bytes);
+    g_bytes_unref(bytes);
+    return v;
+}
+
+JSCValue* json_value(JSCContext* context, const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return jsc_value_new_from_json(context, text.c_str());
+}
+
+// A value of the page as JSON; a discarded value for what JSON cannot hold.
+Json json_of(JSCValue* value) {
+    if (jsc_value_is_string(value)) {
+        GBytes* bytes = jsc_value_to_string_as_bytes(value);
+        gsize size = 0;
+        const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        Json out = std::string(data ? data : "", size);
+        g_bytes_unref(bytes);
+        return out;
+    }
+    char* text = jsc_value_to_json(value, 0);
+    Json out = text ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
+    g_free(text);
+    return out;
+}
+
+// The arguments of a call, member by member, so that each string member
+// crosses as a string. Members JSON leaves out (undefined, functions) are
+// left out here too.
+Json args_of(JSCValue* args) {
+    if (!jsc_value_is_object(args) || jsc_value_is_array(args)) return json_of(args);
+    Json out = Json::object();
+    gchar** names = jsc_value_object_enumerate_properties(args);
+    for (gchar** name = names; name && *name; ++name) {
+        JSCValue* member = jsc_value_object_get_property(args, *name);
+        if (!jsc_value_is_undefined(member) && !jsc_value_is_function(member)) {
+            Json v = json_of(member);
+            if (v.is_discarded()) {
+                g_object_unref(member);
+                g_strfreev(names);
+                return v;
+            }
+            out[*name] = std::move(v);
+        }
+        g_object_unref(member);
+    }
+    g_strfreev(names);
+    return out;
+}
 
 // Holds what an answer needs after the handler has returned.
 struct PendingReply {
@@ -30,8 +92,8 @@ struct PendingReply {
             webkit_script_message_reply_return_error_message(reply, a.error.c_str());
             return;
         }
-        std::string text = a.value.dump(-1, ' ', false, Json::error_handler_t::replace);
-        JSCValue* v = jsc_value_new_from_json(context, text.c_str());
+        JSCValue* v = a.value.is_string() ? string_value(context, a.value.get_ref<const std::string&>())
+                                          : json_value(context, a.value);
         webkit_script_message_reply_return_value(reply, v);
         g_object_unref(v);
     }
@@ -68,15 +130,24 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
         reply->send(Answer::failure("refused: calls are taken only from the application's own pages"));
         return;
     }
-    char* text = jsc_value_to_json(value, 0);
-    Json message = Json::parse(text ? text : "null", nullptr, false);
-    g_free(text);
-    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
+    if (!jsc_value_is_object(value) || jsc_value_is_array(value) || !jsc_value_object_has_property(value, "cmd")) {
         reply->send(Answer::failure("refused: a call is {cmd, args}"));
         return;
     }
-    std::string name = message["cmd"].get<std::string>();
-    Json args = message.contains("args") ? message["args"] : Json::object();
+    JSCValue* cmd = jsc_value_object_get_property(value, "cmd");
+    Json name_json = jsc_value_is_string(cmd) ? json_of(cmd) : Json();
+    g_object_unref(cmd);
+    Json args = Json::object();
+    if (jsc_value_object_has_property(value, "args")) {
+        JSCValue* given = jsc_value_object_get_property(value, "args");
+        if (!jsc_value_is_undefined(given)) args = args_of(given);
+        g_object_unref(given);
+    }
+    if (!name_json.is_string() || args.is_discarded()) {
+        reply->send(Answer::failure("refused: a call is {cmd, args}"));
+        return;
+    }
+    std::string name = name_json.get<std::string>();
     if (!config::window_may_call(m_label, name)) {
         reply->send(Answer::failure(std::string(config::refused_call_text())));
         return;

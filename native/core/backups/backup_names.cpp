@@ -3,6 +3,9 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <mutex>
 #include <cerrno>
 #include <map>
 
@@ -239,11 +242,58 @@ std::string group_stem(std::string_view stem, const std::optional<std::string>& 
     return out;
 }
 
-std::optional<std::string> container_of(std::string_view text) {
+namespace {
+
+std::optional<std::string> read_container(std::string_view text) {
     HeadReader reader;
     bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true);
     if (!ok || !reader.container || reader.container->empty()) return std::nullopt;
     return reader.container;
+}
+
+// One save reads the same text's container up to three times (the daily and
+// the rolling copy of the file on disk, then the copy of what was written),
+// and the next save starts from that text again: a whole parse of a large
+// project each time. The last few answers are kept by the text's size and
+// hash, which cost a small part of a parse.
+class ContainerMemo {
+public:
+    std::optional<std::string> of(std::string_view text) {
+        Key key{text.size(), std::hash<std::string_view>{}(text)};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const auto& e : m_entries)
+                if (e.key == key) return e.container;
+        }
+        std::optional<std::string> found = read_container(text);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries[m_next] = Entry{key, found};
+        m_next = (m_next + 1) % m_entries.size();
+        return found;
+    }
+
+private:
+    struct Key {
+        size_t size = SIZE_MAX;
+        size_t hash = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        std::optional<std::string> container;
+    };
+    std::mutex m_mutex;
+    std::array<Entry, 4> m_entries{};
+    size_t m_next = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> container_of(std::string_view text) {
+    // Small texts are read every time: a hash saves nothing there.
+    if (text.size() < 64 * 1024) return read_container(text);
+    static ContainerMemo memo;
+    return memo.of(text);
 }
 
 std::string project_stem(const fs::path& source) {

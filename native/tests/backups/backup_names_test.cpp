@@ -168,6 +168,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainerCase{"RepeatedKeyLastIsNotText", R"({"containerId":"a","containerId":7})", std::nullopt}),
     qm::test::CaseName());
 
+// Large texts' answers are remembered; a text of the same size that differs
+// anywhere is read afresh.
+TEST(ContainerOf, LargeTextsAnswerForTheirOwnContentEveryTime) {
+    const std::string padding(200 * 1024, 'x');
+    auto project = [&](const std::string& id, const std::string& tail) {
+        return R"({"containerId":")" + id + R"(","prose":")" + padding + "\"" + tail;
+    };
+    const std::string valid = project("aaaa", "}");
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<std::string> id;
+    } steps[] = {
+        {"first read", valid, "aaaa"},
+        {"read again", valid, "aaaa"},
+        {"another id, same size", project("bbbb", "}"), "bbbb"},
+        {"broken at the end, same size", project("aaaa", " "), std::nullopt},
+        {"the first text once more", valid, "aaaa"},
+    };
+    for (const auto& step : steps) EXPECT_EQ(container_of(step.text), step.id) << step.what;
+}
+
 struct NameCase {
     const char* name;
     std::string file;

@@ -252,7 +252,7 @@ describe("owners of project keys", () => {
 });
 
 describe("saving", () => {
-  it("checks the disk, builds, backs up the file as it was, writes, then keeps the last copy", async () => {
+  it("checks the disk, builds, backs up the file as it was, writes, then copies the file written as the last copy", async () => {
     await openFixture();
     const before = world.files.get(PATH)!.text;
     world.calls.length = 0;
@@ -263,7 +263,9 @@ describe("saving", () => {
     expect(rolling.detail).toMatchObject({ keep: 10, minGapMs: 20 * 60_000, dailyDays: 30, mirrorDir: null });
     expect((rolling.detail as { content?: string }).content).toBeUndefined();
     expect(world.backups[1].content).toBe(before);
-    expect(last.detail).toMatchObject({ tag: "last", keep: 1, content: world.files.get(PATH)!.text });
+    expect(last.detail).toMatchObject({ tag: "last", keep: 1 });
+    expect((last.detail as { content?: string }).content).toBeUndefined();
+    expect(world.backups[0].content).toBe(world.files.get(PATH)!.text);
     const s = session.getState();
     expect(s.unsaved).toBe(false);
     expect(s.saveStatus).toMatchObject({ kind: "saved", how: "manual" });

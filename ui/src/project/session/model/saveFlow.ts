@@ -115,7 +115,8 @@ export class SaveFlow {
         });
         const text = serialiseProjectFile(record);
         ok = await bridge.writeToPath(text, path);
-        if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1, content: text });
+        // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
+        if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
       } catch (err) {
         s.log(`Save failed: ${String(err)}`);
         ok = false;
