@@ -4,7 +4,8 @@ vi.mock("./transport", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 
 import { invoke } from "./transport";
 import { createFakeShell, type FakeShell } from "./fakeShell";
-import { contentMark, diskChangedSinceStamp, FILE_MARKS_FILE, noteDiskStamp, readFileMark, recordFileMark } from "./fileMarks";
+import { contentMark, diskChangedSinceStamp, FILE_MARKS_FILE, noteDiskStamp, readFileMarks, recordFileMark } from "./fileMarks";
+import { hostWriteToPath } from "./files";
 
 let shell: FakeShell;
 
@@ -36,17 +37,20 @@ function fnv(units: number[]): number {
   return Number(h);
 }
 
-describe("readFileMark", () => {
+describe("readFileMarks", () => {
   it.each([
-    ["a missing file", undefined, "/p.qlmr", null],
-    ["not JSON", "{oops", "/p.qlmr", null],
-    ["an array", '["3-7aigaz"]', "0", null],
-    ["a mark that is not text", '{"/p.qlmr": 12}', "/p.qlmr", null],
-    ["a name the object inherits", '{"x": "1-a"}', "constructor", null],
-    ["the recorded mark", '{"/p.qlmr": "3-7aigaz"}', "/p.qlmr", "3-7aigaz"],
-  ])("%s → %s", async (_what, file, path, mark) => {
+    ["a missing file", undefined, "/p.qlmr", []],
+    ["not JSON", "{oops", "/p.qlmr", []],
+    ["an array", '["3-7aigaz"]', "0", []],
+    ["a mark that is not text", '{"/p.qlmr": 12}', "/p.qlmr", []],
+    ["a name the object inherits", '{"x": "1-a"}', "constructor", []],
+    ["the recorded mark", '{"/p.qlmr": "3-7aigaz"}', "/p.qlmr", ["3-7aigaz"]],
+    ["a write not finished", '{"/p.qlmr": {"mark": "3-7aigaz", "writing": "1-a"}}', "/p.qlmr", ["3-7aigaz", "1-a"]],
+    ["an entry without a text mark", '{"/p.qlmr": {"mark": 3, "writing": "1-a"}}', "/p.qlmr", []],
+    ["a write mark that is not text", '{"/p.qlmr": {"mark": "3-7aigaz", "writing": 1}}', "/p.qlmr", ["3-7aigaz"]],
+  ])("%s → %j", async (_what, file, path, marks) => {
     if (file !== undefined) shell.appData.set(FILE_MARKS_FILE, file);
-    await expect(readFileMark(path)).resolves.toBe(mark);
+    await expect(readFileMarks(path)).resolves.toEqual(marks);
   });
 });
 
@@ -76,6 +80,59 @@ describe("recordFileMark", () => {
     shell.failures.delete("plugin:appdata|write_text");
     await recordFileMark("/b.qlmr", "b");
     expect(JSON.parse(shell.appData.get(FILE_MARKS_FILE)!)).toEqual({ "/b.qlmr": contentMark("b") });
+  });
+});
+
+describe("a save cut off by a crash", () => {
+  const path = "/home/u/Novel.qlmr";
+  const texts = {
+    "the text before": '{"version":2,"title":"before"}',
+    "the text being written": '{"version":2,"title":"after"}',
+    "something else": '{"version":2,"title":"from elsewhere"}',
+  };
+  const before = texts["the text before"];
+  const writing = texts["the text being written"];
+  // A crash is played by what it leaves on disk: the step after it fails, and nothing later lands.
+  const crashes = {
+    "before the write": () => shell.failures.set("save_file_atomic", "killed"),
+    "after the write, before the mark": () =>
+      shell.commands.set("save_file_atomic", (a) => {
+        shell.putFile(String(a.path), String(a.content));
+        shell.failures.set("plugin:appdata|write_text", "killed");
+        return null;
+      }),
+    "after the mark": () => shell.commands.set("save_file_atomic", (a) => (shell.putFile(String(a.path), String(a.content)), null)),
+  };
+
+  it.each([
+    ["before the write", "the text before", false],
+    ["before the write", "the text being written", false],
+    ["before the write", "something else", true],
+    ["after the write, before the mark", "the text before", false],
+    ["after the write, before the mark", "the text being written", false],
+    ["after the write, before the mark", "something else", true],
+    ["after the mark", "the text before", true],
+    ["after the mark", "the text being written", false],
+    ["after the mark", "something else", true],
+  ] as const)("crash %s, the file then holding %s: alarm %s", async (crash, found, alarm) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    shell.putFile(path, before);
+    await recordFileMark(path, before);
+    crashes[crash]();
+    await hostWriteToPath(writing, path);
+    shell.files.set(path, texts[found]);
+    // The next launch: the file counts as changed when none of the recorded marks is its own.
+    const marks = await readFileMarks(path);
+    expect(marks.length).toBeGreaterThan(0);
+    expect(!marks.includes(contentMark(texts[found]))).toBe(alarm);
+  });
+
+  it("a save that ends settles the entry back to a plain mark", async () => {
+    shell.commands.set("save_file_atomic", () => null);
+    await recordFileMark(path, before);
+    await hostWriteToPath(writing, path);
+    expect(JSON.parse(shell.appData.get(FILE_MARKS_FILE)!)).toEqual({ [path]: contentMark(writing) });
+    expect(shell.callsOf("plugin:appdata|write_text")).toHaveLength(3);
   });
 });
 

@@ -2,7 +2,7 @@
 // print page.
 
 import { openDialog, PROJECT_FILTER, saveDialog, type FileFilter } from "./dialogs";
-import { noteDiskStamp, recordFileMark } from "./fileMarks";
+import { contentMark, noteDiskStamp, noteWritingMark, recordFileMark, recordMark } from "./fileMarks";
 import { base64ToBytes, bytesToBase64, displayName, hasQlmrExtension, platformCall } from "./platform";
 
 /** A file chosen in a dialog and read as text. */
@@ -92,16 +92,24 @@ export async function hostSaveFile(content: string, defaultPath: string, current
   }
 }
 
-/** Writes a project file atomically; records its content mark and disk stamp for a ".qlmr" path. False on failure. */
+/**
+ * Writes a project file atomically. For a ".qlmr" path the text's mark is noted
+ * as being written first and recorded as the file's after, then the disk stamp
+ * is taken: a crash between the write and the record leaves a file that is
+ * still known as this computer's. False on failure.
+ */
 export async function hostWriteToPath(content: string, path: string): Promise<boolean> {
+  const mark = hasQlmrExtension(path) ? contentMark(content) : null;
+  if (mark !== null) await noteWritingMark(path, mark);
   try {
     await platformCall("save_file_atomic", { path, content });
   } catch (err) {
+    // The note stays: a write that failed late may still have replaced the file.
     console.error("Host write to path error:", err);
     return false;
   }
-  if (hasQlmrExtension(path)) {
-    await recordFileMark(path, content);
+  if (mark !== null) {
+    await recordMark(path, mark);
     await noteDiskStamp(path);
   }
   return true;

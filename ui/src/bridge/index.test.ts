@@ -223,11 +223,11 @@ const cases: FailureCase[] = [
     empty: false,
   },
   {
-    name: "readFileMark",
+    name: "readFileMarks",
     failing: "plugin:appdata|read_text",
-    run: () => bridge.readFileMark("/home/u/a.qlmr"),
+    run: () => bridge.readFileMarks("/home/u/a.qlmr"),
     message: null,
-    empty: null,
+    empty: [],
   },
   // The marks file is written through hostWriteJson, which logs its own text.
   {

@@ -50,7 +50,7 @@ export {
   type LockState,
   type RenameOutcome,
 } from "./projectFiles";
-export { FILE_MARKS_FILE, contentMark, readFileMark, recordFileMark, noteDiskStamp, diskChangedSinceStamp } from "./fileMarks";
+export { FILE_MARKS_FILE, contentMark, readFileMarks, recordFileMark, noteDiskStamp, diskChangedSinceStamp } from "./fileMarks";
 export {
   hostRotateQlmrBackup,
   hostProtectBackup,

@@ -10,6 +10,7 @@ export interface SaveStatus {
   kind: "idle" | "saving" | "saved" | "failed";
   /** Milliseconds since the epoch of the last successful save, or null. */
   at: number | null;
+  /** How the last successful save ran, or when failed, the failed one; null before any. */
   how: "manual" | "auto" | null;
 }
 

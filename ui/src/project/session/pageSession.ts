@@ -23,7 +23,7 @@ import {
   hostLaunchDocuments,
   hostSetMenuState,
   noteDiskStamp,
-  readFileMark,
+  readFileMarks,
   recordFileMark,
 } from "../../bridge";
 import { MemoryStorage, pageStorage as browserStorage, type KeyValueStorage } from "../../kit/storage";
@@ -71,7 +71,7 @@ export const pageSessionBridge: SessionBridge = {
   listBackups: hostListBackups,
   protectBackup: hostProtectBackup,
   contentMark,
-  readFileMark,
+  readFileMarks,
   recordFileMark,
   noteDiskStamp,
   diskChangedSinceStamp,

@@ -7,6 +7,8 @@ import {
   RECENT_MISSING_MESSAGE,
   RECENT_UNREADABLE_MESSAGE,
   SAVE_FAILED_MESSAGE,
+  STATUS_AUTOSAVE_FAILED,
+  STATUS_FAILED,
 } from "./sessionTexts";
 import type { Board } from "../../../planner/model";
 
@@ -179,6 +181,18 @@ describe("loading a project file", () => {
     expect(world.marks.get(PATH)).toBe(fakeMark(world.files.get(PATH)!.text));
   });
 
+  it.each([
+    ["the text this computer was writing", true, null],
+    ["a text this computer never wrote", false, "arrival"],
+  ])("after a save cut off before its mark was recorded, opening a file holding %s", async (_what, same, dialog) => {
+    world.marks.set(PATH, fakeMark("what this computer wrote before"));
+    world.backups.push({ path: "/b/last.qlmr", ts: 2, tag: "last", label: null, bytes: 20, content: "y" });
+    world.writingMarks.set(PATH, fakeMark(same ? projectText() : "what it was writing"));
+    await openFixture();
+    expect(session.getState().dialog?.kind ?? null).toBe(dialog);
+    expect(world.calls.some((c) => c.op === "protect")).toBe(!same);
+  });
+
   it("writes back every key no owner holds yet, arcs across boards included", async () => {
     const held = {
       charNotes: { Ann: "Left-handed." },
@@ -299,6 +313,61 @@ describe("saving", () => {
     expect(session.getState().unsaved).toBe(false);
     expect(savedRecord().planners).toBeDefined();
     expect((savedRecord().planners as Board[])[0].titles?.[0]).toBe("Lost?");
+  });
+
+  it.each([
+    ["nothing more", async () => {}, STATUS_AUTOSAVE_FAILED, true],
+    ["a later autosave that fails", () => vi.advanceTimersByTimeAsync(1_000), STATUS_AUTOSAVE_FAILED, true],
+    [
+      "a later autosave withheld because the file changed elsewhere",
+      async () => {
+        world.failWrites(false);
+        world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);
+        await vi.advanceTimersByTimeAsync(1_000);
+        expect(session.getState().dialog?.kind).toBe("arrival");
+      },
+      STATUS_AUTOSAVE_FAILED,
+      true,
+    ],
+    [
+      "a later autosave still writing",
+      async () => {
+        world.failWrites(false);
+        world.holdWrites();
+        await vi.advanceTimersByTimeAsync(1_000);
+      },
+      STATUS_AUTOSAVE_FAILED,
+      true,
+    ],
+    ["a manual save that fails", () => session.save(), STATUS_FAILED, true],
+    [
+      "a manual save that succeeds",
+      async () => {
+        world.failWrites(false);
+        await session.save();
+      },
+      expect.stringMatching(/^Saved \d\d:\d\d$/),
+      false,
+    ],
+    [
+      "an autosave that succeeds",
+      async () => {
+        world.failWrites(false);
+        await vi.advanceTimersByTimeAsync(1_000);
+      },
+      expect.stringMatching(/^Autosaved \d\d:\d\d$/),
+      false,
+    ],
+  ])("a failed autosave, then %s: what the status line says", async (_then, then, text, warn) => {
+    await openFixture();
+    session.start();
+    world.failWrites(true);
+    edit("Not on disk");
+    await vi.advanceTimersByTimeAsync(3_500);
+    expect(writes()).toBe(1);
+    expect(session.getState().statusLine).toEqual({ text: STATUS_AUTOSAVE_FAILED, warn: true });
+    await then();
+    expect(session.getState().statusLine).toEqual({ text, warn });
   });
 
   it("runs overlapping saves one after the other, the later one writing the later state", async () => {
@@ -452,6 +521,17 @@ describe("change on disk", () => {
     session.dismissDialog();
     await session.resumeSaving();
     await vi.advanceTimersByTimeAsync(3_500);
+    expect(writes()).toBe(1);
+    expect(session.getState().dialog).toBeNull();
+  });
+
+  it("does not withhold a save of a file holding a text this computer was writing", async () => {
+    await openFixture();
+    const ours = projectText().replace("Before.", "Written here.");
+    world.putFile(PATH, ours, 5_000);
+    world.writingMarks.set(PATH, fakeMark(ours));
+    edit("Next");
+    await session.save();
     expect(writes()).toBe(1);
     expect(session.getState().dialog).toBeNull();
   });

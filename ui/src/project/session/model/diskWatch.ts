@@ -44,8 +44,7 @@ export class DiskWatch {
     const file = await bridge.readFileAtPath(path);
     if (!file) return false;
     const mark = bridge.contentMark(file.content);
-    const recorded = await bridge.readFileMark(path);
-    if (recorded !== null && recorded === mark) {
+    if ((await bridge.readFileMarks(path)).includes(mark)) {
       await bridge.noteDiskStamp(path);
       return false;
     }

@@ -29,6 +29,8 @@ export interface FakeCall {
 export function createFakeWorld() {
   const files = new Map<string, { text: string; mtime: number }>();
   const marks = new Map<string, string>();
+  /** Marks of texts whose write was cut off before their mark was recorded. */
+  const writingMarks = new Map<string, string>();
   const stamps = new Map<string, string>();
   const appData = new Map<string, unknown>();
   const backups: (BackupEntry & { content: string })[] = [];
@@ -87,6 +89,7 @@ export function createFakeWorld() {
         clockMs += 1;
         files.set(path, { text: content, mtime: clockMs });
         marks.set(path, fakeMark(content));
+        writingMarks.delete(path);
         const s = stampOf(path);
         if (s) stamps.set(path, s);
         calls.push({ op: "written", path });
@@ -112,10 +115,16 @@ export function createFakeWorld() {
         return { ...entry, path: `${entry.path}.kept`, tag: "outside", label: null };
       },
       contentMark: fakeMark,
-      readFileMark: async (path) => marks.get(path) ?? null,
+      readFileMarks: async (path) => {
+        const mark = marks.get(path);
+        if (mark === undefined) return [];
+        const writing = writingMarks.get(path);
+        return writing === undefined ? [mark] : [mark, writing];
+      },
       recordFileMark: async (path, text) => {
         calls.push({ op: "mark", path });
         marks.set(path, fakeMark(text));
+        writingMarks.delete(path);
       },
       noteDiskStamp: async (path) => {
         const s = stampOf(path);
@@ -227,6 +236,7 @@ export function createFakeWorld() {
     deps,
     files,
     marks,
+    writingMarks,
     stamps,
     appData,
     backups,

@@ -84,8 +84,8 @@ export class ProjectLoader {
       // Changed since this computer last saved it?
       let arrival: ArrivalInfo | null = null;
       if (onDisk) {
-        const recorded = await bridge.readFileMark(path);
-        if (recorded !== null && recorded !== bridge.contentMark(text)) {
+        const recorded = await bridge.readFileMarks(path);
+        if (recorded.length > 0 && !recorded.includes(bridge.contentMark(text))) {
           arrival = await this.disk.prepareAtOpenArrival(path, name, text, record);
         }
         await bridge.recordFileMark(path, text);

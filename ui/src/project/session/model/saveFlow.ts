@@ -134,7 +134,7 @@ export class SaveFlow {
         s.setStatus({ kind: "saved", at: now, how });
         void s.recent.rememberRecent(path, s.displayName, projectSummary(record));
       } else {
-        s.setStatus({ kind: "failed", at: s.saveStatus.at, how: s.saveStatus.how });
+        s.setStatus({ kind: "failed", at: s.saveStatus.at, how });
       }
     });
   }

@@ -16,9 +16,11 @@ describe("the save status line", () => {
     expect(saveStatusLine({ currentPath, status: { kind, at, how: "manual" }, flash, autosaveEnabled })).toEqual(line);
   });
 
-  it("says Autosaved after an autosave", () => {
-    expect(
-      saveStatusLine({ currentPath: "/n.qlmr", status: { kind: "saved", at, how: "auto" }, flash: "saved", autosaveEnabled: true })?.text,
-    ).toBe("Autosaved 09:05");
+  it.each([
+    ["saved", "saved", { text: "Autosaved 09:05", warn: false }],
+    ["failed", null, { text: "Autosave failed — changes not saved yet", warn: true }],
+    ["failed", "setting", { text: "Autosave failed — changes not saved yet", warn: true }],
+  ] as const)("after an autosave: %s, flash %s", (kind, flash, line) => {
+    expect(saveStatusLine({ currentPath: "/n.qlmr", status: { kind, at, how: "auto" }, flash, autosaveEnabled: true })).toEqual(line);
   });
 });

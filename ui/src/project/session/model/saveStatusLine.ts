@@ -2,7 +2,15 @@
 // goes: while saving, after a failure until the next success, and for a
 // moment after a success or a change of the autosave setting.
 
-import { STATUS_AUTOSAVED, STATUS_AUTOSAVE_OFF, STATUS_AUTOSAVE_ON, STATUS_FAILED, STATUS_SAVED, STATUS_SAVING } from "./sessionTexts";
+import {
+  STATUS_AUTOSAVED,
+  STATUS_AUTOSAVE_FAILED,
+  STATUS_AUTOSAVE_OFF,
+  STATUS_AUTOSAVE_ON,
+  STATUS_FAILED,
+  STATUS_SAVED,
+  STATUS_SAVING,
+} from "./sessionTexts";
 import type { SaveStatus } from "../contract";
 
 /** How long the line stays after a success or a setting change. */
@@ -33,7 +41,7 @@ export function saveStatusLine(input: {
   const { currentPath, status, flash } = input;
   if (!currentPath) return null;
   if (status.kind === "saving") return { text: STATUS_SAVING, warn: false };
-  if (status.kind === "failed") return { text: STATUS_FAILED, warn: true };
+  if (status.kind === "failed") return { text: status.how === "auto" ? STATUS_AUTOSAVE_FAILED : STATUS_FAILED, warn: true };
   if (flash === "saved" && status.kind === "saved" && status.at !== null) {
     return { text: `${status.how === "auto" ? STATUS_AUTOSAVED : STATUS_SAVED} ${clockTime(status.at)}`, warn: false };
   }

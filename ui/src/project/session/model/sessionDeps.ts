@@ -23,7 +23,8 @@ export interface SessionBridge {
   listBackups(path: string, containerId: string | null): Promise<BackupEntry[]>;
   protectBackup(entry: BackupEntry): Promise<BackupEntry | null>;
   contentMark(text: string): string;
-  readFileMark(path: string): Promise<string | null>;
+  /** The marks that say the file at the path is what this computer left there; empty when none is recorded. */
+  readFileMarks(path: string): Promise<string[]>;
   recordFileMark(path: string, text: string): Promise<void>;
   noteDiskStamp(path: string): Promise<void>;
   diskChangedSinceStamp(path: string): Promise<boolean>;

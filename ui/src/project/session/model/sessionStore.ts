@@ -189,8 +189,13 @@ export class SessionStore {
 
   // ---- status line ------------------------------------------------------------
 
+  /**
+   * A failure stays until a save succeeds: the next try's "saving" does not
+   * replace it, so the line keeps saying the changes are not on disk.
+   */
   setStatus(status: SaveStatus): void {
-    this.saveStatus = status;
+    const keepFailure = this.saveStatus.kind === "failed" && status.kind !== "saved" && status.kind !== "failed";
+    if (!keepFailure) this.saveStatus = status;
     if (status.kind === "saved") this.flashStatus("saved");
     else this.publish();
   }

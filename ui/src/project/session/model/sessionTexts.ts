@@ -44,6 +44,7 @@ export const OK_LABEL = "OK";
 
 // The save status line.
 export const STATUS_FAILED = "Save failed";
+export const STATUS_AUTOSAVE_FAILED = "Autosave failed — changes not saved yet";
 export const STATUS_SAVING = "Saving…";
 export const STATUS_SAVED = "Saved";
 export const STATUS_AUTOSAVED = "Autosaved";
