@@ -41,7 +41,7 @@ async function waitForDriver(port, child) {
  * folder, or with `helpers` of every process run with it (the engine's
  * helper processes and the driver too).
  */
-function copiesWithHome(home, { helpers = false } = {}) {
+export function copiesWithHome(home, { helpers = false } = {}) {
   const pids = [];
   for (const name of readdirSync("/proc")) {
     if (!/^\d+$/.test(name)) continue;

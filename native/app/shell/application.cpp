@@ -240,7 +240,7 @@ int Application::run() {
     web.cache_dir = data_dir / "webkit" / "cache";
     web.content_security_policy = m_config.content_security_policy;
     web.automation = m_launch.automation == AutomationMode::On;
-    m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops},
+    m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops, &m_calls},
                                                  data_dir / "window-state");
     m_windows->on_destroyed([this](const std::string& label) { on_window_destroyed(label); });
     install_page_load_hook(*this);

@@ -10,9 +10,11 @@
 
 #include "base/result.h"
 #include "config/app_config.h"
+#include "dispatch/call_queue.h"
 #include "dispatch/command_table.h"
 #include "platform/fs_scope.h"
 #include "shell/managed_state.h"
+#include "web/work_thread.h"
 #include "windows/window_registry.h"
 
 namespace qm::app {
@@ -67,6 +69,12 @@ private:
     ManagedState m_state;
     dispatch::CommandTable m_commands{10, 26};
     dispatch::CommandTable m_platform_ops;
+    // Declared before the queue whose works it runs, so it is destroyed
+    // after it, waiting for a work still out.
+    WorkThread m_work_thread;
+    dispatch::CallQueue m_calls{[this](dispatch::Work work, dispatch::Reply reply) {
+        m_work_thread.run(std::move(work), std::move(reply));
+    }};
     config::AppConfig m_config;
     std::unique_ptr<WindowRegistry> m_windows;
     int m_exit_code = 0;

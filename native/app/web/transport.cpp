@@ -5,6 +5,7 @@
 #include "base/utf8.h"
 #include "config/app_config.h"
 #include "config/permissions.h"
+#include "dispatch/call_queue.h"
 #include "dispatch/command_table.h"
 
 namespace qm::app {
@@ -126,12 +127,17 @@ gboolean IpcBinding::on_message(WebKitUserContentManager*, JSCValue* value, WebK
 
 void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
     auto reply = std::make_shared<PendingReply>(raw_reply, jsc_value_get_context(value));
+    // Refusals, too, wait their turn: replies leave in the order calls came.
+    auto refuse = [this, reply](std::string text) {
+        m_transport.queue->submit(
+            [reply, text = std::move(text)](const dispatch::WorkRunner&) { reply->send(Answer::failure(text)); });
+    };
     if (!from_app_origin(m_view)) {
-        reply->send(Answer::failure("refused: calls are taken only from the application's own pages"));
+        refuse("refused: calls are taken only from the application's own pages");
         return;
     }
     if (!jsc_value_is_object(value) || jsc_value_is_array(value) || !jsc_value_object_has_property(value, "cmd")) {
-        reply->send(Answer::failure("refused: a call is {cmd, args}"));
+        refuse("refused: a call is {cmd, args}");
         return;
     }
     JSCValue* cmd = jsc_value_object_get_property(value, "cmd");
@@ -144,22 +150,24 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
         g_object_unref(given);
     }
     if (!name_json.is_string() || args.is_discarded()) {
-        reply->send(Answer::failure("refused: a call is {cmd, args}"));
+        refuse("refused: a call is {cmd, args}");
         return;
     }
     std::string name = name_json.get<std::string>();
     if (!config::window_may_call(m_label, name)) {
-        reply->send(Answer::failure(std::string(config::refused_call_text())));
+        refuse(std::string(config::refused_call_text()));
         return;
     }
-    dispatch::CallContext ctx{m_label};
-    auto send = [reply](Answer a) {
-        reply->send(a);
-    };
-    for (const auto* table : {m_transport.commands, m_transport.platform_ops}) {
-        if (table && table->dispatch(name, args, ctx, send) == dispatch::Dispatched::Handled) return;
-    }
-    reply->send(Answer::failure(dispatch::unknown_command_text(name)));
+    m_transport.queue->submit([transport = m_transport, ctx = dispatch::CallContext{m_label}, name = std::move(name),
+                               args = std::move(args), reply](const dispatch::WorkRunner& run_work) {
+        auto send = [reply](Answer a) {
+            reply->send(a);
+        };
+        for (const auto* table : {transport.commands, transport.platform_ops}) {
+            if (table && table->dispatch(name, args, ctx, send, run_work) == dispatch::Dispatched::Handled) return;
+        }
+        reply->send(Answer::failure(dispatch::unknown_command_text(name)));
+    });
 }
 
 }  // namespace qm::app

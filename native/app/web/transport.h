@@ -8,13 +8,19 @@
 
 #include "dispatch/command_table_fwd.h"
 
+namespace qm::dispatch {
+class CallQueue;
+}
+
 namespace qm::app {
 
 // How calls from a page are answered: the application commands first, then
-// the platform operations, each allowed per window label.
+// the platform operations, each allowed per window label. Every window's
+// calls go through the one queue, in arrival order.
 struct Transport {
     const dispatch::CommandTable* commands = nullptr;
     const dispatch::CommandTable* platform_ops = nullptr;
+    dispatch::CallQueue* queue = nullptr;
 };
 
 // The "ipc" script-message handler of one web view. It answers

@@ -27,7 +27,9 @@ dispatch::Json json_list(const std::vector<T>& items) {
 void register_backup_commands(dispatch::CommandTable& t, BackupEnv env) {
     auto shared = std::make_shared<BackupEnv>(std::move(env));
 
-    t.add_sync("rotate_qlmr_backup", [shared](const Args& a, const CallContext&) {
+    // Copying a large project file takes longer than a frame: off the main
+    // thread. The environment's folder and clock are safe from any thread.
+    t.add_work("rotate_qlmr_backup", [shared](const Args& a, const CallContext&) -> dispatch::Work {
         RotateRequest r;
         r.source = a.text("source");
         r.keep = a.u32("keep");
@@ -38,7 +40,9 @@ void register_backup_commands(dispatch::CommandTable& t, BackupEnv env) {
         r.daily_day = a.optional_text("dailyDay");
         r.daily_keep = a.optional_u32("dailyKeep");
         r.mirror_dir = a.optional_text("mirrorDir");
-        return answer_from(rotate_qlmr_backup(*shared, r), [](bool wrote) { return wrote; });
+        return [shared, r = std::move(r)] {
+            return answer_from(rotate_qlmr_backup(*shared, r), [](bool wrote) { return wrote; });
+        };
     });
     t.add_sync("protect_backup", [shared](const Args& a, const CallContext&) {
         return answer_from(protect_backup(*shared, a.text("path")), [](const std::string& p) { return p; });

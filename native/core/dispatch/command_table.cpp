@@ -39,6 +39,26 @@ void fail_internally(OnceReply& reply, std::string_view name, std::string_view w
     if (!reply.sent()) reply.send(Answer::failure(std::move(text)));
 }
 
+// A work whose exceptions end as its answer, since no wrapper is around it
+// on the thread it runs on.
+Work answering_work(std::string command, Work work) {
+    return [command = std::move(command), work = std::move(work)]() -> Answer {
+        std::string what;
+        try {
+            return work();
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+            what = "an exception of unknown type";
+        }
+        std::string text = internal_error_text(command, what);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return Answer::failure(std::move(text));
+    };
+}
+
+void run_here(Work work, Reply reply) { reply(work()); }
+
 }  // namespace
 
 CommandTable::CommandTable(size_t min_len, size_t max_len) : m_min_len(min_len), m_max_len(max_len) {}
@@ -52,31 +72,51 @@ void CommandTable::add(std::string name, Wrapper wrapper) {
 
 void CommandTable::add_sync(std::string name, SyncWrapper wrapper) {
     std::string command = name;
-    add(std::move(name),
-        [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx, const Reply& reply) {
-            Answer answer;
-            try {
-                answer = wrapper(Args(command, args), ctx);
-            } catch (const ArgError& e) {
-                answer = Answer::failure(e.what());
-            }
-            reply(std::move(answer));
-        });
+    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
+                                                                 const Reply& reply, const WorkRunner&) {
+        Answer answer;
+        try {
+            answer = wrapper(Args(command, args), ctx);
+        } catch (const ArgError& e) {
+            answer = Answer::failure(e.what());
+        }
+        reply(std::move(answer));
+    });
 }
 
 void CommandTable::add_async(std::string name, AsyncWrapper wrapper) {
     std::string command = name;
-    add(std::move(name),
-        [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx, const Reply& reply) {
-            try {
-                wrapper(Args(command, args), ctx, reply);
-            } catch (const ArgError& e) {
-                reply(Answer::failure(e.what()));
-            }
-        });
+    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
+                                                                 const Reply& reply, const WorkRunner&) {
+        try {
+            wrapper(Args(command, args), ctx, reply);
+        } catch (const ArgError& e) {
+            reply(Answer::failure(e.what()));
+        }
+    });
+}
+
+void CommandTable::add_work(std::string name, WorkWrapper wrapper) {
+    std::string command = name;
+    add(std::move(name), [command, wrapper = std::move(wrapper)](const Json& args, const CallContext& ctx,
+                                                                 const Reply& reply, const WorkRunner& run_work) {
+        Work work;
+        try {
+            work = wrapper(Args(command, args), ctx);
+        } catch (const ArgError& e) {
+            reply(Answer::failure(e.what()));
+            return;
+        }
+        run_work(answering_work(command, std::move(work)), reply);
+    });
 }
 
 Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const {
+    return dispatch(name, args, ctx, std::move(reply), run_here);
+}
+
+Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply,
+                                  const WorkRunner& run_work) const {
     if (name.size() < m_min_len || name.size() > m_max_len) return Dispatched::NotFound;
     auto it = m_wrappers.find(name);
     if (it == m_wrappers.end()) return Dispatched::NotFound;
@@ -85,7 +125,7 @@ Dispatched CommandTable::dispatch(std::string_view name, const Json& args, const
         once->send(std::move(a));
     };
     try {
-        it->second(args, ctx, guarded);
+        it->second(args, ctx, guarded, run_work);
     } catch (const std::exception& e) {
         fail_internally(*once, name, e.what());
     } catch (...) {

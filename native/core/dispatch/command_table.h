@@ -40,6 +40,15 @@ using Reply = std::function<void(Answer)>;
 using SyncWrapper = std::function<Answer(const Args& args, const CallContext& ctx)>;
 using AsyncWrapper = std::function<void(const Args& args, const CallContext& ctx, Reply reply)>;
 
+// The heavy part of a command, run away from the thread that took the call.
+// It owns everything it reads (its wrapper copies that out of Args, which is
+// gone by the time it runs) and touches no state the caller's thread touches.
+using Work = std::function<Answer()>;
+using WorkWrapper = std::function<Work(const Args& args, const CallContext& ctx)>;
+// Runs a work somewhere else and, later and on the caller's thread, replies
+// with its Answer.
+using WorkRunner = std::function<void(Work work, Reply reply)>;
+
 enum class Dispatched { Handled, NotFound };
 
 // The table of named commands. It holds no state of its own: the dispatcher
@@ -60,13 +69,21 @@ public:
     // The wrapper answers through its reply; an argument error it throws
     // before answering becomes the answer.
     void add_async(std::string name, AsyncWrapper wrapper);
+    // The wrapper checks the arguments and returns the work, which goes to
+    // the runner the call is dispatched with; an exception the work throws
+    // becomes the call's rejection like one from a wrapper.
+    void add_work(std::string name, WorkWrapper wrapper);
 
+    // Works run on the spot, before dispatch returns.
     Dispatched dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply) const;
+    Dispatched dispatch(std::string_view name, const Json& args, const CallContext& ctx, Reply reply,
+                        const WorkRunner& run_work) const;
     bool contains(std::string_view name) const;
     std::vector<std::string> names() const;
 
 private:
-    using Wrapper = std::function<void(const Json& args, const CallContext& ctx, const Reply& reply)>;
+    using Wrapper =
+        std::function<void(const Json& args, const CallContext& ctx, const Reply& reply, const WorkRunner& run_work)>;
     void add(std::string name, Wrapper wrapper);
 
     size_t m_min_len;

@@ -56,10 +56,13 @@ std::vector<PackageFile> read_package_files(const Args& args, const char* key) {
 }
 
 void register_exchange_commands(dispatch::CommandTable& t) {
-    t.add_sync("write_scriv_package", [](const Args& a, const CallContext&) {
+    // A novel's package is a thousand files and more: off the main thread.
+    t.add_work("write_scriv_package", [](const Args& a, const CallContext&) -> dispatch::Work {
         std::string path = a.text("path");
         std::vector<PackageFile> files = read_package_files(a, "files");
-        return answer_from(write_scriv_package(path, files));
+        return [path = std::move(path), files = std::move(files)] {
+            return answer_from(write_scriv_package(path, files));
+        };
     });
 }
 

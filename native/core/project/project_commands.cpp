@@ -14,10 +14,14 @@ using dispatch::CallContext;
 void register_project_commands(dispatch::CommandTable& t, ProjectCommandEnv env) {
     auto shared = std::make_shared<ProjectCommandEnv>(std::move(env));
 
-    t.add_sync("save_file_atomic", [](const Args& a, const CallContext&) {
+    // A flushed write of a large project file takes longer than a frame:
+    // off the main thread.
+    t.add_work("save_file_atomic", [](const Args& a, const CallContext&) -> dispatch::Work {
         std::string path = a.text("path");
         std::string content = a.text("content");
-        return answer_from(save_file_atomic(path, content));
+        return [path = std::move(path), content = std::move(content)] {
+            return answer_from(save_file_atomic(path, content));
+        };
     });
     t.add_sync("project_lock_acquire", [shared](const Args& a, const CallContext&) {
         return answer_from(project_lock_acquire(shared->locks, a.text("path")),

@@ -1,0 +1,62 @@
+// Calls timed from the page, and the longest gap between its animation
+// frames while a call is out: how long the page itself drew nothing.
+
+// In the page: keeps the time of every animation frame from now on.
+const RECORD_FRAMES = `
+  if (!window.__qmFrames) {
+    window.__qmFrames = [];
+    const tick = (t) => { window.__qmFrames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  }`;
+
+// In the page: the longest gap between frames that overlaps [from, to].
+const LONGEST_GAP = `
+  const longestGap = (from, to) => {
+    const f = window.__qmFrames;
+    let gap = 0;
+    for (let i = 1; i < f.length; i++)
+      if (f[i] > from && f[i - 1] < to) gap = Math.max(gap, f[i] - f[i - 1]);
+    return gap;
+  };`;
+
+// In the page: resolves after `n` more frames.
+const FRAMES = `
+  const frames = (n) => new Promise((resolve) => {
+    const step = (k) => requestAnimationFrame(() => (k > 1 ? step(k - 1) : resolve()));
+    step(n);
+  });`;
+
+/** Starts keeping frame times in the page, and waits until frames come steadily. */
+export async function recordFrames(driver) {
+  await driver.executeAsyncScript(`${RECORD_FRAMES}${FRAMES}
+    frames(20).then(arguments[arguments.length - 1]);`);
+}
+
+/** Puts a call's arguments in the page ahead of the measured call, so carrying them there is not measured. */
+export async function stageArgs(driver, args) {
+  await driver.executeScript("window.__qmBenchArgs = arguments[0];", args);
+}
+
+/**
+ * Runs `cmd` with the staged arguments through the page's transport and
+ * answers {ms, gap, ok, error}: the call's time from the page's side and the
+ * longest frame gap while it ran.
+ */
+export async function measureStagedCall(driver, cmd) {
+  return driver.executeAsyncScript(
+    `${RECORD_FRAMES}${LONGEST_GAP}${FRAMES}
+     const done = arguments[arguments.length - 1];
+     const args = window.__qmBenchArgs;
+     window.__qmBenchArgs = null;
+     frames(5).then(() => {
+       const from = performance.now();
+       const settle = (ok, error) => {
+         const to = performance.now();
+         frames(3).then(() => done({ ms: to - from, gap: longestGap(from, to), ok, error }));
+       };
+       window.webkit.messageHandlers.ipc.postMessage({ cmd: arguments[0], args })
+         .then(() => settle(true, null), (err) => settle(false, String(err && err.message !== undefined ? err.message : err)));
+     });`,
+    cmd,
+  );
+}
