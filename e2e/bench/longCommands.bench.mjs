@@ -5,7 +5,7 @@
 // shows to be no measure of it (the page goes on making frames while the
 // shell's loop is stuck). Prints figures only; a slow figure never fails
 // anything. Runs under scripts/run-bench.sh (make bench), or by hand:
-//   cd e2e && QM_E2E_BINARY=$PWD/../build/bin/quillmere xvfb-run -a dbus-run-session -- node bench/longCommands.mjs
+//   cd e2e && QM_E2E_BINARY=$PWD/../build/bin/quillmere xvfb-run -a dbus-run-session -- node bench/longCommands.bench.mjs
 // QM_BENCH_REPEATS (3 by default) sets how often each call is measured.
 import { execFileSync } from "node:child_process";
 import { closeSync, constants, mkdirSync, openSync, writeFileSync, writeSync } from "node:fs";
