@@ -128,7 +128,7 @@ private:
 }  // namespace
 
 void register_dialog_ops(dispatch::CommandTable& t, Application& app) {
-    platform::register_dialog_ops(t, std::make_shared<GtkDialogHost>(app));
+    platform::register_dialog_ops(t, std::make_shared<GtkDialogHost>(app), app.state().grants);
 }
 
 }  // namespace qm::app

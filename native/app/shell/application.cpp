@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs_ops.h"
 #include "platform/opener.h"
+#include "platform/path_grants.h"
 #include "platform/window_ops.h"
 #include "project/locks.h"
 #include "project/project_commands.h"
@@ -82,7 +83,16 @@ platform::FsScope Application::fs_scope() const {
     s.downloads = special(G_USER_DIRECTORY_DOWNLOAD, "Downloads");
     s.documents = special(G_USER_DIRECTORY_DOCUMENTS, "Documents");
     s.desktop = special(G_USER_DIRECTORY_DESKTOP, "Desktop");
+    s.grants = m_state.grants;
     return s;
+}
+
+void Application::grant_launch_documents() {
+    auto dir = app_dir();
+    if (dir) m_state.grants->keep_in(*dir / platform::kGrantsFileName);
+    for (const auto& doc : m_launch.documents)
+        if (Status granted = m_state.grants->grant(doc); !granted)
+            std::fprintf(stderr, "%s: %s\n", doc.c_str(), granted.error().c_str());
 }
 
 void Application::register_commands() {
@@ -218,6 +228,7 @@ int Application::run() {
     }
 
     // Managed state exists from construction (m_state), in its fixed order.
+    grant_launch_documents();
     register_commands();
     platform::register_fs_ops(m_platform_ops, [this]() -> Result<platform::FsScope> {
         auto dir = app_dir();

@@ -61,6 +61,8 @@ public:
     void exit(int code);
 
 private:
+    // Takes the grants of earlier runs and grants the launch documents.
+    void grant_launch_documents();
     void register_commands();
     void setup_step();
     void on_window_destroyed(const std::string& label);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "bookpdf/book_pdf.h"
 #include "cardvault/store.h"
+#include "platform/path_grants.h"
 #include "shell/guarded.h"
 #include "shortcuts/shortcuts_config.h"
 
@@ -76,6 +78,9 @@ struct ManagedState {
     cardvault::NamesState names;
     // The job slot and the job counter, each with its own mutex.
     bookpdf::BookPdfState book_pdf;
+    // The paths the person chose in a dialog or gave at launch; its own mutex.
+    // Shared with every file scope handed to the page's operations.
+    std::shared_ptr<platform::PathGrants> grants = std::make_shared<platform::PathGrants>();
     // Set only by the Quit menu item; read by the window-destroyed hook.
     Guarded<bool> quit_requested{false};
 };

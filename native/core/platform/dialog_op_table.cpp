@@ -1,7 +1,10 @@
 #include "platform/dialog_op_table.h"
 
+#include <cstdio>
+
 #include "config/app_config.h"
 #include "dispatch/command_table.h"
+#include "platform/path_grants.h"
 
 namespace qm::platform {
 
@@ -83,19 +86,28 @@ MessageRequest read_message(const Args& a) {
     return r;
 }
 
-void choose(DialogHost& host, const Args& a, const CallContext& ctx, bool save, const Reply& reply) {
-    host.choose_path(ctx.window_label, read_chooser(a, save), [reply](std::optional<std::string> path) {
+void choose(DialogHost& host, const std::shared_ptr<PathGrants>& grants, const Args& a, const CallContext& ctx,
+            bool save, const Reply& reply) {
+    host.choose_path(ctx.window_label, read_chooser(a, save), [reply, grants](std::optional<std::string> path) {
+        if (path && grants) {
+            // The choice is answered either way; a grant that could not be
+            // kept on disk still holds for this run.
+            if (Status granted = grants->grant(*path); !granted) std::fprintf(stderr, "%s\n", granted.error().c_str());
+        }
         reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
     });
 }
 
 }  // namespace
 
-void register_dialog_ops(dispatch::CommandTable& t, std::shared_ptr<DialogHost> host) {
-    t.add_async("plugin:dialog|open",
-                [host](const Args& a, const CallContext& ctx, Reply reply) { choose(*host, a, ctx, false, reply); });
-    t.add_async("plugin:dialog|save",
-                [host](const Args& a, const CallContext& ctx, Reply reply) { choose(*host, a, ctx, true, reply); });
+void register_dialog_ops(dispatch::CommandTable& t, std::shared_ptr<DialogHost> host,
+                         std::shared_ptr<PathGrants> grants) {
+    t.add_async("plugin:dialog|open", [host, grants](const Args& a, const CallContext& ctx, Reply reply) {
+        choose(*host, grants, a, ctx, false, reply);
+    });
+    t.add_async("plugin:dialog|save", [host, grants](const Args& a, const CallContext& ctx, Reply reply) {
+        choose(*host, grants, a, ctx, true, reply);
+    });
     t.add_async("plugin:dialog|message", [host](const Args& a, const CallContext& ctx, Reply reply) {
         host->show_message(ctx.window_label, read_message(a), [reply](bool ok) { reply(Answer::success(ok)); });
     });

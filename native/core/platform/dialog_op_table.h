@@ -10,6 +10,8 @@
 
 namespace qm::platform {
 
+class PathGrants;
+
 // One file-type filter of a file chooser: a name and bare extensions ("qlmr").
 struct FileFilter {
     std::string name;
@@ -58,6 +60,9 @@ public:
 // `filters` (a list of {name, extensions}), and "plugin:dialog|message" with
 // the optional `kind` ("error", "warning", else info), `buttons` (anything
 // but "ok" adds Cancel), `title`, `message`, `okLabel` and `cancelLabel`.
-void register_dialog_ops(dispatch::CommandTable& table, std::shared_ptr<DialogHost> host);
+// A path the person chooses is granted to the page's file operations before
+// the answer goes back; the page's own `defaultPath` never is.
+void register_dialog_ops(dispatch::CommandTable& table, std::shared_ptr<DialogHost> host,
+                         std::shared_ptr<PathGrants> grants = nullptr);
 
 }  // namespace qm::platform

@@ -10,6 +10,7 @@
 
 #include "dispatch/command_table.h"
 #include "platform/dialog_op_table.h"
+#include "platform/path_grants.h"
 #include "support/call.h"
 
 using qm::dispatch::CommandTable;
@@ -124,6 +125,38 @@ TEST(DialogOps, ACancelledChooserAnswersNull) {
     auto answer = call(d.table, "plugin:dialog|save", Json::object());
     ASSERT_TRUE(answer && answer->ok);
     EXPECT_EQ(answer->value, nullptr);
+}
+
+// Only the person's choice becomes a grant: not the page's suggestion, not a
+// cancelled chooser, not a message.
+TEST(DialogOps, TheChosenPathIsGrantedAndNothingThePageNamed) {
+    struct GrantCase {
+        const char* op;
+        Json args;
+        std::optional<std::string> chosen;
+    };
+    const std::string suggested = "/media/usb/Suggested.qlmr";
+    for (const auto& c : std::vector<GrantCase>{
+             {"plugin:dialog|open", {{"defaultPath", suggested}}, "/media/usb/Novel.qlmr"},
+             {"plugin:dialog|save", {{"defaultPath", suggested}}, "/media/usb/Novel.docx"},
+             {"plugin:dialog|open", {{"directory", true}, {"defaultPath", suggested}}, "/media/usb/Pkg.scriv"},
+             {"plugin:dialog|save", {{"defaultPath", suggested}}, std::nullopt},
+             {"plugin:dialog|message", {{"message", suggested}}, "/media/usb/Novel.qlmr"},
+         }) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.args.dump());
+        auto grants = std::make_shared<qm::platform::PathGrants>();
+        auto host = std::make_shared<RecordingDialogs>();
+        host->chosen = c.chosen;
+        CommandTable table;
+        qm::platform::register_dialog_ops(table, host, grants);
+        auto answer = call(table, c.op, c.args);
+        ASSERT_TRUE(answer && answer->ok);
+        bool chooser = std::string(c.op) != "plugin:dialog|message";
+        EXPECT_EQ(grants->covers("/media/usb/Novel.qlmr") || grants->covers("/media/usb/Novel.docx") ||
+                      grants->covers("/media/usb/Pkg.scriv"),
+                  chooser && c.chosen.has_value());
+        EXPECT_FALSE(grants->covers(suggested));
+    }
 }
 
 TEST(DialogOps, MalformedArgumentsAreRejectedBeforeADialogOpens) {
