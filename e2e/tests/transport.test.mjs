@@ -22,6 +22,13 @@ describe("command transport", () => {
     assert.deepEqual(readdirSync(app.dirs.home), ["My Novel.qlmr"], "no temporary file is left behind");
   });
 
+  it("keeps the whole of a text that holds a lone surrogate, with U+FFFD in its place", async () => {
+    const path = join(app.dirs.home, "Lone.qlmr");
+    const answer = await app.call("save_file_atomic", { path, content: "before \ud800 after \udfff end" });
+    assert.deepEqual(answer, { ok: true, value: null });
+    assert.equal(readFileSync(path, "utf8"), "before \ufffd after \ufffd end");
+  });
+
   it("rejects a call without a required key, naming it", async () => {
     const path = join(app.dirs.home, "Missing.qlmr");
     const answer = await app.call("save_file_atomic", { path });

@@ -1,6 +1,8 @@
 #include "web/transport.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "base/utf8.h"
 #include "config/app_config.h"
@@ -36,21 +38,54 @@ JSCValue* json_value(JSCContext* context, const Json& value) {
     return jsc_value_new_from_json(context, text.c_str());
 }
 
+std::string utf8_of(JSCValue* string) {
+    GBytes* bytes = jsc_value_to_string_as_bytes(string);
+    gsize size = 0;
+    const char* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes, &size)) : nullptr;
+    std::string out(data ? data : "", size);
+    if (bytes) g_bytes_unref(bytes);
+    return out;
+}
+
+size_t length_of(JSCValue* string) {
+    JSCValue* length = jsc_value_object_get_property(string, "length");
+    auto units = static_cast<size_t>(jsc_value_to_double(length));
+    g_object_unref(length);
+    return units;
+}
+
+// The engine's UTF-8 of a string ends at a lone surrogate, dropping the rest
+// of the text without a word. Counting the units of what came out tells; the
+// string is then taken with U+FFFD in place of each lone surrogate. Nothing
+// when even that comes out short.
+std::optional<std::string> text_of(JSCValue* string) {
+    std::string out = utf8_of(string);
+    if (utf16_length(out) == length_of(string)) return out;
+    JSCValue* fixed = jsc_value_object_invoke_method(string, "toWellFormed", G_TYPE_NONE);
+    std::optional<std::string> whole;
+    if (fixed && jsc_value_is_string(fixed)) {
+        out = utf8_of(fixed);
+        if (utf16_length(out) == length_of(fixed)) whole = std::move(out);
+    }
+    if (fixed) g_object_unref(fixed);
+    return whole;
+}
+
 // A value of the page as JSON; a discarded value for what JSON cannot hold.
 Json json_of(JSCValue* value) {
     if (jsc_value_is_string(value)) {
-        GBytes* bytes = jsc_value_to_string_as_bytes(value);
-        gsize size = 0;
-        const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-        Json out = std::string(data ? data : "", size);
-        g_bytes_unref(bytes);
-        return out;
+        std::optional<std::string> text = text_of(value);
+        return text ? Json(std::move(*text)) : Json(Json::value_t::discarded);
     }
     char* text = jsc_value_to_json(value, 0);
     Json out = text ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
     g_free(text);
     return out;
 }
+
+// Only an object can be a function; asking about null makes the engine raise
+// and discard a TypeError, which costs most of a millisecond per member.
+bool is_function(JSCValue* value) { return jsc_value_is_object(value) && jsc_value_is_function(value); }
 
 // The arguments of a call, member by member, so that each string member
 // crosses as a string. Members JSON leaves out (undefined, functions) are
@@ -61,7 +96,7 @@ Json args_of(JSCValue* args) {
     gchar** names = jsc_value_object_enumerate_properties(args);
     for (gchar** name = names; name && *name; ++name) {
         JSCValue* member = jsc_value_object_get_property(args, *name);
-        if (!jsc_value_is_undefined(member) && !jsc_value_is_function(member)) {
+        if (!jsc_value_is_undefined(member) && !is_function(member)) {
             Json v = json_of(member);
             if (v.is_discarded()) {
                 g_object_unref(member);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backups/top_level_string.h"
 #include "backups/unicode_alnum.h"
 #include "base/os_error.h"
 #include "base/utf8.h"
@@ -38,24 +39,6 @@ std::u32string decode(std::string_view s) {
         i += n;
     }
     return out;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // At most `max_bytes` of valid UTF-8, never ending inside a character.
@@ -130,52 +113,6 @@ std::string escape_stem(std::string_view stem) {
     return out + "%h" + digest_hex(stem, kStemDigestHexDigits);
 }
 
-// nlohmann's SAX interface: finds the top-level "containerId" while checking
-// that the whole text is valid JSON, without building the document. Under a
-// repeated key the last value counts, as in a parsed document.
-class HeadReader {
-public:
-    std::optional<std::string> container;
-
-    bool null() { return scalar(nullptr); }
-    bool boolean(bool) { return scalar(nullptr); }
-    bool number_integer(nlohmann::json::number_integer_t) { return scalar(nullptr); }
-    bool number_unsigned(nlohmann::json::number_unsigned_t) { return scalar(nullptr); }
-    bool number_float(nlohmann::json::number_float_t, const std::string&) { return scalar(nullptr); }
-    bool string(std::string& s) { return scalar(&s); }
-    bool binary(nlohmann::json::binary_t&) { return scalar(nullptr); }
-    bool start_object(size_t) { return open(); }
-    bool start_array(size_t) { return open(); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool key(std::string& k) {
-        // Keys at depth 1 only exist when the document itself is an object.
-        if (m_depth == 1) m_pending = k == "containerId";
-        return true;
-    }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-private:
-    bool scalar(const std::string* s) {
-        if (m_depth == 1 && m_pending) container = s ? std::optional<std::string>(*s) : std::nullopt;
-        m_pending = false;
-        return true;
-    }
-    bool open() {
-        if (m_depth == 1 && m_pending) container.reset();
-        m_pending = false;
-        ++m_depth;
-        return true;
-    }
-    bool close() {
-        --m_depth;
-        return true;
-    }
-
-    size_t m_depth = 0;
-    bool m_pending = false;
-};
-
 }  // namespace
 
 nlohmann::ordered_json to_json(const BackupEntry& e) {
@@ -245,17 +182,15 @@ std::string group_stem(std::string_view stem, const std::optional<std::string>& 
 namespace {
 
 std::optional<std::string> read_container(std::string_view text) {
-    HeadReader reader;
-    bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true);
-    if (!ok || !reader.container || reader.container->empty()) return std::nullopt;
-    return reader.container;
+    std::optional<std::string> id = top_level_string(text, "containerId");
+    if (!id || id->empty()) return std::nullopt;
+    return id;
 }
 
-// One save reads the same text's container up to three times (the daily and
-// the rolling copy of the file on disk, then the copy of what was written),
-// and the next save starts from that text again: a whole parse of a large
-// project each time. The last few answers are kept by the text's size and
-// hash, which cost a small part of a parse.
+// One save reads the same text's container twice (the backup of the file on
+// disk, then the copy of what was written), and the next save starts from
+// that text again. The last few answers are kept by the text's size and
+// hash, which cost about half a reading.
 class ContainerMemo {
 public:
     std::optional<std::string> of(std::string_view text) {

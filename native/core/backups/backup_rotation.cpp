@@ -73,37 +73,38 @@ bool file_exists(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
+// What one backup call has read: the file's bytes, its group and the group's
+// backups. The daily step and the regular one share it.
+struct Reading {
+    fs::path source;
+    fs::path dir;
+    Source src;
+    std::string group;
+    std::vector<BackupEntry> listed;
+};
+
 // The daily copy: true when it was written here (the regular step is then
 // skipped); false in every other case, failures included.
-bool daily_step(const BackupEnv& env, const RotateRequest& r) {
-    auto checked = checked_source(r.source);
-    if (!checked) return false;
-    fs::path source{*checked};
+bool daily_step(const BackupEnv& env, const RotateRequest& r, const Reading& in) {
     std::string day = safe_segment(*r.daily_day);
-    if (day.empty() || !file_exists(source)) return false;
-    auto dir = backups_dir(env);
-    if (!dir) return false;
-    Source src = read_source(source);
-    if (!src.bytes) return false;
-    std::string group = group_stem(project_stem(source), container_of(*src.bytes));
+    if (day.empty() || !in.src.bytes) return false;
 
     std::vector<BackupEntry> dailies;
-    for (auto& e : read_backups(*dir, group))
-        if (e.tag == kDailyTag) dailies.push_back(std::move(e));
+    for (const auto& e : in.listed)
+        if (e.tag == kDailyTag) dailies.push_back(e);
 
     uint64_t now = env.now_millis();
-    std::string name = backup_file_name(group, now, std::string(kDailyTag), day);
+    std::string name = backup_file_name(in.group, now, std::string(kDailyTag), day);
     std::optional<std::string> day_label = read_back(name).label;
     bool have_today = std::any_of(dailies.begin(), dailies.end(),
                                   [&](const BackupEntry& e) { return e.label == day_label; });
     if (have_today) {
-        if (r.mirror_dir) (void)mirror_daily_copy(*r.mirror_dir, source, day);
+        if (r.mirror_dir) (void)mirror_daily_copy(*r.mirror_dir, in.source, day);
         return false;
     }
-    fs::path target = *dir / name;
-    if (!write_backup_file(target, *src.bytes)) return false;
-    if (r.mirror_dir) (void)mirror_daily_copy(*r.mirror_dir, source, day);
-    prune(*dir, dailies, name, r.daily_keep.value_or(kDefaultDailyKeep));
+    if (!write_backup_file(in.dir / name, *in.src.bytes)) return false;
+    if (r.mirror_dir) (void)mirror_daily_copy(*r.mirror_dir, in.source, day);
+    prune(in.dir, dailies, name, r.daily_keep.value_or(kDefaultDailyKeep));
     return true;
 }
 
@@ -114,27 +115,31 @@ bool holds_back_rolling(const BackupEntry& e) { return !e.tag || (*e.tag != "las
 Result<bool> rotate_qlmr_backup(const BackupEnv& env, const RotateRequest& r) {
     QM_TRY(backups_dir(env));
 
-    if (r.daily_day && !r.tag && !r.content && daily_step(env, r)) return true;
-
     auto checked = checked_source(r.source);
     if (!checked) return checked.take_error();
-    fs::path source{*checked};
-
-    Source src;
+    // The file is read, and its group listed, once for the daily step and the
+    // regular one: a large project takes a while to read.
+    Reading in;
+    in.source = fs::path{*checked};
     if (!r.content) {
-        if (!file_exists(source)) return false;
-        src = read_source(source);
+        if (!file_exists(in.source)) return false;
+        in.src = read_source(in.source);
     }
     auto dir = backups_dir(env);
     if (!dir) return dir.take_error();
+    in.dir = *dir;
+    const std::string* text = r.content ? &*r.content : in.src.bytes ? &*in.src.bytes : nullptr;
+    in.group = group_stem(project_stem(in.source), text ? container_of(*text) : std::nullopt);
+    in.listed = read_backups(in.dir, in.group);
 
-    const std::string* text = r.content ? &*r.content : src.bytes ? &*src.bytes : nullptr;
-    std::string group = group_stem(project_stem(source), text ? container_of(*text) : std::nullopt);
+    if (r.daily_day && !r.tag && !r.content && daily_step(env, r, in)) return true;
+
+    const std::string& group = in.group;
+    std::vector<BackupEntry>& listed = in.listed;
     std::optional<std::string> tag = sanitised(r.tag);
     std::optional<std::string> label = tag ? sanitised(r.label) : std::nullopt;
     uint64_t now = env.now_millis();
 
-    std::vector<BackupEntry> listed = read_backups(*dir, group);
     if (!tag && r.min_gap_ms) {
         auto ref = std::find_if(listed.begin(), listed.end(), holds_back_rolling);
         if (ref != listed.end()) {
@@ -145,14 +150,14 @@ Result<bool> rotate_qlmr_backup(const BackupEnv& env, const RotateRequest& r) {
 
     std::string name = backup_file_name(group, now, tag, label);
     std::optional<std::string> kind = read_back(name).tag;
-    fs::path target = *dir / name;
-    if (!text) return make_error(src.read_error);
+    fs::path target = in.dir / name;
+    if (!text) return make_error(in.src.read_error);
     QM_TRY(write_backup_file(target, *text));
 
     std::vector<BackupEntry> same_kind;
     for (auto& e : listed)
         if (e.tag == kind) same_kind.push_back(std::move(e));
-    prune(*dir, same_kind, name, r.keep);
+    prune(in.dir, same_kind, name, r.keep);
     return true;
 }
 

@@ -89,6 +89,10 @@ Result<std::string> read_file(const fs::path& path) {
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file.fd < 0) return make_error(last_os_error());
     std::string out;
+    // Sized once for a regular file, so a large project is not copied over and over while it grows.
+    struct stat st {};
+    if (::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(file.fd, buf, sizeof buf);

@@ -1,5 +1,8 @@
 #include "base/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qm {
 
 namespace {
@@ -79,6 +82,49 @@ std::string to_valid_utf8(std::string_view s) {
         }
     }
     return out;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+size_t utf16_length(std::string_view utf8) {
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    size_t units = 0, i = 0;
+    // Eight ASCII bytes at a time; a word with any other byte is counted byte by byte.
+    for (; i + 8 <= utf8.size(); i += 8) {
+        uint64_t x;
+        std::memcpy(&x, utf8.data() + i, 8);
+        if ((x & kHighs) == 0) {
+            units += 8;
+            continue;
+        }
+        for (size_t k = i; k < i + 8; ++k) {
+            auto b = static_cast<unsigned char>(utf8[k]);
+            units += (b & 0xC0) != 0x80;  // every byte that starts a character
+            units += b >= 0xF0;           // and the second unit of one beyond U+FFFF
+        }
+    }
+    for (; i < utf8.size(); ++i) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        units += (b & 0xC0) != 0x80;
+        units += b >= 0xF0;
+    }
+    return units;
 }
 
 }  // namespace qm

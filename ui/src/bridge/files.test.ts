@@ -101,6 +101,22 @@ describe("hostWriteToPath", () => {
     expect(shell.callsOf("plugin:fs|stat")).toEqual(recorded ? [{ path }] : []);
   });
 
+  it.each([
+    ["settles", true],
+    ["fails", false],
+  ])("notes the mark while the step before the write runs, and writes once that step %s: %s", async (_how, settles) => {
+    const path = "/home/u/a.qlmr";
+    shell.appData.set(FILE_MARKS_FILE, JSON.stringify({ [path]: "old" }));
+    let finish!: (ok: boolean) => void;
+    const before = new Promise<boolean>((resolve, reject) => (finish = (ok) => (ok ? resolve(true) : reject(new Error("no backup")))));
+    const writing = hostWriteToPath("new", path, before);
+    await vi.waitFor(() => expect(marks()[path]).toEqual({ mark: "old", writing: contentMark("new") }));
+    expect(shell.callsOf("save_file_atomic")).toEqual([]);
+    finish(settles);
+    await expect(writing).resolves.toBe(settles);
+    expect(shell.callsOf("save_file_atomic")).toEqual(settles ? [{ path, content: "new" }] : []);
+  });
+
   it("records the mark before the stamp", async () => {
     await hostWriteToPath("x", "/home/u/a.qlmr");
     const order = shell.calls.map((c) => c.cmd).filter((c) => c === "plugin:appdata|write_text" || c === "plugin:fs|stat");

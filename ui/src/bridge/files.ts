@@ -93,14 +93,24 @@ export async function hostSaveFile(content: string, defaultPath: string, current
 }
 
 /**
- * Writes a project file atomically. For a ".qlmr" path the text's mark is noted
- * as being written first and recorded as the file's after, then the disk stamp
- * is taken: a crash between the write and the record leaves a file that is
- * still known as this computer's. False on failure.
+ * Writes a project file atomically, once `after` (a step that must come
+ * first, such as the backup of what the file holds) has settled; when it
+ * fails nothing is written. For a ".qlmr" path the text's mark is noted as
+ * being written first, while `after` still runs, and recorded as the file's
+ * after the write, then the disk stamp is taken: a crash between the write and
+ * the record leaves a file that is still known as this computer's. False on
+ * failure.
  */
-export async function hostWriteToPath(content: string, path: string): Promise<boolean> {
+export async function hostWriteToPath(content: string, path: string, after?: Promise<unknown>): Promise<boolean> {
   const mark = hasQlmrExtension(path) ? contentMark(content) : null;
-  if (mark !== null) await noteWritingMark(path, mark);
+  const noted = mark !== null ? noteWritingMark(path, mark) : null;
+  try {
+    await after;
+  } catch (err) {
+    console.error("Host write to path: the step before the write failed:", err);
+    return false;
+  }
+  await noted;
   try {
     await platformCall("save_file_atomic", { path, content });
   } catch (err) {

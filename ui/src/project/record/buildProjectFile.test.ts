@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { BoardListStore, newBoard, type Board } from "../../planner/model";
 import { MemoryStorage } from "../../kit/storage";
-import { buildProjectFile, fileFeatures, serialiseProjectFile, unknownFileFeatures, type ProjectRecordSource } from "./buildProjectFile";
+import { buildProjectFile, fileFeatures, unknownFileFeatures, type ProjectRecordSource } from "./buildProjectFile";
+import { serialiseProjectFile } from "./projectFileText";
 import { PROJECT_FILE_KEYS, ProjectKeyRegistry, SAVE_FLOW_KEYS, type ProjectKeyContributor } from "./projectKeys";
 
 function board(id: string, uids: string[], extra: Partial<Board> = {}): Board {

@@ -97,11 +97,6 @@ export function unknownFileFeatures(value: unknown): string[] {
   return value.filter((f): f is string => typeof f === "string" && f !== "" && !KNOWN_FILE_FEATURES.includes(f));
 }
 
-/** The project file text: JSON with a two-space indent, no trailing newline, non-ASCII characters as themselves. */
-export function serialiseProjectFile(record: ProjectFile): string {
-  return JSON.stringify(record, null, 2);
-}
-
 function legacySnapshots(storage: KeyValueStorage | null): Record<string, unknown> {
   const out: Record<string, unknown> = {};
   if (!storage) return out;

@@ -3,4 +3,5 @@
 
 export * from "./projectKeys";
 export * from "./buildProjectFile";
+export * from "./projectFileText";
 export * from "./checkProjectIds";

@@ -286,6 +286,21 @@ describe("saving", () => {
     expect(world.files.get(PATH)!.text.startsWith('{\n  "version": 2,\n  "containerId": "ns-novel",\n  "savedAt": ')).toBe(true);
   });
 
+  it("replaces the file only once the backup of what it held is done", async () => {
+    await openFixture();
+    const before = world.files.get(PATH)!.text;
+    edit("Changed");
+    const release = world.holdBackups();
+    const saving = session.save();
+    await vi.advanceTimersByTimeAsync(1_000);
+    expect(writes()).toBe(0);
+    expect(world.files.get(PATH)!.text).toBe(before);
+    release();
+    await saving;
+    expect(world.backups[1].content).toBe(before);
+    expect((savedRecord().planners as Board[])[0].titles?.[0]).toBe("Changed");
+  });
+
   it("keeps the project unsaved when an edit arrives while saving", async () => {
     await openFixture();
     edit("First");

@@ -42,6 +42,7 @@ export function createFakeWorld() {
   const locks = { heldByOther: new Set<string>(), held: new Set<string>() };
   let clockMs = 1_700_000_000_000;
   let writeGate: Promise<void> | null = null;
+  let backupGate: Promise<void> | null = null;
   let failWrites = false;
   let autosave: SessionAutosave = { ...DEFAULT_AUTOSAVE };
   const settingsListeners = new Set<() => void>();
@@ -49,6 +50,16 @@ export function createFakeWorld() {
   const registry = new Map<string, string>();
   const storage = new MemoryStorage();
   let launch: unknown = null;
+
+  /** Sets a gate that what awaits it waits at; the returned function opens and clears it. */
+  const gate = (set: (g: Promise<void> | null) => void): (() => void) => {
+    let release!: () => void;
+    set(new Promise<void>((r) => (release = r)));
+    return () => {
+      set(null);
+      release();
+    };
+  };
 
   const stampOf = (path: string) => {
     const f = files.get(path);
@@ -82,7 +93,12 @@ export function createFakeWorld() {
         const path = saveAnswers.shift() ?? null;
         return path ? { name: path.split("/").pop() as string, path } : null;
       },
-      writeToPath: async (content, path) => {
+      writeToPath: async (content, path, after) => {
+        try {
+          await after;
+        } catch {
+          return false;
+        }
         calls.push({ op: "write", path, detail: content });
         if (writeGate) await writeGate;
         if (failWrites) return false;
@@ -97,6 +113,7 @@ export function createFakeWorld() {
       },
       rotateBackup: async (source, options: RotateOptions) => {
         calls.push({ op: "backup", path: source, detail: options });
+        if (backupGate) await backupGate;
         const content = options.content ?? files.get(source)?.text;
         if (content === undefined) return false;
         backups.unshift({
@@ -251,14 +268,9 @@ export function createFakeWorld() {
     /** The next answers of the open dialog. */
     answerOpen: (...paths: (string | null)[]) => openAnswers.push(...paths),
     /** Holds every write until the returned function is called. */
-    holdWrites(): () => void {
-      let release!: () => void;
-      writeGate = new Promise<void>((r) => (release = r));
-      return () => {
-        writeGate = null;
-        release();
-      };
-    },
+    holdWrites: () => gate((g) => (writeGate = g)),
+    /** Holds every backup until the returned function is called. */
+    holdBackups: () => gate((g) => (backupGate = g)),
     failWrites(on: boolean) {
       failWrites = on;
     },

@@ -107,14 +107,15 @@ export class SaveFlow {
       try {
         record = this.buildRecord();
         const a = s.autosaveSettings();
-        await bridge.rotateBackup(path, {
+        // The text is made while the shell backs up what the file holds; the write waits for the backup.
+        const backup = bridge.rotateBackup(path, {
           keep: 10,
           minGapMs: 60_000 * a.backupSpacingMin,
           dailyDays: a.dailyDays,
           mirrorDir: a.backupFolder,
         });
         const text = serialiseProjectFile(record);
-        ok = await bridge.writeToPath(text, path);
+        ok = await bridge.writeToPath(text, path, backup);
         // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
         if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
       } catch (err) {

@@ -18,7 +18,8 @@ export interface SessionBridge {
   pathExists(path: string): Promise<boolean>;
   fileModifiedMs(path: string): Promise<number | null>;
   pickSavePath(defaultPath: string): Promise<PickedPath | null>;
-  writeToPath(content: string, path: string): Promise<boolean>;
+  /** Replaces the file with `content` once `after` (such as the backup) has settled; nothing when it fails. */
+  writeToPath(content: string, path: string, after?: Promise<unknown>): Promise<boolean>;
   rotateBackup(source: string, options: RotateOptions): Promise<boolean>;
   listBackups(path: string, containerId: string | null): Promise<BackupEntry[]>;
   protectBackup(entry: BackupEntry): Promise<BackupEntry | null>;

@@ -25,13 +25,29 @@ function textAt(list: unknown, i: number): string {
   return typeof v === "string" ? v : "";
 }
 
+// Every save reads the beat id of every note of the project, each a pattern
+// search of the note's text. The ids found by the last call are kept by the
+// note's text, so only notes changed since are searched again.
+let lastIds = new Map<string, string | null>();
+
 /** Every beat id carried by a note of any board, with the first card that carries it. */
 export function beatPlaces(boards: readonly Board[]): Map<string, BeatPlace> {
   const out = new Map<string, BeatPlace>();
+  const ids = new Map<string, string | null>();
+  const idOf = (note: unknown): string | null => {
+    if (typeof note !== "string") return null;
+    let id = ids.get(note);
+    if (id === undefined) {
+      id = lastIds.get(note);
+      if (id === undefined) id = extractBeatId(note);
+      ids.set(note, id);
+    }
+    return id;
+  };
   for (const board of boards) {
     const notes = Array.isArray(board.notes) ? board.notes : [];
     for (let slot = 0; slot < notes.length; slot++) {
-      const id = extractBeatId(notes[slot]);
+      const id = idOf(notes[slot]);
       if (id && !out.has(id)) {
         out.set(id, {
           boardId: board.id,
@@ -47,7 +63,7 @@ export function beatPlaces(boards: readonly Board[]): Map<string, BeatPlace> {
       const list = stackNotes[slot];
       if (!Array.isArray(list)) continue;
       for (let stack = 0; stack < list.length; stack++) {
-        const id = extractBeatId(typeof list[stack] === "string" ? (list[stack] as string) : null);
+        const id = idOf(list[stack]);
         if (!id || out.has(id)) continue;
         out.set(id, {
           boardId: board.id,
@@ -59,6 +75,7 @@ export function beatPlaces(boards: readonly Board[]): Map<string, BeatPlace> {
       }
     }
   }
+  lastIds = ids;
   return out;
 }
 
