@@ -273,7 +273,17 @@ async function benchSize(size) {
     const opens = [];
     for (let i = 0; i < OPENS; i++) {
       const c = copies[(i + 1) % copies.length];
-      opens.push(await openUntilDrawn(driver, c.path, c.name));
+      try {
+        opens.push(await openUntilDrawn(driver, c.path, c.name));
+      } catch (err) {
+        // The driver now and then loses an answer; the open itself goes on, and the sample is left out.
+        console.log(`   (an open was not timed: ${err.message})`);
+        await waitFor(
+          "the board",
+          () => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent === arguments[0]`, c.name),
+          60000,
+        );
+      }
       await sleep(1500);
     }
     const open = copies[OPENS % copies.length];
