@@ -29,6 +29,12 @@ const SIZES = [
   { label: "1,000,000 words", boards: 5, slots: 300, words: 1_000_000, beatWords: 10_000 },
 ];
 const BIG_BOARD = { boards: 1, slots: 1500, words: 250_000 };
+// QM_BENCH_ONLY=keys,board (any of open, keys, saves, board) runs only those parts; the projects still open first.
+const ONLY = process.env.QM_BENCH_ONLY ? new Set(process.env.QM_BENCH_ONLY.split(",").map((s) => s.trim())) : null;
+const wants = (part) => ONLY === null || ONLY.has(part);
+// A writer's machine keeps the shaders it compiled; without QM_BENCH_SHADER_CACHE=FOLDER every launch compiles
+// them again, and the first frames of each new kind of drawing (the first keys typed, say) wait for that.
+const SHADER_CACHE = process.env.QM_BENCH_SHADER_CACHE || null;
 
 /** Types `text` as real key presses into the focused window; resolves with the time each press reached the X server. */
 function typeKeys(windowId, text, intervalMs = KEY_INTERVAL_MS) {
@@ -236,7 +242,7 @@ function writeProjectCopies(folder, base, project, copies) {
 }
 
 async function launchToWelcome(dirs) {
-  const app = await launchApp({ dirs });
+  const app = await launchApp({ dirs, shaderCache: SHADER_CACHE });
   await app.driver.manage().setTimeouts({ script: 120000 });
   const win = await mainWindow(dirs);
   const { origin, fcp } = await waitFor("the first paint", () =>
@@ -271,7 +277,7 @@ async function benchSize(size) {
     line("start-up to the Welcome screen", startup, "ms", FRAME);
 
     const opens = [];
-    for (let i = 0; i < OPENS; i++) {
+    for (let i = 0; i < (wants("open") ? OPENS : 1); i++) {
       const c = copies[(i + 1) % copies.length];
       try {
         opens.push(await openUntilDrawn(driver, c.path, c.name));
@@ -286,18 +292,22 @@ async function benchSize(size) {
       }
       await sleep(1500);
     }
-    const open = copies[OPENS % copies.length];
-    line("open to the first drawn board (median)", median(opens), "ms", openFloor);
+    const open = copies[opens.length % copies.length];
+    if (wants("open")) line("open to the first drawn board (median)", median(opens), "ms", openFloor);
     await sleep(2000);
     const mem = memory(dirs.home);
     line("memory with the project open (application + engine)", mem.total, "MB");
     line("   of which the page's process", mem.web, "MB");
 
+    if (!wants("keys") && !wants("saves")) return;
     await openBeatWriterAtEnd(driver, 0);
     await sleep(1000);
-    const lags = await keyToScreen(driver, win.id, KEYS);
-    line(`key to screen, ${KEYS} keys (median)`, median(lags), "ms", FRAME);
-    line("key to screen (99th percentile)", percentile(lags, 99), "ms", FRAME);
+    if (wants("keys")) {
+      const lags = await keyToScreen(driver, win.id, KEYS);
+      line(`key to screen, ${KEYS} keys (median)`, median(lags), "ms", FRAME);
+      line("key to screen (99th percentile)", percentile(lags, 99), "ms", FRAME);
+    }
+    if (!wants("saves")) return;
 
     const saves = [];
     for (let i = 0; i < SAVES; i++) {
@@ -351,5 +361,9 @@ async function benchBigBoard() {
   }
 }
 
-for (const size of SIZES) await benchSize(size);
-await benchBigBoard();
+if (SHADER_CACHE) {
+  mkdirSync(SHADER_CACHE, { recursive: true });
+  console.log(`   (the renderer's shaders are kept in ${SHADER_CACHE} from one launch to the next)`);
+}
+if (wants("open") || wants("keys") || wants("saves")) for (const size of SIZES) await benchSize(size);
+if (wants("board")) await benchBigBoard();

@@ -91,9 +91,10 @@ export function makeDirs() {
 
 /**
  * Launches the application. `args` are extra command-line arguments (launch
- * documents); `dirs` reuses the folders of an earlier run (a restart).
+ * documents); `dirs` reuses the folders of an earlier run (a restart);
+ * `shaderCache` is a folder that keeps the software renderer's shaders.
  */
-export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
+export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = null } = {}) {
   if (!BINARY) throw new Error("QM_E2E_BINARY is not set");
   const port = await freePort();
   const env = {
@@ -104,8 +105,9 @@ export async function launchApp({ args = [], dirs = makeDirs() } = {}) {
     XDG_CACHE_HOME: dirs.cache,
     NO_AT_BRIDGE: "1",
     // The software renderer's shader cache would keep writing while the
-    // application exits, racing the clean-up of the run's folders.
-    MESA_SHADER_CACHE_DISABLE: "true",
+    // application exits, racing the clean-up of the run's folders; a caller
+    // that wants the shaders of earlier runs keeps them in a folder of its own.
+    ...(shaderCache ? { MESA_SHADER_CACHE_DIR: shaderCache } : { MESA_SHADER_CACHE_DISABLE: "true" }),
   };
   const child = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "pipe", "pipe"] });
   let log = "";

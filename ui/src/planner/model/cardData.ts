@@ -6,7 +6,7 @@ import { parseCardColor, type CardColor } from "./parseCardColor";
 import { type Board, DEFAULT_ACT_ZONES, trackTitleAt, ORPHAN_SCENES, type WritingStyle } from "./board";
 import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, isSpecialKind, type CardKind } from "./cardKinds";
 import type { TechniqueSummary } from "./readBoardIntoPage";
-import { GROUP_LABEL, normalizeWritingStyle, noteHtmlToText } from "../../writer/model";
+import { GROUP_LABEL, normalizeWritingStyle } from "../../writer/model";
 
 /** The card height of a track: everything, the essentials, or the title and notes only. */
 export type CardHeight = "full" | "mini" | "compact";
@@ -42,7 +42,6 @@ export interface CardData {
   tension: unknown;
   title: string;
   note: string;
-  noteText: string;
   synopsis: string;
   beatDesc: string;
   status: string | null;
@@ -73,16 +72,62 @@ function strOrNull(v: unknown): string | null {
 
 /** The writing style in force for a slot: its track's, else the board's, else "book". */
 export function slotStyle(board: Board, slot: number): WritingStyle {
-  const track = trackTitleAt(board, slot);
+  return styleOfTrack(board, trackTitleAt(board, slot));
+}
+
+function styleOfTrack(board: Board, track: string | null): WritingStyle {
   return normalizeWritingStyle(track !== null ? board.trackStyles?.[track] : null) ?? normalizeWritingStyle(board.writingStyle) ?? "book";
 }
 
+/** Where a card takes its chapter's colour and number from. */
+export interface ChapterLookup {
+  color: (name: string) => string;
+  number: (name: string) => number | null;
+}
+
 /** The card data of one slot; `summary` is the card's display record when known; chapter colours and numbers come from the caller. */
-export function cardDataAt(
+export function cardDataAt(board: Board, slot: number, summary: TechniqueSummary | undefined, chapters: ChapterLookup): CardData {
+  return cardDataIn(board, slot, summary, chapters, trackTitleAt(board, slot));
+}
+
+/** The track title of every slot, in one pass. */
+function trackTitlesOf(board: Board): (string | null)[] {
+  const titles = board.chapterTitles ?? [];
+  const out = new Array<string | null>(board.slotIds.length);
+  let track: string | null = null;
+  for (let i = 0; i < out.length; i++) {
+    const t = titles[i];
+    if (t !== null && t !== undefined) track = t;
+    out[i] = track;
+  }
+  return out;
+}
+
+/**
+ * The card data of every slot of a board. A slot whose card shows the same as
+ * in `previous` keeps that record, so only the cards that changed are drawn
+ * again, and nothing here grows faster than the board.
+ */
+export function cardDataList(
+  board: Board,
+  summaryOf: (slot: number) => TechniqueSummary | undefined,
+  chapters: ChapterLookup,
+  previous: readonly CardData[] = [],
+): CardData[] {
+  const tracks = trackTitlesOf(board);
+  return board.slotIds.map((_, slot) => {
+    const next = cardDataIn(board, slot, summaryOf(slot), chapters, tracks[slot]);
+    const before = previous[slot];
+    return before !== undefined && sameCardData(before, next) ? before : next;
+  });
+}
+
+function cardDataIn(
   board: Board,
   slot: number,
   summary: TechniqueSummary | undefined,
-  chapters: { color: (name: string) => string; number: (name: string) => number | null },
+  chapters: ChapterLookup,
+  track: string | null,
 ): CardData {
   const kind = (board.slotIds[slot] ?? null) as CardKind | null;
   const stack = board.slotStacks?.[slot];
@@ -105,7 +150,6 @@ export function cardDataAt(
     tension: swt?.t ?? summary?.powerSuspense ?? null,
     title: str(board.titles?.[slot]),
     note,
-    noteText: note === "" ? "" : noteHtmlToText(note),
     synopsis: str((board.slotSynopses as unknown[] | undefined)?.[slot]),
     beatDesc: str(board.beatDescs?.[slot]),
     status: strOrNull(board.statuses?.[slot]),
@@ -120,9 +164,9 @@ export function cardDataAt(
     actZones: board.actZones && board.actZones.length > 0 ? board.actZones : DEFAULT_ACT_ZONES,
     wordTarget: typeof target === "number" && target > 0 ? target : null,
     mode: board.slotModes?.[slot] === "research" ? "research" : "writing",
-    style: slotStyle(board, slot),
+    style: styleOfTrack(board, track),
     stackCount,
-    orphanScene: trackTitleAt(board, slot) === ORPHAN_SCENES,
+    orphanScene: track === ORPHAN_SCENES,
   };
 }
 

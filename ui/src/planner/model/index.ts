@@ -31,6 +31,7 @@ export * from "./chapterChangeQuestion";
 // Cards, lanes and questions as the page draws them, and the editing operations.
 export {
   cardDataAt,
+  cardDataList,
   cardViewOf,
   trackHeightOf,
   slotLabel,

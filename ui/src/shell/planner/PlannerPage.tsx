@@ -24,7 +24,7 @@ import { BoardLanes, type LaneActions } from "../../planner/view";
 import { IndexTile } from "../../planner/view";
 import { boardLanes } from "../../planner/model";
 import { CardHostContext, type CardHost, type CardOps } from "../../planner/view";
-import { cardDataAt, slotLabel, type CardData, type CardHeight } from "../../planner/model";
+import { cardDataList, slotLabel, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
 import { beatRequestFor } from "../../planner/controller";
@@ -163,14 +163,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   }, [ui.revealTrack]);
 
   const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
+  // A card that shows the same keeps its record, so a hand-back from the Beat Writer draws one card again, not the board.
+  const lastCards = useRef<readonly CardData[]>([]);
   const cards: CardData[] = useMemo(() => {
     if (!board) return [];
     const chapterIndex = new Map(names.map((n, i) => [n, i + 1]));
     const helpers = { color: (n: string) => chapterColor(board, n, names), number: (n: string) => chapterIndex.get(n) ?? null };
-    return board.slotIds.map((_, i) => cardDataAt(board, i, pageCardCache.get(board.slotIds[i]), helpers));
+    return cardDataList(board, (i) => pageCardCache.get(board.slotIds[i]), helpers, lastCards.current);
     // The cache object is the same; its version tells that it filled.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [board, names, cacheVersion]);
+  lastCards.current = cards;
 
   const boards = state.boards;
   const otherBoards = controller.otherBoards();

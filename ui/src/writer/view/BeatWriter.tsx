@@ -5,6 +5,7 @@
 // and, synchronously, whenever the planner flushes before a save.
 
 import {
+  memo,
   useCallback,
   useEffect,
   useLayoutEffect,
@@ -15,6 +16,7 @@ import {
   type CSSProperties,
   type KeyboardEvent,
 } from "react";
+import { deferred } from "../../kit/deferred";
 import { useAppSettings } from "../../settings/hooks/index";
 import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL } from "../model/readBeatMarkers";
 import { noteToEditorHtml, removeEditorDecorations } from "../model/noteToEditorHtml";
@@ -96,6 +98,8 @@ export interface BeatWriterProps extends BeatWriterHooks {
 }
 
 const FOCUS_DELAY_MS = 60;
+/** The pause in typing after which a script's repeated cues are marked again (they read every paragraph). */
+const CUES_DELAY_MS = 150;
 
 let stylesInstalled = false;
 
@@ -112,8 +116,7 @@ function press(e: KeyboardEvent): KeyPress {
   return { key: e.key, code: e.code, ctrlKey: e.ctrlKey, metaKey: e.metaKey, altKey: e.altKey, shiftKey: e.shiftKey };
 }
 
-/** The Beat Writer over the board. */
-export function BeatWriter({
+function BeatWriterView({
   request,
   onClose,
   addFlushHook,
@@ -178,6 +181,16 @@ export function BeatWriter({
   }, [opening, readText]);
 
   const handBack = useMemo(() => new HandBack({ read, deliver: (html) => requestRef.current.onNoteChange(html) }), [read]);
+
+  // Nothing on a key press reads the whole beat: the repeated cues of a script are marked once typing pauses.
+  const cues = useMemo(
+    () =>
+      deferred(() => {
+        if (editor.current) applyContdCues(editor.current);
+      }, CUES_DELAY_MS),
+    [],
+  );
+  useEffect(() => () => cues.cancel(), [cues]);
 
   // Opening a card: fill the editor with the note's own HTML and settle its beat id.
   useLayoutEffect(() => {
@@ -275,14 +288,14 @@ export function BeatWriter({
         if (moved && sel && moved.node === caret?.node && moved.offset !== caret.offset) sel.collapse(moved.node, moved.offset);
         classifyScriptParagraph(block);
       }
-      if (style === "script") applyContdCues(root);
+      if (style === "script") cues.schedule();
     }
     setBlank(editorIsBlank(root));
     countLater();
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
-    if (tools.has("versions")) drafts.refreshCurrent();
+    if (tools.has("versions")) drafts.refreshLater();
   };
 
   const versionsAvailable = !!(versions?.open && versions.save);
@@ -480,6 +493,7 @@ export function BeatWriter({
                 versions={drafts.versionList}
                 liveStage={drafts.liveStage}
                 currentHtml={drafts.currentHtml}
+                readCurrent={readText}
                 openingHtml={drafts.draftBase}
                 onVersionsChange={drafts.changeVersions}
                 onShowText={drafts.showText}
@@ -493,6 +507,9 @@ export function BeatWriter({
     </div>
   );
 }
+
+/** The Beat Writer over the board; the page drawing it again (a card handed back) leaves it alone. */
+export const BeatWriter = memo(BeatWriterView);
 
 function caretParagraphOnly(root: HTMLElement, sel: Selection): HTMLElement | null {
   let n: Node | null = sel.anchorNode;

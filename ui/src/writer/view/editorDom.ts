@@ -98,9 +98,13 @@ export function editorText(root: HTMLElement): string {
   return parts.join("");
 }
 
+const WRITTEN = /[^\s\u200B]/;
+
 /** True when the editor holds no text and nothing that counts as writing (a gap or a marker). */
 export function editorIsBlank(root: HTMLElement): boolean {
-  if ((root.textContent ?? "").replace(/[\s\u200B]/g, "") !== "") return false;
+  // Runs on every key press: it stops at the first written character rather than reading the whole text.
+  const walker = root.ownerDocument.createTreeWalker(root, 4 /* NodeFilter.SHOW_TEXT */);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) if (WRITTEN.test(node.nodeValue ?? "")) return false;
   return root.querySelector(`.${GAP_CLASS}, .beat-marker, hr`) === null;
 }
 

@@ -2,8 +2,11 @@
 // when a card opens, then the kept list read in the background (unless the
 // writer changed it meanwhile); a new list is kept at once, and showing a
 // draft or take puts its text in the editor and names its stage the live one.
+// The panel's copy of the editor's text follows the typing once it pauses;
+// its changes read the editor itself.
 
-import { useEffect, useRef, useState, type RefObject } from "react";
+import { useEffect, useMemo, useRef, useState, type RefObject } from "react";
+import { deferred } from "../../kit/deferred";
 import { stripBeatIdMarker } from "../model/finalizeNoteHtml";
 import { effectiveStage, type BeatVersion } from "../versions/model/beatVersion";
 import type { BeatWriterRequest } from "../model/beatWriterRequest";
@@ -14,6 +17,9 @@ interface KeptVersions {
   load?(beatId: string): Promise<BeatVersion[]>;
   save?(list: readonly BeatVersion[], beatId: string): void;
 }
+
+/** The pause in typing after which the open panel's copy of the text is read again. */
+const CURRENT_DELAY_MS = 300;
 
 /** What the drafts and takes work with. */
 export interface BeatVersionsInput {
@@ -70,8 +76,17 @@ export function useBeatVersions({ opening, versionsRef, requestRef, readText, co
 
   const liveStage = effectiveStage(status);
 
-  /** Reads the editor's text again for the panel. */
-  const refreshCurrent = () => setCurrentHtml(readText());
+  // Reading the text serialises the whole editor, so typing asks for it only once it pauses.
+  const readTextRef = useRef(readText);
+  readTextRef.current = readText;
+  const later = useMemo(() => deferred(() => setCurrentHtml(readTextRef.current()), CURRENT_DELAY_MS), []);
+  useEffect(() => () => later.cancel(), [later]);
+
+  /** Reads the editor's text again for the panel, at once. */
+  const refreshCurrent = () => {
+    later.cancel();
+    setCurrentHtml(readText());
+  };
 
   // A new list from the panel is kept at once; the note then carries the beat id its versions belong to.
   const changeVersions = (list: BeatVersion[]) => {
@@ -85,6 +100,7 @@ export function useBeatVersions({ opening, versionsRef, requestRef, readText, co
   const showText = (html: string, stage: string) => {
     if (!showInEditor(html)) return;
     commit();
+    later.cancel();
     setCurrentHtml(readText());
     setDraftBase(readText());
     if (stage !== liveStage) {
@@ -93,5 +109,5 @@ export function useBeatVersions({ opening, versionsRef, requestRef, readText, co
     }
   };
 
-  return { versionList, liveStage, currentHtml, draftBase, refreshCurrent, changeVersions, showText };
+  return { versionList, liveStage, currentHtml, draftBase, refreshCurrent, refreshLater: later.schedule, changeVersions, showText };
 }

@@ -1,7 +1,8 @@
 // What the Beat Writer counts of its editor: the words and the story tags
-// and open gaps (shortly after typing pauses), and whether it is blank.
+// and open gaps (once typing pauses, in idle time), and whether it is blank.
 
-import { useCallback, useRef, useState, type RefObject } from "react";
+import { useCallback, useEffect, useMemo, useState, type RefObject } from "react";
+import { deferred } from "../../kit/deferred";
 import { readBeatMarkers } from "../model/readBeatMarkers";
 import { countOpenGapsInHtml } from "../model/resolveGapInHtml";
 import { editorText } from "./editorDom";
@@ -15,19 +16,17 @@ export function useEditorStats(editor: RefObject<HTMLDivElement | null>) {
   const [blank, setBlank] = useState(true);
   const [tags, setTags] = useState(0);
 
-  const statsTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  // Both read the whole text, so they never run on a key press.
   const countNow = useCallback(() => {
     const root = editor.current;
     if (!root) return;
     setWords(countWords(editorText(root)));
     const html = root.innerHTML;
     setTags(readBeatMarkers(html).length + countOpenGapsInHtml(html));
-  }, []);
+  }, [editor]);
 
-  const countLater = () => {
-    if (statsTimer.current) clearTimeout(statsTimer.current);
-    statsTimer.current = setTimeout(countNow, STATS_DELAY_MS);
-  };
+  const later = useMemo(() => deferred(countNow, STATS_DELAY_MS), [countNow]);
+  useEffect(() => () => later.cancel(), [later]);
 
-  return { words, blank, setBlank, tags, countNow, countLater };
+  return { words, blank, setBlank, tags, countNow, countLater: later.schedule };
 }

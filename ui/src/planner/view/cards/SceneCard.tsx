@@ -2,7 +2,7 @@
 // scene rows and footers at the height its track asks for. Every edit goes
 // out through the page's operations; the card keeps only its view state.
 
-import { memo, useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
 import { useCardHost } from "./cardHost";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
@@ -25,6 +25,7 @@ import {
 import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";
+import { noteHtmlToText } from "../../../writer/model";
 import "./cardParts.css";
 import "./SceneCard.css";
 
@@ -106,7 +107,8 @@ const SYNOPSIS_ROOM = 96;
 function Synopsis({ data, onCommit, onOpen, tour }: { data: CardData; onCommit: (t: string) => void; onOpen: () => void; tour: boolean }) {
   const [text, setText, flush] = useHeldText(data.synopsis, onCommit);
   const box = useRef<HTMLTextAreaElement>(null);
-  const placeholder = synopsisPlaceholder(data.noteText, data.style, true);
+  // The prose is read as text only for the cards drawn, and only when it changed.
+  const placeholder = useMemo(() => synopsisPlaceholder(noteHtmlToText(data.note), data.style, true), [data.note, data.style]);
   // A text that runs past the box fades at its lower edge: measured once laid out, and again once the fonts are in.
   const [overflows, setOverflows] = useState(false);
   useLayoutEffect(() => {

@@ -32,8 +32,10 @@ export interface VersionsPanelProps {
   versions: readonly BeatVersion[];
   /** The live draft (the card status's stage). */
   liveStage: string;
-  /** The editor's text now. */
+  /** The editor's text, as shown; it may trail the typing until the writer pauses. */
   currentHtml: string;
+  /** The editor's text at the moment of a change; `currentHtml` when absent. */
+  readCurrent?(): string;
   /** The text when the beat was opened. */
   openingHtml: string;
   /** Called with every new list; the caller keeps and saves it. */
@@ -50,6 +52,7 @@ const CUSTOM = "__custom";
 export function VersionsPanel(props: VersionsPanelProps) {
   const { versions, liveStage, currentHtml, openingHtml, onVersionsChange, onShowText } = props;
   const now = props.now ?? Date.now;
+  const current = () => props.readCurrent?.() ?? currentHtml;
   const [split, setSplit] = useState<{ kept: string; carried: string } | null>(null);
   const [armedDelete, setArmedDelete] = useState(false);
   const [armedTake, setArmedTake] = useState<number | null>(null);
@@ -78,7 +81,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
   const oldest = takeThatGoes(versions);
 
   const goTo = (target: string, mode: "copy" | "blank") => {
-    const moved = moveToDraft(versions, { target, mode, live: liveStage, current: currentHtml, opening: openingHtml, now: now() });
+    const moved = moveToDraft(versions, { target, mode, live: liveStage, current: current(), opening: openingHtml, now: now() });
     if (!moved) return;
     onVersionsChange(moved.list);
     onShowText(moved.html, moved.stage);
@@ -107,7 +110,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
       setCapArmed(true);
       return;
     }
-    onVersionsChange(saveTake(versions, { label: takeName, kind: chosenKind, html: currentHtml, fromStage: liveStage, now: now() }));
+    onVersionsChange(saveTake(versions, { label: takeName, kind: chosenKind, html: current(), fromStage: liveStage, now: now() }));
     setNaming(false);
     setTakeName("");
     setTakeKind("");
@@ -122,7 +125,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
   };
 
   const applyTake = (take: BeatVersion) => {
-    const done = replaceWithTake(versions, take, { current: currentHtml, live: liveStage, now: now() });
+    const done = replaceWithTake(versions, take, { current: current(), live: liveStage, now: now() });
     onVersionsChange(done.list);
     onShowText(done.html, liveStage);
     setArmedUse(null);
@@ -228,7 +231,7 @@ export function VersionsPanel(props: VersionsPanelProps) {
                 type="button"
                 title={splitText.title}
                 onClick={() => {
-                  if (split) onVersionsChange(putChangesInDraft(versions, split.kept, currentHtml));
+                  if (split) onVersionsChange(putChangesInDraft(versions, split.kept, current()));
                   setSplit(null);
                 }}
               >
