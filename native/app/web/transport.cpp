@@ -9,6 +9,7 @@
 #include "config/permissions.h"
 #include "dispatch/call_queue.h"
 #include "dispatch/command_table.h"
+#include "shell/gobject_ptr.h"
 
 namespace qm::app {
 
@@ -48,10 +49,8 @@ std::string utf8_of(JSCValue* string) {
 }
 
 size_t length_of(JSCValue* string) {
-    JSCValue* length = jsc_value_object_get_property(string, "length");
-    auto units = static_cast<size_t>(jsc_value_to_double(length));
-    g_object_unref(length);
-    return units;
+    auto length = GPtr<JSCValue>::adopt(jsc_value_object_get_property(string, "length"));
+    return static_cast<size_t>(jsc_value_to_double(length.get()));
 }
 
 // The engine's UTF-8 of a string ends at a lone surrogate, dropping the rest
@@ -61,14 +60,11 @@ size_t length_of(JSCValue* string) {
 std::optional<std::string> text_of(JSCValue* string) {
     std::string out = utf8_of(string);
     if (utf16_length(out) == length_of(string)) return out;
-    JSCValue* fixed = jsc_value_object_invoke_method(string, "toWellFormed", G_TYPE_NONE);
-    std::optional<std::string> whole;
-    if (fixed && jsc_value_is_string(fixed)) {
-        out = utf8_of(fixed);
-        if (utf16_length(out) == length_of(fixed)) whole = std::move(out);
-    }
-    if (fixed) g_object_unref(fixed);
-    return whole;
+    auto fixed = GPtr<JSCValue>::adopt(jsc_value_object_invoke_method(string, "toWellFormed", G_TYPE_NONE));
+    if (!fixed || !jsc_value_is_string(fixed.get())) return std::nullopt;
+    out = utf8_of(fixed.get());
+    if (utf16_length(out) != length_of(fixed.get())) return std::nullopt;
+    return out;
 }
 
 // A value of the page as JSON; a discarded value for what JSON cannot hold.
@@ -95,17 +91,14 @@ Json args_of(JSCValue* args) {
     Json out = Json::object();
     gchar** names = jsc_value_object_enumerate_properties(args);
     for (gchar** name = names; name && *name; ++name) {
-        JSCValue* member = jsc_value_object_get_property(args, *name);
-        if (!jsc_value_is_undefined(member) && !is_function(member)) {
-            Json v = json_of(member);
-            if (v.is_discarded()) {
-                g_object_unref(member);
-                g_strfreev(names);
-                return v;
-            }
-            out[*name] = std::move(v);
+        auto member = GPtr<JSCValue>::adopt(jsc_value_object_get_property(args, *name));
+        if (jsc_value_is_undefined(member.get()) || is_function(member.get())) continue;
+        Json v = json_of(member.get());
+        if (v.is_discarded()) {
+            out = std::move(v);
+            break;
         }
-        g_object_unref(member);
+        out[*name] = std::move(v);
     }
     g_strfreev(names);
     return out;
@@ -175,14 +168,12 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
         refuse("refused: a call is {cmd, args}");
         return;
     }
-    JSCValue* cmd = jsc_value_object_get_property(value, "cmd");
-    Json name_json = jsc_value_is_string(cmd) ? json_of(cmd) : Json();
-    g_object_unref(cmd);
+    auto cmd = GPtr<JSCValue>::adopt(jsc_value_object_get_property(value, "cmd"));
+    Json name_json = jsc_value_is_string(cmd.get()) ? json_of(cmd.get()) : Json();
     Json args = Json::object();
     if (jsc_value_object_has_property(value, "args")) {
-        JSCValue* given = jsc_value_object_get_property(value, "args");
-        if (!jsc_value_is_undefined(given)) args = args_of(given);
-        g_object_unref(given);
+        auto given = GPtr<JSCValue>::adopt(jsc_value_object_get_property(value, "args"));
+        if (!jsc_value_is_undefined(given.get())) args = args_of(given.get());
     }
     if (!name_json.is_string() || args.is_discarded()) {
         refuse("refused: a call is {cmd, args}");
