@@ -1,0 +1,1 @@
+export { libraryFetch, type LibraryFetch, type LibraryRequestInit } from "./libraryFetch";
