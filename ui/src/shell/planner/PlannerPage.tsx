@@ -40,6 +40,9 @@ import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { FEATURES } from "../features";
+import { LibraryCardView } from "../../library/view";
+import { openLibraryPage } from "../../planner/toolbar";
+import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import "./PlannerPage.css";
 
@@ -62,6 +65,9 @@ export interface PlannerPageProps {
 }
 
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
+
+// The library pages of this version the starter bar and the More drawer open; Techniques comes later.
+const LIBRARY_PAGES = ["psychology"] as const;
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -125,6 +131,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => pageCardCache.version,
   );
   const [master, setMaster] = useState<CardHeight>("full");
+  // The library card of the board shown whole over the page, by its kind.
+  const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   // The view the Manuscript returns to when it closes.
@@ -216,6 +224,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       deleteShell: (s) => controller.deleteShell(s),
       moveToBoard: session.updateBoard ? (s, id) => controller.requestMoveToBoard(s, id) : undefined,
       toggleExpand: (s) => controller.toggleExpand(s),
+      openLibraryCard: (kind) => setLibraryCard(kind),
     }),
     [controller, session, openBeatWriter],
   );
@@ -320,6 +329,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             <Control key={id} {...panelContext} />
           ))}
           controller={controller}
+          onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
+          libraryPages={LIBRARY_PAGES}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
@@ -354,6 +365,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             versions={pageBeatWriterVersions()}
           />
         ) : null}
+        {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
       </div>
     </CardHostContext.Provider>
   );

@@ -610,10 +610,25 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         ) : null}
         {(!view.compact || view.mini) && !view.orphanLane ? (
           <footer className="qm-card-type">
-            <span className="qm-type-name">
-              <span>{footer.name}</span>
-              {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
-            </span>
+            {data.library && typeof data.kind === "number" && ops.openLibraryCard ? (
+              <button
+                type="button"
+                className="qm-type-name qm-type-open"
+                title={`Open ${footer.name}`}
+                onClick={(e) => {
+                  e.stopPropagation();
+                  ops.openLibraryCard?.(data.kind as number);
+                }}
+              >
+                <span>{footer.name}</span>
+                {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
+              </button>
+            ) : (
+              <span className="qm-type-name">
+                <span>{footer.name}</span>
+                {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
+              </span>
+            )}
             <SdtBars data={data} />
           </footer>
         ) : null}
