@@ -65,3 +65,13 @@ export async function setLook(driver, dark) {
     driver.executeScript(`return document.documentElement.classList.contains("theme-obsidian") === arguments[0]`, dark),
   );
 }
+
+/** Clicks the first element matching `css` once it can take a click (it may still be moving into place). */
+export async function clickWhenReady(driver, css, what = css) {
+  await waitFor(what, async () => {
+    const [el] = await driver.findElements(By.css(css));
+    if (!el) return false;
+    await el.click();
+    return true;
+  });
+}

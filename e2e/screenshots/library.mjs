@@ -42,9 +42,9 @@ try {
 
     await menuNavigate(driver, "/favourites");
     await waitForPage(driver, "favourites");
-    await waitFor("the hearted techniques", async () => (await driver.findElements(By.css(".qm-fav-page .qm-tile"))).length >= 5);
+    await waitFor("the hearted techniques", async () => (await driver.findElements(By.css(".qm-fav-page .qm-lib-tile"))).length >= 5);
     await shot(driver, `favourites${suffix}.png`);
-    await (await elements(driver, ".qm-fav-page .qm-tile"))[0].click();
+    await (await elements(driver, ".qm-fav-page .qm-lib-tile"))[0].click();
     await elements(driver, ".qm-lib-modal .qm-full-title", "the technique modal");
     await shot(driver, `technique-modal${suffix}.png`);
     await closeModal(driver);

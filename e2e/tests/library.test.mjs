@@ -11,7 +11,7 @@ import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { boardCardFooters, elements, libraryProject, menuNavigate, waitForPage } from "../lib/library.mjs";
+import { boardCardFooters, clickWhenReady, elements, libraryProject, menuNavigate, waitForPage } from "../lib/library.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 const running = [];
@@ -43,7 +43,7 @@ describe("the card library", () => {
 
   it("opens a technique of the board whole and hearts it", async () => {
     const { driver } = session;
-    await (await elements(driver, '[data-slot="0"] .qm-type-open'))[0].click();
+    await clickWhenReady(driver, '[data-slot="0"] .qm-type-open', "the technique's name on its card");
     await waitFor("the technique's full card", async () => (await text(driver, ".qm-lib-modal .qm-full-title")) === "Want Versus Need");
     await driver.findElement(By.css(".qm-lib-modal .qm-full-actions .qm-fav-heart")).click();
     await waitFor("the toast", async () => ((await text(driver, ".qm-fav-toast")) ?? "").includes("Saved to favourites"));
@@ -68,7 +68,7 @@ describe("the card library", () => {
     assert.ok(titles.includes("The Borrowed Verdict"), `the Surface shows its cards (${titles})`);
     await tiles[0].click();
     const full = await waitFor("the psychology card whole", async () => (await driver.findElements(By.css(".qm-lib-modal .qm-pfull")))[0]);
-    const title = await full.findElement(By.css(".qm-full-title")).getText();
+    const title = await driver.executeScript("return arguments[0].textContent", await full.findElement(By.css(".qm-full-title")));
     await full.findElement(By.css(".qm-full-actions .qm-fav-heart")).click();
     await waitFor("the toast", async () => ((await text(driver, ".qm-fav-toast")) ?? "").includes("Saved to favourites"));
     session.psychTitle = title;
@@ -102,7 +102,7 @@ describe("the card library", () => {
     await menuNavigate(driver, "/favourites");
     await waitForPage(driver, "favourites");
     const group = (await elements(driver, '.qm-fav-group[data-category="Character Formation"]', "the technique's group"))[0];
-    assert.match(await group.getText(), /Want Versus Need/);
+    assert.match(await driver.executeScript("return arguments[0].textContent", group), /Want Versus Need/);
     assert.match((await text(driver, ".qm-fav-intro")) ?? "", /1 saved technique\b/);
   });
 
@@ -137,6 +137,7 @@ describe("the card library", () => {
     assert.deepEqual(hearted, [session.psychTitle]);
     await menuNavigate(driver, "/favourites");
     await waitForPage(driver, "favourites");
-    assert.match((await (await elements(driver, ".qm-fav-group", "the Favourites groups"))[0].getText()) ?? "", /Want Versus Need/);
+    const group = (await elements(driver, ".qm-fav-group", "the Favourites groups"))[0];
+    assert.match(await driver.executeScript("return arguments[0].textContent", group), /Want Versus Need/);
   });
 });

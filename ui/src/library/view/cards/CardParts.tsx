@@ -42,7 +42,7 @@ export function TileBar({ onOpen, saved = false, onToggleSaved }: TileBarProps) 
     act(e);
   };
   return (
-    <div className="qm-tile-bar">
+    <div className="qm-lib-tile-bar">
       <button type="button" title="Preview this card" onClick={press(onOpen)}>
         Preview
       </button>

@@ -6,6 +6,8 @@ import type { CSSProperties, ReactNode } from "react";
 import { cardLensColor, lineItems, type TechniqueRecord } from "../../model";
 import { sdtStepsOf, tensionWord, SDT } from "../../sdt";
 import { LibraryLogo } from "../chrome/LibraryLogo";
+import { NOT_AVAILABLE_TITLE } from "../chrome/LibraryLink";
+import { isLibraryPathBuilt } from "../chrome/libraryPaths";
 import { PowerMeter } from "./PowerMeter";
 import { FlowSteps, FullCardActions, FullCardLead } from "./CardParts";
 import "./cards.css";
@@ -148,19 +150,24 @@ export function TechniqueFullCard({
         {t.functionalQualities.length > 0 ? (
           <div className="qm-full-links">
             <h5>Sub Categories</h5>
-            {t.functionalQualities.map((q) => (
-              <a
-                key={q}
-                href={`/archive?q=${encodeURIComponent(q)}`}
-                onClick={(e) => {
-                  if (!onSearchQuality) return;
-                  e.preventDefault();
-                  onSearchQuality(q);
-                }}
-              >
-                {q}
-              </a>
-            ))}
+            {t.functionalQualities.map((q) =>
+              onSearchQuality && isLibraryPathBuilt("/archive") ? (
+                <a
+                  key={q}
+                  href={`/archive?q=${encodeURIComponent(q)}`}
+                  onClick={(e) => {
+                    e.preventDefault();
+                    onSearchQuality(q);
+                  }}
+                >
+                  {q}
+                </a>
+              ) : (
+                <span key={q} title={NOT_AVAILABLE_TITLE}>
+                  {q}
+                </span>
+              ),
+            )}
           </div>
         ) : null}
         {t.relatedTechniques.length > 0 ? (

@@ -29,23 +29,23 @@ export function TechniqueRow({ technique: t, onOpen, showFavourite = false, cate
   const open = () => onOpen(t.id);
   return (
     <div
-      className="qm-row"
+      className="qm-lib-row"
       style={{ "--lens": cardLensColor(t) } as CSSProperties}
       role="button"
       tabIndex={0}
       onClick={open}
       onKeyDown={openOnEnter(open)}
     >
-      <div className="qm-row-main">
-        <span className="qm-row-name">{t.name}</span>
-        <span className="qm-row-meta">
+      <div className="qm-lib-row-main">
+        <span className="qm-lib-row-name">{t.name}</span>
+        <span className="qm-lib-row-meta">
           {[t.techniqueNumber, t.categoryName, categoryTag].filter(Boolean).join(" · ")}
           <InArcBadge cardId={t.id} onGoToPlanner={() => pushRoute("/planner")} />
         </span>
-        <span className="qm-row-def">{rowDefinition(t.definition)}</span>
+        <span className="qm-lib-row-def">{rowDefinition(t.definition)}</span>
       </div>
       {showFavourite ? <FavouriteHeart id={t.id} /> : null}
-      <span className="qm-row-go" aria-hidden="true">
+      <span className="qm-lib-row-go" aria-hidden="true">
         →
       </span>
     </div>

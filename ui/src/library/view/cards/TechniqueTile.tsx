@@ -55,15 +55,23 @@ export function TechniqueTile({ technique: t, onOpen, showFavourite = false }: T
   const open = () => onOpen(t.id);
   const style = { "--lens": cardLensColor(t) } as CSSProperties;
   return (
-    <article className="qm-tile" style={style} tabIndex={0} role="button" aria-label={t.name} onClick={open} onKeyDown={openOnEnter(open)}>
-      {showFavourite ? <FavouriteHeart id={t.id} overlay className="qm-tile-heart" /> : null}
-      <FitTitle text={t.name} className="qm-tile-title" />
-      <ScrollingText text={t.definition} className="qm-tile-def" />
-      <footer className="qm-tile-foot">
-        <span className="qm-tile-meta">
-          <span className="qm-tile-number">{t.techniqueNumber}</span>
+    <article
+      className="qm-lib-tile"
+      style={style}
+      tabIndex={0}
+      role="button"
+      aria-label={t.name}
+      onClick={open}
+      onKeyDown={openOnEnter(open)}
+    >
+      {showFavourite ? <FavouriteHeart id={t.id} overlay className="qm-lib-tile-heart" /> : null}
+      <FitTitle text={t.name} className="qm-lib-tile-title" />
+      <ScrollingText text={t.definition} className="qm-lib-tile-def" />
+      <footer className="qm-lib-tile-foot">
+        <span className="qm-lib-tile-meta">
+          <span className="qm-lib-tile-number">{t.techniqueNumber}</span>
           <InArcBadge cardId={t.id} onGoToPlanner={() => pushRoute("/planner")} />
-          <span className="qm-tile-category">{t.categoryName}</span>
+          <span className="qm-lib-tile-category">{t.categoryName}</span>
         </span>
         <SdtDots steps={sdtStepsOf(t)} />
       </footer>

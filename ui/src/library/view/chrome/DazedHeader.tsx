@@ -65,7 +65,7 @@ export function DazedHeader({ title, tagline, region, active, tools }: DazedHead
           <span aria-hidden="true">‹</span> Planner
         </LibraryLink>
         <div className="qm-dazed-brand">
-          <LibraryLogo size={28} onDark />
+          <LibraryLogo size={28} />
           <span className="qm-dazed-title">{title.toUpperCase()}</span>
         </div>
         {region ? (
@@ -151,7 +151,7 @@ export interface SearchFieldProps {
 /** The search field of the tools row, with a ✕ that clears it. */
 export function SearchField({ value, onChange, placeholder = "Search…", className }: SearchFieldProps) {
   return (
-    <span className={`qm-search${className ? ` ${className}` : ""}`}>
+    <span className={`qm-lib-search${className ? ` ${className}` : ""}`}>
       <input type="search" value={value} placeholder={placeholder} aria-label={placeholder} onChange={(e) => onChange(e.target.value)} />
       {value ? (
         <button type="button" aria-label="Clear search" onClick={() => onChange("")}>

@@ -35,7 +35,7 @@ export function PsychTile({ card, onOpen }: PsychTileProps) {
   const open = () => onOpen(card.id);
   return (
     <article
-      className="qm-tile qm-ptile"
+      className="qm-lib-tile qm-ptile"
       style={{ "--lens": card.lensColor ?? "#3a689c" } as CSSProperties}
       tabIndex={0}
       role="button"
@@ -43,17 +43,17 @@ export function PsychTile({ card, onOpen }: PsychTileProps) {
       onClick={open}
       onKeyDown={openOnEnter(open)}
     >
-      <FavouriteHeart id={card.id} kind="psych" overlay className="qm-tile-heart" />
+      <FavouriteHeart id={card.id} kind="psych" overlay className="qm-lib-tile-heart" />
       <div className="qm-ptile-top">
         <span className="qm-level-badge" style={{ background: levelColor(card.level) }}>
           {levelName(card.level)}
         </span>
         <span className="qm-ptile-num">{card.cardNum}</span>
       </div>
-      <FitTitle text={card.title} className="qm-tile-title qm-ptile-title" />
+      <FitTitle text={card.title} className="qm-lib-tile-title qm-ptile-title" />
       {card.subtitle ? <p className="qm-ptile-sub">{card.subtitle}</p> : null}
-      <ScrollingText text={card.definition} className="qm-tile-def" />
-      <footer className="qm-tile-foot">
+      <ScrollingText text={card.definition} className="qm-lib-tile-def" />
+      <footer className="qm-lib-tile-foot">
         <span className="qm-ptile-lens">
           <span>{card.lensName}</span>
           <span className="qm-ptile-intensity" style={{ color: intensityColor(card.intensity) }}>
