@@ -39,7 +39,7 @@ export {
   type ScrivPackage,
   type PackageFile,
 } from "./scrivener";
-export { hostReadJson, hostWriteJson, hostRemoveFile, hostDataFileExists } from "./appData";
+export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
 export {
   hostProjectLockAcquire,
