@@ -66,6 +66,8 @@ export interface PlannerPageProps {
 
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
+const NO_NAMES: string[] = [];
+
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
 
@@ -189,7 +191,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const otherBoards = controller.otherBoards();
   // The pickers' lists keep their identity while their content stays, so cards are not drawn again for nothing.
   // The cast and the locations come from every board with the active one live, and from the characters' records.
-  const allChars = state.ready ? characters.allChars() : [];
+  const allChars = state.ready ? characters.allChars() : NO_NAMES;
   const placesText = state.ready ? characters.allLocations().join("\u0000") : "";
   const charColors = characterRecords.charColors;
   const namesText = names.join("\u0000");
