@@ -131,7 +131,7 @@ export function CharacterMotivationsDialog(p: CharacterMotivationsDialogProps) {
             <label key={f.key} className="qm-cm-goal">
               <span className="qm-cm-label">{f.label}</span>
               <textarea
-                rows={2}
+                rows={1}
                 placeholder={f.placeholder}
                 value={goals[f.key] ?? ""}
                 onChange={(e) => writeGoals(f.key, e.target.value)}
