@@ -24,7 +24,8 @@ const headingCache = new Map<string, string | null>();
 
 /** The text of a note's first scene-heading paragraph, or null; remembered per note text. */
 export function sceneHeadingOf(note: string | null | undefined): string | null {
-  if (typeof note !== "string" || note === "") return null;
+  // Only screenplay notes carry heading paragraphs; the others are never parsed.
+  if (typeof note !== "string" || !note.includes("s-slug")) return null;
   const known = headingCache.get(note);
   if (known !== undefined) return known;
   const slug = scriptParagraphs(note).find((p) => p.el === "s-slug");
