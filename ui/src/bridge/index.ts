@@ -7,7 +7,14 @@ export {
   type MenuStateCommand,
   type MenuStateCommands,
 } from "./shellState";
-export { hostGetShortcuts, hostLaunchDocuments, hostBookPdfStart, hostBookPdfTakeHtml } from "./shellQueries";
+export {
+  hostGetShortcuts,
+  hostLaunchDocuments,
+  hostBookPdfStart,
+  hostBookPdfTakeHtml,
+  hostEncodeWebp,
+  type EncodedWebp,
+} from "./shellQueries";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { errorText } from "./platform";
 export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
