@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "backups/backup_commands.h"
@@ -15,6 +16,7 @@
 #include "cardvault/pack_key.h"
 #include "web/assets.h"
 #include "appearance/launch_appearance_gtk.h"
+#include "appearance/painting.h"
 #include "menu/app_menu.h"
 #include "platform/dialogs.h"
 #include "platform/fs_ops.h"
@@ -223,6 +225,10 @@ void Application::setup_step() {
 }
 
 int Application::run() {
+    // Before GTK and the engine start, so every web process inherits it.
+    if (appearance::should_paint_on_cpu(appearance::has_render_node("/dev/dri"),
+                                        std::getenv(appearance::kCpuPaintingVariable)))
+        ::setenv(appearance::kCpuPaintingVariable, "1", 0);
     gtk_init(nullptr, nullptr);
     if (sodium_init() < 0) {
         std::fprintf(stderr, "fatal: the cryptography library could not start\n");
