@@ -72,3 +72,17 @@ export {
   type ProjectBackups,
   type RotateOptions,
 } from "./backups";
+export {
+  hostVaultStatus,
+  hostVaultSync,
+  hostNamesStatus,
+  hostNamesSync,
+  hostVaultClear,
+  hostNamesClear,
+  hostVaultGetCatalogue,
+  hostVaultGetTechniques,
+  hostVaultGetPsych,
+  hostNamesGetCatalogue,
+  type VaultStatus,
+  type PackUpload,
+} from "./contentPacks";

@@ -11,9 +11,13 @@ import { ThemeProvider } from "../settings/view";
 import { routeOf, type Route } from "./routes";
 import { FEATURES } from "./features";
 import { installFeatures } from "./installFeatures";
+import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
+import { pageCardCache } from "../planner/view";
 
 // Every feature plugs in before the first project can open.
 installFeatures(FEATURES, { session: projectSession });
+// Cards on the boards come from the same library requests as the library pages.
+pageCardCache.setRequester(libraryRequest);
 
 /** Set on the root element once the page's look comes from the stored settings. */
 const LOOK_SETTLED_CLASS = "qm-look-settled";
@@ -91,6 +95,8 @@ export function PlannerWithUndo({ session, renderMenu }: { session: UndoableSess
 /** The root of every window: chooses the page for the current route. */
 export function App() {
   const [route, setRoute] = useState<Route>(() => routeOf(window.location.pathname));
+
+  useEffect(() => void refreshAndSyncOnLaunch(), []);
 
   useEffect(() => {
     const onPop = () => setRoute(routeOf(window.location.pathname));
