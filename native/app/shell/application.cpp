@@ -11,6 +11,7 @@
 #include "backups/backup_commands.h"
 #include "base/clock.h"
 #include "base/files.h"
+#include "cardvault/bundled_key.h"
 #include "cardvault/cardvault_commands.h"
 #include "cardvault/pack_key.h"
 #include "web/assets.h"
@@ -113,7 +114,8 @@ void Application::register_commands() {
     imagecodec::register_imagecodec_commands(m_commands);
     exchange::register_exchange_commands(m_commands);
     cardvault::VaultEnv vault_env{[this] { return app_dir(); }, [] { return now_secs(); },
-                                  std::string(cardvault::built_in_pack_key())};
+                                  std::string(cardvault::built_in_pack_key()),
+                                  std::string(cardvault::bundled_pack_key())};
     cardvault::register_cardvault_commands(m_commands, vault_env, m_state.vault, m_state.names);
     release::register_release_commands(m_commands, {{std::string(release::built_in_release_key())}});
     backups::register_backup_commands(m_commands, {[this] { return app_dir(); },

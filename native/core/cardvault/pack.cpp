@@ -131,7 +131,7 @@ Result<Json> open_pack(std::string_view container, std::string_view trusted_key_
 
     const size_t signed_len = container.size() - kSignatureSize;
     if (!ed25519_verify(*key, container.substr(0, signed_len), container.substr(signed_len)))
-        return make_error("SIGNATURE VERIFICATION FAILED — pack forged or corrupt");
+        return make_error(kForgedPack);
 
     auto text = gunzip(container.substr(kBodyOffset, signed_len - kBodyOffset));
     if (!text) return make_error("gunzip failed: " + text.error());

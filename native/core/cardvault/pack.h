@@ -39,6 +39,8 @@ bool is_valid_public_key(std::string_view public_key);
 // decompressor's message when the stream is damaged, truncated or too big.
 Result<std::string> gunzip(std::string_view compressed, size_t max_bytes = kMaxPayloadBytes);
 
+inline constexpr const char* kForgedPack = "SIGNATURE VERIFICATION FAILED — pack forged or corrupt";
+
 // Checks a container against the trusted key (64 hex digits) and returns its
 // JSON payload; nothing of the container is read before the signature holds.
 // Synchronous and without side effects.

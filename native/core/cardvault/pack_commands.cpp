@@ -58,7 +58,7 @@ Result<VaultStatus> vault_sync(const VaultEnv& env, VaultState& state, std::stri
                                const std::string& sha256, int64_t resync_after_secs) {
     auto bytes = decode_pack(pack_b64);
     if (!bytes) return bytes.take_error();
-    auto payload = open_pack(*bytes, env.pack_key_hex);
+    auto payload = open_trusted_pack(env, *bytes);
     if (!payload) return payload.take_error();
 
     auto dir = vault_dir(env);
@@ -75,7 +75,7 @@ Status names_sync(const VaultEnv& env, NamesState& state, std::string_view pack_
                   uint32_t version) {
     auto bytes = decode_pack(pack_b64);
     if (!bytes) return bytes.take_error();
-    auto payload = open_pack(*bytes, env.pack_key_hex);
+    auto payload = open_trusted_pack(env, *bytes);
     if (!payload) return payload.take_error();
 
     auto dir = vault_dir(env);

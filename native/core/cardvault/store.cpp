@@ -139,6 +139,12 @@ void NamesState::clear() {
     }
 }
 
+Result<Json> open_trusted_pack(const VaultEnv& env, std::string_view container) {
+    auto opened = open_pack(container, env.pack_key_hex);
+    if (opened || env.bundled_key_hex.empty() || opened.error() != kForgedPack) return opened;
+    return open_pack(container, env.bundled_key_hex);
+}
+
 Result<fs::path> vault_dir(const VaultEnv& env) {
     auto base = env.app_dir();
     if (!base) return base.take_error();
@@ -227,7 +233,7 @@ Status ensure_loaded(const VaultEnv& env, VaultState& state) {
     if (!meta) return meta.take_error();
     auto bytes = read_file(pack_path);
     if (!bytes) return bytes.take_error();
-    auto payload = open_pack(*bytes, env.pack_key_hex);
+    auto payload = open_trusted_pack(env, *bytes);
     if (!payload) return payload.take_error();
     state.set(build_loaded(std::move(*payload), std::move(meta->sha256), meta->resync_after_secs));
     return {};
@@ -243,7 +249,7 @@ Status ensure_names_loaded(const VaultEnv& env, NamesState& state) {
     if (!meta) return meta.take_error();
     auto bytes = read_file(pack_path);
     if (!bytes) return bytes.take_error();
-    auto payload = open_pack(*bytes, env.pack_key_hex);
+    auto payload = open_trusted_pack(env, *bytes);
     if (!payload) return payload.take_error();
     state.set(std::move(*payload));
     return {};

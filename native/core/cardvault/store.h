@@ -23,9 +23,16 @@ struct VaultEnv {
     std::function<Result<std::filesystem::path>()> app_dir;
     // Whole seconds since the epoch (0 before it).
     std::function<uint64_t()> now_secs;
-    // The key packs must be signed with, as 64 hexadecimal digits.
+    // The key downloaded packs must be signed with, as 64 hexadecimal digits.
     std::string pack_key_hex;
+    // The key of the packs that came with this build (made afresh by each
+    // build that signs them); empty when the build brings none.
+    std::string bundled_key_hex = {};
 };
+
+// Opens a container signed with either of the environment's keys: the
+// download key first, then the bundled one when only the signature failed.
+Result<Json> open_trusted_pack(const VaultEnv& env, std::string_view container);
 
 inline constexpr const char* kVaultFolder = "cardvault";
 inline constexpr const char* kCardsPackFile = "cards.pack";

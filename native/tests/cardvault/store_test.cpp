@@ -332,4 +332,54 @@ TEST(CardvaultStoreFolder, IsMadeWithItsMissingParents) {
     EXPECT_TRUE(fs::is_directory(*dir));
 }
 
+// A build's own packs are signed with a key of that build, downloaded ones
+// with the publisher's; the shell takes either and nothing else.
+struct TrustCase {
+    const char* name;
+    bool bundled_key_set;
+    const qm::test::SigningKey* signer;
+    bool opens;
+};
+
+class TrustedKeys : public testing::TestWithParam<TrustCase> {};
+
+TEST_P(TrustedKeys, OpenEitherKeysPacksOnly) {
+    const auto& c = GetParam();
+    static const auto build_key = qm::test::SigningKey::make();
+    Shell s;
+    if (c.bundled_key_set) s.env.bundled_key_hex = build_key.public_hex();
+    const auto& signer = c.signer ? *c.signer : build_key;
+    auto opened = open_trusted_pack(s.env, make_pack(signer, Json::parse(R"({"version":1})")));
+    if (c.opens) {
+        ASSERT_TRUE(opened) << opened.error();
+        EXPECT_EQ(*opened, Json::parse(R"({"version":1})"));
+    } else {
+        EXPECT_EQ(opened.error(), kForgedPack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cardvault, TrustedKeys,
+                         testing::Values(TrustCase{"DownloadedPack", true, &publisher_key(), true},
+                                         TrustCase{"BuildsOwnPack", true, nullptr, true},
+                                         TrustCase{"StrangersPack", true, &stranger_key(), false},
+                                         TrustCase{"OwnPackWithoutABundledKey", false, nullptr, false}),
+                         qm::test::CaseName());
+
+TEST(CardvaultStore, RefusesAStoredBundledPackChangedOnDisk) {
+    const auto build_key = qm::test::SigningKey::make();
+    Shell s;
+    s.env.bundled_key_hex = build_key.public_hex();
+    std::string pack = make_pack(build_key, Json::parse(R"({"version":3,"techniques":[{"id":1}]})"));
+    s.put(kVaultMetaFile, kGoodMeta);
+    s.put(kCardsPackFile, pack);
+    VaultState loaded;
+    ASSERT_TRUE(ensure_loaded(s.env, loaded).ok());
+
+    pack[20] ^= 0x01;
+    s.put(kCardsPackFile, pack);
+    VaultState restarted;
+    EXPECT_EQ(ensure_loaded(s.env, restarted).error(), kForgedPack);
+    EXPECT_FALSE(restarted.loaded());
+}
+
 }  // namespace

@@ -20,10 +20,21 @@ export async function hostReadJson<T = unknown>(name: string): Promise<T | null>
 
 /** Writes the value as compact JSON into the data folder; on a failed write it makes the folder and tries once more. Never throws. */
 export async function hostWriteJson(name: string, value: unknown): Promise<void> {
+  let content: string | undefined;
+  try {
+    content = JSON.stringify(value);
+    if (typeof content !== "string") throw new Error("the value has no JSON form");
+  } catch (err) {
+    console.error("Host write json error:", err);
+    return;
+  }
+  await hostWriteJsonText(name, content);
+}
+
+/** Writes a text that already is JSON into the data folder, as `hostWriteJson` does. Never throws. */
+export async function hostWriteJsonText(name: string, content: string): Promise<void> {
   try {
     if (!isBareDataName(name)) throw refuseName(name);
-    const content = JSON.stringify(value);
-    if (typeof content !== "string") throw new Error("the value has no JSON form");
     try {
       await platformCall("plugin:appdata|write_text", { name, content });
     } catch {

@@ -7,7 +7,14 @@ export {
   type MenuStateCommand,
   type MenuStateCommands,
 } from "./shellState";
-export { hostGetShortcuts, hostLaunchDocuments, hostBookPdfStart, hostBookPdfTakeHtml } from "./shellQueries";
+export {
+  hostGetShortcuts,
+  hostLaunchDocuments,
+  hostBookPdfStart,
+  hostBookPdfTakeHtml,
+  hostEncodeWebp,
+  type EncodedWebp,
+} from "./shellQueries";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { errorText } from "./platform";
 export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
@@ -39,7 +46,7 @@ export {
   type ScrivPackage,
   type PackageFile,
 } from "./scrivener";
-export { hostReadJson, hostWriteJson, hostRemoveFile, hostDataFileExists } from "./appData";
+export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
 export {
   hostProjectLockAcquire,
@@ -65,3 +72,17 @@ export {
   type ProjectBackups,
   type RotateOptions,
 } from "./backups";
+export {
+  hostVaultStatus,
+  hostVaultSync,
+  hostNamesStatus,
+  hostNamesSync,
+  hostVaultClear,
+  hostNamesClear,
+  hostVaultGetCatalogue,
+  hostVaultGetTechniques,
+  hostVaultGetPsych,
+  hostNamesGetCatalogue,
+  type VaultStatus,
+  type PackUpload,
+} from "./contentPacks";

@@ -1,5 +1,6 @@
 // What the page asks of the shell at start or on demand: the saved shortcuts,
-// the documents handed over at launch, and the book-PDF job's commands.
+// the documents handed over at launch, the book-PDF job's commands and the
+// WebP encoding of a picture.
 
 import { IS_DESKTOP } from "./desktop";
 import { invoke } from "./transport";
@@ -33,4 +34,18 @@ export function hostBookPdfStart(job: { html: string; path: string; widthIn: num
 /** The book document waiting for the "book-pdf" window. Rejects with the shell's text. */
 export function hostBookPdfTakeHtml(): Promise<string> {
   return invoke<string>("book_pdf_take_html");
+}
+
+/** A WebP picture cropped to its visible part: base64 without a prefix, and where the kept part lay. */
+export interface EncodedWebp {
+  data: string;
+  width: number;
+  height: number;
+  x: number;
+  y: number;
+}
+
+/** A PNG (base64 or a data URL) as a lossy WebP at a quality of 0 to 100. Rejects with the shell's text. */
+export function hostEncodeWebp(pngBase64: string, quality?: number): Promise<EncodedWebp> {
+  return invoke<EncodedWebp>("encode_webp", quality === undefined ? { pngBase64 } : { pngBase64, quality });
 }

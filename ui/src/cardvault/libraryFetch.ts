@@ -1,19 +1,32 @@
 // The one way the library pages and the board's card cache reach the
-// library: requests for paths under "/api/", answered like fetch.
+// library: requests for paths under "/api/", answered like fetch. The packs
+// on this computer answer first; what they leave goes to the online service
+// when the application knows one; otherwise the request fails as fetch does
+// offline, and pages show their failure states.
 
-/** A library request's options: GET without a body, or a POST with a JSON text body. */
-export interface LibraryRequestInit {
-  readonly method?: string;
-  readonly body?: string;
+import type { OnlineFetch } from "./onlineService";
+import type { ServeFromVault } from "./serveFromVault";
+import type { LibraryFetch, LibraryRequestInit } from "./types";
+
+/** The library request over a local router and the online service's request. */
+export function createLibraryFetch(serve: ServeFromVault, online: () => OnlineFetch | null): LibraryFetch {
+  return async (path: string, init?: LibraryRequestInit) => {
+    if (!path.startsWith("/api/")) throw new TypeError(`Not a library request: ${path}`);
+    const local = await serve(path, init);
+    if (local) return local;
+    const service = online();
+    if (!service) throw new TypeError(`The card library is not available: ${path}`);
+    return service(path, init);
+  };
 }
 
-/**
- * Resolves with the answer as a Response (check `ok`), or rejects with a
- * TypeError when nothing can answer, as fetch does offline.
- */
-export type LibraryFetch = (path: string, init?: LibraryRequestInit) => Promise<Response>;
+/** What the card cache asks with: a JSON body for a POST, the parsed answer back (null for a failed one). */
+export type LibraryJsonRequest = (path: string, init?: { method: "POST"; body: unknown }) => Promise<unknown>;
 
-/** Until the content packs answer, nothing does. */
-export const libraryFetch: LibraryFetch = async (path) => {
-  throw new TypeError(`The card library is not available: ${path}`);
-};
+/** The card cache's requester over a library request; a request nothing answers rejects, as the cache expects. */
+export function jsonRequestOver(request: LibraryFetch): LibraryJsonRequest {
+  return async (path, init) => {
+    const res = await request(path, init ? { method: init.method, body: JSON.stringify(init.body) } : undefined);
+    return res.ok ? res.json() : null;
+  };
+}

@@ -11,9 +11,13 @@ import { ThemeProvider } from "../settings/view";
 import { routeOf, type Route } from "./routes";
 import { FEATURES } from "./features";
 import { featurePageFor, featureProvidersOf, installFeatures } from "./installFeatures";
+import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
+import { pageCardCache } from "../planner/view";
 
 // Every feature plugs in before the first project can open.
 installFeatures(FEATURES, { session: projectSession });
+// Cards on the boards come from the same library requests as the library pages.
+pageCardCache.setRequester(libraryRequest);
 
 const FEATURE_PROVIDERS = featureProvidersOf(FEATURES);
 
@@ -114,6 +118,8 @@ export function App() {
   const route: Route = routeOf(location.pathname);
   // A feature's page of the main window shows instead of the planner; the session and its project stay.
   const page = route === "planner" ? featurePageFor(FEATURES, location.pathname) : null;
+
+  useEffect(() => void refreshAndSyncOnLaunch(), []);
 
   useEffect(() => {
     const onPop = () => setLocation(currentLocation());

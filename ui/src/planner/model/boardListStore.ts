@@ -22,6 +22,12 @@ import {
 
 /** How long a changed list waits before it becomes the board list. */
 export const BOARD_COMMIT_DELAY_MS = 300;
+/**
+ * The side file follows browser storage this long after a change, with the
+ * newest list only: a project save or a burst of hand-backs does not queue a
+ * write of the whole list in front of its own commands.
+ */
+export const SIDE_FILE_DELAY_MS = 1000;
 
 // The board-level fields of the active board that the page edits; with every
 // per-slot field they make its live record.
@@ -101,6 +107,8 @@ export class BoardListStore {
   private namespace: string | null = null;
   private pendingValue: Board[] | null = null;
   private timer: unknown = null;
+  private sideFileText: string | null = null;
+  private sideFileTimer: ReturnType<typeof setTimeout> | null = null;
   private switchingFlag = false;
   private loadingFlag = false;
   private readonly host: BoardListHost;
@@ -154,6 +162,7 @@ export class BoardListStore {
   /** Forgets the project (Close Project): no boards, no waiting change, the stored list removed. */
   close(): void {
     this.cancelPending();
+    this.writeSideFileNow();
     this.boardsValue = [];
     this.activeValue = null;
     this.namespace = null;
@@ -177,7 +186,7 @@ export class BoardListStore {
     } catch (err) {
       if (isQuotaExceeded(err)) this.host.emit(QUOTA_EXCEEDED_EVENT);
     }
-    if (this.host.desktop && this.host.writeSideFile) this.host.writeSideFile(BOARD_LIST_FILE, text);
+    if (this.host.desktop && this.host.writeSideFile) this.writeSideFileSoon(text);
     const cache = this.host.sideArrays ?? pageSideArrays;
     if (this.namespace !== null) for (const b of boards) cache.remember(this.namespace, b);
     const queue = this.host.queueMicrotask ?? ((fn: () => void) => queueMicrotask(fn));
@@ -406,6 +415,20 @@ export class BoardListStore {
       if (this.pendingValue !== null) this.boardsValue = this.pendingValue;
       this.pendingValue = null;
     }, BOARD_COMMIT_DELAY_MS);
+  }
+
+  private writeSideFileSoon(text: string): void {
+    this.sideFileText = text;
+    this.sideFileTimer ??= setTimeout(() => this.writeSideFileNow(), SIDE_FILE_DELAY_MS);
+  }
+
+  /** Writes the waiting side-file text, if any, at once. */
+  writeSideFileNow(): void {
+    if (this.sideFileTimer !== null) clearTimeout(this.sideFileTimer);
+    this.sideFileTimer = null;
+    const text = this.sideFileText;
+    this.sideFileText = null;
+    if (text !== null) this.host.writeSideFile?.(BOARD_LIST_FILE, text);
   }
 
   private cancelPending(): void {

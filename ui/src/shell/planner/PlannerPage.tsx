@@ -6,7 +6,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { hostGetShortcuts, hostRotateQlmrBackup, IS_DESKTOP } from "../../bridge";
 import type { ReactNode } from "react";
-import type { Board, WritingStyle } from "../../planner/model";
+import type { Board, ScenePurpose, WritingStyle } from "../../planner/model";
 import { chapterColor, chapterNames } from "../../planner/model";
 import { BLANK_SCENE_CARD } from "../../planner/model";
 import { BeatWriter } from "../../writer/view";
@@ -39,6 +39,9 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
+import { charactersOf } from "../../characters";
+import { CharacterMotivationsDialog } from "../../characters/view";
+import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
 import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
@@ -66,6 +69,8 @@ export interface PlannerPageProps {
 
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
+const NO_NAMES: string[] = [];
+
 // The library pages of this version the starter bar and the More drawer open; Techniques comes later.
 const LIBRARY_PAGES = ["psychology"] as const;
 
@@ -85,15 +90,11 @@ async function loadShortcuts(): Promise<BwShortcutConfig> {
   return out;
 }
 
-function collectNames(boards: readonly Board[], field: "sceneChars" | "slotLocations"): string[] {
-  const out = new Set<string>();
-  for (const b of boards) {
-    for (const v of (b[field] as unknown[] | undefined) ?? []) {
-      if (typeof v === "string" && v !== "") out.add(v);
-      else if (Array.isArray(v)) for (const x of v) if (typeof x === "string" && x !== "") out.add(x);
-    }
-  }
-  return [...out].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+/** The title a slot's dialogs show: the card's title, else its kind's name, else "Scene". */
+function titleOfSlot(board: Board, slot: number): string {
+  const title = fieldOf(board, "titles")[slot];
+  if (typeof title === "string" && title.trim() !== "") return title;
+  return pageCardCache.get(board.slotIds[slot])?.name ?? "Scene";
 }
 
 function EmptyProject({ session }: { session: PlannerSession }) {
@@ -138,6 +139,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
+  const characters = useMemo(() => charactersOf(session), [session]);
+  const characterRecords = useSyncExternalStore(
+    useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
+    () => characters.store.get(),
+  );
+  const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
 
@@ -152,6 +159,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useEffect(() => {
     controller.resetForProject();
   }, [controller, state.namespace, state.currentPath]);
+
+  // The motivations dialog belongs to a slot of one board.
+  useEffect(() => {
+    setMotivationsSlot(null);
+  }, [state.namespace, state.activeBoardId]);
 
   // Every track keeps an empty slot at its end, also on a board as it was opened.
   useEffect(() => {
@@ -186,8 +198,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const boards = state.boards;
   const otherBoards = controller.otherBoards();
   // The pickers' lists keep their identity while their content stays, so cards are not drawn again for nothing.
-  const charsText = collectNames(boards.length ? boards : board ? [board] : [], "sceneChars").join("\u0000");
-  const placesText = collectNames(boards.length ? boards : board ? [board] : [], "slotLocations").join("\u0000");
+  // The cast and the locations come from every board with the active one live, and from the characters' records.
+  const allChars = state.ready ? characters.allChars() : NO_NAMES;
+  const placesText = state.ready ? characters.allLocations().join("\u0000") : "";
+  const charColors = characterRecords.charColors;
   const namesText = names.join("\u0000");
   const boardsText = JSON.stringify(otherBoards);
   const boardRef = useRef(board);
@@ -224,9 +238,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       deleteShell: (s) => controller.deleteShell(s),
       moveToBoard: session.updateBoard ? (s, id) => controller.requestMoveToBoard(s, id) : undefined,
       toggleExpand: (s) => controller.toggleExpand(s),
+      addCharacter: (name) => characters.addCharacter(name),
+      addLocation: (name) => characters.addLocation(name),
+      openMotivations: (s) => setMotivationsSlot(s),
       openLibraryCard: (kind) => setLibraryCard(kind),
     }),
-    [controller, session, openBeatWriter],
+    [controller, session, openBeatWriter, characters],
   );
 
   const host: CardHost = useMemo(
@@ -234,14 +251,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       ops,
       lists: {
         otherBoards: JSON.parse(boardsText) as { id: string; name: string }[],
-        allChars: charsText === "" ? [] : charsText.split("\u0000"),
-        charColors: {},
+        allChars,
+        charColors,
         allLocations: placesText === "" ? [] : placesText.split("\u0000"),
         chapterNames: namesText === "" ? [] : namesText.split("\u0000"),
         chapterColor: (n) => (boardRef.current ? chapterColor(boardRef.current, n) : "#1e293b"),
       },
     }),
-    [ops, boardsText, charsText, placesText, namesText],
+    [ops, boardsText, allChars, charColors, placesText, namesText],
   );
 
   const actions: LaneActions = useMemo(
@@ -347,6 +364,25 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
         <ChapterPrompts controller={controller} board={board} />
+        {motivationsSlot !== null && motivationsSlot < board.slotIds.length ? (
+          <CharacterMotivationsDialog
+            key={`${state.activeBoardId}:${motivationsSlot}`}
+            title={titleOfSlot(board, motivationsSlot)}
+            goals={(fieldOf(board, "scenePurposes")[motivationsSlot] as ScenePurpose | null | undefined) ?? null}
+            onGoalsChange={(goals) => controller.setField(motivationsSlot, "scenePurposes", goals)}
+            sceneChars={(fieldOf(board, "sceneChars")[motivationsSlot] as string[] | null | undefined) ?? []}
+            allChars={allChars}
+            charColors={charColors}
+            motivations={characters.motivationsOf(motivationsSlot)}
+            onMotivationsChange={(map) => characters.setSlotMotivations(motivationsSlot, map)}
+            onAddToScene={(name) => {
+              const own = (fieldOf(controller.board() ?? board, "sceneChars")[motivationsSlot] as string[] | null | undefined) ?? [];
+              if (!allChars.includes(name)) characters.addCharacter(name);
+              if (!own.includes(name)) controller.setField(motivationsSlot, "sceneChars", [...own, name]);
+            }}
+            onClose={() => setMotivationsSlot(null)}
+          />
+        ) : null}
         {ui.question ? (
           <QuestionDialog
             question={ui.question}

@@ -197,7 +197,20 @@ function CharacterRow({ data }: { data: CardData }) {
   return (
     <div className="qm-card-row qm-card-chars">
       <div className="qm-row-label">
-        Characters <span className="qm-row-count">{own.length > 0 ? own.length : ""}</span>
+        Characters{" "}
+        <span className="qm-row-count">
+          {own.length > 0 ? own.length : ""}
+          {ops.openMotivations ? (
+            <button
+              type="button"
+              className="qm-row-action"
+              title="Scene goals and character motivations"
+              onClick={() => ops.openMotivations?.(data.slot)}
+            >
+              Motivations
+            </button>
+          ) : null}
+        </span>
       </div>
       <div className="qm-chips">
         {ordered.map(chip)}

@@ -31,6 +31,8 @@ export interface CardOps {
   openLibraryCard?(kind: number): void;
   addCharacter?(name: string): void;
   addLocation?(name: string): void;
+  /** Opens the scene's goals and its characters' motivations. */
+  openMotivations?(slot: number): void;
 }
 
 /** The project's lists the cards' pickers offer. */

@@ -6,6 +6,7 @@
 // SessionStore; this file puts them together behind the session's surface.
 
 import type { Board } from "../../../planner/model";
+import type { ContributedKey } from "../../record";
 import type { ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
 import { DiskWatch } from "./diskWatch";
@@ -59,6 +60,12 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   closeLockedProject(): Promise<void>;
   /** Plugs an owner of project keys in. */
   registerOwner(owner: ProjectKeyOwner): () => void;
+  /** The live value of a project key: its owner's, else the held one, else its default. */
+  projectValue(key: ContributedKey): unknown;
+  /** Changes a key no owner holds (the project becomes unsaved); false when an owner holds it. */
+  setHeldValue(key: ContributedKey, value: unknown): boolean;
+  /** Rewrites every board, the active one live; the board list is written once. */
+  updateEveryBoard(edit: (board: Board) => Board): void;
   /** The recent files of this computer. */
   readonly recent: RecentFiles;
   /** The chapter → act map of the project (its own key). */
@@ -94,6 +101,9 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     updateActiveBoard: (edit: (board: Board) => Board) => edits.updateActiveBoard(edit),
     switchBoard: (boardId: string) => edits.switchBoard(boardId),
     registerOwner: (owner: ProjectKeyOwner) => edits.registerOwner(owner),
+    projectValue: (key: ContributedKey) => session.owners.value(key),
+    setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),
+    updateEveryBoard: (edit: (board: Board) => Board) => edits.updateEveryBoard(edit),
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
 

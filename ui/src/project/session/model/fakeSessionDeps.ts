@@ -169,6 +169,9 @@ export function createFakeWorld() {
       writeJson: async (name, value) => {
         appData.set(name, structuredClone(value));
       },
+      writeJsonText: async (name, text) => {
+        appData.set(name, JSON.parse(text));
+      },
       setRecentMenu: async (entries) => {
         menus.recent.push(entries);
       },

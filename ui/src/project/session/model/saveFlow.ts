@@ -11,7 +11,7 @@ import type { ProjectLock } from "./projectLock";
 import { projectSummary } from "./projectSummary";
 import { suggestedFileName, withoutQlmr } from "./saveAsName";
 import type { SessionStore } from "./sessionStore";
-import { SAVE_FAILED_MESSAGE } from "./sessionTexts";
+import { LARGE_PROJECT_TEXT, SAVE_FAILED_MESSAGE, largeProjectMessage } from "./sessionTexts";
 
 /** Prose for the save before an export: the html of one card of the active board. */
 export interface ExportProse {
@@ -26,6 +26,8 @@ export class SaveFlow {
   private saving = false;
   private saveChain: Promise<unknown> = Promise.resolve();
   private queuedSaves = 0;
+  /** The file whose size was last warned about, so autosave does not repeat it. */
+  private warnedLarge: string | null = null;
 
   constructor(
     private readonly session: SessionStore,
@@ -116,6 +118,7 @@ export class SaveFlow {
         });
         const text = serialiseProjectFile(record);
         ok = await bridge.writeToPath(text, path, backup);
+        if (ok) this.warnWhenLarge(path, text.length);
         // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
         if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
       } catch (err) {
@@ -138,6 +141,17 @@ export class SaveFlow {
         s.setStatus({ kind: "failed", at: s.saveStatus.at, how });
       }
     });
+  }
+
+  /** Tells the writer once per file when a saved text nears the size past which it could not be opened. */
+  private warnWhenLarge(path: string, length: number): void {
+    if (length <= LARGE_PROJECT_TEXT) {
+      if (this.warnedLarge === path) this.warnedLarge = null;
+      return;
+    }
+    if (this.warnedLarge === path) return;
+    this.warnedLarge = path;
+    this.session.showMessage(largeProjectMessage(length));
   }
 
   async save(): Promise<void> {

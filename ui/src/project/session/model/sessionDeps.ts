@@ -34,6 +34,8 @@ export interface SessionBridge {
   lockRelease(path: string): Promise<void>;
   readJson(name: string): Promise<unknown>;
   writeJson(name: string, value: unknown): Promise<void>;
+  /** Writes a text that already is JSON, without parsing it again. */
+  writeJsonText(name: string, text: string): Promise<void>;
   setRecentMenu(entries: RecentMenuEntry[]): Promise<void>;
   setAutosaveMenu(active: string): Promise<void>;
   setBackupMenu(active: string): Promise<void>;

@@ -3,7 +3,7 @@
 // project keys plugging in. An edit marks the project unsaved only after the
 // writer has interacted, so a page settling after a load is no change.
 
-import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
+import { LIVE_FIELDS, buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
 import type { ContributedKey } from "../../record";
 import { BOARD_RELATIVE_KEYS, switchBoardRefs } from "./localiseProjectRefs";
 import type { HandBackContext, ProjectKeyOwner } from "./projectOwners";
@@ -32,6 +32,46 @@ export class SessionEdits {
     if (s.interacted) s.noteEdit();
     s.store.commitLive({ live: next });
     s.publish();
+  }
+
+  /**
+   * Rewrites every board, the active one in its live form; the board list is
+   * written once. A rename or removal of a name across the project goes here.
+   */
+  updateEveryBoard(edit: (board: Board) => Board): void {
+    const s = this.session;
+    if (!s.ready || s.loading || !s.live) return;
+    const activeId = s.store.activeId;
+    const live = edit(s.live);
+    let changed = live !== s.live;
+    const next = s.store.freshest().planners.map((b) => {
+      if (b.id === activeId) return b;
+      const after = edit(b);
+      if (after !== b) changed = true;
+      return after;
+    });
+    if (!changed) return;
+    s.live = live;
+    // The live fields and the active board's quick notes go into its record, so the list is written once, now.
+    s.store.updateBoards(() =>
+      next.map((b) => {
+        if (b.id !== activeId) return b;
+        const out: Board = { ...b, stickyNotes: live.stickyNotes };
+        for (const f of LIVE_FIELDS) if (f in live) out[f] = live[f];
+        return out;
+      }),
+    );
+    if (s.interacted) s.noteEdit();
+    s.publish();
+  }
+
+  /** Changes a key no owner holds; false (and nothing changed) when an owner holds it. */
+  setHeldValue(key: ContributedKey, value: unknown): boolean {
+    const s = this.session;
+    if (!s.ready || !s.owners.setHeld(key, value)) return false;
+    if (s.interacted) s.noteEdit();
+    s.publish();
+    return true;
   }
 
   switchBoard(boardId: string): void {

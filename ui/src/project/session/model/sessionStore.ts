@@ -71,15 +71,7 @@ export class SessionStore {
     this.store = new BoardListStore({
       storage: deps.storage,
       desktop: bridge.desktop,
-      writeSideFile: (name, text) => {
-        let value: unknown;
-        try {
-          value = JSON.parse(text);
-        } catch {
-          return;
-        }
-        void bridge.writeJson(name, value);
-      },
+      writeSideFile: (name, text) => void bridge.writeJsonText(name, text),
       emit: (event, detail) => bridge.emit(event, detail),
       now: () => this.clock.now(),
       newId: this.newId,

@@ -22,6 +22,15 @@ export function tooLargeMessage(length: number): string {
   return `This file is too large to open (${mb} MB). Quillmere will not open a project file over 100 MB.`;
 }
 
+/** A saved text past this size (90 MiB) is near `MAX_PROJECT_TEXT`, and the writer is told once per file. */
+export const LARGE_PROJECT_TEXT = 94_371_840;
+
+/** The warning after a save past `LARGE_PROJECT_TEXT`; the size in MB with one decimal. */
+export function largeProjectMessage(length: number): string {
+  const mb = (length / 1_048_576).toFixed(1);
+  return `This project is now ${mb} MB, close to the 100 MB a project file can be and still open. Photos take most of that room: remove some, or use smaller ones, before adding more.`;
+}
+
 export const INVALID_FILE_MESSAGE = "Invalid .qlmr file.";
 export const OPEN_FAILED_MESSAGE = "Failed to open file. It may be corrupted or from an incompatible version.";
 export const RECENT_UNREADABLE_MESSAGE = "That file couldn't be read. It may be damaged, and no backup was found on this computer.";

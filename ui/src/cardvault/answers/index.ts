@@ -1,0 +1,3 @@
+export { catalogueRoute } from "./catalogueRoutes";
+export { namesRoute } from "./namesAnswers";
+export type { Route } from "./read";

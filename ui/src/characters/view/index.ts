@@ -1,0 +1,3 @@
+// The characters' screens.
+
+export { CharacterMotivationsDialog, type CharacterMotivationsDialogProps, type SceneGoals } from "./CharacterMotivationsDialog";
