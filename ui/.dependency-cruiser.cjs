@@ -2,7 +2,8 @@
 // running one way down them (see docs/ARCHITECTURE.md):
 //   ground       kit/ (shared widgets and helpers), bridge/ (the shell's commands)
 //   records      writer/model (the prose record), planner/model (the board),
-//                project/record (the project file)
+//                project/record (the project file), library/sdt (the Speed,
+//                Demand and Tension words every card carries)
 //   services     everything outside view/ folders: stores, sessions, compile,
 //                typesetting, the other subsystems' models
 //   screens      view/ folders and .tsx components
@@ -11,7 +12,7 @@
 // Checked by `npm run depcheck` (part of `npm test`).
 
 const GROUND = "^src/(kit|bridge)/";
-const RECORDS = "^src/(writer/model|planner/model|project/record)/";
+const RECORDS = "^src/(writer/model|planner/model|project/record|library/sdt)/";
 // A screen: a component file or anything in a view/ folder.
 // Hooks entries (a subsystem's hooks/ folder) are how screens read a service.
 const SCREEN = "(^src/.+\\.tsx$|/view/|/hooks/)";

@@ -25,7 +25,7 @@ function unitOf(path) {
 
 const LAYERS = [
   ["ground", (u) => u === "kit" || u === "bridge"],
-  ["records", (u) => ["writer/model", "planner/model", "project/record"].includes(u)],
+  ["records", (u) => ["writer/model", "planner/model", "project/record", "library/sdt"].includes(u)],
   ["composition", (u) => u === "shell"],
   ["screens", (u) => /(^|\/)(view|hooks)$/.test(u)],
   ["services", () => true],

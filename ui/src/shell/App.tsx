@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { APP_VERSION } from "../bridge";
 import { PlannerMenuAnswers, RootMenuAnswers } from "../menu/view";
 import { projectSession } from "../project/session";
@@ -10,7 +10,7 @@ import { initSettingsFromDisk, startZoomSync } from "../settings";
 import { ThemeProvider } from "../settings/view";
 import { routeOf, type Route } from "./routes";
 import { FEATURES } from "./features";
-import { installFeatures } from "./installFeatures";
+import { featurePageFor, featureProvidersOf, installFeatures } from "./installFeatures";
 import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
 import { pageCardCache } from "../planner/view";
 
@@ -18,6 +18,26 @@ import { pageCardCache } from "../planner/view";
 installFeatures(FEATURES, { session: projectSession });
 // Cards on the boards come from the same library requests as the library pages.
 pageCardCache.setRequester(libraryRequest);
+
+const FEATURE_PROVIDERS = featureProvidersOf(FEATURES);
+
+/** The features' shared providers around the page, the first listed outermost. */
+function FeatureProviders({ children }: { children: ReactNode }) {
+  return (
+    <>
+      {FEATURE_PROVIDERS.reduceRight<ReactNode>(
+        (inner, Provider) => (
+          <Provider>{inner}</Provider>
+        ),
+        children,
+      )}
+    </>
+  );
+}
+
+function currentLocation() {
+  return { pathname: window.location.pathname, search: window.location.search };
+}
 
 /** Set on the root element once the page's look comes from the stored settings. */
 const LOOK_SETTLED_CLASS = "qm-look-settled";
@@ -94,12 +114,15 @@ export function PlannerWithUndo({ session, renderMenu }: { session: UndoableSess
 
 /** The root of every window: chooses the page for the current route. */
 export function App() {
-  const [route, setRoute] = useState<Route>(() => routeOf(window.location.pathname));
+  const [location, setLocation] = useState(currentLocation);
+  const route: Route = routeOf(location.pathname);
+  // A feature's page of the main window shows instead of the planner; the session and its project stay.
+  const page = route === "planner" ? featurePageFor(FEATURES, location.pathname) : null;
 
   useEffect(() => void refreshAndSyncOnLaunch(), []);
 
   useEffect(() => {
-    const onPop = () => setRoute(routeOf(window.location.pathname));
+    const onPop = () => setLocation(currentLocation());
     window.addEventListener("popstate", onPop);
     return () => window.removeEventListener("popstate", onPop);
   }, []);
@@ -121,18 +144,25 @@ export function App() {
   return (
     <ThemeProvider>
       <RootMenuAnswers />
-      <div className="qm-root" data-route={route}>
-        <div className="qm-drag-strip" aria-hidden="true" />
-        {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}
-        {route === "planner" ? (
-          <PlannerWithUndo session={projectSession} renderMenu={(menu) => <PlannerMenuAnswers session={projectSession} {...menu} />} />
-        ) : (
-          <main className="qm-start">
-            <h1 className="qm-start-title">Quillmere</h1>
-            <p className="qm-start-version">Version {APP_VERSION}</p>
-          </main>
-        )}
-      </div>
+      <FeatureProviders>
+        <div className="qm-root" data-route={page ? page.id : route}>
+          <div className="qm-drag-strip" aria-hidden="true" />
+          {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}
+          {page ? (
+            <>
+              <PlannerMenuAnswers session={projectSession} />
+              <page.component pathname={location.pathname} search={location.search} />
+            </>
+          ) : route === "planner" ? (
+            <PlannerWithUndo session={projectSession} renderMenu={(menu) => <PlannerMenuAnswers session={projectSession} {...menu} />} />
+          ) : (
+            <main className="qm-start">
+              <h1 className="qm-start-title">Quillmere</h1>
+              <p className="qm-start-version">Version {APP_VERSION}</p>
+            </main>
+          )}
+        </div>
+      </FeatureProviders>
     </ThemeProvider>
   );
 }

@@ -2,7 +2,7 @@
 // the list of them (features.ts) and hands each part to the place that uses
 // it. A new subsystem adds its record to that list and edits nothing else.
 
-import type { ComponentType } from "react";
+import type { ComponentType, ReactNode } from "react";
 import type { MenuActions } from "../menu";
 import type { SlotCarrier } from "../planner/model";
 import type { UndoOwner } from "../planner/history";
@@ -21,6 +21,20 @@ export interface FeaturePanel {
   readonly component: ComponentType<HostedPanelProps>;
 }
 
+/** What a page of the main window is given: the location it stands at. */
+export interface FeaturePageProps {
+  pathname: string;
+  search: string;
+}
+
+/** A page of the main window, drawn at the paths it claims. */
+export interface FeaturePage {
+  readonly id: string;
+  /** True for a path (without its query) the page draws. */
+  readonly matches: (pathname: string) => boolean;
+  readonly component: ComponentType<FeaturePageProps>;
+}
+
 export interface FeatureRecord {
   /** A name for logs and for the record's place in the list. */
   readonly id: string;
@@ -36,4 +50,8 @@ export interface FeatureRecord {
   readonly slotCarriers?: readonly SlotCarrier[];
   /** State of the feature's own that an undo step keeps and gives back. */
   readonly undo?: readonly UndoOwner[];
+  /** Pages of the main window beside the planner; the open project stays as it is while one shows. */
+  readonly pages?: readonly FeaturePage[];
+  /** Providers around every page of every window: state the pages and the planner share. */
+  readonly providers?: readonly ComponentType<{ children: ReactNode }>[];
 }

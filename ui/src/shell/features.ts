@@ -3,9 +3,16 @@
 // later menu answer replaces an earlier one.
 
 import { charactersFeature } from "../characters";
+import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { stemPresetsFeature } from "../settings";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
 
-export const FEATURES: readonly FeatureRecord[] = [stemPresetsFeature, beatVersionsFeature, revisionHistoryFeature, charactersFeature];
+export const FEATURES: readonly FeatureRecord[] = [
+  stemPresetsFeature,
+  beatVersionsFeature,
+  revisionHistoryFeature,
+  charactersFeature,
+  libraryFeature,
+];

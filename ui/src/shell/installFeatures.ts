@@ -8,7 +8,7 @@ import { registerSlotCarrier } from "../planner/model";
 import { registerUndoOwner } from "../planner/history";
 import { plannerPanels, type PanelRegistry } from "../planner/toolbar";
 import type { ProjectSessionApi } from "../project/session";
-import type { FeatureRecord } from "./featureRecord";
+import type { FeaturePage, FeatureRecord } from "./featureRecord";
 
 export interface FeatureTargets {
   session: ProjectSessionApi;
@@ -31,6 +31,18 @@ export function installFeatures(features: readonly FeatureRecord[], targets: Fea
   return () => {
     for (const stop of undo.reverse()) stop();
   };
+}
+
+/** The page of `features` that draws `pathname`, or null for none. */
+export function featurePageFor(features: readonly FeatureRecord[], pathname: string): FeaturePage | null {
+  const path = pathname.replace(/\/+$/, "") || "/";
+  for (const f of features) for (const page of f.pages ?? []) if (page.matches(path)) return page;
+  return null;
+}
+
+/** The providers of `features`, outermost first. */
+export function featureProvidersOf(features: readonly FeatureRecord[]) {
+  return features.flatMap((f) => f.providers ?? []);
 }
 
 /** The toolbar controls of `features`, in list order. */

@@ -5,6 +5,7 @@ import { newUuid } from "../../kit/ids";
 import { PER_SLOT_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 import type { CardKind } from "./cardKinds";
 import type { WritingStyle } from "../../writer/model";
+import type { LevelWord, SpeedWord } from "../../library/sdt";
 
 export type SlotMode = "writing" | "research";
 export type { WritingStyle };
@@ -16,10 +17,10 @@ export interface ScenePurpose {
   outcome: string | null;
 }
 
-/** A scene's own speed, demand and tension. */
+/** A scene's own speed, demand and tension: the Speed word, the Demand word and the Tension number. */
 export interface SlotSwt {
-  s?: number;
-  w?: number;
+  s?: SpeedWord;
+  w?: LevelWord;
   t?: number;
 }
 

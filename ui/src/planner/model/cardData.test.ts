@@ -1,15 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  cardViewOf,
-  ghostCount,
-  parseWordTarget,
-  speedStep,
-  demandStep,
-  tensionStep,
-  synopsisPlaceholder,
-  titlePlaceholder,
-  slotLabel,
-} from "./cardData";
+import { cardViewOf, ghostCount, parseWordTarget, synopsisPlaceholder, titlePlaceholder, slotLabel } from "./cardData";
 import { showsStyleLabel, styleButtonTitle } from "../view/lanes/TrackHeader";
 import { questionCard } from "./plannerQuestions";
 
@@ -65,15 +55,6 @@ describe("what a card shows", () => {
     ["Anything", "book", false, "stack notes…"],
   ] as const)("the synopsis placeholder of %j", (text, style, edits, placeholder) => {
     expect(synopsisPlaceholder(text, style, edits)).toBe(placeholder);
-  });
-
-  it.each([
-    ["Acceleration", "High", 6, [3, 3, 3]],
-    ["Static", "Medium", 3, [2, 2, 2]],
-    ["Deceleration", "Low", 2, [1, 1, 1]],
-    [null, null, 0, [0, 0, 0]],
-  ])("speed %j, demand %j, tension %j", (s, w, t, steps) => {
-    expect([speedStep(s), demandStep(w), tensionStep(t)]).toEqual(steps);
   });
 
   it("labels a slot with the board's numbering, else its number as two digits", () => {

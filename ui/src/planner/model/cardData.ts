@@ -37,9 +37,12 @@ export interface CardData {
   kindName: string;
   categoryName: string;
   library: boolean;
-  speed: unknown;
-  demand: unknown;
-  tension: unknown;
+  /** The Speed word in force: the scene's own, else the card's. */
+  speed: string | null;
+  /** The Demand word in force. */
+  demand: string | null;
+  /** The Tension number in force. */
+  tension: number | null;
   title: string;
   note: string;
   synopsis: string;
@@ -225,30 +228,6 @@ export function kindFooter(data: Pick<CardData, "kind" | "kindName" | "categoryN
   if (data.kind === BLANK_SCENE_CARD) return { name: "Blank Scene Card", sub: "manual" };
   if (!data.library) return { name: data.kindName, sub: "" };
   return { name: data.kindName, sub: data.categoryName };
-}
-
-/** The step (0 to 3) of a speed value: a pacing word or a number. */
-export function speedStep(v: unknown): number {
-  if (v === "Acceleration") return 3;
-  if (v === "Static") return 2;
-  if (v === "Deceleration") return 1;
-  return typeof v === "number" && Number.isFinite(v) ? Math.max(0, Math.min(3, Math.round(v))) : 0;
-}
-
-/** The step (0 to 3) of a demand value: a level word or a number. */
-export function demandStep(v: unknown): number {
-  if (v === "High") return 3;
-  if (v === "Medium") return 2;
-  if (v === "Low") return 1;
-  return typeof v === "number" && Number.isFinite(v) ? Math.max(0, Math.min(3, Math.round(v))) : 0;
-}
-
-/** The step (0 to 3) of a tension value: none 0; up to 2 gives 1; 3 gives 2; above gives 3. */
-export function tensionStep(v: unknown): number {
-  if (typeof v !== "number" || !Number.isFinite(v) || v <= 0) return 0;
-  if (v <= 2) return 1;
-  if (v <= 3) return 2;
-  return 3;
 }
 
 /** The chapter word of a style, one and many. */

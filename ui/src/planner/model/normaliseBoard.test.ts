@@ -94,7 +94,13 @@ describe("normaliseBoard: shape", () => {
       "scenePurposes",
       { goal: "win", conflict: null, outcome: null },
     ],
-    ["speed, demand and tension keep numbers only", { slotSwt: [{ s: 2, w: "x", t: 1 }] }, "slotSwt", { s: 2, t: 1 }],
+    [
+      "speed and demand keep their words, tension its number",
+      { slotSwt: [{ s: "Static", w: "High", t: 4 }] },
+      "slotSwt",
+      { s: "Static", w: "High", t: 4 },
+    ],
+    ["speed and demand that are not words are dropped", { slotSwt: [{ s: 2, w: "x", t: 1 }] }, "slotSwt", { t: 1 }],
   ])("%s", (_, raw, field, expected) => {
     const b = normaliseBoard({ id: "b", slotIds: [-1], ...raw })!;
     expect((b[field] as unknown[])[0]).toEqual(expected);

@@ -12,9 +12,11 @@ import {
   type Board,
   type ChapterBeatRef,
   type StoryMarker,
+  type SlotSwt,
   type WritingStyle,
   setField,
 } from "./board";
+import { isLevelWord, isSpeedWord } from "../../library/sdt";
 import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSlotFields";
 import { isPlainObject } from "../../kit/json";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
@@ -89,9 +91,12 @@ function checkValue(kind: FieldValueKind, v: unknown, ctx: Ctx, stackEntry: bool
       if (v === "research") return "research";
       return stackEntry ? (v === "writing" ? "writing" : null) : "writing";
     case "swt": {
+      // Speed and Demand are words, Tension a number; anything else is dropped.
       if (!isPlainObject(v)) return null;
-      const out: Record<string, number> = {};
-      for (const k of ["s", "w", "t"]) if (finite(v[k])) out[k] = v[k] as number;
+      const out: SlotSwt = {};
+      if (isSpeedWord(v.s)) out.s = v.s;
+      if (isLevelWord(v.w)) out.w = v.w;
+      if (finite(v.t)) out.t = v.t;
       return Object.keys(out).length > 0 ? out : null;
     }
     case "flag":

@@ -82,7 +82,7 @@ describe("what each operation does to every field", () => {
       case "mode":
         return tag === "A" ? "research" : "writing";
       case "swt":
-        return { s: tag === "A" ? 1 : 2 };
+        return { s: tag === "A" ? "Acceleration" : "Static" };
       case "flag":
         return tag === "A" ? true : null;
     }

@@ -21,8 +21,11 @@ export interface TechniqueSummary {
   techniqueNumber: string;
   categoryName: string;
   lensColor: string | null;
-  pacingDelta: number | null;
-  cognitiveLoad: number | null;
+  /** The Speed word ("Acceleration", "Static", "Deceleration"). */
+  pacingDelta: string | null;
+  /** The Demand word ("Low", "Medium", "High"). */
+  cognitiveLoad: string | null;
+  /** The Tension number, 1 to 5. */
   powerSuspense: number | null;
   definition: string;
 }
@@ -54,8 +57,8 @@ export const SPECIAL_SUMMARIES: ReadonlyMap<CardKind, TechniqueSummary> = new Ma
 export function placeCard(summary: TechniqueSummary, uid: string, swt?: SlotSwt | null): PlacedCard {
   const card: PlacedCard = { ...summary, uid };
   if (swt) {
-    if (typeof swt.s === "number") card.pacingDelta = swt.s;
-    if (typeof swt.w === "number") card.cognitiveLoad = swt.w;
+    if (typeof swt.s === "string") card.pacingDelta = swt.s;
+    if (typeof swt.w === "string") card.cognitiveLoad = swt.w;
     if (typeof swt.t === "number") card.powerSuspense = swt.t;
   }
   return card;

@@ -5,14 +5,9 @@ export {
   STACK_CHART_PX,
   STACK_COLUMN_PX,
   STACK_LABEL_ROW_PX,
-  demandStepOf,
-  sdtStepsOf,
   smoothPath,
-  speedStepOf,
   stackChart,
-  tensionStepOf,
   type ChartLine,
-  type SdtSteps,
   type StackChart,
 } from "./model/stackChart";
 export {

@@ -36,13 +36,27 @@ export interface PlannerBarProps {
   trailing?: ReactNode;
   /** The page's controller: with it the starter bar opens under the toolbar while toggled on. */
   controller?: PlannerController;
+  /** Opens a library page from the starter bar and the More drawer. */
+  onOpenLibrary?(page: LibraryPage): void;
+  /** The library pages this version has. */
+  libraryPages?: readonly LibraryPage[];
 }
+
+type LibraryPage = "techniques" | "psychology";
 
 // The starter beat catalogue is not in this version: the bar offers the card every board has.
 const STARTER_CARDS: readonly StarterCard[] = [{ kind: BLANK_SCENE_CARD, label: "Blank Scene Card" }];
 
 /** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
-function PageStarterBar({ controller }: { controller: PlannerController }) {
+function PageStarterBar({
+  controller,
+  onOpenLibrary,
+  libraryPages,
+}: {
+  controller: PlannerController;
+  onOpenLibrary?(page: LibraryPage): void;
+  libraryPages?: readonly LibraryPage[];
+}) {
   const cardDrag = (card: StarterCard): DragHandlers => {
     const tech = SPECIAL_SUMMARIES.get(card.kind);
     return {
@@ -78,6 +92,8 @@ function PageStarterBar({ controller }: { controller: PlannerController }) {
       cardDrag={cardDrag}
       onAddMarker={() => controller.addMarkerAtEnd(lastMarkerLook(readPageItem))}
       markerDrag={markerDrag}
+      onOpenLibrary={onOpenLibrary}
+      libraryPages={libraryPages}
     />
   );
 }
@@ -89,11 +105,17 @@ function noteCount(board: Board): number {
   return Array.isArray(board.stickyNotes) ? board.stickyNotes.length : 0;
 }
 
-/** The Dashboard is a window of its own; the other tools are the page's. */
-function openTool(id: PanelId): boolean {
-  if (id !== "dashboard") return false;
-  if (IS_DESKTOP) void hostOpenDashboard();
-  return true;
+/** The Dashboard is a window of its own and the library's built pages are pages of their own; the other tools are the page's. */
+function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages">) {
+  return (id: PanelId): boolean => {
+    if ((id === "techniques" || id === "psychology") && props.onOpenLibrary && props.libraryPages?.includes(id)) {
+      props.onOpenLibrary(id);
+      return true;
+    }
+    if (id !== "dashboard") return false;
+    if (IS_DESKTOP) void hostOpenDashboard();
+    return true;
+  };
 }
 
 /** The toolbar over the board, with the facts its buttons show taken from the active board. */
@@ -133,7 +155,7 @@ export function PlannerBar(props: PlannerBarProps) {
         onToggleWaveform={() => setWaveform((w) => !w)}
         host={props.host}
         facts={facts}
-        onTool={openTool}
+        onTool={toolOpener(props)}
         trailing={
           <>
             {props.trailing}
@@ -141,7 +163,9 @@ export function PlannerBar(props: PlannerBarProps) {
           </>
         }
       />
-      {starterOpen && props.controller ? <PageStarterBar controller={props.controller} /> : null}
+      {starterOpen && props.controller ? (
+        <PageStarterBar controller={props.controller} onOpenLibrary={props.onOpenLibrary} libraryPages={props.libraryPages} />
+      ) : null}
     </>
   );
 }

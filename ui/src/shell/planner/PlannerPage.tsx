@@ -43,6 +43,9 @@ import { charactersOf } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
+import { LibraryCardView } from "../../library/view";
+import { openLibraryPage } from "../../planner/toolbar";
+import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import "./PlannerPage.css";
 
@@ -67,6 +70,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The library pages of this version the starter bar and the More drawer open; Techniques comes later.
+const LIBRARY_PAGES = ["psychology"] as const;
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -126,6 +132,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => pageCardCache.version,
   );
   const [master, setMaster] = useState<CardHeight>("full");
+  // The library card of the board shown whole over the page, by its kind.
+  const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   // The view the Manuscript returns to when it closes.
@@ -233,6 +241,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       addCharacter: (name) => characters.addCharacter(name),
       addLocation: (name) => characters.addLocation(name),
       openMotivations: (s) => setMotivationsSlot(s),
+      openLibraryCard: (kind) => setLibraryCard(kind),
     }),
     [controller, session, openBeatWriter, characters],
   );
@@ -337,6 +346,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             <Control key={id} {...panelContext} />
           ))}
           controller={controller}
+          onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
+          libraryPages={LIBRARY_PAGES}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
@@ -390,6 +401,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             versions={pageBeatWriterVersions()}
           />
         ) : null}
+        {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
       </div>
     </CardHostContext.Provider>
   );

@@ -60,7 +60,7 @@ const SUMMARY: TechniqueSummary = {
   techniqueNumber: "7",
   categoryName: "Tension",
   lensColor: "#f00",
-  pacingDelta: 1,
+  pacingDelta: "Deceleration",
   cognitiveLoad: null,
   powerSuspense: 3,
   definition: "",
@@ -188,7 +188,7 @@ const CASES: Case[] = [
     check: (b, o) => {
       expect(b.slotIds[4]).toBe(42);
       expect(b.slotUids?.[4]).toMatch(/^new-/);
-      expect(b.slotSwt?.[4]).toEqual({ s: 1, t: 3 });
+      expect(b.slotSwt?.[4]).toEqual({ s: "Deceleration", t: 3 });
       expect(o.kind === "changed" && o.cache?.id).toBe(42);
     },
   },

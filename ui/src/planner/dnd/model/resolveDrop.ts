@@ -6,6 +6,7 @@
 // and out of stacks carry every card reference by uid.
 
 import { ORPHAN_SCENES, fieldOf, setField, slotCount, trackTitleAt, type Board, type SlotSwt } from "../../model/board";
+import { isLevelWord, isSpeedWord } from "../../../library/sdt";
 import { chapterIndexOf, chaptersEmptiedBy } from "../../model/chapterIndex";
 import { payloadChapters, takeSlot } from "../../model/boardOperations";
 import { followCards } from "../../model/followCards";
@@ -66,14 +67,13 @@ function summaryOf(tech: TechniqueSummary): TechniqueSummary {
   return { id, name, techniqueNumber, categoryName, lensColor, pacingDelta, cognitiveLoad, powerSuspense, definition };
 }
 
-/** The card's own speed, demand and tension as a scene's values (words or numbers as the card has them), or null when it has none. */
+/** The card's own speed, demand and tension as a scene's values (its Speed and Demand words, its Tension number), or null when it has none. */
 export function swtOfCard(tech: TechniqueSummary): SlotSwt | null {
-  const swt: Record<string, unknown> = {};
-  const present = (v: unknown) => (typeof v === "number" && Number.isFinite(v)) || (typeof v === "string" && v !== "");
-  if (present(tech.pacingDelta)) swt.s = tech.pacingDelta;
-  if (present(tech.cognitiveLoad)) swt.w = tech.cognitiveLoad;
-  if (present(tech.powerSuspense)) swt.t = tech.powerSuspense;
-  return Object.keys(swt).length > 0 ? (swt as SlotSwt) : null;
+  const swt: SlotSwt = {};
+  if (isSpeedWord(tech.pacingDelta)) swt.s = tech.pacingDelta;
+  if (isLevelWord(tech.cognitiveLoad)) swt.w = tech.cognitiveLoad;
+  if (typeof tech.powerSuspense === "number" && Number.isFinite(tech.powerSuspense)) swt.t = tech.powerSuspense;
+  return Object.keys(swt).length > 0 ? swt : null;
 }
 
 /** The slots of the track that holds `slot`: from its title to the slot before the next title. */

@@ -2,41 +2,14 @@
 // and for each of speed, demand and tension a smooth line through the cards
 // that carry it.
 
+import { SDT, SDT_NUDGE, type SdtSteps } from "../../../library/sdt";
+
 /** The width of one card column, in pixels. */
 export const STACK_COLUMN_PX = 200;
 /** The chart's height when some card carries a measure. */
 export const STACK_CHART_PX = 140;
 /** The label row's height when no card carries one. */
 export const STACK_LABEL_ROW_PX = 18;
-
-/** Steps 0 (none) to 3 of the three measures. */
-export interface SdtSteps {
-  speed: number;
-  demand: number;
-  tension: number;
-}
-
-/** A speed word's step: Acceleration 3, Static 2, Deceleration 1, else 0. */
-export function speedStepOf(v: unknown): number {
-  return v === "Acceleration" ? 3 : v === "Static" ? 2 : v === "Deceleration" ? 1 : 0;
-}
-
-/** A demand word's step: High 3, Medium 2, Low 1, else 0. */
-export function demandStepOf(v: unknown): number {
-  return v === "High" ? 3 : v === "Medium" ? 2 : v === "Low" ? 1 : 0;
-}
-
-/** A tension number's step: 0 when missing or 0, 1 up to 2, 2 at 3, 3 above. */
-export function tensionStepOf(v: unknown): number {
-  const n = typeof v === "number" ? v : typeof v === "string" && v.trim() !== "" ? Number(v) : NaN;
-  if (!Number.isFinite(n) || n <= 0) return 0;
-  return n <= 2 ? 1 : n === 3 ? 2 : 3;
-}
-
-/** The steps of a card's summary. */
-export function sdtStepsOf(card: { pacingDelta?: unknown; cognitiveLoad?: unknown; powerSuspense?: unknown } | null | undefined): SdtSteps {
-  return { speed: speedStepOf(card?.pacingDelta), demand: demandStepOf(card?.cognitiveLoad), tension: tensionStepOf(card?.powerSuspense) };
-}
 
 /** One measure's line. */
 export interface ChartLine {
@@ -60,9 +33,9 @@ export interface StackChart {
 }
 
 const LINE_STYLE = {
-  speed: { stroke: "rgba(14,165,233,0.75)", dot: "#0ea5e9", nudge: -3 },
-  demand: { stroke: "rgba(245,158,11,0.65)", dot: "#f59e0b", nudge: 0 },
-  tension: { stroke: "rgba(239,68,68,0.65)", dot: "#ef4444", nudge: 3 },
+  speed: { stroke: "rgba(14,165,233,0.75)", dot: SDT.S.color, nudge: SDT_NUDGE.S },
+  demand: { stroke: "rgba(245,158,11,0.65)", dot: SDT.D.color, nudge: SDT_NUDGE.D },
+  tension: { stroke: "rgba(239,68,68,0.65)", dot: SDT.T.color, nudge: SDT_NUDGE.T },
 } as const;
 
 function yOf(measure: ChartLine["measure"], step: number): number {

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Board } from "../../model/board";
 import { SPECIAL_SUMMARIES } from "../../model/readBoardIntoPage";
-import { smoothPath, stackChart, type SdtSteps } from "./stackChart";
+import { smoothPath, stackChart } from "./stackChart";
+import type { SdtSteps } from "../../../library/sdt";
 import { chapterChipOf, stackViewerEntries } from "./stackEntries";
 import { PullOutTimer } from "./pullOut";
 

@@ -8,7 +8,8 @@ import { ChapterPicker } from "../../chapters/view";
 import { ColorButton, StageControl } from "../../view/cards/CardPopups";
 import { parseCardColor } from "../../model/parseCardColor";
 import { noteHtmlToText, isHtmlNote, type WritingStyle } from "../../../writer/model";
-import { STACK_COLUMN_PX, sdtStepsOf, stackChart } from "../model/stackChart";
+import { STACK_COLUMN_PX, stackChart } from "../model/stackChart";
+import { SDT, sdtStepsOf } from "../../../library/sdt";
 import { cardCountText, chapterChipOf, type StackViewerEntry } from "../model/stackEntries";
 import { PullOutTimer } from "../model/pullOut";
 import { ScenePurposeDialog } from "./ScenePurposeDialog";
@@ -439,9 +440,9 @@ function SdtBars({ steps }: { steps: { speed: number; demand: number; tension: n
   );
   return (
     <>
-      {bar(steps.speed, "#0ea5e9")}
-      {bar(steps.demand, "#f59e0b")}
-      {bar(steps.tension, "#ef4444")}
+      {bar(steps.speed, SDT.S.color)}
+      {bar(steps.demand, SDT.D.color)}
+      {bar(steps.tension, SDT.T.color)}
     </>
   );
 }

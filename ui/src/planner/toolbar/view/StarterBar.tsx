@@ -22,6 +22,8 @@ export interface StarterBarProps {
   markerDrag?: DragHandlers;
   /** Opens a library page; without it "Techniques" and "Psychology" are shown disabled. */
   onOpenLibrary?(page: "techniques" | "psychology"): void;
+  /** The library pages this version has (default both); the others are shown disabled. */
+  libraryPages?: readonly ("techniques" | "psychology")[];
   /** Opens the favourites tray; without it "Favourites" is shown disabled. */
   onFavourites?(): void;
 }
@@ -65,7 +67,7 @@ export function StarterBar(props: StarterBarProps) {
         Marker
       </button>
       {(["techniques", "psychology"] as const).map((page) => {
-        const open = props.onOpenLibrary;
+        const open = (props.libraryPages ?? ["techniques", "psychology"]).includes(page) ? props.onOpenLibrary : undefined;
         return (
           <button key={page} type="button" disabled={!open} title={open ? undefined : NOT_AVAILABLE_TITLE} onClick={() => open?.(page)}>
             {page === "techniques" ? "Techniques" : "Psychology"}

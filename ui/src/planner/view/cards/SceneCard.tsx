@@ -9,15 +9,12 @@ import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageContro
 import { useHeldText } from "./useHeldText";
 import {
   cardTitleOr,
-  demandStep,
   ghostCount,
   groupWord,
   kindFooter,
   parseWordTarget,
   sameCardData,
-  speedStep,
   synopsisPlaceholder,
-  tensionStep,
   titlePlaceholder,
   type CardData,
   type CardView,
@@ -26,6 +23,7 @@ import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";
 import { noteHtmlToText } from "../../../writer/model";
+import { SDT as SDT_MEASURES, demandStep, speedStep, tensionStep } from "../../../library/sdt";
 import "./cardParts.css";
 import "./SceneCard.css";
 
@@ -42,9 +40,9 @@ export interface SceneCardProps {
 }
 
 const SDT = [
-  { name: "Speed", color: "#0ea5e9", step: speedStep, key: "speed" as const },
-  { name: "Demand", color: "#f59e0b", step: demandStep, key: "demand" as const },
-  { name: "Tension", color: "#ef4444", step: tensionStep, key: "tension" as const },
+  { ...SDT_MEASURES.S, step: speedStep, key: "speed" as const },
+  { ...SDT_MEASURES.D, step: demandStep, key: "demand" as const },
+  { ...SDT_MEASURES.T, step: tensionStep, key: "tension" as const },
 ];
 
 function SdtBars({ data }: { data: CardData }) {
@@ -625,10 +623,25 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         ) : null}
         {(!view.compact || view.mini) && !view.orphanLane ? (
           <footer className="qm-card-type">
-            <span className="qm-type-name">
-              <span>{footer.name}</span>
-              {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
-            </span>
+            {data.library && typeof data.kind === "number" && ops.openLibraryCard ? (
+              <button
+                type="button"
+                className="qm-type-name qm-type-open"
+                title={`Open ${footer.name}`}
+                onClick={(e) => {
+                  e.stopPropagation();
+                  ops.openLibraryCard?.(data.kind as number);
+                }}
+              >
+                <span>{footer.name}</span>
+                {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
+              </button>
+            ) : (
+              <span className="qm-type-name">
+                <span>{footer.name}</span>
+                {footer.sub ? <span className="qm-type-sub">{footer.sub}</span> : null}
+              </span>
+            )}
             <SdtBars data={data} />
           </footer>
         ) : null}

@@ -31,17 +31,37 @@ describe("fetching card summaries", () => {
     await cache.fetchCards(ids);
     expect(request).toHaveBeenCalledTimes(3);
     expect(cache.get(95)?.name).toBe("Technique 95");
+    expect(cache.get(95)).toMatchObject({ pacingDelta: "Static", cognitiveLoad: "High", powerSuspense: 4 });
   });
 
   it("asks for psychology cards by their library number and caches them under their board kind", async () => {
     const request = vi.fn<LibraryRequest>(async (_path, init) => {
       const body = init?.body as { ids: number[] };
-      return body.ids.map((id) => ({ id, title: "Shame spiral", cardNum: 12, lensName: "Self", lensColor: "#825098", definition: "…" }));
+      return body.ids.map((id) => ({
+        id,
+        title: "Shame spiral",
+        cardNum: 12,
+        lensName: "Self",
+        lensColor: "#825098",
+        definition: "…",
+        powerLogic: 7,
+        powerEmpathy: 2,
+        powerSuspense: 5,
+      }));
     });
     const cache = new CardCache(request);
     await cache.fetchCards([-101234]);
     expect(request).toHaveBeenCalledWith("/api/psych-cards/by-ids", { method: "POST", body: { ids: [1234] } });
-    expect(cache.get(-101234)).toMatchObject({ id: -101234, name: "Shame spiral", techniqueNumber: "12", categoryName: "Self" });
+    expect(cache.get(-101234)).toMatchObject({
+      id: -101234,
+      name: "Shame spiral",
+      techniqueNumber: "12",
+      categoryName: "Self",
+      // Its powers read as a technique's words and Tension number.
+      pacingDelta: "Acceleration",
+      cognitiveLoad: "Low",
+      powerSuspense: 3,
+    });
   });
 
   it.each([

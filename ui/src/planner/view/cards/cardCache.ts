@@ -6,6 +6,7 @@
 import { SPECIAL_SUMMARIES, type TechniqueSummary } from "../../model/readBoardIntoPage";
 import { isPsychKind, psychCardIdOf, psychKindOf, type CardKind } from "../../model/cardKinds";
 import { isPlainObject } from "../../../kit/json";
+import { psychToTechniqueSdt } from "../../../library/sdt";
 
 /** One library request: GET without a body, POST with a JSON body; the parsed answer, or null. */
 export type LibraryRequest = (path: string, init?: { method: "POST"; body: unknown }) => Promise<unknown>;
@@ -28,8 +29,8 @@ function num(v: unknown): number | null {
   return typeof v === "number" && Number.isFinite(v) ? v : null;
 }
 
-function level(v: unknown): number | null {
-  return (typeof v === "string" && v !== "" ? v : num(v)) as number | null;
+function word(v: unknown): string | null {
+  return typeof v === "string" && v !== "" ? v : null;
 }
 
 /** A technique card of the library as a summary; null when it has no whole-number id above 0. */
@@ -43,36 +44,28 @@ export function techniqueSummaryOf(raw: unknown): TechniqueSummary | null {
     techniqueNumber: text(raw.techniqueNumber) || (typeof raw.techniqueNumber === "number" ? String(raw.techniqueNumber) : ""),
     categoryName: text(raw.categoryName),
     lensColor: typeof raw.lensColor === "string" ? raw.lensColor : null,
-    // Speed and demand are words ("Static", "High"); the board's summary type has not caught up with that yet.
-    pacingDelta: level(raw.pacingDelta),
-    cognitiveLoad: level(raw.cognitiveLoad),
+    pacingDelta: word(raw.pacingDelta),
+    cognitiveLoad: word(raw.cognitiveLoad),
     powerSuspense: num(raw.powerSuspense),
     definition: text(raw.definition),
   };
 }
 
-/** A psychology card of the library as a summary under its board kind id; speed, demand and tension come from `derive`. */
-export function psychSummaryOf(
-  raw: unknown,
-  derive: (card: Record<string, unknown>) => { s: number | null; w: number | null; t: number | null } = () => ({
-    s: null,
-    w: null,
-    t: null,
-  }),
-): TechniqueSummary | null {
+/** A psychology card of the library as a summary under its board kind id; speed, demand and tension come from its powers. */
+export function psychSummaryOf(raw: unknown): TechniqueSummary | null {
   if (!isPlainObject(raw)) return null;
   const id = raw.id;
   if (typeof id !== "number" || !Number.isInteger(id) || id < 0) return null;
-  const sdt = derive(raw);
+  const sdt = psychToTechniqueSdt(raw);
   return {
     id: psychKindOf(id),
     name: text(raw.title),
     techniqueNumber: typeof raw.cardNum === "number" ? String(raw.cardNum) : text(raw.cardNum),
     categoryName: text(raw.lensName),
     lensColor: typeof raw.lensColor === "string" ? raw.lensColor : null,
-    pacingDelta: sdt.s,
-    cognitiveLoad: sdt.w,
-    powerSuspense: sdt.t,
+    pacingDelta: sdt.pacingDelta,
+    cognitiveLoad: sdt.cognitiveLoad,
+    powerSuspense: sdt.powerSuspense,
     definition: text(raw.definition),
   };
 }

@@ -27,6 +27,8 @@ export interface CardOps {
   toggleExpand?(slot: number): void;
   /** Opens the stack viewer on the slot's card and its stack. */
   openStack?(slot: number): void;
+  /** Shows a library card (a technique or a psychology card) whole; the page composes the view. */
+  openLibraryCard?(kind: number): void;
   addCharacter?(name: string): void;
   addLocation?(name: string): void;
   /** Opens the scene's goals and its characters' motivations. */

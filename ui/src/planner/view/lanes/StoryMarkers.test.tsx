@@ -146,12 +146,27 @@ describe("the starter bar", () => {
     mount(TWO_TRACKS);
     expect(t.host.querySelector(".qm-starter")).toBeNull();
     openBar();
-    for (const label of ["Techniques", "Psychology", "Favourites"]) {
+    for (const label of ["Techniques", "Favourites"]) {
       expect(button(label).disabled).toBe(true);
       expect(button(label).title).toBe("Not available in this version");
     }
     openBar();
     expect(t.host.querySelector(".qm-starter")).toBeNull();
+  });
+
+  it("Psychology goes to the sea's surface, asking for its greeting", () => {
+    const at = window.location.pathname;
+    try {
+      mount(TWO_TRACKS);
+      openBar();
+      expect(button("Psychology").disabled).toBe(false);
+      act(() => button("Psychology").click());
+      expect(window.location.pathname).toBe("/sea/surface");
+      expect(sessionStorage.getItem("dazed-play-wave")).toBe("1");
+    } finally {
+      window.history.replaceState(null, "", at);
+      sessionStorage.clear();
+    }
   });
 
   it("Marker adds a marker after the last slot in the last look chosen, open for typing its label", () => {
