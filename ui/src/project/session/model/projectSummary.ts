@@ -23,14 +23,72 @@ export interface RecentSummary {
   books: RecentBook[];
 }
 
-/** Words of a note: tags and character entities count as spaces; a note that is not a text has none. */
+// What JavaScript's \s matches, by code unit.
+function isSpace(c: number): boolean {
+  if (c <= 0x20) return c === 0x20 || (c >= 0x09 && c <= 0x0d);
+  if (c < 0xa0) return false;
+  return (
+    c === 0xa0 ||
+    c === 0x1680 ||
+    (c >= 0x2000 && c <= 0x200a) ||
+    c === 0x2028 ||
+    c === 0x2029 ||
+    c === 0x202f ||
+    c === 0x205f ||
+    c === 0x3000 ||
+    c === 0xfeff
+  );
+}
+
+const LT = 0x3c;
+const AMP = 0x26;
+const SEMI = 0x3b;
+
+/** The end (after its ";") of a character entity starting at `i` ("&" and one to eight other characters), or -1. */
+function entityEnd(note: string, i: number, lastGt: number): number {
+  for (let j = i + 1; j <= i + 9 && j < note.length; j++) {
+    const c = note.charCodeAt(j);
+    if (c === SEMI) return j > i + 1 ? j + 1 : -1;
+    // A tag inside is a space already, and a space ends the entity.
+    if (c === AMP || isSpace(c) || (c === LT && j < lastGt)) return -1;
+  }
+  return -1;
+}
+
+/**
+ * Words of a note: tags and character entities count as spaces; a note that
+ * is not a text has none. One pass without building strings: a save counts
+ * every note of the project for the recent files.
+ */
 export function noteWords(note: unknown): number {
   if (typeof note !== "string") return 0;
-  const text = note
-    .replace(/<[^>]*>/g, " ")
-    .replace(/&[^\s;&]{1,8};/g, " ")
-    .trim();
-  return text === "" ? 0 : text.split(/\s+/).length;
+  // A "<" opens a tag only when some ">" follows it.
+  const lastGt = note.lastIndexOf(">");
+  let words = 0;
+  let inWord = false;
+  for (let i = 0; i < note.length;) {
+    const c = note.charCodeAt(i);
+    if (c === LT && i < lastGt) {
+      i = note.indexOf(">", i) + 1;
+      inWord = false;
+      continue;
+    }
+    if (c === AMP) {
+      const end = entityEnd(note, i, lastGt);
+      if (end > 0) {
+        i = end;
+        inWord = false;
+        continue;
+      }
+    }
+    if (isSpace(c)) inWord = false;
+    else if (!inWord) {
+      inWord = true;
+      words++;
+    }
+    i++;
+  }
+  return words;
 }
 
 type Row = Record<string, unknown>;
@@ -59,15 +117,7 @@ export function orphanPlaceholderSlot(board: Row): number {
   return empty ? i : -1;
 }
 
-function bookOf(board: Row): RecentBook {
-  const ids = Array.isArray(board.slotIds) ? board.slotIds : [];
-  let words = 0;
-  for (let i = 0; i < ids.length; i++) {
-    if (at(board.slotModes, i) !== "research") words += noteWords(at(board.notes, i));
-    const notes = listAt(board.stackNotes, i);
-    const modes = listAt(board.stackModes, i);
-    for (let j = 0; j < notes.length; j++) if (modes[j] !== "research") words += noteWords(notes[j]);
-  }
+function bookOf(board: Row, words: number): RecentBook {
   const history = isPlainObject(board.wordHistory) ? (board.wordHistory as Record<string, number>) : {};
   const cover = board.coverThumb;
   const thumb =
@@ -89,15 +139,25 @@ export function projectSummary(record: unknown): RecentSummary | undefined {
     if (!isPlainObject(raw)) continue;
     const ids = Array.isArray(raw.slotIds) ? raw.slotIds : [];
     const placeholder = orphanPlaceholderSlot(raw);
+    // A book counts the words of its writing, not of its research.
+    let bookWords = 0;
     for (let i = 0; i < ids.length; i++) {
       const kind = ids[i];
       if (kind === CHAPTER_HEADER) summary.chapters++;
       else if (isCard(kind) && kind !== TIME_CRAFT && kind !== NOTE_LIST && i !== placeholder) summary.scenes++;
-      summary.words += noteWords(at(raw.notes, i));
+      const words = noteWords(at(raw.notes, i));
+      summary.words += words;
+      if (at(raw.slotModes, i) !== "research") bookWords += words;
       for (const k of listAt(raw.slotStacks, i)) if (isCard(k) && k !== TIME_CRAFT && k !== NOTE_LIST) summary.scenes++;
-      for (const n of listAt(raw.stackNotes, i)) summary.words += noteWords(n);
+      const notes = listAt(raw.stackNotes, i);
+      const modes = listAt(raw.stackModes, i);
+      for (let j = 0; j < notes.length; j++) {
+        const stacked = noteWords(notes[j]);
+        summary.words += stacked;
+        if (modes[j] !== "research") bookWords += stacked;
+      }
     }
-    if (raw.backstage !== true && typeof raw.id === "string") summary.books.push(bookOf(raw));
+    if (raw.backstage !== true && typeof raw.id === "string") summary.books.push(bookOf(raw, bookWords));
   }
   return summary;
 }
