@@ -3,6 +3,7 @@
 
 import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, ORPHAN_SCENES, TIME_CRAFT, lastChangeDate } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
+import { isSpaceCode } from "../../../kit/spaces";
 import { noteHasText } from "../../../writer/model";
 
 /** One book (a board that is not backstage) of a summary. */
@@ -23,23 +24,6 @@ export interface RecentSummary {
   books: RecentBook[];
 }
 
-// What JavaScript's \s matches, by code unit.
-function isSpace(c: number): boolean {
-  if (c <= 0x20) return c === 0x20 || (c >= 0x09 && c <= 0x0d);
-  if (c < 0xa0) return false;
-  return (
-    c === 0xa0 ||
-    c === 0x1680 ||
-    (c >= 0x2000 && c <= 0x200a) ||
-    c === 0x2028 ||
-    c === 0x2029 ||
-    c === 0x202f ||
-    c === 0x205f ||
-    c === 0x3000 ||
-    c === 0xfeff
-  );
-}
-
 const LT = 0x3c;
 const AMP = 0x26;
 const SEMI = 0x3b;
@@ -50,7 +34,7 @@ function entityEnd(note: string, i: number, lastGt: number): number {
     const c = note.charCodeAt(j);
     if (c === SEMI) return j > i + 1 ? j + 1 : -1;
     // A tag inside is a space already, and a space ends the entity.
-    if (c === AMP || isSpace(c) || (c === LT && j < lastGt)) return -1;
+    if (c === AMP || isSpaceCode(c) || (c === LT && j < lastGt)) return -1;
   }
   return -1;
 }
@@ -81,7 +65,7 @@ export function noteWords(note: unknown): number {
         continue;
       }
     }
-    if (isSpace(c)) inWord = false;
+    if (isSpaceCode(c)) inWord = false;
     else if (!inWord) {
       inWord = true;
       words++;
