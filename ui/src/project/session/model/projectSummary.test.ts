@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { noteWords } from "./projectSummary";
+import { noteWords, projectSummary } from "./projectSummary";
 
 // The counting rule as expressions: tags, then entities, become spaces, and the words are what splitting on spaces leaves.
 function wordsByExpressions(note: string): number {
@@ -38,5 +38,23 @@ describe("the words of a note", () => {
       for (let i = 0; i < length; i++) note += pieces[Math.floor(next() * pieces.length)];
       expect(noteWords(note), JSON.stringify(note)).toBe(wordsByExpressions(note));
     }
+  });
+});
+
+describe("the summary from one save to the next", () => {
+  const board = (notes: (string | null)[]) => ({
+    id: "b",
+    name: "Book",
+    slotIds: notes.map(() => 0),
+    notes,
+    stackNotes: [],
+    slotStacks: [],
+  });
+
+  it("counts an edited note anew and keeps the counts of the others", () => {
+    const kept = "one two three";
+    expect(projectSummary({ planners: [board([kept, "four five"])] })?.words).toBe(5);
+    expect(projectSummary({ planners: [board([kept, "four five six seven"])] })?.words).toBe(7);
+    expect(projectSummary({ planners: [board([kept, null])] })?.books[0].words).toBe(3);
   });
 });

@@ -115,9 +115,22 @@ function bookOf(board: Row, words: number): RecentBook {
   };
 }
 
+// The counts of the last summary's notes: from one save to the next most notes
+// are the very same strings, and a string keeps its hash, so looking one up
+// costs far less than counting it again. Only the last summary's are kept.
+let lastCounts = new Map<string, number>();
+
 /** The summary of a record, or undefined when it has no boards. */
 export function projectSummary(record: unknown): RecentSummary | undefined {
   if (!isPlainObject(record) || !Array.isArray(record.planners) || record.planners.length === 0) return undefined;
+  const counts = new Map<string, number>();
+  const noteWordsOnce = (note: unknown): number => {
+    if (typeof note !== "string") return 0;
+    let n = counts.get(note) ?? lastCounts.get(note);
+    if (n === undefined) n = noteWords(note);
+    counts.set(note, n);
+    return n;
+  };
   const summary: RecentSummary = { tracks: record.planners.length, chapters: 0, scenes: 0, words: 0, books: [] };
   for (const raw of record.planners) {
     if (!isPlainObject(raw)) continue;
@@ -129,19 +142,20 @@ export function projectSummary(record: unknown): RecentSummary | undefined {
       const kind = ids[i];
       if (kind === CHAPTER_HEADER) summary.chapters++;
       else if (isCard(kind) && kind !== TIME_CRAFT && kind !== NOTE_LIST && i !== placeholder) summary.scenes++;
-      const words = noteWords(at(raw.notes, i));
+      const words = noteWordsOnce(at(raw.notes, i));
       summary.words += words;
       if (at(raw.slotModes, i) !== "research") bookWords += words;
       for (const k of listAt(raw.slotStacks, i)) if (isCard(k) && k !== TIME_CRAFT && k !== NOTE_LIST) summary.scenes++;
       const notes = listAt(raw.stackNotes, i);
       const modes = listAt(raw.stackModes, i);
       for (let j = 0; j < notes.length; j++) {
-        const stacked = noteWords(notes[j]);
+        const stacked = noteWordsOnce(notes[j]);
         summary.words += stacked;
         if (modes[j] !== "research") bookWords += stacked;
       }
     }
     if (raw.backstage !== true && typeof raw.id === "string") summary.books.push(bookOf(raw, bookWords));
   }
+  lastCounts = counts;
   return summary;
 }
