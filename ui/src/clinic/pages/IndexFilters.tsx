@@ -36,33 +36,33 @@ export function PowerFiltersPanel({ filters, onChange }: { filters: PowerFilters
   const [open, setOpen] = useState(false);
   const set = hasPowerFilter(filters);
   return (
-    <section className="qm-power">
-      <button type="button" className="qm-power-head" aria-expanded={open} onClick={() => setOpen(!open)}>
+    <section className="qm-pfilter">
+      <button type="button" className="qm-pfilter-head" aria-expanded={open} onClick={() => setOpen(!open)}>
         Power Filters
-        {set ? <span className="qm-power-dot" aria-label="filters set" /> : null}
+        {set ? <span className="qm-pfilter-dot" aria-label="filters set" /> : null}
         <span aria-hidden="true">{open ? "▲" : "▼"}</span>
       </button>
       {open ? (
-        <div className="qm-power-body">
+        <div className="qm-pfilter-body">
           {MINIMUMS.map(({ key, label }) => (
-            <div key={key} className="qm-power-row" role="group" aria-label={label}>
-              <span className="qm-power-label">{label}</span>
+            <div key={key} className="qm-pfilter-row" role="group" aria-label={label}>
+              <span className="qm-pfilter-label">{label}</span>
               {[1, 2, 3, 4, 5].map((k) => (
                 <button
                   key={k}
                   type="button"
-                  className={`qm-power-pip${(filters[key] ?? 0) >= k ? " is-on" : ""}`}
+                  className={`qm-pfilter-pip${(filters[key] ?? 0) >= k ? " is-on" : ""}`}
                   aria-label={`${label} at least ${k}`}
                   aria-pressed={filters[key] === k}
                   onClick={() => onChange({ ...filters, [key]: toggleMinimum(filters[key], k) })}
                 />
               ))}
-              {filters[key] !== null ? <span className="qm-power-min">≥ {filters[key]}</span> : null}
+              {filters[key] !== null ? <span className="qm-pfilter-min">≥ {filters[key]}</span> : null}
             </div>
           ))}
           {WORDS.map(({ key, label, options }) => (
-            <div key={key} className="qm-power-row" role="group" aria-label={label}>
-              <span className="qm-power-label">{label}</span>
+            <div key={key} className="qm-pfilter-row" role="group" aria-label={label}>
+              <span className="qm-pfilter-label">{label}</span>
               <button
                 type="button"
                 className={`qm-goal${filters[key] === null ? " is-on" : ""}`}
