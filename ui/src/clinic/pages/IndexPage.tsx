@@ -91,7 +91,7 @@ function IndexView({ pathname, initialSearch }: { pathname: string; initialSearc
 
   const searching = query.search.trim() !== "";
   const techniqueKind = isTechniqueSelection(query.selection);
-  const shownView = techniqueKind || searching ? view : "grid";
+  const shownView = techniqueKind ? view : "grid";
   const metaData = meta.status === "ready" ? meta.data : null;
 
   const techniqueList =
