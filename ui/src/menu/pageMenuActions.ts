@@ -49,7 +49,8 @@ export function settingsMenuActions(
 
 /** Client-side navigation: the route goes onto the page history and the root layout follows it. */
 export function pushRoute(route: string): void {
-  if (typeof window === "undefined" || window.location.pathname === route) return;
+  // The query counts: "/quillmere/structure" differs from "/quillmere/structure?category=…".
+  if (typeof window === "undefined" || window.location.pathname + window.location.search === route) return;
   window.history.pushState(null, "", route);
   window.dispatchEvent(new PopStateEvent("popstate"));
 }

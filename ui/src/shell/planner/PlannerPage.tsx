@@ -71,8 +71,8 @@ const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
 
-// The library pages of this version the starter bar and the More drawer open; Techniques comes later.
-const LIBRARY_PAGES = ["psychology"] as const;
+// The library pages the starter bar and the More drawer open.
+const LIBRARY_PAGES = ["techniques", "psychology"] as const;
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";

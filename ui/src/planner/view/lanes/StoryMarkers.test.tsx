@@ -146,22 +146,23 @@ describe("the starter bar", () => {
     mount(TWO_TRACKS);
     expect(t.host.querySelector(".qm-starter")).toBeNull();
     openBar();
-    for (const label of ["Techniques", "Favourites"]) {
-      expect(button(label).disabled).toBe(true);
-      expect(button(label).title).toBe("Not available in this version");
-    }
+    expect(button("Favourites").disabled).toBe(true);
+    expect(button("Favourites").title).toBe("Not available in this version");
     openBar();
     expect(t.host.querySelector(".qm-starter")).toBeNull();
   });
 
-  it("Psychology goes to the sea's surface, asking for its greeting", () => {
+  it.each([
+    { label: "Psychology", route: "/sea/surface" },
+    { label: "Techniques", route: "/quillmere/development" },
+  ])("$label goes to $route, asking for its greeting", ({ label, route }) => {
     const at = window.location.pathname;
     try {
       mount(TWO_TRACKS);
       openBar();
-      expect(button("Psychology").disabled).toBe(false);
-      act(() => button("Psychology").click());
-      expect(window.location.pathname).toBe("/sea/surface");
+      expect(button(label).disabled).toBe(false);
+      act(() => button(label).click());
+      expect(window.location.pathname).toBe(route);
       expect(sessionStorage.getItem("dazed-play-wave")).toBe("1");
     } finally {
       window.history.replaceState(null, "", at);
