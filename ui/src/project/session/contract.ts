@@ -62,7 +62,8 @@ export interface ProjectSession {
   /** Called by the save flow before it builds the record (the Beat Writer commits its text here). */
   addFlushHook(flush: () => void): () => void;
 
-  newProject(): Promise<void>;
+  /** The blank project, or one that starts with `content` (a starting structure), after the unsaved-changes question. */
+  newProject(content?: NewProjectContent): Promise<void>;
   /** File > Open: the dialog, then the load. */
   open(): Promise<void>;
   /** Opens the project file at a path (recent files, launch documents). */
@@ -108,4 +109,13 @@ export interface ProjectSessionControls extends ProjectSession {
   dismissMessage(): void;
   /** Hides the "Project updated." banner. */
   dismissProjectUpdated(): void;
+}
+
+/** What a new project starts with instead of the blank board: its boards (the first active) and project values. */
+export interface NewProjectContent {
+  boards: readonly Board[];
+  /** Chapter name → act, for chapters the boards were made with. */
+  chapterActMap?: Record<string, string>;
+  /** Project keys handed to their owners, such as `trackWritingRecord`. */
+  values?: Record<string, unknown>;
 }

@@ -7,7 +7,7 @@
 
 import type { Board } from "../../../planner/model";
 import type { ContributedKey } from "../../record";
-import type { ProjectSessionControls } from "../contract";
+import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
 import { DiskWatch } from "./diskWatch";
 import { ProjectLoader, type LoadOptions, type LoadOutcome } from "./loadProject";
@@ -114,7 +114,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
 
     loadFromText: (text: string, name: string | null, path: string | null, options?: LoadOptions) =>
       loader.loadFromText(text, name, path, options),
-    newProject: () => opening.newProject(),
+    newProject: (content?: NewProjectContent) => opening.newProject(content),
     open: () => opening.open(),
     openPath: (path: string) => opening.openPath(path),
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),
