@@ -3,6 +3,7 @@
 // depend only on this file.
 
 import type { Board } from "../../planner/model";
+import type { WritingStyle } from "../../writer/model";
 import type { BackupEntry } from "../../bridge";
 
 /** The save status line's state. */
@@ -59,6 +60,8 @@ export interface ProjectSession {
   /** Replaces the active board by a pure edit of it; marks the project unsaved after user interaction. */
   updateActiveBoard(edit: (board: Board) => Board): void;
   switchBoard(boardId: string): void;
+  /** Adds a board (a book, or backstage) after the others and switches to it; its id, or undefined when none was added. */
+  addBoard?(options: { name?: string; backstage?: boolean; style?: WritingStyle | null }): Promise<string | undefined>;
   /** Called by the save flow before it builds the record (the Beat Writer commits its text here). */
   addFlushHook(flush: () => void): () => void;
 

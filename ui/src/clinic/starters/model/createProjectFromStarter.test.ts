@@ -118,7 +118,11 @@ describe("the boards a starter builds", () => {
 
   const withDescriptions =
     (beats: number): StructureSheetLookup =>
-    (name) => ({ name, beats: Array.from({ length: beats }, (_, i) => `Beat ${i}: detail`), beatDescriptions: Array.from({ length: beats }, (_, i) => `About ${i}.`) });
+    (name) => ({
+      name,
+      beats: Array.from({ length: beats }, (_, i) => `Beat ${i}: detail`),
+      beatDescriptions: Array.from({ length: beats }, (_, i) => `About ${i}.`),
+    });
 
   it.each([
     [15, "About 0."],
@@ -153,7 +157,10 @@ describe("the boards a starter builds", () => {
   });
 
   it("leaves the targets alone when the schedule is off, and carries the writing-record choice", () => {
-    const project = build(starterById("novel-3act")!, { keepWritingRecord: true, schedule: { on: false, target: 9, deadline: "2027-01-01" } });
+    const project = build(starterById("novel-3act")!, {
+      keepWritingRecord: true,
+      schedule: { on: false, target: 9, deadline: "2027-01-01" },
+    });
     expect(project.boards[0].targetWordCount).toBeUndefined();
     expect(project.boards[0].targetDeadline).toBeUndefined();
     expect(project.trackWritingRecord).toBe(true);

@@ -5,3 +5,4 @@ export * from "./starterCatalogue";
 export * from "./structureStages";
 export * from "./stageMarkers";
 export * from "./createProjectFromStarter";
+export * from "./starterSummary";

@@ -355,9 +355,19 @@ export const STARTERS: readonly StarterTemplate[] = [
     "Ordinary people against an overwhelming threat, and who they become under it.",
     [5, 3, 4, 6, 5, 5, 3, 6, 4, 2],
   ),
-  row("memoir", "Memoir", "nonfiction", "plain", 20, [6, 14], ["Before", "The Reckoning", "After"], "Life-change arc. Before, The Reckoning, and After: 20 scenes.", {
-    wordCountHint: "60k–90k words",
-  }),
+  row(
+    "memoir",
+    "Memoir",
+    "nonfiction",
+    "plain",
+    20,
+    [6, 14],
+    ["Before", "The Reckoning", "After"],
+    "Life-change arc. Before, The Reckoning, and After: 20 scenes.",
+    {
+      wordCountHint: "60k–90k words",
+    },
+  ),
   row(
     "narrative-nonfiction",
     "Narrative Non-Fiction",

@@ -6,6 +6,7 @@
 // SessionStore; this file puts them together behind the session's surface.
 
 import type { Board } from "../../../planner/model";
+import type { WritingStyle } from "../../../writer/model";
 import type { ContributedKey } from "../../record";
 import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
@@ -100,6 +101,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     markUnsaved: () => edits.markUnsaved(),
     updateActiveBoard: (edit: (board: Board) => Board) => edits.updateActiveBoard(edit),
     switchBoard: (boardId: string) => edits.switchBoard(boardId),
+    addBoard: (options: { name?: string; backstage?: boolean; style?: WritingStyle | null }) => edits.addBoard(options),
     registerOwner: (owner: ProjectKeyOwner) => edits.registerOwner(owner),
     projectValue: (key: ContributedKey) => session.owners.value(key),
     setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),

@@ -175,7 +175,10 @@ export class ProjectOpening {
       : [blankProjectBoard(s.newId)];
     const board = boards[0];
     if (previousNs !== "") s.deps.namespaces.dropNamespaceCopies(previousNs, previousBoards);
-    s.deps.namespaces.dropOtherProjects(board.id, boards.map((b) => b.id));
+    s.deps.namespaces.dropOtherProjects(
+      board.id,
+      boards.map((b) => b.id),
+    );
     try {
       s.deps.storage.removeItem(PROJECT_CLOSED_KEY);
     } catch {
@@ -193,7 +196,12 @@ export class ProjectOpening {
     s.storyExample = false;
     s.owners.resetAll();
     const values = content?.values ?? {};
-    void s.owners.handBack(handBackValues(values, {}, boards), { namespace: board.id, path: null, activeBoardId: board.id, record: values });
+    void s.owners.handBack(handBackValues(values, {}, boards), {
+      namespace: board.id,
+      path: null,
+      activeBoardId: board.id,
+      record: values,
+    });
     s.interacted = false;
     s.displayName = null;
     this.lock.setCurrentPath(null, false);
