@@ -47,6 +47,7 @@ import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
+import { useStarterDialogs } from "../../clinic/starters/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -97,14 +98,14 @@ function titleOfSlot(board: Board, slot: number): string {
   return pageCardCache.get(board.slotIds[slot])?.name ?? "Scene";
 }
 
-function EmptyProject({ session }: { session: PlannerSession }) {
+function EmptyProject({ session, onNewProject }: { session: PlannerSession; onNewProject: () => void }) {
   return (
     <div className="qm-planner-empty">
       <div className="qm-empty-card">
         <h1 className="qm-empty-title-big">Quillmere</h1>
         <p className="qm-muted">Open a project, or start a new one.</p>
         <div className="qm-empty-actions">
-          <button type="button" className="qm-button qm-button-primary" onClick={() => void session.newProject()}>
+          <button type="button" className="qm-button qm-button-primary" onClick={onNewProject}>
             New Project
           </button>
           <button type="button" className="qm-button" onClick={() => void session.open()}>
@@ -281,7 +282,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
-  const menuActions = useMemo(() => boardCommandActions(commandTarget), [commandTarget]);
+  // New Project and Add ▸ Board open the starters' dialogs.
+  const starters = useStarterDialogs(session);
+  const menuActions = useMemo(() => ({ ...boardCommandActions(commandTarget), ...starters.answers }), [commandTarget, starters.answers]);
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
@@ -319,8 +322,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       <>
         {menu}
         <div className="qm-planner qm-planner-welcome">
-          <WelcomeBar onNewProject={() => void session.newProject()} />
-          <EmptyProject session={session} />
+          <WelcomeBar onNewProject={starters.answers.newProject} />
+          <EmptyProject session={session} onNewProject={starters.answers.newProject} />
+          {starters.dialogs}
         </div>
       </>
     );
@@ -402,6 +406,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
+        {starters.dialogs}
       </div>
     </CardHostContext.Provider>
   );
