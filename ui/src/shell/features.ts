@@ -6,6 +6,7 @@ import { charactersFeature } from "../characters";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { stemPresetsFeature } from "../settings";
+import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -15,4 +16,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   revisionHistoryFeature,
   charactersFeature,
   libraryFeature,
+  templatesFeature,
 ];
