@@ -38,6 +38,8 @@ export async function menuTemplates(driver, event) {
 export async function hoverTemplate(driver, name) {
   const tile = await driver.findElement(By.css(`[data-template="${name.replace(/"/g, '\\"')}"]`));
   await driver.executeScript(`arguments[0].scrollIntoView({ block: "center" })`, tile);
+  // A scroll closes any preview, so the pointer moves only once the scroll has been reported.
+  await driver.executeAsyncScript(`requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))`);
   await driver.actions({ async: true }).move({ origin: tile }).perform();
   await waitFor("the template's preview", async () => (await driver.findElements(By.css("[data-testid=template-preview]"))).length === 1);
   return driver.executeScript(`return document.querySelector("[data-testid=template-preview]").textContent`);
