@@ -61,12 +61,14 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
   const [chosen, setChosen] = useState<PlacedTemplate | null>(null);
   const preview = usePreview<PreviewSource>();
 
+  const leavePreview = preview.leave;
   // A menu choice made while the panel is open switches its tab or opens the form.
   useEffect(
     () =>
       templatesRequests.subscribe(() => {
         const request = templatesRequests.take();
         if (!request) return;
+        leavePreview();
         if (request.tab) {
           setTab(request.tab);
           setQuery("");
@@ -78,7 +80,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
           setFormKey((k) => k + 1);
         }
       }),
-    [],
+    [leavePreview],
   );
 
   const chooseTab = (next: TemplatesTab) => {

@@ -3,15 +3,12 @@
 // which projects carry the custom templates.
 
 import { customTemplatesOwner } from "../model/custom/pageCustomTemplates";
-import { templatesRequests } from "../model/templatesRequests";
+import { TEMPLATES_MENU_ANSWERS } from "../model/templatesMenu";
 import { TemplatesPanel } from "./TemplatesPanel";
 
 export const templatesFeature = {
   id: "templates",
   panels: [{ id: "templates", component: TemplatesPanel }],
-  menu: {
-    templates: (tab: "structure" | "scene" | "trope") => templatesRequests.open(tab),
-    saveAsTemplate: () => templatesRequests.open(null, true),
-  },
+  menu: TEMPLATES_MENU_ANSWERS,
   owner: () => customTemplatesOwner(),
 } as const;

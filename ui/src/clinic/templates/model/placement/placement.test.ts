@@ -51,7 +51,7 @@ describe("buildTrackFromTemplate", () => {
     expect(b.slotChapterTags!.slice(0, 3)).toEqual(["Three-Act Structure 01", "Three-Act Structure 02", "Three-Act Structure 03"]);
     expect(b.actMarkers).toEqual([4, 8]);
     expect(b.actZones).toEqual(["Act I", "Act II", "Act III"]);
-    expect(b.slotActTags!.slice(3, 5)).toEqual(["Act I", "Act II"]);
+    expect((b.slotActTags as string[]).slice(3, 5)).toEqual(["Act I", "Act II"]);
     expect(out.chapterActMap["Three-Act Structure 09"]).toBe("Act III");
     expect(b.structureMarkers).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]);
     expect(b.structureLabels![0]).toBe("Opening Image");
@@ -59,7 +59,7 @@ describe("buildTrackFromTemplate", () => {
     // Guide value 1 marks no tension, 0 marks 5; the speed word comes along.
     expect(b.slotSwt![0]).toEqual({ s: "Deceleration" });
     expect(b.slotSwt![1]).toEqual({ t: 5, s: "Acceleration" });
-    expect(b.slotSynopses![0]).toBe(three.beatDescriptions[0]);
+    expect((b.slotSynopses as string[])[0]).toBe(three.beatDescriptions[0]);
   });
 
   it.each([
