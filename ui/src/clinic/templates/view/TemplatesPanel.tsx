@@ -14,7 +14,7 @@ import type { CustomTemplate } from "../model/custom/customTemplate";
 import { pageCustomTemplates } from "../model/custom/pageCustomTemplates";
 import { placeTemplate, type PlacementChoice } from "../model/placement/placeTemplate";
 import type { PlacedTemplate } from "../model/placement/placedTemplate";
-import { newSnapshotBoardId } from "../model/custom/customTemplate";
+import { boardFromSnapshot } from "../model/custom/customTemplate";
 import { CustomTab } from "./CustomTab";
 import { PlacementDialog } from "./PlacementDialog";
 import { SaveTemplateForm, type SaveTemplateFields } from "./SaveTemplateForm";
@@ -110,7 +110,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
     }
     const snapshot = await store.snapshotBoard(t);
     if (!snapshot || !session.appendBoard) return;
-    if (await session.appendBoard({ ...snapshot, id: newSnapshotBoardId(), name: t.name })) onClose();
+    if (await session.appendBoard(boardFromSnapshot(snapshot, t.name))) onClose();
   };
 
   const save = async (fields: SaveTemplateFields) => {

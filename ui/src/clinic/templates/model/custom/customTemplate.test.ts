@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { MemoryStorage } from "../../../../kit/storage";
 import { newBoard, readBoardIntoPage, type Board } from "../../../../planner/model";
-import { mergeCustomTemplates, normaliseCustomTemplate, templateFromBoard, type CustomTemplate } from "./customTemplate";
+import { boardFromSnapshot, mergeCustomTemplates, normaliseCustomTemplate, templateFromBoard, type CustomTemplate } from "./customTemplate";
 import { CUSTOM_TEMPLATES_KEY, CustomTemplateStore, type SideFiles } from "./customTemplateStore";
 
 function board(titles: (string | null)[], beatDescs: (string | null)[] = []): Board {
@@ -139,5 +139,16 @@ describe("CustomTemplateStore on the desktop", () => {
     const storage = new MemoryStorage();
     storage.setItem(CUSTOM_TEMPLATES_KEY, "{oops");
     expect(new CustomTemplateStore(storage, null).get()).toEqual([]);
+  });
+});
+
+describe("boardFromSnapshot", () => {
+  it("gives the new board its id and name and every card a uid of its own", () => {
+    const snap = { ...readBoardIntoPage(newBoard("Old", 2, () => "old")), slotUids: ["u1", null], stackUids: [["s1"], null] };
+    let n = 0;
+    const made = boardFromSnapshot(snap, "Shape", "planner-1-abcd", () => `new-${++n}`);
+    expect([made.id, made.name]).toEqual(["planner-1-abcd", "Shape"]);
+    expect(made.slotUids).toEqual(["new-1", null]);
+    expect(made.stackUids).toEqual([["new-2"], null]);
   });
 });

@@ -3,7 +3,7 @@
 // card. Its id names a side file, so only ids that pass the strict check
 // are ever kept.
 
-import { isSafeId } from "../../../../kit/ids";
+import { isSafeId, newUuid } from "../../../../kit/ids";
 import { normaliseBoard, slotCount, type Board } from "../../../../planner/model";
 
 export interface CustomTemplate {
@@ -138,4 +138,14 @@ export function mergeCustomTemplates(mine: readonly CustomTemplate[], carried: r
     out.push(t);
   }
   return out;
+}
+
+/**
+ * A snapshot's board as a new board of the project: its own id and name, and
+ * fresh uids for every card, so no card stands on two boards at once.
+ */
+export function boardFromSnapshot(snapshot: Board, name: string, id: string = newSnapshotBoardId(), newId: () => string = newUuid): Board {
+  const slotUids = (snapshot.slotUids ?? []).map((u) => (u === null ? null : newId()));
+  const stackUids = (snapshot.stackUids ?? []).map((list) => (Array.isArray(list) ? list.map((u) => (u === null ? null : newId())) : list));
+  return { ...snapshot, id, name, slotUids, stackUids };
 }

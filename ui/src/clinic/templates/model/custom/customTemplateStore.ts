@@ -40,6 +40,8 @@ export function readCustomTemplates(raw: unknown): CustomTemplate[] {
 
 export class CustomTemplateStore {
   private list: CustomTemplate[] = [];
+  /** Ids whose side file already holds their board text. */
+  private readonly written = new Set<string>();
   private readonly listeners = new Set<() => void>();
 
   constructor(
@@ -73,7 +75,9 @@ export class CustomTemplateStore {
       if (!t.includesCards || name === null || t.plannerData !== undefined) continue;
       const text = await files.read(name);
       const board = parseSnapshotBoard(text);
-      if (board) this.replace(t.id, { ...t, plannerData: text as string });
+      if (!board) continue;
+      this.replace(t.id, { ...t, plannerData: text as string });
+      this.written.add(t.id);
     }
     if (moving) await this.persist();
   }
@@ -95,6 +99,7 @@ export class CustomTemplateStore {
     this.emit();
     await this.persist();
     const name = sideFileName(id);
+    this.written.delete(id);
     if (this.files && name) await this.files.remove(name).catch(() => undefined);
   }
 
@@ -135,7 +140,12 @@ export class CustomTemplateStore {
     if (this.files) {
       for (const t of this.list) {
         const name = sideFileName(t.id);
-        if (t.plannerData !== undefined && name) await this.files.write(name, t.plannerData).catch(() => undefined);
+        if (t.plannerData === undefined || name === null || this.written.has(t.id)) continue;
+        const ok = await this.files.write(name, t.plannerData).then(
+          () => true,
+          () => false,
+        );
+        if (ok) this.written.add(t.id);
       }
       stored = this.list.map(({ plannerData: _data, ...rest }) => rest);
     }
