@@ -133,7 +133,10 @@ describe("templates", () => {
     running.push(app);
     const d = app.driver;
     await waitFor("the board", async () => (await d.findElements(By.css(".qm-card"))).length >= 3);
-    await menuTemplates(d, "host-tmpl-structures");
+    // This time the panel comes from the toolbar's More drawer.
+    await d.findElement(By.css(".qm-tb-more")).click();
+    await clickByText(d, ".qm-more-tile", "Templates");
+    await waitFor("the Templates panel", async () => (await d.findElements(By.css("[data-testid=templates-panel]"))).length === 1);
     await clickByText(d, ".qm-tpl-tab", "Custom (2)");
     assert.deepEqual(await customRows(d), ["Lighthouse shape", "From a friend"]);
   });
