@@ -269,7 +269,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
               type="button"
               role="tab"
               aria-selected={!isSearching(query) && shownTab === t.id}
-              className={`qm-tpl-tab${shownTab === t.id ? " is-on" : ""}`}
+              className={`qm-tpl-tab${!isSearching(query) && shownTab === t.id ? " is-on" : ""}`}
               onClick={() => chooseTab(t.id)}
             >
               {t.label}
@@ -280,7 +280,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
               type="button"
               role="tab"
               aria-selected={!isSearching(query) && shownTab === "custom"}
-              className={`qm-tpl-tab${shownTab === "custom" ? " is-on" : ""}`}
+              className={`qm-tpl-tab${!isSearching(query) && shownTab === "custom" ? " is-on" : ""}`}
               onClick={() => chooseTab("custom")}
             >
               {`Custom (${customs.length})`}
