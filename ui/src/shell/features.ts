@@ -7,6 +7,7 @@ import { clinicPagesFeature } from "../clinic/pages";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { stemPresetsFeature } from "../settings";
+import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -17,4 +18,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   charactersFeature,
   libraryFeature,
   clinicPagesFeature,
+  templatesFeature,
 ];

@@ -48,6 +48,7 @@ import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import { useStarterDialogs } from "../../clinic/starters/view";
+import { templatesRequests } from "../../clinic/templates";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -312,6 +313,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
   const closeManuscript = useCallback(() => setViewMode(beforeManuscript.current), []);
 
+  // The menu's Templates choices open the Templates panel (it reads the tab asked for).
+  const setTemplatePicker = panels.setTemplatePicker;
+  useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
+
   // A project opened or closed starts on the board.
   useEffect(() => {
     setViewMode("develop");
@@ -329,7 +334,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       </>
     );
 
-  const panelContext: PanelContext = { board, controller, session, settings };
+  const panelContext: PanelContext = { board, controller, session, settings, viewMode };
   return (
     <CardHostContext.Provider value={host}>
       {menu}
