@@ -5,6 +5,7 @@
 import { charactersFeature } from "../characters";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
+import { cardDockFeature } from "../planner/dock";
 import { stemPresetsFeature } from "../settings";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
@@ -15,4 +16,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   revisionHistoryFeature,
   charactersFeature,
   libraryFeature,
+  cardDockFeature,
 ];

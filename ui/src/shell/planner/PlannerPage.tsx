@@ -47,6 +47,8 @@ import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
+import { openCardDock, transitOf } from "../../planner/dock";
+import { CardDock } from "../../planner/dock/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -147,6 +149,13 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
+  // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
+  const transit = useMemo(() => transitOf(session), [session]);
+  const parked = useSyncExternalStore(
+    useCallback((l: () => void) => transit.subscribe(l), [transit]),
+    () => transit.entries,
+  );
+  const docked = useMemo(() => new Set(parked.map((e) => e.uid)), [parked]);
 
   // The frame that first shows a board is marked, so a measurement can find it.
   const hasBoard = board !== null;
@@ -237,13 +246,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       remove: (s) => controller.requestDeleteCard(s),
       deleteShell: (s) => controller.deleteShell(s),
       moveToBoard: session.updateBoard ? (s, id) => controller.requestMoveToBoard(s, id) : undefined,
+      toggleDock: (s) => {
+        const uid = controller.board()?.slotUids?.[s];
+        if (typeof uid === "string" && uid !== "") transit.toggle(uid);
+      },
       toggleExpand: (s) => controller.toggleExpand(s),
       addCharacter: (name) => characters.addCharacter(name),
       addLocation: (name) => characters.addLocation(name),
       openMotivations: (s) => setMotivationsSlot(s),
       openLibraryCard: (kind) => setLibraryCard(kind),
     }),
-    [controller, session, openBeatWriter, characters],
+    [controller, session, openBeatWriter, characters, transit],
   );
 
   const host: CardHost = useMemo(
@@ -256,9 +269,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         allLocations: placesText === "" ? [] : placesText.split("\u0000"),
         chapterNames: namesText === "" ? [] : namesText.split("\u0000"),
         chapterColor: (n) => (boardRef.current ? chapterColor(boardRef.current, n) : "#1e293b"),
+        docked,
       },
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked],
   );
 
   const actions: LaneActions = useMemo(
@@ -348,6 +362,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           controller={controller}
           onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
           libraryPages={LIBRARY_PAGES}
+          onFavourites={() => openCardDock("favourites")}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
@@ -361,6 +376,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           </main>
           <PanelHost host={panels} context={panelContext} />
         </div>
+        {viewMode !== "manuscript" ? (
+          <CardDock controller={controller} session={session} board={board} chaptersView={viewMode === "group"} />
+        ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
         <ChapterPrompts controller={controller} board={board} />

@@ -146,12 +146,20 @@ describe("the starter bar", () => {
     mount(TWO_TRACKS);
     expect(t.host.querySelector(".qm-starter")).toBeNull();
     openBar();
-    for (const label of ["Techniques", "Favourites"]) {
-      expect(button(label).disabled).toBe(true);
-      expect(button(label).title).toBe("Not available in this version");
-    }
+    expect(button("Techniques").disabled).toBe(true);
+    expect(button("Techniques").title).toBe("Not available in this version");
     openBar();
     expect(t.host.querySelector(".qm-starter")).toBeNull();
+  });
+
+  it("Favourites opens the Card Dock on its favourites", () => {
+    mount(TWO_TRACKS);
+    openBar();
+    expect(t.host.querySelector(".qm-dock-pinned")).toBeNull();
+    act(() => button("Favourites").click());
+    expect(t.host.querySelector(".qm-dock-pinned")).not.toBeNull();
+    const chosen = t.host.querySelector('.qm-dock-tabs [aria-selected="true"]');
+    expect(chosen?.textContent).toMatch(/^Favourites · /);
   });
 
   it("Psychology goes to the sea's surface, asking for its greeting", () => {

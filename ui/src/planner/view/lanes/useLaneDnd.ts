@@ -83,6 +83,7 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
           },
         });
       }),
+    placeTransit: (outcome) => controller.requestPlaceTransit(outcome),
     markerLook: () => lastMarkerLook(readPageItem),
     now: () => Date.now(),
   });

@@ -1,0 +1,143 @@
+// The dock's search results: the tool cards whose names match, techniques
+// and psychology cards from the library's searches, each draggable.
+
+import { useEffect, useState } from "react";
+import type { LibraryJsonRequest } from "../../../cardvault";
+import { psychSummaryOf, techniqueSummaryOf } from "../../view/cards/cardCache";
+import type { TechniqueSummary } from "../../model";
+import type { TileDrag } from "./DockTiles";
+
+/** How long after the last keystroke the library is asked. */
+export const SEARCH_DELAY_MS = 250;
+
+/** The request paths of one search; the text is encoded, so "&" or "#" in it stays text. */
+export function searchPaths(text: string): { techniques: string; psych: string } {
+  const q = encodeURIComponent(text.trim());
+  return { techniques: `/api/techniques?search=${q}&limit=10`, psych: `/api/psych-cards/search?search=${q}&limit=6` };
+}
+
+interface Found {
+  card: TechniqueSummary;
+  /** The alias the text matched, when it matched no name. */
+  alias: string | null;
+}
+
+function dataOf(answer: unknown): unknown[] {
+  const data = (answer as { data?: unknown } | null)?.data;
+  return Array.isArray(data) ? data : [];
+}
+
+function aliasMatch(raw: unknown, name: string, text: string): string | null {
+  const needle = text.trim().toLowerCase();
+  if (name.toLowerCase().includes(needle)) return null;
+  const aliases = (raw as { aliases?: unknown }).aliases;
+  if (!Array.isArray(aliases)) return null;
+  const hit = aliases.find((a): a is string => typeof a === "string" && a.toLowerCase().includes(needle));
+  return hit ?? null;
+}
+
+function found(list: unknown[], read: (raw: unknown) => TechniqueSummary | null, text: string): Found[] {
+  const out: Found[] = [];
+  for (const raw of list) {
+    const card = read(raw);
+    if (card) out.push({ card, alias: aliasMatch(raw, card.name, text) });
+  }
+  return out;
+}
+
+/** Props of `DockSearch`. */
+export interface DockSearchProps {
+  text: string;
+  request: LibraryJsonRequest;
+  tools: readonly { card: TechniqueSummary; glyph: string }[];
+  isFavourite(card: TechniqueSummary): boolean;
+  toggleFavourite(card: TechniqueSummary): void;
+  addToTrack(card: TechniqueSummary): void;
+  dragOf(card: TechniqueSummary, source: "fav" | "search"): TileDrag;
+}
+
+type Results = { status: "searching" } | { status: "done"; techniques: Found[]; psych: Found[] };
+
+/** The grouped results under the search field. */
+export function DockSearch(props: DockSearchProps) {
+  const { text, request } = props;
+  const [results, setResults] = useState<Results>({ status: "searching" });
+  useEffect(() => {
+    let live = true;
+    setResults({ status: "searching" });
+    const t = setTimeout(() => {
+      const paths = searchPaths(text);
+      const ask = (path: string) => request(path).catch(() => null);
+      void Promise.all([ask(paths.techniques), ask(paths.psych)]).then(([tech, psych]) => {
+        if (!live) return;
+        setResults({
+          status: "done",
+          techniques: found(dataOf(tech), techniqueSummaryOf, text),
+          psych: found(dataOf(psych), psychSummaryOf, text),
+        });
+      });
+    }, SEARCH_DELAY_MS);
+    return () => {
+      live = false;
+      clearTimeout(t);
+    };
+  }, [text, request]);
+
+  const needle = text.trim().toLowerCase();
+  const tools = props.tools.filter((t) => t.card.name.toLowerCase().includes(needle));
+  const done = results.status === "done" ? results : null;
+  const none = done !== null && tools.length === 0 && done.techniques.length === 0 && done.psych.length === 0;
+  return (
+    <div className="qm-dock-results" role="listbox">
+      {tools.length > 0 ? (
+        <section>
+          <div className="qm-dock-label">Tool Cards</div>
+          {tools.map((t) => (
+            <div key={t.card.id} className="qm-dock-result" onClick={() => props.addToTrack(t.card)} {...props.dragOf(t.card, "fav")}>
+              <span className="qm-dock-badge">Tool</span>
+              <span className="qm-dock-result-name">
+                {t.glyph} {t.card.name}
+              </span>
+              <span className="qm-dock-result-meta">Structural · Tool Card</span>
+            </div>
+          ))}
+        </section>
+      ) : null}
+      {results.status === "searching" ? <div className="qm-dock-searching">Searching…</div> : null}
+      {done && done.techniques.length > 0 ? (
+        <section>
+          <div className="qm-dock-label">Techniques</div>
+          {done.techniques.map(({ card, alias }) => (
+            <div key={card.id} className="qm-dock-result" {...props.dragOf(card, "search")}>
+              <span className="qm-dock-result-name">{card.name}</span>
+              <span className="qm-dock-result-meta">{alias ? `aka ${alias}` : `${card.techniqueNumber} · ${card.categoryName}`}</span>
+              <span className="qm-dock-result-actions">
+                Add to:
+                <button type="button" className="qm-dock-mini" onClick={() => props.toggleFavourite(card)}>
+                  {props.isFavourite(card) ? "♥ Saved" : "♡ Favourites"}
+                </button>
+                <button type="button" className="qm-dock-mini" onClick={() => props.addToTrack(card)}>
+                  + Track
+                </button>
+                <span className="qm-dock-result-meta">or drag</span>
+              </span>
+            </div>
+          ))}
+        </section>
+      ) : null}
+      {done && done.psych.length > 0 ? (
+        <section>
+          <div className="qm-dock-label">Psychology</div>
+          {done.psych.map(({ card, alias }) => (
+            <div key={card.id} className="qm-dock-result" onClick={() => props.toggleFavourite(card)} {...props.dragOf(card, "search")}>
+              <span className="qm-dock-result-name">{card.name}</span>
+              <span className="qm-dock-result-meta">{alias ? `aka ${alias}` : `${card.techniqueNumber} · ${card.categoryName}`}</span>
+              <span className="qm-dock-result-actions">{props.isFavourite(card) ? "♥ saved" : "♡ save"}</span>
+            </div>
+          ))}
+        </section>
+      ) : null}
+      {none ? <div className="qm-dock-searching">No results found.</div> : null}
+    </div>
+  );
+}
