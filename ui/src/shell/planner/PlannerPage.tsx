@@ -73,6 +73,9 @@ const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
 
+// The library pages an open Starter Pack links to; the Index of every technique comes later.
+const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute) };
+
 // The library pages of this version the starter bar and the More drawer open; Techniques comes later.
 const LIBRARY_PAGES = ["psychology"] as const;
 
@@ -377,7 +380,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           <PanelHost host={panels} context={panelContext} />
         </div>
         {viewMode !== "manuscript" ? (
-          <CardDock controller={controller} session={session} board={board} chaptersView={viewMode === "group"} />
+          <CardDock controller={controller} session={session} board={board} chaptersView={viewMode === "group"} explore={DOCK_EXPLORE} />
         ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}

@@ -39,7 +39,12 @@ const boards = Array.from({ length: 5 }, (_, b) => board(b));
 const entries: TransitEntry[] = Array.from({ length: 300 }, (_, n) => {
   const b = n % 5;
   const i = Math.floor(n / 5) * 2;
-  return { id: `e${n}`, uid: n % 4 === 3 ? `b${b}-s${i - (i % 3)}-1` : `b${b}-c${i}`, addedAt: n, copies: n % 6 === 0 ? [`b${(b + 1) % 5}-c${i}`] : [] };
+  return {
+    id: `e${n}`,
+    uid: n % 4 === 3 ? `b${b}-s${i - (i % 3)}-1` : `b${b}-c${i}`,
+    addedAt: n,
+    copies: n % 6 === 0 ? [`b${(b + 1) % 5}-c${i}`] : [],
+  };
 });
 const name = () => "Blank Scene Card";
 const rows = transitRows(entries, boards, name);

@@ -57,6 +57,8 @@ export interface CardDockProps {
   board: Board;
   /** True in the Chapters view: parked cards cannot be placed there. */
   chaptersView: boolean;
+  /** Opens the library's page of all psychology cards or all techniques; a kind left out is not in this version. */
+  explore?: Partial<Record<"psych" | "techniques", () => void>>;
 }
 
 function readOrder(): number[] {
@@ -78,7 +80,7 @@ function orderedFavourites(ids: ReadonlySet<number>, order: readonly number[]): 
 const reducedMotion = () => typeof window !== "undefined" && window.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
 
 /** The Card Dock of the planner page. */
-export function CardDock({ controller, session, board, chaptersView }: CardDockProps) {
+export function CardDock({ controller, session, board, chaptersView, explore }: CardDockProps) {
   const settings = useAppSettings();
   const pinned = settings.appearance.shelfPinned;
   const rows = settings.appearance.shelfRows;
@@ -460,9 +462,10 @@ export function CardDock({ controller, session, board, chaptersView }: CardDockP
         ) : (
           packCards.cards.map((c) => tile(c))
         )}
-        <a className="qm-dock-explore" href={pack.kind === "psych" ? "/sea/psychology" : "/index"} onClick={(e) => e.preventDefault()}>
-          {pack.kind === "psych" ? "Explore all Psychology & Emotion cards →" : "Explore all 700+ techniques in the Index →"}
-        </a>
+        <ExploreLink
+          kind={pack.kind === "psych" ? "psych" : "techniques"}
+          open={explore?.[pack.kind === "psych" ? "psych" : "techniques"]}
+        />
       </>
     );
   } else if (tab === "favourites") {
@@ -593,5 +596,20 @@ export function CardDock({ controller, session, board, chaptersView }: CardDockP
         {grid}
       </div>
     </section>
+  );
+}
+
+/** The link under an open pack to the library's page of every card of its kind. */
+function ExploreLink({ kind, open }: { kind: "psych" | "techniques"; open?: () => void }) {
+  return (
+    <button
+      type="button"
+      className="qm-dock-explore"
+      disabled={!open}
+      title={open ? undefined : "Not available in this version"}
+      onClick={open}
+    >
+      {kind === "psych" ? "Explore all Psychology & Emotion cards →" : "Explore all 700+ techniques in the Index →"}
+    </button>
   );
 }

@@ -1,11 +1,12 @@
 // The dock's search results: the tool cards whose names match, techniques
 // and psychology cards from the library's searches, each draggable.
 
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState, type MouseEvent } from "react";
 import type { LibraryJsonRequest } from "../../../cardvault";
 import { psychSummaryOf, techniqueSummaryOf } from "../../view/cards/cardCache";
 import type { TechniqueSummary } from "../../model";
 import type { TileDrag } from "./DockTiles";
+import { PREVIEW_DELAY_MS, SearchPreview } from "./SearchPreview";
 
 /** How long after the last keystroke the library is asked. */
 export const SEARCH_DELAY_MS = 250;
@@ -83,6 +84,22 @@ export function DockSearch(props: DockSearchProps) {
     };
   }, [text, request]);
 
+  // The row the mouse rests on, and where it is, once it has rested long enough.
+  const [resting, setResting] = useState<{ card: TechniqueSummary; rect: DOMRect } | null>(null);
+  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  useEffect(() => () => void (timer.current && clearTimeout(timer.current)), []);
+  const hover = (card: TechniqueSummary) => ({
+    onMouseEnter(e: MouseEvent<HTMLElement>) {
+      const rect = e.currentTarget.getBoundingClientRect();
+      if (timer.current) clearTimeout(timer.current);
+      timer.current = setTimeout(() => setResting({ card, rect }), PREVIEW_DELAY_MS);
+    },
+    onMouseLeave() {
+      if (timer.current) clearTimeout(timer.current);
+      setResting(null);
+    },
+  });
+
   const needle = text.trim().toLowerCase();
   const tools = props.tools.filter((t) => t.card.name.toLowerCase().includes(needle));
   const done = results.status === "done" ? results : null;
@@ -108,7 +125,7 @@ export function DockSearch(props: DockSearchProps) {
         <section>
           <div className="qm-dock-label">Techniques</div>
           {done.techniques.map(({ card, alias }) => (
-            <div key={card.id} className="qm-dock-result" {...props.dragOf(card, "search")}>
+            <div key={card.id} className="qm-dock-result" {...props.dragOf(card, "search")} {...hover(card)}>
               <span className="qm-dock-result-name">{card.name}</span>
               <span className="qm-dock-result-meta">{alias ? `aka ${alias}` : `${card.techniqueNumber} · ${card.categoryName}`}</span>
               <span className="qm-dock-result-actions">
@@ -129,7 +146,13 @@ export function DockSearch(props: DockSearchProps) {
         <section>
           <div className="qm-dock-label">Psychology</div>
           {done.psych.map(({ card, alias }) => (
-            <div key={card.id} className="qm-dock-result" onClick={() => props.toggleFavourite(card)} {...props.dragOf(card, "search")}>
+            <div
+              key={card.id}
+              className="qm-dock-result"
+              onClick={() => props.toggleFavourite(card)}
+              {...props.dragOf(card, "search")}
+              {...hover(card)}
+            >
               <span className="qm-dock-result-name">{card.name}</span>
               <span className="qm-dock-result-meta">{alias ? `aka ${alias}` : `${card.techniqueNumber} · ${card.categoryName}`}</span>
               <span className="qm-dock-result-actions">{props.isFavourite(card) ? "♥ saved" : "♡ save"}</span>
@@ -138,6 +161,7 @@ export function DockSearch(props: DockSearchProps) {
         </section>
       ) : null}
       {none ? <div className="qm-dock-searching">No results found.</div> : null}
+      {resting ? <SearchPreview card={resting.card} rect={resting.rect} request={request} /> : null}
     </div>
   );
 }
