@@ -129,6 +129,14 @@ describe("the Card Dock", () => {
     await move.click();
     await waitFor("Knock on Blue", () => filled(d2, 1));
     await waitFor("its tile reads This board", async () => (await d2.findElement(By.css(`[data-transit-uid="${KNOCK}"]`)).getText()).includes("This board"));
+
+    // "Sea" sent back to Red from its own menu: it lands in Red's Orphan Scenes, leaving its slot here empty.
+    const seaHead = await pointOf(d2, '[data-drop-slot="0"] .qm-card-label');
+    execFileSync("xdotool", ["mousemove", Math.round(origin.x + seaHead.x), Math.round(origin.y + seaHead.y)]);
+    await d2.executeScript(`document.querySelector('[data-drop-slot="0"] [title="Move to another board, or park it in the Card Dock"]').click()`);
+    await (await waitFor("the move menu", async () => (await d2.findElements(By.xpath(`//button[normalize-space(.)="↑ Red"]`)))[0] ?? null)).click();
+    await (await waitFor("the move question", async () => (await d2.findElements(By.xpath(`//button[normalize-space(.)="Move card"]`)))[0] ?? null)).click();
+    await waitFor("Sea gone from Blue", async () => !(await filled(d2, 0)));
     await save(wid, second.dirs, second.path);
 
     const saved = readProject(second.path);
@@ -148,5 +156,11 @@ describe("the Card Dock", () => {
       [KNOCK],
       "the entry follows its card",
     );
+    const sea = `${BLUE}-c0`;
+    assert.equal(blue.slotUids[0], null, "Sea's slot on Blue is empty");
+    const seaAt = red.slotUids.indexOf(sea);
+    assert.ok(seaAt >= 0, "Sea is on Red");
+    assert.equal(red.titles[seaAt], "Sea");
+    assert.equal(red.chapterTitles[seaAt], "Orphan Scenes");
   });
 });
