@@ -126,6 +126,7 @@ describe("the Card Dock", () => {
     await drag(origin, await pointOf(d2, `[data-transit-uid="${KNOCK}"] .qm-dock-tile-name`), cell);
     const move = await waitFor("the placement question", async () => (await d2.findElements(By.xpath(`//button[normalize-space(.)="Move"]`)))[0] ?? null);
     assert.ok((await d2.findElement(By.css('[role="alertdialog"]')).getText()).includes("Place “Knock” here?"));
+    await saveScreenshot(d2, "card-dock-place.png");
     await move.click();
     await waitFor("Knock on Blue", () => filled(d2, 1));
     await waitFor("its tile reads This board", async () => (await d2.findElement(By.css(`[data-transit-uid="${KNOCK}"]`)).getText()).includes("This board"));
