@@ -19,13 +19,14 @@ import {
   psychCardIdOf,
   psychKindOf,
   readBoardIntoPage,
+  withSlotValues,
   type Board,
   type CardKind,
   type TechniqueSummary,
 } from "../../model";
 import { placeCardInActiveTrack } from "../../model/editing/slotOps";
 import type { PlannerController, PlannerSession, TransitPlacer } from "../../controller";
-import type { DragSource } from "../../dnd";
+import { swtOfCard, type DragSource } from "../../dnd";
 import { isLibraryCard, pageCardCache, techniqueSummaryOf } from "../../view/cards/cardCache";
 import { useCardHost } from "../../view/cards/cardHost";
 import { inTrackCards } from "../model/inTrack";
@@ -168,7 +169,12 @@ export function CardDock({ controller, session, board, chaptersView, explore }: 
         }
       }
       pageCardCache.put(summary);
-      controller.apply((scope) => placeCardInActiveTrack(scope, summary.id).scope);
+      // The card's speed, demand and tension become its slot's, as when it is dropped there.
+      const swt = swtOfCard(summary);
+      controller.apply((scope) => {
+        const placed = placeCardInActiveTrack(scope, summary.id);
+        return swt ? { ...placed.scope, board: withSlotValues(placed.scope.board, placed.slot, { slotSwt: swt }) } : placed.scope;
+      });
     },
     [controller],
   );
