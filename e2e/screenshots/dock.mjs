@@ -1,8 +1,9 @@
 // The Card Dock as the docs show it: pinned under a board with library cards,
-// on Favourites, in a 1500 × 940 window; then the Starter Packs menu.
+// on Favourites, in a 1500 × 940 window, in both looks; then the Starter
+// Packs menu.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { libraryProject } from "../lib/library.mjs";
+import { libraryProject, setLook } from "../lib/library.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -26,6 +27,10 @@ try {
   await waitFor("the favourites", async () => (await driver.findElements(By.css(".qm-dock-grid .qm-dock-tile"))).length >= 8);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "card-dock.png"));
+  await setLook(driver, true);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "card-dock-dark.png"));
+  await setLook(driver, false);
   await driver.findElement(By.css(".qm-dock-packs-button")).click();
   await waitFor("the packs", async () => (await driver.findElements(By.css(".qm-dock-pack-row"))).length >= 10);
   await pageAtRest(driver);
