@@ -75,8 +75,19 @@ module.exports = {
       name: "only-the-shell-combines-screens",
       comment: "A screen shows other subsystems' screens only through the shell's page composition.",
       severity: "error",
-      from: { path: ["^src/([^/]+)/.*(view/|\\.tsx$)"], pathNot: [COMPOSITION, "^src/kit/"] },
+      from: { path: ["^src/([^/]+)/.*(view/|\\.tsx$)"], pathNot: [COMPOSITION, "^src/kit/", "^src/clinic/"] },
       to: { path: "^src/[^/]+/.*view/index\\.tsx?$", pathNot: ["^src/$1/", "^src/kit/"], dependencyTypesNot: ["type-only"] },
+    },
+    {
+      name: "clinic-builds-on-the-library-only",
+      comment: "The Clinic's pages are library pages: they show the library's card views and headers, and no other subsystem's screens.",
+      severity: "error",
+      from: { path: ["^src/clinic/.*(view/|\\.tsx$)"] },
+      to: {
+        path: "^src/[^/]+/.*view/index\\.tsx?$",
+        pathNot: ["^src/clinic/", "^src/kit/", "^src/library/view/index\\.ts$"],
+        dependencyTypesNot: ["type-only"],
+      },
     },
     {
       name: "named-bridge-functions-only",

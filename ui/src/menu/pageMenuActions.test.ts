@@ -87,4 +87,12 @@ describe("moving to a route", () => {
     expect(popped).toHaveBeenCalledTimes(1);
     window.removeEventListener("popstate", popped);
   });
+
+  it("moves between one path with and without its query", () => {
+    window.history.replaceState(null, "", "/quillmere/structure?category=Irony");
+    pushRoute("/quillmere/structure");
+    expect(window.location.search).toBe("");
+    pushRoute("/quillmere/structure?category=Irony");
+    expect(window.location.search).toBe("?category=Irony");
+  });
 });

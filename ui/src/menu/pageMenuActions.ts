@@ -6,7 +6,6 @@ import { hostOpenDashboard, openGuideWindow } from "../bridge";
 import type { ProjectSessionApi } from "../project/session";
 import { applyZoomChoice, updateSettings, type AppSettings } from "../settings";
 import type { MenuActions } from "./model/menuAnswerFor";
-import { NOT_YET_ACTIONS } from "./model/notYetActions";
 
 /** What the menu uses of the open project's session. */
 export type MenuSession = Pick<
@@ -19,7 +18,16 @@ export function sessionMenuActions(
   session: MenuSession,
 ): Pick<
   MenuActions,
-  "open" | "save" | "saveAs" | "closeProject" | "clearRecent" | "openRecent" | "setAutosave" | "setBackupSpacing" | "addBoard"
+  | "open"
+  | "save"
+  | "saveAs"
+  | "closeProject"
+  | "clearRecent"
+  | "openRecent"
+  | "setAutosave"
+  | "setBackupSpacing"
+  | "newProject"
+  | "addBoard"
 > {
   return {
     open: () => session.open(),
@@ -30,8 +38,9 @@ export function sessionMenuActions(
     openRecent: (path) => session.openRecentPath(path),
     setAutosave: (minutes) => session.setAutosave(minutes),
     setBackupSpacing: (minutes) => session.setBackupSpacing(minutes),
-    // With no project open, Board starts a blank project; with one, it asks for a new board.
-    addBoard: () => (session.getState().ready ? NOT_YET_ACTIONS.addBoard() : session.newProject()),
+    // Without the planner page's dialogs: New Project starts a blank project, and so does Board when no project is open.
+    newProject: () => session.newProject(),
+    addBoard: () => (session.getState().ready ? undefined : session.newProject()),
   };
 }
 
@@ -49,7 +58,8 @@ export function settingsMenuActions(
 
 /** Client-side navigation: the route goes onto the page history and the root layout follows it. */
 export function pushRoute(route: string): void {
-  if (typeof window === "undefined" || window.location.pathname === route) return;
+  // The query counts: "/quillmere/structure" differs from "/quillmere/structure?category=…".
+  if (typeof window === "undefined" || window.location.pathname + window.location.search === route) return;
   window.history.pushState(null, "", route);
   window.dispatchEvent(new PopStateEvent("popstate"));
 }

@@ -3,6 +3,7 @@
 // later menu answer replaces an earlier one.
 
 import { charactersFeature } from "../characters";
+import { clinicPagesFeature } from "../clinic/pages";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
@@ -16,5 +17,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   revisionHistoryFeature,
   charactersFeature,
   libraryFeature,
+  clinicPagesFeature,
   cardDockFeature,
 ];

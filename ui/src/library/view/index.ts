@@ -14,3 +14,11 @@ export { FavouriteHeart, type FavouriteHeartProps } from "./favourites/Favourite
 export { LibraryHeader, type LibraryHeaderProps } from "./chrome/LibraryHeader";
 export { DazedHeader, type DazedHeaderProps } from "./chrome/DazedHeader";
 export { LibraryFetchProvider } from "./data/LibraryData";
+// The parts the Clinic, the Index, the study deck and the Dazed's stages build on.
+export { SearchField, Segmented, SYS_COLOR, SYS_LABEL_COLOR, type SearchFieldProps, type SegmentedProps } from "./chrome/DazedHeader";
+export { LibraryLink, type LibraryLinkProps } from "./chrome/LibraryLink";
+export { LibraryLoading, LibraryFailure } from "./chrome/LibraryStates";
+export { PsychTile } from "./psychology/PsychTile";
+export { PsychCardOverlay } from "./psychology/PsychCardOverlay";
+export { askLibrary, useLibraryAnswer, useLibraryFetch, type LibraryAnswer } from "./data/LibraryData";
+export { techniqueOfAnswer } from "./cards/TechniqueModal";

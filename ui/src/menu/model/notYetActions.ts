@@ -11,9 +11,6 @@ function notYet(): void {
 
 /** The actions not built yet, each a no-op. */
 export const NOT_YET_ACTIONS = {
-  // The New Project dialog; with a project open, the New Board dialog (Add ▸ Board).
-  newProject: notYet,
-  addBoard: notYet,
   // Imports, compiling, exports, collaboration copies.
   importOutline: notYet,
   importScrivPlus: notYet,

@@ -3,6 +3,7 @@
 // depend only on this file.
 
 import type { Board } from "../../planner/model";
+import type { WritingStyle } from "../../writer/model";
 import type { BackupEntry } from "../../bridge";
 
 /** The save status line's state. */
@@ -59,10 +60,13 @@ export interface ProjectSession {
   /** Replaces the active board by a pure edit of it; marks the project unsaved after user interaction. */
   updateActiveBoard(edit: (board: Board) => Board): void;
   switchBoard(boardId: string): void;
+  /** Adds a board (a book, or backstage) after the others and switches to it; its id, or undefined when none was added. */
+  addBoard?(options: { name?: string; backstage?: boolean; style?: WritingStyle | null }): Promise<string | undefined>;
   /** Called by the save flow before it builds the record (the Beat Writer commits its text here). */
   addFlushHook(flush: () => void): () => void;
 
-  newProject(): Promise<void>;
+  /** The blank project, or one that starts with `content` (a starting structure), after the unsaved-changes question. */
+  newProject(content?: NewProjectContent): Promise<void>;
   /** File > Open: the dialog, then the load. */
   open(): Promise<void>;
   /** Opens the project file at a path (recent files, launch documents). */
@@ -108,4 +112,13 @@ export interface ProjectSessionControls extends ProjectSession {
   dismissMessage(): void;
   /** Hides the "Project updated." banner. */
   dismissProjectUpdated(): void;
+}
+
+/** What a new project starts with instead of the blank board: its boards (the first active) and project values. */
+export interface NewProjectContent {
+  boards: readonly Board[];
+  /** Chapter name → act, for chapters the boards were made with. */
+  chapterActMap?: Record<string, string>;
+  /** Project keys handed to their owners, such as `trackWritingRecord`. */
+  values?: Record<string, unknown>;
 }

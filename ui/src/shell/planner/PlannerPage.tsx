@@ -47,6 +47,7 @@ import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
+import { useStarterDialogs } from "../../clinic/starters/view";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import "./PlannerPage.css";
@@ -73,11 +74,11 @@ const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
 
-// The library pages an open Starter Pack links to; the Index of every technique comes later.
-const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute) };
+// The library pages the starter bar and the More drawer open.
+const LIBRARY_PAGES = ["techniques", "psychology"] as const;
 
-// The library pages of this version the starter bar and the More drawer open; Techniques comes later.
-const LIBRARY_PAGES = ["psychology"] as const;
+// The library pages an open Starter Pack links to: the psychology sea, and the Index of every technique.
+const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), techniques: () => pushRoute("/archive") };
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -102,14 +103,14 @@ function titleOfSlot(board: Board, slot: number): string {
   return pageCardCache.get(board.slotIds[slot])?.name ?? "Scene";
 }
 
-function EmptyProject({ session }: { session: PlannerSession }) {
+function EmptyProject({ session, onNewProject }: { session: PlannerSession; onNewProject: () => void }) {
   return (
     <div className="qm-planner-empty">
       <div className="qm-empty-card">
         <h1 className="qm-empty-title-big">Quillmere</h1>
         <p className="qm-muted">Open a project, or start a new one.</p>
         <div className="qm-empty-actions">
-          <button type="button" className="qm-button qm-button-primary" onClick={() => void session.newProject()}>
+          <button type="button" className="qm-button qm-button-primary" onClick={onNewProject}>
             New Project
           </button>
           <button type="button" className="qm-button" onClick={() => void session.open()}>
@@ -298,7 +299,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
-  const menuActions = useMemo(() => boardCommandActions(commandTarget), [commandTarget]);
+  // New Project and Add ▸ Board open the starters' dialogs.
+  const starters = useStarterDialogs(session);
+  const menuActions = useMemo(() => ({ ...boardCommandActions(commandTarget), ...starters.answers }), [commandTarget, starters.answers]);
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
@@ -336,8 +339,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       <>
         {menu}
         <div className="qm-planner qm-planner-welcome">
-          <WelcomeBar onNewProject={() => void session.newProject()} />
-          <EmptyProject session={session} />
+          <WelcomeBar onNewProject={starters.answers.newProject} />
+          <EmptyProject session={session} onNewProject={starters.answers.newProject} />
+          {starters.dialogs}
         </div>
       </>
     );
@@ -423,6 +427,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
+        {starters.dialogs}
       </div>
     </CardHostContext.Provider>
   );

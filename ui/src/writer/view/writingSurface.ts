@@ -1,5 +1,7 @@
 // The page colour of the Beat Writer and the status line's word count.
 
+import { isSpaceCode } from "../../kit/spaces";
+
 /** The editor's page colours. */
 export type WritingSurface = "auto" | "light" | "dark" | "sepia" | "warm";
 
@@ -42,20 +44,7 @@ export function countWords(text: string): number {
   let inWord = false;
   for (let i = 0; i < text.length; i++) {
     const c = text.charCodeAt(i);
-    // Space, tab, line breaks, no-break space and the other Unicode spaces.
-    const space =
-      c === 32 ||
-      (c >= 9 && c <= 13) ||
-      c === 160 ||
-      c === 0x1680 ||
-      (c >= 0x2000 && c <= 0x200a) ||
-      c === 0x2028 ||
-      c === 0x2029 ||
-      c === 0x202f ||
-      c === 0x205f ||
-      c === 0x3000 ||
-      c === 0xfeff;
-    if (space) inWord = false;
+    if (isSpaceCode(c)) inWord = false;
     else if (!inWord) {
       inWord = true;
       n++;

@@ -1,8 +1,14 @@
-// The window's pages this version has, so links to the library's later
-// pages (the Clinic, the Index, the stages of the land) are shown but not
-// followed.
+// The window's pages this version has, so a link to a page still to come is
+// shown but not followed.
 
-const BUILT = [/^\/planner$/, /^\/favourites$/, /^\/names$/, /^\/sea\/(surface|current|depths|abyss)$/];
+const BUILT = [
+  /^\/planner$/,
+  /^\/favourites$/,
+  /^\/names$/,
+  /^\/sea\/(surface|current|depths|abyss)$/,
+  /^\/(clinic|archive|discover|quillmere)$/,
+  /^\/quillmere\/(development|structure|refining|polishing)$/,
+];
 
 /** True when the path (its query left aside) is a page of this version. */
 export function isLibraryPathBuilt(to: string): boolean {

@@ -58,7 +58,7 @@ export interface CardDockProps {
   board: Board;
   /** True in the Chapters view: parked cards cannot be placed there. */
   chaptersView: boolean;
-  /** Opens the library's page of all psychology cards or all techniques; a kind left out is not in this version. */
+  /** Opens the library's page of all psychology cards or all techniques; a kind left out shows its link disabled. */
   explore?: Partial<Record<"psych" | "techniques", () => void>>;
 }
 

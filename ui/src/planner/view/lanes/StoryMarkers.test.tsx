@@ -142,12 +142,11 @@ describe("the starter bar", () => {
   const button = (label: string) =>
     [...t.host.querySelectorAll(".qm-starter button")].find((b) => b.textContent === label) as HTMLButtonElement;
 
-  it("shows only while toggled on, with the pages this version lacks disabled", () => {
+  it("shows only while toggled on", () => {
     mount(TWO_TRACKS);
     expect(t.host.querySelector(".qm-starter")).toBeNull();
     openBar();
-    expect(button("Techniques").disabled).toBe(true);
-    expect(button("Techniques").title).toBe("Not available in this version");
+    expect(t.host.querySelector(".qm-starter")).not.toBeNull();
     openBar();
     expect(t.host.querySelector(".qm-starter")).toBeNull();
   });
@@ -162,14 +161,17 @@ describe("the starter bar", () => {
     expect(chosen?.textContent).toMatch(/^Favourites · /);
   });
 
-  it("Psychology goes to the sea's surface, asking for its greeting", () => {
+  it.each([
+    { label: "Psychology", route: "/sea/surface" },
+    { label: "Techniques", route: "/quillmere/development" },
+  ])("$label goes to $route, asking for its greeting", ({ label, route }) => {
     const at = window.location.pathname;
     try {
       mount(TWO_TRACKS);
       openBar();
-      expect(button("Psychology").disabled).toBe(false);
-      act(() => button("Psychology").click());
-      expect(window.location.pathname).toBe("/sea/surface");
+      expect(button(label).disabled).toBe(false);
+      act(() => button(label).click());
+      expect(window.location.pathname).toBe(route);
       expect(sessionStorage.getItem("dazed-play-wave")).toBe("1");
     } finally {
       window.history.replaceState(null, "", at);

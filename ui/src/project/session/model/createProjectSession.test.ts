@@ -740,3 +740,49 @@ describe("editing one board by id", () => {
     expect(session.getState().boards).toBe(before.boards);
   });
 });
+
+describe("a new project from given boards, and a board added", () => {
+  const content = () => ({
+    boards: [board("s1", "Book One", [null, "<p>x</p>"]) as unknown as Board, board("s2", "Book Two", [null]) as unknown as Board],
+    chapterActMap: { "Chapter 1": "Act 1" },
+    values: { trackWritingRecord: true },
+  });
+
+  it.each([
+    ["cancel", "b1"],
+    ["discard", "s1"],
+  ] as const)("asks about unsaved work first: %s", async (choice, active) => {
+    await openFixture();
+    edit("Unsaved");
+    const making = session.newProject(content());
+    await vi.advanceTimersByTimeAsync(0);
+    expect(session.getState().dialog).toEqual({ kind: "unsaved", mode: "open" });
+    session.answerUnsaved(choice);
+    await making;
+    expect(session.getState().activeBoardId).toBe(active);
+  });
+
+  it("opens the boards, the first active, and saves them with the chapters' acts and the values given", async () => {
+    await session.newProject(content());
+    const s = session.getState();
+    expect(s.boards.map((b) => b.name)).toEqual(["Book One", "Book Two"]);
+    expect(s.namespace).toBe("s1");
+    expect(s.currentPath).toBeNull();
+    world.answerSave("/home/u/Series.qlmr");
+    await session.save();
+    const saved = savedRecord("/home/u/Series.qlmr");
+    expect((saved.planners as Board[]).length).toBe(2);
+    expect(saved.chapterActMap).toEqual({ "Chapter 1": "Act 1" });
+    expect(saved.trackWritingRecord).toBe(true);
+  });
+
+  it("adds a board after the others, switches to it and marks the project unsaved", async () => {
+    await openFixture();
+    const id = await session.addBoard?.({ name: "Book Three", style: "script" });
+    const s = session.getState();
+    expect(s.boards.map((b) => b.name)).toEqual(["Novel", "Backstory", "Book Three"]);
+    expect(s.activeBoardId).toBe(id);
+    expect(s.boards[2].writingStyle).toBe("script");
+    expect(s.unsaved).toBe(true);
+  });
+});

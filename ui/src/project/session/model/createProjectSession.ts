@@ -6,8 +6,9 @@
 // SessionStore; this file puts them together behind the session's surface.
 
 import type { Board } from "../../../planner/model";
+import type { WritingStyle } from "../../../writer/model";
 import type { ContributedKey } from "../../record";
-import type { ProjectSessionControls } from "../contract";
+import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
 import { DiskWatch } from "./diskWatch";
 import { ProjectLoader, type LoadOptions, type LoadOutcome } from "./loadProject";
@@ -102,6 +103,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     markUnsaved: () => edits.markUnsaved(),
     updateActiveBoard: (edit: (board: Board) => Board) => edits.updateActiveBoard(edit),
     switchBoard: (boardId: string) => edits.switchBoard(boardId),
+    addBoard: (options: { name?: string; backstage?: boolean; style?: WritingStyle | null }) => edits.addBoard(options),
     registerOwner: (owner: ProjectKeyOwner) => edits.registerOwner(owner),
     projectValue: (key: ContributedKey) => session.owners.value(key),
     setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),
@@ -117,7 +119,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
 
     loadFromText: (text: string, name: string | null, path: string | null, options?: LoadOptions) =>
       loader.loadFromText(text, name, path, options),
-    newProject: () => opening.newProject(),
+    newProject: (content?: NewProjectContent) => opening.newProject(content),
     open: () => opening.open(),
     openPath: (path: string) => opening.openPath(path),
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),

@@ -3,6 +3,7 @@
 // file that cannot be read says why or offers its backups.
 
 import { newBoard, normaliseBoard, readBoardIntoPage, type Board } from "../../../planner/model";
+import type { NewProjectContent } from "../contract";
 import { firstLaunchDocument } from "./launchDocuments";
 import { handBackValues } from "./handBackValues";
 import { PROJECT_CLOSED_KEY, type ProjectLoader } from "./loadProject";
@@ -162,15 +163,22 @@ export class ProjectOpening {
     s.publish();
   }
 
-  async newProject(): Promise<void> {
+  /** A new project, the blank one or `content`, after the unsaved-changes question. */
+  async newProject(content?: NewProjectContent): Promise<void> {
     if (!(await this.guardUnsaved("open"))) return;
     const s = this.session;
     const previousNs = s.namespace;
     const previousBoards = s.store.freshest().planners.map((b) => b.id);
     s.epoch++;
-    const board = blankProjectBoard(s.newId);
+    const boards = content?.boards.length
+      ? content.boards.map((b) => normaliseBoard(b, { newId: s.newId }) ?? blankProjectBoard(s.newId))
+      : [blankProjectBoard(s.newId)];
+    const board = boards[0];
     if (previousNs !== "") s.deps.namespaces.dropNamespaceCopies(previousNs, previousBoards);
-    s.deps.namespaces.dropOtherProjects(board.id, [board.id]);
+    s.deps.namespaces.dropOtherProjects(
+      board.id,
+      boards.map((b) => b.id),
+    );
     try {
       s.deps.storage.removeItem(PROJECT_CLOSED_KEY);
     } catch {
@@ -178,16 +186,22 @@ export class ProjectOpening {
     }
     s.deps.namespaces.setCurrent(board.id);
     s.namespace = board.id;
-    s.store.open([board], board.id, board.id);
+    s.store.open(boards, board.id, board.id);
     s.live = readBoardIntoPage(board);
-    s.chapterActMap = {};
+    s.chapterActMap = { ...(content?.chapterActMap ?? {}) };
     s.writingFont = null;
     s.sharedCopy = null;
     s.collaborator = null;
     s.baseSnapshot = null;
     s.storyExample = false;
     s.owners.resetAll();
-    void s.owners.handBack(handBackValues({}, {}, [board]), { namespace: board.id, path: null, activeBoardId: board.id, record: {} });
+    const values = content?.values ?? {};
+    void s.owners.handBack(handBackValues(values, {}, boards), {
+      namespace: board.id,
+      path: null,
+      activeBoardId: board.id,
+      record: values,
+    });
     s.interacted = false;
     s.displayName = null;
     this.lock.setCurrentPath(null, false);

@@ -5,6 +5,7 @@
 
 import { LIVE_FIELDS, buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
 import type { ContributedKey } from "../../record";
+import type { WritingStyle } from "../../../writer/model";
 import { BOARD_RELATIVE_KEYS, switchBoardRefs } from "./localiseProjectRefs";
 import type { HandBackContext, ProjectKeyOwner } from "./projectOwners";
 import type { SessionStore } from "./sessionStore";
@@ -110,6 +111,21 @@ export class SessionEdits {
     });
     if (ok && from !== boardId) s.publish();
     return ok;
+  }
+
+  /** Adds a board of three slots after the others and switches to it; its id, or undefined while a switch is running. */
+  async addBoard(options: { name?: string; backstage?: boolean; style?: WritingStyle | null }): Promise<string | undefined> {
+    const s = this.session;
+    if (!s.ready || !s.live) return undefined;
+    const from = s.store.activeId;
+    const id = await s.store.addBoard(options, { live: s.live }, (incoming, info) => {
+      s.live = readBoardIntoPage(incoming);
+      if (info.previousId !== null) this.switchHeldRefs(info.previousId, incoming.id, info.previousExists);
+    });
+    if (id === undefined) return undefined;
+    if (from !== id) s.noteEdit();
+    s.publish();
+    return id;
   }
 
   /** Values held for owners not plugged in yet follow the active board like the owners' own. */
