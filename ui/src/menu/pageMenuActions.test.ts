@@ -15,6 +15,7 @@ import { defaultSettings, type AppSettings } from "../settings";
 import { MENU_EVENTS } from "./model/menuAnswerFor";
 import { NOT_YET_ACTIONS } from "./model/notYetActions";
 import { pushRoute, sessionMenuActions, settingsMenuActions, windowMenuActions, type MenuSession } from "./pageMenuActions";
+import { TEMPLATES_MENU_ANSWERS } from "../clinic/templates/model/templatesMenu";
 
 function fakeSession(ready: boolean) {
   return {
@@ -38,6 +39,8 @@ describe("the built answers", () => {
       ...sessionMenuActions(fakeSession(false)),
       ...settingsMenuActions(),
       ...windowMenuActions(),
+      // Answers that features bring in place of not-yet ones.
+      ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
     // Answered by a feature record of the shell (features.ts), which the menu does not import.
     const byFeatures = new Set<string>(["cardDock"]);

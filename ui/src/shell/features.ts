@@ -8,6 +8,7 @@ import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
 import { stemPresetsFeature } from "../settings";
+import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -18,5 +19,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   charactersFeature,
   libraryFeature,
   clinicPagesFeature,
+  templatesFeature,
   cardDockFeature,
 ];

@@ -1,10 +1,12 @@
-// Where the starters find their structure sheets: the catalogue once one is
-// provided (with beat descriptions for synopses), else the stages the
-// starters carry themselves.
+// Where the starters find their structure sheets: the template catalogue
+// (with beat descriptions for synopses), or another one provided, else the
+// stages the starters carry themselves.
 
+import { findTemplateSheet } from "../templates";
 import { stageSheetLookup, type StructureSheetLookup } from "./model";
 
-let provided: StructureSheetLookup | null = null;
+// The shipped catalogue of story structures, with their beats' descriptions.
+let provided: StructureSheetLookup | null = (name) => findTemplateSheet(name) ?? undefined;
 
 /** Makes a catalogue of structure sheets the first place starters look. */
 export function provideStructureSheets(lookup: StructureSheetLookup | null): void {

@@ -64,9 +64,7 @@ export const NOT_YET_ACTIONS = {
   quickAdd: notYet,
   cleanUpTitles: notYet,
   smartQuotes: notYet,
-  // Templates, examples and the tour.
-  templates: notYet,
-  saveAsTemplate: notYet,
+  // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
   // The settings dialog, and What's New of the root layout.

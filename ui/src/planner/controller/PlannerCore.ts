@@ -21,6 +21,8 @@ import { pageStateAfterDrop } from "./dropPageState";
 export interface PlannerSession extends ProjectSession {
   /** Edits a board that is not the active one (sending cards to another board). */
   updateBoard?(boardId: string, edit: (board: Board) => Board): void;
+  /** Appends a board after the others and makes it active (a board started from a template). */
+  appendBoard?(board: Board): Promise<boolean>;
   /** Replaces every board of the project (Start Fresh). */
   replaceBoards?(boards: Board[], activeId: string): void;
   /** The project record as it would be saved now, for a backup of unsaved work. */

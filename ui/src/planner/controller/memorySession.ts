@@ -48,6 +48,10 @@ export function createMemorySession(options: MemorySessionOptions = {}): Planner
     updateActiveBoard: (edit) => editBoard(state.activeBoardId, edit),
     updateBoard: (id, edit) => editBoard(id, edit),
     replaceBoards: (boards, activeId) => set({ boards, activeBoardId: activeId, unsaved: true }),
+    appendBoard: async (board) => {
+      set({ boards: [...state.boards, board], activeBoardId: board.id, unsaved: true });
+      return true;
+    },
     projectText: () => JSON.stringify({ version: 2, planners: state.boards }, null, 2),
     switchBoard: (id) => {
       if (state.boards.some((b) => b.id === id)) set({ activeBoardId: id });

@@ -48,6 +48,7 @@ import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import { useStarterDialogs } from "../../clinic/starters/view";
+import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import "./PlannerPage.css";
@@ -76,6 +77,16 @@ const NO_NAMES: string[] = [];
 
 // The library pages the starter bar and the More drawer open.
 const LIBRARY_PAGES = ["techniques", "psychology"] as const;
+
+// The structure and stack templates the Card Dock's search offers; choosing one opens the Templates panel on its tab.
+const DOCK_TEMPLATES = {
+  list: TEMPLATE_CATALOGUE.flatMap((t) =>
+    t.category === "structure" || t.category === "scene"
+      ? [{ category: t.category, name: t.name, beats: t.beats.length, genres: t.genres }]
+      : [],
+  ),
+  open: (t: { category: "structure" | "scene" }) => templatesRequests.open(t.category),
+};
 
 // The library pages an open Starter Pack links to: the psychology sea, and the Index of every technique.
 const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), techniques: () => pushRoute("/archive") };
@@ -329,6 +340,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
   const closeManuscript = useCallback(() => setViewMode(beforeManuscript.current), []);
 
+  // The menu's Templates choices open the Templates panel (it reads the tab asked for).
+  const setTemplatePicker = panels.setTemplatePicker;
+  useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
+
   // A project opened or closed starts on the board.
   useEffect(() => {
     setViewMode("develop");
@@ -346,7 +361,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       </>
     );
 
-  const panelContext: PanelContext = { board, controller, session, settings };
+  const panelContext: PanelContext = { board, controller, session, settings, viewMode };
   return (
     <CardHostContext.Provider value={host}>
       {menu}
@@ -384,7 +399,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           <PanelHost host={panels} context={panelContext} />
         </div>
         {viewMode !== "manuscript" ? (
-          <CardDock controller={controller} session={session} board={board} chaptersView={viewMode === "group"} explore={DOCK_EXPLORE} />
+          <CardDock
+            controller={controller}
+            session={session}
+            board={board}
+            chaptersView={viewMode === "group"}
+            explore={DOCK_EXPLORE}
+            templates={DOCK_TEMPLATES}
+          />
         ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}

@@ -36,7 +36,7 @@ import { placeTransit, transitPayload } from "../model/placeTransit";
 import { searchTransit, transitRows, unknownKinds, type TransitRow } from "../model/transitRows";
 import type { StarterPack } from "../model/starterPacks";
 import { LibraryTile, ToolTile, type TileDrag } from "./DockTiles";
-import { DockSearch } from "./DockSearch";
+import { DockSearch, type DockSearchProps } from "./DockSearch";
 import { StarterPacksMenu } from "./StarterPacksMenu";
 import { TransitTab } from "./TransitTab";
 import { useDockCards } from "./useDockCards";
@@ -60,6 +60,8 @@ export interface CardDockProps {
   chaptersView: boolean;
   /** Opens the library's page of all psychology cards or all techniques; a kind left out shows its link disabled. */
   explore?: Partial<Record<"psych" | "techniques", () => void>>;
+  /** The templates the search offers, and what choosing one opens. */
+  templates?: DockSearchProps["templates"];
 }
 
 function readOrder(): number[] {
@@ -81,7 +83,7 @@ function orderedFavourites(ids: ReadonlySet<number>, order: readonly number[]): 
 const reducedMotion = () => typeof window !== "undefined" && window.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
 
 /** The Card Dock of the planner page. */
-export function CardDock({ controller, session, board, chaptersView, explore }: CardDockProps) {
+export function CardDock({ controller, session, board, chaptersView, explore, templates }: CardDockProps) {
   const settings = useAppSettings();
   const pinned = settings.appearance.shelfPinned;
   const rows = settings.appearance.shelfRows;
@@ -558,6 +560,7 @@ export function CardDock({ controller, session, board, chaptersView, explore }: 
           {searching ? (
             <DockSearch
               text={text}
+              templates={templates}
               request={libraryRequest}
               tools={tools}
               isFavourite={isFav}

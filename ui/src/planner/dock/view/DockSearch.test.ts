@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { searchPaths } from "./DockSearch";
+import { matchingTemplates, searchPaths } from "./DockSearch";
 
 describe("the dock's search requests", () => {
   it.each([
@@ -12,5 +12,22 @@ describe("the dock's search requests", () => {
       techniques: `/api/techniques?search=${encoded}&limit=10`,
       psych: `/api/psych-cards/search?search=${encoded}&limit=6`,
     });
+  });
+});
+
+describe("the templates the dock's search offers", () => {
+  const list = Array.from({ length: 7 }, (_, i) => ({
+    category: (i % 2 === 0 ? "structure" : "scene") as "structure" | "scene",
+    name: i < 6 ? `Arc ${i}` : "Heist",
+    beats: 8,
+    genres: [],
+  }));
+  it.each([
+    ["arc", ["Arc 0", "Arc 1", "Arc 2", "Arc 3", "Arc 4"]],
+    ["HEIST", ["Heist"]],
+    ["  ", []],
+    ["nothing", []],
+  ])("%j offers the first five names holding it: %j", (text, names) => {
+    expect(matchingTemplates(list, text).map((t) => t.name)).toEqual(names);
   });
 });

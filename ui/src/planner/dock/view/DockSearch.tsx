@@ -46,9 +46,25 @@ function found(list: unknown[], read: (raw: unknown) => TechniqueSummary | null,
   return out;
 }
 
+/** A story-structure or stack template the search offers by name. */
+export interface DockTemplate {
+  category: "structure" | "scene";
+  name: string;
+  beats: number;
+  genres: readonly string[];
+}
+
+/** The first five templates whose names hold the text. */
+export function matchingTemplates(list: readonly DockTemplate[], text: string): DockTemplate[] {
+  const needle = text.trim().toLowerCase();
+  return needle === "" ? [] : list.filter((t) => t.name.toLowerCase().includes(needle)).slice(0, 5);
+}
+
 /** Props of `DockSearch`. */
 export interface DockSearchProps {
   text: string;
+  /** The templates offered, and what a click on one opens. */
+  templates?: { list: readonly DockTemplate[]; open(template: DockTemplate): void };
   request: LibraryJsonRequest;
   tools: readonly { card: TechniqueSummary; glyph: string }[];
   isFavourite(card: TechniqueSummary): boolean;
@@ -102,8 +118,9 @@ export function DockSearch(props: DockSearchProps) {
 
   const needle = text.trim().toLowerCase();
   const tools = props.tools.filter((t) => t.card.name.toLowerCase().includes(needle));
+  const templates = props.templates ? matchingTemplates(props.templates.list, text) : [];
   const done = results.status === "done" ? results : null;
-  const none = done !== null && tools.length === 0 && done.techniques.length === 0 && done.psych.length === 0;
+  const none = done !== null && tools.length === 0 && templates.length === 0 && done.techniques.length === 0 && done.psych.length === 0;
   return (
     <div className="qm-dock-results" role="listbox">
       {tools.length > 0 ? (
@@ -116,6 +133,25 @@ export function DockSearch(props: DockSearchProps) {
                 {t.glyph} {t.card.name}
               </span>
               <span className="qm-dock-result-meta">Structural · Tool Card</span>
+            </div>
+          ))}
+        </section>
+      ) : null}
+      {templates.length > 0 ? (
+        <section>
+          <div className="qm-dock-label">Templates</div>
+          {templates.map((tpl) => (
+            <div
+              key={`${tpl.category}:${tpl.name}`}
+              className="qm-dock-result qm-dock-result-click"
+              onClick={() => props.templates?.open(tpl)}
+            >
+              <span className="qm-dock-badge">{tpl.category === "structure" ? "S" : "Sc"}</span>
+              <span className="qm-dock-result-name">{tpl.name}</span>
+              <span className="qm-dock-result-meta">
+                {tpl.category === "structure" || tpl.genres.length === 0 ? `${tpl.beats} beats` : `${tpl.genres[0]} · ${tpl.beats} beats`}
+              </span>
+              <span className="qm-dock-result-actions">{tpl.category === "structure" ? "Story Structure" : "Stack Template"}</span>
             </div>
           ))}
         </section>

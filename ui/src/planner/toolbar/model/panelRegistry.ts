@@ -18,6 +18,8 @@ export interface PanelContext {
   session: PlannerSession;
   /** The writer's settings as they stand. */
   settings: AppSettings;
+  /** The planner's view ("develop", "group" for Chapters, …), when the page tells it. */
+  viewMode?: string;
 }
 
 /** What every hosted panel is given: the page's context and how to close it. */

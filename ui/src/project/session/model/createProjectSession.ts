@@ -65,6 +65,8 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   projectValue(key: ContributedKey): unknown;
   /** Changes a key no owner holds (the project becomes unsaved); false when an owner holds it. */
   setHeldValue(key: ContributedKey, value: unknown): boolean;
+  /** Appends a board after the others and makes it active. */
+  appendBoard(board: Board): Promise<boolean>;
   /** Rewrites every board, the active one live; the board list is written once. */
   updateEveryBoard(edit: (board: Board) => Board): void;
   /** Replaces one board (the active one live, another in the stored list) by a pure edit of it. */
@@ -104,6 +106,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     updateActiveBoard: (edit: (board: Board) => Board) => edits.updateActiveBoard(edit),
     switchBoard: (boardId: string) => edits.switchBoard(boardId),
     addBoard: (options: { name?: string; backstage?: boolean; style?: WritingStyle | null }) => edits.addBoard(options),
+    appendBoard: (board: Board) => edits.appendBoard(board),
     registerOwner: (owner: ProjectKeyOwner) => edits.registerOwner(owner),
     projectValue: (key: ContributedKey) => session.owners.value(key),
     setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),

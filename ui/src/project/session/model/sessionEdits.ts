@@ -101,14 +101,19 @@ export class SessionEdits {
   }
 
   /** Switches to a board; true when the store switched. */
-  async switchTo(boardId: string): Promise<boolean> {
+  async switchTo(boardId: string, added?: Board): Promise<boolean> {
     const s = this.session;
     if (!s.ready || !s.live) return false;
     const from = s.store.activeId;
-    const ok = await s.store.switchBoard(boardId, { live: s.live }, (incoming, info) => {
-      s.live = readBoardIntoPage(incoming);
-      if (info.previousId !== null) this.switchHeldRefs(info.previousId, incoming.id, info.previousExists);
-    });
+    const ok = await s.store.switchBoard(
+      boardId,
+      { live: s.live },
+      (incoming, info) => {
+        s.live = readBoardIntoPage(incoming);
+        if (info.previousId !== null) this.switchHeldRefs(info.previousId, incoming.id, info.previousExists);
+      },
+      added,
+    );
     if (ok && from !== boardId) s.publish();
     return ok;
   }
@@ -126,6 +131,18 @@ export class SessionEdits {
     if (from !== id) s.noteEdit();
     s.publish();
     return id;
+  }
+
+  /** Appends a board after the others and makes it active; the active board's live state goes into its record first. */
+  async appendBoard(board: Board): Promise<boolean> {
+    const s = this.session;
+    if (!s.ready || s.loading || s.store.boards.some((b) => b.id === board.id)) return false;
+    const ok = await this.switchTo(board.id, board);
+    if (ok && s.interacted) {
+      s.noteEdit();
+      s.publish();
+    }
+    return ok;
   }
 
   /** Values held for owners not plugged in yet follow the active board like the owners' own. */
