@@ -6,6 +6,7 @@ import { charactersFeature } from "../characters";
 import { clinicPagesFeature } from "../clinic/pages";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
+import { cardDockFeature } from "../planner/dock";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -19,4 +20,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   libraryFeature,
   clinicPagesFeature,
   templatesFeature,
+  cardDockFeature,
 ];

@@ -8,6 +8,8 @@ export interface LaneDragBridge {
   beginMarker(): void;
   beginSource(source: DragSource): void;
   end(): void;
+  /** The card being dragged over the lanes, or null. */
+  source?(): DragSource | null;
 }
 
 /** Holds the lanes' bridge while they are attached. */
@@ -33,5 +35,10 @@ export class LaneDragPort {
   /** A drag begun outside the lanes ended (dropped or cancelled). */
   end(): void {
     this.bridge?.end();
+  }
+
+  /** The card being dragged, or null (a drop outside the lanes, such as on the Card Dock, reads it). */
+  source(): DragSource | null {
+    return this.bridge?.source?.() ?? null;
   }
 }

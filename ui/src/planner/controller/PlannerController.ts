@@ -16,7 +16,8 @@ import type { DragSource, DropSelection } from "../dnd";
 import type { MarkerRef } from "../model/storyMarkerLanes";
 import type { ChapterOutcome, ChapterScope, ConflictRequest } from "../chapters";
 import type { RevisionSnapshot } from "../history";
-import { PlannerCore, type PlannerDeps, type PlannerUi, type UndoRule } from "./PlannerCore";
+import { PlannerCore, type PlannerDeps, type PlannerUi, type TransitPlacer, type UndoRule } from "./PlannerCore";
+import * as transit from "./transitCommands";
 import * as tracks from "./trackCommands";
 import * as slots from "./slotCommands";
 import * as stacks from "./stackCommands";
@@ -27,7 +28,7 @@ import * as history from "./historyHooks";
 import { StoryMarkerEditing } from "./StoryMarkerEditing";
 import { LaneDragPort, type LaneDragBridge } from "./LaneDragPort";
 
-export type { PlannerSession, PlannerDeps, PlannerUi, ChapterPrompt, UndoRule } from "./PlannerCore";
+export type { PlannerSession, PlannerDeps, PlannerUi, ChapterPrompt, UndoRule, TransitPlacer } from "./PlannerCore";
 export type { LaneDragBridge } from "./LaneDragPort";
 export { removeTrackLabel } from "./trackCommands";
 
@@ -411,5 +412,27 @@ export class PlannerController {
   /** A drag begun outside the lanes ended (dropped or cancelled). */
   endLaneDrag(): void {
     this.laneDrag.end();
+  }
+
+  /** The card being dragged over the lanes, or null. */
+  laneDragSource(): DragSource | null {
+    return this.laneDrag.source();
+  }
+
+  // Cards from the Card Dock
+
+  /** A card parked in the Card Dock dropped from another board: asks how to place it. */
+  requestPlaceTransit(drop: transit.TransitDrop): void {
+    transit.requestPlaceTransit(this.core, drop);
+  }
+
+  /** The dock's placement, which the question's Move and Copy run; answers the detach. */
+  attachTransitPlacer(placer: TransitPlacer): () => void {
+    return transit.attachTransitPlacer(this.core, placer);
+  }
+
+  /** Writes a placement: a copy as one undoable drop; a move on both boards, emptying the undo history. */
+  applyTransit(next: PageScope, source: Board | null, select: DropSelection): void {
+    transit.applyTransit(this.core, next, source, select);
   }
 }

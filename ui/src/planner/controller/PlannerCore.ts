@@ -83,12 +83,17 @@ export const EMPTY_UI: PlannerUi = {
 /** How an edit treats the undo stack. */
 export type UndoRule = "push" | "none";
 
+/** Places a card parked in the Card Dock as the writer chose; answers why nothing was placed, or null. */
+export type TransitPlacer = (question: Extract<PlannerQuestion, { kind: "place-transit" }>, how: "move" | "copy") => Promise<string | null>;
+
 /** The deps, the page state and the edit road the controller's parts share. */
 export class PlannerCore {
   private state: PlannerUi = EMPTY_UI;
   private readonly listeners = new Set<() => void>();
   private pageBoard: { source: Board; page: Board } | null = null;
   readonly newId: () => string;
+  /** The Card Dock's placement, while a dock is on the page. */
+  transitPlacer: TransitPlacer | null = null;
 
   constructor(readonly deps: PlannerDeps) {
     this.newId = deps.newId ?? newUuid;

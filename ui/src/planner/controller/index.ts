@@ -7,6 +7,7 @@ export {
   type PlannerDeps,
   type PlannerUi,
   type UndoRule,
+  type TransitPlacer,
 } from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
 export { beatRequestFor } from "./beatRequest";

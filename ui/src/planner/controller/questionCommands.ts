@@ -7,7 +7,7 @@ import { boardOfScope, orphanTrack, scopeOf, trackByKey, type TrackKey } from ".
 import { deleteCard, deleteQuestion, trackCardCount } from "../model/editing/slotOps";
 import { clearTrack, clearTrackTarget, deleteTrack, ensureEmptySlots, freshProjectBoard } from "../model/editing/trackOps";
 import { sendCardToBoard, targetHasChapter } from "../model/editing/sendCardToBoard";
-import type { QuestionChoice } from "../model/plannerQuestions";
+import type { PlannerQuestion, QuestionChoice } from "../model/plannerQuestions";
 import { EMPTY_UI, type PlannerCore } from "./PlannerCore";
 import { removeTrackLabel } from "./trackCommands";
 
@@ -123,6 +123,9 @@ export async function answer(core: PlannerCore, choice: QuestionChoice): Promise
       return;
     case "clear-track-select":
       core.setUi({ question: null });
+      return;
+    case "place-transit":
+      await answerPlaceTransit(core, q, choice);
   }
 }
 
@@ -185,4 +188,29 @@ function startFresh(core: PlannerCore): void {
   if (session.replaceBoards) session.replaceBoards([fresh], fresh.id);
   else session.updateActiveBoard((current) => ({ ...fresh, id: current.id }));
   core.setUi({ ...EMPTY_UI });
+}
+
+async function answerPlaceTransit(
+  core: PlannerCore,
+  q: Extract<PlannerQuestion, { kind: "place-transit" }>,
+  choice: QuestionChoice,
+): Promise<void> {
+  if (choice === "join-chapter" || choice === "without-chapter") {
+    core.setUi({ question: { ...q, join: choice === "join-chapter" } });
+    return;
+  }
+  if (choice !== "move-here" && choice !== "copy-here") return;
+  const placer = core.transitPlacer;
+  if (!placer) {
+    core.setUi({ question: null });
+    return;
+  }
+  core.setUi({ busy: true });
+  let error: string | null;
+  try {
+    error = await placer(q, choice === "move-here" ? "move" : "copy");
+  } catch (err) {
+    error = err instanceof Error ? err.message : String(err);
+  }
+  core.setUi(error === null ? { busy: false, question: null } : { busy: false, question: { ...q, error } });
 }

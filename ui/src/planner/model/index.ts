@@ -27,6 +27,7 @@ export * from "./followCards";
 export * from "./permuteSlotsKeepingTracks";
 export * from "./stackCardMoves";
 export * from "./chapterChangeQuestion";
+export * from "./cardChapter";
 
 // Cards, lanes and questions as the page draws them, and the editing operations.
 export {

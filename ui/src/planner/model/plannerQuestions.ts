@@ -1,7 +1,9 @@
 // The questions the board asks before a step that loses writing or cannot be
 // undone: deleting a card, removing a track, moving a card to another board,
-// Clear Track and Start Fresh. Each request becomes the texts and choices of
-// one modal card.
+// Clear Track and Start Fresh, placing a card parked in the Card Dock. Each
+// request becomes the texts and choices of one modal card.
+
+import type { TransitPlace, TransitRef } from "../dnd/model/dragTypes";
 
 /** A question the page has open. */
 export type PlannerQuestion =
@@ -12,7 +14,19 @@ export type PlannerQuestion =
   | { kind: "clear-track-select" }
   | { kind: "clear-track"; title: string | null; cards: number; backupNote: boolean }
   | { kind: "start-fresh"; backupNote: boolean }
-  | { kind: "backup-failed"; then: "clear-track" | "start-fresh" };
+  | { kind: "backup-failed"; then: "clear-track" | "start-fresh" }
+  | {
+      kind: "place-transit";
+      place: TransitPlace;
+      transit: TransitRef;
+      cardTitle: string;
+      sourceName: string;
+      /** The card's chapter this board already has (the target is no stack), or null. */
+      chapter: string | null;
+      join: boolean;
+      /** Why the last try placed nothing, or null. */
+      error: string | null;
+    };
 
 /** The answer a choice gives. */
 export type QuestionChoice =
@@ -28,7 +42,9 @@ export type QuestionChoice =
   | "move-card"
   | "ok"
   | "clear-track"
-  | "start-fresh";
+  | "start-fresh"
+  | "move-here"
+  | "copy-here";
 
 /** One button of a question. */
 export interface QuestionButton {
@@ -36,6 +52,8 @@ export interface QuestionButton {
   label: string;
   /** A line under the label, or nothing. */
   hint?: string;
+  /** The button's tooltip. */
+  tooltip?: string;
   tone?: "danger" | "primary";
 }
 
@@ -173,6 +191,8 @@ export function questionCard(q: PlannerQuestion): QuestionCard {
           { choice: "start-fresh", label: "Start fresh", tone: "danger" },
         ],
       };
+    case "place-transit":
+      return placeTransitCard(q);
     case "backup-failed":
       // The backup promised by the question above could not be written; nothing is cleared without the writer knowing.
       return {
@@ -189,4 +209,29 @@ export function questionCard(q: PlannerQuestion): QuestionCard {
         ],
       };
   }
+}
+
+function placeTransitCard(q: Extract<PlannerQuestion, { kind: "place-transit" }>): QuestionCard {
+  const paragraphs: QuestionCard["paragraphs"] = [{ text: `From “${q.sourceName}”, with everything on it.` }];
+  const buttons: QuestionButton[] = [];
+  if (q.chapter !== null) {
+    paragraphs.push({ text: `This board already has “${q.chapter}”.` });
+    buttons.push(
+      { choice: "join-chapter", label: `Join “${q.chapter}”`, tone: q.join ? "primary" : undefined },
+      { choice: "without-chapter", label: "Arrive without a chapter", tone: q.join ? undefined : "primary" },
+    );
+  }
+  if (q.error !== null) paragraphs.push({ text: q.error, tone: "danger" });
+  paragraphs.push({ text: "A move can’t be undone with ⌘Z. To undo it, move the card back.", tone: "muted" });
+  buttons.push(
+    { choice: "cancel", label: "Cancel" },
+    { choice: "copy-here", label: "Copy", tooltip: "A new card of its own. The original and its arc steps stay where they are." },
+    {
+      choice: "move-here",
+      label: "Move",
+      tone: "primary",
+      tooltip: "It leaves its board. You can't undo this with ⌘Z; move it back instead.",
+    },
+  );
+  return { title: `Place “${q.cardTitle || "this card"}” here?`, paragraphs, buttons };
 }

@@ -40,6 +40,8 @@ export interface PlannerBarProps {
   onOpenLibrary?(page: LibraryPage): void;
   /** The library pages this version has. */
   libraryPages?: readonly LibraryPage[];
+  /** Opens the favourites of the Card Dock from the starter bar. */
+  onFavourites?(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -52,10 +54,12 @@ function PageStarterBar({
   controller,
   onOpenLibrary,
   libraryPages,
+  onFavourites,
 }: {
   controller: PlannerController;
   onOpenLibrary?(page: LibraryPage): void;
   libraryPages?: readonly LibraryPage[];
+  onFavourites?(): void;
 }) {
   const cardDrag = (card: StarterCard): DragHandlers => {
     const tech = SPECIAL_SUMMARIES.get(card.kind);
@@ -94,6 +98,7 @@ function PageStarterBar({
       markerDrag={markerDrag}
       onOpenLibrary={onOpenLibrary}
       libraryPages={libraryPages}
+      onFavourites={onFavourites}
     />
   );
 }
@@ -164,7 +169,12 @@ export function PlannerBar(props: PlannerBarProps) {
         }
       />
       {starterOpen && props.controller ? (
-        <PageStarterBar controller={props.controller} onOpenLibrary={props.onOpenLibrary} libraryPages={props.libraryPages} />
+        <PageStarterBar
+          controller={props.controller}
+          onOpenLibrary={props.onOpenLibrary}
+          libraryPages={props.libraryPages}
+          onFavourites={props.onFavourites}
+        />
       ) : null}
     </>
   );

@@ -48,7 +48,9 @@ import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import { useStarterDialogs } from "../../clinic/starters/view";
-import { templatesRequests } from "../../clinic/templates";
+import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
+import { openCardDock, transitOf } from "../../planner/dock";
+import { CardDock } from "../../planner/dock/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -75,6 +77,19 @@ const NO_NAMES: string[] = [];
 
 // The library pages the starter bar and the More drawer open.
 const LIBRARY_PAGES = ["techniques", "psychology"] as const;
+
+// The structure and stack templates the Card Dock's search offers; choosing one opens the Templates panel on its tab.
+const DOCK_TEMPLATES = {
+  list: TEMPLATE_CATALOGUE.flatMap((t) =>
+    t.category === "structure" || t.category === "scene"
+      ? [{ category: t.category, name: t.name, beats: t.beats.length, genres: t.genres }]
+      : [],
+  ),
+  open: (t: { category: "structure" | "scene" }) => templatesRequests.open(t.category),
+};
+
+// The library pages an open Starter Pack links to: the psychology sea, and the Index of every technique.
+const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), techniques: () => pushRoute("/archive") };
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -149,6 +164,13 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
+  // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
+  const transit = useMemo(() => transitOf(session), [session]);
+  const parked = useSyncExternalStore(
+    useCallback((l: () => void) => transit.subscribe(l), [transit]),
+    () => transit.entries,
+  );
+  const docked = useMemo(() => new Set(parked.map((e) => e.uid)), [parked]);
 
   // The frame that first shows a board is marked, so a measurement can find it.
   const hasBoard = board !== null;
@@ -239,13 +261,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       remove: (s) => controller.requestDeleteCard(s),
       deleteShell: (s) => controller.deleteShell(s),
       moveToBoard: session.updateBoard ? (s, id) => controller.requestMoveToBoard(s, id) : undefined,
+      toggleDock: (s) => {
+        const uid = controller.board()?.slotUids?.[s];
+        if (typeof uid === "string" && uid !== "") transit.toggle(uid);
+      },
       toggleExpand: (s) => controller.toggleExpand(s),
       addCharacter: (name) => characters.addCharacter(name),
       addLocation: (name) => characters.addLocation(name),
       openMotivations: (s) => setMotivationsSlot(s),
       openLibraryCard: (kind) => setLibraryCard(kind),
     }),
-    [controller, session, openBeatWriter, characters],
+    [controller, session, openBeatWriter, characters, transit],
   );
 
   const host: CardHost = useMemo(
@@ -258,9 +284,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         allLocations: placesText === "" ? [] : placesText.split("\u0000"),
         chapterNames: namesText === "" ? [] : namesText.split("\u0000"),
         chapterColor: (n) => (boardRef.current ? chapterColor(boardRef.current, n) : "#1e293b"),
+        docked,
       },
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked],
   );
 
   const actions: LaneActions = useMemo(
@@ -357,6 +384,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           controller={controller}
           onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
           libraryPages={LIBRARY_PAGES}
+          onFavourites={() => openCardDock("favourites")}
         />
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
@@ -370,6 +398,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           </main>
           <PanelHost host={panels} context={panelContext} />
         </div>
+        {viewMode !== "manuscript" ? (
+          <CardDock
+            controller={controller}
+            session={session}
+            board={board}
+            chaptersView={viewMode === "group"}
+            explore={DOCK_EXPLORE}
+            templates={DOCK_TEMPLATES}
+          />
+        ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
         {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
         <ChapterPrompts controller={controller} board={board} />

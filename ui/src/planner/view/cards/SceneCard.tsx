@@ -391,12 +391,17 @@ function MoveButton({ data }: { data: CardData }) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   if (!ops.moveToBoard || lists.otherBoards.length === 0) return null;
+  const parked = data.uid !== null && lists.docked?.has(data.uid) === true;
   return (
     <span className="qm-anchor">
       <button
         type="button"
-        className="qm-icon-button"
-        title="Move to another board, or park it in the Card Dock"
+        className={`qm-icon-button ${parked ? "qm-icon-button-on" : ""}`}
+        title={
+          parked
+            ? "In the Card Dock. Move to another board, or take it out of the Card Dock"
+            : "Move to another board, or park it in the Card Dock"
+        }
         onClick={() => setOpen((o) => !o)}
       >
         ⇱
@@ -409,6 +414,17 @@ function MoveButton({ data }: { data: CardData }) {
             ↑ {b.name}
           </button>
         ))}
+        {ops.toggleDock ? (
+          <>
+            <div className="qm-menu-title">Move or copy via the Card Dock</div>
+            <div className="qm-menu-hint">
+              Park it in the Card Dock, then drag it onto any board and choose Move or Copy. It stays here until then.
+            </div>
+            <button type="button" className="qm-menu-row" onClick={() => (ops.toggleDock!(data.slot), close())}>
+              {parked ? "Take out of the Card Dock" : "Add to the Card Dock"}
+            </button>
+          </>
+        ) : null}
       </Popup>
     </span>
   );

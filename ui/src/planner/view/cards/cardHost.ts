@@ -24,6 +24,8 @@ export interface CardOps {
   remove?(slot: number): void;
   deleteShell?(slot: number): void;
   moveToBoard?(slot: number, boardId: string): void;
+  /** The card's Card Dock button: parks the slot's card, or takes it out when parked. */
+  toggleDock?(slot: number): void;
   toggleExpand?(slot: number): void;
   /** Opens the stack viewer on the slot's card and its stack. */
   openStack?(slot: number): void;
@@ -43,6 +45,8 @@ export interface CardLists {
   allLocations: readonly string[];
   chapterNames: readonly string[];
   chapterColor: (name: string) => string;
+  /** The uids of the cards parked in the Card Dock. */
+  docked?: ReadonlySet<string>;
 }
 
 /** The host of the board's cards. */

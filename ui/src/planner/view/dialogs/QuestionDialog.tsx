@@ -29,6 +29,7 @@ export function QuestionDialog({ question, busy, onAnswer, onDismiss }: Question
             key={b.choice}
             type="button"
             disabled={busy && b.choice !== "cancel"}
+            title={b.tooltip}
             className={`qm-button ${b.tone === "danger" ? "qm-button-danger" : b.tone === "primary" ? "qm-button-primary" : ""} ${stacked ? "qm-q-choice" : ""}`}
             onClick={() => onAnswer(b.choice)}
           >

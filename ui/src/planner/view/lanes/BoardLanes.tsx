@@ -448,6 +448,7 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
         beginMarker: () => drag.beginMarker({ kind: "new" }),
         beginSource: (source) => drag.begin(source),
         end: () => drag.end(),
+        source: () => drag.state.source,
       }),
     [controller, drag],
   );

@@ -142,14 +142,23 @@ describe("the starter bar", () => {
   const button = (label: string) =>
     [...t.host.querySelectorAll(".qm-starter button")].find((b) => b.textContent === label) as HTMLButtonElement;
 
-  it("shows only while toggled on, with the pages this version lacks disabled", () => {
+  it("shows only while toggled on", () => {
     mount(TWO_TRACKS);
     expect(t.host.querySelector(".qm-starter")).toBeNull();
     openBar();
-    expect(button("Favourites").disabled).toBe(true);
-    expect(button("Favourites").title).toBe("Not available in this version");
+    expect(t.host.querySelector(".qm-starter")).not.toBeNull();
     openBar();
     expect(t.host.querySelector(".qm-starter")).toBeNull();
+  });
+
+  it("Favourites opens the Card Dock on its favourites", () => {
+    mount(TWO_TRACKS);
+    openBar();
+    expect(t.host.querySelector(".qm-dock-pinned")).toBeNull();
+    act(() => button("Favourites").click());
+    expect(t.host.querySelector(".qm-dock-pinned")).not.toBeNull();
+    const chosen = t.host.querySelector('.qm-dock-tabs [aria-selected="true"]');
+    expect(chosen?.textContent).toMatch(/^Favourites · /);
   });
 
   it.each([

@@ -13,6 +13,7 @@ import { pageCardCache } from "../cards/cardCache";
 import type { PlannerController } from "../../controller/PlannerController";
 import { scopeOf } from "../../model/editing/pageScope";
 import { readPageItem } from "../../../kit/storage";
+import { useAppSettings } from "../../../settings/hooks";
 
 /** The stacking question while it is open. */
 export interface PendingQuestion {
@@ -58,7 +59,11 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
     return () => document.removeEventListener("dragover", onOver);
   }, []);
 
+  // The pinned Card Dock floats over the board's bottom: the board scrolls down above it, and not at all over it.
+  const dockPinned = useAppSettings().appearance.shelfPinned;
   const dnd = useBoardDnd({
+    dockPinned,
+    dockTop: () => document.querySelector(".qm-dock-pinned")?.getBoundingClientRect().top ?? null,
     // The board scrolls inside its own pane and each lane sideways in its row, not the window.
     scrollBy: (dx, dy) => scrollBoard(pointer.current, dx, dy),
     topBandBottom: () => document.querySelector(".qm-board")?.getBoundingClientRect().top ?? 0,
@@ -83,6 +88,7 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
           },
         });
       }),
+    placeTransit: (outcome) => controller.requestPlaceTransit(outcome),
     markerLook: () => lastMarkerLook(readPageItem),
     now: () => Date.now(),
   });

@@ -713,6 +713,34 @@ describe("the save before an export", () => {
   });
 });
 
+describe("editing one board by id", () => {
+  it("rewrites another board in the list, leaves the active one live, and saves both", async () => {
+    await openFixture();
+    edit("Live title");
+    session.updateBoard("b2", (b) => ({ ...b, name: "Backstory, revised" }));
+    const state = session.getState();
+    expect(state.activeBoardId).toBe("b1");
+    expect(state.boards.find((b) => b.id === "b2")?.name).toBe("Backstory, revised");
+    expect(state.activeBoard?.titles?.[0]).toBe("Live title");
+    expect(state.unsaved).toBe(true);
+    await session.save();
+    const planners = savedRecord().planners as Record<string, unknown>[];
+    expect(planners.map((p) => p.name)).toEqual(["Novel", "Backstory, revised"]);
+    expect((planners[0].titles as unknown[])[0]).toBe("Live title");
+  });
+
+  it("takes the active board's id as a live edit, and ignores an unknown id or an edit that changes nothing", async () => {
+    await openFixture();
+    session.noteInteraction();
+    session.updateBoard("b1", (b) => ({ ...b, titles: ["Through the id", ...(b.titles ?? []).slice(1)] }));
+    expect(session.getState().activeBoard?.titles?.[0]).toBe("Through the id");
+    const before = session.getState();
+    session.updateBoard("nope", (b) => ({ ...b, name: "Ghost" }));
+    session.updateBoard("b2", (b) => b);
+    expect(session.getState().boards).toBe(before.boards);
+  });
+});
+
 describe("a new project from given boards, and a board added", () => {
   const content = () => ({
     boards: [board("s1", "Book One", [null, "<p>x</p>"]) as unknown as Board, board("s2", "Book Two", [null]) as unknown as Board],

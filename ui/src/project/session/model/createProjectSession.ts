@@ -69,6 +69,8 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   appendBoard(board: Board): Promise<boolean>;
   /** Rewrites every board, the active one live; the board list is written once. */
   updateEveryBoard(edit: (board: Board) => Board): void;
+  /** Replaces one board (the active one live, another in the stored list) by a pure edit of it. */
+  updateBoard(id: string, edit: (board: Board) => Board): void;
   /** The recent files of this computer. */
   readonly recent: RecentFiles;
   /** The chapter → act map of the project (its own key). */
@@ -109,6 +111,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     projectValue: (key: ContributedKey) => session.owners.value(key),
     setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),
     updateEveryBoard: (edit: (board: Board) => Board) => edits.updateEveryBoard(edit),
+    updateBoard: (id: string, edit: (board: Board) => Board) => edits.updateBoard(id, edit),
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
 

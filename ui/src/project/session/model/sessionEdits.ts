@@ -66,6 +66,27 @@ export class SessionEdits {
     s.publish();
   }
 
+  /**
+   * Replaces one board by a pure edit of it: the active board goes the live
+   * road, another board is rewritten in the stored list (cards sent to or
+   * taken from another board).
+   */
+  updateBoard(id: string, edit: (board: Board) => Board): void {
+    const s = this.session;
+    if (!s.ready || s.loading || !s.live) return;
+    if (id === s.store.activeId) {
+      this.updateActiveBoard(edit);
+      return;
+    }
+    const current = s.store.freshest().planners.find((b) => b.id === id);
+    if (!current) return;
+    const next = edit(current);
+    if (next === current) return;
+    s.store.updateBoards((boards) => boards.map((b) => (b.id === id ? next : b)));
+    if (s.interacted) s.noteEdit();
+    s.publish();
+  }
+
   /** Changes a key no owner holds; false (and nothing changed) when an owner holds it. */
   setHeldValue(key: ContributedKey, value: unknown): boolean {
     const s = this.session;

@@ -1,0 +1,3 @@
+// The Card Dock under the board.
+
+export { CardDock, type CardDockProps } from "./CardDock";
