@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newBoard, type Board } from "./board";
-import { BoardListStore, SIDE_FILE_DELAY_MS, type BoardListHost } from "./boardListStore";
+import { BoardListStore, type BoardListHost } from "./boardListStore";
 import { MemoryStorage } from "../../kit/storage";
 import { BOARD_LIST_KEY, QUOTA_EXCEEDED_EVENT, SideArrayCache, readStoredBoardList } from "./storedBoardList";
 
@@ -102,23 +102,25 @@ describe("the writer and the 300 ms commit", () => {
     storage.full = true;
     store.open([named("a")], "a", "ns");
     expect(events).toContain(QUOTA_EXCEEDED_EVENT);
-    vi.advanceTimersByTime(SIDE_FILE_DELAY_MS);
     expect(sideFiles.map(([n]) => n)).toEqual(["qm-planners-v1.json"]);
   });
 
-  it("the side file follows storage a moment later with the newest list only, and at once on close", () => {
+  it("a held side file waits with the newest list only, and is written once every hold is released", () => {
     const { store, storage, sideFiles } = setup(true);
     store.open([named("a")], "a", "ns");
+    expect(sideFiles).toHaveLength(1);
+    const release = store.holdSideFile();
+    const other = store.holdSideFile();
     store.renameBoard("a", "First");
     store.renameBoard("a", "Second");
-    expect(sideFiles).toEqual([]);
-    vi.advanceTimersByTime(SIDE_FILE_DELAY_MS);
-    expect(sideFiles).toEqual([["qm-planners-v1.json", storage.getItem(BOARD_LIST_KEY)]]);
+    release();
+    release();
+    expect(sideFiles).toHaveLength(1);
+    other();
+    expect(sideFiles).toEqual([sideFiles[0], ["qm-planners-v1.json", storage.getItem(BOARD_LIST_KEY)]]);
+    expect(JSON.parse(sideFiles[1][1]).planners[0].name).toBe("Second");
     store.renameBoard("a", "Third");
-    store.close();
-    expect(sideFiles.map(([, text]) => JSON.parse(text).planners[0].name)).toEqual(["Second", "Third"]);
-    vi.advanceTimersByTime(SIDE_FILE_DELAY_MS);
-    expect(sideFiles).toHaveLength(2);
+    expect(sideFiles).toHaveLength(3);
   });
 });
 

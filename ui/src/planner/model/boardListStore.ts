@@ -22,12 +22,6 @@ import {
 
 /** How long a changed list waits before it becomes the board list. */
 export const BOARD_COMMIT_DELAY_MS = 300;
-/**
- * The side file follows browser storage this long after a change, with the
- * newest list only: a project save or a burst of hand-backs does not queue a
- * write of the whole list in front of its own commands.
- */
-export const SIDE_FILE_DELAY_MS = 1000;
 
 // The board-level fields of the active board that the page edits; with every
 // per-slot field they make its live record.
@@ -108,7 +102,7 @@ export class BoardListStore {
   private pendingValue: Board[] | null = null;
   private timer: unknown = null;
   private sideFileText: string | null = null;
-  private sideFileTimer: ReturnType<typeof setTimeout> | null = null;
+  private sideFileHolds = 0;
   private switchingFlag = false;
   private loadingFlag = false;
   private readonly host: BoardListHost;
@@ -186,7 +180,7 @@ export class BoardListStore {
     } catch (err) {
       if (isQuotaExceeded(err)) this.host.emit(QUOTA_EXCEEDED_EVENT);
     }
-    if (this.host.desktop && this.host.writeSideFile) this.writeSideFileSoon(text);
+    if (this.host.desktop && this.host.writeSideFile) this.writeSideFile(text);
     const cache = this.host.sideArrays ?? pageSideArrays;
     if (this.namespace !== null) for (const b of boards) cache.remember(this.namespace, b);
     const queue = this.host.queueMicrotask ?? ((fn: () => void) => queueMicrotask(fn));
@@ -417,15 +411,29 @@ export class BoardListStore {
     }, BOARD_COMMIT_DELAY_MS);
   }
 
-  private writeSideFileSoon(text: string): void {
+  private writeSideFile(text: string): void {
     this.sideFileText = text;
-    this.sideFileTimer ??= setTimeout(() => this.writeSideFileNow(), SIDE_FILE_DELAY_MS);
+    if (this.sideFileHolds === 0) this.writeSideFileNow();
+  }
+
+  /**
+   * Holds the side file back until `release` is called, keeping only the
+   * newest list: a save's own commands then do not wait behind a write of
+   * the whole list that its flush has just caused.
+   */
+  holdSideFile(): () => void {
+    this.sideFileHolds++;
+    let released = false;
+    return () => {
+      if (released) return;
+      released = true;
+      this.sideFileHolds--;
+      if (this.sideFileHolds === 0) this.writeSideFileNow();
+    };
   }
 
   /** Writes the waiting side-file text, if any, at once. */
   writeSideFileNow(): void {
-    if (this.sideFileTimer !== null) clearTimeout(this.sideFileTimer);
-    this.sideFileTimer = null;
     const text = this.sideFileText;
     this.sideFileText = null;
     if (text !== null) this.host.writeSideFile?.(BOARD_LIST_FILE, text);

@@ -157,16 +157,20 @@ export class SaveFlow {
   async save(): Promise<void> {
     const s = this.session;
     if (!s.ready) return;
-    this.flush();
-    if (s.storyExample) {
-      await this.saveAs();
+    if (s.storyExample || !s.currentPath) {
+      this.flush();
+      if (s.storyExample) await this.saveAs();
+      else await this.saveAsFlow(true);
       return;
     }
-    if (!s.currentPath) {
-      await this.saveAsFlow(true);
-      return;
+    // The flush stores the board list; its side file waits until the file is written.
+    const release = s.store.holdSideFile();
+    try {
+      this.flush();
+      await this.writeCurrent("manual");
+    } finally {
+      release();
     }
-    await this.writeCurrent("manual");
   }
 
   saveAs(): Promise<boolean> {
