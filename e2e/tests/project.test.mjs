@@ -15,59 +15,13 @@ import { filesUnder, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
 /** Every top-level key of a project file, in the order the application writes them. */
 const WRITER_ORDER = [
-  "version",
-  "containerId",
-  "savedAt",
-  "planners",
-  "activeId",
-  "charProfiles",
-  "charNotes",
-  "locationProfiles",
-  "charColors",
-  "storyQuestions",
-  "plantPayoffs",
-  "cmmState",
-  "charRelTree",
-  "charPhotos",
-  "charRefPhotos",
-  "objects",
-  "slotPhotos",
-  "stackPhotos",
-  "beatSnapshots",
-  "beatVersions",
-  "customTemplates",
-  "chapterActMap",
-  "slotActTags",
-  "stackActTags",
-  "storyDateZones",
-  "storyDays",
-  "sdtManual",
-  "arcGroups",
-  "savedBy",
-  "features",
-  "locationMap",
-  "knowledgeItems",
-  "charBios",
-  "charFacts",
-  "charBackstory",
-  "extraChars",
-  "extraLocations",
-  "transit",
-  "trackOrder",
-  "charOrder",
-  "charPillOrder",
-  "writingRecord",
-  "trackWritingRecord",
-  "lineSheet",
-  "writingFont",
-  "savedViews",
-  "defaultViewId",
-  "exportSnapshots",
-  "stemPresets",
-  "stemStudio",
-  "sharedCopy",
-  "collaborator",
-  "baseSnapshot",
+  "version", "containerId", "savedAt", "planners", "activeId", "charProfiles", "charNotes", "locationProfiles",
+  "charColors", "storyQuestions", "plantPayoffs", "cmmState", "charRelTree", "charPhotos", "charRefPhotos", "objects",
+  "slotPhotos", "stackPhotos", "beatSnapshots", "beatVersions", "customTemplates", "chapterActMap", "slotActTags",
+  "stackActTags", "storyDateZones", "storyDays", "sdtManual", "arcGroups", "savedBy", "features", "locationMap",
+  "knowledgeItems", "charBios", "charFacts", "charBackstory", "extraChars", "extraLocations", "transit", "trackOrder",
+  "charOrder", "charPillOrder", "writingRecord", "trackWritingRecord", "lineSheet", "writingFont", "savedViews",
+  "defaultViewId", "exportSnapshots", "stemPresets", "stemStudio", "sharedCopy", "collaborator", "baseSnapshot",
 ];
 
 function board(id, name, scenes) {
@@ -181,11 +135,7 @@ describe("the open project's file", () => {
     assert.ok(text.startsWith('{\n  "version": 2,\n  "containerId": '), "two-space indent, version first");
     assert.ok(!text.endsWith("\n"));
     const keys = Object.keys(saved);
-    assert.deepEqual(
-      keys,
-      WRITER_ORDER.filter((k) => keys.includes(k)),
-      "keys in writer order",
-    );
+    assert.deepEqual(keys, WRITER_ORDER.filter((k) => keys.includes(k)), "keys in writer order");
     assert.ok(Date.parse(saved.savedAt) > Date.parse("2023-11-02T08:15:00.000Z"), "savedAt is new");
     assert.equal(saved.savedBy, "1.11.7");
 
@@ -259,10 +209,7 @@ describe("the open project's file", () => {
     assert.match(dialog, /Keep mine and save/);
     // The dialog shows once the save is withheld and the arrived version kept.
     assert.equal(readFileSync(path, "utf8"), theirText, "nothing was saved over it");
-    assert.ok(
-      backupsOf(dirs).some((b) => b.text === theirText),
-      "the arrived version is in Backups",
-    );
+    assert.ok(backupsOf(dirs).some((b) => b.text === theirText), "the arrived version is in Backups");
 
     await app.driver.findElement(By.xpath("//button[normalize-space()='Keep mine and save']")).click();
     const mine = await waitFor("our save", () => {
@@ -289,11 +236,7 @@ describe("the open project's file", () => {
       );
       assert.match(dialog, /Work on a separate copy/);
       assert.match(dialog, /Close this project/);
-      assert.deepEqual(
-        lockFiles(dirs).map((l) => l.pid),
-        [holder[0].pid],
-        "the first copy keeps its lock",
-      );
+      assert.deepEqual(lockFiles(dirs).map((l) => l.pid), [holder[0].pid], "the first copy keeps its lock");
     } finally {
       await second.quit({ keepDirs: true });
     }
@@ -413,14 +356,10 @@ describe("a crash in the middle of saving", () => {
       assert.equal(parsed.planners[0].notes[399], `<p>${scenes[399]}</p>`);
       seen.add(parsed.savedAt);
     };
-    await waitFor(
-      "several saves",
-      () => {
-        check();
-        return seen.size >= 4;
-      },
-      30000,
-    );
+    await waitFor("several saves", () => {
+      check();
+      return seen.size >= 4;
+    }, 30000);
     // Read between saves as they come, every few milliseconds: each read finds a whole project.
     for (let i = 0; i < 20; i++) {
       check();
