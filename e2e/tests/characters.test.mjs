@@ -13,42 +13,13 @@ import { cardField } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { CHARACTER_PALETTE, characterColor } from "../../ui/src/kit/palettes.ts";
 
 const BOARD_ID = "5b1c7d2e-3f4a-4b5c-8d6e-7f8091a2b3c4";
 const CONTAINER = "6c2d8e3f-4a5b-4c6d-9e7f-8091a2b3c4d5";
 
-// The character palette, and the hash by which a name takes one of its colours.
-const PALETTE = [
-  "#b5616a",
-  "#c07850",
-  "#b89840",
-  "#a89438",
-  "#7a9450",
-  "#508060",
-  "#458070",
-  "#488880",
-  "#488898",
-  "#4a70a8",
-  "#5a5ea0",
-  "#7055a0",
-  "#825098",
-  "#924090",
-  "#a84878",
-  "#a84060",
-  "#8898aa",
-  "#607080",
-  "#78706a",
-  "#a09890",
-  "#c09838",
-  "#306860",
-  "#2a5888",
-  "#623098",
-];
-function hashed(name) {
-  let h = 0;
-  for (let i = 0; i < name.length; i++) h = name.charCodeAt(i) + (h << 5) - h;
-  return PALETTE[Math.abs(h) % PALETTE.length];
-}
+// The palette and the hash by which a name takes one of its colours are the interface's own, read from its source.
+const hashed = (name) => characterColor(name);
 
 /** A name whose hashed colour is the same as `name`'s. */
 function clashingName(name) {
@@ -118,7 +89,7 @@ describe("characters on the board", () => {
     assert.equal(saved.charColors.Mara, mara);
     assert.equal(
       saved.charColors[ren],
-      PALETTE.find((c) => c !== mara),
+      CHARACTER_PALETTE.find((c) => c !== mara),
     );
     assert.deepEqual(saved.extraChars, [ren]);
     assert.deepEqual(saved.planners[0].sceneChars.slice(0, 2), [["Mara"], [ren]]);
