@@ -2,5 +2,5 @@
 // from a starter, and where the starters find their structure sheets.
 
 export * from "./model";
-export { provideStructureSheets, findStructureSheet } from "./sheetSource";
+export { findStructureSheet } from "./sheetSource";
 export { startNewProject, type NewProjectTarget } from "./startNewProject";

@@ -433,7 +433,7 @@ export class BoardListStore {
   }
 
   /** Writes the waiting side-file text, if any, at once. */
-  writeSideFileNow(): void {
+  private writeSideFileNow(): void {
     const text = this.sideFileText;
     this.sideFileText = null;
     if (text !== null) this.host.writeSideFile?.(BOARD_LIST_FILE, text);
