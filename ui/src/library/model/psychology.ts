@@ -2,6 +2,8 @@
 // stages (levels) and intensities of a pattern, and the questions a writer
 // can explore a character with.
 
+import { DEPTH_BANDS, LENS_FAMILIES } from "../../cardvault";
+
 export type AreaSlug = "surface" | "current" | "depths" | "abyss";
 
 /** One exploration question: its label, symbol and the lenses it selects. */
@@ -23,14 +25,11 @@ export interface PsychArea {
 
 const q = (label: string, symbol: string, ...lenses: string[]): AreaQuestion => ({ label, symbol, lenses });
 
-/** The four depths, from the surface down. */
-export const PSYCH_AREAS: readonly PsychArea[] = [
-  {
-    slug: "surface",
-    label: "Surface",
+// What each depth says of itself and the questions it offers; its label,
+// colour and lenses are the bands' table the local answers group cards with.
+const AREA_TEXTS: Readonly<Record<AreaSlug, { description: string; questions: readonly AreaQuestion[] }>> = {
+  surface: {
     description: "Visible emotional behaviour and the forces at work in the room.",
-    color: "#0ea5e9",
-    lenses: ["Social Mechanics", "Power", "Attachment"],
     questions: [
       q("What makes people need to dominate?", "👑", "Power", "Social Mechanics"),
       q("What makes people need to be liked?", "🪞", "Social Mechanics"),
@@ -40,12 +39,8 @@ export const PSYCH_AREAS: readonly PsychArea[] = [
       q("What makes people afraid of being replaced?", "🧲", "Attachment"),
     ],
   },
-  {
-    slug: "current",
-    label: "Currents",
+  current: {
     description: "Identity, belief, and the psychology of the self.",
-    color: "#0369a1",
-    lenses: ["The Self", "Belief", "Emotional Architecture"],
     questions: [
       q("What makes people believe things they shouldn't?", "🌀", "Belief"),
       q("What makes people hide who they are?", "🎭", "The Self"),
@@ -55,12 +50,8 @@ export const PSYCH_AREAS: readonly PsychArea[] = [
       q("What makes people unable to feel what they should feel?", "🧊", "Emotional Architecture"),
     ],
   },
-  {
-    slug: "depths",
-    label: "Depths",
+  depths: {
     description: "The wound, trauma, and the weight of the formative past.",
-    color: "#1d4ed8",
-    lenses: ["Trauma", "Loss and Transformation", "Deception"],
     questions: [
       q("What makes people lie and hide?", "🕶️", "Deception"),
       q("What makes people repeat patterns that hurt them?", "🔁", "Trauma"),
@@ -69,12 +60,8 @@ export const PSYCH_AREAS: readonly PsychArea[] = [
       q("What makes people protect secrets at any cost?", "🔒", "Deception"),
     ],
   },
-  {
-    slug: "abyss",
-    label: "Abyss",
+  abyss: {
     description: "Drive, morality, and the questions that cannot be answered cleanly.",
-    color: "#1e40af",
-    lenses: ["Drive", "Moral Psychology", "Philosophical Frameworks"],
     questions: [
       q("What makes people do terrible things for good reasons?", "⚖️", "Moral Psychology"),
       q("What makes people push and provoke?", "🔥", "Drive"),
@@ -83,7 +70,13 @@ export const PSYCH_AREAS: readonly PsychArea[] = [
       q("What makes people lose faith in meaning itself?", "❓", "Philosophical Frameworks"),
     ],
   },
-];
+};
+
+/** The four depths, from the surface down. */
+export const PSYCH_AREAS: readonly PsychArea[] = DEPTH_BANDS.map((band) => {
+  const slug = band.slug as AreaSlug;
+  return { slug, label: band.label, color: band.color, lenses: LENS_FAMILIES[slug], ...AREA_TEXTS[slug] };
+});
 
 /** The depth of a slug (any case), or null for a slug that names none. */
 export function areaOf(slug: unknown): PsychArea | null {
