@@ -155,7 +155,8 @@ export function createSettingsStore(deps: SettingsStoreDeps): SettingsStore {
   }
 
   function reset(group?: SettingsGroup): AppSettings {
-    if (group === undefined) return update(() => defaultSettings());
+    // The service is set by hand in the file and shown nowhere, so resetting everything keeps it.
+    if (group === undefined) return update((s) => ({ ...defaultSettings(), service: s.service }));
     if (!SETTINGS_GROUPS.includes(group)) return get();
     return update((s) => ({ ...s, [group]: defaultSettings()[group] }));
   }

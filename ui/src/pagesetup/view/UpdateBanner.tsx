@@ -1,0 +1,83 @@
+// The release notice on screen: a bar above the page when a newer release
+// is available, a full-window overlay when the running one is no longer
+// supported. Asks once when it mounts and shows nothing until an offer is
+// known; every failure on the way shows nothing at all.
+
+import { useEffect, useState } from "react";
+import { APP_VERSION } from "../../bridge";
+import type { UpdateOffer } from "../model/updateOffer";
+import { fetchUpdateOffer, quitAndDownload } from "../releaseNotice";
+import { serviceOrigin } from "../onlineService";
+import "./UpdateBanner.css";
+
+export interface Props {
+  /** Finds the offer; the page's own asks the service in the settings. */
+  findOffer?: () => Promise<UpdateOffer | null>;
+  /** Opens the download and closes the main window; the page's own goes through the shell. */
+  download?: (offer: UpdateOffer) => Promise<unknown>;
+}
+
+const pageFindOffer = () => fetchUpdateOffer(serviceOrigin());
+const pageDownload = (offer: UpdateOffer) => quitAndDownload(offer, serviceOrigin());
+
+/** The update bar or the Update Required overlay, mounted once by the root layout. */
+export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownload }: Props) {
+  const [offer, setOffer] = useState<UpdateOffer | null>(null);
+  const [dismissed, setDismissed] = useState(false);
+  const [opening, setOpening] = useState(false);
+
+  useEffect(() => {
+    let live = true;
+    void findOffer().then((found) => {
+      if (live) setOffer(found);
+    });
+    return () => {
+      live = false;
+    };
+    // Asked once per page load, whatever props later renders bring.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+
+  if (!offer) return null;
+
+  const onDownload = () => {
+    if (opening) return;
+    setOpening(true);
+    void download(offer).finally(() => setOpening(false));
+  };
+
+  if (offer.required) {
+    return (
+      <div className="qm-update-overlay" role="alertdialog" aria-modal="true" aria-labelledby="qm-update-title">
+        <div className="qm-update-card">
+          <h2 id="qm-update-title" className="qm-update-title">
+            Update Required
+          </h2>
+          <p className="qm-update-text">
+            Quillmere {offer.version} is now available. Your current version ({APP_VERSION}) is no longer supported. Please download the
+            latest version to continue.
+          </p>
+          <button type="button" className="qm-update-button" onClick={onDownload} disabled={opening}>
+            Quit & Download {offer.version} →
+          </button>
+          <p className="qm-update-note">Your stories are saved and will be waiting for you.</p>
+        </div>
+      </div>
+    );
+  }
+
+  if (dismissed) return null;
+  return (
+    <div className="qm-update-bar" data-update-banner="" role="status">
+      <span className="qm-update-bar-text">
+        <strong>Quillmere {offer.version} is available.</strong> You're on {APP_VERSION}.
+      </span>
+      <button type="button" className="qm-update-link" onClick={onDownload} disabled={opening}>
+        Quit & download the latest version →
+      </button>
+      <button type="button" className="qm-update-dismiss" aria-label="Dismiss update notice" onClick={() => setDismissed(true)}>
+        ✕
+      </button>
+    </div>
+  );
+}
