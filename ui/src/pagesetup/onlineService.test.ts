@@ -5,7 +5,7 @@ vi.mock("../cardvault", () => ({ setLibraryService: vi.fn() }));
 
 import { setLibraryService } from "../cardvault";
 import { getSettings, updateSettings } from "../settings";
-import { startOnlineService } from "./onlineService";
+import { startOnlineService, whenServiceRead } from "./onlineService";
 
 const KEY = "cd".repeat(32);
 let stop = () => {};
@@ -23,7 +23,7 @@ describe("startOnlineService", () => {
     updateSettings((s) => ({ ...s, service: { origin: "https://old.service.com", appKey: KEY } }));
     stop = startOnlineService(async () => ({ service: { origin: "http://127.0.0.1:8123", appKey: KEY } }));
     expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "https://old.service.com", appKey: KEY });
-    await settle();
+    await whenServiceRead();
     expect(getSettings().service).toEqual({ origin: "http://127.0.0.1:8123", appKey: KEY });
     expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "http://127.0.0.1:8123", appKey: KEY });
   });

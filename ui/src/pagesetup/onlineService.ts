@@ -12,6 +12,13 @@ function sameService(a: ServiceSettings, b: ServiceSettings): boolean {
   return a.origin === b.origin && a.appKey === b.appKey;
 }
 
+let fileRead: Promise<void> = Promise.resolve();
+
+/** Settles once the settings file's service has been taken (at once when nothing reads it). */
+export function whenServiceRead(): Promise<void> {
+  return fileRead;
+}
+
 /** The service origin this page talks to, or "" while offline. */
 export function serviceOrigin(): string {
   return getSettings().service.origin;
@@ -28,7 +35,7 @@ export function startOnlineService(readFile: (name: string) => Promise<unknown> 
   };
   apply();
   const stop = subscribeSettings(apply);
-  void readFile(SETTINGS_FILE)
+  fileRead = readFile(SETTINGS_FILE)
     .then((file) => {
       if (!file || typeof file !== "object") return;
       const fromFile = normaliseService((file as { service?: unknown }).service);

@@ -7,7 +7,7 @@ import { useEffect, useState } from "react";
 import { APP_VERSION } from "../../bridge";
 import type { UpdateOffer } from "../model/updateOffer";
 import { fetchUpdateOffer, quitAndDownload } from "../releaseNotice";
-import { serviceOrigin } from "../onlineService";
+import { serviceOrigin, whenServiceRead } from "../onlineService";
 import "./UpdateBanner.css";
 
 export interface Props {
@@ -17,7 +17,8 @@ export interface Props {
   download?: (offer: UpdateOffer) => Promise<unknown>;
 }
 
-const pageFindOffer = () => fetchUpdateOffer(serviceOrigin());
+// The first launch learns the service from the settings file, a moment after the page loads.
+const pageFindOffer = () => whenServiceRead().then(() => fetchUpdateOffer(serviceOrigin()));
 const pageDownload = (offer: UpdateOffer) => quitAndDownload(offer, serviceOrigin());
 
 /** The update bar or the Update Required overlay, mounted once by the root layout. */
