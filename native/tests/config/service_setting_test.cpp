@@ -24,14 +24,14 @@ TEST(ServiceSetting, OnlyAnHttpsOriginOrTheLoopbackOnePasses) {
              {"https://api.service.com:8443", true},
              {"http://127.0.0.1:5173", true},
              {"http://127.0.0.1", true},
-             {"http://service.com", false},            // plain http leaves this computer
-             {"http://localhost:5173", false},         // only the loopback address itself
-             {"http://127.0.0.1.evil.com", false},     // look-alike of the loopback address
-             {"https://service.com/", false},          // an origin has no path
+             {"http://service.com", false},         // plain http leaves this computer
+             {"http://localhost:5173", false},      // only the loopback address itself
+             {"http://127.0.0.1.evil.com", false},  // look-alike of the loopback address
+             {"https://service.com/", false},       // an origin has no path
              {"https://service.com/api", false},
-             {"https://user@service.com", false},      // no user part
+             {"https://user@service.com", false},  // no user part
              {"https://service.com?x=1", false},
-             {"https://Service.com", false},           // written as the page's URL parser writes it
+             {"https://Service.com", false},  // written as the page's URL parser writes it
              {"https://service..com", false},
              {"https://-service.com", false},
              {"https://service.com:0", false},
