@@ -85,8 +85,10 @@ export function installDesktopScrollBar(win: Window): void {
     "wheel",
     (e) => {
       if (Math.abs(e.deltaX) > Math.abs(e.deltaY) || e.deltaY === 0) return;
-      if (hasScrollableAncestor(e.target instanceof Element ? e.target : null, win)) return;
       const el = scroller();
+      // Most pages never scroll the document; they are left without walking the target's ancestors.
+      if (el.scrollHeight <= el.clientHeight) return;
+      if (hasScrollableAncestor(e.target instanceof Element ? e.target : null, win)) return;
       const before = el.scrollTop;
       const by = wheelPixels(e.deltaY, e.deltaMode, win.innerHeight);
       win.requestAnimationFrame(() => {
