@@ -95,6 +95,15 @@ describe("the desktop page", () => {
     await sleep(300);
     assert.equal(await app.driver.getCurrentUrl(), before, "the window keeps its page");
     assert.equal((await app.driver.findElements(By.css(".qm-root"))).length, 1);
+
+    // A script that sends the page away is refused by the shell's guard, which hands the address over too.
+    await app.driver.executeScript(`location.href = "https://example.org/by-script"`);
+    const both = await waitFor("the handler to record the second address", () => {
+      const lines = readFileSync(log, "utf8").trim().split("\n");
+      return lines.length === 2 && lines;
+    });
+    assert.deepEqual(both, ["https://example.org/a-story?chapter=2", "https://example.org/by-script"]);
+    assert.equal(await app.driver.getCurrentUrl(), before);
   });
 
   it("reaches the service in the settings file, keys only the library's requests, and shows nothing for a stranger's notice", async () => {
