@@ -4,56 +4,65 @@ vi.mock("../bridge/transport", () => ({ invoke: vi.fn(async () => null), listen:
 vi.mock("../cardvault", () => ({ setLibraryService: vi.fn() }));
 
 import { setLibraryService } from "../cardvault";
-import { getSettings, updateSettings } from "../settings";
-import { startOnlineService, whenServiceRead } from "./onlineService";
+import { updateSettings } from "../settings";
+import { startOnlineService } from "./onlineService";
 
 const KEY = "cd".repeat(32);
-let stop = () => {};
 
 afterEach(() => {
-  stop();
   updateSettings((s) => ({ ...s, service: { origin: "", appKey: "" } }));
   vi.mocked(setLibraryService).mockClear();
 });
 
+const noFile = async () => null;
 const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+const setService = (origin: string, appKey = KEY) => updateSettings((s) => ({ ...s, service: { origin, appKey } }));
 
 describe("startOnlineService", () => {
-  it("takes the service the settings file names, even over an older stored record", async () => {
-    updateSettings((s) => ({ ...s, service: { origin: "https://old.service.com", appKey: KEY } }));
-    stop = startOnlineService(async () => ({ service: { origin: "http://127.0.0.1:8123", appKey: KEY } }));
-    expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "https://old.service.com", appKey: KEY });
-    await whenServiceRead();
-    expect(getSettings().service).toEqual({ origin: "http://127.0.0.1:8123", appKey: KEY });
+  it("points the library at the service in the settings and follows its changes until stopped", () => {
+    setService("https://service.com");
+    const stop = startOnlineService(noFile);
+    expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "https://service.com", appKey: KEY });
+    setService("http://127.0.0.1:8123");
     expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "http://127.0.0.1:8123", appKey: KEY });
+    setService("");
+    expect(setLibraryService).toHaveBeenLastCalledWith(null);
+    stop();
+    setService("https://service.com");
+    expect(setLibraryService).toHaveBeenLastCalledWith(null);
   });
 
-  it.each([
-    ["a file without the member goes offline", { appearance: {} }, null],
-    ["an origin the shell would refuse goes offline", { service: { origin: "http://evil.com", appKey: KEY } }, null],
-  ])("%s", async (_what, file, service) => {
-    updateSettings((s) => ({ ...s, service: { origin: "https://service.com", appKey: KEY } }));
-    stop = startOnlineService(async () => file);
+  it("leaves the library alone when another setting changes", () => {
+    setService("https://service.com");
+    const stop = startOnlineService(noFile);
+    updateSettings((s) => ({ ...s, general: { spellLang: "en-US" } }));
+    expect(setLibraryService).toHaveBeenCalledTimes(1);
+    stop();
+  });
+
+  it("goes offline for an origin the shell would refuse", () => {
+    setService("http://evil.com");
+    const stop = startOnlineService(noFile);
+    expect(setLibraryService).toHaveBeenLastCalledWith(null);
+    stop();
+  });
+
+  it("knows the file's service before the record takes it", async () => {
+    const stop = startOnlineService(async () => ({ service: { origin: "http://127.0.0.1:8123", appKey: KEY } }));
+    expect(setLibraryService).toHaveBeenLastCalledWith(null);
     await settle();
-    expect(setLibraryService).toHaveBeenLastCalledWith(service);
+    expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "http://127.0.0.1:8123", appKey: KEY });
+    // The store then takes the same member: nothing changes for the library.
+    setService("http://127.0.0.1:8123");
+    expect(setLibraryService).toHaveBeenCalledTimes(2);
+    stop();
   });
 
-  it("keeps the stored service when there is no file to read", async () => {
-    updateSettings((s) => ({ ...s, service: { origin: "https://service.com", appKey: KEY } }));
-    stop = startOnlineService(async () => {
-      throw "No such file or directory (os error 2)";
-    });
+  it("lets a change of the record made while the file was read stand", async () => {
+    const stop = startOnlineService(async () => ({ service: { origin: "https://stale.service.com", appKey: KEY } }));
+    setService("https://service.com");
     await settle();
-    expect(getSettings().service.origin).toBe("https://service.com");
-  });
-
-  it("follows a later change of the record and stops when asked", () => {
-    stop = startOnlineService(async () => null);
-    updateSettings((s) => ({ ...s, service: { origin: "https://service.com", appKey: KEY } }));
     expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "https://service.com", appKey: KEY });
     stop();
-    const calls = vi.mocked(setLibraryService).mock.calls.length;
-    updateSettings((s) => ({ ...s, service: { origin: "", appKey: "" } }));
-    expect(vi.mocked(setLibraryService).mock.calls.length).toBe(calls);
   });
 });

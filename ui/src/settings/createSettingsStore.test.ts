@@ -326,6 +326,19 @@ describe("initSettingsFromDisk", () => {
     }
   });
 
+  it.each([
+    ["a service set by hand", { origin: "http://127.0.0.1:8123", appKey: "ef".repeat(32) }],
+    ["a service removed by hand", { origin: "", appKey: "" }],
+  ])("takes %s in the file over the stored one, and only that", async (_what, service) => {
+    f.storage.items.set(KEY, JSON.stringify(withChanges((s) => (s.service = { origin: "https://old.service.com", appKey: "" }))));
+    f.files.set(FILE, { ...fromFile, service });
+    const store = createSettingsStore(f.deps);
+    await store.initFromDisk();
+    await store.whenWritten();
+    expect(store.get()).toEqual(withChanges((s) => (s.service = service)));
+    expect(f.files.get(FILE)).toEqual(store.get());
+  });
+
   it("runs once: a second call reads nothing", async () => {
     const store = createSettingsStore(f.deps);
     await store.initFromDisk();

@@ -57,9 +57,10 @@ afterEach(() => {
   vi.unstubAllGlobals();
 });
 
+// The page's own banner keeps one answer per origin for the page's life; each case here asks afresh.
 async function mount(props: Parameters<typeof UpdateBanner>[0] = {}) {
   root = createRoot(host);
-  await act(async () => root!.render(<UpdateBanner {...props} />));
+  await act(async () => root!.render(<UpdateBanner findOffer={(origin) => fetchUpdateOffer(origin)} {...props} />));
   // The notice is fetched, read and checked over a few turns.
   for (let i = 0; i < 5; i++) await act(async () => await Promise.resolve());
 }
@@ -114,11 +115,16 @@ describe("the update banner against version 1.11.7", () => {
     expect(host.innerHTML).toBe("");
   });
 
-  it("asks nothing while no service is set", async () => {
+  it("asks nothing while no service is set, and asks once the settings name one", async () => {
     updateSettings((s) => ({ ...s, service: { origin: "", appKey: "" } }));
+    reply = signed({ version: "1.11.8", downloadUrl: "https://service.com/x", updateSig: null });
     await mount();
     expect(asked).toEqual([]);
     expect(host.innerHTML).toBe("");
+    await act(async () => void updateSettings((s) => ({ ...s, service: { origin: ORIGIN, appKey: "" } })));
+    for (let i = 0; i < 5; i++) await act(async () => await Promise.resolve());
+    expect(asked).toEqual([`${ORIGIN}/api/version`]);
+    expect(host.querySelector("[data-update-banner]")).not.toBeNull();
   });
 
   it("downloads once from its button while the link is opening", async () => {

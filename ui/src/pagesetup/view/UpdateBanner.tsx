@@ -1,43 +1,56 @@
 // The release notice on screen: a bar above the page when a newer release
 // is available, a full-window overlay when the running one is no longer
-// supported. Asks once when it mounts and shows nothing until an offer is
-// known; every failure on the way shows nothing at all.
+// supported. Asks the service in the settings once per page load and shows
+// nothing until an offer is known; every failure on the way shows nothing.
 
 import { useEffect, useState } from "react";
 import { APP_VERSION } from "../../bridge";
+import { useAppSettings } from "../../settings/hooks";
 import type { UpdateOffer } from "../model/updateOffer";
 import { fetchUpdateOffer, quitAndDownload } from "../releaseNotice";
-import { serviceOrigin, whenServiceRead } from "../onlineService";
+import { serviceOrigin } from "../onlineService";
 import "./UpdateBanner.css";
 
 export interface Props {
-  /** Finds the offer; the page's own asks the service in the settings. */
-  findOffer?: () => Promise<UpdateOffer | null>;
+  /** Finds the offer of the service at an origin; the page's own asks it once per page load. */
+  findOffer?: (origin: string) => Promise<UpdateOffer | null>;
   /** Opens the download and closes the main window; the page's own goes through the shell. */
   download?: (offer: UpdateOffer) => Promise<unknown>;
 }
 
-// The first launch learns the service from the settings file, a moment after the page loads.
-const pageFindOffer = () => whenServiceRead().then(() => fetchUpdateOffer(serviceOrigin()));
+const asked = new Map<string, Promise<UpdateOffer | null>>();
+
+function pageFindOffer(origin: string): Promise<UpdateOffer | null> {
+  let offer = asked.get(origin);
+  if (!offer) {
+    offer = fetchUpdateOffer(origin);
+    asked.set(origin, offer);
+  }
+  return offer;
+}
+
 const pageDownload = (offer: UpdateOffer) => quitAndDownload(offer, serviceOrigin());
 
 /** The update bar or the Update Required overlay, mounted once by the root layout. */
 export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownload }: Props) {
+  // On a first launch the service arrives from the settings file a moment after the page loads.
+  const origin = useAppSettings().service.origin;
   const [offer, setOffer] = useState<UpdateOffer | null>(null);
   const [dismissed, setDismissed] = useState(false);
   const [opening, setOpening] = useState(false);
 
   useEffect(() => {
+    if (origin === "") return;
     let live = true;
-    void findOffer().then((found) => {
+    void findOffer(origin).then((found) => {
       if (live) setOffer(found);
     });
     return () => {
       live = false;
     };
-    // Asked once per page load, whatever props later renders bring.
+    // Asked for each service the page learns, not for each new props object.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
+  }, [origin]);
 
   if (!offer) return null;
 
