@@ -100,6 +100,11 @@ describe("the update banner against version 1.11.7", () => {
       "Quillmere 1.12.0 is now available. Your current version (1.11.7) is no longer supported. Please download the latest version to continue.",
     );
     expect([...card.querySelectorAll("button")].map((b) => b.textContent)).toEqual(["Quit & Download 1.12.0 →"]);
+    // The page under it cannot be reached by the keyboard.
+    expect(document.activeElement).toBe(card.querySelector("button"));
+    const tab = new KeyboardEvent("keydown", { key: "Tab", bubbles: true, cancelable: true });
+    act(() => void card.querySelector("button")!.dispatchEvent(tab));
+    expect(tab.defaultPrevented).toBe(true);
     expect(card.textContent).toContain("Your stories are saved and will be waiting for you.");
   });
 

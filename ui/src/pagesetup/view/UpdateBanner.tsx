@@ -3,7 +3,7 @@
 // supported. Asks the service in the settings once per page load and shows
 // nothing until an offer is known; every failure on the way shows nothing.
 
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { APP_VERSION } from "../../bridge";
 import { useAppSettings } from "../../settings/hooks";
 import type { UpdateOffer } from "../model/updateOffer";
@@ -38,6 +38,7 @@ export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownloa
   const [offer, setOffer] = useState<UpdateOffer | null>(null);
   const [dismissed, setDismissed] = useState(false);
   const [opening, setOpening] = useState(false);
+  const overlayButton = useRef<HTMLButtonElement>(null);
 
   useEffect(() => {
     if (origin === "") return;
@@ -52,6 +53,12 @@ export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownloa
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [origin]);
 
+  const required = offer?.required === true;
+  useEffect(() => {
+    // The overlay's one button takes the focus, so the keyboard never reaches the page under it.
+    if (required) overlayButton.current?.focus();
+  }, [required]);
+
   if (!offer) return null;
 
   const onDownload = () => {
@@ -62,7 +69,17 @@ export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownloa
 
   if (offer.required) {
     return (
-      <div className="qm-update-overlay" role="alertdialog" aria-modal="true" aria-labelledby="qm-update-title">
+      <div
+        className="qm-update-overlay"
+        role="alertdialog"
+        aria-modal="true"
+        aria-labelledby="qm-update-title"
+        onKeyDown={(e) => {
+          if (e.key !== "Tab") return;
+          e.preventDefault();
+          overlayButton.current?.focus();
+        }}
+      >
         <div className="qm-update-card">
           <h2 id="qm-update-title" className="qm-update-title">
             Update Required
@@ -71,7 +88,7 @@ export function UpdateBanner({ findOffer = pageFindOffer, download = pageDownloa
             Quillmere {offer.version} is now available. Your current version ({APP_VERSION}) is no longer supported. Please download the
             latest version to continue.
           </p>
-          <button type="button" className="qm-update-button" onClick={onDownload} disabled={opening}>
+          <button ref={overlayButton} type="button" className="qm-update-button" onClick={onDownload} disabled={opening}>
             Quit & Download {offer.version} →
           </button>
           <p className="qm-update-note">Your stories are saved and will be waiting for you.</p>
