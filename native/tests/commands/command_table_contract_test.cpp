@@ -141,6 +141,7 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:window|unminimize", {{"label", Type::Text, true}}},
         {"plugin:window|close", {{"label", Type::Text, true}}},
         {"plugin:window|destroy", {{"label", Type::Text, true}}},
+        {"plugin:window|start_dragging", {{"label", Type::Text, true}}},
         {"plugin:window|set_always_on_top", {{"on", Type::Bool}, {"label", Type::Text, true}}},
         {"plugin:window|set_theme", {{"theme", Type::Text, true, "dark"}}},
         {"plugin:event|emit_to",

@@ -49,6 +49,8 @@ export {
 } from "./scrivener";
 export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
+export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
+export { verifyReleaseNotice, type ReleaseNotice, type SignedNotice } from "./releaseNotice";
 export {
   hostProjectLockAcquire,
   hostProjectLockRefresh,

@@ -13,6 +13,7 @@ import { FEATURES } from "./features";
 import { featurePageFor, featureProvidersOf, installFeatures } from "./installFeatures";
 import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
 import { pageCardCache } from "../planner/view";
+import { UpdateBanner } from "../pagesetup/view";
 
 // Every feature plugs in before the first project can open.
 installFeatures(FEATURES, { session: projectSession });
@@ -147,6 +148,7 @@ export function App() {
       <FeatureProviders>
         <div className="qm-root" data-route={page ? page.id : route}>
           <div className="qm-drag-strip" aria-hidden="true" />
+          <UpdateBanner />
           {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}
           {page ? (
             <>
