@@ -41,27 +41,34 @@ const app = await launchApp({ args: [path], dirs });
 try {
   const { driver } = app;
   await waitFor("the project", () => driver.executeScript("return document.body.innerText.includes('Novel')"));
-  const shown = [];
-  for (let i = 0; i < REPEATS; i++) {
-    const ms = await driver.executeAsyncScript(
+  // Rows to wait for: every copy (the floor waits for none, only the dialog's first frame).
+  const openings = async (want) => {
+    const times = [];
+    for (let i = 0; i < REPEATS; i++) {
+      times.push(await openOnce(want));
+      await driver.executeScript("document.querySelector('.qm-restore .qm-modal-close')?.click()");
+      await waitFor(
+        "the dialog to close",
+        async () => (await driver.executeScript("return document.querySelectorAll('.qm-restore').length")) === 0,
+      );
+    }
+    return times;
+  };
+  const openOnce = (want) =>
+    driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
        const want = arguments[0];
        const t0 = performance.now();
        window.dispatchEvent(new CustomEvent("host-restore-backup"));
        const check = () => {
-         if (document.querySelectorAll(".qm-restore-row").length >= want) requestAnimationFrame(() => done(performance.now() - t0));
+         if (document.querySelector(".qm-restore") && document.querySelectorAll(".qm-restore-row").length >= want) requestAnimationFrame(() => done(performance.now() - t0));
          else requestAnimationFrame(check);
        };
        check();`,
-      COPIES,
+      want,
     );
-    shown.push(ms);
-    await driver.executeScript("document.querySelector('.qm-restore .qm-modal-close')?.click()");
-    await waitFor(
-      "the dialog to close",
-      async () => (await driver.executeScript("return document.querySelectorAll('.qm-restore').length")) === 0,
-    );
-  }
+  const floor = await openings(0);
+  const shown = await openings(COPIES);
   const listed = [];
   for (let i = 0; i < REPEATS; i++) {
     listed.push(
@@ -74,7 +81,8 @@ try {
     );
   }
   heading(`Restore Earlier Version (${COPIES} copies, median of ${REPEATS})`);
-  line("menu event to the frame after every copy is drawn", median(shown));
+  line("menu event to the dialog's first frame (the floor)", median(floor));
+  line("menu event to the frame after every copy is drawn", median(shown), "ms", { name: "floor", value: median(floor) });
   line("slowest opening", Math.max(...shown));
   line("the shell's list of the copies alone", median(listed));
 } finally {
