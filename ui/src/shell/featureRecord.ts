@@ -7,7 +7,7 @@ import type { MenuActions } from "../menu";
 import type { SlotCarrier } from "../planner/model";
 import type { UndoOwner } from "../planner/history";
 import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
-import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
+import type { ProjectKeyOwner, ProjectSessionApi, SessionHooks } from "../project/session";
 
 /** A control drawn at the end of the planner's toolbar, with the page's context. */
 export interface ToolbarControl {
@@ -44,6 +44,8 @@ export interface FeatureRecord {
   readonly panels?: readonly FeaturePanel[];
   /** Answers to menu choices; each replaces the not-yet answer of its action. */
   readonly menu?: Partial<MenuActions>;
+  /** Hooks of the page's session the feature fills (such as offering a damaged file's backups). */
+  readonly sessionHooks?: (session: ProjectSessionApi) => Partial<SessionHooks>;
   /** The owner of the project-file keys the feature keeps, made for the page's session. */
   readonly owner?: (session: ProjectSessionApi) => ProjectKeyOwner;
   /** What the feature keeps that points at slots, moved whenever slots move. */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { PanelRegistry, type HostedPanelProps } from "../planner/toolbar";
-import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
+import type { ProjectKeyOwner, ProjectSessionApi, SessionHooks } from "../project/session";
 import type { MenuActions } from "../menu";
 import type { FeatureRecord } from "./featureRecord";
 import { slotCarriers, type SlotCarrier } from "../planner/model";
@@ -13,7 +13,12 @@ const Control = () => null;
 function targets() {
   const owners: ProjectKeyOwner[] = [];
   const answers: Partial<MenuActions>[] = [];
+  const hooks: Partial<SessionHooks>[] = [];
   const session = {
+    plugHooks(h: Partial<SessionHooks>) {
+      hooks.push(h);
+      return () => void hooks.splice(hooks.indexOf(h), 1);
+    },
     registerOwner(owner: ProjectKeyOwner) {
       owners.push(owner);
       return () => void owners.splice(owners.indexOf(owner), 1);
@@ -24,15 +29,22 @@ function targets() {
     answers.push(a);
     return () => void answers.splice(answers.indexOf(a), 1);
   };
-  return { owners, answers, panels, session, registerAnswers };
+  return { owners, answers, hooks, panels, session, registerAnswers };
 }
 
 const owner: ProjectKeyOwner = { owner: "test", keys: ["stemPresets"], receive: () => {}, read: () => ({}), reset: () => {} };
 const carrier: SlotCarrier = { id: "test-carrier", remap: (scope) => scope };
 const undoOwner: UndoOwner = { id: "test-undo", snapshot: () => 1, restore: () => {} };
+const recovery: Partial<SessionHooks> = { offerRecovery: async () => true };
 const features: FeatureRecord[] = [
   { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }], slotCarriers: [carrier], undo: [undoOwner] },
-  { id: "b", panels: [{ id: "notes", component: Panel }], menu: { probe: () => {} }, toolbar: [{ id: "two", component: Control }] },
+  {
+    id: "b",
+    panels: [{ id: "notes", component: Panel }],
+    menu: { probe: () => {} },
+    sessionHooks: () => recovery,
+    toolbar: [{ id: "two", component: Control }],
+  },
 ];
 
 describe("installing the features", () => {
@@ -40,6 +52,7 @@ describe("installing the features", () => {
     const t = targets();
     const uninstall = installFeatures(features, t);
     expect(t.owners).toEqual([owner]);
+    expect(t.hooks).toEqual([recovery]);
     expect(t.panels.get("notes")).toBe(Panel);
     expect(t.answers).toHaveLength(1);
     expect(slotCarriers()).toContain(carrier);
@@ -47,6 +60,7 @@ describe("installing the features", () => {
 
     uninstall();
     expect(t.owners).toEqual([]);
+    expect(t.hooks).toEqual([]);
     expect(t.panels.get("notes")).toBeNull();
     expect(t.answers).toEqual([]);
     expect(slotCarriers()).not.toContain(carrier);

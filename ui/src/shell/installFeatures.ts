@@ -1,5 +1,5 @@
-// Hands each feature's parts to the places that use them: owners to the
-// session, panels to the panel host's registry, menu answers to the menu,
+// Hands each feature's parts to the places that use them: hooks and owners
+// to the session, panels to the panel host's registry, menu answers to the menu,
 // slot carriers to the slot map and undo owners to undo.
 // Toolbar controls are read by the planner page from the same list.
 
@@ -22,6 +22,7 @@ export function installFeatures(features: readonly FeatureRecord[], targets: Fea
   const registerAnswers = targets.registerAnswers ?? registerFeatureAnswers;
   const undo: Array<() => void> = [];
   for (const feature of features) {
+    if (feature.sessionHooks) undo.push(targets.session.plugHooks(feature.sessionHooks(targets.session)));
     if (feature.owner) undo.push(targets.session.registerOwner(feature.owner(targets.session)));
     for (const panel of feature.panels ?? []) undo.push(panels.register(panel.id, panel.component));
     if (feature.menu) undo.push(registerAnswers(feature.menu));

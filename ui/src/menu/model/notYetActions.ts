@@ -26,7 +26,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   projectInfo: notYet,
   filterMatrix: notYet,
-  restoreBackup: notYet,
   history: notYet,
   clearTrack: notYet,
   clearAll: notYet,

@@ -706,11 +706,14 @@ describe("the autosave menus", () => {
     expect(world.menus[menu].at(-1)).toBe(checked);
   });
 
-  it("ignores a backup spacing the menu does not offer", () => {
-    session.setBackupSpacing("15");
-    expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
-    expect(world.menus.backup).toEqual([]);
-  });
+  it.each<[unknown]>([["15"], ["45"], [45], [""], ["sixty"], [null]])(
+    "ignores the backup spacing %j, which the menu does not offer",
+    (detail) => {
+      session.setBackupSpacing(detail);
+      expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
+      expect(world.menus.backup).toEqual([]);
+    },
+  );
 });
 
 describe("the save before an export", () => {
