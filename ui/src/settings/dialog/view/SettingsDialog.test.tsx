@@ -1,0 +1,68 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { testRoot } from "../../../kit/testing/testRoot";
+import { settingsSections } from "../model/sectionRegistry";
+import { getSettings, resetSettings } from "../../settingsStore";
+import { SettingsDialog } from "./SettingsDialog";
+import type { SettingsTabId } from "../model/settingsTabs";
+
+const t = testRoot(() => resetSettings());
+
+function mount(tab: SettingsTabId, over: { onClose?: () => void; onOpenRestore?: () => void } = {}) {
+  act(() =>
+    t.root.render(<SettingsDialog tab={tab} onTab={() => {}} onClose={over.onClose ?? (() => {})} onOpenRestore={over.onOpenRestore} />),
+  );
+}
+
+function button(text: string) {
+  return [...t.host.querySelectorAll("button")].find((b) => b.textContent === text)!;
+}
+
+describe("SettingsDialog", () => {
+  it("closes on Escape, which goes no further, and on a press on the backdrop itself", () => {
+    const onClose = vi.fn();
+    const outside = vi.fn();
+    window.addEventListener("keydown", outside);
+    mount("general", { onClose });
+    const sheet = t.host.querySelector<HTMLElement>(".qm-settings-sheet")!;
+    act(() => void sheet.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })));
+    expect(onClose).toHaveBeenCalledTimes(1);
+    expect(outside).not.toHaveBeenCalled();
+    act(() => void sheet.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })));
+    expect(onClose).toHaveBeenCalledTimes(1);
+    act(() => void t.host.querySelector(".qm-settings-backdrop")!.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })));
+    expect(onClose).toHaveBeenCalledTimes(2);
+    window.removeEventListener("keydown", outside);
+  });
+
+  it("writes a choice through the settings at once", () => {
+    mount("appearance");
+    act(() => button("Dark").click());
+    expect(getSettings().appearance.themeMode).toBe("obsidian");
+    act(() => button("Reset to defaults").click());
+    expect(getSettings().appearance.themeMode).toBe("auto");
+  });
+
+  it("shows a section that is not registered as not available, and a registered one in its place", () => {
+    mount("schedule");
+    expect(t.host.textContent).toContain("Schedule is not available in this version yet.");
+    let stop = () => {};
+    act(() => {
+      stop = settingsSections.register("schedule", () => <p>Your writing week</p>);
+    });
+    try {
+      expect(t.host.textContent).toContain("Your writing week");
+      expect(t.host.textContent).not.toContain("not available");
+    } finally {
+      act(() => stop());
+    }
+  });
+
+  it("closes itself before it opens Restore Earlier Version", () => {
+    const calls: string[] = [];
+    mount("autosave", { onClose: () => calls.push("close"), onOpenRestore: () => calls.push("restore") });
+    act(() => button("Restore Earlier Version…").click());
+    expect(calls).toEqual(["close", "restore"]);
+  });
+});
