@@ -58,6 +58,22 @@ export function SettingsDialog({ tab, onTab, onClose, onOpenRestore }: SettingsD
     content.current?.scrollTo?.({ top: 0 });
   }, [tab]);
 
+  // Escape closes the dialog wherever the focus is (a button that turned
+  // disabled leaves it on the page) and goes no further. The shortcuts
+  // recorder listens on the window first and keeps its Escape to itself.
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => {
+      if (e.key !== "Escape") return;
+      e.preventDefault();
+      e.stopPropagation();
+      closeRef.current();
+    };
+    document.addEventListener("keydown", onKey, true);
+    return () => document.removeEventListener("keydown", onKey, true);
+  }, []);
+
   const Tab = TABS[tab];
   return (
     <div
@@ -66,21 +82,7 @@ export function SettingsDialog({ tab, onTab, onClose, onOpenRestore }: SettingsD
         if (e.target === e.currentTarget) onClose();
       }}
     >
-      <div
-        ref={sheet}
-        className="qm-settings-sheet"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="qm-settings-title"
-        tabIndex={-1}
-        onKeyDown={(e) => {
-          if (e.key === "Escape") {
-            e.preventDefault();
-            e.stopPropagation();
-            onClose();
-          }
-        }}
-      >
+      <div ref={sheet} className="qm-settings-sheet" role="dialog" aria-modal="true" aria-labelledby="qm-settings-title" tabIndex={-1}>
         <header className="qm-settings-header">
           <div>
             <h2 id="qm-settings-title" className="qm-settings-title">

@@ -98,12 +98,17 @@ describe("ShortcutsEditor", () => {
     expect(saveButton().disabled).toBe(false);
   });
 
-  it("Escape stops recording without a change", async () => {
+  it("Escape stops recording without a change, and the dialog around it never sees the key", async () => {
+    const dialogEscape = vi.fn();
+    const listen = (e: KeyboardEvent) => e.key === "Escape" && dialogEscape();
+    document.addEventListener("keydown", listen, true);
     await mount(fakeShell());
     act(() => row("view_kn").chord.click());
     press("Escape", "Escape");
     expect(row("view_kn").chord.textContent).toBe("⌘⇧K");
     expect(saveButton().disabled).toBe(true);
+    expect(dialogEscape).not.toHaveBeenCalled();
+    document.removeEventListener("keydown", listen, true);
   });
 
   it("saves the whole draft and raises the change event", async () => {
