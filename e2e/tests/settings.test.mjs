@@ -86,7 +86,11 @@ describe("the Settings dialog", () => {
       await openSettings(app, wid);
       await chooseTab(app, "shortcuts");
       const chordOf = (key) => app.driver.findElement(By.css(`[data-shortcut="${key}"] .qm-shortcuts-chord`));
-      await waitFor("the shortcuts", () => chordOf("nav_index").then((b) => b.getText()).then((t) => t === "⌘4"));
+      await waitFor("the shortcuts", () =>
+        chordOf("nav_index")
+          .then((b) => b.getText())
+          .then((t) => t === "⌘4"),
+      );
 
       // A reserved chord is refused on its row.
       await clickRow(app, "view_sq");
@@ -101,7 +105,13 @@ describe("the Settings dialog", () => {
       await clickRow(app, "nav_index");
       await waitFor("recording", async () => (await (await chordOf("nav_index")).getText()) === "Press keys…");
       await pressKeys(wid, "ctrl+alt+j");
-      assert.equal(await pollUntil(() => chordOf("nav_index").then((b) => b.getText()), (t) => t === "⌘⌥J"), "⌘⌥J");
+      assert.equal(
+        await pollUntil(
+          () => chordOf("nav_index").then((b) => b.getText()),
+          (t) => t === "⌘⌥J",
+        ),
+        "⌘⌥J",
+      );
       // The reserved chord's error still holds Save back; clearing it lets the draft be saved.
       const save = await app.driver.findElement(By.xpath("//button[normalize-space()='Save']"));
       assert.equal(await save.isEnabled(), false);

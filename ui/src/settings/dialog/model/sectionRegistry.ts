@@ -9,11 +9,11 @@ import type { AppSettings } from "../../model/defaultSettings";
 
 /** The sections other subsystems fill, with the name a missing one is called by. */
 export const SETTINGS_SECTIONS = {
-  "writing.beatWriter": "Beat writer settings",
-  "writing.lineChecks": "The Line Editing checks",
+  "writing.beatWriter": "The Beat Writer's type settings",
+  "writing.lineChecks": "The list of Line Editing checks",
   "writing.styleSheet": "The Line Editing style sheet",
   schedule: "Schedule",
-  "sharing.checklist": "The saved-file checklist",
+  "sharing.checklist": "The list of what a saved file includes",
 } as const;
 
 export type SettingsSectionId = keyof typeof SETTINGS_SECTIONS;
