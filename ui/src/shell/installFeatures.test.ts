@@ -6,9 +6,11 @@ import type { FeatureRecord } from "./featureRecord";
 import { slotCarriers, type SlotCarrier } from "../planner/model";
 import { undoOwners, type UndoOwner } from "../planner/history";
 import { installFeatures, toolbarControlsOf } from "./installFeatures";
+import { SettingsSectionRegistry } from "../settings/dialog/model";
 
 const Panel = (_: HostedPanelProps) => null;
 const Control = () => null;
+const Section = () => null;
 
 function targets() {
   const owners: ProjectKeyOwner[] = [];
@@ -20,11 +22,12 @@ function targets() {
     },
   } as unknown as ProjectSessionApi;
   const panels = new PanelRegistry();
+  const sections = new SettingsSectionRegistry();
   const registerAnswers = (a: Partial<MenuActions>) => {
     answers.push(a);
     return () => void answers.splice(answers.indexOf(a), 1);
   };
-  return { owners, answers, panels, session, registerAnswers };
+  return { owners, answers, panels, sections, session, registerAnswers };
 }
 
 const owner: ProjectKeyOwner = { owner: "test", keys: ["stemPresets"], receive: () => {}, read: () => ({}), reset: () => {} };
@@ -32,7 +35,13 @@ const carrier: SlotCarrier = { id: "test-carrier", remap: (scope) => scope };
 const undoOwner: UndoOwner = { id: "test-undo", snapshot: () => 1, restore: () => {} };
 const features: FeatureRecord[] = [
   { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }], slotCarriers: [carrier], undo: [undoOwner] },
-  { id: "b", panels: [{ id: "notes", component: Panel }], menu: { probe: () => {} }, toolbar: [{ id: "two", component: Control }] },
+  {
+    id: "b",
+    panels: [{ id: "notes", component: Panel }],
+    menu: { probe: () => {} },
+    toolbar: [{ id: "two", component: Control }],
+    settingsSections: [{ id: "schedule", component: Section }],
+  },
 ];
 
 describe("installing the features", () => {
@@ -41,6 +50,7 @@ describe("installing the features", () => {
     const uninstall = installFeatures(features, t);
     expect(t.owners).toEqual([owner]);
     expect(t.panels.get("notes")).toBe(Panel);
+    expect(t.sections.get("schedule")).toBe(Section);
     expect(t.answers).toHaveLength(1);
     expect(slotCarriers()).toContain(carrier);
     expect(undoOwners.snapshot().has("test-undo")).toBe(true);
@@ -48,6 +58,7 @@ describe("installing the features", () => {
     uninstall();
     expect(t.owners).toEqual([]);
     expect(t.panels.get("notes")).toBeNull();
+    expect(t.sections.get("schedule")).toBeNull();
     expect(t.answers).toEqual([]);
     expect(slotCarriers()).not.toContain(carrier);
     expect(undoOwners.snapshot().has("test-undo")).toBe(false);

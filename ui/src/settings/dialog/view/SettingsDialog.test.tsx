@@ -3,7 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { settingsSections } from "../model/sectionRegistry";
-import { getSettings, resetSettings } from "../../settingsStore";
+import { getSettings, resetSettings, updateSettings } from "../../settingsStore";
 import { SettingsDialog } from "./SettingsDialog";
 import type { SettingsTabId } from "../model/settingsTabs";
 
@@ -40,8 +40,10 @@ describe("SettingsDialog", () => {
     mount("appearance");
     act(() => button("Dark").click());
     expect(getSettings().appearance.themeMode).toBe("obsidian");
+    // The tab's reset covers the whole group, the zoom and the pinned Card Dock too.
+    updateSettings((st) => ({ ...st, appearance: { ...st.appearance, zoom: 125, shelfPinned: true } }));
     act(() => button("Reset to defaults").click());
-    expect(getSettings().appearance.themeMode).toBe("auto");
+    expect(getSettings().appearance).toMatchObject({ themeMode: "auto", zoom: 100, shelfPinned: false });
   });
 
   it("shows a section that is not registered as not available, and a registered one in its place", () => {
