@@ -36,6 +36,24 @@ describe("SettingsDialog", () => {
     window.removeEventListener("keydown", outside);
   });
 
+  it("keeps Tab going round its own controls", () => {
+    mount("appearance");
+    const controls = [...t.host.querySelectorAll<HTMLButtonElement>(".qm-settings-sheet button")];
+    const [first, last] = [controls[0], controls[controls.length - 1]];
+    const tab = (shiftKey: boolean) =>
+      act(
+        () =>
+          void document.activeElement!.dispatchEvent(
+            new KeyboardEvent("keydown", { key: "Tab", shiftKey, bubbles: true, cancelable: true }),
+          ),
+      );
+    act(() => last.focus());
+    tab(false);
+    expect(document.activeElement).toBe(first);
+    tab(true);
+    expect(document.activeElement).toBe(last);
+  });
+
   it("writes a choice through the settings at once", () => {
     mount("appearance");
     act(() => button("Dark").click());

@@ -3,6 +3,7 @@
 // Shortcuts tab keeps a draft until its Save.
 
 import { useEffect, useRef, type ComponentType } from "react";
+import { keepTabInside } from "../../../kit/focusTrap";
 import { useAppSettings } from "../../view/useAppSettings";
 import { SETTINGS_TABS, type SettingsTabId } from "../model/settingsTabs";
 import { ShortcutsEditor } from "./ShortcutsEditor";
@@ -82,7 +83,15 @@ export function SettingsDialog({ tab, onTab, onClose, onOpenRestore }: SettingsD
         if (e.target === e.currentTarget) onClose();
       }}
     >
-      <div ref={sheet} className="qm-settings-sheet" role="dialog" aria-modal="true" aria-labelledby="qm-settings-title" tabIndex={-1}>
+      <div
+        ref={sheet}
+        className="qm-settings-sheet"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="qm-settings-title"
+        tabIndex={-1}
+        onKeyDown={(e) => keepTabInside(e, sheet.current)}
+      >
         <header className="qm-settings-header">
           <div>
             <h2 id="qm-settings-title" className="qm-settings-title">
