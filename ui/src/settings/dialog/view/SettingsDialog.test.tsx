@@ -7,6 +7,12 @@ import { getSettings, resetSettings, updateSettings } from "../../settingsStore"
 import { SettingsDialog } from "./SettingsDialog";
 import type { SettingsTabId } from "../model/settingsTabs";
 
+// The settings file has no shell to go to here.
+vi.mock("../../../bridge", async (original) => ({
+  ...(await original<typeof import("../../../bridge")>()),
+  hostWriteJson: () => Promise.resolve(),
+}));
+
 const t = testRoot(() => resetSettings());
 
 function mount(tab: SettingsTabId, over: { onClose?: () => void; onOpenRestore?: () => void } = {}) {
