@@ -79,7 +79,7 @@ describe("the Settings dialog", () => {
     }
   });
 
-  it("records a shortcut that the menu then answers, and refuses a reserved one", async () => {
+  it("records a shortcut that the menu then answers, and refuses a reserved or taken one", async () => {
     const app = await launchApp();
     try {
       const wid = (await mainWindow(app.dirs)).id;
@@ -100,6 +100,18 @@ describe("the Settings dialog", () => {
         app.driver.findElements(By.css('[data-shortcut="view_sq"] .qm-shortcuts-error')).then((l) => l[0]?.getText()),
       );
       assert.equal(error, "Reserved by macOS or Quillmere");
+
+      // A chord an enabled menu item answers is recorded, not run: the
+      // menu holds its keys while a row records, so the page stays here.
+      await clickRow(app, "view_sq");
+      await waitFor("recording", async () => (await (await chordOf("view_sq")).getText()) === "Press keys…");
+      await pressKeys(wid, "ctrl+4");
+      const taken = await pollUntil(
+        () => app.driver.findElements(By.css('[data-shortcut="view_sq"] .qm-shortcuts-error')).then((l) => l[0]?.getText()),
+        (t) => t === "Already used by Index",
+      );
+      assert.equal(taken, "Already used by Index");
+      assert.equal((await app.driver.findElements(By.css(".qm-settings-sheet"))).length, 1);
 
       // A free chord is recorded and saved.
       await clickRow(app, "nav_index");

@@ -15,7 +15,7 @@ export {
   hostEncodeWebp,
   type EncodedWebp,
 } from "./shellQueries";
-export { hostSaveShortcuts, hostResetShortcuts } from "./shortcuts";
+export { hostSaveShortcuts, hostResetShortcuts, hostHoldMenuKeys } from "./shortcuts";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { errorText } from "./platform";
 export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";

@@ -21,6 +21,7 @@ function fakeShell(over: Partial<ShortcutsCalls> = {}): ShortcutsCalls {
     load: vi.fn(() => Promise.resolve({ ...RECORD })),
     save: vi.fn(() => Promise.resolve()),
     reset: vi.fn(() => Promise.resolve({ ...RECORD, view_sq: "CmdOrCtrl+Alt+Q" })),
+    holdMenuKeys: vi.fn(() => Promise.resolve()),
     ...over,
   };
 }
@@ -96,6 +97,19 @@ describe("ShortcutsEditor", () => {
     act(() => row("add_sq").clear.click());
     expect(row("add_sq").error()).toBeNull();
     expect(saveButton().disabled).toBe(false);
+  });
+
+  it("holds the menu's keys only while a row records, from one row to the next", async () => {
+    const shell = fakeShell();
+    await mount(shell);
+    act(() => row("view_sq").chord.click());
+    act(() => row("view_kn").chord.click());
+    expect(shell.holdMenuKeys).toHaveBeenCalledTimes(1);
+    press("j", "KeyJ", { ctrl: true, alt: true });
+    expect(vi.mocked(shell.holdMenuKeys).mock.calls).toEqual([[true], [false]]);
+    act(() => row("view_sq").chord.click());
+    act(() => t.root.unmount());
+    expect(vi.mocked(shell.holdMenuKeys).mock.calls).toEqual([[true], [false], [true], [false]]);
   });
 
   it("Escape stops recording without a change, and the dialog around it never sees the key", async () => {

@@ -2,7 +2,7 @@
 // being recorded, each row's error, and the save and reset through the shell.
 
 import { useCallback, useEffect, useRef, useState } from "react";
-import { hostGetShortcuts, hostResetShortcuts, hostSaveShortcuts } from "../../../bridge";
+import { hostGetShortcuts, hostHoldMenuKeys, hostResetShortcuts, hostSaveShortcuts } from "../../../bridge";
 import { canSaveDraft, recordChord, type ShortcutsRecord } from "../model/shortcutsDraft";
 
 /** The in-page event raised after shortcuts are saved or reset; its listeners fetch them again. */
@@ -16,9 +16,16 @@ export interface ShortcutsCalls {
   load(): Promise<ShortcutsRecord | null>;
   save(config: ShortcutsRecord): Promise<void>;
   reset(): Promise<ShortcutsRecord>;
+  /** Holds the menu's keys while a row records, so a chord a menu item answers is recorded instead. */
+  holdMenuKeys(held: boolean): Promise<void>;
 }
 
-const SHELL: ShortcutsCalls = { load: hostGetShortcuts, save: hostSaveShortcuts, reset: hostResetShortcuts };
+const SHELL: ShortcutsCalls = {
+  load: hostGetShortcuts,
+  save: hostSaveShortcuts,
+  reset: hostResetShortcuts,
+  holdMenuKeys: hostHoldMenuKeys,
+};
 
 function announceChange(): void {
   window.dispatchEvent(new CustomEvent(SHORTCUTS_CHANGED_EVENT));
@@ -67,6 +74,14 @@ export function useShortcutsEditor(calls: ShortcutsCalls = SHELL) {
       }
       return { ...all, [key]: error };
     });
+
+  // The menu gives its keys to the page for as long as a row records.
+  const anyRecording = recording !== null;
+  useEffect(() => {
+    if (!anyRecording) return;
+    void callsRef.current.holdMenuKeys(true);
+    return () => void callsRef.current.holdMenuKeys(false);
+  }, [anyRecording]);
 
   /** A chord recorded on the row being recorded: stored, or refused with the row's error. */
   const takeChord = useCallback(
