@@ -19,5 +19,13 @@ export {
 } from "./sectionRegistry";
 export { normaliseChord, sameChord, chordSymbols, chordOfKey, chordHere, isReservedChord, RESERVED_CHORDS, type ChordKey } from "./chords";
 export { SHORTCUT_ROWS, UNLISTED_SHORTCUTS, shortcutSections, type ShortcutRow } from "./shortcutCatalogue";
-export { RESERVED_TEXT, chordIn, fieldHolding, recordChord, canSaveDraft, type ShortcutsRecord } from "./shortcutsDraft";
+export {
+  SHORTCUTS_CHANGED_EVENT,
+  RESERVED_TEXT,
+  chordIn,
+  fieldHolding,
+  recordChord,
+  canSaveDraft,
+  type ShortcutsRecord,
+} from "./shortcutsDraft";
 export { liveNumber, finalNumber, type NumberRange } from "./numberEntry";

@@ -7,6 +7,9 @@ import { SHORTCUT_ROWS, UNLISTED_SHORTCUTS, type ShortcutRow } from "./shortcutC
 /** The shortcuts record as the shell answers it: "version" and a chord or null per field. */
 export type ShortcutsRecord = Record<string, unknown>;
 
+/** The in-page event raised after shortcuts are saved or reset; its listeners fetch them again. */
+export const SHORTCUTS_CHANGED_EVENT = "qm-shortcuts-changed";
+
 /** The refusal of a reserved chord. */
 export const RESERVED_TEXT = "Reserved by macOS or Quillmere";
 

@@ -2,9 +2,9 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
-import type { ShortcutsRecord } from "../model/shortcutsDraft";
+import { SHORTCUTS_CHANGED_EVENT, type ShortcutsRecord } from "../model/shortcutsDraft";
 import { ShortcutsEditor } from "./ShortcutsEditor";
-import { SHORTCUTS_CHANGED_EVENT, type ShortcutsCalls } from "./useShortcutsEditor";
+import type { ShortcutsCalls } from "./useShortcutsEditor";
 
 const t = testRoot();
 

@@ -3,10 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState } from "react";
 import { hostGetShortcuts, hostHoldMenuKeys, hostResetShortcuts, hostSaveShortcuts } from "../../../bridge";
-import { canSaveDraft, recordChord, type ShortcutsRecord } from "../model/shortcutsDraft";
-
-/** The in-page event raised after shortcuts are saved or reset; its listeners fetch them again. */
-export const SHORTCUTS_CHANGED_EVENT = "qm-shortcuts-changed";
+import { canSaveDraft, recordChord, SHORTCUTS_CHANGED_EVENT, type ShortcutsRecord } from "../model/shortcutsDraft";
 
 /** How long "Saved" shows after a save. */
 export const SAVED_MS = 2000;
