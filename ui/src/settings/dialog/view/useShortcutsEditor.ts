@@ -83,11 +83,13 @@ export function useShortcutsEditor(calls: ShortcutsCalls = SHELL) {
   /** A chord recorded on the row being recorded: stored, or refused with the row's error. */
   const takeChord = useCallback(
     (chord: string) => {
-      if (recording === null || draft === null) return;
+      if (recording === null) return;
+      setRecording(null);
+      // Nothing was read to record into; Reset to Defaults can still fetch a record.
+      if (draft === null) return;
       const out = recordChord(draft, recording, chord);
       setDraft(out.draft);
       setError(recording, out.error);
-      setRecording(null);
     },
     [recording, draft],
   );
