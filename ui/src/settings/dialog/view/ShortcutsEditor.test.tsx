@@ -156,6 +156,19 @@ describe("ShortcutsEditor", () => {
     log.mockRestore();
   });
 
+  it("after a failed read shows no chords, offers no Save, and still resets", async () => {
+    const shell = fakeShell({ load: vi.fn(() => Promise.reject(new Error("no shell"))) });
+    await mount(shell);
+    expect(row("view_kn").chord.textContent).toBe("–");
+    act(() => row("view_kn").chord.click());
+    press("j", "KeyJ", { ctrl: true });
+    expect(row("view_kn").chord.textContent).toBe("–");
+    expect(saveButton().disabled).toBe(true);
+    const reset = [...t.host.querySelectorAll("button")].find((b) => b.textContent === "Reset to Defaults")!;
+    await act(async () => reset.click());
+    expect(row("view_kn").chord.textContent).toBe("⌘⇧K");
+  });
+
   it("Reset to Defaults takes the shell's record and clears every error", async () => {
     const shell = fakeShell();
     await mount(shell);
