@@ -15,6 +15,7 @@ export {
   hostEncodeWebp,
   type EncodedWebp,
 } from "./shellQueries";
+export { hostSaveShortcuts, hostResetShortcuts, hostHoldMenuKeys } from "./shortcuts";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { postSoon } from "./postAhead";
 export { errorText } from "./platform";

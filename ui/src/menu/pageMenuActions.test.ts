@@ -44,8 +44,12 @@ describe("the built answers", () => {
     } as Record<string, unknown>;
     // Answered by a feature record of the shell (features.ts), which the menu does not import.
     const byFeatures = new Set<string>(["cardDock", "restoreBackup"]);
+    // Answered by the planner page itself, which holds the Settings dialog.
+    const byPage = new Set<string>(["openSettings", "editShortcuts"]);
     const unanswered = Object.entries(MENU_EVENTS)
-      .filter(([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && typeof built[e.action] !== "function")
+      .filter(
+        ([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && !byPage.has(e.action) && typeof built[e.action] !== "function",
+      )
       .map(([event]) => event);
     expect(unanswered).toEqual([]);
   });

@@ -8,6 +8,7 @@ import type { SlotCarrier } from "../planner/model";
 import type { UndoOwner } from "../planner/history";
 import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
 import type { ProjectKeyOwner, ProjectSessionApi, SessionHooks } from "../project/session";
+import type { SettingsSectionId, SettingsSectionProps } from "../settings/dialog/model";
 
 /** A control drawn at the end of the planner's toolbar, with the page's context. */
 export interface ToolbarControl {
@@ -25,6 +26,12 @@ export interface FeaturePanel {
 export interface FeaturePageProps {
   pathname: string;
   search: string;
+}
+
+/** A section of the Settings dialog that a subsystem draws under one of the dialog's section ids. */
+export interface FeatureSettingsSection {
+  readonly id: SettingsSectionId;
+  readonly component: ComponentType<SettingsSectionProps>;
 }
 
 /** A page of the main window, drawn at the paths it claims. */
@@ -54,6 +61,8 @@ export interface FeatureRecord {
   readonly undo?: readonly UndoOwner[];
   /** Pages of the main window beside the planner; the open project stays as it is while one shows. */
   readonly pages?: readonly FeaturePage[];
+  /** Sections of the Settings dialog; one not given shows as not available yet. */
+  readonly settingsSections?: readonly FeatureSettingsSection[];
   /** Providers around every page of every window: state the pages and the planner share. */
   readonly providers?: readonly ComponentType<{ children: ReactNode }>[];
 }

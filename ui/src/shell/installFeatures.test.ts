@@ -6,9 +6,11 @@ import type { FeatureRecord } from "./featureRecord";
 import { slotCarriers, type SlotCarrier } from "../planner/model";
 import { undoOwners, type UndoOwner } from "../planner/history";
 import { installFeatures, toolbarControlsOf } from "./installFeatures";
+import { SettingsSectionRegistry } from "../settings/dialog/model";
 
 const Panel = (_: HostedPanelProps) => null;
 const Control = () => null;
+const Section = () => null;
 
 function targets() {
   const owners: ProjectKeyOwner[] = [];
@@ -25,11 +27,12 @@ function targets() {
     },
   } as unknown as ProjectSessionApi;
   const panels = new PanelRegistry();
+  const sections = new SettingsSectionRegistry();
   const registerAnswers = (a: Partial<MenuActions>) => {
     answers.push(a);
     return () => void answers.splice(answers.indexOf(a), 1);
   };
-  return { owners, answers, hooks, panels, session, registerAnswers };
+  return { owners, answers, hooks, panels, sections, session, registerAnswers };
 }
 
 const owner: ProjectKeyOwner = { owner: "test", keys: ["stemPresets"], receive: () => {}, read: () => ({}), reset: () => {} };
@@ -44,6 +47,7 @@ const features: FeatureRecord[] = [
     menu: { probe: () => {} },
     sessionHooks: () => recovery,
     toolbar: [{ id: "two", component: Control }],
+    settingsSections: [{ id: "schedule", component: Section }],
   },
 ];
 
@@ -54,6 +58,7 @@ describe("installing the features", () => {
     expect(t.owners).toEqual([owner]);
     expect(t.hooks).toEqual([recovery]);
     expect(t.panels.get("notes")).toBe(Panel);
+    expect(t.sections.get("schedule")).toBe(Section);
     expect(t.answers).toHaveLength(1);
     expect(slotCarriers()).toContain(carrier);
     expect(undoOwners.snapshot().has("test-undo")).toBe(true);
@@ -62,6 +67,7 @@ describe("installing the features", () => {
     expect(t.owners).toEqual([]);
     expect(t.hooks).toEqual([]);
     expect(t.panels.get("notes")).toBeNull();
+    expect(t.sections.get("schedule")).toBeNull();
     expect(t.answers).toEqual([]);
     expect(slotCarriers()).not.toContain(carrier);
     expect(undoOwners.snapshot().has("test-undo")).toBe(false);

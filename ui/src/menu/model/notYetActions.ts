@@ -66,8 +66,6 @@ export const NOT_YET_ACTIONS = {
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
-  // The settings dialog, and What's New of the root layout.
-  openSettings: notYet,
-  editShortcuts: notYet,
+  // What's New of the root layout.
   whatsNew: notYet,
 } satisfies Partial<MenuActions>;
