@@ -75,6 +75,39 @@ export interface ProjectSession {
   /** True when the project is now bound to a new file. */
   saveAs(): Promise<boolean>;
   close(): Promise<void>;
+  /** The recent project files of this computer (desktop). */
+  readonly recent?: RecentProjects;
+  /** Opens a recent file, saying why when it cannot. */
+  openRecent?(entry: { path: string; name?: string | null }): Promise<void>;
+  /** Renames a project file in its folder; null on success, else the message to show. */
+  renameProject?(path: string, newName: string): Promise<string | null>;
+}
+
+/** The recent files as screens read and change them. */
+export interface RecentProjects {
+  /** Newest first; an entry whose file was found missing carries `notFound`. */
+  entries(): readonly RecentProjectEntry[];
+  subscribe(listener: () => void): () => void;
+  /** Marks missing files and recomputes stale summaries. */
+  refresh(): Promise<void>;
+  forgetRecent(path: string): Promise<void>;
+}
+
+/** One recent project: its path, file name, last open or save here (ISO, or "") and summary. */
+export interface RecentProjectEntry {
+  path: string;
+  name: string;
+  savedAt: string;
+  meta?: RecentProjectSummary;
+  notFound?: boolean;
+}
+
+/** The counts a recent file's summary holds that screens show. */
+export interface RecentProjectSummary {
+  tracks: number;
+  chapters: number;
+  scenes: number;
+  words: number;
 }
 
 /** The page's state with what the session's own dialogs, banners and status line draw from. */
