@@ -5,6 +5,7 @@
 import type { Board } from "../../planner/model";
 import type { WritingStyle } from "../../writer/model";
 import type { BackupEntry } from "../../bridge";
+import type { RecentBook } from "./model/projectSummary";
 
 /** The save status line's state. */
 export interface SaveStatus {
@@ -77,8 +78,8 @@ export interface ProjectSession {
   close(): Promise<void>;
   /** The recent project files of this computer (desktop). */
   readonly recent?: RecentProjects;
-  /** Opens a recent file, saying why when it cannot. */
-  openRecent?(entry: { path: string; name?: string | null }): Promise<void>;
+  /** Opens a recent file, saying why when it cannot, and switches to `boardId` once it is ready. */
+  openRecent?(entry: { path: string; name?: string | null }, boardId?: string | null): Promise<void>;
   /** Renames a project file in its folder; null on success, else the message to show. */
   renameProject?(path: string, newName: string): Promise<string | null>;
 }
@@ -108,6 +109,8 @@ export interface RecentProjectSummary {
   chapters: number;
   scenes: number;
   words: number;
+  /** Per book: its board, name, words, last change and cover. */
+  books?: readonly RecentBook[];
 }
 
 /** The page's state with what the session's own dialogs, banners and status line draw from. */

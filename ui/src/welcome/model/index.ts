@@ -6,6 +6,7 @@ export {
   NO_SUMMARY,
   SUMMARY_SEPARATOR,
   recentEditedLine,
+  recentShelfDetails,
   recentSummaryLine,
   recentSummaryParts,
   recentTileName,

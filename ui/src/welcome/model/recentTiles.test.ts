@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { RecentProjectSummary } from "../../project/session";
-import { recentEditedLine, recentSummaryLine, recentSummaryParts, recentTileName, recentTooltip } from "./recentTiles";
+import { recentEditedLine, recentShelfDetails, recentSummaryLine, recentSummaryParts, recentTileName, recentTooltip } from "./recentTiles";
 
 const meta = (tracks: unknown, chapters: unknown, scenes: unknown, words: unknown) =>
   ({ tracks, chapters, scenes, words }) as unknown as RecentProjectSummary;
@@ -48,6 +48,18 @@ describe("the rest of a recent tile", () => {
     ["not a date", null],
   ])("the edited line of %j", (savedAt, line) => {
     expect(recentEditedLine(savedAt)).toBe(line);
+  });
+
+  it.each([
+    [
+      "this year's date without its year",
+      { meta: meta(2, 3, 9, 5000), savedAt: "2026-03-04T12:00:00.000Z" },
+      "2 tracks · 3 chapters · 9 scenes · edited 4 Mar",
+    ],
+    ["another year's with it", { meta: meta(1, 0, 1, 10), savedAt: "2025-12-30T12:00:00.000Z" }, "1 scene · edited 30 Dec 2025"],
+    ["no date", { meta: meta(1, 0, 2, 0), savedAt: "" }, "2 scenes"],
+  ])("the shelf's details of a file: %s", (_case, entry, details) => {
+    expect(recentShelfDetails(entry, new Date("2026-06-01T12:00:00.000Z"))).toBe(details);
   });
 
   it("the tooltip tells a missing file by its path", () => {

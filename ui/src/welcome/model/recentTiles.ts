@@ -64,6 +64,17 @@ export function recentEditedLine(savedAt: string): string | null {
   return `Edited ${at.getDate()} ${MONTHS[at.getMonth()]} ${at.getFullYear()}`;
 }
 
+/** What the work-in-progress shelf says of a file: its summary without words, and "edited <day> <month>" (with the year when not this year), joined by " · ". */
+export function recentShelfDetails(entry: Pick<RecentProjectEntry, "meta" | "savedAt">, now: Date): string {
+  const parts = recentSummaryParts(entry.meta, { words: false });
+  const at = entry.savedAt ? new Date(entry.savedAt) : null;
+  if (at && !Number.isNaN(at.getTime())) {
+    const year = at.getFullYear() === now.getFullYear() ? "" : ` ${at.getFullYear()}`;
+    parts.push(`edited ${at.getDate()} ${MONTHS[at.getMonth()]}${year}`);
+  }
+  return parts.join(" · ");
+}
+
 /** The tile's tooltip: the path, or "Not found: " and the path. */
 export function recentTooltip(entry: Pick<RecentProjectEntry, "path" | "notFound">): string {
   return entry.notFound ? `Not found: ${entry.path}` : entry.path;

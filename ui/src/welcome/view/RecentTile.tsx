@@ -2,8 +2,9 @@
 // renames it in place or shows it in the file manager; "✕" takes it off the
 // list. A file that is gone is dimmed and does not open, but can be removed.
 
-import { useState, type KeyboardEvent } from "react";
+import { useRef, useState, type KeyboardEvent } from "react";
 import { IconPaths } from "../../kit/Icon";
+import { usePressOutside } from "../../kit/usePressOutside";
 import type { RecentProjectEntry } from "../../project/session";
 import { recentEditedLine, recentSummaryLine, recentTileName, recentTooltip } from "../model";
 import { ProjectFileIcon } from "./ProjectFileIcon";
@@ -35,6 +36,8 @@ export function RecentTile({ entry, actions, locale }: RecentTileProps) {
   const [renaming, setRenaming] = useState(false);
   const [menuOpen, setMenuOpen] = useState(false);
   const [revealFailed, setRevealFailed] = useState(false);
+  const menuRef = useRef<HTMLDivElement>(null);
+  usePressOutside(menuRef, menuOpen, () => setMenuOpen(false));
   const missing = entry.notFound === true;
   const name = recentTileName(entry);
   const edited = missing ? null : recentEditedLine(entry.savedAt);
@@ -72,7 +75,14 @@ export function RecentTile({ entry, actions, locale }: RecentTileProps) {
       </div>
       <div className="qm-welcome-recent-controls" onClick={(e) => e.stopPropagation()} onKeyDown={(e) => e.stopPropagation()}>
         {!missing && !renaming ? (
-          <div className="qm-welcome-recent-edit" onMouseLeave={() => setMenuOpen(false)}>
+          <div
+            ref={menuRef}
+            className="qm-welcome-recent-edit"
+            onMouseLeave={() => setMenuOpen(false)}
+            onKeyDown={(e) => {
+              if (e.key === "Escape") setMenuOpen(false);
+            }}
+          >
             <button
               type="button"
               className="qr-recent-remove qm-welcome-recent-button"

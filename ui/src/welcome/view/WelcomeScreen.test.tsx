@@ -75,7 +75,7 @@ describe("the Welcome screen's recent projects", () => {
   it("a click opens an existing file; a missing one does not open, has no edit menu, and can still be removed", () => {
     const { session } = draw([NOVEL, GONE]);
     act(() => tile(NOVEL.path).click());
-    expect(session.openRecent).toHaveBeenCalledWith({ path: NOVEL.path, name: "Novel.qlmr" });
+    expect(session.openRecent).toHaveBeenCalledWith({ path: NOVEL.path, name: "Novel.qlmr" }, null);
     act(() => tile(GONE.path).click());
     expect(session.openRecent).toHaveBeenCalledTimes(1);
     expect(tile(GONE.path).querySelector('[aria-label="Rename or show in Finder"]')).toBeNull();

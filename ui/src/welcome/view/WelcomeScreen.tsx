@@ -4,13 +4,17 @@
 
 import { useEffect, useSyncExternalStore, type ComponentType } from "react";
 import type { ProjectSession, RecentProjectEntry, RecentProjects } from "../../project/session";
+import { recentShelfDetails } from "../model";
 import { RecentTile, type RecentTileActions } from "./RecentTile";
 import { WelcomeTiles } from "./WelcomeTiles";
 import "./welcome.css";
 
 /** What the work-in-progress shelf is given. */
 export interface WelcomeShelfProps {
-  recentPaths: readonly string[];
+  /** The recent files, newest first: their paths and, in each summary, their books. */
+  recent: readonly RecentProjectEntry[];
+  /** A file's summary without words and when it was edited. */
+  details(path: string): string;
   openRecent(path: string, boardId?: string | null): void;
   rename(path: string, name: string): Promise<string | null>;
 }
@@ -53,9 +57,13 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
   }, [recent, pathsKey]);
 
   const rename = (path: string, name: string) => (session.renameProject ? session.renameProject(path, name) : Promise.resolve(UNAVAILABLE));
-  const openRecent = (path: string) => {
+  const openRecent = (path: string, boardId: string | null = null) => {
     const entry = recent.entries().find((e) => e.path === path);
-    void (session.openRecent ? session.openRecent({ path, name: entry?.name ?? null }) : session.openPath(path));
+    void (session.openRecent ? session.openRecent({ path, name: entry?.name ?? null }, boardId) : session.openPath(path));
+  };
+  const details = (path: string) => {
+    const entry = recent.entries().find((e) => e.path === path);
+    return entry ? recentShelfDetails(entry, new Date()) : "";
   };
   const actions: RecentTileActions = {
     open: (e: RecentProjectEntry) => openRecent(e.path),
@@ -69,7 +77,7 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
       <div className="qm-welcome-column">
         <h1 className="qm-welcome-heading">Welcome to Quillmere</h1>
         <WelcomeTiles onNewProject={onNewProject} onOpen={() => void session.open()} onGuide={onGuide} />
-        {Shelf ? <Shelf recentPaths={entries.map((e) => e.path)} openRecent={openRecent} rename={rename} /> : null}
+        {Shelf ? <Shelf recent={entries} details={details} openRecent={openRecent} rename={rename} /> : null}
         <h2 className="qm-welcome-subheading">Recently opened</h2>
         {entries.length === 0 ? (
           <p className="qm-welcome-none">No recent projects yet. Files you open or save will appear here.</p>
