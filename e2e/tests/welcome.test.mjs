@@ -97,7 +97,7 @@ describe("the Welcome screen", () => {
     assert.equal(await boardShown(app.driver), false);
   });
 
-  it("renaming from a tile renames the file in its folder and keeps its place in the list", async () => {
+  it("renaming from a tile refuses a name taken in the folder, then renames the file and keeps its place in the list", async () => {
     const { driver } = app;
     const fairTile = await tile(driver, fair);
     await driver.actions().move({ origin: fairTile }).perform();
@@ -105,7 +105,12 @@ describe("the Welcome screen", () => {
     await (await fairTile.findElement(By.xpath(".//button[normalize-space()='Rename project…']"))).click();
     const field = await fairTile.findElement(By.css('input[aria-label="New name for the project"]'));
     assert.equal(await field.getAttribute("value"), "Summer Fair");
-    await field.sendKeys("Autumn Fair", Key.ENTER);
+    // The shell refuses a name another file in the folder has, and the field says why in the writer's words.
+    await field.sendKeys("Winter Road", Key.ENTER);
+    const [refusal] = await waitFor("the refusal", () => fairTile.findElements(By.css('[role="alert"]')));
+    assert.equal(await refusal.getText(), "A file with that name is already in that folder.");
+    assert.ok(existsSync(fair) && existsSync(winter));
+    await field.sendKeys(...Array.from("Winter Road", () => Key.BACK_SPACE), "Autumn Fair", Key.ENTER);
 
     const renamed = join(folder, "Autumn Fair.qlmr");
     await waitFor("the file renamed on disk", () => existsSync(renamed) && !existsSync(fair));
