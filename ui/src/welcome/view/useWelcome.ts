@@ -14,6 +14,7 @@ export interface WelcomeFlag {
 }
 
 function factsOf(session: ProjectSession): WelcomeFacts {
+  // The full session also says while it reads a file in; a session without loads never does.
   const s = session.getState() as ReturnType<ProjectSession["getState"]> & { loading?: boolean };
   return { ready: s.ready, loading: s.loading === true, namespace: s.namespace, currentPath: s.currentPath };
 }
