@@ -37,7 +37,7 @@ describe("a new project from a starting structure", () => {
   it("makes Novel: Three-Act with 30 scenes and Orphan Scenes, its acts and arc band, and saves them", async () => {
     const { driver } = app;
     const wid = (await mainWindow(dirs)).id;
-    const [start] = await found(driver, "the empty page", By.xpath("//button[normalize-space()='New Project']"));
+    const [start] = await found(driver, "the Welcome screen", By.xpath("//button[.//*[normalize-space()='New Project']]"));
     await start.click();
     const [dialog] = await found(driver, "the New Project dialog", By.css(".qm-new-project"));
     assert.match(await textOf(driver, dialog), /Choose a starting structure\. You can adjust everything after\./);

@@ -4,7 +4,7 @@
 // edit through the controller, which sends it to the session.
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
-import { hostGetShortcuts, hostRotateQlmrBackup, IS_DESKTOP } from "../../bridge";
+import { hostGetShortcuts, hostRevealProjectFile, hostRotateQlmrBackup, IS_DESKTOP, openGuideWindow } from "../../bridge";
 import type { ReactNode } from "react";
 import type { Board, ScenePurpose, WritingStyle } from "../../planner/model";
 import { chapterColor, chapterNames } from "../../planner/model";
@@ -53,6 +53,7 @@ import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
+import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -116,25 +117,6 @@ function titleOfSlot(board: Board, slot: number): string {
   return pageCardCache.get(board.slotIds[slot])?.name ?? "Scene";
 }
 
-function EmptyProject({ session, onNewProject }: { session: PlannerSession; onNewProject: () => void }) {
-  return (
-    <div className="qm-planner-empty">
-      <div className="qm-empty-card">
-        <h1 className="qm-empty-title-big">Quillmere</h1>
-        <p className="qm-muted">Open a project, or start a new one.</p>
-        <div className="qm-empty-actions">
-          <button type="button" className="qm-button qm-button-primary" onClick={onNewProject}>
-            New Project
-          </button>
-          <button type="button" className="qm-button" onClick={() => void session.open()}>
-            Open…
-          </button>
-        </div>
-      </div>
-    </div>
-  );
-}
-
 /** The planner page of the main window. */
 export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: PlannerPageProps) {
   const controller = useMemo(
@@ -142,6 +124,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, pushUndo, clearUndo],
   );
   const state = useSyncExternalStore(session.subscribe.bind(session), () => session.getState());
+  // While no project shows, the Welcome screen stands in place of the board.
+  const welcome = useWelcome(session);
   const ui = useSyncExternalStore(
     useCallback((l: () => void) => controller.subscribe(l), [controller]),
     () => controller.getUi(),
@@ -324,7 +308,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     actions: menuActions,
     cardHeight: state.ready ? master : null,
     anyFanned: ui.expandedSlots.length > 0,
-    welcomeShown: !state.ready,
+    welcomeShown: welcome.shown,
   });
 
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
@@ -356,13 +340,18 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     setViewMode("develop");
   }, [state.namespace, state.currentPath]);
 
-  if (!state.ready || !board)
+  if (welcome.shown || !board)
     return (
       <>
         {menu}
         <div className="qm-planner qm-planner-welcome">
           <WelcomeBar onNewProject={starters.answers.newProject} />
-          <EmptyProject session={session} onNewProject={starters.answers.newProject} />
+          <WelcomeScreen
+            session={session}
+            onNewProject={starters.answers.newProject}
+            onGuide={() => void openGuideWindow()}
+            reveal={hostRevealProjectFile}
+          />
           {starters.dialogs}
           {settingsDialog.dialog}
         </div>

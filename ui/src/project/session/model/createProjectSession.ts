@@ -14,6 +14,7 @@ import { DiskWatch } from "./diskWatch";
 import { ProjectLoader, type LoadOptions, type LoadOutcome } from "./loadProject";
 import { ProjectOpening } from "./openProject";
 import { ProjectLock } from "./projectLock";
+import { ProjectRenaming } from "./renameProject";
 import type { ProjectKeyOwner } from "./projectOwners";
 import type { RecentFiles } from "./recentFiles";
 import { SaveFlow, type ExportProse } from "./saveFlow";
@@ -79,6 +80,8 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   updateBoard(id: string, edit: (board: Board) => Board): void;
   /** The recent files of this computer. */
   readonly recent: RecentFiles;
+  /** Renames a project file in its folder; null on success, else the message to show. */
+  renameProject(path: string, newName: string): Promise<string | null>;
   /** The chapter → act map of the project (its own key). */
   getChapterActMap(): Readonly<Record<string, string>>;
   setChapterActMap(map: Readonly<Record<string, string>>): void;
@@ -100,6 +103,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
   const loader: ProjectLoader = new ProjectLoader(session, disk, lock);
   const opening: ProjectOpening = new ProjectOpening(session, (mode) => dialogs.guardUnsaved(mode), loader, edits, lock);
   const autosave: Autosave = new Autosave(session, saves);
+  const renaming = new ProjectRenaming(session, lock);
   let launchChecked = false;
 
   return {
@@ -137,6 +141,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),
     openRecentPath: (path: string) => opening.openRecentPath(path),
     close: () => opening.close(),
+    renameProject: (path: string, newName: string) => renaming.renameProject(path, newName),
 
     addFlushHook: (flush: () => void) => saves.addFlushHook(flush),
     save: () => saves.save(),

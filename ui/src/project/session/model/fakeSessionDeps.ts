@@ -167,6 +167,22 @@ export function createFakeWorld() {
         calls.push({ op: "lockRelease", path });
         locks.held.delete(path);
       },
+      renameProjectFile: async (path, newName) => {
+        calls.push({ op: "rename", path, detail: newName });
+        // The shell's own checks, in its order, over the files held here.
+        const f = files.get(path);
+        if (!f) return { ok: false, reason: "missing" };
+        const name = newName.trim();
+        if (name === "" || name.includes("/") || name.includes(":") || name.startsWith(".")) return { ok: false, reason: "bad name" };
+        const fileName = name.length >= 5 && name.toLowerCase().endsWith(".qlmr") ? name : `${name}.qlmr`;
+        const target = `${path.slice(0, path.lastIndexOf("/"))}/${fileName}`;
+        if (target === path) return { ok: true, path };
+        if (files.has(target)) return { ok: false, reason: "exists" };
+        if (locks.heldByOther.has(path)) return { ok: false, reason: "open elsewhere" };
+        files.delete(path);
+        files.set(target, f);
+        return { ok: true, path: target };
+      },
       readJson: async (name) => (appData.has(name) ? structuredClone(appData.get(name)) : null),
       writeJson: async (name, value) => {
         appData.set(name, structuredClone(value));
@@ -213,6 +229,10 @@ export function createFakeWorld() {
       dropNamespaceCopies: (ns) => calls.push({ op: "dropCopies", detail: ns }),
       dropOtherProjects: () => {},
       dropOtherBoardPhotos: () => {},
+      movePath: async (oldPath, newPath) => {
+        calls.push({ op: "movePath", path: oldPath, detail: newPath });
+        for (const [id, owner] of registry) if (owner === oldPath) registry.set(id, newPath);
+      },
     },
     settings: {
       autosave: () => autosave,
@@ -256,6 +276,7 @@ export function createFakeWorld() {
 
   return {
     deps,
+    registry,
     files,
     marks,
     writingMarks,

@@ -3,7 +3,7 @@
 // browser-storage housekeeping, the settings, a clock and the hooks of work
 // that plugs in later.
 
-import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RotateOptions } from "../../../bridge";
+import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RenameOutcome, RotateOptions } from "../../../bridge";
 import type { KeyValueStorage } from "../../../kit/storage";
 import type { NamespaceResolution } from "../../namespaces";
 import type { ProjectFile } from "../../record";
@@ -34,6 +34,8 @@ export interface SessionBridge {
   lockAcquire(path: string): Promise<LockState>;
   lockRefresh(path: string): Promise<void>;
   lockRelease(path: string): Promise<void>;
+  /** Renames a project file within its folder; a refusal carries the shell's reason word. */
+  renameProjectFile(path: string, newName: string): Promise<RenameOutcome>;
   readJson(name: string): Promise<unknown>;
   writeJson(name: string, value: unknown): Promise<void>;
   /** Writes a text that already is JSON, without parsing it again. */
@@ -62,6 +64,8 @@ export interface SessionNamespaces {
   dropNamespaceCopies(ns: string, boardIds: readonly string[]): void;
   dropOtherProjects(ns: string, boardIds: readonly string[]): void;
   dropOtherBoardPhotos(boardIds: readonly string[]): void;
+  /** A renamed file keeps its namespace: the registry follows it to the new path. */
+  movePath(oldPath: string, newPath: string): Promise<void>;
 }
 
 /** The autosave settings the session reads. */
@@ -135,6 +139,8 @@ export interface SessionHooks {
   openBackupAsNew?: (entry: BackupEntry) => Promise<void>;
   /** Opens the merge of an arrived text into the open project; absent until the merge exists. */
   openMerge?: (text: string, sourceName: string) => void;
+  /** The schedule follows a renamed project file (its new name without ".qlmr"). */
+  renameProjectPath(oldPath: string, newPath: string, newName: string): Promise<void> | void;
 }
 
 /** The hooks until their work lands: nothing taken over, nothing left out, no recovery offered. */
@@ -143,6 +149,7 @@ export const LATER_HOOKS: SessionHooks = {
   whatThisFileIncludes: async () => [],
   stripSaveData: (record) => record,
   offerRecovery: async () => false,
+  renameProjectPath: () => {},
 };
 
 /** Everything a session is made from. */

@@ -37,6 +37,13 @@ export const RECENT_UNREADABLE_MESSAGE = "That file couldn't be read. It may be 
 export const RECENT_MISSING_MESSAGE = "That file could no longer be found. It may have been moved or deleted.";
 export const SAVE_FAILED_MESSAGE = "Save failed.";
 
+// A refused rename of a project file, by the shell's reason.
+export const RENAME_EXISTS_MESSAGE = "A file with that name is already in that folder.";
+export const RENAME_OPEN_ELSEWHERE_MESSAGE = "Another copy of Quillmere has this project open. Close it there first.";
+export const RENAME_MISSING_MESSAGE = "The file is no longer where it was. Open it from its new place first.";
+export const RENAME_BAD_NAME_MESSAGE = "Use a name without a slash or a colon.";
+export const RENAME_FAILED_MESSAGE = "The file couldn't be renamed.";
+
 /** Why a record was refused: logged, never shown. */
 export const NOT_A_PROJECT = "the file is not a project";
 export function notABoard(number: number): string {
