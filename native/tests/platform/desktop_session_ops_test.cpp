@@ -39,11 +39,8 @@ TEST(DesktopSessionOps, OnlyTheMainWindowListensForItsClose) {
         const char* recorded;  // nullptr: refused
     };
     const ListenCase cases[] = {
-        {"main", true, "main listens"},
-        {"main", false, "main stops"},
-        {"guide", true, nullptr},
-        {"dashboard", true, nullptr},
-        {"book-pdf", false, nullptr},
+        {"main", true, "main listens"}, {"main", false, "main stops"}, {"guide", true, nullptr},
+        {"dashboard", true, nullptr},   {"book-pdf", false, nullptr},
     };
     for (const auto& c : cases) {
         SessionOps ops;
