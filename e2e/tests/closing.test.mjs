@@ -91,6 +91,23 @@ async function ended(pid) {
   );
 }
 
+/** The engine's web processes that the application process started. */
+function webProcessesOf(pid) {
+  const found = [];
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "latin1");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      const cmd = readFileSync(`/proc/${name}/cmdline`, "latin1");
+      if (parent === pid && cmd.includes("WebKitWebProcess")) found.push(Number(name));
+    } catch {
+      // gone already
+    }
+  }
+  return found;
+}
+
 /** Starts the application again with `path` as a desktop would, beside the running copy; resolves with its exit code. */
 function secondStart(dirs, path) {
   const env = {
@@ -151,6 +168,23 @@ describe("closing the main window", () => {
     assert.ok(await ended(pid), "the process has ended");
     assert.equal(readProject(path).planners[0].titles[0], "The inn", "the change was let go, as asked");
     assert.deepEqual(lockFiles(dirs), [], "no lock file is left behind");
+  });
+});
+
+describe("a main window whose page has died", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("closes on Quit without waiting for an answer no page can give", async () => {
+    const { wid, pid } = await launchWithUnsavedEdit(running, "The Ferry.qlmr", "The Ferry");
+    const pages = webProcessesOf(pid);
+    assert.ok(pages.length > 0, "the window's web process is found");
+    for (const page of pages) process.kill(page, "SIGKILL");
+    await waitFor("the web process to go", () => pages.every((p) => !isRunning(p)));
+    await pressKeys(wid, "ctrl+q");
+    assert.ok(await ended(pid), "the process has ended");
   });
 });
 

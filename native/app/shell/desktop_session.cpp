@@ -68,13 +68,17 @@ void DesktopSession::watch(AppWindow& w) {
     if (w.label != kMain) return;
     m_listening = false;
     m_page_gone = false;
+    m_close_asked = false;
     g_signal_connect(w.window, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(w.view, "web-process-terminated", G_CALLBACK(on_terminated), this);
     g_signal_connect(w.view, "load-changed", G_CALLBACK(on_load_changed), this);
 }
 
 void DesktopSession::listen_for_close(std::string_view label, bool on) {
-    if (label == kMain) m_listening = on;
+    if (label != kMain) return;
+    m_listening = on;
+    // Said again after a question was cancelled: no close is waiting any more.
+    m_close_asked = false;
 }
 
 std::vector<std::string> DesktopSession::take_handed_over() { return std::exchange(m_waiting, {}); }
@@ -120,13 +124,19 @@ gboolean DesktopSession::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
     auto* self = static_cast<DesktopSession*>(data);
     if (!self->m_listening || self->m_page_gone) return FALSE;
     // The page answers: it saves or lets go, then destroys the window itself.
+    self->m_close_asked = true;
     if (AppWindow* main = self->m_app.windows().find(kMain)) emit_event(main->view, "host-close-requested", nullptr);
     return TRUE;
 }
 
 void DesktopSession::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
-    // No page is left to ask; a close goes straight through.
-    static_cast<DesktopSession*>(data)->m_page_gone = true;
+    // No page is left to ask; a close goes straight through, and one the
+    // page was asked about (its death is often noticed only then) goes now.
+    auto* self = static_cast<DesktopSession*>(data);
+    self->m_page_gone = true;
+    if (!self->m_close_asked) return;
+    self->m_close_asked = false;
+    if (AppWindow* main = self->m_app.windows().find(kMain)) gtk_widget_destroy(GTK_WIDGET(main->window));
 }
 
 void DesktopSession::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
@@ -135,6 +145,7 @@ void DesktopSession::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoi
     auto* self = static_cast<DesktopSession*>(data);
     self->m_listening = false;
     self->m_page_gone = false;
+    self->m_close_asked = false;
 }
 
 }  // namespace qm::app

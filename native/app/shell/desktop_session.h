@@ -57,6 +57,8 @@ private:
     // web process is still there to answer.
     bool m_listening = false;
     bool m_page_gone = false;
+    // A close was stopped for the page and not yet answered.
+    bool m_close_asked = false;
     std::vector<std::string> m_waiting;
 };
 

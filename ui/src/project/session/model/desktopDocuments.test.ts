@@ -75,6 +75,8 @@ describe("the close request of the main window", () => {
     expect(world.windowCalls.includes("destroy")).toBe(c.destroyed);
     if (c.answers.includes("save") && c.destroyed) expect(JSON.parse(world.files.get(PATH)!.text).planners[0].titles[0]).toBe("Changed");
     if (!c.destroyed && c.unsaved) expect(session.getState().unsaved).toBe(true);
+    // A window that stays tells the shell that no answer is awaited.
+    if (!c.destroyed) expect(world.windowCalls.at(-1)).toBe("listen");
   });
 
   it("asks again when Save & Close's save dialog is cancelled", async () => {

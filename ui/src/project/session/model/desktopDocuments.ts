@@ -62,7 +62,11 @@ export class DesktopDocuments {
     if (this.closing) return false;
     this.closing = true;
     try {
-      if (!(await this.parts.guardUnsaved("window"))) return false;
+      if (!(await this.parts.guardUnsaved("window"))) {
+        // The window stays: the shell waits for no answer now.
+        await this.session.deps.bridge.listenClose(true);
+        return false;
+      }
       await this.session.deps.bridge.destroyWindow();
       return true;
     } finally {
