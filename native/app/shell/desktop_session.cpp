@@ -1,5 +1,6 @@
 #include "shell/desktop_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -84,16 +85,16 @@ void DesktopSession::listen_for_close(std::string_view label, bool on) {
 std::vector<std::string> DesktopSession::take_handed_over() { return std::exchange(m_waiting, {}); }
 
 void DesktopSession::receive(const std::vector<std::string>& paths) {
-    bool any = false;
-    for (const auto& path : paths) {
-        if (!is_project_path(path)) continue;
-        if (Status granted = m_app.state().grants->grant(path); !granted)
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), granted.error().c_str());
-        m_waiting.push_back(file_url(path));
-        any = true;
+    // One project is open at a time: a delivery brings its first project file.
+    auto first = std::find_if(paths.begin(), paths.end(), is_project_path);
+    if (first != paths.end()) {
+        if (Status granted = m_app.state().grants->grant(*first); !granted)
+            std::fprintf(stderr, "%s: %s\n", first->c_str(), granted.error().c_str());
+        m_waiting.push_back(file_url(*first));
     }
+    // The registry exists before the main loop first runs, so before any delivery.
     AppWindow& main = bring_main_forward();
-    if (any) emit_event(main.view, "host-documents-handed-over", nullptr);
+    if (first != paths.end()) emit_event(main.view, "host-documents-handed-over", nullptr);
 }
 
 AppWindow& DesktopSession::bring_main_forward() {
