@@ -16,6 +16,7 @@ export {
   type EncodedWebp,
 } from "./shellQueries";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
+export { postSoon } from "./postAhead";
 export { errorText } from "./platform";
 export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
 export {

@@ -28,6 +28,7 @@ import {
   listen,
   hostSetMenuState,
   noteDiskStamp,
+  postSoon,
   readFileMarks,
   recordFileMark,
 } from "../../bridge";
@@ -81,6 +82,7 @@ export const pageSessionBridge: SessionBridge = {
   fileModifiedMs: hostFileModifiedMs,
   pickSavePath: hostPickSavePath,
   writeToPath: hostWriteToPath,
+  postSoon,
   rotateBackup: hostRotateQlmrBackup,
   listBackups: hostListBackups,
   protectBackup: hostProtectBackup,
@@ -88,6 +90,7 @@ export const pageSessionBridge: SessionBridge = {
   readFileMarks,
   recordFileMark,
   noteDiskStamp,
+  postSoon,
   diskChangedSinceStamp,
   lockAcquire: hostProjectLockAcquire,
   lockRefresh: hostProjectLockRefresh,

@@ -540,6 +540,22 @@ describe("change on disk", () => {
     expect(session.getState().dialog).toBeNull();
   });
 
+  it("starts the text on its way before asking the disk, and writes that text only after the check", async () => {
+    await openFixture();
+    edit("Posted early");
+    world.calls.length = 0;
+    await session.save();
+    const ops = world.calls.map((c) => c.op);
+    expect(ops.indexOf("postSoon")).toBeGreaterThanOrEqual(0);
+    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("diskCheck"));
+    expect(world.calls.find((c) => c.op === "postSoon")?.detail).toBe(world.files.get(PATH)!.text);
+
+    world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);
+    edit("Not over theirs");
+    await session.save();
+    expect(world.files.get(PATH)!.text).toContain("Theirs.");
+  });
+
   it("does not withhold a save of a file holding a text this computer was writing", async () => {
     await openFixture();
     const ours = projectText().replace("Before.", "Written here.");

@@ -76,10 +76,14 @@ export class SaveFlow {
     return record;
   }
 
-  /** Runs `task` after every save queued before it: two saves never interleave their steps. */
+  /**
+   * Runs `task` after every save queued before it: two saves never interleave their steps. With none
+   * queued it starts at once, ahead of the redraw the flush before it asked for.
+   */
   private exclusive<T>(task: () => Promise<T>): Promise<T> {
+    const idle = this.queuedSaves === 0;
     this.queuedSaves++;
-    const run = this.saveChain.then(task, task);
+    const run = idle ? task() : this.saveChain.then(task, task);
     this.saveChain = run.then(
       () => undefined,
       () => undefined,
@@ -97,32 +101,40 @@ export class SaveFlow {
       const epoch = s.epoch;
       if (!path || !s.ready) return;
       if (how === "auto" && (!s.unsaved || path === s.pausedPath)) return;
+      const bridge = s.deps.bridge;
+      // The text is made first and starts crossing to the shell while the disk is asked and the page
+      // redraws; it is written only after the check and the backup, and dropped if the file changed.
+      const seq = s.editSeq;
+      let record: ProjectFile | null = null;
+      let text: string | null = null;
+      try {
+        record = this.buildRecord();
+        text = serialiseProjectFile(record);
+        bridge.postSoon(text);
+      } catch (err) {
+        s.log(`Save failed: ${String(err)}`);
+      }
       if (await this.disk.changedOnDisk(path)) return;
       if (epoch !== s.epoch || path !== s.currentPath) return;
-      const bridge = s.deps.bridge;
       s.pausedPath = null;
       this.saving = true;
       s.setStatus({ kind: "saving", at: s.saveStatus.at, how: s.saveStatus.how });
-      const seq = s.editSeq;
       let ok = false;
-      let record: ProjectFile | null = null;
       try {
-        record = this.buildRecord();
+        if (record === null || text === null) throw new Error("the project could not be written out");
         const a = s.autosaveSettings();
-        // The text is made while the shell backs up what the file holds; the write waits for the backup.
         const backup = bridge.rotateBackup(path, {
           keep: 10,
           minGapMs: 60_000 * a.backupSpacingMin,
           dailyDays: a.dailyDays,
           mirrorDir: a.backupFolder,
         });
-        const text = serialiseProjectFile(record);
         ok = await bridge.writeToPath(text, path, backup);
         if (ok) this.warnWhenLarge(path, text.length);
         // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
         if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
       } catch (err) {
-        s.log(`Save failed: ${String(err)}`);
+        if (record !== null && text !== null) s.log(`Save failed: ${String(err)}`);
         ok = false;
       }
       this.saving = false;
