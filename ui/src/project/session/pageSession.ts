@@ -90,7 +90,6 @@ export const pageSessionBridge: SessionBridge = {
   readFileMarks,
   recordFileMark,
   noteDiskStamp,
-  postSoon,
   diskChangedSinceStamp,
   lockAcquire: hostProjectLockAcquire,
   lockRefresh: hostProjectLockRefresh,
