@@ -115,6 +115,15 @@ describe("documents handed over while running", () => {
     expect(session.getState().currentPath).toBe(open);
   });
 
+  it("leave the project alone when it is the one already open", async () => {
+    await openWithUnsavedWork();
+    world.handOver("file:///home/u/Novel.qlmr");
+    await settle();
+    expect(dialogMode()).toBeNull();
+    expect(session.getState()).toMatchObject({ currentPath: PATH, unsaved: true });
+    expect(session.getState().boards[0].titles?.[0]).toBe("Changed");
+  });
+
   it("that came before the page listened open when it starts", async () => {
     world.putFile(OTHER, projectText("ns-other"), 2_000);
     world.handOver(OTHER_URL);

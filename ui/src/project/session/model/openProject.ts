@@ -110,8 +110,10 @@ export class ProjectOpening {
    * running (`guarded`) the unsaved-changes question comes first.
    */
   async openHandedOver(path: string, guarded: boolean): Promise<void> {
-    if (guarded && !(await this.guardUnsaved("open"))) return;
     const s = this.session;
+    // The project already open here: its window has come forward, and that is all.
+    if (path === s.currentPath) return;
+    if (guarded && !(await this.guardUnsaved("open"))) return;
     const file = await s.deps.bridge.readFileAtPath(path);
     if (!file) {
       s.log(`Deep-link file open error: ${path} could not be read`);
