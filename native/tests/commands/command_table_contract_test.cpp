@@ -21,6 +21,7 @@
 #include "imagecodec/imagecodec_commands.h"
 #include "menu/menu_commands.h"
 #include "appearance/window_size.h"
+#include "platform/desktop_session_op_table.h"
 #include "platform/dialog_op_table.h"
 #include "platform/fs_ops.h"
 #include "platform/menu_key_ops.h"
@@ -153,6 +154,8 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:opener|reveal_item_in_dir", {{"path", Type::Text}}},
         {"plugin:deep-link|get_current", {}},
         {"plugin:menu|hold_keys", {{"held", Type::Bool}}},
+        {"plugin:window|listen_close", {{"listen", Type::Bool}}},
+        {"plugin:deep-link|take_handed_over", {}},
         {"plugin:dialog|open",
          {{"directory", Type::Bool, true},
           {"title", Type::Text, true},
@@ -269,6 +272,11 @@ struct QuietWindowOps : qm::platform::WindowOpsHost {
     std::vector<std::string> launch_document_urls() override { return {}; }
 };
 
+struct QuietDesktopSession : qm::platform::DesktopSessionHost {
+    void listen_for_close(std::string_view, bool) override {}
+    std::vector<std::string> take_handed_over() override { return {}; }
+};
+
 // Every dialog is cancelled at once.
 struct QuietDialogs : qm::platform::DialogHost {
     void choose_path(const std::string&, const qm::platform::ChooserRequest&,
@@ -343,6 +351,7 @@ struct PlatformTable {
         qm::platform::register_window_ops(table, std::make_shared<QuietWindowOps>(), provider);
         qm::platform::register_dialog_ops(table, std::make_shared<QuietDialogs>());
         qm::platform::register_menu_key_ops(table, std::make_shared<QuietMenuKeys>());
+        qm::platform::register_desktop_session_ops(table, std::make_shared<QuietDesktopSession>());
     }
 };
 

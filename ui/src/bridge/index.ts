@@ -49,6 +49,13 @@ export {
   type PackageFile,
 } from "./scrivener";
 export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
+export {
+  HOST_CLOSE_REQUESTED,
+  HOST_DOCUMENTS_HANDED_OVER,
+  hostListenClose,
+  hostDestroyMainWindow,
+  hostTakeHandedOver,
+} from "./desktopSession";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
 export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
 export { verifyReleaseNotice, type ReleaseNotice, type SignedNotice } from "./releaseNotice";

@@ -48,9 +48,12 @@ export interface ArrivalInfo {
   canOpenKept: boolean;
 }
 
+/** What the unsaved-changes question guards: opening a project, closing it, or closing the window (or quitting). */
+export type UnsavedMode = "open" | "close" | "window";
+
 /** The dialogs the session asks the page to show. */
 export type SessionDialog =
-  { kind: "unsaved"; mode: "open" | "close" } | { kind: "arrival"; arrival: ArrivalInfo } | { kind: "lock"; path: string };
+  { kind: "unsaved"; mode: UnsavedMode } | { kind: "arrival"; arrival: ArrivalInfo } | { kind: "lock"; path: string };
 
 /** The open project as the page sees it. */
 export interface ProjectSession {

@@ -23,6 +23,10 @@ import {
   hostWriteJsonText,
   hostWriteToPath,
   hostLaunchDocuments,
+  hostListenClose,
+  hostDestroyMainWindow,
+  hostTakeHandedOver,
+  listen,
   hostSetMenuState,
   noteDiskStamp,
   postSoon,
@@ -62,6 +66,15 @@ const pageStorage: KeyValueStorage = {
   },
 };
 
+/** This page session's storage, or none where the engine refuses it. */
+function pageSessionStorage(): KeyValueStorage | undefined {
+  try {
+    return typeof sessionStorage === "undefined" ? undefined : sessionStorage;
+  } catch {
+    return undefined;
+  }
+}
+
 /** The shell as the session uses it. */
 export const pageSessionBridge: SessionBridge = {
   desktop: IS_DESKTOP,
@@ -91,6 +104,10 @@ export const pageSessionBridge: SessionBridge = {
   setAutosaveMenu: (active) => hostSetMenuState({ cmd: "set_autosave_menu", args: { active } }),
   setBackupMenu: (active) => hostSetMenuState({ cmd: "set_backup_menu", args: { active } }),
   launchDocuments: hostLaunchDocuments,
+  takeHandedOver: hostTakeHandedOver,
+  listenClose: hostListenClose,
+  destroyWindow: hostDestroyMainWindow,
+  listenHost: (event, handler) => listen(event, () => handler()),
   emit: (event, detail) => {
     if (typeof window !== "undefined") window.dispatchEvent(new CustomEvent(event, { detail }));
   },
@@ -131,6 +148,7 @@ export function pageSessionDeps(): SessionDeps {
     },
     settings: pageSessionSettings,
     storage: pageStorage,
+    sessionStorage: pageSessionStorage(),
     sanitize: sanitizeNoteHtml,
     beatIdOf: extractBeatId,
     appVersion: APP_VERSION,

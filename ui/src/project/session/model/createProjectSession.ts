@@ -10,6 +10,7 @@ import type { WritingStyle } from "../../../writer/model";
 import type { ContributedKey } from "../../record";
 import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
+import { DesktopDocuments } from "./desktopDocuments";
 import { DiskWatch } from "./diskWatch";
 import { ProjectLoader, type LoadOptions, type LoadOutcome } from "./loadProject";
 import { ProjectOpening } from "./openProject";
@@ -27,6 +28,7 @@ export { PROJECT_CLOSED_KEY, SETTLE_MS, type LoadOptions, type LoadOutcome } fro
 export { TICK_MS, QUIET_MS } from "./autosave";
 export { LOCK_REFRESH_MS } from "./projectLock";
 export { RECENT_BOARD_DELAY_MS, blankProjectBoard } from "./openProject";
+export { REOPEN_AFTER_UPDATE_KEY, LAUNCH_FILE_OPENED_KEY, CLOSE_REQUESTED_EVENT, DOCUMENTS_HANDED_OVER_EVENT } from "./desktopDocuments";
 export { PENDING_MERGE_DELAY_MS, PENDING_MERGE_LIMIT_MS } from "./diskWatch";
 export type { ExportProse } from "./saveFlow";
 
@@ -85,7 +87,7 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   /** The chapter → act map of the project (its own key). */
   getChapterActMap(): Readonly<Record<string, string>>;
   setChapterActMap(map: Readonly<Record<string, string>>): void;
-  /** Starts the page's timers, the lock and the menus; the launch document opens on the first start. */
+  /** Starts the page's timers, the lock, the menus and the desktop's documents and close request; the launch document opens on the first start. */
   start(): void;
   /** Stops them and gives the lock back. */
   stop(): void;
@@ -104,7 +106,10 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
   const opening: ProjectOpening = new ProjectOpening(session, (mode) => dialogs.guardUnsaved(mode), loader, edits, lock);
   const autosave: Autosave = new Autosave(session, saves);
   const renaming = new ProjectRenaming(session, lock);
-  let launchChecked = false;
+  const desktop = new DesktopDocuments(session, {
+    openHandedOver: (path, guarded) => opening.openHandedOver(path, guarded),
+    guardUnsaved: (mode) => dialogs.guardUnsaved(mode),
+  });
 
   return {
     recent: session.recent,
@@ -167,10 +172,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
       autosave.start();
       void session.recent.load();
       lock.followLock();
-      if (!launchChecked) {
-        launchChecked = true;
-        void opening.openLaunchDocument();
-      }
+      desktop.start();
     },
 
     stop(): void {
@@ -178,6 +180,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
       session.started = false;
       autosave.stop();
       lock.followLock();
+      desktop.stop();
     },
   };
 }

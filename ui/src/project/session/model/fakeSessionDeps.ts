@@ -50,6 +50,10 @@ export function createFakeWorld() {
   const registry = new Map<string, string>();
   const storage = new MemoryStorage();
   let launch: unknown = null;
+  const handedOver: string[] = [];
+  const hostListeners = new Map<string, Set<() => void>>();
+  const windowCalls: string[] = [];
+  const sessionStorage = new MemoryStorage();
 
   /** Sets a gate that what awaits it waits at; the returned function opens and clears it. */
   const gate = (set: (g: Promise<void> | null) => void): (() => void) => {
@@ -200,6 +204,20 @@ export function createFakeWorld() {
         menus.backup.push(active);
       },
       launchDocuments: async () => launch,
+      takeHandedOver: async () => (handedOver.length > 0 ? handedOver.splice(0) : null),
+      listenClose: async (listen) => {
+        windowCalls.push(listen ? "listen" : "stop listening");
+        return true;
+      },
+      destroyWindow: async () => {
+        windowCalls.push("destroy");
+      },
+      listenHost: (event, handler) => {
+        const set = hostListeners.get(event) ?? new Set<() => void>();
+        hostListeners.set(event, set);
+        set.add(handler);
+        return () => set.delete(handler);
+      },
       emit: (event, detail) => {
         emitted.push({ event, detail });
       },
@@ -256,6 +274,7 @@ export function createFakeWorld() {
       }),
     },
     storage,
+    sessionStorage,
     clock: {
       now: () => Date.now(),
       setTimeout: (fn, ms) => setTimeout(fn, ms),
@@ -305,6 +324,18 @@ export function createFakeWorld() {
     },
     setLaunch(answer: unknown) {
       launch = answer;
+    },
+    sessionStorage,
+    /** What the page asked of the main window: "listen", "stop listening", "destroy". */
+    windowCalls,
+    /** The desktop hands a document over while running: it waits in the shell, and the page is told. */
+    handOver(url: string) {
+      handedOver.push(url);
+      this.hostEvent("host-documents-handed-over");
+    },
+    /** The shell sends the page a window event. */
+    hostEvent(event: string) {
+      for (const handler of [...(hostListeners.get(event) ?? [])]) handler();
     },
     /** The operations called, in order, without their details. */
     ops: () => calls.map((c) => c.op),

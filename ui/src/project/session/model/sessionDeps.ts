@@ -45,6 +45,14 @@ export interface SessionBridge {
   setBackupMenu(active: string): Promise<void>;
   /** The shell's launch documents: a list of file URLs, or null. */
   launchDocuments(): Promise<unknown>;
+  /** The file URLs handed over while running since last asked (each taken once), or null. */
+  takeHandedOver(): Promise<unknown>;
+  /** Tells the shell whether the page answers the main window's close request; false when it could not. */
+  listenClose(listen: boolean): Promise<boolean>;
+  /** Destroys the main window (the process ends with it after Quit). */
+  destroyWindow(): Promise<void>;
+  /** Listens for a window event of the shell; returns the function that stops listening. */
+  listenHost(event: string, handler: () => void): () => void;
   /** Raises an in-page event. */
   emit(event: string, detail?: unknown): void;
 }
@@ -159,6 +167,8 @@ export interface SessionDeps {
   settings: SessionSettings;
   /** Browser storage: the board list, older draft lists and the project-closed mark. */
   storage: KeyValueStorage;
+  /** Storage of this page session (kept across reloads, not launches): the launch document already opened. */
+  sessionStorage?: KeyValueStorage;
   clock?: SessionClock;
   hooks?: Partial<SessionHooks>;
   /** Cuts a card note's HTML to the allowed elements and attributes. */
