@@ -48,6 +48,7 @@ export {
 } from "./scrivener";
 export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
+export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
 export {
   hostProjectLockAcquire,
   hostProjectLockRefresh,

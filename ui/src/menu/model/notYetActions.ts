@@ -67,8 +67,7 @@ export const NOT_YET_ACTIONS = {
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
-  // The settings dialog, and What's New of the root layout.
+  // The settings dialog.
   openSettings: notYet,
   editShortcuts: notYet,
-  whatsNew: notYet,
 } satisfies Partial<MenuActions>;

@@ -1,0 +1,80 @@
+import { strict as assert } from "node:assert";
+import { after, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { launchApp, makeDirs } from "../lib/app.mjs";
+import { waitFor } from "../lib/wait.mjs";
+
+// What the page shows of the launch screens: the splash's phase, whether
+// What's New is open with which entry, and what lies at the window's centre.
+async function launchState(driver) {
+  return driver.executeScript(`
+    const centre = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return {
+      splash: document.querySelector(".qr-splash")?.dataset.splash ?? null,
+      whatsNew: document.querySelector('.qr-whats-new[role="dialog"]') !== null,
+      entry: document.querySelector(".qr-whats-new-title")?.textContent ?? null,
+      splashOnTop: Boolean(centre?.closest(".qr-splash")),
+    };`);
+}
+
+async function splashGone(driver) {
+  return waitFor("the splash to go", async () => (await launchState(driver)).splash === null, 6000);
+}
+
+describe("the launch screens", () => {
+  const dirs = makeDirs();
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit({ keepDirs: true });
+    await running[0]?.quit();
+  });
+
+  it("shows the splash over What's New at a first launch, then What's New until it is closed with the box ticked", async () => {
+    const app = await launchApp({ dirs, launchScreens: true });
+    running.push(app);
+    const { driver } = app;
+    const first = await launchState(driver);
+    assert.deepEqual([first.splash, first.whatsNew, first.entry], ["shown", true, "Act and Arc Bands"]);
+    // Laid out over everything, What's New included, until it fades.
+    const covered = await waitFor("the splash over the window", async () => {
+      const s = await launchState(driver);
+      return s.splashOnTop || s.splash !== "shown" ? s : null;
+    });
+    assert.equal(covered.splashOnTop, true);
+
+    await splashGone(driver);
+    const settled = await launchState(driver);
+    assert.equal(settled.whatsNew, true, "What's New stays once the splash has gone");
+    assert.equal(settled.splashOnTop, false);
+
+    // A writer's clicks: another entry, the box, then Begin.
+    await driver.findElement(By.xpath(`//button[contains(@class,"qr-whats-new-item")][.="Card Dock"]`)).click();
+    assert.equal((await launchState(driver)).entry, "Card Dock");
+    await driver.findElement(By.css(".qr-whats-new-hide input")).click();
+    await driver.findElement(By.css(".qr-whats-new-begin")).click();
+    assert.equal((await launchState(driver)).whatsNew, false);
+    await app.quit({ keepDirs: true });
+    running.length = 0;
+  });
+
+  it("keeps What's New away at the next launch, shows it again when the menu asks, and shows no splash in the guide", async () => {
+    const app = await launchApp({ dirs, launchScreens: true });
+    running.push(app);
+    const { driver } = app;
+    assert.equal((await launchState(driver)).splash, "shown", "every launch shows the splash");
+    await splashGone(driver);
+    assert.equal((await launchState(driver)).whatsNew, false);
+
+    await driver.executeScript(`window.dispatchEvent(new CustomEvent("whats-new-open"))`);
+    const reopened = await waitFor("What's New from the menu", async () => {
+      const s = await launchState(driver);
+      return s.whatsNew ? s : null;
+    });
+    assert.equal(reopened.entry, "Act and Arc Bands", "the menu opens it at its first entry");
+    assert.equal(await driver.findElement(By.css(".qr-whats-new-hide input")).isSelected(), true, "the box as last stored");
+
+    await driver.get("app://localhost/guide");
+    await waitFor("the guide's page", () => driver.executeScript(`return document.querySelector(".qm-root")?.dataset.route === "guide"`));
+    assert.equal((await launchState(driver)).splash, null, "the guide shows no splash");
+  });
+});
