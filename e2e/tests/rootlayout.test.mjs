@@ -1,7 +1,9 @@
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { libraryProject } from "../lib/library.mjs";
+import { saveScreenshot } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 // What the page shows of the launch screens: the splash's phase, whether
@@ -76,5 +78,25 @@ describe("the launch screens", () => {
     await driver.get("app://localhost/guide");
     await waitFor("the guide's page", () => driver.executeScript(`return document.querySelector(".qm-root")?.dataset.route === "guide"`));
     assert.equal((await launchState(driver)).splash, null, "the guide shows no splash");
+  });
+});
+
+describe("a project saved by a newer version", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("shows the newer-file banner with the saving version under the title strip, until dismissed", async () => {
+    const project = { ...libraryProject(), savedBy: "1.12.0", features: ["sdtManual", "lanternMaps"] };
+    const { driver } = await launchWithProject(running, project, "From the Future.qlmr");
+    const text = await waitFor("the newer-file banner", () =>
+      driver.executeScript(`return document.querySelector("[data-update-banner]")?.textContent ?? null`),
+    );
+    assert.match(text, /^This project was saved by a newer Quillmere \(1\.12\.0\)\. Some of its changes won't show until you update\./);
+    await waitFor("the board under it", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
+    await saveScreenshot(driver, "newer-file-banner.png");
+    await driver.findElement(By.css('[aria-label="Dismiss this notice"]')).click();
+    assert.equal(await driver.executeScript(`return document.querySelector("[data-update-banner]") === null`), true);
   });
 });
