@@ -105,6 +105,13 @@ export async function passLaunchScreens(driver) {
     document.querySelector(".qr-whats-new-begin")?.click();`);
 }
 
+/** Reloads the page, waits for the new document's root, and clears its launch screens. */
+export async function reloadPage(driver) {
+  await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
+  await driver.wait(async () => driver.executeScript(`return window.__qmBeforeReload === undefined && document.querySelector(".qm-root") !== null`), 20000);
+  await passLaunchScreens(driver);
+}
+
 /**
  * Launches the application. `args` are extra command-line arguments (launch
  * documents); `dirs` reuses the folders of an earlier run (a restart);

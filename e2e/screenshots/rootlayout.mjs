@@ -15,9 +15,10 @@ try {
     // The window keeps the size it opened with.
   }
   // The splash lasts two seconds from the page's load, so the page loads again at its final size.
-  await driver.executeScript("location.reload()");
+  await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
   await waitFor("the splash drawn", () =>
-    driver.executeScript(`const logo = [...document.querySelectorAll(".qr-splash img")].find((i) => i.offsetParent !== null);
+    driver.executeScript(`if (window.__qmBeforeReload) return false;
+      const logo = [...document.querySelectorAll(".qr-splash img")].find((i) => i.offsetParent !== null);
       return logo?.complete && logo.naturalWidth > 0 && document.fonts.status === "loaded"`),
   );
   console.log(await saveScreenshot(driver, "splash.png"));

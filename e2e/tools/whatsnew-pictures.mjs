@@ -12,7 +12,8 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { By } from "selenium-webdriver";
-import { launchApp, launchWithProject, passLaunchScreens } from "../lib/app.mjs";
+import { launchApp, launchWithProject, reloadPage } from "../lib/app.mjs";
+import { openBeatWriter } from "../lib/board.mjs";
 import { libraryProject } from "../lib/library.mjs";
 import { hoverTemplate, menuTemplates, templatesProject } from "../lib/templates.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -87,6 +88,55 @@ async function sized(app) {
   }
 }
 
+/** One track with one scene whose prose is still to be written. */
+function ferryProject() {
+  const id = "6d2b8e41-3c5a-4f7e-9b10-2a4c6e8f0d13";
+  return {
+    version: 2,
+    containerId: "1f3e5a7c-9b2d-4e6f-8a0c-2e4f6a8c0b15",
+    planners: [
+      {
+        id,
+        name: "The Ferry",
+        slotIds: [-1, -1, null],
+        slotUids: [`${id}-c0`, `${id}-c1`, null],
+        titles: ["The last crossing", "The far bank", null],
+        statuses: ["draft1", null, null],
+        chapterTitles: ["Part One", null, null],
+      },
+    ],
+    activeId: id,
+    savedBy: "1.11.7",
+  };
+}
+
+async function sheetButton(driver, text) {
+  return waitFor(`the button "${text}"`, async () => {
+    for (const b of await driver.findElements(By.css(".bw-sheet button"))) {
+      if ((await b.getText()).trim() === text) return b;
+    }
+    return null;
+  });
+}
+
+async function typeInto(editor, text) {
+  await editor.sendKeys(text);
+  await waitFor("the typed text", async () => (await editor.getText()).includes(text.trim()));
+}
+
+async function saveTake(driver, name) {
+  await (await sheetButton(driver, "+ Save new take")).click();
+  const field = await waitFor("the take's name field", async () => (await driver.findElements(By.css('input[aria-label="Name this take"]')))[0]);
+  await field.sendKeys(name);
+  await (await sheetButton(driver, "Save")).click();
+  await waitFor(`the take "${name}"`, () =>
+    driver.executeScript(
+      `return [...document.querySelectorAll(".qm-versions-take .qm-versions-label")].some((el) => el.textContent === arguments[0])`,
+      name,
+    ),
+  );
+}
+
 mkdirSync(outDir, { recursive: true });
 const running = [];
 try {
@@ -100,9 +150,8 @@ try {
     await sized(app);
     await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
     await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36, 5, 9, 27]))`);
-    await driver.executeScript("location.reload()");
+    await reloadPage(driver);
     await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
-    await passLaunchScreens(driver);
     await driver.findElement(By.css(".qm-dock-tab")).click();
     await waitFor("the pinned dock", async () => (await driver.findElements(By.css(".qm-dock-pinned"))).length === 1);
     await waitFor("the favourites", async () => (await driver.findElements(By.css(".qm-dock-grid .qm-dock-tile"))).length >= 5);
@@ -117,6 +166,22 @@ try {
     await menuTemplates(driver, "host-tmpl-structures");
     await hoverTemplate(driver, "Hero's Journey (12 Stages)");
     save("templates.webp", await windowPicture(app));
+  }
+
+  // Draft Versions and Takes: a beat in the Beat Writer with two takes kept.
+  {
+    const { app, driver } = await launchWithProject(running, ferryProject(), "The Ferry.qlmr");
+    await sized(app);
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    const editor = await openBeatWriter(driver, 0);
+    await typeInto(editor, "The ferryman counted them twice and said nothing. The river was high with the spring melt, and the rope sang.");
+    await (await sheetButton(driver, "Versions")).click();
+    await waitFor("the Drafts & takes panel", async () => (await driver.findElements(By.css('[aria-label="Drafts & takes"]'))).length > 0);
+    await saveTake(driver, "Silent ferryman");
+    await editor.click();
+    await typeInto(editor, " Then he spat into the water and took their coins.");
+    await saveTake(driver, "He spits");
+    save("versions.webp", await windowPicture(app));
   }
 } finally {
   for (const app of running) await app.quit();
