@@ -1,7 +1,8 @@
+import { readdirSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { MemoryStorage, type KeyValueStorage } from "../../../kit/storage";
 import { recordWhatsNewClosed, whatsNewAtLaunch, WHATS_NEW_HIDE_KEY, WHATS_NEW_SEEN_KEY } from "./whatsNewFlags";
-import { WHATS_NEW } from "./whatsNewEntries";
+import { WHATS_NEW, WHATS_NEW_FALLBACK } from "./whatsNewEntries";
 
 const VERSION = "1.11.7";
 
@@ -56,5 +57,12 @@ describe("What's New entries", () => {
     expect(new Set(WHATS_NEW.map((e) => e.title)).size).toBe(WHATS_NEW.length);
     expect(new Set(WHATS_NEW.map((e) => e.image)).size).toBe(WHATS_NEW.length);
     for (const e of WHATS_NEW) expect(e.image).toMatch(/^\/whatsnew\/[a-z-]+\.webp$/);
+  });
+
+  it("names every picture the build ships, so none is left unseen behind the fallback", () => {
+    const shipped = readdirSync(new URL("../../../../public/whatsnew/", import.meta.url)).map((f) => `/whatsnew/${f}`);
+    const named = new Set([WHATS_NEW_FALLBACK, ...WHATS_NEW.map((e) => e.image)]);
+    expect(shipped.filter((p) => !named.has(p))).toEqual([]);
+    expect(shipped).toContain(WHATS_NEW_FALLBACK);
   });
 });

@@ -89,4 +89,22 @@ describe("What's New", () => {
     act(() => void img().dispatchEvent(new Event("error")));
     expect(img().getAttribute("src")).toBe(WHATS_NEW_FALLBACK);
   });
+
+  it("takes the focus on Begin and keeps Tab inside the dialog, from Begin back to the first entry and the other way", () => {
+    draw(new MemoryStorage());
+    const items = t.host.querySelectorAll<HTMLElement>(".qr-whats-new-item");
+    const begin = t.host.querySelector<HTMLElement>(".qr-whats-new-begin")!;
+    const tab = (shiftKey: boolean) =>
+      act(
+        () =>
+          void document.activeElement!.dispatchEvent(
+            new KeyboardEvent("keydown", { key: "Tab", shiftKey, bubbles: true, cancelable: true }),
+          ),
+      );
+    expect(document.activeElement).toBe(begin);
+    tab(false);
+    expect(document.activeElement).toBe(items[0]);
+    tab(true);
+    expect(document.activeElement).toBe(begin);
+  });
 });

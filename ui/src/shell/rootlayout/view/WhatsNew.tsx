@@ -2,7 +2,7 @@
 // and text. It opens at launch until its notes for this version are closed
 // with "Don't show this again at launch" ticked, and whenever the menu asks.
 
-import { useEffect, useId, useRef, useState, type MouseEvent } from "react";
+import { useEffect, useId, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type MouseEvent } from "react";
 import { APP_VERSION } from "../../../bridge";
 import { pageStorage, type KeyValueStorage } from "../../../kit/storage";
 import { recordWhatsNewClosed, whatsNewAtLaunch, WHATS_NEW, WHATS_NEW_FALLBACK, type WhatsNewEntry } from "../model";
@@ -46,6 +46,15 @@ export function WhatsNew({ openRequests = 0, storage, entries = WHATS_NEW, versi
   closeRef.current = close;
   // A press that began inside the card and ended on the backdrop is not a click on the backdrop.
   const pressedBackdrop = useRef(false);
+  const beginRef = useRef<HTMLButtonElement>(null);
+
+  // While open, the focus stays in the dialog; on closing it goes back where it was.
+  useEffect(() => {
+    if (!open) return;
+    const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    beginRef.current?.focus();
+    return () => before?.focus();
+  }, [open]);
 
   useEffect(() => {
     if (!open) return;
@@ -72,9 +81,24 @@ export function WhatsNew({ openRequests = 0, storage, entries = WHATS_NEW, versi
     pressedBackdrop.current = false;
   };
 
+  const keepFocusInside = (e: ReactKeyboardEvent<HTMLDivElement>) => {
+    if (e.key !== "Tab") return;
+    const controls = [...e.currentTarget.querySelectorAll<HTMLElement>("button, input")];
+    const first = controls[0];
+    const last = controls[controls.length - 1];
+    if (!first || !last) return;
+    if (e.shiftKey && document.activeElement === first) {
+      e.preventDefault();
+      last.focus();
+    } else if (!e.shiftKey && document.activeElement === last) {
+      e.preventDefault();
+      first.focus();
+    }
+  };
+
   return (
     <div className="qr-whats-new-backdrop" onMouseDown={onBackdropDown} onClick={onBackdropClick}>
-      <div className="qr-whats-new" role="dialog" aria-modal="true" aria-labelledby={titleId}>
+      <div className="qr-whats-new" role="dialog" aria-modal="true" aria-labelledby={titleId} onKeyDown={keepFocusInside}>
         <div className="qr-whats-new-side">
           <div className="qr-whats-new-head">
             <img className="qr-whats-new-logo" src="/quillmere-logo.png" alt="" width={54} height={54} />
@@ -119,7 +143,7 @@ export function WhatsNew({ openRequests = 0, storage, entries = WHATS_NEW, versi
             <h3 className="qr-whats-new-title">{entry.title}</h3>
             <p className="qr-whats-new-body">{entry.body}</p>
             <div className="qr-whats-new-actions">
-              <button type="button" className="qr-whats-new-begin" onClick={close} autoFocus>
+              <button ref={beginRef} type="button" className="qr-whats-new-begin" onClick={close}>
                 Begin
               </button>
             </div>
