@@ -2,8 +2,9 @@
 // and text. It opens at launch until its notes for this version are closed
 // with "Don't show this again at launch" ticked, and whenever the menu asks.
 
-import { useEffect, useId, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type MouseEvent } from "react";
+import { useEffect, useId, useRef, useState, type MouseEvent } from "react";
 import { APP_VERSION } from "../../../bridge";
+import { keepTabInside } from "../../../kit/keepTabInside";
 import { pageStorage, type KeyValueStorage } from "../../../kit/storage";
 import { recordWhatsNewClosed, whatsNewAtLaunch, WHATS_NEW, WHATS_NEW_FALLBACK, type WhatsNewEntry } from "../model";
 import "./whatsNew.css";
@@ -81,24 +82,15 @@ export function WhatsNew({ openRequests = 0, storage, entries = WHATS_NEW, versi
     pressedBackdrop.current = false;
   };
 
-  const keepFocusInside = (e: ReactKeyboardEvent<HTMLDivElement>) => {
-    if (e.key !== "Tab") return;
-    const controls = [...e.currentTarget.querySelectorAll<HTMLElement>("button, input")];
-    const first = controls[0];
-    const last = controls[controls.length - 1];
-    if (!first || !last) return;
-    if (e.shiftKey && document.activeElement === first) {
-      e.preventDefault();
-      last.focus();
-    } else if (!e.shiftKey && document.activeElement === last) {
-      e.preventDefault();
-      first.focus();
-    }
-  };
-
   return (
     <div className="qr-whats-new-backdrop" onMouseDown={onBackdropDown} onClick={onBackdropClick}>
-      <div className="qr-whats-new" role="dialog" aria-modal="true" aria-labelledby={titleId} onKeyDown={keepFocusInside}>
+      <div
+        className="qr-whats-new"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={titleId}
+        onKeyDown={(e) => keepTabInside(e, e.currentTarget)}
+      >
         <div className="qr-whats-new-side">
           <div className="qr-whats-new-head">
             <img className="qr-whats-new-logo" src="/quillmere-logo.png" alt="" width={54} height={54} />
