@@ -29,6 +29,28 @@ describe("command transport", () => {
     assert.equal(readFileSync(path, "utf8"), "before \ufffd after \ufffd end");
   });
 
+  it("takes a long text posted ahead of its call once, by its token", async () => {
+    const path = join(app.dirs.home, "Posted.qlmr");
+    const text = `{"t":"${"Elle ouvrit la porte \u2014 \u201cdéjà\u201d vu. ".repeat(6000)}\ud800"}`;
+    const answers = await app.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       const [path, text] = [arguments[0], arguments[1]];
+       const ipc = window.webkit.messageHandlers.ipc;
+       const call = (args) => ipc.postMessage({ cmd: "save_file_atomic", args }).then(() => "ok", (e) => String(e));
+       (async () => {
+         const token = "00112233445566778899aabbccddeeff";
+         const posted = await fetch("/__stage/" + token, { method: "POST", body: text });
+         const badToken = await fetch("/__stage/not-a-token", { method: "POST", body: "x" });
+         done([posted.status, badToken.status, await call({ path, content: { $staged: token } }), await call({ path, content: { $staged: token } })]);
+       })();`,
+      path,
+      text,
+    );
+    assert.deepEqual(answers.slice(0, 3), [204, 400, "ok"]);
+    assert.match(answers[3], /the text posted for this call is not here/);
+    assert.equal(readFileSync(path, "utf8"), text.replace("\ud800", "\ufffd"));
+  });
+
   it("rejects a call without a required key, naming it", async () => {
     const path = join(app.dirs.home, "Missing.qlmr");
     const answer = await app.call("save_file_atomic", { path });

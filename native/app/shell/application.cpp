@@ -14,6 +14,7 @@
 #include "cardvault/bundled_key.h"
 #include "cardvault/cardvault_commands.h"
 #include "cardvault/pack_key.h"
+#include "config/service_setting.h"
 #include "web/assets.h"
 #include "appearance/launch_appearance_gtk.h"
 #include "appearance/painting.h"
@@ -129,13 +130,14 @@ void Application::register_commands() {
 namespace {
 
 struct ConfigJob {
+    config::OutsideOrigins origins;
     config::AppConfig config;
     bool ok = false;
 };
 
 void* build_config_thread(void* data) {
     auto* job = static_cast<ConfigJob*>(data);
-    auto built = config::build_app_config(config::default_outside_origins());
+    auto built = config::build_app_config(job->origins);
     if (built) {
         job->config = std::move(*built);
         job->ok = true;
@@ -144,8 +146,9 @@ void* build_config_thread(void* data) {
 }
 
 // Builds the configuration on a thread of its own with an 8 MiB stack.
-bool build_config(config::AppConfig& out) {
+bool build_config(config::AppConfig& out, config::OutsideOrigins origins) {
     ConfigJob job;
+    job.origins = std::move(origins);
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, 8u * 1024 * 1024);
@@ -246,7 +249,8 @@ int Application::run() {
     register_window_ops(m_platform_ops, *this);
     register_dialog_ops(m_platform_ops, *this);
 
-    if (!build_config(m_config)) {
+    // The service origin set in the settings file joins the security policy.
+    if (!build_config(m_config, config::launch_outside_origins(app_dir()))) {
         std::fprintf(stderr,
                      "error while running the application: the generated application context failed during creation\n");
         return 101;

@@ -3,9 +3,11 @@
 #include <gio/gio.h>
 #include <libsoup/soup.h>
 
+#include <cstring>
 #include <string>
 
 #include "config/app_config.h"
+#include "web/staged_store.h"
 
 namespace qm::app {
 
@@ -48,6 +50,10 @@ void finish(WebKitURISchemeRequest* request, GBytes* bytes, std::string_view mim
 void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
     const auto& data = *static_cast<SchemeData*>(user_data);
     std::string path = webkit_uri_scheme_request_get_path(request);
+    if (path.rfind(kStagePathPrefix, 0) == 0) {
+        answer_stage_request(request, path.c_str() + std::strlen(kStagePathPrefix));
+        return;
+    }
     if (path.empty() || path == "/") path = "/index.html";
     // Paths never climb out of the bundle; GResource paths are exact anyway.
     if (path.find("..") != std::string::npos) path = "/index.html";

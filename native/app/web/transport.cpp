@@ -1,15 +1,15 @@
 #include "web/transport.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "base/utf8.h"
-#include "config/app_config.h"
 #include "config/permissions.h"
 #include "dispatch/call_queue.h"
 #include "dispatch/command_table.h"
 #include "shell/gobject_ptr.h"
+#include "web/app_origin.h"
+#include "web/staged_store.h"
 
 namespace qm::app {
 
@@ -83,17 +83,30 @@ Json json_of(JSCValue* value) {
 // and discard a TypeError, which costs most of a millisecond per member.
 bool is_function(JSCValue* value) { return jsc_value_is_object(value) && jsc_value_is_function(value); }
 
+// A member {"$staged": token} stands for the long text the page posted
+// under that token just before the call; nothing when it is not one.
+std::optional<Json> staged_member(JSCValue* member, WebKitWebView* view) {
+    if (!jsc_value_is_object(member) || jsc_value_is_array(member) || !jsc_value_object_has_property(member, "$staged"))
+        return std::nullopt;
+    auto token = GPtr<JSCValue>::adopt(jsc_value_object_get_property(member, "$staged"));
+    std::optional<std::string> name = jsc_value_is_string(token.get()) ? text_of(token.get()) : std::nullopt;
+    std::optional<std::string> text = name ? staged_texts().take(view, *name) : std::nullopt;
+    return text ? Json(std::move(*text)) : Json(Json::value_t::discarded);
+}
+
 // The arguments of a call, member by member, so that each string member
 // crosses as a string. Members JSON leaves out (undefined, functions) are
 // left out here too.
-Json args_of(JSCValue* args) {
+Json args_of(JSCValue* args, WebKitWebView* view, bool* staged_gone) {
     if (!jsc_value_is_object(args) || jsc_value_is_array(args)) return json_of(args);
     Json out = Json::object();
     gchar** names = jsc_value_object_enumerate_properties(args);
     for (gchar** name = names; name && *name; ++name) {
         auto member = GPtr<JSCValue>::adopt(jsc_value_object_get_property(args, *name));
         if (jsc_value_is_undefined(member.get()) || is_function(member.get())) continue;
-        Json v = json_of(member.get());
+        std::optional<Json> staged = staged_member(member.get(), view);
+        Json v = staged ? std::move(*staged) : json_of(member.get());
+        if (staged && v.is_discarded()) *staged_gone = true;
         if (v.is_discarded()) {
             out = std::move(v);
             break;
@@ -128,13 +141,6 @@ struct PendingReply {
     }
 };
 
-bool from_app_origin(WebKitWebView* view) {
-    if (!view) return false;
-    const char* uri = webkit_web_view_get_uri(view);
-    static const std::string prefix = std::string(config::kAppOrigin) + "/";
-    return uri && std::strncmp(uri, prefix.c_str(), prefix.size()) == 0;
-}
-
 }  // namespace
 
 IpcBinding::IpcBinding(Transport transport, std::string label, WebKitUserContentManager* manager)
@@ -145,6 +151,7 @@ IpcBinding::IpcBinding(Transport transport, std::string label, WebKitUserContent
 
 IpcBinding::~IpcBinding() {
     if (m_handler) g_signal_handler_disconnect(m_manager, m_handler);
+    staged_texts().forget(m_view);
 }
 
 gboolean IpcBinding::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -160,7 +167,7 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
         m_transport.queue->submit(
             [reply, text = std::move(text)](const dispatch::WorkRunner&) { reply->send(Answer::failure(text)); });
     };
-    if (!from_app_origin(m_view)) {
+    if (!shows_app_page(m_view)) {
         refuse("refused: calls are taken only from the application's own pages");
         return;
     }
@@ -171,9 +178,14 @@ void IpcBinding::handle(JSCValue* value, WebKitScriptMessageReply* raw_reply) {
     auto cmd = GPtr<JSCValue>::adopt(jsc_value_object_get_property(value, "cmd"));
     Json name_json = jsc_value_is_string(cmd.get()) ? json_of(cmd.get()) : Json();
     Json args = Json::object();
+    bool staged_gone = false;
     if (jsc_value_object_has_property(value, "args")) {
         auto given = GPtr<JSCValue>::adopt(jsc_value_object_get_property(value, "args"));
-        if (!jsc_value_is_undefined(given.get())) args = args_of(given.get());
+        if (!jsc_value_is_undefined(given.get())) args = args_of(given.get(), m_view, &staged_gone);
+    }
+    if (staged_gone) {
+        refuse("refused: the text posted for this call is not here");
+        return;
     }
     if (!name_json.is_string() || args.is_discarded()) {
         refuse("refused: a call is {cmd, args}");

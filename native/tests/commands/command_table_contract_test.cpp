@@ -23,6 +23,7 @@
 #include "appearance/window_size.h"
 #include "platform/dialog_op_table.h"
 #include "platform/fs_ops.h"
+#include "platform/menu_key_ops.h"
 #include "platform/window_op_table.h"
 #include "project/project_commands.h"
 #include "release/release_commands.h"
@@ -141,6 +142,7 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:window|unminimize", {{"label", Type::Text, true}}},
         {"plugin:window|close", {{"label", Type::Text, true}}},
         {"plugin:window|destroy", {{"label", Type::Text, true}}},
+        {"plugin:window|start_dragging", {{"label", Type::Text, true}}},
         {"plugin:window|set_always_on_top", {{"on", Type::Bool}, {"label", Type::Text, true}}},
         {"plugin:window|set_theme", {{"theme", Type::Text, true, "dark"}}},
         {"plugin:event|emit_to",
@@ -150,6 +152,7 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:opener|open_url", {{"url", Type::Text, false, "https://example.org/"}}},
         {"plugin:opener|reveal_item_in_dir", {{"path", Type::Text}}},
         {"plugin:deep-link|get_current", {}},
+        {"plugin:menu|hold_keys", {{"held", Type::Bool}}},
         {"plugin:dialog|open",
          {{"directory", Type::Bool, true},
           {"title", Type::Text, true},
@@ -209,6 +212,10 @@ struct QuietMenu : qm::menu::MenuHost {
     void set_planner_flags(qm::menu::PlannerFlags f) override { flags = f; }
     void update_group(qm::menu::MenuGroup, const std::function<qm::menu::ItemState(std::string_view)>&) override {}
     void replace_recent(const std::vector<qm::menu::RecentRow>&, std::vector<std::string>) override {}
+};
+
+struct QuietMenuKeys : qm::platform::MenuKeysHost {
+    void hold_menu_keys(bool) override {}
 };
 
 struct QuietShortcuts : qm::shortcuts::ShortcutsHost {
@@ -335,6 +342,7 @@ struct PlatformTable {
         qm::platform::register_fs_ops(table, provider);
         qm::platform::register_window_ops(table, std::make_shared<QuietWindowOps>(), provider);
         qm::platform::register_dialog_ops(table, std::make_shared<QuietDialogs>());
+        qm::platform::register_menu_key_ops(table, std::make_shared<QuietMenuKeys>());
     }
 };
 

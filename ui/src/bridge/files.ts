@@ -4,6 +4,7 @@
 import { openDialog, PROJECT_FILTER, saveDialog, type FileFilter } from "./dialogs";
 import { contentMark, noteDiskStamp, noteWritingMark, recordFileMark, recordMark } from "./fileMarks";
 import { base64ToBytes, bytesToBase64, displayName, hasQlmrExtension, platformCall } from "./platform";
+import { postAhead } from "./postAhead";
 
 /** A file chosen in a dialog and read as text. */
 export interface OpenedFile {
@@ -102,6 +103,8 @@ export async function hostSaveFile(content: string, defaultPath: string, current
  * failure.
  */
 export async function hostWriteToPath(content: string, path: string, after?: Promise<unknown>): Promise<boolean> {
+  // The text crosses to the shell while the step before the write runs.
+  const posted = postAhead(content);
   const mark = hasQlmrExtension(path) ? contentMark(content) : null;
   const noted = mark !== null ? noteWritingMark(path, mark) : null;
   try {
@@ -112,7 +115,7 @@ export async function hostWriteToPath(content: string, path: string, after?: Pro
   }
   await noted;
   try {
-    await platformCall("save_file_atomic", { path, content });
+    await platformCall("save_file_atomic", { path, content: await posted });
   } catch (err) {
     // The note stays: a write that failed late may still have replaced the file.
     console.error("Host write to path error:", err);

@@ -15,7 +15,9 @@ export {
   hostEncodeWebp,
   type EncodedWebp,
 } from "./shellQueries";
+export { hostSaveShortcuts, hostResetShortcuts, hostHoldMenuKeys } from "./shortcuts";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
+export { postSoon } from "./postAhead";
 export { errorText } from "./platform";
 export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
 export {
@@ -49,6 +51,7 @@ export {
 export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
 export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
+export { verifyReleaseNotice, type ReleaseNotice, type SignedNotice } from "./releaseNotice";
 export {
   hostProjectLockAcquire,
   hostProjectLockRefresh,

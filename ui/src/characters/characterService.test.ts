@@ -88,6 +88,14 @@ describe("the characters of an open project", () => {
     expect((file.storyQuestions as { charNames: string[] }[])[0].charNames).toEqual(["Nell"]);
   });
 
+  it("keep the cast's identity through an edit that names no one new, and change it when one does", () => {
+    const before = service.allChars();
+    session.updateActiveBoard((b) => ({ ...b, titles: ["Retitled", ...(b.titles ?? []).slice(1)] }));
+    expect(service.allChars()).toBe(before);
+    session.updateActiveBoard((b) => ({ ...b, sceneChars: [["Mara", "Ren", "Ivo"], ...(b.sceneChars ?? []).slice(1)] }));
+    expect(service.allChars()).toEqual(["Ivo", "Mara", "Ren"]);
+  });
+
   it("refuse a rename onto another character's name in another case and name the clash", () => {
     expect(service.renameCharacter("Mara", " ren ")).toBe("Ren");
     expect(service.records().charNotes).toEqual({ Mara: "pilot" });

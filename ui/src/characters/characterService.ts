@@ -118,7 +118,9 @@ export class CharacterService {
     const key = [...boards, extra];
     const c = this.castCache;
     if (c && c.key.length === key.length && c.key.every((k, i) => k === key[i])) return c.cast;
-    const cast = castNames(boards, extra);
+    const fresh = castNames(boards, extra);
+    // An edit that names no one new keeps the cast's identity, so what follows it is not drawn again.
+    const cast = c && c.cast.length === fresh.length && c.cast.every((n, i) => n === fresh[i]) ? c.cast : fresh;
     this.castCache = { key, cast };
     return cast;
   }

@@ -4,7 +4,7 @@
 // takes the focus, and Tab stays inside the card.
 
 import { useEffect, useId, useRef, type KeyboardEvent, type ReactNode } from "react";
-import { FOCUSABLE, keepTabInside } from "./keepTabInside";
+import { FOCUSABLE, keepTabInside } from "./focusTrap";
 import "./modal.css";
 
 /** Props of `Modal`. */
@@ -50,7 +50,7 @@ export function Modal({ title, subtitle, onDismiss, closeButton, width = 440, ro
       onDismiss();
       return;
     }
-    if (card.current) keepTabInside(e, card.current);
+    keepTabInside(e, card.current);
   };
 
   return (

@@ -13,8 +13,9 @@ import { FEATURES } from "./features";
 import { featurePageFor, featureProvidersOf, installFeatures } from "./installFeatures";
 import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
 import { pageCardCache } from "../planner/view";
+import { UpdateBanner } from "../pagesetup/view";
 import { AppFooter, NewerFileBanner, Splash, VisitReport, WhatsNew } from "./rootlayout/view";
-import { downloadPageOfService, openInBrowser, serviceOriginOfPage } from "./rootlayout/serviceLinks";
+import { downloadPageOfService, onServiceChange, openInBrowser, serviceOriginOfPage } from "./rootlayout/serviceLinks";
 import { leaveStartRoute } from "./rootlayout/startRoute";
 
 // Every feature plugs in before the first project can open.
@@ -156,7 +157,8 @@ export function App() {
         <div className="qm-root" data-route={page ? page.id : route}>
           <div id="host-drag-region" className="qm-drag-strip" aria-hidden="true" />
           <Splash skip={route === "guide"} />
-          <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} />
+          <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
+          <UpdateBanner />
           <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
           <WhatsNew openRequests={whatsNewRequests} />
           {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}

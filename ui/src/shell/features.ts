@@ -10,6 +10,7 @@ import { cardDockFeature } from "../planner/dock";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
+import { restoreFeature } from "../backups/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -21,4 +22,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   clinicPagesFeature,
   templatesFeature,
   cardDockFeature,
+  restoreFeature,
 ];

@@ -38,10 +38,26 @@ function namesOn(card: CastCard): string[] {
   return [...new Set(asList(card.chars).filter(isName))];
 }
 
+// Boards are replaced, never changed in place, so a board's names are read once: after an edit only the
+// edited board is read again.
+const castOfBoard = new WeakMap<Board, readonly string[]>();
+const locationsOfBoard = new WeakMap<Board, readonly string[]>();
+
+function boardCast(board: Board): readonly string[] {
+  let names = castOfBoard.get(board);
+  if (names === undefined) {
+    const found = new Set<string>();
+    for (const card of cardsOf(board)) for (const n of asList(card.chars)) if (isName(n)) found.add(n);
+    names = [...found];
+    castOfBoard.set(board, names);
+  }
+  return names;
+}
+
 /** Every character: the names on any card of any board and the characters added without a scene, once each, in code-unit order. */
 export function castNames(boards: readonly Board[], extraChars: readonly string[]): string[] {
   const out = new Set<string>();
-  for (const b of boards) for (const card of cardsOf(b)) for (const n of asList(card.chars)) if (isName(n)) out.add(n);
+  for (const b of boards) for (const n of boardCast(b)) out.add(n);
   for (const n of extraChars) if (isName(n)) out.add(n);
   return [...out].sort(codeUnitOrder);
 }
@@ -101,10 +117,15 @@ export function sceneCast(board: Board, slot: number): string[] {
   return [...out];
 }
 
-function boardLocations(board: Board): string[] {
-  const out: string[] = [];
-  for (const v of asList(board.slotLocations)) if (isName(v)) out.push(v);
-  for (const list of asList(board.stackLocations)) for (const v of asList(list)) if (isName(v)) out.push(v);
+function boardLocations(board: Board): readonly string[] {
+  let out = locationsOfBoard.get(board);
+  if (out === undefined) {
+    const found: string[] = [];
+    for (const v of asList(board.slotLocations)) if (isName(v)) found.push(v);
+    for (const list of asList(board.stackLocations)) for (const v of asList(list)) if (isName(v)) found.push(v);
+    out = found;
+    locationsOfBoard.set(board, out);
+  }
   return out;
 }
 

@@ -36,32 +36,45 @@ function pictureOf(v: unknown): { photo: string; subtitle: string } | null {
   return { photo: v.dataUrl, subtitle: typeof v.subtitle === "string" ? v.subtitle : "" };
 }
 
+// Boards are replaced, never changed in place: a board's Photo Cards are found once, and after an edit
+// only the edited board is looked through again.
+const photoCardsOfBoard = new WeakMap<Board, readonly PhotoCard[]>();
+
 function* photoCards(boards: readonly Board[]): Generator<PhotoCard> {
   for (const b of boards) {
-    const kinds = fieldOf(b, "slotIds");
-    const stacks = fieldOf(b, "slotStacks");
-    for (let s = 0; s < kinds.length; s++) {
-      const places: { stack: number | null; kind: unknown }[] = [
-        { stack: null, kind: kinds[s] },
-        ...list(stacks[s]).map((kind, j) => ({ stack: j, kind })),
-      ];
-      for (const { stack, kind } of places) {
-        if (kind !== PHOTO_CARD) continue;
-        const at = <T>(slotField: string, stackField: string): T =>
-          (stack === null ? fieldOf(b, slotField as "titles")[s] : list(fieldOf(b, stackField as "stackTitles")[s])[stack]) as T;
-        const picture = pictureOf(at("slotPhotos", "stackPhotos"));
-        if (!picture) continue;
-        const title = String(at<unknown>("titles", "stackTitles") ?? "")
-          .replace(/[\r\n]+/g, " ")
-          .trim();
-        const location = at<unknown>("slotLocations", "stackLocations");
-        yield {
-          item: { key: `${b.id}:${s}:${stack ?? "p"}`, boardId: b.id, boardName: b.name, slot: s, stack, title, photo: picture.photo },
-          subtitle: picture.subtitle,
-          tags: list(at("sceneChars", "stackChars")).filter(isName),
-          location: isName(location) ? location : null,
-        };
-      }
+    let cards = photoCardsOfBoard.get(b);
+    if (cards === undefined) {
+      cards = [...boardPhotoCards(b)];
+      photoCardsOfBoard.set(b, cards);
+    }
+    yield* cards;
+  }
+}
+
+function* boardPhotoCards(b: Board): Generator<PhotoCard> {
+  const kinds = fieldOf(b, "slotIds");
+  const stacks = fieldOf(b, "slotStacks");
+  for (let s = 0; s < kinds.length; s++) {
+    const places: { stack: number | null; kind: unknown }[] = [
+      { stack: null, kind: kinds[s] },
+      ...list(stacks[s]).map((kind, j) => ({ stack: j, kind })),
+    ];
+    for (const { stack, kind } of places) {
+      if (kind !== PHOTO_CARD) continue;
+      const at = <T>(slotField: string, stackField: string): T =>
+        (stack === null ? fieldOf(b, slotField as "titles")[s] : list(fieldOf(b, stackField as "stackTitles")[s])[stack]) as T;
+      const picture = pictureOf(at("slotPhotos", "stackPhotos"));
+      if (!picture) continue;
+      const title = String(at<unknown>("titles", "stackTitles") ?? "")
+        .replace(/[\r\n]+/g, " ")
+        .trim();
+      const location = at<unknown>("slotLocations", "stackLocations");
+      yield {
+        item: { key: `${b.id}:${s}:${stack ?? "p"}`, boardId: b.id, boardName: b.name, slot: s, stack, title, photo: picture.photo },
+        subtitle: picture.subtitle,
+        tags: list(at("sceneChars", "stackChars")).filter(isName),
+        location: isName(location) ? location : null,
+      };
     }
   }
 }

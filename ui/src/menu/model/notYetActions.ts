@@ -26,7 +26,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   projectInfo: notYet,
   filterMatrix: notYet,
-  restoreBackup: notYet,
   history: notYet,
   clearTrack: notYet,
   clearAll: notYet,
@@ -67,7 +66,4 @@ export const NOT_YET_ACTIONS = {
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
-  // The settings dialog.
-  openSettings: notYet,
-  editShortcuts: notYet,
 } satisfies Partial<MenuActions>;

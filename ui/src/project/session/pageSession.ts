@@ -24,6 +24,7 @@ import {
   hostLaunchDocuments,
   hostSetMenuState,
   noteDiskStamp,
+  postSoon,
   readFileMarks,
   recordFileMark,
 } from "../../bridge";
@@ -68,6 +69,7 @@ export const pageSessionBridge: SessionBridge = {
   fileModifiedMs: hostFileModifiedMs,
   pickSavePath: hostPickSavePath,
   writeToPath: hostWriteToPath,
+  postSoon,
   rotateBackup: hostRotateQlmrBackup,
   listBackups: hostListBackups,
   protectBackup: hostProtectBackup,

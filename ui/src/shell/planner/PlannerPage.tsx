@@ -51,6 +51,8 @@ import { useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
+import { useSettingsDialog } from "../../settings/dialog/view";
+import { openRestoreEarlierVersion } from "../../backups";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -312,7 +314,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
   // New Project and Add ▸ Board open the starters' dialogs.
   const starters = useStarterDialogs(session);
-  const menuActions = useMemo(() => ({ ...boardCommandActions(commandTarget), ...starters.answers }), [commandTarget, starters.answers]);
+  // Settings and Keyboard Shortcuts open the Settings dialog; the page keeps its open tab.
+  const settingsDialog = useSettingsDialog(openRestoreEarlierVersion);
+  const menuActions = useMemo(
+    () => ({ ...boardCommandActions(commandTarget), ...starters.answers, ...settingsDialog.answers }),
+    [commandTarget, starters.answers, settingsDialog.answers],
+  );
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
@@ -357,6 +364,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           <WelcomeBar onNewProject={starters.answers.newProject} />
           <EmptyProject session={session} onNewProject={starters.answers.newProject} />
           {starters.dialogs}
+          {settingsDialog.dialog}
         </div>
       </>
     );
@@ -450,6 +458,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         {starters.dialogs}
+        {settingsDialog.dialog}
       </div>
     </CardHostContext.Provider>
   );

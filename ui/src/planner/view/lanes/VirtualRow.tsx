@@ -3,7 +3,7 @@
 // within a lane only the cards near its scrolled part are drawn. A board of
 // thousands of cards then costs about as much as one screenful.
 
-import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { useAppSettings } from "../../../settings/hooks";
 import { glideSettingOf, useGlide } from "../../../writer/manuscript";
 import { laneWindow } from "../../model/laneModel";
@@ -61,6 +61,8 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   useEffect(() => {
     const el = row.current;
     if (!el || typeof ResizeObserver === "undefined") return;
+    // The observer also keeps the drawn height for when the row goes far: it is told
+    // after layout, where reading the height forces no layout of its own on every draw.
     const ro = new ResizeObserver(() => {
       setScroll((s) => (s.width === el.clientWidth ? s : { ...s, width: el.clientWidth }));
       if (near && el.offsetHeight > 0) height.current = el.offsetHeight;
@@ -68,11 +70,6 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     ro.observe(el);
     return () => ro.disconnect();
   }, [near]);
-
-  useLayoutEffect(() => {
-    const el = row.current;
-    if (el && near && el.offsetHeight > 0) height.current = el.offsetHeight;
-  });
 
   useEffect(() => {
     if (revealIndex === null || revealIndex === undefined || !row.current) return;

@@ -551,6 +551,22 @@ describe("change on disk", () => {
     expect(session.getState().dialog).toBeNull();
   });
 
+  it("starts the text on its way before asking the disk, and writes that text only after the check", async () => {
+    await openFixture();
+    edit("Posted early");
+    world.calls.length = 0;
+    await session.save();
+    const ops = world.calls.map((c) => c.op);
+    expect(ops.indexOf("postSoon")).toBeGreaterThanOrEqual(0);
+    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("diskCheck"));
+    expect(world.calls.find((c) => c.op === "postSoon")?.detail).toBe(world.files.get(PATH)!.text);
+
+    world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);
+    edit("Not over theirs");
+    await session.save();
+    expect(world.files.get(PATH)!.text).toContain("Theirs.");
+  });
+
   it("does not withhold a save of a file holding a text this computer was writing", async () => {
     await openFixture();
     const ours = projectText().replace("Before.", "Written here.");
@@ -701,11 +717,14 @@ describe("the autosave menus", () => {
     expect(world.menus[menu].at(-1)).toBe(checked);
   });
 
-  it("ignores a backup spacing the menu does not offer", () => {
-    session.setBackupSpacing("15");
-    expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
-    expect(world.menus.backup).toEqual([]);
-  });
+  it.each<[unknown]>([["15"], ["45"], [45], [""], ["sixty"], [null]])(
+    "ignores the backup spacing %j, which the menu does not offer",
+    (detail) => {
+      session.setBackupSpacing(detail);
+      expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
+      expect(world.menus.backup).toEqual([]);
+    },
+  );
 });
 
 describe("the save before an export", () => {

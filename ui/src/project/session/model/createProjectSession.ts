@@ -17,7 +17,7 @@ import { ProjectLock } from "./projectLock";
 import type { ProjectKeyOwner } from "./projectOwners";
 import type { RecentFiles } from "./recentFiles";
 import { SaveFlow, type ExportProse } from "./saveFlow";
-import type { SessionDeps } from "./sessionDeps";
+import type { SessionDeps, SessionHooks } from "./sessionDeps";
 import { SessionDialogs } from "./sessionDialogs";
 import { SessionEdits } from "./sessionEdits";
 import { SessionStore } from "./sessionStore";
@@ -59,6 +59,12 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   workOnSeparateCopy(): Promise<void>;
   /** "Close this project" of the lock dialog. */
   closeLockedProject(): Promise<void>;
+  /** Asks about unsaved work before `mode`; true when the action may go on (see the unsaved-changes question). */
+  guardUnsaved(mode: "open" | "close"): Promise<boolean>;
+  /** Shows a message in the session's message box. */
+  showMessage(text: string): void;
+  /** Plugs in hooks of work that lands later (restoring backups, ...); returns the function that takes them out. */
+  plugHooks(hooks: Partial<SessionHooks>): () => void;
   /** Plugs an owner of project keys in. */
   registerOwner(owner: ProjectKeyOwner): () => void;
   /** The live value of a project key: its owner's, else the held one, else its default. */
@@ -115,6 +121,9 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
 
+    guardUnsaved: (mode: "open" | "close") => dialogs.guardUnsaved(mode),
+    showMessage: (text: string) => session.showMessage(text),
+    plugHooks: (hooks: Partial<SessionHooks>) => session.plugHooks(hooks),
     answerUnsaved: (choice: "save" | "discard" | "cancel") => dialogs.answerUnsaved(choice),
     dismissDialog: () => dialogs.dismissDialog(),
     dismissMessage: () => dialogs.dismissMessage(),

@@ -93,6 +93,7 @@ export function createFakeWorld() {
         const path = saveAnswers.shift() ?? null;
         return path ? { name: path.split("/").pop() as string, path } : null;
       },
+      postSoon: (content) => calls.push({ op: "postSoon", detail: content }),
       writeToPath: async (content, path, after) => {
         try {
           await after;
@@ -148,6 +149,7 @@ export function createFakeWorld() {
         if (s) stamps.set(path, s);
       },
       diskChangedSinceStamp: async (path) => {
+        calls.push({ op: "diskCheck", path });
         const known = stamps.get(path);
         const now = stampOf(path);
         return known !== undefined && now !== null && now !== known;

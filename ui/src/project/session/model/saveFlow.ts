@@ -4,7 +4,7 @@
 // project changed under it drops its outcome.
 
 import type { Board } from "../../../planner/model";
-import { buildProjectFile, serialiseProjectFile, type ProjectFile } from "../../record";
+import { buildProjectFile, keepLegacyLists, legacyListsOf, serialiseProjectFile, type ProjectFile } from "../../record";
 import { beatIdsOf } from "./beatIdsOf";
 import type { DiskWatch } from "./diskWatch";
 import type { ProjectLock } from "./projectLock";
@@ -76,10 +76,14 @@ export class SaveFlow {
     return record;
   }
 
-  /** Runs `task` after every save queued before it: two saves never interleave their steps. */
+  /**
+   * Runs `task` after every save queued before it: two saves never interleave their steps. With none
+   * queued it starts at once, ahead of the redraw the flush before it asked for.
+   */
   private exclusive<T>(task: () => Promise<T>): Promise<T> {
+    const idle = this.queuedSaves === 0;
     this.queuedSaves++;
-    const run = this.saveChain.then(task, task);
+    const run = idle ? task() : this.saveChain.then(task, task);
     this.saveChain = run.then(
       () => undefined,
       () => undefined,
@@ -97,32 +101,40 @@ export class SaveFlow {
       const epoch = s.epoch;
       if (!path || !s.ready) return;
       if (how === "auto" && (!s.unsaved || path === s.pausedPath)) return;
+      const bridge = s.deps.bridge;
+      // The text is made first and starts crossing to the shell while the disk is asked and the page
+      // redraws; it is written only after the check and the backup, and dropped if the file changed.
+      const seq = s.editSeq;
+      let record: ProjectFile | null = null;
+      let text: string | null = null;
+      try {
+        record = this.buildRecord();
+        text = serialiseProjectFile(record);
+        bridge.postSoon(text);
+      } catch (err) {
+        s.log(`Save failed: ${String(err)}`);
+      }
       if (await this.disk.changedOnDisk(path)) return;
       if (epoch !== s.epoch || path !== s.currentPath) return;
-      const bridge = s.deps.bridge;
       s.pausedPath = null;
       this.saving = true;
       s.setStatus({ kind: "saving", at: s.saveStatus.at, how: s.saveStatus.how });
-      const seq = s.editSeq;
       let ok = false;
-      let record: ProjectFile | null = null;
       try {
-        record = this.buildRecord();
+        if (record === null || text === null) throw new Error("the project could not be written out");
         const a = s.autosaveSettings();
-        // The text is made while the shell backs up what the file holds; the write waits for the backup.
         const backup = bridge.rotateBackup(path, {
           keep: 10,
           minGapMs: 60_000 * a.backupSpacingMin,
           dailyDays: a.dailyDays,
           mirrorDir: a.backupFolder,
         });
-        const text = serialiseProjectFile(record);
         ok = await bridge.writeToPath(text, path, backup);
         if (ok) this.warnWhenLarge(path, text.length);
         // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
         if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
       } catch (err) {
-        s.log(`Save failed: ${String(err)}`);
+        if (record !== null && text !== null) s.log(`Save failed: ${String(err)}`);
         ok = false;
       }
       this.saving = false;
@@ -196,7 +208,7 @@ export class SaveFlow {
       // A smaller copy: this window stays on its own file, unsaved if it was.
       return this.exclusive(async () => {
         const text = serialiseProjectFile(s.hooks.stripSaveData(this.buildRecord(), unticked));
-        if (!(await bridge.writeToPath(text, picked.path))) s.showMessage(SAVE_FAILED_MESSAGE);
+        if (!(await bridge.writeToPath(text, picked.path, this.backupReplaced(picked.path)))) s.showMessage(SAVE_FAILED_MESSAGE);
         return false;
       });
     }
@@ -223,7 +235,7 @@ export class SaveFlow {
       let record: ProjectFile | null = null;
       try {
         record = this.buildRecord();
-        ok = await bridge.writeToPath(serialiseProjectFile(record), picked.path);
+        ok = await bridge.writeToPath(serialiseProjectFile(record), picked.path, this.backupReplaced(picked.path));
       } catch (err) {
         s.log(`Save As failed: ${String(err)}`);
       }
@@ -247,8 +259,16 @@ export class SaveFlow {
     });
   }
 
+  /** A file that Save As replaces is kept first as a rolling copy of its own project; a new path has nothing to keep. */
+  private backupReplaced(path: string): Promise<boolean> {
+    const bridge = this.session.deps.bridge;
+    return bridge.desktop ? bridge.rotateBackup(path, { keep: 10 }) : Promise.resolve(false);
+  }
+
   private switchNamespace(ns: string): void {
     const s = this.session;
+    // The older draft lists the file brought go with the project into its new namespace.
+    keepLegacyLists(s.deps.storage, ns, legacyListsOf(s.deps.storage, s.namespace));
     const fresh = s.store.freshest();
     s.store.open(fresh.planners, fresh.activeId, ns);
     s.deps.namespaces.setCurrent(ns);

@@ -20,6 +20,8 @@ export interface SessionBridge {
   pickSavePath(defaultPath: string): Promise<PickedPath | null>;
   /** Replaces the file with `content` once `after` (such as the backup) has settled; nothing when it fails. */
   writeToPath(content: string, path: string, after?: Promise<unknown>): Promise<boolean>;
+  /** Starts the text of a write that comes soon on its way to the shell, while the page does other work. */
+  postSoon(content: string): void;
   rotateBackup(source: string, options: RotateOptions): Promise<boolean>;
   listBackups(path: string, containerId: string | null): Promise<BackupEntry[]>;
   protectBackup(entry: BackupEntry): Promise<BackupEntry | null>;

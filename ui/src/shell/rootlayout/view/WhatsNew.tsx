@@ -4,7 +4,7 @@
 
 import { useEffect, useId, useRef, useState, type MouseEvent } from "react";
 import { APP_VERSION } from "../../../bridge";
-import { keepTabInside } from "../../../kit/keepTabInside";
+import { keepTabInside } from "../../../kit/focusTrap";
 import { pageStorage, type KeyValueStorage } from "../../../kit/storage";
 import { recordWhatsNewClosed, whatsNewAtLaunch, WHATS_NEW, WHATS_NEW_FALLBACK, type WhatsNewEntry } from "../model";
 import "./whatsNew.css";

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "dispatch/staged_texts.h"
+
+namespace qm::app {
+
+// The one store of texts the pages post ahead of their calls (main thread
+// only): the asset scheme puts them, the transport takes them.
+dispatch::StagedTexts& staged_texts();
+
+// The path a page posts a long text to, followed by its token.
+inline constexpr const char* kStagePathPrefix = "/__stage/";
+
+// Answers a page's POST of a long text to kStagePathPrefix + token.
+void answer_stage_request(WebKitURISchemeRequest* request, const char* token);
+
+}  // namespace qm::app
