@@ -1,4 +1,7 @@
 import { strict as assert } from "node:assert";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
@@ -98,5 +101,62 @@ describe("a project saved by a newer version", () => {
     await saveScreenshot(driver, "newer-file-banner.png");
     await driver.findElement(By.css('[aria-label="Dismiss this notice"]')).click();
     assert.equal(await driver.executeScript(`return document.querySelector("[data-update-banner]") === null`), true);
+  });
+});
+
+/** A service on the loopback address that keeps each visit report it is sent, with the key header it came with. */
+function startVisitService() {
+  const visits = [];
+  const server = createServer((req, res) => {
+    const headers = {
+      "access-control-allow-origin": req.headers.origin ?? "*",
+      "access-control-allow-credentials": "true",
+      "access-control-allow-headers": "content-type, x-qr-app-key",
+    };
+    let body = "";
+    req.on("data", (d) => (body += d));
+    req.on("end", () => {
+      if (req.method === "POST" && req.url === "/api/track-visit")
+        visits.push({ body: JSON.parse(body), key: req.headers["x-qr-app-key"] ?? null });
+      res.writeHead(req.method === "OPTIONS" ? 204 : 404, headers).end();
+    });
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () => resolve({ server, visits, origin: `http://127.0.0.1:${server.address().port}` })),
+  );
+}
+
+describe("the visit report", () => {
+  const running = [];
+  let service = null;
+  after(async () => {
+    for (const app of running) await app.quit();
+    service?.server.close();
+  });
+
+  it("tells the service in the settings file each page the window moves to, once, without the application key", async () => {
+    service = await startVisitService();
+    const dirs = makeDirs();
+    mkdirSync(dirs.appData, { recursive: true });
+    writeFileSync(
+      join(dirs.appData, "qm-settings-v1.json"),
+      JSON.stringify({ version: 1, service: { origin: service.origin, appKey: "7a".repeat(32) } }),
+    );
+    const app = await launchApp({ dirs });
+    running.push(app);
+    await waitFor("the first page's report", () => service.visits.length >= 1);
+    for (const route of ["/clinic", "/clinic", "/planner"]) {
+      await app.driver.executeScript(`window.dispatchEvent(new CustomEvent("host-navigate", { detail: arguments[0] }))`, route);
+    }
+    await waitFor("the reports of the moves", () => service.visits.length >= 3);
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(
+      service.visits.map((v) => v.body.page),
+      ["/planner", "/clinic", "/planner"],
+    );
+    assert.ok(
+      service.visits.every((v) => v.key === null),
+      "no report carries the key",
+    );
   });
 });

@@ -6,7 +6,8 @@ describe("the start address", () => {
     ["/", "", "/planner"],
     ["/", "?file=a", "/planner?file=a"],
     ["/planner", "", null],
-    ["/index.html", "", null],
+    ["/index.html", "", "/planner"],
+    ["/index.htm", "", null],
     ["/clinic", "", null],
   ])("%s%s goes on to %s", (pathname, search, replaced) => {
     const calls: unknown[][] = [];
