@@ -42,8 +42,8 @@ describe("the built answers", () => {
       // Answers that features bring in place of not-yet ones.
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
-    // Answered by a feature record of the shell (features.ts), which the menu does not import.
-    const byFeatures = new Set<string>(["cardDock", "restoreBackup"]);
+    // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
+    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew"]);
     // Answered by the planner page itself, which holds the Settings dialog.
     const byPage = new Set<string>(["openSettings", "editShortcuts"]);
     const unanswered = Object.entries(MENU_EVENTS)

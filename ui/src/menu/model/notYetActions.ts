@@ -66,6 +66,4 @@ export const NOT_YET_ACTIONS = {
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
-  // What's New of the root layout.
-  whatsNew: notYet,
 } satisfies Partial<MenuActions>;

@@ -148,7 +148,8 @@ export class ProjectLoader {
       }
 
       const unknown = unknownFileFeatures(record.features);
-      if (unknown.length > 0) bridge.emit(NEWER_FILE_EVENT, { savedBy: typeof record.savedBy === "string" ? record.savedBy : null });
+      // A file this version reads whole clears a notice left by the project before it.
+      bridge.emit(NEWER_FILE_EVENT, unknown.length > 0 ? { savedBy: typeof record.savedBy === "string" ? record.savedBy : null } : null);
 
       // Ready. The previous project's questions go with it; the lock question of this very file stays.
       s.dialogs = s.dialogs.filter((d) => d.kind === "unsaved" || (d.kind === "lock" && d.path === path && !separate));

@@ -3,6 +3,7 @@
 // file that cannot be read says why or offers its backups.
 
 import { newBoard, normaliseBoard, readBoardIntoPage, type Board } from "../../../planner/model";
+import { NEWER_FILE_EVENT } from "../../record";
 import type { NewProjectContent } from "../contract";
 import { handBackValues } from "./handBackValues";
 import { PROJECT_CLOSED_KEY, type ProjectLoader } from "./loadProject";
@@ -177,6 +178,7 @@ export class ProjectOpening {
     s.dialogs = s.dialogs.filter((d) => d.kind === "unsaved");
     s.saveStatus = { kind: "idle", at: null, how: null };
     s.publish();
+    s.deps.bridge.emit(NEWER_FILE_EVENT, null);
   }
 
   /** A new project, the blank one or `content`, after the unsaved-changes question. */
@@ -202,6 +204,7 @@ export class ProjectOpening {
     }
     s.deps.namespaces.setCurrent(board.id);
     s.namespace = board.id;
+    s.deps.bridge.emit(NEWER_FILE_EVENT, null);
     s.store.open(boards, board.id, board.id);
     s.live = readBoardIntoPage(board);
     s.chapterActMap = { ...(content?.chapterActMap ?? {}) };
