@@ -64,6 +64,25 @@ async function openButtonOf(driver, name) {
   });
 }
 
+/**
+ * Clicks the element once the dialogs have stopped moving: a dialog that opens
+ * with the launch rises into place, and a click while it rises can land beside it.
+ */
+async function clickWhenSettled(driver, find) {
+  await waitFor("the dialogs to settle", () =>
+    driver.executeScript("return document.getAnimations().every((a) => a.playState !== 'running')"),
+  );
+  await waitFor("the button to take the click", async () => {
+    try {
+      await (await find()).click();
+      return true;
+    } catch (err) {
+      if (err.name === "ElementNotInteractableError" || err.name === "ElementClickInterceptedError") return false;
+      throw err;
+    }
+  });
+}
+
 describe("earlier versions of a project", () => {
   let dirs;
   let app;
@@ -132,7 +151,7 @@ describe("earlier versions of a project", () => {
     const offer = await dialogText(driver, /This project couldn’t be opened/);
     assert.match(offer, /The file couldn’t be read\. It may be damaged\./);
     assert.match(offer, /Leave my file untouched/);
-    await (await openButtonOf(driver, "As opened")).click();
+    await clickWhenSettled(driver, () => openButtonOf(driver, "As opened"));
     assert.match(await reopenedText(driver, /Harbour \(restored\)\.qlmr/), /hasn't been saved to a file yet/);
     assert.equal(readFileSync(path, "utf8"), '{"version": 2, "planners": [', "the damaged file is left untouched");
   });
