@@ -51,6 +51,8 @@ import { useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
+import { WaveformStrip } from "../../planner/waveform/view";
+import { pageUndoLink } from "../../planner/history/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -74,6 +76,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The waveform reads a stacked card's measures from the library's record of its kind.
+const stackedMeasures = (kind: number) => pageCardCache.get(kind);
 
 // The library pages the starter bar and the More drawer open.
 const LIBRARY_PAGES = ["techniques", "psychology"] as const;
@@ -153,6 +158,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
+  const [waveform, setWaveform] = useState(true);
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
@@ -312,7 +318,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
   // New Project and Add ▸ Board open the starters' dialogs.
   const starters = useStarterDialogs(session);
-  const menuActions = useMemo(() => ({ ...boardCommandActions(commandTarget), ...starters.answers }), [commandTarget, starters.answers]);
+  const menuActions = useMemo(
+    () => ({ ...boardCommandActions(commandTarget), ...starters.answers, waveform: () => setWaveform((w) => !w) }),
+    [commandTarget, starters.answers],
+  );
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
@@ -375,6 +384,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
+          waveform={waveform}
+          onToggleWaveform={() => setWaveform((w) => !w)}
           onAddTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
           host={panels}
           unsaved={state.unsaved}
@@ -386,6 +397,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
         />
+        {waveform && viewMode !== "group" && !glance ? (
+          <WaveformStrip
+            board={board}
+            cards={cards}
+            stackedMeasures={stackedMeasures}
+            fanned={ui.expandedSlots}
+            activeTrack={ui.activeTrack}
+            undoDepth={pageUndoLink.undo?.depth ?? 0}
+          />
+        ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {viewMode === "group" ? (
