@@ -40,8 +40,15 @@ export function measurePoints(measure: Measure, slots: readonly WaveSlot[], offs
   return out;
 }
 
-function dot(p: Pt, r: number, fill: string, extra: Record<string, string | number> = {}): SvgNode {
-  return el("circle", { cx: p.x, cy: p.y, r, fill, stroke: "#ffffff", "stroke-width": 1, ...extra });
+/** Round dots of radius `r` at the points, as one path: a long board draws a few elements, not thousands. */
+export function dotsPath(points: readonly Pt[], r: number): string {
+  return points.map((p) => `M ${p.x - r} ${p.y} a ${r} ${r} 0 1 0 ${2 * r} 0 a ${r} ${r} 0 1 0 ${-2 * r} 0`).join(" ");
+}
+
+/** The dots of a series with a white outline, or nothing without points. */
+function dots(points: readonly Pt[], r: number, fill: string, kind: string): SvgNode[] {
+  if (points.length === 0) return [];
+  return [el("path", { d: dotsPath(points, r), fill, stroke: "#ffffff", "stroke-width": 1, "data-dots": kind })];
 }
 
 /** One measure's curve, its fill (Speed) and its dots. */
@@ -58,10 +65,17 @@ export function measureCurve(measure: Measure, slots: readonly WaveSlot[], offse
     );
   }
   if (d !== null) out.push(el("path", { d, fill: "none", stroke: style.color, "stroke-width": style.width, "data-series": measure }));
-  for (const p of points) {
-    if (p.has) out.push(dot(p, style.dot, style.color));
-    else if (measure === "S") out.push(el("circle", { cx: p.x, cy: p.y, r: 3, fill: style.color, "fill-opacity": 0.25 }));
-  }
+  out.push(
+    ...dots(
+      points.filter((p) => p.has),
+      style.dot,
+      style.color,
+      measure,
+    ),
+  );
+  // A card without a Speed still shows where it stands, faintly.
+  const faint = measure === "S" ? points.filter((p) => !p.has) : [];
+  if (faint.length > 0) out.push(el("path", { d: dotsPath(faint, 3), fill: style.color, "fill-opacity": 0.25, "data-dots": "S-empty" }));
   return out;
 }
 
@@ -94,7 +108,14 @@ function valueCurve(
       }),
     );
   }
-  for (const p of points) if (p.has) out.push(dot(p, look.dot, look.color));
+  out.push(
+    ...dots(
+      points.filter((p) => p.has),
+      look.dot,
+      look.color,
+      look.series,
+    ),
+  );
   return out;
 }
 
@@ -199,7 +220,7 @@ export function measuredOverlay(
   const d = buildPath(got);
   if (d !== null)
     out.push(el("path", { d, fill: "none", stroke: color, "stroke-width": 1.5, "stroke-dasharray": "4 3", "data-measured": measure }));
-  for (const p of got) out.push(el("circle", { cx: p.x, cy: p.y, r: 2.5, fill: color }));
+  out.push(el("path", { d: dotsPath(got, 2.5), fill: color, "data-dots": `${measure}-measured` }));
   return out;
 }
 

@@ -35,14 +35,22 @@ export function heatStrip(
 ): { width: number; height: number; nodes: SvgNode[] } {
   const n = slots.length;
   const nodes: SvgNode[] = [];
+  // Cells of one row and one strength share a path, so a long board draws a few elements.
   ROWS.forEach(({ measure, color }, row) => {
     const y = TOP + row * (CELL_H + ROW_GAP);
+    const byStep = new Map<number, string[]>();
     slots.forEach((card, i) => {
-      const opacity = card ? cellOpacity(stepOf(measure, card)) : null;
+      const step = card ? stepOf(measure, card) : 0;
+      const list = byStep.get(step) ?? [];
+      list.push(`M ${SLOT_PX * i + 1} ${y} h ${CELL_W} v ${CELL_H} h ${-CELL_W} Z`);
+      byStep.set(step, list);
+    });
+    for (const [step, cells] of [...byStep].sort((a, b) => a[0] - b[0])) {
+      const opacity = cellOpacity(step);
       const look: Record<string, string | number> =
         opacity === null ? { fill: EMPTY_CELL } : { fill: color, "fill-opacity": Number(opacity.toFixed(3)) };
-      nodes.push(el("rect", { x: SLOT_PX * i + 1, y, width: CELL_W, height: CELL_H, rx: 2, ...look, "data-cell": `${measure}${i}` }));
-    });
+      nodes.push(el("path", { d: cells.join(" "), ...look, "data-cells": `${measure}${step}`, "data-count": cells.length }));
+    }
   });
   const starts = actStarts(acts.markers, n);
   for (const s of starts) {

@@ -92,7 +92,9 @@ describe("curves", () => {
     const chart = waveformChart({ slots: [card(null, "High", 5)], visible: { W: false } });
     const nodes = flat(chart.nodes);
     expect(series(chart.nodes, "W")).toHaveLength(0);
-    expect(nodes.filter((n) => n.tag === "circle" && n.attrs["fill-opacity"] === 0.25 && n.attrs.cy === 53)).toHaveLength(1);
+    const faint = nodes.find((n) => n.attrs["data-dots"] === "S-empty");
+    expect(faint?.attrs.d).toBe("M 97 53 a 3 3 0 1 0 6 0 a 3 3 0 1 0 -6 0");
+    expect(nodes.find((n) => n.attrs["data-dots"] === "T")?.attrs.d).toBe("M 96.5 19 a 3.5 3.5 0 1 0 7 0 a 3.5 3.5 0 1 0 -7 0");
     // One card: no path, no fill.
     expect(series(chart.nodes, "S")).toHaveLength(0);
   });
@@ -229,12 +231,13 @@ describe("heat strip", () => {
   });
 
   it("colours the cells by step and leaves empty slots grey", () => {
-    const strip = heatStrip([card("Acceleration", "Low", null), null]);
-    const cell = (id: string) => strip.nodes.find((n) => n.attrs["data-cell"] === id)!;
-    expect(cell("S0").attrs["fill-opacity"]).toBe(0.94);
-    expect(cell("W0").attrs["fill-opacity"]).toBe(0.12);
-    expect(cell("T0").attrs["fill-opacity"]).toBeUndefined();
-    expect(cell("S1").attrs.fill).toBe(cell("T0").attrs.fill);
+    const strip = heatStrip([card("Acceleration", "Low", null), null, card("Acceleration", "Low", 5)]);
+    const cells = (id: string) => strip.nodes.find((n) => n.attrs["data-cells"] === id);
+    expect(cells("S3")?.attrs).toMatchObject({ "fill-opacity": 0.94, "data-count": 2 });
+    expect(cells("W1")?.attrs).toMatchObject({ "fill-opacity": 0.12, "data-count": 2 });
+    expect(cells("T0")?.attrs).toMatchObject({ fill: cells("S0")?.attrs.fill, "data-count": 2 });
+    expect(cells("T0")?.attrs["fill-opacity"]).toBeUndefined();
+    expect(cells("S0")?.attrs.d).toBe("M 201 4 h 198 v 14 h -198 Z");
   });
 
   it("marks the acts and names them", () => {

@@ -33,10 +33,10 @@ function backdrop(n: number, width: number, offsets?: readonly number[]): SvgNod
     el("rect", { x: 0, y: BAND_TOP, width, height: MIDLINE - BAND_TOP, fill: "#ffffff", "fill-opacity": 0.025 }),
     el("line", { x1: 0, y1: MIDLINE, x2: width, y2: MIDLINE, stroke: "#64748b", "stroke-opacity": 0.5, "stroke-dasharray": "4 4" }),
   ];
-  for (let i = 1; i < n; i++) {
-    const x = slotLeft(i, offsets);
-    out.push(el("line", { x1: x, y1: BAND_TOP, x2: x, y2: STRIP_PX, stroke: "#334155", "stroke-opacity": 0.5, "stroke-width": 1 }));
-  }
+  const rules: string[] = [];
+  for (let i = 1; i < n; i++) rules.push(`M ${slotLeft(i, offsets)} ${BAND_TOP} V ${STRIP_PX}`);
+  if (rules.length > 0)
+    out.push(el("path", { d: rules.join(" "), stroke: "#334155", "stroke-opacity": 0.5, "stroke-width": 1, "data-rules": n - 1 }));
   out.push(textEl({ x: 6, y: BAND_TOP + 9, "font-size": 8, fill: "#64748b", "letter-spacing": 1 }, "HIGH"));
   out.push(textEl({ x: 6, y: MIDLINE + 12, "font-size": 8, fill: "#64748b", "letter-spacing": 1 }, "LOW"));
   return out;

@@ -82,7 +82,7 @@ describe("WaveformStrip", () => {
     expect(svg().querySelectorAll('path[data-series="S"]')).toHaveLength(0);
     act(() => button("H · Heatmap")!.click());
     expect(svg().getAttribute("aria-label")).toBe("Heatmap of Speed, Demand and Tension");
-    expect(host.querySelectorAll("rect[data-cell]")).toHaveLength(12);
+    expect([...host.querySelectorAll("path[data-cells]")].reduce((n, p) => n + Number(p.getAttribute("data-count")), 0)).toBe(12);
   });
 
   it("steps through the titled tracks and shows the focused one's title", () => {
