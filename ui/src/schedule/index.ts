@@ -12,6 +12,7 @@ export type { SvgNode } from "./waveform/svgNode";
 export {
   DEFAULT_VISIBILITY,
   type ConnectionCell,
+  type ConnectionKind,
   type DialogueCell,
   type MeasuredSteps,
   type SeriesId,

@@ -75,13 +75,15 @@ export function waveformChart(input: WaveformInput): WaveformDrawing {
   if (input.dialogueData) {
     const low = lowestPoints(input, shown);
     input.dialogueData.forEach((cell, i) => {
+      // An empty position has no scene to measure.
+      if (!slots[i]) return;
       nodes.push(
         ...dialogueBubble(cell, i, { offsets, guideFrom: low.get(i) ?? null, cast: input.cast, reducedMotion: input.reducedMotion }),
       );
     });
     nodes.push(...silentBrackets(input.dialogueData, offsets));
   }
-  if (input.connectionData) input.connectionData.forEach((cell, i) => nodes.push(...connectionChips(cell, i, offsets)));
+  if (input.connectionData) input.connectionData.forEach((cell, i) => slots[i] && nodes.push(...connectionChips(cell, i, offsets)));
   return { width, height: STRIP_PX, nodes };
 }
 

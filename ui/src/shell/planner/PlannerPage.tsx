@@ -168,6 +168,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => characters.store.get(),
   );
   const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
+  const characterLinks = useMemo(
+    () => ({ cmmState: characterRecords.cmmState, profiles: characterRecords.charProfiles }),
+    [characterRecords.cmmState, characterRecords.charProfiles],
+  );
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
@@ -405,6 +409,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             fanned={ui.expandedSlots}
             activeTrack={ui.activeTrack}
             undoDepth={pageUndoLink.undo?.depth ?? 0}
+            characterLinks={characterLinks}
           />
         ) : null}
         <div className="qm-planner-body">

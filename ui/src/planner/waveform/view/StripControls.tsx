@@ -31,6 +31,8 @@ export interface StripControlsProps {
   /** The track stepper, on boards with titled tracks. */
   tracks: { title: string; step(dir: -1 | 1): void } | null;
   extras?: StripExtras;
+  /** Whether connections exist to show. */
+  offerConnections: boolean;
   cards: readonly CardData[];
 }
 
@@ -43,11 +45,10 @@ function Toggle({ on, onClick, children, label }: { on: boolean; onClick(): void
 }
 
 /** The controls of the strip. */
-export function StripControls({ state, onState, colorOf, counts, undoDepth, tracks, extras, cards }: StripControlsProps) {
+export function StripControls({ state, onState, colorOf, counts, undoDepth, tracks, extras, offerConnections, cards }: StripControlsProps) {
   const placed = cards.filter((c) => c.kind !== null);
   const showMode = extras?.measured !== undefined && placed.some((c) => c.style === "book");
   const showDialogue = extras?.dialogue !== undefined && placed.some((c) => c.style !== "plain");
-  const showConnections = extras?.connections?.some((c) => c !== null && c.items.length > 0) === true;
   const hint = undoHint(undoDepth);
 
   return (
@@ -133,7 +134,7 @@ export function StripControls({ state, onState, colorOf, counts, undoDepth, trac
           </HelpTip>
         </span>
       ) : null}
-      {showConnections ? (
+      {offerConnections ? (
         <HelpTip title="Connections" body={CONNECTIONS_HELP}>
           <Toggle on={state.connections} onClick={() => onState(toggleConnections)}>
             Connections

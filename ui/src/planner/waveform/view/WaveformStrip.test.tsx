@@ -103,6 +103,21 @@ describe("WaveformStrip", () => {
     expect(button("Dialogue") !== undefined).toBe(dialogue);
   });
 
+  it("offers Connections from the matrix and draws the chips of the scenes where they are in play, turning Dialogue off", () => {
+    const board = boardOf(swt, { sceneChars: [["Ada", "Bo"], ["Ada"], null, ["Bo", "Ada"]] });
+    const characterLinks = {
+      cmmState: { links: [{ linkType: "clash", name: "Old debt", entries: [{ char: "Ada" }, { char: "Bo" }] }] },
+      profiles: {},
+    };
+    draw(board, { characterLinks, extras: { dialogue: [null, null, null, null] } });
+    act(() => button("Dialogue")!.click());
+    expect(svg().querySelectorAll("[data-bubble]")).toHaveLength(3);
+    act(() => button("Connections")!.click());
+    expect([...svg().querySelectorAll("[data-connections]")].map((g) => g.getAttribute("data-connections"))).toEqual(["0", "3"]);
+    expect(svg().querySelectorAll("[data-bubble]")).toHaveLength(0);
+    expect(button("Dialogue")!.getAttribute("aria-pressed")).toBe("false");
+  });
+
   it("offers no buttons for inputs nobody supplies", () => {
     draw(boardOf(swt));
     for (const label of ["Dialogue", "Connections", "Measured", "Sight", "All"]) expect(button(label)).toBeUndefined();

@@ -8,6 +8,7 @@ import type { CardData } from "../../model/cardData";
 import { boardHasTracks, storyTracks } from "../model/stripLayout";
 import { boardStripLayout, stripChartInput, type StackedMeasures, type StripExtras } from "../model/stripInput";
 import { paceCounts } from "../model/paceCounts";
+import { hasMatrixConnections, matrixConnections, slotConnections, type CharacterLinks } from "../model/matrixConnections";
 import { INITIAL_STRIP, stepFocus, type StripState } from "../model/stripState";
 import { StripControls } from "./StripControls";
 import { WaveformCanvas } from "./WaveformCanvas";
@@ -26,6 +27,8 @@ export interface WaveformStripProps {
   /** How many steps the undo history holds. */
   undoDepth: number;
   extras?: StripExtras;
+  /** The Character Motivation Matrix and the motives it points at: the connections in play per scene. */
+  characterLinks?: CharacterLinks;
 }
 
 /** A drawing made again only when what it draws changed, not on every edit of the board. */
@@ -36,7 +39,8 @@ function useStableDrawing(build: () => WaveformDrawing, signature: string): Wave
 }
 
 /** The waveform strip of the active board. */
-export function WaveformStrip({ board, cards, stackedMeasures, fanned, activeTrack, undoDepth, extras }: WaveformStripProps) {
+export function WaveformStrip(props: WaveformStripProps) {
+  const { board, cards, stackedMeasures, fanned, activeTrack, undoDepth, characterLinks } = props;
   const [state, setState] = useState<StripState>(INITIAL_STRIP);
   const tracks = useMemo(() => storyTracks(board), [board]);
   const titled = tracks.filter((t) => t.title !== null && t.key !== null);
@@ -44,6 +48,18 @@ export function WaveformStrip({ board, cards, stackedMeasures, fanned, activeTra
   const layout = useMemo(
     () => boardStripLayout(board, cards, stackedMeasures, fanned, focus, activeTrack),
     [board, cards, stackedMeasures, fanned, focus, activeTrack],
+  );
+  // The matrix's connections are matched to the scenes only while Connections is on.
+  const fromMatrix = useMemo(
+    () => (state.connections && characterLinks ? slotConnections(board, matrixConnections(characterLinks)) : undefined),
+    [state.connections, characterLinks, board],
+  );
+  const extras = useMemo(() => (fromMatrix ? { ...props.extras, connections: fromMatrix } : props.extras), [fromMatrix, props.extras]);
+  const offerConnections = useMemo(
+    () =>
+      (characterLinks ? hasMatrixConnections(characterLinks) : false) ||
+      (props.extras?.connections?.some((c) => c !== null && c.items.length > 0) ?? false),
+    [characterLinks, props.extras],
   );
   const input = useMemo(() => stripChartInput(board, layout, { ...state, focus }, extras), [board, layout, state, focus, extras]);
   const heatSlots = useMemo(
@@ -77,7 +93,8 @@ export function WaveformStrip({ board, cards, stackedMeasures, fanned, activeTra
         counts={counts}
         undoDepth={undoDepth}
         tracks={boardHasTracks(board) && keys.length > 0 ? { title: focusTitle, step } : null}
-        extras={extras}
+        extras={props.extras}
+        offerConnections={offerConnections}
         cards={cards}
       />
     </section>
