@@ -26,6 +26,59 @@ export function pacedProject(boardId, containerId) {
     stackUids: scenes.map((_, i) => (i === 1 ? [`${boardId}-s1-0`, `${boardId}-s1-1`, `${boardId}-s1-2`] : null)),
     stackTitles: scenes.map((_, i) => (i === 1 ? ["The border post", "Papers, please", "Through"] : null)),
     storyMarkers: [{ id: "m-1-a", label: "Day 2", position: 3, style: "solid" }],
+    sceneChars: scenes.map(
+      (_, i) =>
+        [
+          ["Mara"],
+          ["Mara", "Tomas"],
+          ["Tomas"],
+          ["Mara", "Tomas"],
+          ["Mara"],
+          ["Tomas", "Ilse"],
+          ["Mara", "Ilse"],
+          [],
+          ["Mara", "Tomas", "Ilse"],
+          [],
+        ][i],
+    ),
   };
-  return { version: 2, containerId, planners: [board], activeId: boardId, savedBy: "1.11.7" };
+  const cmmState = {
+    groups: [],
+    links: [
+      {
+        id: "1-a",
+        entries: [
+          { char: "Mara", type: "fear" },
+          { char: "Tomas", type: "need" },
+        ],
+        linkType: "clash",
+        name: "The debt",
+        notes: "",
+        isWritten: false,
+      },
+      {
+        id: "2-b",
+        entries: [
+          { char: "Mara", type: "what" },
+          { char: "Ilse", type: "what" },
+        ],
+        linkType: "mirror",
+        name: "",
+        notes: "",
+        isWritten: false,
+      },
+      {
+        id: "3-c",
+        entries: [
+          { char: "Tomas", type: "lie" },
+          { char: "Ilse", type: "fear" },
+        ],
+        linkType: "trigger",
+        name: "The ledger",
+        notes: "",
+        isWritten: false,
+      },
+    ],
+  };
+  return { version: 2, containerId, planners: [board], activeId: boardId, cmmState, savedBy: "1.11.7" };
 }

@@ -1,5 +1,6 @@
 // The waveform strip under the toolbar: a paced board in two tracks, its
-// stack fanned, in a 1500 × 940 window.
+// stack fanned, in a 1500 × 940 window; then its first track alone with
+// the connections in play, and the heatmap.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
@@ -21,6 +22,17 @@ try {
   );
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "waveform.png"));
+  const toggle = async (label) => {
+    for (const b of await driver.findElements(By.css(".qm-wave-toggle"))) if ((await b.getText()) === label) await b.click();
+  };
+  await toggle("Connections");
+  await waitFor("the connection chips", async () => (await driver.findElements(By.css(".qm-wave-strip [data-connections]"))).length > 0);
+  await driver.findElement(By.css('[aria-label="Next track"]')).click();
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "waveform-connections.png"));
+  await toggle("H · Heatmap");
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "waveform-heatmap.png"));
 } finally {
   for (const app of running) await app.quit();
 }
