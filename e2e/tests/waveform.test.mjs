@@ -75,4 +75,19 @@ describe("the waveform strip", () => {
     assert.equal(after.draws, before, "the chart was not drawn again");
     assert.equal(await driver.executeScript("return window.__waveMutations"), 0, "no element of the chart changed");
   });
+
+  it("counts the undo steps under the chart", async () => {
+    const { driver } = await launchWithProject(running, pacedProject(BOARD_ID, CONTAINER), "Undo.qlmr");
+    await waitFor("the strip", async () => (await stripCount(driver)) === 1);
+    const hint = () => driver.executeScript(`return document.querySelector(".qm-wave-undo")?.textContent ?? null`);
+    assert.equal(await hint(), null, "nothing to undo yet");
+    const addTrack = () =>
+      driver.executeScript(
+        `window.dispatchEvent(new CustomEvent("host-menu-command")); window.dispatchEvent(new CustomEvent("host-add-track"));`,
+      );
+    await addTrack();
+    await waitFor("one step", async () => (await hint()) === "⌘Z to undo");
+    await addTrack();
+    await waitFor("two steps", async () => (await hint()) === "⌘Z to undo (2)");
+  });
 });

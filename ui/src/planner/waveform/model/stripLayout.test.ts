@@ -89,6 +89,11 @@ describe("which slots are plotted", () => {
     expect(stripLayout(source(b), 2).line.offsets).toEqual([0, 28, 28, 28]);
   });
 
+  it("keeps a track with cards in front while the active one has none yet", () => {
+    const b = { ...three, slotIds: three.slotIds.map((k, i) => (i === 0 || i === 1 ? null : k)) };
+    expect(stripLayout(source(b), null, 0).active).toBe(1);
+  });
+
   it("leaves Orphan Scenes out of the storylines", () => {
     const b = board(4, {}, { 0: "Orphan Scenes", 2: "Main" });
     const layout = stripLayout(source(b), null);

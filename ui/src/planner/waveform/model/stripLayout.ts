@@ -84,7 +84,7 @@ export function plotLine(source: StripSource, slots: readonly number[]): PlotLin
 
 /**
  * The strip's layout: the focused track alone; with tracks and no focus,
- * the track holding `activeTrack` (else the first) over as many positions as
+ * the track `activeTrack` (else the first with cards) over as many positions as
  * the longest track has, with every track handed over; without tracks,
  * every slot in board order.
  */
@@ -104,8 +104,15 @@ export function stripLayout(source: StripSource, focus: number | null, activeTra
   const focused = focus === null ? undefined : tracks.find((t) => t.key === focus);
   if (focused) return { line: plotLine(source, focused.slots), groups: null, active: 0 };
   const groups = tracks.map((t) => plotLine(source, t.slots));
+  // The page's active track is drawn in full; one without a card yet (just added) leaves the first with cards in front.
   const found = activeTrack === null ? -1 : tracks.findIndex((t) => (t.key ?? -1) === activeTrack);
-  const active = Math.max(0, found);
+  const filled = (i: number) => i >= 0 && groups[i].points.some((p) => p.card !== null);
+  const active = filled(found)
+    ? found
+    : Math.max(
+        0,
+        groups.findIndex((_, i) => filled(i)),
+      );
   const longest = Math.max(0, ...groups.map((g) => g.points.length));
   const own = groups[active];
   const padded: PlotLine = {

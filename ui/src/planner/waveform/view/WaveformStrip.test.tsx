@@ -89,9 +89,11 @@ describe("WaveformStrip", () => {
     const board = boardOf([...swt, { s: "Static" }, { s: "Static" }], { chapterTitles: ["Harbour", null, null, "Hills", null, null] });
     draw(board);
     expect(host.querySelector(".qm-wave-track-title")?.textContent).toBe("All Tracks");
+    expect(host.querySelector(".qm-wave-scenes")?.textContent).toBe("5 scenes");
     act(() => host.querySelector<HTMLButtonElement>('[aria-label="Next track"]')!.click());
     act(() => host.querySelector<HTMLButtonElement>('[aria-label="Next track"]')!.click());
     expect(host.querySelector(".qm-wave-track-title")?.textContent).toBe("Hills");
+    expect(host.querySelector(".qm-wave-scenes")?.textContent).toBe("3 scenes");
     expect(svg().getAttribute("width")).toBe("600");
   });
 

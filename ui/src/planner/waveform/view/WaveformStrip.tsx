@@ -71,7 +71,8 @@ export function WaveformStrip(props: WaveformStripProps) {
   const heatSignature = useMemo(() => (state.heatmap ? JSON.stringify([heatSlots, acts]) : ""), [state.heatmap, heatSlots, acts]);
   const chart = useStableDrawing(() => waveformChart(input), chartSignature);
   const heat = useStableDrawing(() => heatStrip(heatSlots, acts), heatSignature);
-  const counts = useMemo(() => paceCounts(input.slots), [input.slots]);
+  // Every card of the board is counted, or the focused track's alone.
+  const counts = useMemo(() => paceCounts((layout.groups ?? [layout.line]).flatMap((g) => g.points.map((p) => p.card))), [layout]);
   const focusTitle = titled.find((t) => t.key === focus)?.title ?? "All Tracks";
   const keys = titled.map((t) => t.key as number);
   const step = (dir: -1 | 1) => setState((s) => ({ ...s, focus: stepFocus(keys, focus, dir) }));
