@@ -158,28 +158,28 @@ export function guideLine(values: readonly (number | null)[], n: number, offsets
       ];
 }
 
-/** The other tracks' curves, faint and dashed, each from its own slots and offsets. */
+/** The most other tracks whose faint curves are dashed. */
+export const DASHED_OTHERS = 8;
+
+/**
+ * The other tracks' curves, faint and dashed, each from its own slots and
+ * offsets: one path per measure for all of them, with the faintness on the
+ * stroke, so a board of many tracks paints a few strokes and no layers.
+ * Past `DASHED_OTHERS` other tracks the faint lines are solid: dashing that
+ * many long curves costs the window about a tenth of a second per paint.
+ */
 export function otherTrackCurves(groups: readonly TrackGroup[], active: number, measures: readonly Measure[]): SvgNode[] {
   const out: SvgNode[] = [];
-  groups.forEach((g, gi) => {
-    if (gi === active) return;
-    for (const m of measures) {
-      const d = buildPath(measurePoints(m, g.slots, g.offsets));
-      if (d !== null) {
-        out.push(
-          el("path", {
-            d,
-            fill: "none",
-            stroke: MEASURE_STYLE[m].color,
-            "stroke-width": 2,
-            "stroke-dasharray": "4 4",
-            opacity: 0.22,
-            "data-track": gi,
-          }),
-        );
-      }
-    }
-  });
+  const dash: Record<string, string> = groups.length - 1 <= DASHED_OTHERS ? { "stroke-dasharray": "4 4" } : {};
+  for (const m of measures) {
+    const parts = groups.flatMap((g, gi) => {
+      const d = gi === active ? null : buildPath(measurePoints(m, g.slots, g.offsets));
+      return d === null ? [] : [d];
+    });
+    if (parts.length === 0) continue;
+    const look = { fill: "none", stroke: MEASURE_STYLE[m].color, "stroke-width": 2, ...dash, "stroke-opacity": 0.22 };
+    out.push(el("path", { d: parts.join(" "), ...look, "data-others": m }));
+  }
   return out;
 }
 

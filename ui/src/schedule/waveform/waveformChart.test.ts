@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { actLabels, actStarts } from "./actLabels";
 import { buildPath } from "./buildPath";
 import { chipCounts, connectionChips, connectionHover } from "./connections";
+import { DASHED_OTHERS } from "./curves";
 import { dialogueHover, silentRuns } from "./dialogue";
 import { chartWidth } from "./geometry";
 import { cellOpacity, heatStrip } from "./heatStrip";
@@ -102,8 +103,20 @@ describe("curves", () => {
   it("draws the other tracks faintly and the guide curve dashed", () => {
     const group = { slots: [card("Static", "Low", 2), card("Static", "Low", 2)], offsets: [0, 0] };
     const chart = waveformChart({ slots: group.slots, trackGroups: [group, group], activeTrack: 0, guideCurve: [0, 1] });
-    const faint = flat(chart.nodes).filter((n) => n.attrs["data-track"] === 1);
-    expect(faint.map((n) => n.attrs.opacity)).toEqual([0.22, 0.22, 0.22]);
+    const faint = flat(chart.nodes).filter((n) => n.attrs["data-others"] !== undefined);
+    expect(faint.map((n) => [n.attrs["data-others"], n.attrs["stroke-opacity"]])).toEqual([
+      ["S", 0.22],
+      ["W", 0.22],
+      ["T", 0.22],
+    ]);
+    // Every other track's curve is a piece of its measure's one path.
+    const three = waveformChart({ slots: group.slots, trackGroups: [group, group, group], activeTrack: 1 });
+    const speed = flat(three.nodes).find((n) => n.attrs["data-others"] === "S");
+    expect(String(speed?.attrs.d).match(/M /g)).toHaveLength(2);
+    expect(speed?.attrs["stroke-dasharray"]).toBe("4 4");
+    // Many tracks: solid faint lines, which paint far quicker than dashes.
+    const many = waveformChart({ slots: group.slots, trackGroups: new Array(DASHED_OTHERS + 2).fill(group), activeTrack: 0 });
+    expect(flat(many.nodes).find((n) => n.attrs["data-others"] === "S")?.attrs["stroke-dasharray"]).toBeUndefined();
     expect(series(chart.nodes, "guide")[0].attrs.d).toBe("M 100 96 C 190 96 210 16 300 16");
   });
 
