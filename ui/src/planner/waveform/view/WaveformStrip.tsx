@@ -31,6 +31,11 @@ export interface WaveformStripProps {
   characterLinks?: CharacterLinks;
 }
 
+/** The dialogue bubbles rise as they fill, unless the system asks for less motion. */
+function prefersReducedMotion(): boolean {
+  return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
+}
+
 /** A drawing made again only when what it draws changed, not on every edit of the board. */
 function useStableDrawing(build: () => WaveformDrawing, signature: string): WaveformDrawing {
   // The signature stands for everything the drawing is made from.
@@ -61,7 +66,10 @@ export function WaveformStrip(props: WaveformStripProps) {
       (props.extras?.connections?.some((c) => c !== null && c.items.length > 0) ?? false),
     [characterLinks, props.extras],
   );
-  const input = useMemo(() => stripChartInput(board, layout, { ...state, focus }, extras), [board, layout, state, focus, extras]);
+  const input = useMemo(
+    () => ({ ...stripChartInput(board, layout, { ...state, focus }, extras), reducedMotion: prefersReducedMotion() }),
+    [board, layout, state, focus, extras],
+  );
   const heatSlots = useMemo(
     () => cards.map((c) => (c.kind === null ? null : { pacingDelta: c.speed, cognitiveLoad: c.demand, powerSuspense: c.tension })),
     [cards],
