@@ -44,8 +44,8 @@ describe("the built answers", () => {
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
     const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew"]);
-    // Answered by the planner page itself, which holds the Settings dialog.
-    const byPage = new Set<string>(["openSettings", "editShortcuts"]);
+    // Answered by the planner page itself, which holds the Settings dialog and the waveform strip.
+    const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform"]);
     const unanswered = Object.entries(MENU_EVENTS)
       .filter(
         ([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && !byPage.has(e.action) && typeof built[e.action] !== "function",

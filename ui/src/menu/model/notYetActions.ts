@@ -42,7 +42,6 @@ export const NOT_YET_ACTIONS = {
   notes: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
-  waveform: notYet,
   arcBand: notYet,
   charProfiles: notYet,
   charProfilesFull: notYet,

@@ -54,6 +54,8 @@ import { CardDock } from "../../planner/dock/view";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
+import { WaveformStrip } from "../../planner/waveform/view";
+import { pageUndoLink } from "../../planner/history/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -77,6 +79,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The waveform reads a stacked card's measures from the library's record of its kind.
+const stackedMeasures = (kind: number) => pageCardCache.get(kind);
 
 // The library pages the starter bar and the More drawer open.
 const LIBRARY_PAGES = ["techniques", "psychology"] as const;
@@ -139,6 +144,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
+  const [waveform, setWaveform] = useState(true);
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
@@ -148,6 +154,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => characters.store.get(),
   );
   const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
+  const characterLinks = useMemo(
+    () => ({ cmmState: characterRecords.cmmState, profiles: characterRecords.charProfiles }),
+    [characterRecords.cmmState, characterRecords.charProfiles],
+  );
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
@@ -301,7 +311,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // Settings and Keyboard Shortcuts open the Settings dialog; the page keeps its open tab.
   const settingsDialog = useSettingsDialog(openRestoreEarlierVersion);
   const menuActions = useMemo(
-    () => ({ ...boardCommandActions(commandTarget), ...starters.answers, ...settingsDialog.answers }),
+    () => ({
+      ...boardCommandActions(commandTarget),
+      ...starters.answers,
+      ...settingsDialog.answers,
+      waveform: () => setWaveform((w) => !w),
+    }),
     [commandTarget, starters.answers, settingsDialog.answers],
   );
   const menu = renderMenu?.({
@@ -372,6 +387,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
+          waveform={waveform}
+          onToggleWaveform={() => setWaveform((w) => !w)}
           onAddTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
           host={panels}
           unsaved={state.unsaved}
@@ -383,6 +400,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
         />
+        {waveform && viewMode !== "group" && !glance ? (
+          <WaveformStrip
+            board={board}
+            cards={cards}
+            stackedMeasures={stackedMeasures}
+            fanned={ui.expandedSlots}
+            activeTrack={ui.activeTrack}
+            undoDepth={pageUndoLink.undo?.depth ?? 0}
+            characterLinks={characterLinks}
+          />
+        ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {viewMode === "group" ? (
