@@ -57,8 +57,13 @@ describe("templates", () => {
     assert.match(preview, /Departure.*Ordinary World.*Initiation.*Return.*Return with the Elixir/);
 
     await driver.findElement(By.css(`[data-template="Hero's Journey (12 Stages)"]`)).click();
-    const dialog = await waitFor("the placement question", async () => (await driver.findElements(By.css(".qm-tpl-place")))[0]);
-    assert.match(await dialog.getText(), /Story Structure[\s\S]*12 beats · choose where to add it/);
+    // The question fades in; its text reads once it is drawn.
+    const question = await waitFor("the placement question", async () => {
+      const dialog = (await driver.findElements(By.css(".qm-tpl-place")))[0];
+      const text = dialog ? await dialog.getText() : "";
+      return text !== "" && text;
+    });
+    assert.match(question, /Story Structure[\s\S]*12 beats · choose where to add it/);
     await driver.findElement(By.css('.qm-tpl-place [data-choice="track"]')).click();
     await waitFor("the panel to close", async () => (await driver.findElements(By.css("[data-testid=templates-panel]"))).length === 0);
 
