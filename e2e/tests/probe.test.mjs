@@ -1,7 +1,7 @@
 // Probe in the real window: Control-K on a project of two boards, a word
 // found only on a card far along the other board's track, Enter. That board
-// is shown, its card selected and in view; Escape and the toolbar's Probe
-// open and close the window as well.
+// is shown, its card selected and in view; the toolbar's Probe, the menu's
+// and Escape open and close the window as well.
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
@@ -84,5 +84,11 @@ describe("Probe", () => {
     await waitFor("Probe from the toolbar", () => probeOpen(driver));
     await pressKeys(wid, "Escape");
     await waitFor("Probe closed", async () => !(await probeOpen(driver)));
+    // The menu's Probe (the shell's window event) opens it and closes it again.
+    const menuProbe = () => driver.executeScript(`window.dispatchEvent(new CustomEvent("host-probe-search"))`);
+    await menuProbe();
+    await waitFor("Probe from the menu", () => probeOpen(driver));
+    await menuProbe();
+    await waitFor("Probe closed from the menu", async () => !(await probeOpen(driver)));
   });
 });

@@ -43,7 +43,7 @@ describe("the built answers", () => {
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
     // Answered by a feature record of the shell (features.ts), which the menu does not import.
-    const byFeatures = new Set<string>(["cardDock"]);
+    const byFeatures = new Set<string>(["cardDock", "probe"]);
     const unanswered = Object.entries(MENU_EVENTS)
       .filter(([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && typeof built[e.action] !== "function")
       .map(([event]) => event);

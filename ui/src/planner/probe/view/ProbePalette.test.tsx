@@ -115,7 +115,7 @@ describe("a long list", () => {
     act(() => t.root.render(<ProbePalette prepared={many} onScene={vi.fn()} onCharacter={vi.fn()} onClose={vi.fn()} />));
     type("scene");
     const drawn = () => document.querySelectorAll(".qm-probe-row").length;
-    expect(drawn()).toBe(60);
+    expect(drawn()).toBe(24);
     expect(text()).toContain("150 scenes");
     for (let i = 0; i < 70; i++) key("ArrowDown");
     expect(lit()).toBe("Scene 71");

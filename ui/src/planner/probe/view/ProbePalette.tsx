@@ -32,7 +32,7 @@ export const PROBE_PLACEHOLDER = "Probe by title, notes, characters, location, g
 const FOCUS_DELAY_MS = 50;
 const MAX_TAGS = 3;
 // Rows are drawn a page at a time, so a one-letter query over a long novel draws a page, not every scene.
-const ROW_PAGE = 60;
+const ROW_PAGE = 24;
 
 function Tag({ label, color }: { label: string; color: string }) {
   return (
