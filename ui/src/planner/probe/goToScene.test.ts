@@ -4,8 +4,8 @@ import { newBoard } from "../model/board";
 import { goToScene } from "./goToScene";
 
 function project() {
-  const a = { ...newBoard("One", 3, () => "A"), slotUids: ["a0", "a1", "a2"] };
-  const b = { ...newBoard("Two", 3, () => "B"), slotUids: ["b0", "b1", "b2"] };
+  const a = { ...newBoard("One", 3, () => "A"), slotIds: [-1, -1, -1], slotUids: ["a0", "a1", "a2"] };
+  const b = { ...newBoard("Two", 3, () => "B"), slotIds: [-1, -1, -1], slotUids: ["b0", "b1", "b2"] };
   const session = createMemorySession({ boards: [a, b] });
   return { session, controller: new PlannerController({ session }) };
 }
@@ -19,6 +19,22 @@ describe("going to a scene", () => {
     goToScene(session, controller, boardId, slot);
     expect(session.getState().activeBoardId).toBe(boardId);
     expect(controller.getUi()).toMatchObject({ currentSlot: slot, selectedUid: uid });
+  });
+
+  it("closes an open Beat Writer before it shows another board", () => {
+    vi.useFakeTimers();
+    try {
+      const { session, controller } = project();
+      controller.openBeatWriterAt(0);
+      expect(controller.getUi().beatWriter).not.toBeNull();
+      goToScene(session, controller, "B", 2);
+      expect([controller.getUi().beatWriter, session.getState().activeBoardId]).toEqual([null, "A"]);
+      vi.advanceTimersByTime(0);
+      expect(session.getState().activeBoardId).toBe("B");
+      expect(controller.getUi()).toMatchObject({ currentSlot: 2, selectedUid: "b2" });
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("waits for a switch that lands later, and gives up on one that never does", () => {

@@ -1,5 +1,7 @@
 // Going to a scene Probe found: its board shown first when it is another,
-// then the card brought into view and selected.
+// then the card brought into view and selected. An open Beat Writer is
+// closed before another board is shown: its text reaches its own card as it
+// closes, while that card's board is still the active one.
 
 import type { PlannerController, PlannerSession } from "../controller";
 
@@ -28,5 +30,11 @@ export function goToScene(session: PlannerSession, controller: PlannerController
     if (session.getState().activeBoardId === boardId && controller.board()?.id === boardId) finish(true);
   });
   const timer = setTimeout(() => finish(false), SWITCH_WAIT_MS);
-  session.switchBoard(boardId);
+  if (controller.getUi().beatWriter === null) {
+    session.switchBoard(boardId);
+    return;
+  }
+  controller.closeBeatWriter();
+  // The editor hands its text back as the page takes it away, which happens after this task.
+  setTimeout(() => session.switchBoard(boardId), 0);
 }
