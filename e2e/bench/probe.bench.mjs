@@ -61,7 +61,7 @@ try {
 
   xdotool("key", "--clearmodifiers", "ctrl+k");
   await waitFor("the field's focus", () => driver.executeScript(`return document.activeElement?.classList.contains("qm-probe-field")`));
-  // The query typed twice: the first results of a session are drawn once slowly (new text on the screen), then not again.
+  // The query typed twice: the first results of a session reach the screen more slowly than later ones.
   for (const round of ["first typing", "typed again"]) {
     await driver.executeScript("window.__qmProbe = []");
     xdotool("type", "--delay", String(KEY_INTERVAL_MS), QUERY);
