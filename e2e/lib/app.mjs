@@ -90,11 +90,35 @@ export function makeDirs() {
 }
 
 /**
+ * Clears what covers a freshly loaded page: hides the launch splash and
+ * closes What's New with its own Begin button (storing its flags as a
+ * writer's close does). Call it again after a reload.
+ */
+export async function passLaunchScreens(driver) {
+  await driver.executeScript(`
+    if (!document.getElementById("qm-e2e-no-splash")) {
+      const style = document.createElement("style");
+      style.id = "qm-e2e-no-splash";
+      style.textContent = ".qr-splash { display: none !important; }";
+      document.head.appendChild(style);
+    }
+    document.querySelector(".qr-whats-new-begin")?.click();`);
+}
+
+/** Reloads the page, waits for the new document's root, and clears its launch screens. */
+export async function reloadPage(driver) {
+  await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
+  await driver.wait(async () => driver.executeScript(`return window.__qmBeforeReload === undefined && document.querySelector(".qm-root") !== null`), 20000);
+  await passLaunchScreens(driver);
+}
+
+/**
  * Launches the application. `args` are extra command-line arguments (launch
  * documents); `dirs` reuses the folders of an earlier run (a restart);
- * `shaderCache` is a folder that keeps the software renderer's shaders.
+ * `shaderCache` is a folder that keeps the software renderer's shaders;
+ * `launchScreens` keeps the splash and What's New for a test that looks at them.
  */
-export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = null } = {}) {
+export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = null, launchScreens = false } = {}) {
   if (!BINARY) throw new Error("QM_E2E_BINARY is not set");
   const port = await freePort();
   const env = {
@@ -123,6 +147,8 @@ export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = nu
     })
     .build();
   await driver.wait(until.elementLocated(By.css(".qm-root")), 20000);
+  // What's New is on the page with the root's first frame, so it is there to close now.
+  if (!launchScreens) await passLaunchScreens(driver);
 
   const app = {
     driver,

@@ -2,7 +2,7 @@
 // on Favourites, in a 1500 × 940 window, in both looks; then the Starter
 // Packs menu.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
+import { launchWithProject, reloadPage } from "../lib/app.mjs";
 import { libraryProject, setLook } from "../lib/library.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -18,7 +18,7 @@ try {
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36]))`);
   await driver.executeScript(`localStorage.setItem("qm-psych-favourites", JSON.stringify([3, 9]))`);
-  await driver.executeScript("location.reload()");
+  await reloadPage(driver);
   await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
   await driver.findElement(By.css(".qm-dock-tab")).click();
   await waitFor("the pinned dock", async () => (await driver.findElements(By.css(".qm-dock-pinned"))).length === 1);

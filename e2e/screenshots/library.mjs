@@ -2,7 +2,7 @@
 // a psychology card whole, a technique in its modal over the board, the
 // Character Names page and Favourites, in a 1500 × 940 window.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
+import { launchWithProject, reloadPage } from "../lib/app.mjs";
 import { elements, libraryProject, menuNavigate, setLook, waitForPage } from "../lib/library.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -25,7 +25,7 @@ try {
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-type-open"))).length >= 3);
   // A few hearted techniques for Favourites, in the order a writer might have hearted them.
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 3, 6, 12, 13, 22, 31]))`);
-  await driver.executeScript("location.reload()");
+  await reloadPage(driver);
   await waitFor("the page again", () => driver.executeScript(`return document.querySelector(".qm-root") !== null`));
 
   for (const dark of [false, true]) {

@@ -14,7 +14,9 @@ try {
   } catch {
     // The window keeps the size it opened with.
   }
-  const [start] = await waitFor("the empty page", () => driver.findElements(By.xpath("//button[normalize-space()='New Project']")));
+  const [start] = await waitFor("the Welcome screen", () =>
+    driver.findElements(By.xpath("//button[.//*[normalize-space()='New Project']]")),
+  );
   await start.click();
   const [dialog] = await waitFor("the New Project dialog", () => driver.findElements(By.css(".qm-new-project")));
   await (await dialog.findElement(By.xpath(".//button[contains(., 'Scriptwriting')]"))).click();

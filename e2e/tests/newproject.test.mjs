@@ -7,6 +7,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
+import { saveDialogWindow } from "../lib/saveDialog.mjs";
 import { readProject, sleep, waitFor } from "../lib/wait.mjs";
 
 /** The elements `locator` finds, once there is at least one. */
@@ -20,23 +21,6 @@ function found(driver, what, locator) {
 /** An element's text, shown or not (a dialog fading in reads as empty to getText). */
 function textOf(driver, element) {
   return driver.executeScript("return arguments[0].textContent", element);
-}
-
-/** The save dialog's window: a window of the application other than the main one. */
-async function saveDialogWindow(mainId) {
-  const { execFileSync } = await import("node:child_process");
-  return waitFor("the save dialog", async () => {
-    let ids = [];
-    try {
-      ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "."], { encoding: "utf8" }).split("\n").filter(Boolean);
-    } catch {
-      return null;
-    }
-    const names = ids
-      .filter((id) => id !== mainId)
-      .map((id) => [id, execFileSync("xdotool", ["getwindowname", id], { encoding: "utf8" }).trim()]);
-    return names.find(([, name]) => /save/i.test(name))?.[0] ?? null;
-  });
 }
 
 describe("a new project from a starting structure", () => {
@@ -53,7 +37,7 @@ describe("a new project from a starting structure", () => {
   it("makes Novel: Three-Act with 30 scenes and Orphan Scenes, its acts and arc band, and saves them", async () => {
     const { driver } = app;
     const wid = (await mainWindow(dirs)).id;
-    const [start] = await found(driver, "the empty page", By.xpath("//button[normalize-space()='New Project']"));
+    const [start] = await found(driver, "the Welcome screen", By.xpath("//button[.//*[normalize-space()='New Project']]"));
     await start.click();
     const [dialog] = await found(driver, "the New Project dialog", By.css(".qm-new-project"));
     assert.match(await textOf(driver, dialog), /Choose a starting structure\. You can adjust everything after\./);

@@ -34,6 +34,7 @@ export function startedAtMs(pid) {
   const stat = readFileSync(`/proc/${pid}/stat`, "latin1");
   const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
   const ticks = Number(fields[19]);
-  const btime = Number(/^btime (\d+)/m.exec(readFileSync("/proc/stat", "latin1"))[1]);
-  return btime * 1000 + (ticks * 1000) / 100;
+  // The boot time from the uptime (to 10 ms): the boot time "btime" gives is whole seconds, up to a second off.
+  const uptimeMs = Number(readFileSync("/proc/uptime", "latin1").split(" ")[0]) * 1000;
+  return Date.now() - uptimeMs + (ticks * 1000) / 100;
 }

@@ -8,6 +8,7 @@
 #include "menu/menu_bar.h"
 #include "menu/menu_choice.h"
 #include "menu/menu_commands.h"
+#include "platform/menu_key_ops.h"
 #include "platform/opener.h"
 #include "shell/application.h"
 #include "shortcuts/accelerator.h"
@@ -309,6 +310,32 @@ private:
     Application& m_app;
 };
 
+// Takes the menu's accelerator group off the main window while the page
+// holds the keys, and puts it back. The window owns the group, so a held
+// group is kept alive by a reference of its own until it is back.
+class GtkMenuKeysHost : public platform::MenuKeysHost {
+public:
+    explicit GtkMenuKeysHost(Application& app) : m_app(app) {}
+
+    void hold_menu_keys(bool held) override {
+        AppWindow* main = m_app.windows().find("main");
+        if (!main || !main->window) return;
+        GtkAccelGroup* group = m_app.state().shortcuts.with([](ShortcutsStateRecord& r) { return r.accel_group; });
+        if (!group) return;
+        bool attached = g_slist_find(gtk_accel_groups_from_object(G_OBJECT(main->window)), group) != nullptr;
+        if (held && attached) {
+            g_object_ref(group);
+            gtk_window_remove_accel_group(main->window, group);
+        } else if (!held && !attached) {
+            gtk_window_add_accel_group(main->window, group);
+            g_object_unref(group);
+        }
+    }
+
+private:
+    Application& m_app;
+};
+
 class GtkChoiceHost : public menu::MenuChoiceHost {
 public:
     explicit GtkChoiceHost(Application& app) : m_app(app) {}
@@ -351,6 +378,7 @@ private:
 void register_menu_and_window_commands(dispatch::CommandTable& table, Application& app) {
     menu::register_menu_commands(table, std::make_shared<GtkMenuHost>(app));
     shortcuts::register_shortcuts_commands(table, std::make_shared<GtkShortcutsHost>(app));
+    platform::register_menu_key_ops(table, std::make_shared<GtkMenuKeysHost>(app));
     appearance::register_window_commands(table, make_window_host(app));
 }
 

@@ -20,6 +20,19 @@ std::string file_url(const std::string& path) {
     return out;
 }
 
+// The page asks on the primary button's press, which has already reached the
+// web view by the time the call runs, so the move starts from where the
+// pointer is now; the window manager follows it until the button is released.
+void begin_move_drag(GtkWindow* window) {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return;
+    gint x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gtk_window_begin_move_drag(window, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
+}
+
 class GtkWindowOpsHost : public platform::WindowOpsHost {
 public:
     explicit GtkWindowOpsHost(Application& app) : m_app(app) {}
@@ -37,6 +50,7 @@ public:
         case WindowAction::Unminimize: gtk_window_deiconify(w->window); break;
         case WindowAction::Close: gtk_window_close(w->window); break;
         case WindowAction::Destroy: gtk_widget_destroy(GTK_WIDGET(w->window)); break;
+        case WindowAction::StartDragging: begin_move_drag(w->window); break;
         }
     }
 

@@ -14,6 +14,7 @@
 #include "cardvault/bundled_key.h"
 #include "cardvault/cardvault_commands.h"
 #include "cardvault/pack_key.h"
+#include "config/service_setting.h"
 #include "web/assets.h"
 #include "appearance/launch_appearance_gtk.h"
 #include "appearance/painting.h"
@@ -31,6 +32,8 @@
 #include "release/release_key.h"
 #include "bookpdf/book_pdf_commands.h"
 #include "print/book_pdf_host.h"
+#include "platform/desktop_session_op_table.h"
+#include "shell/desktop_session.h"
 
 namespace qm::app {
 
@@ -98,16 +101,22 @@ void Application::grant_launch_documents() {
             std::fprintf(stderr, "%s: %s\n", doc.c_str(), granted.error().c_str());
 }
 
-void Application::register_commands() {
-    project::ProjectCommandEnv env;
-    env.locks.app_dir = [this] {
+project::LockEnv Application::lock_env() const {
+    project::LockEnv locks;
+    locks.app_dir = [this] {
         return app_dir();
     };
-    env.locks.now_secs = [] {
+    locks.now_secs = [] {
         return now_secs();
     };
-    env.locks.process_alive = project::process_alive;
-    env.locks.own_pid = static_cast<uint32_t>(::getpid());
+    locks.process_alive = project::process_alive;
+    locks.own_pid = static_cast<uint32_t>(::getpid());
+    return locks;
+}
+
+void Application::register_commands() {
+    project::ProjectCommandEnv env;
+    env.locks = lock_env();
     env.reveal = reveal_in_file_manager;
     env.open_default = open_file_default;
     project::register_project_commands(m_commands, env);
@@ -129,13 +138,14 @@ void Application::register_commands() {
 namespace {
 
 struct ConfigJob {
+    config::OutsideOrigins origins;
     config::AppConfig config;
     bool ok = false;
 };
 
 void* build_config_thread(void* data) {
     auto* job = static_cast<ConfigJob*>(data);
-    auto built = config::build_app_config(config::default_outside_origins());
+    auto built = config::build_app_config(job->origins);
     if (built) {
         job->config = std::move(*built);
         job->ok = true;
@@ -144,8 +154,9 @@ void* build_config_thread(void* data) {
 }
 
 // Builds the configuration on a thread of its own with an 8 MiB stack.
-bool build_config(config::AppConfig& out) {
+bool build_config(config::AppConfig& out, config::OutsideOrigins origins) {
     ConfigJob job;
+    job.origins = std::move(origins);
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, 8u * 1024 * 1024);
@@ -180,6 +191,8 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 void Application::on_window_destroyed(const std::string& label) {
     if (label == "main") {
+        // No project is open in this process any more.
+        project::release_own_locks(lock_env());
         if (m_state.quit_requested.with([](bool& q) { return q; })) {
             exit(0);
             return;
@@ -206,16 +219,7 @@ void Application::exit(int code) {
 }
 
 void Application::setup_step() {
-    project::LockEnv locks;
-    locks.app_dir = [this] {
-        return app_dir();
-    };
-    locks.now_secs = [] {
-        return now_secs();
-    };
-    locks.process_alive = project::process_alive;
-    locks.own_pid = static_cast<uint32_t>(::getpid());
-    project::sweep_dead_locks(locks);
+    project::sweep_dead_locks(lock_env());
     apply_launch_appearance(*this);
     apply_launch_zoom(*this);
     load_shortcuts(*this);
@@ -225,6 +229,9 @@ void Application::setup_step() {
 }
 
 int Application::run() {
+    // One copy per desktop session: a second start hands its documents over and ends.
+    m_desktop = std::make_shared<DesktopSession>(*this);
+    if (!m_desktop->claim_or_hand_over(m_launch.documents, m_launch.automation == AutomationMode::On)) return 0;
     // Before GTK and the engine start, so every web process inherits it.
     if (appearance::should_paint_on_cpu(appearance::has_render_node("/dev/dri"),
                                         std::getenv(appearance::kCpuPaintingVariable)))
@@ -245,8 +252,10 @@ int Application::run() {
     });
     register_window_ops(m_platform_ops, *this);
     register_dialog_ops(m_platform_ops, *this);
+    platform::register_desktop_session_ops(m_platform_ops, m_desktop);
 
-    if (!build_config(m_config)) {
+    // The service origin set in the settings file joins the security policy.
+    if (!build_config(m_config, config::launch_outside_origins(app_dir()))) {
         std::fprintf(stderr,
                      "error while running the application: the generated application context failed during creation\n");
         return 101;
@@ -262,6 +271,7 @@ int Application::run() {
     m_windows = std::make_unique<WindowRegistry>(web, Transport{&m_commands, &m_platform_ops, &m_calls},
                                                  data_dir / "window-state");
     m_windows->on_destroyed([this](const std::string& label) { on_window_destroyed(label); });
+    m_windows->add_created_hook([this](AppWindow& w) { m_desktop->watch(w); });
     install_page_load_hook(*this);
     register_asset_scheme(m_windows->context(), m_config.content_security_policy);
     if (web.automation)

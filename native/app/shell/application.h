@@ -13,11 +13,14 @@
 #include "dispatch/call_queue.h"
 #include "dispatch/command_table.h"
 #include "platform/fs_scope.h"
+#include "project/locks.h"
 #include "shell/managed_state.h"
 #include "web/work_thread.h"
 #include "windows/window_registry.h"
 
 namespace qm::app {
+
+class DesktopSession;
 
 enum class AutomationMode { Off, On };
 
@@ -66,6 +69,8 @@ private:
     void register_commands();
     void setup_step();
     void on_window_destroyed(const std::string& label);
+    // The lock commands' view of this process.
+    project::LockEnv lock_env() const;
 
     LaunchOptions m_launch;
     ManagedState m_state;
@@ -79,6 +84,8 @@ private:
     }};
     config::AppConfig m_config;
     std::unique_ptr<WindowRegistry> m_windows;
+    // Made first in run(), before any window, and gone after them.
+    std::shared_ptr<DesktopSession> m_desktop;
     int m_exit_code = 0;
 };
 

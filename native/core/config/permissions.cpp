@@ -22,10 +22,14 @@ bool matches(std::string_view entry, std::string_view name) {
 const std::array<WindowGrant, 3> kGrants{{
     // The How-to Guide reads, listens and keeps itself on top.
     // Every window's root layout shows the update banner, so each may check
-    // a release notice.
-    {"guide", {"plugin:app|", "plugin:window|set_always_on_top", "plugin:window|set_theme", "verify_release_notice"}},
+    // a release notice; and every page sends its outside links to the
+    // desktop, which the opener only does for web and mail addresses.
+    {"guide",
+     {"plugin:app|", "plugin:window|set_always_on_top", "plugin:window|set_theme", "verify_release_notice",
+      "plugin:opener|open_url"}},
     // The Dashboard sizes itself and shows a project in the file manager.
-    {"dashboard", {"plugin:app|", "fit_dashboard_width", "reveal_project_file", "verify_release_notice"}},
+    {"dashboard",
+     {"plugin:app|", "fit_dashboard_width", "reveal_project_file", "verify_release_notice", "plugin:opener|open_url"}},
     // The book-PDF window only takes its document and reports its pages.
     {"book-pdf", {"book_pdf_take_html", "book_pdf_print"}},
 }};

@@ -65,6 +65,7 @@ void register_window_ops(dispatch::CommandTable& t, std::shared_ptr<WindowOpsHos
         {"plugin:window|unminimize", WindowAction::Unminimize},
         {"plugin:window|close", WindowAction::Close},
         {"plugin:window|destroy", WindowAction::Destroy},
+        {"plugin:window|start_dragging", WindowAction::StartDragging},
     };
     for (const auto& [name, action] : actions) {
         t.add_sync(name, [host, action](const Args& a, const CallContext& ctx) {

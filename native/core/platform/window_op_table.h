@@ -15,7 +15,9 @@
 
 namespace qm::platform {
 
-enum class WindowAction { Show, Focus, Unminimize, Close, Destroy };
+// StartDragging moves the window with the pointer while the pressed button
+// is held, as a title bar does.
+enum class WindowAction { Show, Focus, Unminimize, Close, Destroy, StartDragging };
 
 // What the window, event, opener and launch-document operations need of the
 // windowing side. The app implements it over GTK; tests fake it. Windows are

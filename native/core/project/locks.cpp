@@ -140,19 +140,32 @@ Result<uint32_t> project_locks_clear(const LockEnv& env) {
     return removed;
 }
 
-void sweep_dead_locks(const LockEnv& env) {
+namespace {
+
+// Removes each lock file whose holder (none when unreadable) `goes` picks.
+template <class Pick>
+void remove_locks_where(const LockEnv& env, Pick goes) {
     auto dir = lock_dir(env);
     if (!dir) return;
     std::error_code ec;
     for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (extension_of(it->path()) != "json") continue;
-        auto h = read_holder(it->path());
-        bool dead = !h || age_of(env, *h) >= kLockStaleSecs || !env.process_alive(h->pid);
-        if (dead) {
-            std::error_code rm;
-            fs::remove(it->path(), rm);
-        }
+        if (!goes(read_holder(it->path()))) continue;
+        std::error_code rm;
+        fs::remove(it->path(), rm);
     }
+}
+
+}  // namespace
+
+void sweep_dead_locks(const LockEnv& env) {
+    remove_locks_where(env, [&](const std::optional<LockHolder>& h) {
+        return !h || age_of(env, *h) >= kLockStaleSecs || !env.process_alive(h->pid);
+    });
+}
+
+void release_own_locks(const LockEnv& env) {
+    remove_locks_where(env, [&](const std::optional<LockHolder>& h) { return h && h->pid == env.own_pid; });
 }
 
 namespace {

@@ -55,6 +55,11 @@ Result<uint32_t> project_locks_clear(const LockEnv& env);
 // is gone. Failures are ignored.
 void sweep_dead_locks(const LockEnv& env);
 
+// When the main window has gone (a quit, or its close): removes every lock
+// this process holds, since no project is open here any more. Failures are
+// ignored; the next start-up sweep takes what is left.
+void release_own_locks(const LockEnv& env);
+
 // kill(pid, 0): alive when it succeeds or is refused for permission.
 bool process_alive(uint32_t pid);
 

@@ -21,8 +21,10 @@
 #include "imagecodec/imagecodec_commands.h"
 #include "menu/menu_commands.h"
 #include "appearance/window_size.h"
+#include "platform/desktop_session_op_table.h"
 #include "platform/dialog_op_table.h"
 #include "platform/fs_ops.h"
+#include "platform/menu_key_ops.h"
 #include "platform/window_op_table.h"
 #include "project/project_commands.h"
 #include "release/release_commands.h"
@@ -141,6 +143,7 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:window|unminimize", {{"label", Type::Text, true}}},
         {"plugin:window|close", {{"label", Type::Text, true}}},
         {"plugin:window|destroy", {{"label", Type::Text, true}}},
+        {"plugin:window|start_dragging", {{"label", Type::Text, true}}},
         {"plugin:window|set_always_on_top", {{"on", Type::Bool}, {"label", Type::Text, true}}},
         {"plugin:window|set_theme", {{"theme", Type::Text, true, "dark"}}},
         {"plugin:event|emit_to",
@@ -150,6 +153,9 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:opener|open_url", {{"url", Type::Text, false, "https://example.org/"}}},
         {"plugin:opener|reveal_item_in_dir", {{"path", Type::Text}}},
         {"plugin:deep-link|get_current", {}},
+        {"plugin:menu|hold_keys", {{"held", Type::Bool}}},
+        {"plugin:window|listen_close", {{"listen", Type::Bool}}},
+        {"plugin:deep-link|take_handed_over", {}},
         {"plugin:dialog|open",
          {{"directory", Type::Bool, true},
           {"title", Type::Text, true},
@@ -211,6 +217,10 @@ struct QuietMenu : qm::menu::MenuHost {
     void replace_recent(const std::vector<qm::menu::RecentRow>&, std::vector<std::string>) override {}
 };
 
+struct QuietMenuKeys : qm::platform::MenuKeysHost {
+    void hold_menu_keys(bool) override {}
+};
+
 struct QuietShortcuts : qm::shortcuts::ShortcutsHost {
     std::filesystem::path file;
     qm::shortcuts::ShortcutsConfig config;
@@ -260,6 +270,11 @@ struct QuietWindowOps : qm::platform::WindowOpsHost {
     qm::Status open_url(std::string_view) override { return {}; }
     qm::Status reveal(const std::filesystem::path&) override { return {}; }
     std::vector<std::string> launch_document_urls() override { return {}; }
+};
+
+struct QuietDesktopSession : qm::platform::DesktopSessionHost {
+    void listen_for_close(std::string_view, bool) override {}
+    std::vector<std::string> take_handed_over() override { return {}; }
 };
 
 // Every dialog is cancelled at once.
@@ -335,6 +350,8 @@ struct PlatformTable {
         qm::platform::register_fs_ops(table, provider);
         qm::platform::register_window_ops(table, std::make_shared<QuietWindowOps>(), provider);
         qm::platform::register_dialog_ops(table, std::make_shared<QuietDialogs>());
+        qm::platform::register_menu_key_ops(table, std::make_shared<QuietMenuKeys>());
+        qm::platform::register_desktop_session_ops(table, std::make_shared<QuietDesktopSession>());
     }
 };
 

@@ -36,7 +36,7 @@ struct RecordingWindows : qm::platform::WindowOpsHost {
         done.push_back("create " + cfg.label + " " + cfg.content);
     }
     void act(std::string_view label, WindowAction action) override {
-        static const char* names[] = {"show", "focus", "unminimize", "close", "destroy"};
+        static const char* names[] = {"show", "focus", "unminimize", "close", "destroy", "start-dragging"};
         done.push_back(std::string(names[static_cast<int>(action)]) + " " + std::string(label));
     }
     void set_keep_above(std::string_view label, bool on) override {
@@ -96,6 +96,13 @@ TEST(WindowOps, EachCallAsksTheWindowsForWhatItNames) {
              {"plugin:window|show", Json::object(), "main", {}, nullptr, {"show main"}},
              {"plugin:window|set_focus", {{"label", "guide"}}, "main", {"guide"}, nullptr, {"focus guide"}},
              {"plugin:window|close", {{"label", "guide"}}, "main", {}, "!no window labelled guide", {}},
+             {"plugin:window|start_dragging", Json::object(), "main", {}, nullptr, {"start-dragging main"}},
+             {"plugin:window|start_dragging",
+              {{"label", "main"}},
+              "guide",
+              {"guide"},
+              "!refused: a window may only change itself",
+              {}},
              {"plugin:window|destroy",
               {{"label", "main"}},
               "guide",

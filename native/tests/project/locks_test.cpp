@@ -166,15 +166,17 @@ TEST(Locks, ClearCountsTheJsonFilesItRemoved) {
     EXPECT_TRUE(fs::exists(shell.dir / "Locks" / "keep.txt"));
 }
 
+// A lock file written before a clean-up, and whether the clean-up keeps it.
+struct LockFileCase {
+    const char* project;
+    std::string content;
+    bool kept;
+};
+
 TEST(Locks, StartUpSweepRemovesDeadStaleAndUnreadableLocks) {
     FakeShell shell;
     shell.alive.insert(777);
-    struct SweepCase {
-        const char* project;
-        std::string content;
-        bool kept;
-    };
-    std::vector<SweepCase> cases{
+    std::vector<LockFileCase> cases{
         {"/a/live.qlmr", lock_json(777, kNow - 5), true},
         {"/a/own.qlmr", lock_json(kOwnPid, kNow - 5), true},
         {"/a/stale.qlmr", lock_json(777, kNow - 120), false},
@@ -183,6 +185,20 @@ TEST(Locks, StartUpSweepRemovesDeadStaleAndUnreadableLocks) {
     };
     for (const auto& c : cases) write_text(shell.lock_of(c.project), c.content);
     sweep_dead_locks(shell.env);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(shell.lock_of(c.project)), c.kept) << c.project;
+}
+
+TEST(Locks, ReleasingOwnLocksLeavesEveryOtherHoldersLock) {
+    FakeShell shell;
+    shell.alive.insert(777);
+    std::vector<LockFileCase> cases{
+        {"/a/mine.qlmr", lock_json(kOwnPid, kNow - 5), false},
+        {"/a/mine-too.qlmr", lock_json(kOwnPid, kNow - 100), false},
+        {"/a/theirs.qlmr", lock_json(777, kNow - 5), true},
+        {"/a/junk.qlmr", "garbage", true},
+    };
+    for (const auto& c : cases) write_text(shell.lock_of(c.project), c.content);
+    release_own_locks(shell.env);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(shell.lock_of(c.project)), c.kept) << c.project;
 }
 

@@ -1,6 +1,7 @@
 // Backups of project files: taking, listing, protecting and removing them,
 // and the name rules the interface shares with the shell.
 
+import { escapedBackupStem, unescapedBackupStem } from "./backupStems";
 import { displayName, platformCall } from "./platform";
 
 /** One backup file as the interface lists it. */
@@ -43,15 +44,16 @@ export function backupGroupOf(containerId: string | null | undefined): string | 
   return group === "" ? null : group;
 }
 
-/** A group stem as shown to the user: without a trailing "@" and 1 to 8 letters or digits. */
+/** A group stem as shown to the user: without a trailing "@" and 1 to 8 letters or digits, the shell's escapes undone. */
 export function backupDisplayName(stem: string): string {
-  return stem.replace(/@[A-Za-z0-9]{1,8}$/, "");
+  return unescapedBackupStem(stem.replace(/@[A-Za-z0-9]{1,8}$/, ""));
 }
 
 /** True when a group stem belongs to the open project (by its path and namespace id). */
 export function backupRowIsProject(stem: string, projectPath: string | null | undefined, containerId: string | null | undefined): boolean {
   if (!projectPath) return false;
-  const own = backupStemOf(projectPath);
+  // The summary's stems are escaped as the shell writes them into names.
+  const own = escapedBackupStem(backupStemOf(projectPath));
   if (stem === own) return true;
   const group = backupGroupOf(containerId);
   return group !== null && stem === `${own}@${group}`;

@@ -15,6 +15,7 @@ export {
   hostEncodeWebp,
   type EncodedWebp,
 } from "./shellQueries";
+export { hostSaveShortcuts, hostResetShortcuts, hostHoldMenuKeys } from "./shortcuts";
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { postSoon } from "./postAhead";
 export { errorText } from "./platform";
@@ -48,7 +49,16 @@ export {
   type PackageFile,
 } from "./scrivener";
 export { hostReadJson, hostWriteJson, hostWriteJsonText, hostRemoveFile, hostDataFileExists } from "./appData";
+export {
+  HOST_CLOSE_REQUESTED,
+  HOST_DOCUMENTS_HANDED_OVER,
+  hostListenClose,
+  hostDestroyMainWindow,
+  hostTakeHandedOver,
+} from "./desktopSession";
 export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
+export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
+export { verifyReleaseNotice, type ReleaseNotice, type SignedNotice } from "./releaseNotice";
 export {
   hostProjectLockAcquire,
   hostProjectLockRefresh,

@@ -13,8 +13,12 @@ describe("libraryFetch", () => {
     expect(service.asked).toEqual(["/api/clinic"]);
 
     const offline = createLibraryFetch(local, () => null);
-    await expect(offline("/api/clinic")).rejects.toBeInstanceOf(TypeError);
+    expect(await (await offline("/api/techniques/1")).json()).toEqual({ data: { id: 1 } });
+    const answer = await offline("/api/clinic");
+    expect(answer.status).toBe(503);
+    expect(await answer.json()).toEqual({ error: "The card library is not available right now.", reason: "offline" });
     await expect(offline("/elsewhere")).rejects.toBeInstanceOf(TypeError);
+    await expect(withService("https://service.test/api/clinic")).rejects.toBeInstanceOf(TypeError);
   });
 });
 

@@ -1,12 +1,20 @@
 // The one way the library pages and the board's card cache reach the
 // library: requests for paths under "/api/", answered like fetch. The packs
 // on this computer answer first; what they leave goes to the online service
-// when the application knows one; otherwise the request fails as fetch does
-// offline, and pages show their failure states.
+// when the application knows one; otherwise the answer is 503 "offline",
+// made here, and pages show their failure states.
 
 import type { OnlineFetch } from "./onlineService";
 import type { ServeFromVault } from "./serveFromVault";
 import type { LibraryFetch, LibraryRequestInit } from "./types";
+
+/** What a request the packs leave gets while the application knows no service. */
+export function offlineAnswer(): Response {
+  return new Response(JSON.stringify({ error: "The card library is not available right now.", reason: "offline" }), {
+    status: 503,
+    headers: { "content-type": "application/json" },
+  });
+}
 
 /** The library request over a local router and the online service's request. */
 export function createLibraryFetch(serve: ServeFromVault, online: () => OnlineFetch | null): LibraryFetch {
@@ -15,7 +23,7 @@ export function createLibraryFetch(serve: ServeFromVault, online: () => OnlineFe
     const local = await serve(path, init);
     if (local) return local;
     const service = online();
-    if (!service) throw new TypeError(`The card library is not available: ${path}`);
+    if (!service) return offlineAnswer();
     return service(path, init);
   };
 }

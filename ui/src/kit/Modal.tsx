@@ -4,6 +4,7 @@
 // takes the focus, and Tab stays inside the card.
 
 import { useEffect, useId, useRef, type KeyboardEvent, type ReactNode } from "react";
+import { FOCUSABLE, keepTabInside } from "./focusTrap";
 import "./modal.css";
 
 /** Props of `Modal`. */
@@ -23,9 +24,6 @@ export interface ModalProps {
   className?: string;
   children?: ReactNode;
 }
-
-const FOCUSABLE =
-  'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
 /** A modal card over the page. */
 export function Modal({ title, subtitle, onDismiss, closeButton, width = 440, role = "dialog", className, children }: ModalProps) {
@@ -52,18 +50,7 @@ export function Modal({ title, subtitle, onDismiss, closeButton, width = 440, ro
       onDismiss();
       return;
     }
-    if (e.key !== "Tab" || !card.current) return;
-    const items = [...card.current.querySelectorAll<HTMLElement>(FOCUSABLE)];
-    if (items.length === 0) return;
-    const first = items[0];
-    const last = items[items.length - 1];
-    if (e.shiftKey && document.activeElement === first) {
-      e.preventDefault();
-      last.focus();
-    } else if (!e.shiftKey && document.activeElement === last) {
-      e.preventDefault();
-      first.focus();
-    }
+    keepTabInside(e, card.current);
   };
 
   return (

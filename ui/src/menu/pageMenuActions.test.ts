@@ -42,10 +42,14 @@ describe("the built answers", () => {
       // Answers that features bring in place of not-yet ones.
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
-    // Answered by a feature record of the shell (features.ts), which the menu does not import.
-    const byFeatures = new Set<string>(["cardDock", "probe"]);
+    // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
+    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe"]);
+    // Answered by the planner page itself, which holds the Settings dialog and the waveform strip.
+    const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform"]);
     const unanswered = Object.entries(MENU_EVENTS)
-      .filter(([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && typeof built[e.action] !== "function")
+      .filter(
+        ([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && !byPage.has(e.action) && typeof built[e.action] !== "function",
+      )
       .map(([event]) => event);
     expect(unanswered).toEqual([]);
   });

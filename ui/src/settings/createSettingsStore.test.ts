@@ -230,6 +230,7 @@ describe("resetSettings", () => {
       s.publishing.author = "Ann";
       s.sharing.notes = false;
       s.typeUse = { sq: { mystery: 3 } };
+      s.service = { origin: "https://service.com", appKey: "ab".repeat(32) };
     });
 
   it.each(SETTINGS_GROUPS.map((g) => [g]))("%s goes back to its defaults and every other group stays", (group: SettingsGroup) => {
@@ -241,10 +242,10 @@ describe("resetSettings", () => {
     expect(stored(f)).toEqual(expected);
   });
 
-  it("without a group puts the whole record back", () => {
+  it("without a group puts the whole record back but the service, which is set by hand and shown nowhere", () => {
     f.storage.items.set(KEY, JSON.stringify(changed()));
     const store = createSettingsStore(f.deps);
-    expect(store.reset()).toEqual(defaultSettings());
+    expect(store.reset()).toEqual({ ...defaultSettings(), service: changed().service });
   });
 
   it("gives a copy of the defaults, never the defaults themselves", () => {
@@ -323,6 +324,19 @@ describe("initSettingsFromDisk", () => {
     } else {
       expect(f.writes).toEqual([]);
     }
+  });
+
+  it.each([
+    ["a service set by hand", { origin: "http://127.0.0.1:8123", appKey: "ef".repeat(32) }],
+    ["a service removed by hand", { origin: "", appKey: "" }],
+  ])("takes %s in the file over the stored one, and only that", async (_what, service) => {
+    f.storage.items.set(KEY, JSON.stringify(withChanges((s) => (s.service = { origin: "https://old.service.com", appKey: "" }))));
+    f.files.set(FILE, { ...fromFile, service });
+    const store = createSettingsStore(f.deps);
+    await store.initFromDisk();
+    await store.whenWritten();
+    expect(store.get()).toEqual(withChanges((s) => (s.service = service)));
+    expect(f.files.get(FILE)).toEqual(store.get());
   });
 
   it("runs once: a second call reads nothing", async () => {

@@ -12,7 +12,7 @@ import {
   type SettingsGroup,
 } from "./model/defaultSettings";
 import { isPlainObject } from "../kit/json";
-import { normaliseAutosave, normaliseSettings } from "./model/normaliseSettings";
+import { normaliseAutosave, normaliseService, normaliseSettings } from "./model/normaliseSettings";
 import { LEGACY_AUTOSAVE_FILE, LEGACY_SETTINGS_KEYS, settingsFromLegacy } from "./model/settingsFromLegacy";
 
 /** The part of browser storage the store uses; any call may throw. */
@@ -155,7 +155,8 @@ export function createSettingsStore(deps: SettingsStoreDeps): SettingsStore {
   }
 
   function reset(group?: SettingsGroup): AppSettings {
-    if (group === undefined) return update(() => defaultSettings());
+    // The service is set by hand in the file and shown nowhere, so resetting everything keeps it.
+    if (group === undefined) return update((s) => ({ ...defaultSettings(), service: s.service }));
     if (!SETTINGS_GROUPS.includes(group)) return get();
     return update((s) => ({ ...s, [group]: defaultSettings()[group] }));
   }
@@ -167,10 +168,21 @@ export function createSettingsStore(deps: SettingsStoreDeps): SettingsStore {
     };
   }
 
+  // The service is set by hand in the file, and the shell lets the page reach
+  // only the origin the file names, so the file's member wins over storage.
+  async function takeFileService(): Promise<void> {
+    const before = changes;
+    const file = await readFile(SETTINGS_FILE);
+    if (changes !== before || !isPlainObject(file)) return;
+    const service = normaliseService(file.service);
+    const held = get().service;
+    if (service.origin !== held.origin || service.appKey !== held.appKey) commit({ ...get(), service });
+  }
+
   async function initFromDisk(): Promise<void> {
     get();
-    // Settings already in browser storage win over the file.
-    if (!freshlyBuilt) return;
+    // Settings already in browser storage win over the file, but for the service.
+    if (!freshlyBuilt) return takeFileService();
     freshlyBuilt = false;
     const before = changes;
 

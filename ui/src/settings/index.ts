@@ -35,8 +35,9 @@ export {
   type PublishingSettings,
   type SharingSettings,
   type TypeUse,
+  type ServiceSettings,
 } from "./model/defaultSettings";
-export { normaliseSettings } from "./model/normaliseSettings";
+export { normaliseSettings, normaliseService } from "./model/normaliseSettings";
 export { WRITING_FONTS, WRITING_FONT_GROUPS, type WritingFont, type WritingFontGroup } from "./model/writingFonts";
 export {
   TYPEFACES,

@@ -13,6 +13,10 @@ import { FEATURES } from "./features";
 import { featurePageFor, featureProvidersOf, installFeatures } from "./installFeatures";
 import { libraryRequest, refreshAndSyncOnLaunch } from "../cardvault";
 import { pageCardCache } from "../planner/view";
+import { UpdateBanner } from "../pagesetup/view";
+import { AppFooter, NewerFileBanner, Splash, VisitReport, WhatsNew } from "./rootlayout/view";
+import { downloadPageOfService, onServiceChange, openInBrowser, serviceOriginOfPage } from "./rootlayout/serviceLinks";
+import { leaveStartRoute } from "./rootlayout/startRoute";
 
 // Every feature plugs in before the first project can open.
 installFeatures(FEATURES, { session: projectSession });
@@ -36,6 +40,7 @@ function FeatureProviders({ children }: { children: ReactNode }) {
 }
 
 function currentLocation() {
+  leaveStartRoute(window.history, window.location);
   return { pathname: window.location.pathname, search: window.location.search };
 }
 
@@ -118,6 +123,8 @@ export function App() {
   const route: Route = routeOf(location.pathname);
   // A feature's page of the main window shows instead of the planner; the session and its project stay.
   const page = route === "planner" ? featurePageFor(FEATURES, location.pathname) : null;
+  // Each choice of the menu's What's New opens the dialog again at its first entry.
+  const [whatsNewRequests, setWhatsNewRequests] = useState(0);
 
   useEffect(() => void refreshAndSyncOnLaunch(), []);
 
@@ -141,12 +148,19 @@ export function App() {
     };
   }, []);
 
+  // The root layout, in document order: the title strip, the splash, the report and the
+  // banners, What's New, then the page under its providers, and the footer.
   return (
     <ThemeProvider>
-      <RootMenuAnswers />
+      <RootMenuAnswers actions={{ whatsNew: () => setWhatsNewRequests((n) => n + 1) }} />
       <FeatureProviders>
         <div className="qm-root" data-route={page ? page.id : route}>
-          <div className="qm-drag-strip" aria-hidden="true" />
+          <div id="host-drag-region" className="qm-drag-strip" aria-hidden="true" />
+          <Splash skip={route === "guide"} />
+          <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
+          <UpdateBanner />
+          <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
+          <WhatsNew openRequests={whatsNewRequests} />
           {route === "planner" ? <ProjectSessionLayer session={projectSession} /> : null}
           {page ? (
             <>
@@ -161,6 +175,7 @@ export function App() {
               <p className="qm-start-version">Version {APP_VERSION}</p>
             </main>
           )}
+          <AppFooter />
         </div>
       </FeatureProviders>
     </ThemeProvider>

@@ -7,7 +7,8 @@ import type { MenuActions } from "../menu";
 import type { SlotCarrier } from "../planner/model";
 import type { UndoOwner } from "../planner/history";
 import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
-import type { ProjectKeyOwner, ProjectSessionApi } from "../project/session";
+import type { ProjectKeyOwner, ProjectSessionApi, SessionHooks } from "../project/session";
+import type { SettingsSectionId, SettingsSectionProps } from "../settings/dialog/model";
 
 /** A control drawn at the end of the planner's toolbar, with the page's context. */
 export interface ToolbarControl {
@@ -27,6 +28,12 @@ export interface FeaturePageProps {
   search: string;
 }
 
+/** A section of the Settings dialog that a subsystem draws under one of the dialog's section ids. */
+export interface FeatureSettingsSection {
+  readonly id: SettingsSectionId;
+  readonly component: ComponentType<SettingsSectionProps>;
+}
+
 /** A page of the main window, drawn at the paths it claims. */
 export interface FeaturePage {
   readonly id: string;
@@ -44,6 +51,8 @@ export interface FeatureRecord {
   readonly panels?: readonly FeaturePanel[];
   /** Answers to menu choices; each replaces the not-yet answer of its action. */
   readonly menu?: Partial<MenuActions>;
+  /** Hooks of the page's session the feature fills (such as offering a damaged file's backups). */
+  readonly sessionHooks?: (session: ProjectSessionApi) => Partial<SessionHooks>;
   /** The owner of the project-file keys the feature keeps, made for the page's session. */
   readonly owner?: (session: ProjectSessionApi) => ProjectKeyOwner;
   /** What the feature keeps that points at slots, moved whenever slots move. */
@@ -52,6 +61,8 @@ export interface FeatureRecord {
   readonly undo?: readonly UndoOwner[];
   /** Pages of the main window beside the planner; the open project stays as it is while one shows. */
   readonly pages?: readonly FeaturePage[];
+  /** Sections of the Settings dialog; one not given shows as not available yet. */
+  readonly settingsSections?: readonly FeatureSettingsSection[];
   /** Providers around every page of every window: state the pages and the planner share. */
   readonly providers?: readonly ComponentType<{ children: ReactNode }>[];
 }

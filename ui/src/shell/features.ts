@@ -11,6 +11,7 @@ import { probeFeature } from "../planner/probe/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
+import { restoreFeature } from "../backups/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -22,5 +23,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   clinicPagesFeature,
   templatesFeature,
   cardDockFeature,
+  restoreFeature,
   probeFeature,
 ];

@@ -1,6 +1,7 @@
-// Hands each feature's parts to the places that use them: owners to the
-// session, panels to the panel host's registry, menu answers to the menu,
-// slot carriers to the slot map and undo owners to undo.
+// Hands each feature's parts to the places that use them: hooks and owners
+// to the session, panels to the panel host's registry, menu answers to the menu,
+// slot carriers to the slot map, undo owners to undo and settings sections
+// to the Settings dialog.
 // Toolbar controls are read by the planner page from the same list.
 
 import { registerFeatureAnswers } from "../menu";
@@ -8,25 +9,30 @@ import { registerSlotCarrier } from "../planner/model";
 import { registerUndoOwner } from "../planner/history";
 import { plannerPanels, type PanelRegistry } from "../planner/toolbar";
 import type { ProjectSessionApi } from "../project/session";
+import { settingsSections, type SettingsSectionRegistry } from "../settings/dialog/model";
 import type { FeaturePage, FeatureRecord } from "./featureRecord";
 
 export interface FeatureTargets {
   session: ProjectSessionApi;
   panels?: PanelRegistry;
   registerAnswers?: typeof registerFeatureAnswers;
+  sections?: SettingsSectionRegistry;
 }
 
 /** Installs every part of `features`; returns the function that takes them all back. */
 export function installFeatures(features: readonly FeatureRecord[], targets: FeatureTargets): () => void {
   const panels = targets.panels ?? plannerPanels;
   const registerAnswers = targets.registerAnswers ?? registerFeatureAnswers;
+  const sections = targets.sections ?? settingsSections;
   const undo: Array<() => void> = [];
   for (const feature of features) {
+    if (feature.sessionHooks) undo.push(targets.session.plugHooks(feature.sessionHooks(targets.session)));
     if (feature.owner) undo.push(targets.session.registerOwner(feature.owner(targets.session)));
     for (const panel of feature.panels ?? []) undo.push(panels.register(panel.id, panel.component));
     if (feature.menu) undo.push(registerAnswers(feature.menu));
     for (const carrier of feature.slotCarriers ?? []) undo.push(registerSlotCarrier(carrier));
     for (const owner of feature.undo ?? []) undo.push(registerUndoOwner(owner));
+    for (const section of feature.settingsSections ?? []) undo.push(sections.register(section.id, section.component));
   }
   return () => {
     for (const stop of undo.reverse()) stop();

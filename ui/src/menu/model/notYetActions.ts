@@ -26,7 +26,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   projectInfo: notYet,
   filterMatrix: notYet,
-  restoreBackup: notYet,
   history: notYet,
   clearTrack: notYet,
   clearAll: notYet,
@@ -42,7 +41,6 @@ export const NOT_YET_ACTIONS = {
   notes: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
-  waveform: notYet,
   arcBand: notYet,
   charProfiles: notYet,
   charProfilesFull: notYet,
@@ -66,8 +64,4 @@ export const NOT_YET_ACTIONS = {
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,
-  // The settings dialog, and What's New of the root layout.
-  openSettings: notYet,
-  editShortcuts: notYet,
-  whatsNew: notYet,
 } satisfies Partial<MenuActions>;

@@ -1,5 +1,5 @@
 // The menu's answers that hold in every page of the window: the zoom, the
-// route and the How-to Guide (and What's New once it exists).
+// route and the How-to Guide; the root layout adds What's New.
 
 import { useEffect, useRef } from "react";
 import { IS_DESKTOP } from "../../bridge";

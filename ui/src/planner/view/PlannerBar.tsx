@@ -42,6 +42,9 @@ export interface PlannerBarProps {
   libraryPages?: readonly LibraryPage[];
   /** Opens the favourites of the Card Dock from the starter bar. */
   onFavourites?(): void;
+  /** Whether the waveform strip shows, and its toggle. */
+  waveform: boolean;
+  onToggleWaveform(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -127,7 +130,6 @@ function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages
 export function PlannerBar(props: PlannerBarProps) {
   const { board, boards } = props;
   const [starterOpen, setStarterOpen] = useState(false);
-  const [waveform, setWaveform] = useState(true);
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
@@ -156,8 +158,8 @@ export function PlannerBar(props: PlannerBarProps) {
         onCardView={props.onCardView}
         glance={props.glance}
         onToggleGlance={props.onToggleGlance}
-        waveform={waveform}
-        onToggleWaveform={() => setWaveform((w) => !w)}
+        waveform={props.waveform}
+        onToggleWaveform={props.onToggleWaveform}
         host={props.host}
         facts={facts}
         onTool={toolOpener(props)}

@@ -4,6 +4,7 @@ import { MemoryStorage } from "../../kit/storage";
 import { buildProjectFile, fileFeatures, unknownFileFeatures, type ProjectRecordSource } from "./buildProjectFile";
 import { serialiseProjectFile } from "./projectFileText";
 import { PROJECT_FILE_KEYS, ProjectKeyRegistry, SAVE_FLOW_KEYS, type ProjectKeyContributor } from "./projectKeys";
+import { keepLegacyLists } from "./legacySnapshotLists";
 
 function board(id: string, uids: string[], extra: Partial<Board> = {}): Board {
   return { ...newBoard(id, uids.length, () => id), slotIds: uids.map(() => -1), slotUids: uids, ...extra };
@@ -266,11 +267,14 @@ describe("records re-expressed against the active board", () => {
     expect((r.locationProfiles as Record<string, { entries: unknown[] }>).Dock.entries[0]).toEqual({ id: "l", ...expected });
   });
 
-  it("collects the older draft lists from storage, skipping one that does not parse", () => {
+  it("carries only its own namespace's older draft lists, skipping one that does not parse", () => {
     const storage = new MemoryStorage();
-    storage.setItem("qr:snap:ns:beat-1", '[{"t":1}]');
-    storage.setItem("qr:snap:ns:beat-2", "{broken");
-    storage.setItem("qr:snapv2:ns:beat-3", "[]");
-    expect(buildProjectFile(source({ storage })).beatSnapshots).toEqual({ "qr:snap:ns:beat-1": [{ t: 1 }] });
+    keepLegacyLists(storage, "ns-1", { "qr:snap:2:x": [{ t: 1 }], "qr:snap:3:1": [{ t: 3 }] });
+    keepLegacyLists(storage, "ns-2", { "qr:snap:2:x": [{ t: 2 }] });
+    storage.setItem("qr:snapof:ns-1:3:1", "{broken");
+    storage.setItem("qr:snap:4:x", '[{"t":4}]');
+    storage.setItem("qr:snapv2:ns-1:beat-3", "[]");
+    expect(buildProjectFile(source({ storage })).beatSnapshots).toEqual({ "qr:snap:2:x": [{ t: 1 }] });
+    expect(buildProjectFile(source({ storage, containerId: "" })).beatSnapshots).toEqual({});
   });
 });

@@ -18,7 +18,8 @@ import {
   type ProfileMaps,
   type UidIndex,
 } from "../../planner/model";
-import { keysWithPrefix, type KeyValueStorage } from "../../kit/storage";
+import type { KeyValueStorage } from "../../kit/storage";
+import { legacyListsOf } from "./legacySnapshotLists";
 import { jsonEqual } from "../../kit/json";
 import { isPlainObject } from "../../kit/json";
 import { collectContributions, type ContributedKey, type ProjectKeyContributor } from "./projectKeys";
@@ -31,8 +32,6 @@ export const KNOWN_FILE_FEATURES: readonly string[] = ["sdtManual", "arcGroups"]
 
 /** In-page event raised when an opened file lists features this version does not know. */
 export const NEWER_FILE_EVENT = "qm-newer-file";
-
-const LEGACY_SNAPSHOT_PREFIX = "qr:snap:";
 
 /** The project's own writing font: fonts from the settings' list, sizes in points, a line-height multiplier. */
 export interface WritingFont {
@@ -74,7 +73,7 @@ export interface ProjectRecordSource {
   sharedCopy?: SharedCopyStamp | null;
   /** The application version that writes the file. */
   savedBy: string;
-  /** Browser storage, read for the older draft lists; null where there is none. */
+  /** Browser storage, read for the namespace's older draft lists; null where there is none. */
   storage: KeyValueStorage | null;
   /** The subsystems that hand in their keys. */
   contributors: readonly ProjectKeyContributor[];
@@ -95,29 +94,6 @@ export function fileFeatures(record: { sdtManual?: unknown; arcGroups?: unknown 
 export function unknownFileFeatures(value: unknown): string[] {
   if (!Array.isArray(value)) return [];
   return value.filter((f): f is string => typeof f === "string" && f !== "" && !KNOWN_FILE_FEATURES.includes(f));
-}
-
-function legacySnapshots(storage: KeyValueStorage | null): Record<string, unknown> {
-  const out: Record<string, unknown> = {};
-  if (!storage) return out;
-  for (const key of keysWithPrefix(storage, LEGACY_SNAPSHOT_PREFIX)) {
-    let text: string | null;
-    try {
-      text = storage.getItem(key);
-    } catch {
-      continue;
-    }
-    if (text === null) {
-      out[key] = [];
-      continue;
-    }
-    try {
-      out[key] = JSON.parse(text) as unknown;
-    } catch {
-      // A list that does not parse is left out rather than written as text.
-    }
-  }
-  return out;
 }
 
 function storedArc(kind: ArcKind, item: unknown, activeId: string, index: UidIndex): unknown {
@@ -159,7 +135,8 @@ function asMap<T>(v: unknown): Record<string, T> {
  * from reading browser storage; writes nothing.
  */
 export function buildProjectFile(source: ProjectRecordSource): ProjectFile {
-  const beatSnapshots = legacySnapshots(source.storage);
+  // Only the older lists this project's file brought go back into it.
+  const beatSnapshots = legacyListsOf(source.storage, source.containerId);
 
   let boards = [...source.boards.planners];
   if (boards.length === 0) boards = [newBoard("Board", 3, source.newId)];

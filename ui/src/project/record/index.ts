@@ -5,3 +5,4 @@ export * from "./projectKeys";
 export * from "./buildProjectFile";
 export * from "./projectFileText";
 export * from "./checkProjectIds";
+export { keepLegacyLists, legacyListsOf, dropLegacyList, legacyListKey } from "./legacySnapshotLists";

@@ -5,6 +5,7 @@
 import type { Board } from "../../planner/model";
 import type { WritingStyle } from "../../writer/model";
 import type { BackupEntry } from "../../bridge";
+import type { RecentBook } from "./model/projectSummary";
 
 /** The save status line's state. */
 export interface SaveStatus {
@@ -47,9 +48,12 @@ export interface ArrivalInfo {
   canOpenKept: boolean;
 }
 
+/** What the unsaved-changes question guards: opening a project, closing it, or closing the window (or quitting). */
+export type UnsavedMode = "open" | "close" | "window";
+
 /** The dialogs the session asks the page to show. */
 export type SessionDialog =
-  { kind: "unsaved"; mode: "open" | "close" } | { kind: "arrival"; arrival: ArrivalInfo } | { kind: "lock"; path: string };
+  { kind: "unsaved"; mode: UnsavedMode } | { kind: "arrival"; arrival: ArrivalInfo } | { kind: "lock"; path: string };
 
 /** The open project as the page sees it. */
 export interface ProjectSession {
@@ -75,6 +79,41 @@ export interface ProjectSession {
   /** True when the project is now bound to a new file. */
   saveAs(): Promise<boolean>;
   close(): Promise<void>;
+  /** The recent project files of this computer (desktop). */
+  readonly recent?: RecentProjects;
+  /** Opens a recent file, saying why when it cannot, and switches to `boardId` once it is ready. */
+  openRecent?(entry: { path: string; name?: string | null }, boardId?: string | null): Promise<void>;
+  /** Renames a project file in its folder; null on success, else the message to show. */
+  renameProject?(path: string, newName: string): Promise<string | null>;
+}
+
+/** The recent files as screens read and change them. */
+export interface RecentProjects {
+  /** Newest first; an entry whose file was found missing carries `notFound`. */
+  entries(): readonly RecentProjectEntry[];
+  subscribe(listener: () => void): () => void;
+  /** Marks missing files and recomputes stale summaries. */
+  refresh(): Promise<void>;
+  forgetRecent(path: string): Promise<void>;
+}
+
+/** One recent project: its path, file name, last open or save here (ISO, or "") and summary. */
+export interface RecentProjectEntry {
+  path: string;
+  name: string;
+  savedAt: string;
+  meta?: RecentProjectSummary;
+  notFound?: boolean;
+}
+
+/** The counts a recent file's summary holds that screens show. */
+export interface RecentProjectSummary {
+  tracks: number;
+  chapters: number;
+  scenes: number;
+  words: number;
+  /** Per book: its board, name, words, last change and cover. */
+  books?: readonly RecentBook[];
 }
 
 /** The page's state with what the session's own dialogs, banners and status line draw from. */

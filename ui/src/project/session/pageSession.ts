@@ -14,6 +14,7 @@ import {
   hostProjectLockAcquire,
   hostProjectLockRefresh,
   hostProjectLockRelease,
+  hostRenameProjectFile,
   hostProtectBackup,
   hostReadFileAtPath,
   hostReadJson,
@@ -22,6 +23,10 @@ import {
   hostWriteJsonText,
   hostWriteToPath,
   hostLaunchDocuments,
+  hostListenClose,
+  hostDestroyMainWindow,
+  hostTakeHandedOver,
+  listen,
   hostSetMenuState,
   noteDiskStamp,
   postSoon,
@@ -33,6 +38,7 @@ import {
   dropNamespaceCopies,
   dropOtherBoardPhotos,
   dropOtherProjects,
+  moveNamespacePath,
   newNamespaceFor,
   resolveNamespace,
   setCurrentProjectNs,
@@ -60,6 +66,15 @@ const pageStorage: KeyValueStorage = {
   },
 };
 
+/** This page session's storage, or none where the engine refuses it. */
+function pageSessionStorage(): KeyValueStorage | undefined {
+  try {
+    return typeof sessionStorage === "undefined" ? undefined : sessionStorage;
+  } catch {
+    return undefined;
+  }
+}
+
 /** The shell as the session uses it. */
 export const pageSessionBridge: SessionBridge = {
   desktop: IS_DESKTOP,
@@ -81,6 +96,7 @@ export const pageSessionBridge: SessionBridge = {
   lockAcquire: hostProjectLockAcquire,
   lockRefresh: hostProjectLockRefresh,
   lockRelease: hostProjectLockRelease,
+  renameProjectFile: hostRenameProjectFile,
   readJson: (name) => hostReadJson(name),
   writeJson: hostWriteJson,
   writeJsonText: hostWriteJsonText,
@@ -88,6 +104,10 @@ export const pageSessionBridge: SessionBridge = {
   setAutosaveMenu: (active) => hostSetMenuState({ cmd: "set_autosave_menu", args: { active } }),
   setBackupMenu: (active) => hostSetMenuState({ cmd: "set_backup_menu", args: { active } }),
   launchDocuments: hostLaunchDocuments,
+  takeHandedOver: hostTakeHandedOver,
+  listenClose: hostListenClose,
+  destroyWindow: hostDestroyMainWindow,
+  listenHost: (event, handler) => listen(event, () => handler()),
   emit: (event, detail) => {
     if (typeof window !== "undefined") window.dispatchEvent(new CustomEvent(event, { detail }));
   },
@@ -124,9 +144,11 @@ export function pageSessionDeps(): SessionDeps {
       dropNamespaceCopies,
       dropOtherProjects,
       dropOtherBoardPhotos,
+      movePath: moveNamespacePath,
     },
     settings: pageSessionSettings,
     storage: pageStorage,
+    sessionStorage: pageSessionStorage(),
     sanitize: sanitizeNoteHtml,
     beatIdOf: extractBeatId,
     appVersion: APP_VERSION,

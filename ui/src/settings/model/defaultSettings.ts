@@ -153,6 +153,15 @@ export type SharingSettings = Record<SharingKey, boolean>;
 /** Use counts of the type pickers: picker → type id → times chosen. */
 export type TypeUse = Record<string, Record<string, number>>;
 
+/**
+ * The online service, set by hand in the settings file and never shown in
+ * the dialog: its origin ("" while offline) and the application's key.
+ */
+export interface ServiceSettings {
+  origin: string;
+  appKey: string;
+}
+
 /** The whole settings record. */
 export interface AppSettings {
   version: 1;
@@ -164,6 +173,7 @@ export interface AppSettings {
   publishing: PublishingSettings;
   sharing: SharingSettings;
   typeUse: TypeUse;
+  service: ServiceSettings;
 }
 
 /** The names of the record's groups, each of which can be reset on its own. */
@@ -179,6 +189,7 @@ export const SETTINGS_GROUPS: readonly SettingsGroup[] = [
   "publishing",
   "sharing",
   "typeUse",
+  "service",
 ];
 
 type FrozenWriting = Readonly<Omit<WritingSettings, "lineChecksOff" | "lineIgnore">> & {
@@ -244,5 +255,6 @@ export function defaultSettings(): AppSettings {
     publishing: { author: "", copyrightLine: "", contact: "" },
     sharing: { versions: true, writingRecord: true, exportHistory: true, notes: true, characters: true, photos: true },
     typeUse: {},
+    service: { origin: "", appKey: "" },
   };
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { defaultSettings, SETTINGS_GROUPS, type AppSettings } from "./defaultSettings";
-import { cutText, normaliseSettings } from "./normaliseSettings";
+import { cutText, normaliseService, normaliseSettings } from "./normaliseSettings";
 
 type Group = Exclude<keyof AppSettings, "version">;
 
@@ -301,5 +301,42 @@ describe("cutText", () => {
     ["a whole pair before the limit stays", `ab\u{1F600}c`, 4, `ab\u{1F600}`],
   ])("%s", (_label, text, max, expected) => {
     expect(cutText(text, max)).toBe(expected);
+  });
+});
+
+describe("the online service", () => {
+  const KEY = "0123456789abcdef".repeat(4);
+
+  // The shell lets the page reach only an origin it accepts by the same rule (its own table of cases).
+  it.each([
+    ["an https origin", "https://service.com", "https://service.com"],
+    ["a sub-domain with a port", "https://api.service.com:8443", "https://api.service.com:8443"],
+    ["the loopback address over http, for tests", "http://127.0.0.1:8123", "http://127.0.0.1:8123"],
+    ["plain http elsewhere", "http://service.com", ""],
+    ["localhost by name", "http://localhost:8123", ""],
+    ["a loopback look-alike", "http://127.0.0.1.evil.com", ""],
+    ["a trailing slash", "https://service.com/", ""],
+    ["a path", "https://service.com/api", ""],
+    ["a user part", "https://me@service.com", ""],
+    ["capitals", "https://Service.com", ""],
+    ["two origins", "https://service.com https://evil.com", ""],
+    ["not a text", 42, ""],
+  ])("origin: %s", (_what, origin, kept) => {
+    expect(normaliseService({ origin, appKey: KEY }).origin).toBe(kept);
+  });
+
+  it.each([
+    [KEY, KEY],
+    [KEY.toUpperCase(), KEY.toUpperCase()],
+    [KEY.slice(1), ""],
+    [`${KEY}0`, ""],
+    ["zz".repeat(32), ""],
+    [null, ""],
+  ])("key %j is kept as %j", (appKey, kept) => {
+    expect(normaliseService({ origin: "https://service.com", appKey }).appKey).toBe(kept);
+  });
+
+  it("is offline in a record without the member", () => {
+    expect(normaliseSettings({ version: 1 }).service).toEqual({ origin: "", appKey: "" });
   });
 });

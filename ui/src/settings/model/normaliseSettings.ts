@@ -36,6 +36,7 @@ import {
   type PublishingSettings,
   type SharingSettings,
   type TypeUse,
+  type ServiceSettings,
   type WritingSettings,
 } from "./defaultSettings";
 import { THEME_MODES } from "./themeMode";
@@ -258,6 +259,21 @@ export function normaliseTypeUse(value: unknown): TypeUse {
   return out;
 }
 
+// The shell reads the same member to let the page reach the origin, and
+// applies the same rule: an https origin with a lower-case host name, or
+// http on this computer's loopback address; never a path, user or query.
+const SERVICE_ORIGIN =
+  /^(https:\/\/[a-z0-9]([a-z0-9-]*[a-z0-9])?(\.[a-z0-9]([a-z0-9-]*[a-z0-9])?)*|http:\/\/127\.0\.0\.1)(:[1-9][0-9]{0,4})?$/;
+const APP_KEY = /^[0-9a-f]{64}$/i;
+
+/** The `service` group: an origin the shell also accepts (else "", offline) and a key of 64 hexadecimal digits (else ""). */
+export function normaliseService(value: unknown): ServiceSettings {
+  const v = fieldsOf(value);
+  const origin = typeof v.origin === "string" && v.origin.length <= 253 && SERVICE_ORIGIN.test(v.origin) ? v.origin : "";
+  const appKey = typeof v.appKey === "string" && APP_KEY.test(v.appKey) ? v.appKey : "";
+  return { origin, appKey };
+}
+
 /** A complete record from anything: each group normalised, unknown groups dropped, "version" 1. */
 export function normaliseSettings(value: unknown): AppSettings {
   if (!isPlainObject(value)) return defaultSettings();
@@ -271,5 +287,6 @@ export function normaliseSettings(value: unknown): AppSettings {
     publishing: normalisePublishing(value.publishing),
     sharing: normaliseSharing(value.sharing),
     typeUse: normaliseTypeUse(value.typeUse),
+    service: normaliseService(value.service),
   };
 }

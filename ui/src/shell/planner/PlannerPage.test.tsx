@@ -47,10 +47,14 @@ describe("the planner page", () => {
     expect(layout(session.getState().boards[0])).toBe("|Part One| Second _");
   });
 
-  it("shows the way into a project when none is open", () => {
-    const session = createMemorySession();
-    void session.close();
+  it("shows the Welcome screen in place of the board once the project is closed", async () => {
+    const session = createMemorySession({ boards: [testBoard([{ track: "Part One", card: "Arrival" }, { card: null }])] });
     act(() => t.root.render(<PlannerPage session={session} />));
-    expect(button("New Project")).toBeDefined();
+    expect(t.host.querySelector(".qm-board")).not.toBeNull();
+    await act(() => session.close());
+    const tileTitles = [...t.host.querySelectorAll(".qm-welcome-tile-title")].map((e) => e.textContent);
+    expect(t.host.querySelector("h1")?.textContent).toBe("Welcome to Quillmere");
+    expect(tileTitles).toEqual(["New Project", "Open…", "How-to Guide", "Story Examples"]);
+    expect(t.host.querySelector(".qm-board")).toBeNull();
   });
 });

@@ -4,7 +4,7 @@
 // edit through the controller, which sends it to the session.
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
-import { hostGetShortcuts, hostRotateQlmrBackup, IS_DESKTOP } from "../../bridge";
+import { hostGetShortcuts, hostRevealProjectFile, hostRotateQlmrBackup, IS_DESKTOP, openGuideWindow } from "../../bridge";
 import type { ReactNode } from "react";
 import type { Board, ScenePurpose, WritingStyle } from "../../planner/model";
 import { chapterColor, chapterNames } from "../../planner/model";
@@ -52,6 +52,11 @@ import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
+import { useSettingsDialog } from "../../settings/dialog/view";
+import { openRestoreEarlierVersion } from "../../backups";
+import { useWelcome, WelcomeScreen } from "../../welcome/view";
+import { WaveformStrip } from "../../planner/waveform/view";
+import { pageUndoLink } from "../../planner/history/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -75,6 +80,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The waveform reads a stacked card's measures from the library's record of its kind.
+const stackedMeasures = (kind: number) => pageCardCache.get(kind);
 
 // The library pages the starter bar and the More drawer open.
 const LIBRARY_PAGES = ["techniques", "psychology"] as const;
@@ -115,25 +123,6 @@ function titleOfSlot(board: Board, slot: number): string {
   return pageCardCache.get(board.slotIds[slot])?.name ?? "Scene";
 }
 
-function EmptyProject({ session, onNewProject }: { session: PlannerSession; onNewProject: () => void }) {
-  return (
-    <div className="qm-planner-empty">
-      <div className="qm-empty-card">
-        <h1 className="qm-empty-title-big">Quillmere</h1>
-        <p className="qm-muted">Open a project, or start a new one.</p>
-        <div className="qm-empty-actions">
-          <button type="button" className="qm-button qm-button-primary" onClick={onNewProject}>
-            New Project
-          </button>
-          <button type="button" className="qm-button" onClick={() => void session.open()}>
-            Open…
-          </button>
-        </div>
-      </div>
-    </div>
-  );
-}
-
 /** The planner page of the main window. */
 export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: PlannerPageProps) {
   const controller = useMemo(
@@ -141,6 +130,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, pushUndo, clearUndo],
   );
   const state = useSyncExternalStore(session.subscribe.bind(session), () => session.getState());
+  // While no project shows, the Welcome screen stands in place of the board.
+  const welcome = useWelcome(session);
   const ui = useSyncExternalStore(
     useCallback((l: () => void) => controller.subscribe(l), [controller]),
     () => controller.getUi(),
@@ -154,6 +145,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
+  const [waveform, setWaveform] = useState(true);
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
@@ -163,6 +155,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => characters.store.get(),
   );
   const [motivationsSlot, setMotivationsSlot] = useState<number | null>(null);
+  const characterLinks = useMemo(
+    () => ({ cmmState: characterRecords.cmmState, profiles: characterRecords.charProfiles }),
+    [characterRecords.cmmState, characterRecords.charProfiles],
+  );
   const settings = useAppSettings();
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
@@ -313,12 +309,22 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
   // New Project and Add ▸ Board open the starters' dialogs.
   const starters = useStarterDialogs(session);
-  const menuActions = useMemo(() => ({ ...boardCommandActions(commandTarget), ...starters.answers }), [commandTarget, starters.answers]);
+  // Settings and Keyboard Shortcuts open the Settings dialog; the page keeps its open tab.
+  const settingsDialog = useSettingsDialog(openRestoreEarlierVersion);
+  const menuActions = useMemo(
+    () => ({
+      ...boardCommandActions(commandTarget),
+      ...starters.answers,
+      ...settingsDialog.answers,
+      waveform: () => setWaveform((w) => !w),
+    }),
+    [commandTarget, starters.answers, settingsDialog.answers],
+  );
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
     anyFanned: ui.expandedSlots.length > 0,
-    welcomeShown: !state.ready,
+    welcomeShown: welcome.shown,
   });
 
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
@@ -361,14 +367,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     setViewMode("develop");
   }, [state.namespace, state.currentPath]);
 
-  if (!state.ready || !board)
+  if (welcome.shown || !board)
     return (
       <>
         {menu}
         <div className="qm-planner qm-planner-welcome">
           <WelcomeBar onNewProject={starters.answers.newProject} />
-          <EmptyProject session={session} onNewProject={starters.answers.newProject} />
+          <WelcomeScreen
+            session={session}
+            onNewProject={starters.answers.newProject}
+            onGuide={() => void openGuideWindow()}
+            reveal={hostRevealProjectFile}
+          />
           {starters.dialogs}
+          {settingsDialog.dialog}
         </div>
       </>
     );
@@ -387,6 +399,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
+          waveform={waveform}
+          onToggleWaveform={() => setWaveform((w) => !w)}
           onAddTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
           host={panels}
           unsaved={state.unsaved}
@@ -398,6 +412,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
         />
+        {waveform && viewMode !== "group" && !glance ? (
+          <WaveformStrip
+            board={board}
+            cards={cards}
+            stackedMeasures={stackedMeasures}
+            fanned={ui.expandedSlots}
+            activeTrack={ui.activeTrack}
+            undoDepth={pageUndoLink.undo?.depth ?? 0}
+            characterLinks={characterLinks}
+          />
+        ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {viewMode === "group" ? (
@@ -462,6 +487,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         {starters.dialogs}
+        {settingsDialog.dialog}
       </div>
     </CardHostContext.Provider>
   );

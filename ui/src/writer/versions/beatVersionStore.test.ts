@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { type Board } from "../../planner/model";
 import { MemoryStorage } from "../../kit/storage";
+import { keepLegacyLists, legacyListsOf } from "../../project/record";
 import { beatIdSpan } from "../model/finalizeNoteHtml";
 import { createBeatVersionStore, type BeatVersionStoreDeps } from "./beatVersionStore";
 import type { BeatVersion } from "./model/beatVersion";
@@ -75,41 +76,31 @@ describe("the project file's beatVersions", () => {
 });
 
 describe("opening a file", () => {
-  it("writes back only well-formed older keys and keeps every other project's lists", async () => {
+  it("takes an opened file's older lists without writing, moving or removing any stored list", async () => {
     const { storage, store } = fixture();
     storage.setItem("qr:snap:4:x", JSON.stringify([v(40)]));
-    storage.setItem("qr:snap:2:x", JSON.stringify([v(20)]));
+    storage.setItem("qr:snapof:ns-2:2:x", JSON.stringify([v(20)]));
     await store.adoptOpenedFile(
-      {
-        beatSnapshots: {
-          "qr:snap:2:x": [v(21)],
-          "qr:snap:3:1": [v(31)],
-          "qr:snap:../../x": [v(1)],
-          "qm-settings-v1": [v(2)],
-          "qr:snapv2:ns-9:b": [v(3)],
-        },
-      },
+      { beatSnapshots: { "qr:snap:2:x": [v(21)], "qr:snap:../../x": [v(1)], "qr:snapv2:ns-9:b": [v(3)] } },
       { collaboratorSource: null },
     );
     const keys = Array.from({ length: storage.length }, (_, i) => storage.key(i)).sort();
-    expect(keys).toEqual(["qr:snap:2:x", "qr:snap:3:1", "qr:snap:4:x"]);
-    expect(JSON.parse(storage.getItem("qr:snap:2:x")!).map((x: BeatVersion) => x.ts)).toEqual([21, 20]);
-    expect(JSON.parse(storage.getItem("qr:snap:4:x")!)).toEqual([v(40)]);
+    expect(keys).toEqual(["qr:snap:4:x", "qr:snapof:ns-2:2:x"]);
   });
 
-  it("lets a card take over only the older list its own file carried, leaving another project's entries under the key", async () => {
+  it("lets a card take over only the older list its own file carried, and the project stops carrying it", async () => {
     const { storage, store } = fixture();
-    storage.setItem("qr:snap:2:x", JSON.stringify([v(20)]));
-    storage.setItem("qr:snap:5:x", JSON.stringify([v(50)]));
-    await store.adoptOpenedFile({ beatSnapshots: { "qr:snap:2:x": [v(21)], "qr:snap:3:1": [v(31)] } }, { collaboratorSource: null });
+    const carried = { "qr:snap:2:x": [v(21)], "qr:snap:3:1": [v(31)] };
+    keepLegacyLists(storage, NS, carried);
+    keepLegacyLists(storage, "ns-2", { "qr:snap:2:x": [v(20)], "qr:snap:5:x": [v(50)] });
+    await store.adoptOpenedFile({ beatSnapshots: carried }, { collaboratorSource: null });
 
     expect(store.openCard("b-two", 2, null)).toEqual({ list: [v(21)], adopted: true });
-    expect(JSON.parse(storage.getItem("qr:snap:2:x")!)).toEqual([v(20)]);
     expect(store.openCard("b-three", 3, 1)).toEqual({ list: [v(31)], adopted: true });
-    expect(storage.getItem("qr:snap:3:1")).toBeNull();
     expect(store.openCard("b-five", 5, null)).toEqual({ list: [], adopted: false });
-    expect(storage.getItem("qr:snap:5:x")).not.toBeNull();
     expect(store.openCard("b-again", 2, null).adopted).toBe(false);
+    expect(legacyListsOf(storage, NS)).toEqual({});
+    expect(legacyListsOf(storage, "ns-2")).toEqual({ "qr:snap:2:x": [v(20)], "qr:snap:5:x": [v(50)] });
   });
 
   it("stores the file's list where this computer has none and merges where it has one, listing differing drafts", async () => {

@@ -7,11 +7,11 @@ import { IS_DESKTOP, hostReadJson, hostWriteJson } from "../../bridge";
 import { isSafeId } from "../../kit/ids";
 import type { Board } from "../../planner/model";
 import { pageStorage, type KeyValueStorage } from "../../kit/storage";
-import type { ContributedKey, ProjectKeyContributor } from "../../project/record";
+import { dropLegacyList, type ContributedKey, type ProjectKeyContributor } from "../../project/record";
 import { beatVersionsKeys, getCurrentProjectNs } from "../../project/namespaces";
 import { normaliseBeatVersions, parseBeatVersions, type BeatVersion } from "./model/beatVersion";
 import { beatPlaces, liveBeatIds } from "./model/beatPlaces";
-import { carriedLegacyLists, isLegacySnapshotKey, legacySnapshotKey, unionVersions, withoutVersions } from "./model/legacySnapshots";
+import { carriedLegacyLists, legacySnapshotKey } from "./model/legacySnapshots";
 import { countDraftConflicts, mergeBeatVersions, type MergePreference } from "./model/mergeBeatVersions";
 import { landInList, type LandRequest, type Landed } from "./model/versionRules";
 
@@ -94,21 +94,6 @@ export function createBeatVersionStore(deps: BeatVersionStoreDeps): BeatVersionS
       return null;
     }
   };
-  const setItem = (key: string, value: string): void => {
-    try {
-      deps.storage?.setItem(key, value);
-    } catch {
-      // A full or missing storage keeps the lists in memory; the next save carries them.
-    }
-  };
-  const removeItem = (key: string): void => {
-    try {
-      deps.storage?.removeItem(key);
-    } catch {
-      // Left in place; it is read only.
-    }
-  };
-
   const fromStorage = (ns: string, beatId: string): BeatVersion[] => parseBeatVersions(getItem(beatVersionsKeys.ls(ns, beatId)));
 
   const readNow = (beatId: string | null | undefined): BeatVersion[] => {
@@ -160,10 +145,8 @@ export function createBeatVersionStore(deps: BeatVersionStoreDeps): BeatVersionS
     if (!ours || ours.length === 0) return { list, adopted: false };
     void save(ours, beatId);
     carried.get(ns)?.delete(key);
-    // What else the key holds came from another project and stays for it.
-    const rest = withoutVersions(parseBeatVersions(getItem(key)), ours);
-    if (rest.length === 0) removeItem(key);
-    else setItem(key, JSON.stringify(rest));
+    // The beat holds them now, so the project's next save no longer carries them as an older list.
+    dropLegacyList(deps.storage, ns, key);
     return { list: [...ours], adopted: true };
   };
 
@@ -196,14 +179,9 @@ export function createBeatVersionStore(deps: BeatVersionStoreDeps): BeatVersionS
     return out;
   };
 
+  // The session keeps the file's lists in storage for its namespace; a beat takes over only these.
   const adoptLegacy = (ns: string, raw: unknown): void => {
-    const lists = carriedLegacyLists(raw);
-    carried.set(ns, lists);
-    for (const [key, list] of lists) {
-      if (!isLegacySnapshotKey(key)) continue;
-      // Written back so that the next save carries them again; a list another project left under the same key is kept beside them.
-      setItem(key, JSON.stringify(unionVersions(list, parseBeatVersions(getItem(key)))));
-    }
+    carried.set(ns, carriedLegacyLists(raw));
   };
 
   const adoptOpenedFile = async (record: Record<string, unknown>, options: OpenedFileOptions): Promise<OpenedVersions> => {

@@ -34,6 +34,8 @@ export async function askLibrary(fetch: LibraryFetch, path: string, init?: Libra
   } catch {
     throw new Error(LIBRARY_UNAVAILABLE);
   }
+  // 503: offline here (no service set) or the service is down; either way, not available now.
+  if (response.status === 503) throw new Error(LIBRARY_UNAVAILABLE);
   if (!response.ok) throw new Error(`The card library answered with status ${response.status}.`);
   try {
     return (await response.json()) as unknown;

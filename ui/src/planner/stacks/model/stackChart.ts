@@ -3,6 +3,7 @@
 // that carry it.
 
 import { SDT, SDT_NUDGE, type SdtSteps } from "../../../library/sdt";
+import { buildPath } from "../../../schedule";
 
 /** The width of one card column, in pixels. */
 export const STACK_COLUMN_PX = 200;
@@ -43,18 +44,8 @@ function yOf(measure: ChartLine["measure"], step: number): number {
   return step === 3 ? 16 : step === 1 ? 96 : 56;
 }
 
-/** A line from the first point, joined to each next by a cubic curve with control points 0.45 of the gap in, each at its own point's height. */
-export function smoothPath(points: readonly { x: number; y: number }[]): string | null {
-  if (points.length < 2) return null;
-  let d = `M ${points[0].x} ${points[0].y}`;
-  for (let i = 1; i < points.length; i++) {
-    const a = points[i - 1];
-    const b = points[i];
-    const dx = (b.x - a.x) * 0.45;
-    d += ` C ${a.x + dx} ${a.y} ${b.x - dx} ${b.y} ${b.x} ${b.y}`;
-  }
-  return d;
-}
+/** The smooth line through the points that every pacing chart draws with (null for a single point). */
+export const smoothPath = buildPath;
 
 /** The chart of the cards of a stack, in column order. */
 export function stackChart(cards: readonly SdtSteps[]): StackChart {

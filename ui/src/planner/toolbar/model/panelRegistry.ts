@@ -3,6 +3,7 @@
 // registered. A tool whose panel is not registered shows a plain notice.
 
 import type { ComponentType } from "react";
+import { KeyedRegistry } from "../../../kit/keyedRegistry";
 import type { Board } from "../../model";
 import type { PlannerController, PlannerSession } from "../../controller";
 import type { AppSettings } from "../../../settings";
@@ -30,42 +31,7 @@ export interface HostedPanelProps {
 }
 
 /** A registry of hosted panels by tool id. */
-export class PanelRegistry {
-  private readonly panels = new Map<PanelId, ComponentType<HostedPanelProps>>();
-  private readonly listeners = new Set<() => void>();
-  private changes = 0;
-
-  /** Registers a panel's component; returns the function that removes it again. */
-  register(id: PanelId, component: ComponentType<HostedPanelProps>): () => void {
-    this.panels.set(id, component);
-    this.emit();
-    return () => {
-      if (this.panels.get(id) === component) {
-        this.panels.delete(id);
-        this.emit();
-      }
-    };
-  }
-
-  /** The component registered for a tool, or null. */
-  get(id: PanelId): ComponentType<HostedPanelProps> | null {
-    return this.panels.get(id) ?? null;
-  }
-
-  /** Calls `listener` after every change; returns the unsubscribe function. */
-  readonly subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => void this.listeners.delete(listener);
-  };
-
-  /** A number that changes with every registration and removal. */
-  readonly version = (): number => this.changes;
-
-  private emit(): void {
-    this.changes++;
-    for (const l of [...this.listeners]) l();
-  }
-}
+export class PanelRegistry extends KeyedRegistry<PanelId, ComponentType<HostedPanelProps>> {}
 
 /** The page-wide registry; the shell fills it from the features' panels. */
 export const plannerPanels = new PanelRegistry();

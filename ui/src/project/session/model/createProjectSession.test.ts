@@ -162,7 +162,18 @@ describe("loading a project file", () => {
   ])("raises the newer-file event for features %j: %s", async (features, raised) => {
     await openFixture(projectText({ features, savedBy: "9.0.0" }));
     const events = world.emitted.filter((e) => e.event === "qm-newer-file");
-    expect(events).toEqual(raised ? [{ event: "qm-newer-file", detail: { savedBy: "9.0.0" } }] : []);
+    expect(events).toEqual([{ event: "qm-newer-file", detail: raised ? { savedBy: "9.0.0" } : null }]);
+  });
+
+  it.each([
+    ["another project opens", () => openFixture(projectText(), "/home/u/Other.qlmr")],
+    ["a new project starts", () => session.newProject()],
+    ["the project closes", () => session.close()],
+  ])("clears the newer-file notice when %s", async (_name, next) => {
+    await openFixture(projectText({ features: ["fromTheFuture"], savedBy: "9.0.0" }));
+    world.emitted.length = 0;
+    await next();
+    expect(world.emitted.filter((e) => e.event === "qm-newer-file")).toEqual([{ event: "qm-newer-file", detail: null }]);
   });
 
   it("shows the at-open arrival when the file changed since this computer last saved it, protecting the last save", async () => {
@@ -706,11 +717,14 @@ describe("the autosave menus", () => {
     expect(world.menus[menu].at(-1)).toBe(checked);
   });
 
-  it("ignores a backup spacing the menu does not offer", () => {
-    session.setBackupSpacing("15");
-    expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
-    expect(world.menus.backup).toEqual([]);
-  });
+  it.each<[unknown]>([["15"], ["45"], [45], [""], ["sixty"], [null]])(
+    "ignores the backup spacing %j, which the menu does not offer",
+    (detail) => {
+      session.setBackupSpacing(detail);
+      expect(world.deps.settings.autosave().backupSpacingMin).toBe(20);
+      expect(world.menus.backup).toEqual([]);
+    },
+  );
 });
 
 describe("the save before an export", () => {

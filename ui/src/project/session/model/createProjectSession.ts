@@ -10,14 +10,16 @@ import type { WritingStyle } from "../../../writer/model";
 import type { ContributedKey } from "../../record";
 import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
+import { DesktopDocuments } from "./desktopDocuments";
 import { DiskWatch } from "./diskWatch";
 import { ProjectLoader, type LoadOptions, type LoadOutcome } from "./loadProject";
 import { ProjectOpening } from "./openProject";
 import { ProjectLock } from "./projectLock";
+import { ProjectRenaming } from "./renameProject";
 import type { ProjectKeyOwner } from "./projectOwners";
 import type { RecentFiles } from "./recentFiles";
 import { SaveFlow, type ExportProse } from "./saveFlow";
-import type { SessionDeps } from "./sessionDeps";
+import type { SessionDeps, SessionHooks } from "./sessionDeps";
 import { SessionDialogs } from "./sessionDialogs";
 import { SessionEdits } from "./sessionEdits";
 import { SessionStore } from "./sessionStore";
@@ -26,6 +28,7 @@ export { PROJECT_CLOSED_KEY, SETTLE_MS, type LoadOptions, type LoadOutcome } fro
 export { TICK_MS, QUIET_MS } from "./autosave";
 export { LOCK_REFRESH_MS } from "./projectLock";
 export { RECENT_BOARD_DELAY_MS, blankProjectBoard } from "./openProject";
+export { REOPEN_AFTER_UPDATE_KEY, LAUNCH_FILE_OPENED_KEY, CLOSE_REQUESTED_EVENT, DOCUMENTS_HANDED_OVER_EVENT } from "./desktopDocuments";
 export { PENDING_MERGE_DELAY_MS, PENDING_MERGE_LIMIT_MS } from "./diskWatch";
 export type { ExportProse } from "./saveFlow";
 
@@ -59,6 +62,12 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   workOnSeparateCopy(): Promise<void>;
   /** "Close this project" of the lock dialog. */
   closeLockedProject(): Promise<void>;
+  /** Asks about unsaved work before `mode`; true when the action may go on (see the unsaved-changes question). */
+  guardUnsaved(mode: "open" | "close"): Promise<boolean>;
+  /** Shows a message in the session's message box. */
+  showMessage(text: string): void;
+  /** Plugs in hooks of work that lands later (restoring backups, ...); returns the function that takes them out. */
+  plugHooks(hooks: Partial<SessionHooks>): () => void;
   /** Plugs an owner of project keys in. */
   registerOwner(owner: ProjectKeyOwner): () => void;
   /** The live value of a project key: its owner's, else the held one, else its default. */
@@ -73,10 +82,12 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   updateBoard(id: string, edit: (board: Board) => Board): void;
   /** The recent files of this computer. */
   readonly recent: RecentFiles;
+  /** Renames a project file in its folder; null on success, else the message to show. */
+  renameProject(path: string, newName: string): Promise<string | null>;
   /** The chapter → act map of the project (its own key). */
   getChapterActMap(): Readonly<Record<string, string>>;
   setChapterActMap(map: Readonly<Record<string, string>>): void;
-  /** Starts the page's timers, the lock and the menus; the launch document opens on the first start. */
+  /** Starts the page's timers, the lock, the menus and the desktop's documents and close request; the launch document opens on the first start. */
   start(): void;
   /** Stops them and gives the lock back. */
   stop(): void;
@@ -94,7 +105,11 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
   const loader: ProjectLoader = new ProjectLoader(session, disk, lock);
   const opening: ProjectOpening = new ProjectOpening(session, (mode) => dialogs.guardUnsaved(mode), loader, edits, lock);
   const autosave: Autosave = new Autosave(session, saves);
-  let launchChecked = false;
+  const renaming = new ProjectRenaming(session, lock);
+  const desktop = new DesktopDocuments(session, {
+    openHandedOver: (path, guarded) => opening.openHandedOver(path, guarded),
+    guardUnsaved: (mode) => dialogs.guardUnsaved(mode),
+  });
 
   return {
     recent: session.recent,
@@ -115,6 +130,9 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
 
+    guardUnsaved: (mode: "open" | "close") => dialogs.guardUnsaved(mode),
+    showMessage: (text: string) => session.showMessage(text),
+    plugHooks: (hooks: Partial<SessionHooks>) => session.plugHooks(hooks),
     answerUnsaved: (choice: "save" | "discard" | "cancel") => dialogs.answerUnsaved(choice),
     dismissDialog: () => dialogs.dismissDialog(),
     dismissMessage: () => dialogs.dismissMessage(),
@@ -128,6 +146,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),
     openRecentPath: (path: string) => opening.openRecentPath(path),
     close: () => opening.close(),
+    renameProject: (path: string, newName: string) => renaming.renameProject(path, newName),
 
     addFlushHook: (flush: () => void) => saves.addFlushHook(flush),
     save: () => saves.save(),
@@ -153,10 +172,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
       autosave.start();
       void session.recent.load();
       lock.followLock();
-      if (!launchChecked) {
-        launchChecked = true;
-        void opening.openLaunchDocument();
-      }
+      desktop.start();
     },
 
     stop(): void {
@@ -164,6 +180,7 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
       session.started = false;
       autosave.stop();
       lock.followLock();
+      desktop.stop();
     },
   };
 }

@@ -50,6 +50,10 @@ export function createFakeWorld() {
   const registry = new Map<string, string>();
   const storage = new MemoryStorage();
   let launch: unknown = null;
+  const handedOver: string[] = [];
+  const hostListeners = new Map<string, Set<() => void>>();
+  const windowCalls: string[] = [];
+  const sessionStorage = new MemoryStorage();
 
   /** Sets a gate that what awaits it waits at; the returned function opens and clears it. */
   const gate = (set: (g: Promise<void> | null) => void): (() => void) => {
@@ -167,6 +171,22 @@ export function createFakeWorld() {
         calls.push({ op: "lockRelease", path });
         locks.held.delete(path);
       },
+      renameProjectFile: async (path, newName) => {
+        calls.push({ op: "rename", path, detail: newName });
+        // The shell's own checks, in its order, over the files held here.
+        const f = files.get(path);
+        if (!f) return { ok: false, reason: "missing" };
+        const name = newName.trim();
+        if (name === "" || name.includes("/") || name.includes(":") || name.startsWith(".")) return { ok: false, reason: "bad name" };
+        const fileName = name.length >= 5 && name.toLowerCase().endsWith(".qlmr") ? name : `${name}.qlmr`;
+        const target = `${path.slice(0, path.lastIndexOf("/"))}/${fileName}`;
+        if (target === path) return { ok: true, path };
+        if (files.has(target)) return { ok: false, reason: "exists" };
+        if (locks.heldByOther.has(path)) return { ok: false, reason: "open elsewhere" };
+        files.delete(path);
+        files.set(target, f);
+        return { ok: true, path: target };
+      },
       readJson: async (name) => (appData.has(name) ? structuredClone(appData.get(name)) : null),
       writeJson: async (name, value) => {
         appData.set(name, structuredClone(value));
@@ -184,6 +204,20 @@ export function createFakeWorld() {
         menus.backup.push(active);
       },
       launchDocuments: async () => launch,
+      takeHandedOver: async () => (handedOver.length > 0 ? handedOver.splice(0) : null),
+      listenClose: async (listen) => {
+        windowCalls.push(listen ? "listen" : "stop listening");
+        return true;
+      },
+      destroyWindow: async () => {
+        windowCalls.push("destroy");
+      },
+      listenHost: (event, handler) => {
+        const set = hostListeners.get(event) ?? new Set<() => void>();
+        hostListeners.set(event, set);
+        set.add(handler);
+        return () => set.delete(handler);
+      },
       emit: (event, detail) => {
         emitted.push({ event, detail });
       },
@@ -213,6 +247,10 @@ export function createFakeWorld() {
       dropNamespaceCopies: (ns) => calls.push({ op: "dropCopies", detail: ns }),
       dropOtherProjects: () => {},
       dropOtherBoardPhotos: () => {},
+      movePath: async (oldPath, newPath) => {
+        calls.push({ op: "movePath", path: oldPath, detail: newPath });
+        for (const [id, owner] of registry) if (owner === oldPath) registry.set(id, newPath);
+      },
     },
     settings: {
       autosave: () => autosave,
@@ -236,6 +274,7 @@ export function createFakeWorld() {
       }),
     },
     storage,
+    sessionStorage,
     clock: {
       now: () => Date.now(),
       setTimeout: (fn, ms) => setTimeout(fn, ms),
@@ -256,6 +295,7 @@ export function createFakeWorld() {
 
   return {
     deps,
+    registry,
     files,
     marks,
     writingMarks,
@@ -284,6 +324,18 @@ export function createFakeWorld() {
     },
     setLaunch(answer: unknown) {
       launch = answer;
+    },
+    sessionStorage,
+    /** What the page asked of the main window: "listen", "stop listening", "destroy". */
+    windowCalls,
+    /** The desktop hands a document over while running: it waits in the shell, and the page is told. */
+    handOver(url: string) {
+      handedOver.push(url);
+      this.hostEvent("host-documents-handed-over");
+    },
+    /** The shell sends the page a window event. */
+    hostEvent(event: string) {
+      for (const handler of [...(hostListeners.get(event) ?? [])]) handler();
     },
     /** The operations called, in order, without their details. */
     ops: () => calls.map((c) => c.op),

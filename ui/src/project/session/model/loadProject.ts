@@ -5,7 +5,7 @@
 
 import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
-import { NEWER_FILE_EVENT, unknownFileFeatures, type SharedCopyStamp } from "../../record";
+import { NEWER_FILE_EVENT, keepLegacyLists, unknownFileFeatures, type SharedCopyStamp } from "../../record";
 import type { ArrivalInfo } from "../contract";
 import { beatIdsOf } from "./beatIdsOf";
 import type { DiskWatch } from "./diskWatch";
@@ -24,11 +24,9 @@ export const PROJECT_CLOSED_KEY = "qm-project-closed";
 /** How long after a project is ready the flag settles (the load's own changes do not count). */
 export const SETTLE_MS = 600;
 
-const LEGACY_SNAPSHOT_PREFIX = "qr:snap:";
-
 /** Options of a load. */
 export interface LoadOptions {
-  /** Opens the text as a new, unsaved project that owns nothing on disk (a restored backup). */
+  /** Opens the text as a new, unsaved project that owns nothing on disk (a restored backup), shown under the name given. */
   separate?: boolean;
 }
 
@@ -124,8 +122,8 @@ export class ProjectLoader {
       const ns = resolution.id;
       s.deps.namespaces.setCurrent(ns);
       s.namespace = ns;
-      // The older draft lists go back where the record builder reads them, unless the drafts' owner takes them.
-      if (!s.owners.isOwned("beatVersions")) this.restoreLegacySnapshots(record.beatSnapshots);
+      // The older draft lists the file carries are kept for this namespace alone, where the record builder reads them.
+      keepLegacyLists(s.deps.storage, ns, record.beatSnapshots);
       s.chapterActMap = isPlainObject(record.chapterActMap)
         ? (Object.fromEntries(Object.entries(record.chapterActMap).filter(([, v]) => typeof v === "string")) as Record<string, string>)
         : {};
@@ -150,7 +148,8 @@ export class ProjectLoader {
       }
 
       const unknown = unknownFileFeatures(record.features);
-      if (unknown.length > 0) bridge.emit(NEWER_FILE_EVENT, { savedBy: typeof record.savedBy === "string" ? record.savedBy : null });
+      // A file this version reads whole clears a notice left by the project before it.
+      bridge.emit(NEWER_FILE_EVENT, unknown.length > 0 ? { savedBy: typeof record.savedBy === "string" ? record.savedBy : null } : null);
 
       // Ready. The previous project's questions go with it; the lock question of this very file stays.
       s.dialogs = s.dialogs.filter((d) => d.kind === "unsaved" || (d.kind === "lock" && d.path === path && !separate));
@@ -158,7 +157,8 @@ export class ProjectLoader {
       s.heldArrivalText = arrival ? text : null;
       // A separate project owns no file; a text without a path (an undone Clear All) stays with the file it came from.
       if (separate) {
-        s.displayName = null;
+        // The name it is shown under until Save As gives it a file (a restored copy's "… (restored).qlmr").
+        s.displayName = name || null;
         this.lock.setCurrentPath(null, false);
       } else if (path) {
         s.displayName = name || lastComponent(path);
@@ -200,22 +200,5 @@ export class ProjectLoader {
       s.unsaved = false;
       s.publish();
     }, SETTLE_MS);
-  }
-
-  /** The older per-slot draft lists of the file go back into browser storage, where the record builder reads them. */
-  private restoreLegacySnapshots(value: unknown): void {
-    if (!isPlainObject(value)) return;
-    const storage = this.session.deps.storage;
-    try {
-      const old: string[] = [];
-      for (let i = 0; i < storage.length; i++) {
-        const k = storage.key(i);
-        if (k !== null && k.startsWith(LEGACY_SNAPSHOT_PREFIX)) old.push(k);
-      }
-      for (const k of old) storage.removeItem(k);
-      for (const [key, list] of Object.entries(value)) storage.setItem(key, JSON.stringify(list));
-    } catch {
-      // A full storage keeps what it has; the file still holds the lists.
-    }
   }
 }

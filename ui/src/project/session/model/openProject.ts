@@ -3,8 +3,8 @@
 // file that cannot be read says why or offers its backups.
 
 import { newBoard, normaliseBoard, readBoardIntoPage, type Board } from "../../../planner/model";
+import { NEWER_FILE_EVENT } from "../../record";
 import type { NewProjectContent } from "../contract";
-import { firstLaunchDocument } from "./launchDocuments";
 import { handBackValues } from "./handBackValues";
 import { PROJECT_CLOSED_KEY, type ProjectLoader } from "./loadProject";
 import type { ProjectLock } from "./projectLock";
@@ -13,7 +13,13 @@ import type { RecentFileEntry } from "./recentFiles";
 import type { SessionDialogs } from "./sessionDialogs";
 import type { SessionEdits } from "./sessionEdits";
 import type { SessionStore } from "./sessionStore";
-import { OPEN_FAILED_MESSAGE, RECENT_MISSING_MESSAGE, RECENT_UNREADABLE_MESSAGE } from "./sessionTexts";
+import {
+  HANDED_OVER_UNREADABLE_MESSAGE,
+  OPEN_FAILED_MESSAGE,
+  RECENT_MISSING_MESSAGE,
+  RECENT_UNREADABLE_MESSAGE,
+  missingDocumentMessage,
+} from "./sessionTexts";
 
 /** A board asked for with a recent file is switched to this long after the project is ready. */
 export const RECENT_BOARD_DELAY_MS = 250;
@@ -83,19 +89,9 @@ export class ProjectOpening {
     const { path } = entry;
     if (!path) return;
     if (!(await this.guardUnsaved("open"))) return;
-    const bridge = s.deps.bridge;
-    const file = await bridge.readFileAtPath(path);
+    const file = await s.deps.bridge.readFileAtPath(path);
     if (!file) {
-      if (await bridge.pathExists(path)) {
-        const backups = await bridge.listBackups(path, null);
-        if (backups.length > 0) {
-          if (await s.hooks.offerRecovery(path, backups)) return;
-          // There are backups but no way to offer them yet: say only what is true.
-          s.showMessage(OPEN_FAILED_MESSAGE);
-          return;
-        }
-        s.showMessage(RECENT_UNREADABLE_MESSAGE);
-      } else {
+      if (!(await this.offerUnreadable(path, RECENT_UNREADABLE_MESSAGE))) {
         s.showMessage(RECENT_MISSING_MESSAGE);
         await s.recent.forgetRecent(path);
       }
@@ -110,16 +106,37 @@ export class ProjectOpening {
     }, RECENT_BOARD_DELAY_MS);
   }
 
-  /** The shell's first launch document, opened when the page first starts. */
-  async openLaunchDocument(): Promise<void> {
-    let answer: unknown = null;
-    try {
-      answer = await this.session.deps.bridge.launchDocuments();
-    } catch {
+  /**
+   * A document the desktop handed over: at launch it opens directly; while
+   * running (`guarded`) the unsaved-changes question comes first.
+   */
+  async openHandedOver(path: string, guarded: boolean): Promise<void> {
+    const s = this.session;
+    // The project already open here: its window has come forward, and that is all.
+    if (path === s.currentPath) return;
+    if (guarded && !(await this.guardUnsaved("open"))) return;
+    const file = await s.deps.bridge.readFileAtPath(path);
+    if (!file) {
+      s.log(`Deep-link file open error: ${path} could not be read`);
+      if (!(await this.offerUnreadable(path, HANDED_OVER_UNREADABLE_MESSAGE))) s.showMessage(missingDocumentMessage(path));
       return;
     }
-    const path = firstLaunchDocument(answer);
-    if (path !== null) await this.openPath(path);
+    await this.openFile({ name: file.name, path, content: file.content });
+  }
+
+  /** For a file that is there but cannot be read: its backups, else `message`. False when the file is not there at all. */
+  private async offerUnreadable(path: string, message: string): Promise<boolean> {
+    const s = this.session;
+    const bridge = s.deps.bridge;
+    if (!(await bridge.pathExists(path))) return false;
+    const backups = await bridge.listBackups(path, null);
+    if (backups.length === 0) {
+      s.showMessage(message);
+      return true;
+    }
+    // There are backups but no way to offer them yet: say only what is true.
+    if (!(await s.hooks.offerRecovery(path, backups))) s.showMessage(OPEN_FAILED_MESSAGE);
+    return true;
   }
 
   async close(): Promise<void> {
@@ -161,6 +178,7 @@ export class ProjectOpening {
     s.dialogs = s.dialogs.filter((d) => d.kind === "unsaved");
     s.saveStatus = { kind: "idle", at: null, how: null };
     s.publish();
+    s.deps.bridge.emit(NEWER_FILE_EVENT, null);
   }
 
   /** A new project, the blank one or `content`, after the unsaved-changes question. */
@@ -186,6 +204,7 @@ export class ProjectOpening {
     }
     s.deps.namespaces.setCurrent(board.id);
     s.namespace = board.id;
+    s.deps.bridge.emit(NEWER_FILE_EVENT, null);
     s.store.open(boards, board.id, board.id);
     s.live = readBoardIntoPage(board);
     s.chapterActMap = { ...(content?.chapterActMap ?? {}) };

@@ -4,7 +4,7 @@
 // project changed under it drops its outcome.
 
 import type { Board } from "../../../planner/model";
-import { buildProjectFile, serialiseProjectFile, type ProjectFile } from "../../record";
+import { buildProjectFile, keepLegacyLists, legacyListsOf, serialiseProjectFile, type ProjectFile } from "../../record";
 import { beatIdsOf } from "./beatIdsOf";
 import type { DiskWatch } from "./diskWatch";
 import type { ProjectLock } from "./projectLock";
@@ -208,7 +208,7 @@ export class SaveFlow {
       // A smaller copy: this window stays on its own file, unsaved if it was.
       return this.exclusive(async () => {
         const text = serialiseProjectFile(s.hooks.stripSaveData(this.buildRecord(), unticked));
-        if (!(await bridge.writeToPath(text, picked.path))) s.showMessage(SAVE_FAILED_MESSAGE);
+        if (!(await bridge.writeToPath(text, picked.path, this.backupReplaced(picked.path)))) s.showMessage(SAVE_FAILED_MESSAGE);
         return false;
       });
     }
@@ -235,7 +235,7 @@ export class SaveFlow {
       let record: ProjectFile | null = null;
       try {
         record = this.buildRecord();
-        ok = await bridge.writeToPath(serialiseProjectFile(record), picked.path);
+        ok = await bridge.writeToPath(serialiseProjectFile(record), picked.path, this.backupReplaced(picked.path));
       } catch (err) {
         s.log(`Save As failed: ${String(err)}`);
       }
@@ -259,8 +259,16 @@ export class SaveFlow {
     });
   }
 
+  /** A file that Save As replaces is kept first as a rolling copy of its own project; a new path has nothing to keep. */
+  private backupReplaced(path: string): Promise<boolean> {
+    const bridge = this.session.deps.bridge;
+    return bridge.desktop ? bridge.rotateBackup(path, { keep: 10 }) : Promise.resolve(false);
+  }
+
   private switchNamespace(ns: string): void {
     const s = this.session;
+    // The older draft lists the file brought go with the project into its new namespace.
+    keepLegacyLists(s.deps.storage, ns, legacyListsOf(s.deps.storage, s.namespace));
     const fresh = s.store.freshest();
     s.store.open(fresh.planners, fresh.activeId, ns);
     s.deps.namespaces.setCurrent(ns);

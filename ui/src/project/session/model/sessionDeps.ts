@@ -3,7 +3,7 @@
 // browser-storage housekeeping, the settings, a clock and the hooks of work
 // that plugs in later.
 
-import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RotateOptions } from "../../../bridge";
+import type { BackupEntry, LockState, NamedText, OpenedFile, PickedPath, RenameOutcome, RotateOptions } from "../../../bridge";
 import type { KeyValueStorage } from "../../../kit/storage";
 import type { NamespaceResolution } from "../../namespaces";
 import type { ProjectFile } from "../../record";
@@ -34,6 +34,8 @@ export interface SessionBridge {
   lockAcquire(path: string): Promise<LockState>;
   lockRefresh(path: string): Promise<void>;
   lockRelease(path: string): Promise<void>;
+  /** Renames a project file within its folder; a refusal carries the shell's reason word. */
+  renameProjectFile(path: string, newName: string): Promise<RenameOutcome>;
   readJson(name: string): Promise<unknown>;
   writeJson(name: string, value: unknown): Promise<void>;
   /** Writes a text that already is JSON, without parsing it again. */
@@ -43,6 +45,14 @@ export interface SessionBridge {
   setBackupMenu(active: string): Promise<void>;
   /** The shell's launch documents: a list of file URLs, or null. */
   launchDocuments(): Promise<unknown>;
+  /** The file URLs handed over while running since last asked (each taken once), or null. */
+  takeHandedOver(): Promise<unknown>;
+  /** Tells the shell whether the page answers the main window's close request; false when it could not. */
+  listenClose(listen: boolean): Promise<boolean>;
+  /** Destroys the main window (the process ends with it after Quit). */
+  destroyWindow(): Promise<void>;
+  /** Listens for a window event of the shell; returns the function that stops listening. */
+  listenHost(event: string, handler: () => void): () => void;
   /** Raises an in-page event. */
   emit(event: string, detail?: unknown): void;
 }
@@ -62,6 +72,8 @@ export interface SessionNamespaces {
   dropNamespaceCopies(ns: string, boardIds: readonly string[]): void;
   dropOtherProjects(ns: string, boardIds: readonly string[]): void;
   dropOtherBoardPhotos(boardIds: readonly string[]): void;
+  /** A renamed file keeps its namespace: the registry follows it to the new path. */
+  movePath(oldPath: string, newPath: string): Promise<void>;
 }
 
 /** The autosave settings the session reads. */
@@ -135,6 +147,8 @@ export interface SessionHooks {
   openBackupAsNew?: (entry: BackupEntry) => Promise<void>;
   /** Opens the merge of an arrived text into the open project; absent until the merge exists. */
   openMerge?: (text: string, sourceName: string) => void;
+  /** The schedule follows a renamed project file (its new name without ".qlmr"). */
+  renameProjectPath(oldPath: string, newPath: string, newName: string): Promise<void> | void;
 }
 
 /** The hooks until their work lands: nothing taken over, nothing left out, no recovery offered. */
@@ -143,6 +157,7 @@ export const LATER_HOOKS: SessionHooks = {
   whatThisFileIncludes: async () => [],
   stripSaveData: (record) => record,
   offerRecovery: async () => false,
+  renameProjectPath: () => {},
 };
 
 /** Everything a session is made from. */
@@ -152,6 +167,8 @@ export interface SessionDeps {
   settings: SessionSettings;
   /** Browser storage: the board list, older draft lists and the project-closed mark. */
   storage: KeyValueStorage;
+  /** Storage of this page session (kept across reloads, not launches): the launch document already opened. */
+  sessionStorage?: KeyValueStorage;
   clock?: SessionClock;
   hooks?: Partial<SessionHooks>;
   /** Cuts a card note's HTML to the allowed elements and attributes. */

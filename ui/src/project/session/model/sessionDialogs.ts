@@ -2,6 +2,7 @@
 // question that guards Open, New and Close, the × of a dialog, the message
 // box and the "Project updated." banner.
 
+import type { UnsavedMode } from "../contract";
 import type { SessionStore } from "./sessionStore";
 
 /** The unsaved-changes question and the dismissals of the session's dialogs, message and banner. */
@@ -46,7 +47,7 @@ export class SessionDialogs {
     answer?.(choice);
   }
 
-  private askUnsaved(mode: "open" | "close"): Promise<"save" | "discard" | "cancel"> {
+  private askUnsaved(mode: UnsavedMode): Promise<"save" | "discard" | "cancel"> {
     // A second question while one is waiting is dropped.
     if (this.unsavedAnswer) return Promise.resolve("cancel");
     return new Promise((resolve) => {
@@ -56,7 +57,7 @@ export class SessionDialogs {
   }
 
   /** True when the waiting action may run: nothing unsaved, the writer let it go, or the save left nothing unsaved. */
-  async guardUnsaved(mode: "open" | "close"): Promise<boolean> {
+  async guardUnsaved(mode: UnsavedMode): Promise<boolean> {
     const s = this.session;
     for (;;) {
       if (!s.unsaved || !s.ready) return true;

@@ -24,7 +24,8 @@ import {
 export class SessionStore {
   readonly recent: RecentFiles;
   readonly clock: SessionClock;
-  readonly hooks: SessionHooks;
+  /** The hooks of work that plugs in later; `plugHooks` replaces some of them. */
+  hooks: SessionHooks;
   readonly newId: () => string;
   readonly store: BoardListStore;
   readonly owners = new ProjectOwners();
@@ -172,6 +173,15 @@ export class SessionStore {
     const before = this.dialogs.length;
     this.dialogs = this.dialogs.filter((d) => d.kind !== kind);
     if (this.dialogs.length !== before) this.publish();
+  }
+
+  /** Lays `hooks` over the current ones; the function returned puts the replaced ones back. */
+  plugHooks(hooks: Partial<SessionHooks>): () => void {
+    const replaced = Object.fromEntries(Object.keys(hooks).map((k) => [k, this.hooks[k as keyof SessionHooks]])) as Partial<SessionHooks>;
+    this.hooks = { ...this.hooks, ...hooks };
+    return () => {
+      this.hooks = { ...this.hooks, ...replaced };
+    };
   }
 
   showMessage(text: string): void {

@@ -34,8 +34,21 @@ export function largeProjectMessage(length: number): string {
 export const INVALID_FILE_MESSAGE = "Invalid .qlmr file.";
 export const OPEN_FAILED_MESSAGE = "Failed to open file. It may be corrupted or from an incompatible version.";
 export const RECENT_UNREADABLE_MESSAGE = "That file couldn't be read. It may be damaged, and no backup was found on this computer.";
+export const HANDED_OVER_UNREADABLE_MESSAGE = "That file couldn't be opened. It may be damaged, and no backup was found on this computer.";
+/** A document the desktop handed over that is not there (moved, renamed or deleted since). */
+export function missingDocumentMessage(path: string): string {
+  const name = path.replace(/\/+$/, "").split("/").pop() || path;
+  return `“${name}” could not be found. It may have been moved, renamed or deleted.`;
+}
 export const RECENT_MISSING_MESSAGE = "That file could no longer be found. It may have been moved or deleted.";
 export const SAVE_FAILED_MESSAGE = "Save failed.";
+
+// A refused rename of a project file, by the shell's reason.
+export const RENAME_EXISTS_MESSAGE = "A file with that name is already in that folder.";
+export const RENAME_OPEN_ELSEWHERE_MESSAGE = "Another copy of Quillmere has this project open. Close it there first.";
+export const RENAME_MISSING_MESSAGE = "The file is no longer where it was. Open it from its new place first.";
+export const RENAME_BAD_NAME_MESSAGE = "Use a name without a slash or a colon.";
+export const RENAME_FAILED_MESSAGE = "The file couldn't be renamed.";
 
 /** Why a record was refused: logged, never shown. */
 export const NOT_A_PROJECT = "the file is not a project";
@@ -64,6 +77,9 @@ export const STATUS_AUTOSAVE_OFF = "Autosave off";
 export const UNSAVED_TITLE = "Unsaved Changes";
 export const UNSAVED_CLOSE_TEXT = "Your project has unsaved changes. Close without saving?";
 export const UNSAVED_OPEN_TEXT = "Your project has unsaved changes. Opening a new file will discard them unless you save first.";
+// Before the window closes: the file extension is set apart between the two parts.
+export const UNSAVED_WINDOW_BEFORE = "Your project has unsaved changes. Save to a ";
+export const UNSAVED_WINDOW_AFTER = " file before closing?";
 export const UNSAVED_CLOSE_DISCARD = "Close without Saving";
 export const UNSAVED_OPEN_DISCARD = "Open without Saving";
 export const UNSAVED_CLOSE_SAVE = "Save & Close";

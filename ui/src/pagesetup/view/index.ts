@@ -1,0 +1,1 @@
+export { UpdateBanner, type Props as UpdateBannerProps } from "./UpdateBanner";

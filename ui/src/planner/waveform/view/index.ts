@@ -1,0 +1,2 @@
+// The planner's waveform strip.
+export { WaveformStrip, type WaveformStripProps } from "./WaveformStrip";

@@ -1,0 +1,23 @@
+// The schedule's services: the waveform of a story's pacing, drawn as plain
+// SVG data from the slots the planner hands over.
+export { waveformChart, MEASURE_COLORS, type WaveformDrawing } from "./waveform/waveformChart";
+export { heatStrip, cellOpacity, HEAT_PX } from "./waveform/heatStrip";
+export { actLabels, actStarts } from "./waveform/actLabels";
+export { buildPath, type Pt } from "./waveform/buildPath";
+export { SLOT_PX, STRIP_PX, MIDLINE, chartWidth, pointX } from "./waveform/geometry";
+export { SENSES, measureY, stepOf, type Measure, type Sense, type WaveCard } from "./waveform/levels";
+export { silentRuns, dialogueShare, dialogueHover } from "./waveform/dialogue";
+export { chipCounts, connectionHover } from "./waveform/connections";
+export type { SvgNode } from "./waveform/svgNode";
+export {
+  DEFAULT_VISIBILITY,
+  type ConnectionCell,
+  type ConnectionKind,
+  type DialogueCell,
+  type MeasuredSteps,
+  type SeriesId,
+  type TrackGroup,
+  type Visibility,
+  type WaveformInput,
+  type WaveSlot,
+} from "./waveform/waveformInput";
