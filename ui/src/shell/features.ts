@@ -7,6 +7,7 @@ import { clinicPagesFeature } from "../clinic/pages";
 import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
+import { probeFeature } from "../planner/probe/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -23,4 +24,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   templatesFeature,
   cardDockFeature,
   restoreFeature,
+  probeFeature,
 ];

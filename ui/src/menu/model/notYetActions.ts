@@ -29,7 +29,6 @@ export const NOT_YET_ACTIONS = {
   history: notYet,
   clearTrack: notYet,
   clearAll: notYet,
-  probe: notYet,
   locations: notYet,
   storyQuestions: notYet,
   storyKnowledge: notYet,

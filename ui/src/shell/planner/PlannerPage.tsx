@@ -51,6 +51,7 @@ import { useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
+import { onProbeRequest } from "../../planner/probe";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -349,6 +350,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The menu's Templates choices open the Templates panel (it reads the tab asked for).
   const setTemplatePicker = panels.setTemplatePicker;
   useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
+  // The menu's Probe and Command-K toggle Probe's tool; a character chosen in it opens the character panel.
+  const { toggle: togglePanel, openPanel } = panels;
+  useEffect(
+    () =>
+      onProbeRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("probe");
+        else openPanel("characters");
+      }),
+    [session, togglePanel, openPanel],
+  );
 
   // A project opened or closed starts on the board.
   useEffect(() => {
