@@ -8,6 +8,7 @@ import { libraryFeature } from "../library/view";
 import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
 import { probeFeature } from "../planner/probe/view";
+import { quickAddFeature } from "../planner/quickadd/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -25,4 +26,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   cardDockFeature,
   restoreFeature,
   probeFeature,
+  quickAddFeature,
 ];

@@ -58,7 +58,6 @@ export const NOT_YET_ACTIONS = {
   addBeatBefore: notYet,
   addBeatAfter: notYet,
   addBeatToStack: notYet,
-  quickAdd: notYet,
   cleanUpTitles: notYet,
   smartQuotes: notYet,
   // Examples and the tour.
