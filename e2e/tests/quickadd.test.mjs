@@ -80,8 +80,9 @@ describe("quick add from the Add menu", () => {
     await field(driver).sendKeys("Who cut the mooring line?", Key.ENTER);
     await waitFor("the dialog closed", async () => (await dialogTitle(driver)) === null);
 
+    const before = statSync(path).mtimeMs;
     await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-    await waitFor("the save", () => statSync(path).mtimeMs > 0 && readProject(path).savedAt !== SAVED_AT);
+    await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== SAVED_AT);
     await saveFinished(dirs, path);
     const saved = readProject(path);
     assert.deepEqual(saved.extraChars, [ivo]);
