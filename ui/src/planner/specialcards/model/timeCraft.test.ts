@@ -8,7 +8,11 @@ describe("parseTimeCraft", () => {
     ["an empty note", "", { type: "", from: "", to: "", notes: "" }],
     ["the sub-type alone", "Flashback", { type: "Flashback", from: "", to: "", notes: "" }],
     ["two fields", `Timeframe${S}2024-03-01`, { type: "Timeframe", from: "2024-03-01", to: "", notes: "" }],
-    ["all four", `Timeframe${S}2024-03-01${S}2024-03-09${S}The week`, { type: "Timeframe", from: "2024-03-01", to: "2024-03-09", notes: "The week" }],
+    [
+      "all four",
+      `Timeframe${S}2024-03-01${S}2024-03-09${S}The week`,
+      { type: "Timeframe", from: "2024-03-01", to: "2024-03-09", notes: "The week" },
+    ],
     ["a separator inside the notes", `Time Jump${S}${S}${S}a${S}b`, { type: "Time Jump", from: "", to: "", notes: `a${S}b` }],
   ])("reads %s", (_, note, expected) => {
     expect(parseTimeCraft(note)).toEqual(expected);

@@ -23,6 +23,8 @@ import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";
 import { noteHtmlToText } from "../../../writer/model";
+import { CHAPTER_HEADER, NOTE_LIST } from "../../model";
+import { SpecialCardBody, hasSpecialBody } from "../../specialcards/view/SpecialCardBody";
 import { SDT as SDT_MEASURES, demandStep, speedStep, tensionStep } from "../../../library/sdt";
 import "./cardParts.css";
 import "./SceneCard.css";
@@ -472,6 +474,8 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
   const detailed = !view.compact;
   const footer = kindFooter(data);
   const research = data.mode === "research";
+  const special = hasSpecialBody(data.kind) && ops.setNote && ops.setPhoto;
+  const header = data.kind === CHAPTER_HEADER;
   const classes = [
     "qm-card",
     "qm-card-cv",
@@ -482,6 +486,8 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
     fill ? (isLightColor(fill) ? "qm-ink-dark" : "qm-ink-light") : "",
     ghosts > 0 ? "qm-card-stacked" : "",
     research ? "qm-card-research" : "",
+    data.kind === NOTE_LIST && !data.color ? "qm-card-notelist qm-ink-dark" : "",
+    data.color ? "qm-card-coloured" : "",
   ].join(" ");
   const style: CSSProperties = {};
   if (fill) style.background = fill;
@@ -521,17 +527,19 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           </div>
         ) : null}
         <header className="qm-card-head">
-          <span className="qm-card-label">{label}</span>
+          {!header ? <span className="qm-card-label">{label}</span> : null}
           <ColorButton color={data.color} onChange={(c) => ops.setColor(data.slot, c)} />
-          <StageControl
-            status={data.status}
-            onChange={(s) => ops.setStatus(data.slot, s)}
-            hideWhenEmpty
-            tour={tour ? "scene-status" : undefined}
-          />
+          {!header ? (
+            <StageControl
+              status={data.status}
+              onChange={(s) => ops.setStatus(data.slot, s)}
+              hideWhenEmpty
+              tour={tour ? "scene-status" : undefined}
+            />
+          ) : null}
           <span className="qm-grow" />
           <span className="qm-card-tools">
-            {ops.duplicate ? (
+            {ops.duplicate && !header ? (
               <button
                 type="button"
                 className="qm-icon-button"
@@ -542,7 +550,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
                 <Icon name="duplicate" />
               </button>
             ) : null}
-            <MoveButton data={data} />
+            {!header ? <MoveButton data={data} /> : null}
             {ops.remove ? (
               <button
                 type="button"
@@ -562,22 +570,35 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           onCommit={(t) => ops.setTitle(data.slot, t)}
           onOpen={open}
         />
-        <div className="qm-card-notes">
-          {!view.orphanLane ? (
-            <button
-              type="button"
-              className="qm-expand"
-              title={research ? "Research beat, not in the manuscript" : "Expand notes"}
-              aria-label="Expand notes"
-              data-tour={tour ? "btn-bwm-expand" : undefined}
-              onClick={open}
-            >
-              <StyleIcon style={research ? "research" : data.style} />
-            </button>
-          ) : null}
-          <Synopsis data={data} onCommit={(t) => ops.setSynopsis(data.slot, t)} onOpen={open} tour={tour} />
-        </div>
-        {detailed ? (
+        {special ? (
+          <SpecialCardBody
+            kind={data.kind}
+            note={data.note}
+            photo={data.photo}
+            detailed={detailed}
+            compact={view.compact}
+            onNote={(t) => ops.setNote!(data.slot, t)}
+            onPhoto={(p) => ops.setPhoto!(data.slot, p)}
+            onExpand={open}
+          />
+        ) : (
+          <div className="qm-card-notes">
+            {!view.orphanLane ? (
+              <button
+                type="button"
+                className="qm-expand"
+                title={research ? "Research beat, not in the manuscript" : "Expand notes"}
+                aria-label="Expand notes"
+                data-tour={tour ? "btn-bwm-expand" : undefined}
+                onClick={open}
+              >
+                <StyleIcon style={research ? "research" : data.style} />
+              </button>
+            ) : null}
+            <Synopsis data={data} onCommit={(t) => ops.setSynopsis(data.slot, t)} onOpen={open} tour={tour} />
+          </div>
+        )}
+        {header ? null : detailed ? (
           <>
             <ChapterRow data={data} />
             <LocationRow data={data} />

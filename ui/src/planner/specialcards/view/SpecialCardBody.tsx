@@ -1,0 +1,39 @@
+// The bodies that Chapter Header, Time Craft, Note/List and Photo Cards show
+// under their title in place of the synopsis area.
+
+import { CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, TIME_CRAFT, type CardKind, type PhotoRecord } from "../../model";
+import { NoteListBody } from "./NoteListBody";
+import { PhotoCardBody } from "./PhotoCardBody";
+import { TimeCraftBody } from "./TimeCraftBody";
+import "./SpecialCards.css";
+
+/** True for the kinds that draw their own body. */
+export function hasSpecialBody(kind: CardKind | null): boolean {
+  return kind === CHAPTER_HEADER || kind === TIME_CRAFT || kind === NOTE_LIST || kind === PHOTO_CARD;
+}
+
+interface Props {
+  kind: CardKind | null;
+  note: string;
+  photo: PhotoRecord | null;
+  detailed: boolean;
+  compact: boolean;
+  onNote(text: string): void;
+  onPhoto(photo: PhotoRecord | null): void;
+  onExpand(): void;
+}
+
+export function SpecialCardBody({ kind, note, photo, detailed, compact, onNote, onPhoto, onExpand }: Props) {
+  switch (kind) {
+    case CHAPTER_HEADER:
+      return compact ? null : <div className="qm-special-caption qm-chapter-caption">Chapter</div>;
+    case TIME_CRAFT:
+      return <TimeCraftBody note={note} detailed={detailed} onNote={onNote} onExpand={onExpand} />;
+    case NOTE_LIST:
+      return <NoteListBody note={note} onNote={onNote} />;
+    case PHOTO_CARD:
+      return <PhotoCardBody photo={photo} onPhoto={onPhoto} />;
+    default:
+      return null;
+  }
+}
