@@ -1,7 +1,8 @@
 // The planner's own cards in the real window. A Photo Card takes a picture
-// file dropped on it: it is scaled to fit 700 px, framed, given a type, saved and
-// still on the card after a restart. A Note/List and a Time Craft card on
-// the same board show their bodies from the notes the file holds.
+// file dropped on it: it is scaled to fit 700 px, framed, given a type that
+// adds the card's place, saved and still on the card after a restart. A
+// Note/List and a Time Craft card on the same board show their bodies from
+// the notes the file holds.
 import { strict as assert } from "node:assert";
 import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -118,6 +119,10 @@ describe("special cards", () => {
     // A new picture without a type opens the type menu by itself.
     await waitFor("the type menu", async () => (await driver.findElements(By.css(".qm-photo-menu"))).length === 1);
     await driver.findElement(By.xpath('//div[contains(@class,"qm-photo-menu")]//button[.="Location"]')).click();
+    // A location photo offers to add the place, named after the card to start with, and sets it on the card.
+    await waitFor("the Add to question", async () => (await driver.findElements(By.xpath('//h2[.="Add to your Location list?"]'))).length === 1);
+    assert.equal(await driver.findElement(By.css(".qm-addto-name")).getAttribute("value"), "The quay at dawn");
+    await driver.findElement(By.xpath('//div[contains(@class,"qm-modal")]//button[.="Add"]')).click();
     await waitFor("the picture on the card", async () => (await photoSrc(driver)) !== null);
     assert.deepEqual(await photoSrc(driver), { src: "data:image/jpeg;base64,", width: 700, height: 350 });
     await pageAtRest(driver);
@@ -131,6 +136,7 @@ describe("special cards", () => {
     assert.ok(saved, "no picture in the saved file");
     assert.match(saved.dataUrl, /^data:image\/jpeg;base64,[A-Za-z0-9+/]+=*$/);
     assert.deepEqual([saved.cropX, saved.cropY, saved.scale, saved.subtitle], [0, 0, 1, "Location"]);
+    assert.equal(readProject(path).planners[0].slotLocations?.[0], "The quay at dawn");
 
     await app.quit({ keepDirs: true });
     running.pop();

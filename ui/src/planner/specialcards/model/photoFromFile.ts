@@ -11,7 +11,6 @@ export interface PhotoPage {
   toJpeg(source: CanvasImageSource, width: number, height: number, quality: number): string;
 }
 
-
 function toJpeg(source: CanvasImageSource, width: number, height: number, quality: number): string {
   const canvas = Object.assign(document.createElement("canvas"), { width, height });
   const ctx = canvas.getContext("2d");

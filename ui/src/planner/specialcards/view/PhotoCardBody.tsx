@@ -7,11 +7,22 @@ import { createPortal } from "react-dom";
 import type { PhotoRecord } from "../../model";
 import { PHOTO_TYPES, framedStyle } from "../model/photoFraming";
 import { isImageFile, photoFromFile } from "../model/photoFromFile";
+import { photoTargetOf, type PhotoTarget } from "../model/photoTargets";
+import { AddToDialog } from "./AddToDialog";
 import { FramingDialog, type Framing } from "./FramingDialog";
 
+/** What the card's host can add a photo's subject to: the names it knows, and the adding. */
+export interface PhotoAddTo {
+  /** The project's names of a target, or null when the host cannot add to it. */
+  names(target: PhotoTarget): readonly string[] | null;
+  add(target: PhotoTarget, name: string): void;
+}
+
 interface Props {
+  title: string;
   photo: PhotoRecord | null;
   onPhoto(photo: PhotoRecord | null): void;
+  addTo?: PhotoAddTo;
 }
 
 /** A picture waiting in the framing dialog: a new one, or the stored one being reframed. */
@@ -72,13 +83,14 @@ function TypeMenu({
   );
 }
 
-export function PhotoCardBody({ photo, onPhoto }: Props) {
+export function PhotoCardBody({ title, photo, onPhoto, addTo }: Props) {
   const chooser = useRef<HTMLInputElement>(null);
   const [over, setOver] = useState(false);
   const [pending, setPending] = useState<Pending | null>(null);
   const [viewing, setViewing] = useState(false);
   const [menu, setMenu] = useState(false);
   const [problem, setProblem] = useState<string | null>(null);
+  const [asking, setAsking] = useState<{ target: PhotoTarget; names: readonly string[] } | null>(null);
   useEffect(() => {
     if (!viewing) return;
     const esc = (e: KeyboardEvent) => e.key === "Escape" && setViewing(false);
@@ -153,6 +165,9 @@ export function PhotoCardBody({ photo, onPhoto }: Props) {
               onType={(t) => {
                 setMenu(false);
                 onPhoto({ ...photo, subtitle: t });
+                const target = photoTargetOf(t);
+                const names = target ? addTo?.names(target) : null;
+                if (target && names) setAsking({ target, names });
               }}
             />
             <span className="qm-grow" />
@@ -194,6 +209,18 @@ export function PhotoCardBody({ photo, onPhoto }: Props) {
         <p className="qm-photo-problem" role="alert">
           {problem}
         </p>
+      ) : null}
+      {asking ? (
+        <AddToDialog
+          target={asking.target}
+          start={title.trim()}
+          names={asking.names}
+          onSkip={() => setAsking(null)}
+          onAdd={(name) => {
+            setAsking(null);
+            addTo?.add(asking.target, name);
+          }}
+        />
       ) : null}
       {pending ? (
         <FramingDialog dataUrl={pending.dataUrl} start={pending.start} onSet={setFraming} onCancel={() => setPending(null)} />

@@ -3,7 +3,9 @@
 
 import { CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, TIME_CRAFT, type CardKind, type PhotoRecord } from "../../model";
 import { NoteListBody } from "./NoteListBody";
-import { PhotoCardBody } from "./PhotoCardBody";
+import { PhotoCardBody, type PhotoAddTo } from "./PhotoCardBody";
+
+export type { PhotoAddTo };
 import { TimeCraftBody } from "./TimeCraftBody";
 import "./SpecialCards.css";
 
@@ -14,25 +16,26 @@ export function hasSpecialBody(kind: CardKind | null): boolean {
 
 interface Props {
   kind: CardKind | null;
+  title: string;
   note: string;
   photo: PhotoRecord | null;
   detailed: boolean;
   compact: boolean;
   onNote(text: string): void;
   onPhoto(photo: PhotoRecord | null): void;
-  onExpand(): void;
+  addTo?: PhotoAddTo;
 }
 
-export function SpecialCardBody({ kind, note, photo, detailed, compact, onNote, onPhoto, onExpand }: Props) {
+export function SpecialCardBody({ kind, title, note, photo, detailed, compact, onNote, onPhoto, addTo }: Props) {
   switch (kind) {
     case CHAPTER_HEADER:
       return compact ? null : <div className="qm-special-caption qm-chapter-caption">Chapter</div>;
     case TIME_CRAFT:
-      return <TimeCraftBody note={note} detailed={detailed} onNote={onNote} onExpand={onExpand} />;
+      return <TimeCraftBody note={note} detailed={detailed} onNote={onNote} />;
     case NOTE_LIST:
       return <NoteListBody note={note} onNote={onNote} />;
     case PHOTO_CARD:
-      return <PhotoCardBody photo={photo} onPhoto={onPhoto} />;
+      return <PhotoCardBody title={title} photo={photo} onPhoto={onPhoto} addTo={addTo} />;
     default:
       return null;
   }

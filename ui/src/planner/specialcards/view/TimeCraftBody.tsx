@@ -18,7 +18,6 @@ interface Props {
   note: string;
   detailed: boolean;
   onNote(text: string): void;
-  onExpand(): void;
 }
 
 function DateField({ value, onChange }: { value: string; onChange(iso: string): void }) {
@@ -77,7 +76,7 @@ function Notes({ value, onCommit }: { value: string; onCommit(t: string): void }
   );
 }
 
-export function TimeCraftBody({ note, detailed, onNote, onExpand }: Props) {
+export function TimeCraftBody({ note, detailed, onNote }: Props) {
   const n = parseTimeCraft(note);
   const [choosing, setChoosing] = useState(false);
   // A date reopened from its block shows its field until it is changed.
@@ -143,9 +142,6 @@ export function TimeCraftBody({ note, detailed, onNote, onExpand }: Props) {
         ) : null}
       </div>
       <div className="qm-tc-notes-row">
-        <button type="button" className="qm-text-button" title="Expand notes" aria-label="Expand notes" onClick={onExpand}>
-          ⤢
-        </button>
         <Notes value={n.notes} onCommit={(t) => write({ ...n, notes: t })} />
       </div>
       {detailed ? (
