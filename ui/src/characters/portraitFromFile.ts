@@ -20,7 +20,6 @@ export interface PortraitPage {
   toWebp(canvas: HTMLCanvasElement, quality: number): Promise<string>;
 }
 
-
 const PAGE: PortraitPage = {
   loadImage: loadImageFile,
   makeCanvas: (width, height) => Object.assign(document.createElement("canvas"), { width, height }),
