@@ -187,7 +187,7 @@ export function PhotoCardBody({ title, photo, onPhoto, addTo }: Props) {
               aria-label="Reframe photo"
               onClick={() => setPending({ dataUrl: photo.dataUrl, start: photo, isNew: false })}
             >
-              ⤧
+              ✥
             </button>
             <button type="button" className="qm-icon-button" title="Remove photo" aria-label="Remove photo" onClick={() => onPhoto(null)}>
               🗑

@@ -25,6 +25,7 @@ import { Icon } from "../../../kit/Icon";
 import { noteHtmlToText } from "../../../writer/model";
 import { CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, TIME_CRAFT } from "../../model";
 import { SpecialCardBody, hasSpecialBody, type PhotoAddTo } from "../../specialcards/view/SpecialCardBody";
+import { KindGlyph } from "../../specialcards/view/KindGlyph";
 import { SDT as SDT_MEASURES, demandStep, speedStep, tensionStep } from "../../../library/sdt";
 import "./cardParts.css";
 import "./SceneCard.css";
@@ -531,6 +532,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
       ))}
       <article className={classes} style={style} onMouseDown={() => ops.select(data.slot)} aria-label={data.title || `Scene ${label}`}>
         {accent ? <div className="qm-accent" style={{ background: accent }} /> : null}
+        {!view.compact && !view.mini ? <KindGlyph kind={data.kind} /> : null}
         {research ? (
           <div className="qm-band qm-band-research">
             Not in Manuscript
