@@ -38,6 +38,13 @@ describe("parseNoteList", () => {
     const list: NoteList = { t: "scene", i: [{ x: "Goal", c: true, h: "What they want" }, item("Next")] };
     expect(parseNoteList(writeNoteList(list))).toEqual(list);
   });
+
+  it('writes an item holding markup characters without a "<", so the note is never taken for markup', () => {
+    const list: NoteList = { t: "bullet", i: [item("<b>bold</b> & a < b")] };
+    const note = writeNoteList(list);
+    expect(note).not.toContain("<");
+    expect(parseNoteList(note)).toEqual(list);
+  });
 });
 
 describe("chooseListType", () => {

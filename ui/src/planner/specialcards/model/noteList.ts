@@ -94,9 +94,13 @@ export function parseNoteList(note: string): NoteList | null {
   return { t: r.t, i: r.i.map(readItem) };
 }
 
-/** The note text of a list. */
+/**
+ * The note text of a list. "<" is written as its JSON escape: a note holding
+ * one is read as markup when the project opens and would come back altered.
+ */
 export function writeNoteList(list: NoteList): string {
-  return JSON.stringify({ t: list.t, i: list.i.map((it) => (it.h ? { x: it.x, c: it.c, h: it.h } : { x: it.x, c: it.c })) });
+  const items = list.i.map((it) => (it.h ? { x: it.x, c: it.c, h: it.h } : { x: it.x, c: it.c }));
+  return JSON.stringify({ t: list.t, i: items }).replace(/</g, "\\u003c");
 }
 
 /** The list after choosing a type: "note" one empty item; a preset on no items its presets; else the items kept. */
