@@ -2,28 +2,14 @@
 import { act } from "react";
 import { describe, expect, it } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
+import { drawEchoing } from "./drawEchoing";
 import { parseNoteList, writeNoteList, type NoteList } from "../model/noteList";
 import { NoteListBody } from "./NoteListBody";
 
 const t = testRoot();
 
-// The body as its card hosts it: each note it writes comes back as the card's note.
 function draw(note: string): { notes: string[] } {
-  const out = { notes: [] as string[] };
-  const render = (n: string) =>
-    act(() =>
-      t.root.render(
-        <NoteListBody
-          note={n}
-          onNote={(next) => {
-            out.notes.push(next);
-            render(next);
-          }}
-        />,
-      ),
-    );
-  render(note);
-  return out;
+  return drawEchoing(t, note, (n, onNote) => <NoteListBody note={n} onNote={onNote} />);
 }
 
 const last = (w: { notes: string[] }) => parseNoteList(w.notes[w.notes.length - 1]);

@@ -2,6 +2,7 @@
 import { act } from "react";
 import { describe, expect, it } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
+import { drawEchoing } from "./drawEchoing";
 import { parseTimeCraft } from "../model/timeCraft";
 import { TimeCraftBody } from "./TimeCraftBody";
 
@@ -9,22 +10,7 @@ const t = testRoot();
 const S = "\u001f";
 
 function draw(note: string, detailed: boolean): { notes: string[] } {
-  const out = { notes: [] as string[] };
-  const render = (n: string) =>
-    act(() =>
-      t.root.render(
-        <TimeCraftBody
-          note={n}
-          detailed={detailed}
-          onNote={(next) => {
-            out.notes.push(next);
-            render(next);
-          }}
-        />,
-      ),
-    );
-  render(note);
-  return out;
+  return drawEchoing(t, note, (n, onNote) => <TimeCraftBody note={n} detailed={detailed} onNote={onNote} />);
 }
 
 const text = () => document.body.textContent ?? "";
