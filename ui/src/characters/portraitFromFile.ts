@@ -1,6 +1,7 @@
 // A character's portrait from a picture file: at most 6 MB, fitted into
 // 512 × 512 (never enlarged) and kept as WebP.
 
+import { loadImageFile } from "../kit/loadImageFile";
 import { canvasToWebp } from "../kit/canvasToWebp";
 
 /** The largest portrait file taken, in bytes (6 MB). */
@@ -19,24 +20,8 @@ export interface PortraitPage {
   toWebp(canvas: HTMLCanvasElement, quality: number): Promise<string>;
 }
 
-function loadImage(file: Blob): Promise<{ width: number; height: number; source: CanvasImageSource }> {
-  return new Promise((resolve, reject) => {
-    const url = URL.createObjectURL(file);
-    const img = new Image();
-    img.onload = () => {
-      URL.revokeObjectURL(url);
-      resolve({ width: img.naturalWidth, height: img.naturalHeight, source: img });
-    };
-    img.onerror = () => {
-      URL.revokeObjectURL(url);
-      reject(new Error("load"));
-    };
-    img.src = url;
-  });
-}
-
 const PAGE: PortraitPage = {
-  loadImage,
+  loadImage: loadImageFile,
   makeCanvas: (width, height) => Object.assign(document.createElement("canvas"), { width, height }),
   toWebp: (canvas, quality) => canvasToWebp(canvas, quality),
 };

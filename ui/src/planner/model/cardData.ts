@@ -6,6 +6,8 @@ import { parseCardColor, type CardColor } from "./parseCardColor";
 import { type Board, DEFAULT_ACT_ZONES, trackTitleAt, ORPHAN_SCENES, type WritingStyle } from "./board";
 import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, isSpecialKind, type CardKind } from "./cardKinds";
 import type { TechniqueSummary } from "./readBoardIntoPage";
+import type { PhotoRecord } from "./photoRecord";
+import { isPlainObject } from "../../kit/json";
 import { GROUP_LABEL, normalizeWritingStyle } from "../../writer/model";
 
 /** The card height of a track: everything, the essentials, or the title and notes only. */
@@ -46,6 +48,8 @@ export interface CardData {
   title: string;
   note: string;
   synopsis: string;
+  /** A Photo Card's picture, or null. */
+  photo: PhotoRecord | null;
   beatDesc: string;
   status: string | null;
   color: CardColor | null;
@@ -67,6 +71,11 @@ export interface CardData {
 
 function str(v: unknown): string {
   return typeof v === "string" ? v : "";
+}
+
+// The board was checked when read; the stored record is handed on as it is so cards compare it by identity.
+function photoAt(v: unknown): PhotoRecord | null {
+  return isPlainObject(v) && typeof v.dataUrl === "string" ? (v as unknown as PhotoRecord) : null;
 }
 
 function strOrNull(v: unknown): string | null {
@@ -154,6 +163,7 @@ function cardDataIn(
     title: str(board.titles?.[slot]),
     note,
     synopsis: str((board.slotSynopses as unknown[] | undefined)?.[slot]),
+    photo: photoAt((board.slotPhotos as unknown[] | null | undefined)?.[slot]),
     beatDesc: str(board.beatDescs?.[slot]),
     status: strOrNull(board.statuses?.[slot]),
     color: parseCardColor(board.sceneColors?.[slot] ?? null),

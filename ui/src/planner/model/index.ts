@@ -28,6 +28,7 @@ export * from "./permuteSlotsKeepingTracks";
 export * from "./stackCardMoves";
 export * from "./chapterChangeQuestion";
 export * from "./cardChapter";
+export * from "./photoRecord";
 
 // Cards, lanes and questions as the page draws them, and the editing operations.
 export {

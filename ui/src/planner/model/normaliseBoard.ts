@@ -21,6 +21,7 @@ import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSl
 import { isPlainObject } from "../../kit/json";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
 import { checkBeatIds } from "./checkBeatIds";
+import { checkPhotoRecord } from "./photoRecord";
 import { normalizeWritingStyle } from "../../writer/model";
 
 /** What kind of id a check replaced. */
@@ -70,8 +71,8 @@ function checkValue(kind: FieldValueKind, v: unknown, ctx: Ctx, stackEntry: bool
       return typeof v === "string" ? v : null;
     case "names":
       return Array.isArray(v) ? texts(v) : null;
-    case "object":
-      return isPlainObject(v) ? v : null;
+    case "photo":
+      return checkPhotoRecord(v);
     case "motivations": {
       if (!isPlainObject(v)) return null;
       const out: Record<string, Record<string, unknown>[]> = {};

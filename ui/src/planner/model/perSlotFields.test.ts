@@ -71,8 +71,8 @@ describe("what each operation does to every field", () => {
         return tag;
       case "names":
         return [tag];
-      case "object":
-        return { src: tag };
+      case "photo":
+        return { dataUrl: `data:image/png;base64,${tag}AAA`, cropX: 0, cropY: 0, scale: 1, subtitle: null };
       case "motivations":
         return { [tag]: ["why"] };
       case "purpose":

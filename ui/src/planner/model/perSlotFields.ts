@@ -10,7 +10,7 @@ export type FieldValueKind =
   | "html" // note HTML or older plain text
   | "text" // one text
   | "names" // a list of texts
-  | "object" // a plain object (photo record)
+  | "photo" // a Photo Card picture record with an inline picture
   | "motivations" // name → list of entries
   | "purpose" // {goal, conflict, outcome}
   | "count" // a number of words
@@ -147,7 +147,7 @@ const ROWS = [
   // A slot's chapter and act tags belong to the slot when its cards are reordered.
   ["slotChapterTags", null, "slot", "stackChapterTags", "empty", "text", "slotChapterTags", "slot", "empty", "drop", "drop", null],
   ["slotWordCounts", null, "slot", "stackWordCounts", "empty", "count", "slotWordCounts", "card", "empty", "drop", "bring", null],
-  ["slotPhotos", null, "slot", "stackPhotos", "empty", "object", "slotPhotos", "card", "empty", "bring", "bring", null],
+  ["slotPhotos", null, "slot", "stackPhotos", "empty", "photo", "slotPhotos", "card", "empty", "bring", "bring", null],
   ["slotSynopses", null, "slot", "stackSynopses", "copy", "text", "slotSynopses", "card", "empty", "bring", "bring", null],
   ["slotModes", null, "slot", "stackModes", "copy", "mode", "slotModes", "card", "empty", "drop", "bringIfSet", null],
   ["slotActTags", null, "slot", "stackActTags", "copy", "text", "slotActTags", "slot", "empty", "drop", "bring", null],
@@ -164,7 +164,7 @@ const ROWS = [
   ["stackChapterTags", null, "stack", "slotChapterTags", "empty", "text", "stackChapterTags", "stack", "empty", null, null, "empty"],
   ["stackChapterExclude", null, "stack", null, "copy", "flag", "stackChapterExclude", "stack", "empty", null, null, "empty"],
   ["stackWordCounts", null, "stack", "slotWordCounts", "empty", "count", "stackWordCounts", "card", "empty", null, null, "empty"],
-  ["stackPhotos", null, "stack", "slotPhotos", "empty", "object", "stackPhotos", "card", "empty", null, null, "copy"],
+  ["stackPhotos", null, "stack", "slotPhotos", "empty", "photo", "stackPhotos", "card", "empty", null, null, "copy"],
   ["stackModes", null, "stack", "slotModes", "copy", "mode", "stackModes", "card", "empty", null, null, "copy"],
   ["stackActTags", null, "stack", "slotActTags", "copy", "text", "stackActTags", "stack", "empty", null, null, "copy"],
   ["stackDateValues", null, "stack", "slotDateValues", "copy", "text", "stackDateValues", "card", "empty", null, null, "copy"],

@@ -268,6 +268,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       addLocation: (name) => characters.addLocation(name),
       openMotivations: (s) => setMotivationsSlot(s),
       openLibraryCard: (kind) => setLibraryCard(kind),
+      setNote: (s, t) => controller.setField(s, "notes", t),
+      setPhoto: (s, p) => controller.setField(s, "slotPhotos", p),
     }),
     [controller, session, openBeatWriter, characters, transit],
   );

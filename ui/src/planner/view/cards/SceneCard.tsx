@@ -23,6 +23,9 @@ import { StyleIcon } from "./StyleIcon";
 import { MENTION_DELAY_MS, mentionSuggestions } from "./mentions";
 import { Icon } from "../../../kit/Icon";
 import { noteHtmlToText } from "../../../writer/model";
+import { CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, TIME_CRAFT } from "../../model";
+import { SpecialCardBody, hasSpecialBody, type PhotoAddTo } from "../../specialcards/view/SpecialCardBody";
+import { KindGlyph } from "../../specialcards/view/KindGlyph";
 import { SDT as SDT_MEASURES, demandStep, speedStep, tensionStep } from "../../../library/sdt";
 import "./cardParts.css";
 import "./SceneCard.css";
@@ -102,11 +105,27 @@ function GrowingTitle({
 /** Characters of a placeholder that fill the synopsis box at a card's width; a longer one fades at the box's lower edge. */
 const SYNOPSIS_ROOM = 96;
 
-function Synopsis({ data, onCommit, onOpen, tour }: { data: CardData; onCommit: (t: string) => void; onOpen: () => void; tour: boolean }) {
+function Synopsis({
+  data,
+  onCommit,
+  onOpen,
+  tour,
+  invite,
+}: {
+  data: CardData;
+  onCommit: (t: string) => void;
+  onOpen: () => void;
+  tour: boolean;
+  /** The placeholder of an empty card with no prose, in place of the style's. */
+  invite?: string;
+}) {
   const [text, setText, flush] = useHeldText(data.synopsis, onCommit);
   const box = useRef<HTMLTextAreaElement>(null);
   // The prose is read as text only for the cards drawn, and only when it changed.
-  const placeholder = useMemo(() => synopsisPlaceholder(noteHtmlToText(data.note), data.style, true), [data.note, data.style]);
+  const placeholder = useMemo(() => {
+    const prose = noteHtmlToText(data.note);
+    return invite && prose.trim() === "" ? invite : synopsisPlaceholder(prose, data.style, true);
+  }, [data.note, data.style, invite]);
   // A text that runs past the box fades at its lower edge: measured once laid out, and again once the fonts are in.
   const [overflows, setOverflows] = useState(false);
   useLayoutEffect(() => {
@@ -464,7 +483,7 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops } = useCardHost();
+  const { ops, lists } = useCardHost();
   const open = useCallback(() => ops.openBeatWriter(data.slot), [ops, data.slot]);
   const fill = data.color?.mode === "fill" ? data.color.hex : null;
   const accent = data.color?.mode === "accent" ? data.color.hex : null;
@@ -472,6 +491,24 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
   const detailed = !view.compact;
   const footer = kindFooter(data);
   const research = data.mode === "research";
+  const special = hasSpecialBody(data.kind) && ops.setNote && ops.setPhoto;
+  const header = data.kind === CHAPTER_HEADER;
+  // Time Craft and Note/List cards keep structured text in the note: the Beat Writer does not open on it.
+  const structured = special && (data.kind === TIME_CRAFT || data.kind === NOTE_LIST);
+  const photoCard = special && data.kind === PHOTO_CARD;
+  // A Photo Card's type can add its subject to the cast or the places, and tag the card with it.
+  const addTo: PhotoAddTo = {
+    names: (target) => (target === "character" ? (ops.addCharacter ? lists.allChars : null) : ops.addLocation ? lists.allLocations : null),
+    add: (target, name) => {
+      if (target === "character") {
+        if (!lists.allChars.includes(name)) ops.addCharacter?.(name);
+        if (!data.chars.includes(name)) ops.setChars(data.slot, [...data.chars, name]);
+      } else {
+        if (!lists.allLocations.includes(name)) ops.addLocation?.(name);
+        ops.setLocation(data.slot, name);
+      }
+    },
+  };
   const classes = [
     "qm-card",
     "qm-card-cv",
@@ -482,6 +519,8 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
     fill ? (isLightColor(fill) ? "qm-ink-dark" : "qm-ink-light") : "",
     ghosts > 0 ? "qm-card-stacked" : "",
     research ? "qm-card-research" : "",
+    data.kind === NOTE_LIST && !data.color ? "qm-card-notelist qm-ink-dark" : "",
+    data.color ? "qm-card-coloured" : "",
   ].join(" ");
   const style: CSSProperties = {};
   if (fill) style.background = fill;
@@ -493,6 +532,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
       ))}
       <article className={classes} style={style} onMouseDown={() => ops.select(data.slot)} aria-label={data.title || `Scene ${label}`}>
         {accent ? <div className="qm-accent" style={{ background: accent }} /> : null}
+        {!view.compact && !view.mini ? <KindGlyph kind={data.kind} /> : null}
         {research ? (
           <div className="qm-band qm-band-research">
             Not in Manuscript
@@ -521,17 +561,19 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           </div>
         ) : null}
         <header className="qm-card-head">
-          <span className="qm-card-label">{label}</span>
+          {!header ? <span className="qm-card-label">{label}</span> : null}
           <ColorButton color={data.color} onChange={(c) => ops.setColor(data.slot, c)} />
-          <StageControl
-            status={data.status}
-            onChange={(s) => ops.setStatus(data.slot, s)}
-            hideWhenEmpty
-            tour={tour ? "scene-status" : undefined}
-          />
+          {!header ? (
+            <StageControl
+              status={data.status}
+              onChange={(s) => ops.setStatus(data.slot, s)}
+              hideWhenEmpty
+              tour={tour ? "scene-status" : undefined}
+            />
+          ) : null}
           <span className="qm-grow" />
           <span className="qm-card-tools">
-            {ops.duplicate ? (
+            {ops.duplicate && !header ? (
               <button
                 type="button"
                 className="qm-icon-button"
@@ -542,7 +584,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
                 <Icon name="duplicate" />
               </button>
             ) : null}
-            <MoveButton data={data} />
+            {!header ? <MoveButton data={data} /> : null}
             {ops.remove ? (
               <button
                 type="button"
@@ -560,24 +602,45 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           value={data.title}
           placeholder={titlePlaceholder(data.kind, data.stackCount, data.style)}
           onCommit={(t) => ops.setTitle(data.slot, t)}
-          onOpen={open}
+          onOpen={structured ? undefined : open}
         />
-        <div className="qm-card-notes">
-          {!view.orphanLane ? (
-            <button
-              type="button"
-              className="qm-expand"
-              title={research ? "Research beat, not in the manuscript" : "Expand notes"}
-              aria-label="Expand notes"
-              data-tour={tour ? "btn-bwm-expand" : undefined}
-              onClick={open}
-            >
-              <StyleIcon style={research ? "research" : data.style} />
-            </button>
-          ) : null}
-          <Synopsis data={data} onCommit={(t) => ops.setSynopsis(data.slot, t)} onOpen={open} tour={tour} />
-        </div>
-        {detailed ? (
+        {special ? (
+          <SpecialCardBody
+            kind={data.kind}
+            title={data.title}
+            note={data.note}
+            photo={data.photo}
+            detailed={detailed}
+            compact={view.compact}
+            onNote={(t) => ops.setNote!(data.slot, t)}
+            onPhoto={(p) => ops.setPhoto!(data.slot, p)}
+            addTo={addTo}
+          />
+        ) : null}
+        {special && !photoCard ? null : (
+          <div className="qm-card-notes">
+            {!view.orphanLane ? (
+              <button
+                type="button"
+                className="qm-expand"
+                title={research ? "Research beat, not in the manuscript" : "Expand notes"}
+                aria-label="Expand notes"
+                data-tour={tour ? "btn-bwm-expand" : undefined}
+                onClick={open}
+              >
+                <StyleIcon style={research ? "research" : data.style} />
+              </button>
+            ) : null}
+            <Synopsis
+              data={data}
+              onCommit={(t) => ops.setSynopsis(data.slot, t)}
+              onOpen={open}
+              tour={tour}
+              invite={photoCard ? "Caption or scene notes…" : undefined}
+            />
+          </div>
+        )}
+        {header ? null : detailed ? (
           <>
             <ChapterRow data={data} />
             <LocationRow data={data} />
@@ -607,9 +670,11 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
               ▤ ×{data.stackCount}
             </span>
           ) : null}
-          <button type="button" className="qm-text-button" title="Open in the Beat Writer" onClick={open}>
-            View
-          </button>
+          {!structured ? (
+            <button type="button" className="qm-text-button" title="Open in the Beat Writer" onClick={open}>
+              View
+            </button>
+          ) : null}
           {data.stackCount > 1 && ops.toggleExpand ? (
             <button
               type="button"

@@ -3,6 +3,7 @@
 // operation the host leaves out hides the control that would call it.
 
 import { createContext, useContext } from "react";
+import type { PhotoRecord } from "../../model";
 
 /** The operations a scene card calls, each on its slot. */
 export interface CardOps {
@@ -35,6 +36,10 @@ export interface CardOps {
   addLocation?(name: string): void;
   /** Opens the scene's goals and its characters' motivations. */
   openMotivations?(slot: number): void;
+  /** Writes the slot's note whole (the structured text of Time Craft and Note/List cards). */
+  setNote?(slot: number, text: string): void;
+  /** Writes a Photo Card's picture, or null to remove it. */
+  setPhoto?(slot: number, photo: PhotoRecord | null): void;
 }
 
 /** The project's lists the cards' pickers offer. */

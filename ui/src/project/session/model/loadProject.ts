@@ -3,7 +3,7 @@
 // it, settle its namespace, hand every key back to its owner, and make it
 // current. A newer load started meanwhile wins; this one then drops out.
 
-import { buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
+import { buildUidIndex, checkSlotPhotos, checkStackPhotos, readBoardIntoPage, type Board } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 import { NEWER_FILE_EVENT, keepLegacyLists, unknownFileFeatures, type SharedCopyStamp } from "../../record";
 import type { ArrivalInfo } from "../contract";
@@ -111,8 +111,8 @@ export class ProjectLoader {
       boards = boards.map((b) => {
         if (b.id !== activeId) return b;
         const out = { ...b };
-        if (Array.isArray(record.slotPhotos)) out.slotPhotos = record.slotPhotos as Board["slotPhotos"];
-        if (Array.isArray(record.stackPhotos)) out.stackPhotos = record.stackPhotos as Board["stackPhotos"];
+        if (Array.isArray(record.slotPhotos)) out.slotPhotos = checkSlotPhotos(record.slotPhotos) as Board["slotPhotos"];
+        if (Array.isArray(record.stackPhotos)) out.stackPhotos = checkStackPhotos(record.stackPhotos) as Board["stackPhotos"];
         return out;
       });
       const index = buildUidIndex(boards);
