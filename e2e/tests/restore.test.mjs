@@ -65,8 +65,8 @@ async function openButtonOf(driver, name) {
 }
 
 /**
- * Clicks the element once the dialogs have stopped moving: a dialog that opens
- * with the launch rises into place, and a click while it rises can land beside it.
+ * Clicks the element once the dialogs have stopped moving: a dialog rises into
+ * place as it opens, and a click while it rises can land beside it.
  */
 async function clickWhenSettled(driver, find) {
   await waitFor("the dialogs to settle", () =>
@@ -120,12 +120,12 @@ describe("earlier versions of a project", () => {
     assert.match(listed, /Harbour\.qlmr/);
     assert.match(listed, /Last saved on this Mac/);
     assert.match(listed, /Daily/, "the first save of the day kept the file as it stood");
-    await (await openButtonOf(driver, "As opened")).click();
+    await clickWhenSettled(driver, () => openButtonOf(driver, "As opened"));
 
     // The copy is a new project without a file: the dialog says so, and Save asks for a place.
     const unsaved = await reopenedText(driver, /Harbour \(restored\)\.qlmr/);
     assert.match(unsaved, /hasn't been saved to a file yet/);
-    await (await driver.findElement(By.xpath("//button[normalize-space()='Close']"))).click();
+    await clickWhenSettled(driver, () => driver.findElement(By.xpath("//button[normalize-space()='Close']")));
 
     const beside = join(dirs.home, "Harbour (restored).qlmr");
     await pressKeys(wid, "ctrl+s");
