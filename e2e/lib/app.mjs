@@ -112,6 +112,18 @@ export async function reloadPage(driver) {
   await passLaunchScreens(driver);
 }
 
+/** The environment that gives the application the run's own folders, as every start of it in a test uses. */
+export function appEnv(dirs) {
+  return {
+    ...process.env,
+    HOME: dirs.home,
+    XDG_DATA_HOME: dirs.data,
+    XDG_CONFIG_HOME: dirs.config,
+    XDG_CACHE_HOME: dirs.cache,
+    NO_AT_BRIDGE: "1",
+  };
+}
+
 /**
  * Launches the application. `args` are extra command-line arguments (launch
  * documents); `dirs` reuses the folders of an earlier run (a restart);
@@ -122,12 +134,7 @@ export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = nu
   if (!BINARY) throw new Error("QM_E2E_BINARY is not set");
   const port = await freePort();
   const env = {
-    ...process.env,
-    HOME: dirs.home,
-    XDG_DATA_HOME: dirs.data,
-    XDG_CONFIG_HOME: dirs.config,
-    XDG_CACHE_HOME: dirs.cache,
-    NO_AT_BRIDGE: "1",
+    ...appEnv(dirs),
     // The software renderer's shader cache would keep writing while the
     // application exits, racing the clean-up of the run's folders; a caller
     // that wants the shaders of earlier runs keeps them in a folder of its own.

@@ -19,3 +19,12 @@ export async function saveScreenshot(driver, name) {
   writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
   return path;
 }
+
+/** Gives the window the size the documentation's pictures are taken at; a window that cannot be sized keeps its own. */
+export async function sizeForScreenshots(driver) {
+  try {
+    await driver.manage().window().setRect({ width: 1500, height: 940 });
+  } catch {
+    // The window keeps the size it opened with.
+  }
+}

@@ -3,7 +3,7 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
@@ -50,11 +50,7 @@ function showcaseProject() {
 const running = [];
 try {
   const { driver } = await launchWithProject(running, showcaseProject(), "The Winter Road.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 3);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "board.png"));

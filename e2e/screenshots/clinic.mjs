@@ -5,7 +5,7 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { elements, libraryProject, menuNavigate, setLook, waitForPage } from "../lib/library.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
@@ -23,11 +23,7 @@ const clickButton = async (driver, label) => {
 
 try {
   const { driver } = await launchWithProject(running, libraryProject(), "The Salt House.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-type-open"))).length >= 3);
 
   for (const dark of [false, true]) {

@@ -4,17 +4,13 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject, reloadPage } from "../lib/app.mjs";
 import { libraryProject, setLook } from "../lib/library.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
 try {
   const { driver } = await launchWithProject(running, libraryProject(), "The Salt House.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36]))`);
   await driver.executeScript(`localStorage.setItem("qm-psych-favourites", JSON.stringify([3, 9]))`);

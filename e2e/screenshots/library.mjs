@@ -4,7 +4,7 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject, reloadPage } from "../lib/app.mjs";
 import { elements, libraryProject, menuNavigate, setLook, waitForPage } from "../lib/library.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
@@ -17,11 +17,7 @@ const closeModal = (driver) =>
 
 try {
   const { driver } = await launchWithProject(running, libraryProject(), "The Salt House.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-type-open"))).length >= 3);
   // A few hearted techniques for Favourites, in the order a writer might have hearted them.
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 3, 6, 12, 13, 22, 31]))`);

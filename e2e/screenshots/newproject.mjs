@@ -2,18 +2,14 @@
 // category with "Feature Film" chosen, in a 1500 × 940 window.
 import { By } from "selenium-webdriver";
 import { launchApp } from "../lib/app.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 let app;
 try {
   app = await launchApp();
   const { driver } = app;
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   const [start] = await waitFor("the Welcome screen", () =>
     driver.findElements(By.xpath("//button[.//*[normalize-space()='New Project']]")),
   );

@@ -4,7 +4,7 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
 import { setLook } from "../lib/library.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ONE = "7b3f0e2a-3c4d-4e5f-8a9b-0c1d2e3f4a81";
@@ -52,11 +52,7 @@ const project = {
 const running = [];
 try {
   const { driver, dirs } = await launchWithProject(running, project, "The Salt House.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 5);
   await pageAtRest(driver);
   const wid = (await mainWindow(dirs)).id;

@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, sleep, waitFor } from "../lib/wait.mjs";
 
 const DAY = 86_400_000;
@@ -57,14 +57,6 @@ async function openDialog(driver, pattern) {
   });
 }
 
-async function sized(driver) {
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
-}
-
 let app;
 try {
   const dirs = makeDirs();
@@ -73,7 +65,7 @@ try {
   otherProjectsBackups(dirs);
 
   app = await launchApp({ args: [path], dirs });
-  await sized(app.driver);
+  await sizeForScreenshots(app.driver);
   const wid = (await mainWindow(dirs)).id;
   await sleep(1500);
   for (let i = 0; i < 3; i++) {
@@ -90,7 +82,7 @@ try {
 
   writeFileSync(path, '{"version": 2, "planners": [{"id": ');
   app = await launchApp({ args: [path], dirs });
-  await sized(app.driver);
+  await sizeForScreenshots(app.driver);
   await openDialog(app.driver, /This project couldn’t be opened/);
   await pageAtRest(app.driver);
   console.log(await saveScreenshot(app.driver, "restore-recovery.png"));

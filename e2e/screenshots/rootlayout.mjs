@@ -3,17 +3,13 @@
 // its first entry and at one whose picture is the application's own window.
 import { By } from "selenium-webdriver";
 import { launchApp } from "../lib/app.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const app = await launchApp({ launchScreens: true });
 try {
   const { driver } = app;
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   // The splash lasts two seconds from the page's load, so the page loads again at its final size.
   await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
   await waitFor("the splash drawn", () =>

@@ -3,7 +3,7 @@
 import { By } from "selenium-webdriver";
 import { launchApp } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const TABS = ["general", "appearance", "writing", "schedule", "autosave", "sharing", "publishing", "shortcuts"];
@@ -12,11 +12,7 @@ let app;
 try {
   app = await launchApp();
   const { driver } = app;
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   const wid = (await mainWindow(app.dirs)).id;
   await waitFor("the planner page", () => driver.findElements(By.css(".qm-planner")).then((l) => l.length > 0));
   await pressKeys(wid, "ctrl+comma");

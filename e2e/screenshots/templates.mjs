@@ -3,17 +3,13 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { hoverTemplate, menuTemplates, templatesProject } from "../lib/templates.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
 try {
   const { driver } = await launchWithProject(running, templatesProject(), "The Lighthouse Year.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
   await menuTemplates(driver, "host-tmpl-structures");
   await hoverTemplate(driver, "Hero's Journey (12 Stages)");

@@ -3,7 +3,7 @@
 // the connections in play, and the heatmap.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 import { pacedProject } from "../lib/waveform.mjs";
 
@@ -11,11 +11,7 @@ const running = [];
 try {
   const project = pacedProject("6e2d9c41-1b7a-4f3e-8c50-9a4d2e7b1f36", "0d7f3a92-5c1e-4b8d-a6f2-3e9c1b7d5a40");
   const { driver } = await launchWithProject(running, project, "The Winter Road.qlmr");
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the strip", async () => (await driver.findElements(By.css(".qm-wave-strip svg"))).length === 1);
   await driver.executeScript(
     `window.dispatchEvent(new CustomEvent("host-menu-command")); window.dispatchEvent(new CustomEvent("host-view-spread-fan"));`,

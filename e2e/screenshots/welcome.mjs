@@ -4,7 +4,7 @@ import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { setLook } from "../lib/library.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
+import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, pollUntil } from "../lib/wait.mjs";
 
 const PROSE =
@@ -69,11 +69,7 @@ let app;
 try {
   app = await launchApp({ dirs });
   const { driver } = app;
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await pollUntil(
     () => driver.executeScript(`return [...document.querySelectorAll(".qm-welcome-recent-summary")].map((e) => e.textContent)`),
     (lines) => lines.length === 4 && lines.every((l) => l !== ""),

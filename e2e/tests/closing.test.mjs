@@ -7,7 +7,7 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { appEnv, launchApp, makeDirs } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
 import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
 import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
@@ -110,15 +110,7 @@ function webProcessesOf(pid) {
 
 /** Starts the application again with `path` as a desktop would, beside the running copy; resolves with its exit code. */
 function secondStart(dirs, path) {
-  const env = {
-    ...process.env,
-    HOME: dirs.home,
-    XDG_DATA_HOME: dirs.data,
-    XDG_CONFIG_HOME: dirs.config,
-    XDG_CACHE_HOME: dirs.cache,
-    NO_AT_BRIDGE: "1",
-  };
-  const child = spawn(process.env.QM_E2E_BINARY, [path], { env, stdio: "ignore" });
+  const child = spawn(process.env.QM_E2E_BINARY, [path], { env: appEnv(dirs), stdio: "ignore" });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => {
       child.kill("SIGKILL");

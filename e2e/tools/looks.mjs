@@ -13,6 +13,7 @@ import { join, resolve } from "node:path";
 import { By } from "selenium-webdriver";
 import { launchWithProject, makeDirs } from "../lib/app.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
+import { sizeForScreenshots } from "../lib/shots.mjs";
 
 const BOARD_ID = "4a7c1e90-2d3b-4f6e-8a15-9b0c3d2e1f58";
 
@@ -184,11 +185,7 @@ async function run(out, theme, running) {
   mkdirSync(dirs.appData, { recursive: true });
   writeFileSync(join(dirs.appData, "qm-settings-v1.json"), JSON.stringify({ appearance: { themeMode: theme === "dark" ? "obsidian" : "light" } }));
   const { driver } = await launchWithProject(running, showcase(), "The Winter Road.qlmr", dirs);
-  try {
-    await driver.manage().window().setRect({ width: 1500, height: 940 });
-  } catch {
-    // The window keeps the size it opened with.
-  }
+  await sizeForScreenshots(driver);
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 3);
   await waitFor(`the ${theme} look`, () =>
     driver.executeScript(`return document.documentElement.classList.contains("theme-obsidian") === arguments[0]`, theme === "dark"),
