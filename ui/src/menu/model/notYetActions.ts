@@ -27,8 +27,6 @@ export const NOT_YET_ACTIONS = {
   projectInfo: notYet,
   filterMatrix: notYet,
   history: notYet,
-  clearTrack: notYet,
-  clearAll: notYet,
   locations: notYet,
   storyQuestions: notYet,
   storyKnowledge: notYet,
@@ -53,13 +51,7 @@ export const NOT_YET_ACTIONS = {
   heightDown: notYet,
   setFan: notYet,
   // Board edits and quick adds.
-  addTrack: notYet,
   addNote: notYet,
-  addBeatBefore: notYet,
-  addBeatAfter: notYet,
-  addBeatToStack: notYet,
-  cleanUpTitles: notYet,
-  smartQuotes: notYet,
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,

@@ -60,6 +60,8 @@ export interface PlannerUi {
   busy: boolean;
   /** The chapter question open over the page (a name other cards use, or stacked cards changing chapter), or null. */
   chapterPrompt: ChapterPrompt | null;
+  /** The chapters fanned out in the Chapters view, by name: chapter renames carry them along. */
+  expandedChapters: string[];
 }
 
 /** A chapter question waiting for the writer. */
@@ -78,6 +80,7 @@ export const EMPTY_UI: PlannerUi = {
   revealTrack: null,
   busy: false,
   chapterPrompt: null,
+  expandedChapters: [],
 };
 
 /** How an edit treats the undo stack. */

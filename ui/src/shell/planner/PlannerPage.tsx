@@ -45,7 +45,7 @@ import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
 import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
-import { pushRoute } from "../../menu";
+import { pushRoute, type TitleCleanUp } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import { useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
@@ -58,6 +58,7 @@ import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
+import { nameList } from "../../planner/chapters";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -320,8 +321,15 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       ...starters.answers,
       ...settingsDialog.answers,
       waveform: () => setWaveform((w) => !w),
+      // The names pass writes the project's characters and places in capitals.
+      cleanUpTitles: (kind: TitleCleanUp) =>
+        controller.cleanUpTitles(
+          `titles-${kind}`,
+          kind === "sentence-names" ? nameList(characters.allChars(), characters.allLocations()) : [],
+        ),
+      smartQuotes: () => controller.cleanUpTitles("convert-smart-quotes"),
     }),
-    [commandTarget, starters.answers, settingsDialog.answers],
+    [commandTarget, starters.answers, settingsDialog.answers, controller, characters],
   );
   const menu = renderMenu?.({
     actions: menuActions,
