@@ -3,11 +3,12 @@
 // keys), each seen in the project file after Ctrl+S; and Edit ▸ Clean Up
 // Titles, taken back whole by one Ctrl+Z.
 import { strict as assert } from "node:assert";
+import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, scrollIntoView, waitFor } from "../lib/wait.mjs";
+import { filesUnder, readProject, scrollIntoView, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "8d3b2f6a-1c4e-4a7b-9e05-6f2c7a1d9b34";
 const CONTAINER = "0c7e4a19-5b2d-4f83-a6e1-9d4b3c2f7e58";
@@ -109,12 +110,14 @@ describe("the board edits from the menu bar", () => {
       select: "A knock at night",
       keys: CLEAR_TRACK_KEYS,
       answer: "Clear track",
+      backup: /--clear-track--Part Two\.qlmr$/,
       done: (b) => slotOf(b, "A knock at night") < 0 && slotOf(b, "Snow on the pass") === 0 && trackTitles(b).includes("Part Two"),
     },
     {
       action: "clearAll",
       keys: CLEAR_ALL_KEYS,
       answer: "Start fresh",
+      backup: /--clear-all\.qlmr$/,
       done: (b) => !(b.titles ?? []).some((t) => typeof t === "string" && t !== "") && !trackTitles(b).includes("Part One"),
     },
   ];
@@ -135,6 +138,8 @@ describe("the board edits from the menu bar", () => {
         const b = savedBoard(path);
         return c.done(b, was) ? b : null;
       });
+      // A clear keeps a tagged copy of the project as it was, for Restore Earlier Version.
+      if (c.backup) assert.ok(filesUnder(join(dirs.appData, "Backups")).some((f) => c.backup.test(f)), `${c.action} kept its backup`);
       if (c.action === "clearAll") assert.equal(readProject(path).planners.length, 1, "Start Fresh leaves one board");
       was = board;
     }
