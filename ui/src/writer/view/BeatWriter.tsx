@@ -51,6 +51,7 @@ import {
 import { BeatDetails } from "./BeatDetails";
 import { BeatWriterHeader } from "./BeatWriterHeader";
 import { BeatWriterStatus } from "./BeatWriterStatus";
+import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
@@ -238,6 +239,22 @@ function BeatWriterView({
   };
 
   const drafts = useBeatVersions({ opening, versionsRef, requestRef, readText, commit: () => handBack.commit(), showInEditor });
+
+  // Changes shows the text as it stood when the view was opened, in place of the editor.
+  const [changesOf, setChangesOf] = useState<string | null>(null);
+  const toolbarTools = useMemo(
+    () => [
+      ...extraTools,
+      {
+        id: "changes",
+        label: "Changes",
+        title: CHANGES_TOOL_TITLE,
+        active: changesOf !== null,
+        onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
+      },
+    ],
+    [extraTools, changesOf, readText],
+  );
 
   useEffect(() => {
     if (!addFlushHook) return;
@@ -440,7 +457,7 @@ function BeatWriterView({
             runBlock={runBlock}
             scriptLike={scriptLike}
             applyScriptClass={applyScriptClass}
-            extraTools={extraTools}
+            extraTools={toolbarTools}
             tools={tools}
             toggle={toggle}
             tags={tags}
@@ -470,8 +487,21 @@ function BeatWriterView({
         <div className="bw-body">
           <div className="bw-page" ref={page}>
             {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
+            {changesOf !== null ? (
+              <ChangesView
+                opening={opening.text}
+                current={changesOf}
+                onClose={() => setChangesOf(null)}
+                onRevert={() => {
+                  // The text at opening goes back into the editor and reaches the card with the next commit.
+                  if (showInEditor(opening.text)) onInput();
+                  setChangesOf(null);
+                }}
+              />
+            ) : null}
             <div
               ref={editor}
+              hidden={changesOf !== null}
               className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
               contentEditable
               suppressContentEditableWarning
