@@ -51,6 +51,9 @@ import {
 import { BeatDetails } from "./BeatDetails";
 import { BeatWriterHeader } from "./BeatWriterHeader";
 import { BeatWriterStatus } from "./BeatWriterStatus";
+import { noteWordCount } from "../model/noteWordCount";
+import { ExportMenu } from "../export/view";
+import type { OpenBeat } from "../export/beatExportActions";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
@@ -242,6 +245,23 @@ function BeatWriterView({
 
   // Changes shows the text as it stood when the view was opened, in place of the editor.
   const [changesOf, setChangesOf] = useState<string | null>(null);
+  const [exporting, setExporting] = useState(false);
+  const openBeat = (): OpenBeat => ({
+    title: requestRef.current.title ?? "",
+    note: readText(),
+    style,
+    words: noteWordCount(readText()),
+    research: requestRef.current.cardMode === "research",
+    slotIdx: requestRef.current.slotIdx ?? 0,
+    stackIdx: requestRef.current.stackIdx ?? -1,
+    details: {
+      act: requestRef.current.actLabel,
+      chapter: requestRef.current.chapterTag,
+      technique: requestRef.current.techName,
+      characters: requestRef.current.chars,
+      location: requestRef.current.location,
+    },
+  });
   const toolbarTools = useMemo(
     () => [
       ...extraTools,
@@ -252,8 +272,9 @@ function BeatWriterView({
         active: changesOf !== null,
         onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
       },
+      { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
     ],
-    [extraTools, changesOf, readText],
+    [extraTools, changesOf, readText, exporting],
   );
 
   useEffect(() => {
@@ -483,6 +504,23 @@ function BeatWriterView({
           <div className="bw-tags-empty">
             Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
           </div>
+        ) : null}
+        {exporting && !focus ? (
+          <ExportMenu
+            beat={openBeat}
+            stack={request.stackNotes ? { title: request.stackTitle ?? "", beats: request.stackNotes } : null}
+            copyByHand={() => {
+              const root = editor.current;
+              const sel = window.getSelection();
+              if (!root || !sel) return;
+              const range = document.createRange();
+              range.selectNodeContents(root);
+              sel.removeAllRanges();
+              sel.addRange(range);
+              document.execCommand("copy");
+            }}
+            onClose={() => setExporting(false)}
+          />
         ) : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
