@@ -34,7 +34,6 @@ export const NOT_YET_ACTIONS = {
   storyTimeline: notYet,
   locationMap: notYet,
   continuity: notYet,
-  wordCount: notYet,
   schedule: notYet,
   notes: notYet,
   sprintTimer: notYet,

@@ -59,6 +59,8 @@ import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
+import { onWordCountRequest } from "../../planner/wordcount";
+import { useWordHistorySampler } from "../../planner/wordcount/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -372,6 +374,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+
+  // The menu's Word Count toggles its panel; the board's word history is kept whether it shows or not.
+  useEffect(
+    () =>
+      onWordCountRequest(() => {
+        if (session.getState().ready) togglePanel("wordCount");
+      }),
+    [session, togglePanel],
+  );
+  useWordHistorySampler(board, controller);
 
   // A project opened or closed starts on the board.
   useEffect(() => {
