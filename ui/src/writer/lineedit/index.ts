@@ -4,3 +4,4 @@
 
 export * from "./model";
 export { pageLineScheduler } from "./pageLineScheduler";
+export { domLineBlocks } from "./domBlocks";
