@@ -73,6 +73,14 @@ describe("the cases an editor would query", () => {
     ["an adverb on a tag", "“Go,” she said softly.", "softly", "“softly” tells the reader how", "“Go,” she said."],
     ["a showy tag", "“Go,” she snapped.", "snapped", "“snapped” draws attention to itself.", "“Go,” she said."],
     ["a cliché", "Her heart pounded at the door.", "cliche:heart pounded", "“heart pounded” is a stock phrase.", null],
+    [
+      "a filter word after a helping verb",
+      "She could hear the sea.",
+      "hear",
+      "“hear” puts the reader one step away. Show what is heard directly.",
+      null,
+    ],
+    ["a showy tag before the speech", "She snapped, “Go.”", "snapped", "“snapped” draws attention", "She said, “Go.”"],
   ];
   it.each(cases)("%s", (_what, text, key, explain, fixed) => {
     const hit = hitFor(text, key);
@@ -91,6 +99,10 @@ describe("the cases an editor would query", () => {
     ["a full stop after an abbreviation", "She met Mr. smith at dawn.", "lower-after-stop"],
     ["a hedge without a verb after", "It was what she tried to.", "tried to"],
     ["the small i of i.e.", "The mill, i.e. the old one, fell.", "lower-i"],
+    ["a comma after an abbreviation", "Bring pens, paper etc., and ink.", "clash:.,"],
+    ["a small letter after an ellipsis", "Wait... then it came.", "lower-after-stop"],
+    ["“saw to it”", "He saw to it.", "saw"],
+    ["a form of seem before “to”", "She seemed to float.", "seemed"],
   ])("not flagged: %s", (_what, text, key) => {
     expect(hitFor(text, key)).toBeUndefined();
   });
@@ -188,6 +200,14 @@ describe("echoes", () => {
     ]);
   });
 
+  it("adds an earlier use from before the sentence", () => {
+    const hits = scan("The lantern hung by the door. The lantern swung and the lantern went out.").filter((h) => h.check === "echo");
+    expect(hits.map((h) => h.explain)).toEqual([
+      "“lantern” appears twice in this sentence, and was also used 6 words ago. Vary one, or cut one.",
+      "“lantern” appears twice in this sentence, and was also used 10 words ago. Vary one, or cut one.",
+    ]);
+  });
+
   it("counts words back across paragraphs, narration only", () => {
     const blocks = paragraphs("The lantern swung.", "“Look out,” she said. Then the lantern went out.");
     const hit = scanLineEdit(blocks, lineOptions()).find((h) => h.check === "echo");
@@ -218,6 +238,11 @@ describe("house style", () => {
     expect(hit).toBeDefined();
     if (fixed) expect(applyFix(text, hit!.fix!)).toBe(fixed);
     expect(hitFor(text, key)).toBeUndefined();
+  });
+
+  it("mends a hyphen for a dash to the house's spaced en dash", () => {
+    const hit = hitFor("She ran -- fast.", "hyphen-dash", { house: { quotes: "any", ellipsis: "any", dash: "en" } });
+    expect(applyFix("She ran -- fast.", hit!.fix!)).toBe("She ran – fast.");
   });
 
   it("keeps a beat's ellipses to its usual form", () => {

@@ -2,6 +2,7 @@
 // scan use them, and which beats are read at all.
 
 import type { WritingSettings } from "../../../settings";
+import type { WritingStyle } from "../../model";
 
 /** A check's id, as the settings' list of switched-off checks holds it. */
 export type LineCheckId = WritingSettings["lineChecksOff"][number];
@@ -63,6 +64,6 @@ export function lineCheckLabel(id: string): string {
 }
 
 /** True for prose beats ("book" and "plain" styles) that are not research. */
-export function lineEditReads(style: string | null | undefined, isResearch: boolean): boolean {
+export function lineEditReads(style: WritingStyle | null | undefined, isResearch: boolean): boolean {
   return (style === "book" || style === "plain") && !isResearch;
 }

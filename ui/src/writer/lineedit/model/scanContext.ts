@@ -19,7 +19,7 @@ export interface LineOptions {
   readonly ignore: ReadonlySet<string>;
   readonly allow: ReadonlySet<string>;
   readonly names: readonly string[];
-  /** The spell checker's word test once it is loaded. */
+  /** The spell checker's word test once it is loaded; keep one function per checker, as a new one rescans every block. */
   readonly isWord?: (word: string) => boolean;
   readonly lang: "en-GB" | "en-US";
   readonly house: LineHouseStyle;
