@@ -24,8 +24,8 @@ describe("an editor read as blocks", () => {
     const el = editor("<p>She saw <strong>the</strong> the mill.</p>");
     const adapter = domLineBlocks(el);
     const hit = scanLineEdit(adapter.readBlocks(null), lineOptions()).find((h) => h.key === "dbl:the")!;
-    const start = adapter.pointAt(hit.block, hit.start);
-    const end = adapter.pointAt(hit.block, hit.end);
+    const start = adapter.pointAt(hit.block, hit.start)!;
+    const end = adapter.pointAt(hit.block, hit.end)!;
     expect([start.node.data, start.offset]).toEqual(["She saw ", 8]);
     expect([end.node.data, end.offset]).toEqual([" the mill.", 4]);
     expect(adapter.offsetOf(end)).toEqual({ block: 0, offset: hit.end });
@@ -35,13 +35,22 @@ describe("an editor read as blocks", () => {
     const el = editor("<p>One <em>two</em> three</p>");
     const adapter = domLineBlocks(el);
     adapter.readBlocks(null);
-    const p = adapter.pointAt(0, 4);
+    const p = adapter.pointAt(0, 4)!;
     expect([p.node.data, p.offset]).toEqual(["One ", 4]);
   });
 
-  it("knows no block for a node it did not read", () => {
+  it("knows no block for a node it did not read, nor a point in a block it did not read", () => {
     const adapter = domLineBlocks(editor("<p>One</p>"));
     adapter.readBlocks(null);
     expect(adapter.offsetOf({ node: document.createTextNode("x"), offset: 0 })).toBeNull();
+    expect(adapter.pointAt(1, 0)).toBeNull();
+  });
+
+  it("keeps an offset within a node the writer has shortened since", () => {
+    const el = editor("<p>She saw the mill.</p>");
+    const adapter = domLineBlocks(el);
+    adapter.readBlocks(null);
+    (el.firstChild!.firstChild as Text).data = "She";
+    expect(adapter.pointAt(0, 12)?.offset).toBe(3);
   });
 });

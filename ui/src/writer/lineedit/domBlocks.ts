@@ -60,8 +60,9 @@ export function domLineBlocks(root: Element): LineBlockAdapter<Text> {
 
   return {
     readBlocks: read,
-    pointAt(block: number, offset: number): LinePoint<Text> {
+    pointAt(block: number, offset: number): LinePoint<Text> | null {
       const b = blocks[block];
+      if (!b) return null;
       let i = 0;
       while (i + 1 < b.nodes.length && offset > b.starts[i] + b.nodes[i].data.length) i++;
       return { node: b.nodes[i], offset: Math.min(offset - b.starts[i], b.nodes[i].data.length) };

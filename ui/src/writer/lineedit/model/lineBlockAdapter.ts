@@ -17,8 +17,8 @@ export interface LinePoint<N> {
 export interface LineBlockAdapter<N> {
   /** The element's blocks as the engine reads them. */
   readBlocks(dirty: ReadonlySet<number> | null): readonly LineBlock[];
-  /** The node and offset of a block-text offset (an offset at a node boundary belongs to the earlier node). */
-  pointAt(block: number, offset: number): LinePoint<N>;
+  /** The node and offset of a block-text offset (an offset at a node boundary belongs to the earlier node); null for a block not read. */
+  pointAt(block: number, offset: number): LinePoint<N> | null;
   /** The block and block-text offset of a point, or null when it is in no block. */
   offsetOf(point: LinePoint<N>): { block: number; offset: number } | null;
 }

@@ -106,6 +106,18 @@ describe("whole-scan facts that flip", () => {
     ).toEqual([0, 1, 3]);
   });
 
+  it("leaves idle work to the next pass while the writer types", () => {
+    const { engine, scheduler, edit, blocks } = setUp([...ellipses, para(4)]);
+    edit(2, para(2, "Later… the rain… and… the wind. "));
+    scheduler.advance(LINE_EDIT_QUIET_MS);
+    edit(4, para(4, "Then, "));
+    scheduler.runIdle();
+    expect(engine.lastPass.waiting).toBe(3);
+    scheduler.advance(LINE_EDIT_QUIET_MS);
+    while (scheduler.runIdle());
+    expect(engine.hits()).toEqual(scanLineEdit(blocks(), lineOptions()));
+  });
+
   it("hands the page back after 8 ms of idle work", () => {
     const many = Array.from({ length: 40 }, (_, i) => `Line ${i} went on... and on.`);
     const { engine, scheduler, edit } = setUp([...many, "One… two… three… four… five… six… seven… eight…"]);

@@ -228,6 +228,8 @@ export class LineEditEngine {
   /** Rescans blocks whose facts went stale until the slice's time is up; the state they hand on does not read the facts. */
   private idleSlice(): void {
     this.cancelIdle = null;
+    // Typing since the pass: its offsets may be stale, and the next pass lists the waiting blocks again.
+    if (this.cancelTimer) return;
     const { scheduler } = this.init;
     const start = scheduler.now();
     const changed: number[] = [];
