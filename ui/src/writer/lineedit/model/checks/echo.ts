@@ -35,11 +35,24 @@ export function echoCheck(b: BlockText, ctx: BlockContext, out: HitSink): readon
   // Forms of the incoming window sit at positions -n..-1, this block's at 0 and on.
   const before = ctx.carry.echoWindow;
   const forms = narration.map((w) => windowForm(w.norm, cast));
-  const formAt = (p: number) => (p < 0 ? before[before.length + p] : forms[p]);
   const floor = -before.length;
+  // Where each form stands, in order, from the incoming window (-n..-1) through this block.
+  const standsAt = new Map<string, number[]>();
+  const note = (form: string, q: number) => {
+    if (!form) return;
+    const at = standsAt.get(form);
+    if (at) at.push(q);
+    else standsAt.set(form, [q]);
+  };
+  before.forEach((form, i) => note(form, floor + i));
+  forms.forEach(note);
   // How many words back `form` was last used, looking only before position `upTo`; 0 when not within the window.
   const lastUse: LastUse = (p, form, upTo = p) => {
-    for (let q = upTo - 1; q >= Math.max(p - WINDOW, floor); q--) if (formAt(q) === form) return p - q;
+    const at = standsAt.get(form) ?? [];
+    for (let i = at.length - 1; i >= 0; i--) {
+      if (at[i] >= upTo) continue;
+      return p - at[i] <= WINDOW ? p - at[i] : 0;
+    }
     return 0;
   };
 
@@ -57,7 +70,7 @@ export function echoCheck(b: BlockText, ctx: BlockContext, out: HitSink): readon
   narration.forEach((w, p) => {
     const form = forms[p] || echoForm(w.norm);
     if (inGroup.has(p)) {
-      const g = [...groups.get(`${w.sentence}\u0000${echoStem(w.norm)}`)!];
+      const g = groups.get(`${w.sentence}\u0000${echoStem(w.norm)}`)!;
       out.add("echo", w.start, w.end, form, sameSentence(narration, g, p, forms, lastUse));
       return;
     }
