@@ -285,3 +285,17 @@ describe("each check on and off", () => {
     expect(hitFor("He saw the the mill.", "dbl:the", { allow: new Set([`dbl:the\u0001${hit.ctx}`]) })).toBeDefined();
   });
 });
+
+describe("clean prose", () => {
+  it("raises no flag in a passage an editor would pass", () => {
+    const blocks = paragraphs(
+      "Martha reached the quay before the ferry did. Gulls argued over a torn net, and a boy ran past with a parcel under his arm.",
+      "“You’re late,” Ben said.",
+      "“The tide turned early.” She set her bag down. “Did you wait long?”",
+      "He shrugged. “Long enough to count the boats twice.”",
+      "They stood without speaking while the engine coughed somewhere out in the fog (it always did, in winter) and the water slapped at the stones.",
+      "“Mr. Hale sends his regards,” she said at last, “and his apologies.”",
+    );
+    expect(scanLineEdit(blocks, lineOptions({ names: ["Martha Reyes", "Ben Ode"], isWord: () => true }))).toEqual([]);
+  });
+});
