@@ -21,11 +21,15 @@ export interface PageSavedViews {
   renameTrack(position: number, name: string): void;
 }
 
-function switcherOf(session: ProjectSession): BoardSwitcher {
+function switcherOf(session: ProjectSession, controller: PlannerController): BoardSwitcher {
   return {
     boards: () => session.getState().boards,
     activeBoardId: () => session.getState().activeBoardId,
-    busy: () => (session.getState() as { loading?: boolean }).loading === true,
+    // A switch runs while the session loads, and until the page holds the board the session names active.
+    busy: () => {
+      const state = session.getState();
+      return (state as { loading?: boolean }).loading === true || controller.board()?.id !== state.activeBoardId;
+    },
     switchBoard: (id) => session.switchBoard(id),
   };
 }
@@ -36,7 +40,7 @@ export function usePageSavedViews(session: ProjectSession, controller: PlannerCo
   const masterRef = useRef(master);
   masterRef.current = master;
   const port = useMemo(() => pageTrackLayout(controller, () => masterRef.current), [controller]);
-  const boards = useMemo(() => switcherOf(session), [session]);
+  const boards = useMemo(() => switcherOf(session, controller), [session, controller]);
   const snapshot = useSyncExternalStore(
     useCallback((l: () => void) => store.subscribe(l), [store]),
     () => store.get(),
