@@ -55,8 +55,7 @@ function project() {
 }
 
 const boardName = (driver) => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent ?? ""`);
-const collapsed = (driver, key) =>
-  driver.executeScript(`return !!document.querySelector('[data-track="${key}"] .qm-track-collapsed')`);
+const collapsed = (driver, key) => driver.executeScript(`return !!document.querySelector('[data-track="${key}"] .qm-track-collapsed')`);
 
 describe("saved views", () => {
   const running = [];
