@@ -4,4 +4,5 @@
 export * from "./model";
 export { SavedViewsStore, type BoardSwitcher, type ViewSideFiles, type ViewsSnapshot } from "./savedViewsStore";
 export { pageTrackLayout } from "./pageTrackLayout";
+export { pageBoardSwitcher } from "./pageBoardSwitcher";
 export { savedViewsOf, savedViewsFeature } from "./pageSavedViews";

@@ -10,7 +10,8 @@ import type { ProjectSession } from "../../../project/session";
 import { savedViewsOf } from "../pageSavedViews";
 import { pageTrackLayout } from "../pageTrackLayout";
 import { viewForChord } from "../model/viewChord";
-import type { BoardSwitcher, ViewsSnapshot } from "../savedViewsStore";
+import type { ViewsSnapshot } from "../savedViewsStore";
+import { pageBoardSwitcher } from "../pageBoardSwitcher";
 import type { CustomViewsSectionProps } from "./CustomViewsSection";
 
 /** What the page gets: the section's props (closing the popover on apply) and the track rename that carries views along. */
@@ -21,26 +22,13 @@ export interface PageSavedViews {
   renameTrack(position: number, name: string): void;
 }
 
-function switcherOf(session: ProjectSession, controller: PlannerController): BoardSwitcher {
-  return {
-    boards: () => session.getState().boards,
-    activeBoardId: () => session.getState().activeBoardId,
-    // A switch runs while the session loads, and until the page holds the board the session names active.
-    busy: () => {
-      const state = session.getState();
-      return (state as { loading?: boolean }).loading === true || controller.board()?.id !== state.activeBoardId;
-    },
-    switchBoard: (id) => session.switchBoard(id),
-  };
-}
-
 /** Saved views on the planner page. */
 export function usePageSavedViews(session: ProjectSession, controller: PlannerController, master: CardHeight): PageSavedViews {
   const store = useMemo(() => savedViewsOf(session), [session]);
   const masterRef = useRef(master);
   masterRef.current = master;
   const port = useMemo(() => pageTrackLayout(controller, () => masterRef.current), [controller]);
-  const boards = useMemo(() => switcherOf(session, controller), [session, controller]);
+  const boards = useMemo(() => pageBoardSwitcher(session, controller), [session, controller]);
   const snapshot = useSyncExternalStore(
     useCallback((l: () => void) => store.subscribe(l), [store]),
     () => store.get(),
