@@ -167,6 +167,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
   const settings = useAppSettings();
   const savedViews = usePageSavedViews(session, controller, master);
+  const renameTrack = savedViews.renameTrack;
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
@@ -301,7 +302,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       toggleTrack: (k) => controller.toggleTrack(k),
       selectTrack: (k) => controller.selectTrack(k),
       toggleOrphans: () => controller.toggleOrphans(),
-      renameTrack: (p, n) => savedViews.renameTrack(p, n),
+      renameTrack,
       removeTrack: (k) => controller.requestRemoveTrack(k),
       setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
       addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
@@ -311,7 +312,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       insertInStack: (s, j) => controller.addToStack(BLANK_SCENE_CARD, s, j, null),
       setStackExclude: (s, j, ex) => controller.setStackExclude(s, j, ex),
     }),
-    [controller, openBeatWriter, savedViews],
+    [controller, openBeatWriter, renameTrack],
   );
 
   const toggleTracksPopover = useCallback(() => {
@@ -436,7 +437,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             anchor={tracksAnchor}
             onClose={() => setTracksAnchor(null)}
             onSelect={(k) => controller.selectTrack(k)}
-            onRename={(p, n) => savedViews.renameTrack(p, n)}
+            onRename={renameTrack}
             onMove={(from, to) => controller.apply((scope) => moveTrack(scope, from, to))}
             onDelete={(k) => controller.requestRemoveTrack(k)}
             onNewTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
