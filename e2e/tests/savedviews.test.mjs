@@ -1,7 +1,8 @@
 // Saved views and the Tracks popover in the real window: a project of two
 // boards carries a view of the first; Alt+Shift+1 on the second switches
 // back and lands with the view's layout. Renaming a track in the Tracks
-// popover carries the new title into the view, and the save keeps both.
+// popover carries the new title into the view, and the save keeps both. A
+// project whose default is that view opens on it.
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
@@ -28,7 +29,7 @@ function board(id, name, titles, tracks) {
   };
 }
 
-function project() {
+function project(defaultViewId = null) {
   return {
     version: 2,
     containerId: "8d3e9b1a-6c1b-4d57-9a43-1f3f5d0c2a72",
@@ -48,7 +49,7 @@ function project() {
         createdAt: 1700000000000,
       },
     ],
-    defaultViewId: null,
+    defaultViewId,
     savedAt: SAVED_AT,
     savedBy: "1.11.7",
   };
@@ -103,5 +104,12 @@ describe("saved views", () => {
       "Track 1": { height: "compact", hidden: false },
       Coast: { height: "full", hidden: true },
     });
+  });
+
+  it("opens the project in its default view", async () => {
+    const { driver } = await launchWithProject(running, project(VIEW), "Default View.qlmr");
+    await waitFor("the default view's board", async () => (await boardName(driver)) === "Red");
+    await waitFor("Road folded", () => collapsed(driver, 3));
+    assert.equal(await collapsed(driver, 0), false);
   });
 });
