@@ -105,17 +105,11 @@ describe("the board and the Beat Writer", () => {
     await titleField.sendKeys(title);
     const synopsisField = await cardField(driver, slot, "qm-card-synopsis");
     await synopsisField.sendKeys(synopsis);
-    await waitFor(
-      "the typed title and synopsis",
-      async () => (await titleField.getAttribute("value")) === title && (await synopsisField.getAttribute("value")) === synopsis,
-    );
+    await waitFor("the typed title and synopsis", async () => (await titleField.getAttribute("value")) === title && (await synopsisField.getAttribute("value")) === synopsis);
 
     // A paragraph in its Beat Writer; leaving the synopsis hands the card's fields to the board, and the Beat Writer opens on them.
     const editor = await openBeatWriter(driver, slot);
-    await waitFor(
-      "the Beat Writer on the card's title",
-      async () => (await driver.findElement(By.css(".bw-title")).getAttribute("value")) === title,
-    );
+    await waitFor("the Beat Writer on the card's title", async () => (await driver.findElement(By.css(".bw-title")).getAttribute("value")) === title);
     const paragraph = "Tomas warmed his hands at the fire and did not take off his coat.";
     await editor.sendKeys(paragraph);
     await waitFor("the typed paragraph", async () => (await editor.getText()).trim() === paragraph);
@@ -142,10 +136,7 @@ describe("the board and the Beat Writer", () => {
     assert.ok(note, board.notes[slot]);
     assert.equal(note[2], `<p>${paragraph}</p>`);
     // The three new scenes are Blank Scene Cards of the new track; the old scene and its prose are untouched.
-    assert.deepEqual(
-      filled.map((s) => board.slotIds[s]),
-      [-1, -1, -1],
-    );
+    assert.deepEqual(filled.map((s) => board.slotIds[s]), [-1, -1, -1]);
     assert.equal(board.titles[0], "Snow on the pass");
     assert.equal(board.notes[0], "<p>The road closed behind them.</p>");
 
