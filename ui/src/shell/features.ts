@@ -14,6 +14,7 @@ import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import { restoreFeature } from "../backups/view";
+import { savedViewsFeature } from "../planner/savedviews";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -29,4 +30,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   probeFeature,
   quickAddFeature,
   wordCountFeature,
+  savedViewsFeature,
 ];

@@ -61,6 +61,9 @@ import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
+import { usePageSavedViews } from "../../planner/savedviews/view";
+import { TracksPopover } from "../../planner/trackspopover/view";
+import { moveTrack } from "../../planner/trackspopover";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -150,6 +153,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [glance, setGlance] = useState(false);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   const [waveform, setWaveform] = useState(true);
+  // The Tracks popover, hung under the Tracks button while open.
+  const [tracksAnchor, setTracksAnchor] = useState<{ left: number; bottom: number } | null>(null);
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
@@ -164,6 +169,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [characterRecords.cmmState, characterRecords.charProfiles],
   );
   const settings = useAppSettings();
+  const savedViews = usePageSavedViews(session, controller, master);
+  const renameTrack = savedViews.renameTrack;
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
@@ -298,7 +305,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       toggleTrack: (k) => controller.toggleTrack(k),
       selectTrack: (k) => controller.selectTrack(k),
       toggleOrphans: () => controller.toggleOrphans(),
-      renameTrack: (p, n) => controller.renameTrack(p, n),
+      renameTrack,
       removeTrack: (k) => controller.requestRemoveTrack(k),
       setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
       addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
@@ -308,8 +315,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       insertInStack: (s, j) => controller.addToStack(BLANK_SCENE_CARD, s, j, null),
       setStackExclude: (s, j, ex) => controller.setStackExclude(s, j, ex),
     }),
-    [controller, openBeatWriter],
+    [controller, openBeatWriter, renameTrack],
   );
+
+  const toggleTracksPopover = useCallback(() => {
+    setTracksAnchor((open) => {
+      if (open) return null;
+      const r = document.querySelector(".qm-tb-tracks")?.getBoundingClientRect();
+      return r ? { left: r.left, bottom: r.bottom } : { left: 12, bottom: 80 };
+    });
+  }, []);
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
   const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
@@ -434,7 +449,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
+          onTracksPopover={toggleTracksPopover}
         />
+        {tracksAnchor && viewMode !== "group" ? (
+          <TracksPopover
+            board={board}
+            anchor={tracksAnchor}
+            onClose={() => setTracksAnchor(null)}
+            onSelect={(k) => controller.selectTrack(k)}
+            onRename={renameTrack}
+            onMove={(from, to) => controller.apply((scope) => moveTrack(scope, from, to))}
+            onDelete={(k) => controller.requestRemoveTrack(k)}
+            onNewTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
+          />
+        ) : null}
         {waveform && viewMode !== "group" && !glance ? (
           <WaveformStrip
             board={board}
