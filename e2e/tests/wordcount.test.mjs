@@ -37,6 +37,7 @@ function project() {
   };
 }
 
+// Numbers follow the locale the window runs in, grouped or not.
 const text = (driver, css) => driver.executeScript(`return document.querySelector(arguments[0])?.textContent ?? null`, css);
 
 describe("the Word Count panel", () => {
@@ -54,10 +55,10 @@ describe("the Word Count panel", () => {
 
     const target = await driver.findElement(By.css(".qm-wc-target-input"));
     await target.sendKeys("85000", Key.ENTER);
-    await waitFor("the progress line", async () => /1% · 500 words \/ 85,000 words written/.test((await text(driver, ".qm-wc-progress p")) ?? ""));
+    await waitFor("the progress line", async () => /1% · 500 words \/ 85,?000 words written/.test((await text(driver, ".qm-wc-progress p")) ?? ""));
     const [first] = await driver.findElements(By.css(".qm-wc-scene-target"));
     await first.sendKeys("1200");
-    await waitFor("the track's target", async () => /\/ 1,200/.test((await text(driver, ".qm-wc-tracks")) ?? ""));
+    await waitFor("the track's target", async () => /\/ 1,?200/.test((await text(driver, ".qm-wc-tracks")) ?? ""));
     await saveScreenshot(driver, "wordcount.png");
 
     const before = statSync(path).mtimeMs;
