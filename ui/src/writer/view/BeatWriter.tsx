@@ -54,6 +54,9 @@ import { BeatWriterStatus } from "./BeatWriterStatus";
 import { noteWordCount } from "../model/noteWordCount";
 import { ExportMenu } from "../export/view";
 import type { OpenBeat } from "../export/beatExportActions";
+import { lineBeatKey, lineEditOptions, lineEditReads, silenceEverywhere, turnOffCheck, type LineHit } from "../lineedit";
+import { LineFlagPopover, useLineEditing, type LineFlagActions } from "../lineedit/view";
+import { updateSettings } from "../../settings";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
@@ -227,6 +230,9 @@ function BeatWriterView({
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [handBack]);
 
+  // Line Editing hears of whole-text changes through this, set once it exists below.
+  const lineEditedRef = useRef<((at: null) => void) | null>(null);
+
   // A draft change or a chosen take puts its text in the editor.
   const showInEditor = (html: string): boolean => {
     const root = editor.current;
@@ -238,6 +244,7 @@ function BeatWriterView({
     }
     setBlank(editorIsBlank(root));
     countNow();
+    lineEditedRef.current?.(null);
     return true;
   };
 
@@ -262,20 +269,6 @@ function BeatWriterView({
       location: requestRef.current.location,
     },
   });
-  const toolbarTools = useMemo(
-    () => [
-      ...extraTools,
-      {
-        id: "changes",
-        label: "Changes",
-        title: CHANGES_TOOL_TITLE,
-        active: changesOf !== null,
-        onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
-      },
-      { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
-    ],
-    [extraTools, changesOf, readText, exporting],
-  );
 
   useEffect(() => {
     if (!addFlushHook) return;
@@ -285,6 +278,65 @@ function BeatWriterView({
   const letters = useToolLetters(loadShortcuts);
   const surface = useWritingSurface(settings.appearance.writingSurface);
   const card = useCardFields(request);
+
+  // Line Editing reads prose beats; its flags are counted always and painted while it is on.
+  const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
+  const lineNames = request.allChars ?? request.chars;
+  const lineOptions = useMemo(
+    () => lineEditOptions({ writing, spellLang: settings.general.spellLang, sheet: null, beatKey, names: lineNames ?? [] }),
+    [writing, settings.general.spellLang, beatKey, lineNames],
+  );
+  const line = useLineEditing({
+    editor,
+    reads: lineEditReads(style, card.mode === "research"),
+    paint: writing.lineEdit,
+    options: lineOptions,
+    beatKey,
+  });
+  const [flag, setFlag] = useState<{ hit: LineHit; at: { x: number; y: number } } | null>(null);
+  lineEditedRef.current = line.edited;
+  const flagActions: LineFlagActions = {
+    fix: (hit) => {
+      const fix = hit.fix;
+      const range = fix ? line.rangeOf(hit.block, fix.start, fix.end) : null;
+      const sel = document.getSelection();
+      if (!fix || !range || !sel) return;
+      editor.current?.focus();
+      sel.removeAllRanges();
+      sel.addRange(range);
+      if (fix.replacement) document.execCommand("insertText", false, fix.replacement);
+      else document.execCommand("delete");
+      onInput();
+    },
+    stopEverywhere: (hit) =>
+      updateSettings((s) => ({ ...s, writing: { ...s.writing, lineIgnore: silenceEverywhere(s.writing.lineIgnore, hit.key) } })),
+    turnOff: (hit) =>
+      updateSettings((s) => ({ ...s, writing: { ...s.writing, lineChecksOff: turnOffCheck(s.writing.lineChecksOff, hit.check) } })),
+  };
+  const lineTool = lineEditReads(style, card.mode === "research")
+    ? {
+        id: "lineedit",
+        label: line.count > 0 ? `Line Editing ${line.count}` : "Line Editing",
+        title: writing.lineEdit
+          ? "Line Editing is on: amber squiggles mark prose an editor would query. Click to turn off."
+          : "Turn on Line Editing",
+        active: writing.lineEdit,
+        onToggle: () => updateSettings((s) => ({ ...s, writing: { ...s.writing, lineEdit: !s.writing.lineEdit } })),
+      }
+    : null;
+
+  const toolbarTools = [
+    ...extraTools,
+    {
+      id: "changes",
+      label: "Changes",
+      title: CHANGES_TOOL_TITLE,
+      active: changesOf !== null,
+      onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
+    },
+    { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
+    ...(lineTool ? [lineTool] : []),
+  ];
 
   const toggle = (tool: WriterTool) =>
     setTools((s) => {
@@ -330,6 +382,8 @@ function BeatWriterView({
     }
     setBlank(editorIsBlank(root));
     countLater();
+    const sel = root.ownerDocument.getSelection();
+    line.edited(sel?.anchorNode ? { node: sel.anchorNode, offset: sel.anchorOffset } : null);
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
@@ -522,6 +576,7 @@ function BeatWriterView({
             onClose={() => setExporting(false)}
           />
         ) : null}
+        {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
             {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
@@ -551,6 +606,13 @@ function BeatWriterView({
               onInput={onInput}
               onKeyDown={onKeyDown}
               onPaste={onPaste}
+              onContextMenu={(e) => {
+                const at = caretAtPoint(e.clientX, e.clientY);
+                const hit = at ? line.flagAt(at.node, at.offset) : null;
+                if (!hit) return;
+                e.preventDefault();
+                setFlag({ hit, at: { x: e.clientX, y: e.clientY } });
+              }}
             />
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
@@ -586,4 +648,16 @@ function caretParagraphOnly(root: HTMLElement, sel: Selection): HTMLElement | nu
     n = n.parentNode;
   }
   return null;
+}
+
+/** The text node and offset under a point of the page, or null. */
+function caretAtPoint(x: number, y: number): { node: Node; offset: number } | null {
+  const doc = document as Document & {
+    caretPositionFromPoint?(x: number, y: number): { offsetNode: Node; offset: number } | null;
+    caretRangeFromPoint?(x: number, y: number): Range | null;
+  };
+  const pos = doc.caretPositionFromPoint?.(x, y);
+  if (pos) return { node: pos.offsetNode, offset: pos.offset };
+  const range = doc.caretRangeFromPoint?.(x, y);
+  return range ? { node: range.startContainer, offset: range.startOffset } : null;
 }

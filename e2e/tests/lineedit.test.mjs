@@ -1,0 +1,82 @@
+// Line Editing as a writer meets it in the Beat Writer: a doubled word typed
+// into the prose is underlined in amber and counted on the toolbar; a
+// right-click on it explains the flag and its fix takes the second word out;
+// the toolbar's Line Editing turns the squiggles off and the setting stays off.
+
+import { strict as assert } from "node:assert";
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, describe, it } from "node:test";
+import { By, Key } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { openBeatWriter } from "../lib/board.mjs";
+import { saveScreenshot } from "../lib/shots.mjs";
+import { waitFor } from "../lib/wait.mjs";
+
+const BOARD_ID = "4e7a1c20-9b3d-4f6e-8a51-2c3d4e5f6a70";
+
+function project() {
+  return {
+    version: 2,
+    containerId: "5f8b2d31-0c4e-4a7f-9b62-3d4e5f6a7b81",
+    savedAt: "2024-03-01T09:00:00.000Z",
+    planners: [
+      {
+        id: BOARD_ID,
+        name: "The Ferry",
+        slotIds: [-1, null],
+        slotUids: [`${BOARD_ID}-c0`, null],
+        titles: ["The last crossing", null],
+        notes: ["<p>The ferry left at dawn. Mara watched the the gulls wheel over the harbour wall.</p>", null],
+        chapterTitles: ["Part One", null],
+      },
+    ],
+    activeId: BOARD_ID,
+    savedBy: "1.11.7",
+  };
+}
+
+const flagged = (driver) =>
+  driver.executeScript(`const h = CSS.highlights.get("qm-lineedit"); return h ? [...h].map((r) => r.toString()) : [];`);
+
+async function toolbarButton(driver, prefix) {
+  return waitFor(`the button "${prefix}…"`, async () => {
+    for (const b of await driver.findElements(By.css(".bw-toolbar button"))) if ((await b.getText()).trim().startsWith(prefix)) return b;
+    return null;
+  });
+}
+
+describe("Line Editing in the Beat Writer", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("flags a doubled word, fixes it from its popover, and turns off from the toolbar", async () => {
+    const { driver, dirs } = await launchWithProject(running, project(), "The Ferry.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    const editor = await openBeatWriter(driver, 0);
+    await waitFor("the flag on the doubled word", async () => (await flagged(driver)).some((t) => /\bthe\b/i.test(t)));
+    assert.match(await (await toolbarButton(driver, "Line Editing")).getText(), /^Line Editing 1$/);
+
+    // Where the second "the" sits on the screen, to right-click it as a writer would.
+    const at = await driver.executeScript(`
+      const r = [...CSS.highlights.get("qm-lineedit")][0].getBoundingClientRect();
+      return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
+    await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
+    const popover = await waitFor("the flag's popover", async () => (await driver.findElements(By.css(".qm-line-popover")))[0]);
+    assert.match(await popover.getText(), /LINE EDITING · MECHANICS/i);
+    await saveScreenshot(driver, "lineedit-popover.png");
+    await (await popover.findElement(By.css(".is-fix"))).click();
+    await waitFor("the fixed prose", async () => /watched the gulls/.test(await editor.getText()));
+    await waitFor("the flag gone", async () => (await flagged(driver)).length === 0);
+
+    // A new slip, then Line Editing off: no squiggle, and the setting keeps it off.
+    await editor.sendKeys(Key.END, " It it rained.");
+    await waitFor("a new flag", async () => (await flagged(driver)).length > 0);
+    await (await toolbarButton(driver, "Line Editing")).click();
+    await waitFor("no squiggles", async () => (await flagged(driver)).length === 0);
+    const settingsFile = join(dirs.data, "quillmere", "qm-settings-v1.json");
+    await waitFor("the setting written", () => existsSync(settingsFile) && JSON.parse(readFileSync(settingsFile, "utf8")).writing?.lineEdit === false);
+  });
+});

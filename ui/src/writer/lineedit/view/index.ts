@@ -1,0 +1,3 @@
+export { useLineEditing, type LineEditing, type LineEditingInput } from "./useLineEditing";
+export { LineFlagPopover, type LineFlagActions, type LineFlagPopoverProps } from "./LineFlagPopover";
+export { HighlightPainter, canPaintHighlights } from "./highlightPainter";

@@ -1,0 +1,129 @@
+// Line Editing in an editor: the engine over the editor's blocks, its flags
+// painted as the "qm-lineedit" highlight and counted for the toolbar. A key
+// press only tells the engine which block changed; the engine reads and
+// checks once typing pauses.
+
+import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
+import { LineEditEngine, hitAt, type LineHit, type LineOptions } from "../model";
+import { domLineBlocks } from "../domBlocks";
+import { pageLineScheduler } from "../pageLineScheduler";
+import { HighlightPainter, canPaintHighlights } from "./highlightPainter";
+import "./lineEditing.css";
+
+export interface LineEditingInput {
+  editor: RefObject<HTMLElement | null>;
+  /** The beat is prose that Line Editing reads. */
+  reads: boolean;
+  /** Flags are painted (they are counted either way). */
+  paint: boolean;
+  options: LineOptions;
+  /** The card: a new one starts a new engine. */
+  beatKey: string;
+}
+
+export interface LineEditing {
+  count: number;
+  /** A key press or edit at a point of the editor (no point: the editor's structure may have changed). */
+  edited(at?: { node: Node; offset: number } | null): void;
+  /** The flag at a point of the editor, or null. */
+  flagAt(node: Node, offset: number): LineHit | null;
+  /** The editor range of a block's offsets, for fixes. */
+  rangeOf(block: number, start: number, end: number): Range | null;
+}
+
+export function useLineEditing({ editor, reads, paint, options, beatKey }: LineEditingInput): LineEditing {
+  const [count, setCount] = useState(0);
+  const engineRef = useRef<LineEditEngine | null>(null);
+  const adapterRef = useRef<ReturnType<typeof domLineBlocks> | null>(null);
+  const paintRef = useRef(paint);
+  paintRef.current = paint;
+  const optionsRef = useRef(options);
+  optionsRef.current = options;
+  const painter = useRef(new HighlightPainter("qm-lineedit", "qm-lineedit-repaint"));
+
+  const rangeOf = useCallback(
+    (block: number, start: number, end: number): Range | null => {
+      const adapter = adapterRef.current;
+      const root = editor.current;
+      if (!adapter || !root) return null;
+      const a = adapter.pointAt(block, start);
+      const b = adapter.pointAt(block, end);
+      if (!a || !b) return null;
+      const r = root.ownerDocument.createRange();
+      try {
+        r.setStart(a.node, a.offset);
+        r.setEnd(b.node, b.offset);
+      } catch {
+        return null;
+      }
+      return r;
+    },
+    [editor],
+  );
+
+  useEffect(() => {
+    const root = editor.current;
+    if (!root || !reads || !canPaintHighlights()) return;
+    const adapter = domLineBlocks(root);
+    adapterRef.current = adapter;
+    const engine = new LineEditEngine({
+      source: (dirty) => adapter.readBlocks(dirty),
+      scheduler: pageLineScheduler(),
+      options: optionsRef.current,
+      onChange: ({ blocks, moved }) => {
+        setCount(engine.hits().length);
+        if (!paintRef.current) return;
+        const map = new Map<number, Range[]>();
+        for (const i of blocks)
+          map.set(
+            i,
+            engine.blockHits(i).flatMap((h) => rangeOf(i, h.start, h.end) ?? []),
+          );
+        painter.current.set(map, moved && blocks.length ? Math.min(...blocks) : moved ? 0 : null);
+      },
+    });
+    engineRef.current = engine;
+    engine.scanNow();
+    const p = painter.current;
+    return () => {
+      engine.dispose();
+      engineRef.current = null;
+      adapterRef.current = null;
+      p.clear();
+      setCount(0);
+    };
+  }, [editor, reads, beatKey, rangeOf]);
+
+  // New settings or a new sheet: what only filters flags repaints, what changes the checks rescans.
+  useEffect(() => {
+    engineRef.current?.setOptions(options);
+  }, [options]);
+
+  // Turning painting on draws every flag; off clears them.
+  useEffect(() => {
+    const engine = engineRef.current;
+    if (!engine) return;
+    if (!paint) {
+      painter.current.clear();
+      return;
+    }
+    engine.setOptions(optionsRef.current);
+  }, [paint]);
+
+  const edited = useCallback((at?: { node: Node; offset: number } | null) => {
+    const engine = engineRef.current;
+    if (!engine) return;
+    const where = at && at.node.nodeType === 3 ? adapterRef.current?.offsetOf({ node: at.node as Text, offset: at.offset }) : null;
+    engine.input(where ? where.block : undefined);
+  }, []);
+
+  const flagAt = useCallback((node: Node, offset: number): LineHit | null => {
+    const engine = engineRef.current;
+    const adapter = adapterRef.current;
+    if (!engine || !adapter || node.nodeType !== 3) return null;
+    const where = adapter.offsetOf({ node: node as Text, offset });
+    return where ? hitAt(engine.hits(), where.block, where.offset) : null;
+  }, []);
+
+  return { count, edited, flagAt, rangeOf };
+}
