@@ -45,6 +45,9 @@ export interface PlannerBarProps {
   /** Whether the waveform strip shows, and its toggle. */
   waveform: boolean;
   onToggleWaveform(): void;
+  /** Opens the filter matrix from the Filter button; its badge shows the number of active filters. */
+  onFilter?(): void;
+  activeFilters?: number;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -114,8 +117,12 @@ function noteCount(board: Board): number {
 }
 
 /** The Dashboard is a window of its own and the library's built pages are pages of their own; the other tools are the page's. */
-function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages">) {
+function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages" | "onFilter">) {
   return (id: PanelId): boolean => {
+    if (id === "filter" && props.onFilter) {
+      props.onFilter();
+      return true;
+    }
     if ((id === "techniques" || id === "psychology") && props.onOpenLibrary && props.libraryPages?.includes(id)) {
       props.onOpenLibrary(id);
       return true;
@@ -133,7 +140,8 @@ export function PlannerBar(props: PlannerBarProps) {
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
-  const facts = useMemo(() => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board) }), [board]);
+  const activeFilters = props.activeFilters ?? 0;
+  const facts = useMemo(() => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board), activeFilters }), [board, activeFilters]);
 
   return (
     <>
