@@ -35,7 +35,10 @@ try {
   heading("filter facet toggle, 1,500 cards (real window)");
   const project = bigProject({ boards: 1, slots: 1500, words: 250_000 });
   const { driver } = await launchWithProject(running, project, "Long Board.qlmr");
+  // Wide enough for the Filter button to stand on the toolbar rather than in More.
+  await driver.manage().window().setRect({ width: 1880, height: 1000 });
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0, 60000);
+  await waitFor("the Filter button", async () => (await driver.findElements(By.css('[data-panel-button="filter"]'))).length === 1);
   await driver.findElement(By.css('[data-panel-button="filter"]')).click();
   await waitFor("the matrix", async () => (await driver.findElements(By.css('[data-facet="characters"] .qm-fm-option'))).length > 0);
   const on = [];

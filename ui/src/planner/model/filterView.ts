@@ -78,6 +78,8 @@ export function spotlightBeats(board: Board, spot: Spotlight, inputs: SpotlightI
 /** How the board is drawn under the filters and the spotlight. */
 export interface BoardFilterView {
   readonly mode: "off" | "filter" | "spotlight";
+  /** Names the filters and spotlight behind the view (not the board), so the lanes can start afresh when they change. */
+  readonly key: string;
   /** Slots whose lanes leave them out. */
   readonly hiddenSlots: ReadonlySet<number>;
   /** Shown slots whose own card is hidden (shown for their stacked cards only). */
@@ -120,6 +122,7 @@ export function boardFilterView(
     const spot = spotlightBeats(board, spotlight, inputs);
     return {
       mode: "spotlight",
+      key: `spot:${spotlight.kind}:${spotlight.id}`,
       hiddenSlots: NONE,
       hiddenPrimaries: NONE,
       hiddenStacked: NONE,
@@ -133,6 +136,7 @@ export function boardFilterView(
   if (!filtersActive(filters)) {
     return {
       mode: "off",
+      key: "off",
       hiddenSlots: NONE,
       hiddenPrimaries: NONE,
       hiddenStacked: NONE,
@@ -174,5 +178,16 @@ export function boardFilterView(
     if (stack === null || stack < 0) return !hiddenPrimaries.has(slot);
     return !hiddenStacked.has(placeKey(slot, stack));
   };
-  return { mode: "filter", hiddenSlots, hiddenPrimaries, hiddenStacked, expandedSlots, lit: null, shown, total, passes };
+  return {
+    mode: "filter",
+    key: `filter:${JSON.stringify(filters)}`,
+    hiddenSlots,
+    hiddenPrimaries,
+    hiddenStacked,
+    expandedSlots,
+    lit: null,
+    shown,
+    total,
+    passes,
+  };
 }

@@ -330,7 +330,9 @@ function TrackLane({
         tour={firstLane}
       />
       {lane.collapsed ? null : (
+        // A row starts afresh when the filters change: only the lanes near the top draw at once, as when the board opened.
         <VirtualRow
+          key={extras.filter?.key ?? "off"}
           items={slotItems(board, shownSlots(extras, lane.slots), cards, lane, ui, actions, extras)}
           tail={
             <>
