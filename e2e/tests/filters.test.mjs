@@ -7,8 +7,7 @@ import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot } from "../lib/shots.mjs";
-import { pageAtRest, waitFor } from "../lib/wait.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "3b1c2d4e-5f60-4a7b-8c9d-0e1f2a3b4c5d";
 const CONTAINER = "4c2d3e5f-6071-4b8c-9d0e-1f2a3b4c5d6e";
@@ -68,8 +67,6 @@ describe("filters on the board", () => {
     const wren = await driver.findElement(By.xpath(`//button[contains(@class,"qm-fm-option")][.//span[text()="Wren"]]`));
     await wren.click();
     await waitFor("the count", async () => (await text(driver, ".qm-fm-count")) === "Showing 3 of 4 beats");
-    await pageAtRest(driver);
-    await saveScreenshot(driver, "filter-matrix.png");
 
     await driver.findElement(By.css(".qm-fm-close")).click();
     await waitFor("the matrix closed", async () => (await driver.findElements(By.css(".qm-fm"))).length === 0);
