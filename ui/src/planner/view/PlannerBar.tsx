@@ -7,7 +7,7 @@ import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { PlannerToolbar, type PlannerViewMode } from "../toolbar/view/PlannerToolbar";
-import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId } from "../toolbar/model/toolbarLayout";
+import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId, type ToolbarFacts } from "../toolbar/model/toolbarLayout";
 import type { PanelHostState } from "../toolbar/view/usePanelHost";
 import type { CardHeight } from "../model/cardData";
 import { boardLanes } from "../model/laneModel";
@@ -45,9 +45,10 @@ export interface PlannerBarProps {
   /** Whether the waveform strip shows, and its toggle. */
   waveform: boolean;
   onToggleWaveform(): void;
-  /** Opens the filter matrix from the Filter button; its badge shows the number of active filters. */
+  /** Opens the filter matrix from the Filter button. */
   onFilter?(): void;
-  activeFilters?: number;
+  /** The filters the buttons count: all of them on Filter, the chosen characters on Characters, the location focus as a dot on Locations. */
+  filterFacts?: Pick<ToolbarFacts, "activeFilters" | "characterFilters" | "locationFilter">;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -140,8 +141,11 @@ export function PlannerBar(props: PlannerBarProps) {
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
-  const activeFilters = props.activeFilters ?? 0;
-  const facts = useMemo(() => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board), activeFilters }), [board, activeFilters]);
+  const { activeFilters = 0, characterFilters = 0, locationFilter = false } = props.filterFacts ?? {};
+  const facts = useMemo(
+    () => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board), activeFilters, characterFilters, locationFilter }),
+    [board, activeFilters, characterFilters, locationFilter],
+  );
 
   return (
     <>

@@ -211,7 +211,15 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
   // The filters and the spotlight: what the lanes, Glance and the Manuscript leave out or dim.
   const filterView = useBoardFilterView(board);
-  const activeFilters = activeFilterCount(usePageFilters().filters);
+  const { filters } = usePageFilters();
+  const filterFacts = useMemo(
+    () => ({
+      activeFilters: activeFilterCount(filters),
+      characterFilters: filters.characters.length,
+      locationFilter: filters.locationFocus !== null,
+    }),
+    [filters],
+  );
   // A card that shows the same keeps its record, so a hand-back from the Beat Writer draws one card again, not the board.
   const lastCards = useRef<readonly CardData[]>([]);
   const cards: CardData[] = useMemo(() => {
@@ -422,7 +430,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
           onFilter={openFilterMatrix}
-          activeFilters={activeFilters}
+          filterFacts={filterFacts}
         />
         {waveform && viewMode !== "group" && !glance ? (
           <WaveformStrip
