@@ -78,6 +78,20 @@ describe("the filter matrix on the page", () => {
   });
 });
 
+describe("tracks while filtering", () => {
+  it("keeps the header of a track with nothing that passes and leaves out its row", () => {
+    const board = testBoard([{ track: "One", card: "Quay" }, { card: null }, { track: "Two", card: "Mill" }, { card: null }], {
+      sceneChars: [["Ann"], null, ["Ben"], null],
+    });
+    act(() => t.root.render(<PlannerPage session={createMemorySession({ boards: [board] })} />));
+    const row = (key: number) => q(`[data-track="${key}"] .qm-lane-row`);
+    expect([row(0), row(2)].map((r) => r !== null)).toEqual([true, true]);
+    act(() => pageFilters.toggle("characters", "Ann"));
+    expect([row(0), row(2)].map((r) => r !== null)).toEqual([true, false]);
+    expect(q(`[data-track="2"]`)).not.toBeNull();
+  });
+});
+
 describe("the spotlight", () => {
   it("dims the beats outside it, hides nothing and lays out the stacks it involves", () => {
     mount();

@@ -312,6 +312,9 @@ function TrackLane({
 }) {
   const { style, inherited } = trackStyleOf(board, lane.title);
   const titled = lane.title !== null;
+  const slots = shownSlots(extras, lane.slots);
+  // While filtering, a track with nothing that passes shows its header alone.
+  const empty = extras.filter?.mode === "filter" && slots.length === 0;
   return (
     <section className="qm-lane" data-track={lane.key}>
       <TrackHeader
@@ -329,11 +332,11 @@ function TrackLane({
         onStyleChange={titled ? (s) => actions.setTrackStyle(lane.key, s) : undefined}
         tour={firstLane}
       />
-      {lane.collapsed ? null : (
+      {lane.collapsed || empty ? null : (
         // A row starts afresh when the filters change: only the lanes near the top draw at once, as when the board opened.
         <VirtualRow
           key={extras.filter?.key ?? "off"}
-          items={slotItems(board, shownSlots(extras, lane.slots), cards, lane, ui, actions, extras)}
+          items={slotItems(board, slots, cards, lane, ui, actions, extras)}
           tail={
             <>
               <LaneEnd lane={lane} lastLane={lastLane} extras={extras} />
