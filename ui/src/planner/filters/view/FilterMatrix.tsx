@@ -67,6 +67,7 @@ function OptionButton({
       type="button"
       className={`qm-fm-option${on ? " is-on" : ""}`}
       aria-pressed={on}
+      title={option.label}
       style={fill ? { background: fill, borderColor: fill, color: chipInk(fill) } : undefined}
       onClick={() => onToggle(facet, option.value)}
     >
