@@ -11,9 +11,24 @@ const ID = "5d6e7f80-9a1b-4c2d-8e3f-40516273a4b5";
 
 const scenes = [
   { title: "The last ferry", chars: ["Edda"], place: "Ferry landing, Norrvik", status: "done", act: "Act 1", chapter: "Crossing" },
-  { title: "A stranger's trunk", chars: ["Edda", "Halvard"], place: "Ferry landing, Norrvik", status: "draft2", act: "Act 1", chapter: "Crossing" },
+  {
+    title: "A stranger's trunk",
+    chars: ["Edda", "Halvard"],
+    place: "Ferry landing, Norrvik",
+    status: "draft2",
+    act: "Act 1",
+    chapter: "Crossing",
+  },
   { title: "Lamps out", chars: ["Sigrun"], place: "Inn", status: "draft1", act: "Act 1", chapter: "The Inn" },
-  { title: "What the trunk holds", chars: ["Halvard"], place: "Inn", status: "wip", act: "Act 2", chapter: "The Inn", stack: [["Edda", "Edda listens at the door"]] },
+  {
+    title: "What the trunk holds",
+    chars: ["Halvard"],
+    place: "Inn",
+    status: "wip",
+    act: "Act 2",
+    chapter: "The Inn",
+    stack: [["Edda", "Edda listens at the door"]],
+  },
   { title: "Ice on the sound", chars: ["Sigrun", "Halvard"], place: "Shore", status: "wip", act: "Act 2", color: "fill:#bfddf0" },
   { title: "The letter burns", chars: ["Edda"], place: "Inn", act: "Act 2", chapter: "Embers" },
   { title: "Footprints", chars: ["Sigrun"], place: "Shore", act: "Act 3", chapter: "Embers" },
@@ -51,8 +66,7 @@ const project = {
   savedBy: "1.11.7",
 };
 
-const option = (driver, label) =>
-  driver.findElement(By.xpath(`//button[contains(@class,"qm-fm-option")][.//span[text()="${label}"]]`));
+const option = (driver, label) => driver.findElement(By.xpath(`//button[contains(@class,"qm-fm-option")][.//span[text()="${label}"]]`));
 
 const running = [];
 try {

@@ -42,9 +42,13 @@ function project() {
 }
 
 const shownSlots = (driver) =>
-  driver.executeScript(`return [...document.querySelectorAll("[data-drop-slot]")].map((e) => Number(e.dataset.dropSlot)).filter((s) => s < 4)`);
+  driver.executeScript(
+    `return [...document.querySelectorAll("[data-drop-slot]")].map((e) => Number(e.dataset.dropSlot)).filter((s) => s < 4)`,
+  );
 const shownStacked = (driver) =>
-  driver.executeScript(`return [...document.querySelectorAll("[data-slot][data-stack]")].map((e) => e.dataset.slot + "." + e.dataset.stack)`);
+  driver.executeScript(
+    `return [...document.querySelectorAll("[data-slot][data-stack]")].map((e) => e.dataset.slot + "." + e.dataset.stack)`,
+  );
 const text = (driver, css) => driver.executeScript(`return document.querySelector(arguments[0])?.textContent ?? null`, css);
 
 describe("filters on the board", () => {
