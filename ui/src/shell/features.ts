@@ -10,6 +10,7 @@ import { cardDockFeature } from "../planner/dock";
 import { probeFeature } from "../planner/probe/view";
 import { quickAddFeature } from "../planner/quickadd/view";
 import { wordCountFeature } from "../planner/wordcount/view";
+import { filtersFeature } from "../planner/filters/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -31,4 +32,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   quickAddFeature,
   wordCountFeature,
   savedViewsFeature,
+  filtersFeature,
 ];

@@ -25,7 +25,6 @@ export const NOT_YET_ACTIONS = {
   openStemStudio: notYet,
   // Planner dialogs and panels.
   projectInfo: notYet,
-  filterMatrix: notYet,
   history: notYet,
   locations: notYet,
   storyQuestions: notYet,

@@ -55,3 +55,6 @@ export * from "./editing/trackOps";
 export * from "./editing/stackOps";
 export * from "./editing/fieldOps";
 export * from "./editing/sendCardToBoard";
+export * from "./filters";
+export * from "./filterOptions";
+export * from "./filterView";

@@ -7,7 +7,7 @@ import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
 import { effectiveBoardStyle } from "../model/effectiveBoardStyle";
 import { PlannerToolbar, type PlannerViewMode } from "../toolbar/view/PlannerToolbar";
-import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId } from "../toolbar/model/toolbarLayout";
+import { EMPTY_TOOLBAR_FACTS, tracksLabel, type PanelId, type ToolbarFacts } from "../toolbar/model/toolbarLayout";
 import type { PanelHostState } from "../toolbar/view/usePanelHost";
 import type { CardHeight } from "../model/cardData";
 import { boardLanes } from "../model/laneModel";
@@ -47,6 +47,10 @@ export interface PlannerBarProps {
   onToggleWaveform(): void;
   /** Opens the Tracks popover (the button adds a track on a board without titled tracks). */
   onTracksPopover?(): void;
+  /** Opens the filter matrix from the Filter button. */
+  onFilter?(): void;
+  /** The filters the buttons count: all of them on Filter, the chosen characters on Characters, the location focus as a dot on Locations. */
+  filterFacts?: Pick<ToolbarFacts, "activeFilters" | "characterFilters" | "locationFilter">;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -116,8 +120,12 @@ function noteCount(board: Board): number {
 }
 
 /** The Dashboard is a window of its own and the library's built pages are pages of their own; the other tools are the page's. */
-function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages">) {
+function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages" | "onFilter">) {
   return (id: PanelId): boolean => {
+    if (id === "filter" && props.onFilter) {
+      props.onFilter();
+      return true;
+    }
     if ((id === "techniques" || id === "psychology") && props.onOpenLibrary && props.libraryPages?.includes(id)) {
       props.onOpenLibrary(id);
       return true;
@@ -135,7 +143,11 @@ export function PlannerBar(props: PlannerBarProps) {
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
-  const facts = useMemo(() => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board) }), [board]);
+  const { activeFilters = 0, characterFilters = 0, locationFilter = false } = props.filterFacts ?? {};
+  const facts = useMemo(
+    () => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board), activeFilters, characterFilters, locationFilter }),
+    [board, activeFilters, characterFilters, locationFilter],
+  );
 
   return (
     <>

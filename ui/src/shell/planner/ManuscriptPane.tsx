@@ -12,12 +12,16 @@ import { ManuscriptView, type ManuscriptBook } from "../../writer/manuscript/vie
 import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
+import type { BoardFilterView } from "../../planner/model";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
   board: Board;
   controller: PlannerController;
   onClose(): void;
+  /** The board under the filters: the Manuscript shows only the beats that pass. */
+  filterView?: BoardFilterView | null;
+  onOpenFilter?(): void;
 }
 
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
@@ -61,7 +65,7 @@ function hasStoryDates(board: Board): boolean {
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose }: ManuscriptPaneProps) {
+export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -82,6 +86,9 @@ export function ManuscriptPane({ board, controller, onClose }: ManuscriptPanePro
         targetWordCount={typeof board.targetWordCount === "number" ? board.targetWordCount : null}
         book={book}
         timeInfoOf={timeInfoOf}
+        passesFilter={filterView?.mode === "filter" ? filterView.passes : null}
+        filterActive={filterView?.mode === "filter"}
+        onOpenFilter={onOpenFilter}
       />
     </div>
   );

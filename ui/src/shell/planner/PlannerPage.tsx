@@ -64,6 +64,9 @@ import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { usePageSavedViews } from "../../planner/savedviews/view";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
+import { openFilterMatrix, pageFilters } from "../../planner/filters";
+import { FilterBanner, PageFilterMatrix, useBoardFilterView, usePageFilters } from "../../planner/filters/view";
+import { activeFilterCount, isDimmed, type BoardFilterView } from "../../planner/model";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -190,6 +193,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // A project opened or closed: the page state of the one before is gone.
   useEffect(() => {
     controller.resetForProject();
+    pageFilters.resetForProject();
   }, [controller, state.namespace, state.currentPath]);
 
   // The motivations dialog belongs to a slot of one board.
@@ -215,6 +219,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   }, [ui.revealTrack]);
 
   const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
+  // The filters and the spotlight: what the lanes, Glance and the Manuscript leave out or dim.
+  const filterView = useBoardFilterView(board);
+  const { filters } = usePageFilters();
+  const filterFacts = useMemo(
+    () => ({
+      activeFilters: activeFilterCount(filters),
+      characterFilters: filters.characters.length,
+      locationFilter: filters.locationFocus !== null,
+    }),
+    [filters],
+  );
   // A card that shows the same keeps its record, so a hand-back from the Beat Writer draws one card again, not the board.
   const lastCards = useRef<readonly CardData[]>([]);
   const cards: CardData[] = useMemo(() => {
@@ -450,6 +465,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
           onTracksPopover={toggleTracksPopover}
+          onFilter={openFilterMatrix}
+          filterFacts={filterFacts}
         />
         {tracksAnchor && viewMode !== "group" ? (
           <TracksPopover
@@ -479,9 +496,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             {viewMode === "group" ? (
               <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} />
             ) : glance ? (
-              <Glance board={board} cards={cards} />
+              <Glance board={board} cards={cards} filterView={filterView} />
             ) : (
-              <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />
+              <>
+                {filterView ? <FilterBanner view={filterView} /> : null}
+                <BoardLanes
+                  board={board}
+                  cards={cards}
+                  ui={ui}
+                  master={master}
+                  actions={actions}
+                  controller={controller}
+                  filterView={filterView}
+                />
+              </>
             )}
           </main>
           <PanelHost host={panels} context={panelContext} />
@@ -497,7 +525,23 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
-        {viewMode === "manuscript" ? <ManuscriptPane board={board} controller={controller} onClose={closeManuscript} /> : null}
+        {viewMode === "manuscript" ? (
+          <ManuscriptPane
+            board={board}
+            controller={controller}
+            onClose={closeManuscript}
+            filterView={filterView}
+            onOpenFilter={openFilterMatrix}
+          />
+        ) : null}
+        <PageFilterMatrix
+          board={board}
+          characters={allChars}
+          locations={host.lists.allLocations}
+          charColors={charColors}
+          chaptersView={viewMode === "group"}
+          manuscript={viewMode === "manuscript"}
+        />
         <ChapterPrompts controller={controller} board={board} />
         {motivationsSlot !== null && motivationsSlot < board.slotIds.length ? (
           <CharacterMotivationsDialog
@@ -545,23 +589,30 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
 }
 
-function Glance({ board, cards }: { board: Board; cards: readonly CardData[] }) {
+function Glance({ board, cards, filterView }: { board: Board; cards: readonly CardData[]; filterView: BoardFilterView | null }) {
   const { orphan, tracks } = boardLanes(board, [], "full");
   const groups = [...(orphan ? [orphan] : []), ...tracks];
   const filled = cards.filter((c) => c.kind !== null);
+  const hidden = filterView?.hiddenSlots;
   if (filled.length === 0) return <div className="qm-glance-empty">No cards to index yet.</div>;
   return (
     <div className="qm-glance" data-tour="glance-page">
       {groups.map((g) => {
-        const slots = g.slots.filter((s) => cards[s]?.kind !== null);
+        const slots = g.slots.filter((s) => cards[s]?.kind !== null && !hidden?.has(s));
         if (slots.length === 0) return null;
         return (
           <section key={g.key} className="qm-glance-group">
             <h2 className="qm-glance-title">{g.isOrphan ? "Orphan Scenes" : (g.title ?? "Track 1")}</h2>
             <div className="qm-glance-tiles">
-              {slots.map((s) => (
-                <IndexTile key={s} data={cards[s]} label={slotLabel(s)} subLabel={null} />
-              ))}
+              {slots.map((s) =>
+                filterView && isDimmed(filterView, s, null) ? (
+                  <div key={s} className="qm-glance-dimmed">
+                    <IndexTile data={cards[s]} label={slotLabel(s)} subLabel={null} />
+                  </div>
+                ) : (
+                  <IndexTile key={s} data={cards[s]} label={slotLabel(s)} subLabel={null} />
+                ),
+              )}
             </div>
           </section>
         );

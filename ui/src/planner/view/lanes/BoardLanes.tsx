@@ -26,6 +26,8 @@ import { CHAPTER_PALETTE } from "../../model/chapterIndex";
 import { LAST_MARKER_COLOR_KEY, LAST_MARKER_STYLE_KEY } from "../../dnd";
 import { useTheme } from "../../../settings/hooks";
 import { writePageItem } from "../../../kit/storage";
+import { isDimmed, type BoardFilterView } from "../../model/filterView";
+import { placeKey } from "../../model/chapterIndex";
 import "./BoardLanes.css";
 
 /** What the lanes do besides the card operations. */
@@ -53,6 +55,8 @@ export interface BoardLanesProps {
   actions: LaneActions;
   /** The page's controller: with it every card drags and every slot, stack position and gap takes drops, and stacks open in the stack viewer. */
   controller?: PlannerController;
+  /** The board under the filters or the spotlight: slots left out, slot cards hidden, stacks laid out, beats dimmed. */
+  filterView?: BoardFilterView | null;
 }
 
 /** What the lanes draw of the board's drag and drop, or null when the board takes none. */
@@ -65,6 +69,30 @@ interface LaneExtras {
   controller?: PlannerController;
   /** The board's story markers as the lanes draw them (with the controller only). */
   markers?: LaneMarkers;
+  filter?: BoardFilterView | null;
+}
+
+/** Whether a slot's stack is laid out: by its own toggle, or because the filters or the spotlight lay it out. */
+function stackLaidOut(ui: PlannerUi, extras: LaneExtras, slot: number): boolean {
+  return ui.expandedSlots.includes(slot) || extras.filter?.expandedSlots.has(slot) === true;
+}
+
+/** The stack positions of a slot that show under the filters. */
+function shownStack(extras: LaneExtras, slot: number, length: number): number[] {
+  const hidden = extras.filter?.hiddenStacked;
+  const out: number[] = [];
+  for (let j = 0; j < length; j++) if (!hidden || !hidden.has(placeKey(slot, j))) out.push(j);
+  return out;
+}
+
+/** The slots of a lane that show under the filters. */
+function shownSlots(extras: LaneExtras, slots: readonly number[]): readonly number[] {
+  const hidden = extras.filter?.hiddenSlots;
+  return hidden && hidden.size > 0 ? slots.filter((s) => !hidden.has(s)) : slots;
+}
+
+function Dimmed({ on, children }: { on: boolean; children: ReactNode }) {
+  return on ? <div className="qm-filter-dimmed">{children}</div> : <>{children}</>;
 }
 
 const NO_MARKERS: readonly never[] = [];
@@ -140,7 +168,9 @@ function SlotCell({
   const view = cardViewOf(lane.height, lane.isOrphan);
   const label = slotLabel(slot);
   const selected = ui.currentSlot === slot;
-  const expanded = ui.expandedSlots.includes(slot);
+  const expanded = stackLaidOut(ui, extras, slot);
+  const ownHidden = extras.filter?.hiddenPrimaries.has(slot) === true;
+  const ownDimmed = extras.filter ? isDimmed(extras.filter, slot, null) : false;
   const dnd = extras.lane;
   const source = dnd?.dnd.state.source ?? null;
   const over = dnd !== null && dnd.dnd.dragging && dnd.dnd.state.overSlot === slot;
@@ -161,24 +191,25 @@ function SlotCell({
   const stack = card.kind !== null ? board.slotStacks?.[slot] : null;
   const stacked =
     expanded && Array.isArray(stack)
-      ? stack.map((_, j) => (
-          <StackedCell
-            key={stackKey(board, slot, j)}
-            board={board}
-            slot={slot}
-            pos={j}
-            actions={actions}
-            controller={extras.controller}
-            lane={dnd ?? undefined}
-            chapterNames={extras.chapterNames}
-            colorOf={extras.colorOf}
-          />
+      ? shownStack(extras, slot, stack.length).map((j) => (
+          <Dimmed key={stackKey(board, slot, j)} on={extras.filter ? isDimmed(extras.filter, slot, j) : false}>
+            <StackedCell
+              board={board}
+              slot={slot}
+              pos={j}
+              actions={actions}
+              controller={extras.controller}
+              lane={dnd ?? undefined}
+              chapterNames={extras.chapterNames}
+              colorOf={extras.colorOf}
+            />
+          </Dimmed>
         ))
       : null;
   if (!dnd) {
     return (
       <>
-        {own}
+        {ownHidden ? null : <Dimmed on={ownDimmed}>{own}</Dimmed>}
         {stacked}
       </>
     );
@@ -188,19 +219,22 @@ function SlotCell({
     over ? "is-drop-over" : "",
     extras.highlight === slot ? "is-shown" : "",
     source && "slotIndex" in source && source.slotIndex === slot && source.source !== "stack" ? "is-drag-source" : "",
+    ownDimmed ? "qm-filter-dimmed" : "",
   ];
   return (
     <div className="qm-slot-dnd">
       {gapOffered(source, slot) ? <GapTarget lane={dnd} gap={slot} /> : null}
-      <div
-        className={classes.filter(Boolean).join(" ")}
-        data-drop-slot={slot}
-        onMouseDownCapture={keepFieldsSelectable}
-        {...dnd.dnd.slotTargetProps(slot)}
-        {...dnd.dnd.sourceProps(dnd.slotSource(slot))}
-      >
-        {own}
-      </div>
+      {ownHidden ? null : (
+        <div
+          className={classes.filter(Boolean).join(" ")}
+          data-drop-slot={slot}
+          onMouseDownCapture={keepFieldsSelectable}
+          {...dnd.dnd.slotTargetProps(slot)}
+          {...dnd.dnd.sourceProps(dnd.slotSource(slot))}
+        >
+          {own}
+        </div>
+      )}
       {stacked}
     </div>
   );
@@ -223,13 +257,17 @@ function slotItems(
 ): RowItem[] {
   return slots.map((slot) => {
     const stack = board.slotStacks?.[slot];
-    const laidOut = ui.expandedSlots.includes(slot) && cards[slot]?.kind !== null && Array.isArray(stack) ? stack.length : 0;
+    const laidOut =
+      stackLaidOut(ui, extras, slot) && cards[slot]?.kind !== null && Array.isArray(stack)
+        ? shownStack(extras, slot, stack.length).length
+        : 0;
+    const own = extras.filter?.hiddenPrimaries.has(slot) ? 0 : 1;
     const markers = extras.markers;
     const here = markers?.bySlot.get(slot) ?? NO_MARKERS;
     const run = markers ? here.length * MARKER_PX + (markers.placing ? MARKER_STRIP_PX : 0) : 0;
     return {
       key: slot,
-      width: CELL_PX * (1 + laidOut) + (run > 0 ? run + 12 : 0),
+      width: CELL_PX * (own + laidOut) + (run > 0 ? run + 12 : 0),
       render: () => (
         <>
           {markers && extras.lane && extras.controller ? (
@@ -274,6 +312,9 @@ function TrackLane({
 }) {
   const { style, inherited } = trackStyleOf(board, lane.title);
   const titled = lane.title !== null;
+  const slots = shownSlots(extras, lane.slots);
+  // While filtering, a track with nothing that passes shows its header alone.
+  const empty = extras.filter?.mode === "filter" && slots.length === 0;
   return (
     <section className="qm-lane" data-track={lane.key}>
       <TrackHeader
@@ -291,9 +332,11 @@ function TrackLane({
         onStyleChange={titled ? (s) => actions.setTrackStyle(lane.key, s) : undefined}
         tour={firstLane}
       />
-      {lane.collapsed ? null : (
+      {lane.collapsed || empty ? null : (
+        // A row starts afresh when the filters change: only the lanes near the top draw at once, as when the board opened.
         <VirtualRow
-          items={slotItems(board, lane.slots, cards, lane, ui, actions, extras)}
+          key={extras.filter?.key ?? "off"}
+          items={slotItems(board, slots, cards, lane, ui, actions, extras)}
           tail={
             <>
               <LaneEnd lane={lane} lastLane={lastLane} extras={extras} />
@@ -325,7 +368,7 @@ function OrphanLane({
   extras: LaneExtras;
 }) {
   const [text, setText] = useState("");
-  const slots = lane.slots.filter((s) => passesOrphanSearch(board, s, { text }));
+  const slots = shownSlots(extras, lane.slots).filter((s) => passesOrphanSearch(board, s, { text }));
   const hasCards = lane.slots.some((s) => board.slotIds[s] !== null && board.slotIds[s] !== undefined);
   return (
     <section className="qm-lane qm-lane-orphan">
@@ -359,8 +402,9 @@ function OrphanLane({
   );
 }
 
-function BoardLanesView({ board, cards, ui, master, actions, extras }: BoardLanesProps & { extras: LaneExtras }) {
+function BoardLanesView({ board, cards, ui, master, actions, extras: given, filterView }: BoardLanesProps & { extras: LaneExtras }) {
   const { orphan, tracks } = boardLanes(board, ui.collapsedTracks, master);
+  const extras = filterView && filterView.mode !== "off" ? { ...given, filter: filterView } : given;
   const dnd = extras.lane;
   const n = board.slotIds.length;
   return (

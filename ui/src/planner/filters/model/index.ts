@@ -1,0 +1,3 @@
+// The filter matrix's texts and the banner over the lanes.
+
+export { SECTION_TITLES, matrixHeader, filterBanner } from "./matrixTexts";
