@@ -16,6 +16,7 @@ export interface MenuStateCommands {
   set_recent_menu: { entries: unknown };
   set_autosave_menu: { active: string };
   set_backup_menu: { active: string };
+  set_line_edit_menu: { on: boolean; enabled: boolean };
 }
 
 export type MenuStateCommand = {

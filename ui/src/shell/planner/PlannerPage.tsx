@@ -61,6 +61,7 @@ import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
+import { useLineEditMenu } from "../../writer/lineedit/view";
 import { usePageSavedViews } from "../../planner/savedviews/view";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
@@ -414,6 +415,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, togglePanel],
   );
   useWordHistorySampler(board, controller);
+  // The View menu's Line Editing item follows the setting and the open editors.
+  useLineEditMenu(settings.writing.lineEdit);
 
   // A project opened or closed starts on the board.
   useEffect(() => {

@@ -5,3 +5,4 @@
 export * from "./model";
 export { pageLineScheduler } from "./pageLineScheduler";
 export { domLineBlocks } from "./domBlocks";
+export { registerLineEditor, anyLineEditorOpen, subscribeLineEditors } from "./lineEditors";

@@ -1,3 +1,4 @@
 export { useLineEditing, type LineEditing, type LineEditingInput } from "./useLineEditing";
 export { LineFlagPopover, type LineFlagActions, type LineFlagPopoverProps } from "./LineFlagPopover";
 export { HighlightPainter, canPaintHighlights } from "./highlightPainter";
+export { useLineEditMenu } from "./useLineEditMenu";

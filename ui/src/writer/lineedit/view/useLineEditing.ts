@@ -6,6 +6,7 @@
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { LineEditEngine, hitAt, type LineHit, type LineOptions } from "../model";
 import { domLineBlocks } from "../domBlocks";
+import { registerLineEditor } from "../lineEditors";
 import { pageLineScheduler } from "../pageLineScheduler";
 import { HighlightPainter, canPaintHighlights } from "./highlightPainter";
 import "./lineEditing.css";
@@ -31,6 +32,8 @@ export interface LineEditing {
   rangeOf(block: number, start: number, end: number): Range | null;
 }
 
+let editorCount = 0;
+
 export function useLineEditing({ editor, reads, paint, options, beatKey }: LineEditingInput): LineEditing {
   const [count, setCount] = useState(0);
   const engineRef = useRef<LineEditEngine | null>(null);
@@ -40,6 +43,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
   const optionsRef = useRef(options);
   optionsRef.current = options;
   const painter = useRef(new HighlightPainter("qm-lineedit", "qm-lineedit-repaint"));
+  const [editorId] = useState(() => `line-editor-${++editorCount}`);
 
   const rangeOf = useCallback(
     (block: number, start: number, end: number): Range | null => {
@@ -85,14 +89,16 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     engineRef.current = engine;
     engine.scanNow();
     const p = painter.current;
+    registerLineEditor(editorId, true);
     return () => {
+      registerLineEditor(editorId, false);
       engine.dispose();
       engineRef.current = null;
       adapterRef.current = null;
       p.clear();
       setCount(0);
     };
-  }, [editor, reads, beatKey, rangeOf]);
+  }, [editor, reads, beatKey, rangeOf, editorId]);
 
   // New settings or a new sheet: what only filters flags repaints, what changes the checks rescans.
   useEffect(() => {
