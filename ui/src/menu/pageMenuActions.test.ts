@@ -44,8 +44,9 @@ describe("the built answers", () => {
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
     const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd"]);
-    // Answered by the planner page itself, which holds the Settings dialog and the waveform strip.
+    // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view.
     const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform"]);
+    for (const id of ["setCardView", "cycleHeight", "heightUp", "heightDown", "setFan"]) byPage.add(id);
     const unanswered = Object.entries(MENU_EVENTS)
       .filter(
         ([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && !byPage.has(e.action) && typeof built[e.action] !== "function",

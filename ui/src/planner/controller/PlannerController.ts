@@ -350,6 +350,11 @@ export class PlannerController {
     history.restoreRevision(this.core, snapshot);
   }
 
+  /** Exactly these tracks collapsed, the rest shown (the card-view popover's hide, show and solo). */
+  setCollapsedTracks(keys: readonly TrackKey[]): void {
+    this.core.setUi({ collapsedTracks: [...new Set(keys)] });
+  }
+
   /** The collapsed tracks, as an undo step keeps them. */
   collapsedTracks(): number[] {
     return [...this.core.ui.collapsedTracks];

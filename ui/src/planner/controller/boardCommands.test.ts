@@ -16,7 +16,7 @@ import { idMaker, layout, testBoard, type SlotRow } from "../view/testBoards";
 const ROWS: SlotRow[] = [{ track: "Track 1", card: "A", stack: ["a1"] }, { card: "B" }, { card: null }];
 
 function setup(height: CardHeight = "full") {
-  const session = createMemorySession({ boards: [testBoard(ROWS, { trackHeights: { "0": 120 } })], path: null });
+  const session = createMemorySession({ boards: [testBoard(ROWS, { trackHeights: { "0": "mini" } })], path: null });
   const pushUndo = vi.fn();
   const controller = new PlannerController({ session, pushUndo, newId: idMaker("n") });
   const view = { height, glance: true };

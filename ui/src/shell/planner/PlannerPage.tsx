@@ -58,6 +58,7 @@ import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
+import { PageCardViewPopover } from "../../planner/cardview/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -145,6 +146,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The library card of the board shown whole over the page, by its kind.
   const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
+  // The card-view popover, open under the toolbar button it was opened from.
+  const [cardViewAnchor, setCardViewAnchor] = useState<HTMLElement | null>(null);
+  const closeCardView = useCallback(() => setCardViewAnchor(null), []);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   const [waveform, setWaveform] = useState(true);
   // The view the Manuscript returns to when it closes.
@@ -399,7 +403,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           viewMode={viewMode}
           onViewMode={chooseView}
           master={master}
-          onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
+          onCardView={() => setCardViewAnchor((open) => (open ? null : document.querySelector<HTMLElement>(".qm-tb-cardview")))}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
           waveform={waveform}
@@ -486,6 +490,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             addFlushHook={flushHook}
             loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
             versions={pageBeatWriterVersions()}
+          />
+        ) : null}
+        {cardViewAnchor ? (
+          <PageCardViewPopover
+            target={commandTarget}
+            board={board}
+            master={master}
+            collapsed={ui.collapsedTracks}
+            fanned={ui.expandedSlots.length > 0}
+            anchor={cardViewAnchor}
+            onClose={closeCardView}
           />
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}

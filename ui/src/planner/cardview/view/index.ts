@@ -1,0 +1,2 @@
+export { CardViewPopover, WIDE_PX, NARROW_PX, type CardViewPopoverProps } from "./CardViewPopover";
+export { PageCardViewPopover, type PageCardViewPopoverProps } from "./PageCardViewPopover";
