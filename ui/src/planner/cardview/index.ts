@@ -4,3 +4,4 @@
 export * from "./model/cardLooks";
 export * from "./model/trackLayout";
 export * from "./model/applyTrackLayout";
+export * from "./model/moveTrack";

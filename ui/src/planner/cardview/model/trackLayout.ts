@@ -2,7 +2,8 @@
 // whether it is hidden. Hidden tracks are the page's collapsed tracks; own
 // heights are the board's `trackHeights`. Pure: every change is a new layout.
 
-import { groupTracks, laneCardCount, MAIN_TRACK_NAME, ORPHAN_SCENES, type Board, type CardHeight, type TrackHeights } from "../../model";
+import { groupTracks, laneCardCount, MAIN_TRACK_NAME, type Board, type CardHeight, type TrackHeights } from "../../model";
+import { isMovableTrack } from "./moveTrack";
 
 /** One track as the layout sees it. */
 export interface TrackLayoutRow {
@@ -36,7 +37,7 @@ export function layoutRows(board: Board, layout: TrackLayout): TrackLayoutRow[] 
     height: layout.heights[String(t.heightKey)] ?? null,
     hidden: layout.hidden.includes(t.heightKey),
     cards: laneCardCount(board, t.slots),
-    movable: t.title !== null && t.title !== ORPHAN_SCENES,
+    movable: isMovableTrack(t),
   }));
 }
 

@@ -139,6 +139,7 @@ function PerTrack({ rows, layout, master, onLayout, onMoveTrack }: PerTrackProps
           <span />
           <span />
           <span />
+          <span />
           {CARD_HEIGHTS.map((h) => (
             <button
               key={h}
