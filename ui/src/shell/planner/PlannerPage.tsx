@@ -21,10 +21,8 @@ import {
   type PlannerSession,
 } from "../../planner/controller";
 import { BoardLanes, type LaneActions } from "../../planner/view";
-import { IndexTile } from "../../planner/view";
-import { boardLanes } from "../../planner/model";
 import { CardHostContext, type CardHost, type CardOps } from "../../planner/view";
-import { cardDataList, slotLabel, type CardData, type CardHeight } from "../../planner/model";
+import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
 import { beatRequestFor } from "../../planner/controller";
@@ -58,7 +56,7 @@ import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
-import { PageCardViewPopover } from "../../planner/cardview/view";
+import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -432,10 +430,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
-            {viewMode === "group" ? (
+            {glance ? (
+              <Glance board={board} cards={cards} chapters={viewMode === "group"} />
+            ) : viewMode === "group" ? (
               <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} />
-            ) : glance ? (
-              <Glance board={board} cards={cards} />
             ) : (
               <BoardLanes board={board} cards={cards} ui={ui} master={master} actions={actions} controller={controller} />
             )}
@@ -509,30 +507,5 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {settingsDialog.dialog}
       </div>
     </CardHostContext.Provider>
-  );
-}
-
-function Glance({ board, cards }: { board: Board; cards: readonly CardData[] }) {
-  const { orphan, tracks } = boardLanes(board, [], "full");
-  const groups = [...(orphan ? [orphan] : []), ...tracks];
-  const filled = cards.filter((c) => c.kind !== null);
-  if (filled.length === 0) return <div className="qm-glance-empty">No cards to index yet.</div>;
-  return (
-    <div className="qm-glance" data-tour="glance-page">
-      {groups.map((g) => {
-        const slots = g.slots.filter((s) => cards[s]?.kind !== null);
-        if (slots.length === 0) return null;
-        return (
-          <section key={g.key} className="qm-glance-group">
-            <h2 className="qm-glance-title">{g.isOrphan ? "Orphan Scenes" : (g.title ?? "Track 1")}</h2>
-            <div className="qm-glance-tiles">
-              {slots.map((s) => (
-                <IndexTile key={s} data={cards[s]} label={slotLabel(s)} subLabel={null} />
-              ))}
-            </div>
-          </section>
-        );
-      })}
-    </div>
   );
 }
