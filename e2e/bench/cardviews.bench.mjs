@@ -13,22 +13,24 @@ import { heading, line, median } from "./lib/figures.mjs";
 const TARGET = { name: "the aim", value: 100 };
 const ROUNDS = 4;
 
-// Clicks the element, then waits for `ready` to hold and two frames more (the one that paints it).
-const CLICK_UNTIL = `const [el, ready] = arguments;
+// Clicks the element, then waits until the page shows `present` (a selector, or null) and no longer shows `absent`, and
+// two frames more (the one that paints it). The page's policy runs no script made from text, so the condition is data.
+const CLICK_UNTIL = `const [el, { present, absent }] = arguments;
   const done = arguments[arguments.length - 1];
+  const ready = () => (!present || document.querySelector(present) !== null) && (!absent || document.querySelector(absent) === null);
   const t0 = performance.now();
   el.click();
   const step = () => {
     if (performance.now() - t0 > 30000) return done(-1);
-    if (!new Function(ready)()) return requestAnimationFrame(step);
+    if (!ready()) return requestAnimationFrame(step);
     requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - t0)));
   };
   step();`;
 
 const LOOKS = [
-  ["mini", `return document.querySelector(".qm-card-mini") !== null`],
-  ["compact", `return document.querySelector(".qm-card-mini") === null && document.querySelector(".qm-card-compact") !== null`],
-  ["full", `return document.querySelector(".qm-card-compact") === null`],
+  ["mini", { present: ".qm-card-mini", absent: null }],
+  ["compact", { present: ".qm-card-compact", absent: ".qm-card-mini" }],
+  ["full", { present: null, absent: ".qm-card-compact" }],
 ];
 
 const running = [];

@@ -111,8 +111,6 @@ describe("card views", () => {
     const pop = await driver.findElement(By.css(".qm-cvp"));
     assert.equal((await pop.getRect()).width, 960);
     assert.equal((await driver.findElements(By.css("[data-track-row]"))).length, 2);
-    await new Promise((r) => setTimeout(r, 800));
-    await driver.takeScreenshot().then((png) => import("node:fs").then((fs) => fs.writeFileSync("/tmp/cvp.png", png, "base64")));
 
     // Part Two at its own compact height; Part One keeps the master's.
     await (await row(two, '.qm-cvp-height[aria-label="Part Two: Compact"]')).click();

@@ -352,7 +352,10 @@ export class PlannerController {
 
   /** Exactly these tracks collapsed, the rest shown (the card-view popover's hide, show and solo). */
   setCollapsedTracks(keys: readonly TrackKey[]): void {
-    this.core.setUi({ collapsedTracks: [...new Set(keys)] });
+    const next = [...new Set(keys)];
+    const now = this.core.ui.collapsedTracks;
+    if (next.length === now.length && next.every((k) => now.includes(k))) return;
+    this.core.setUi({ collapsedTracks: next });
   }
 
   /** The collapsed tracks, as an undo step keeps them. */

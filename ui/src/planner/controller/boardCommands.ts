@@ -71,7 +71,8 @@ export const BOARD_COMMANDS: { readonly [K in BoardCommandId]: BoardCommand<Boar
     // A chosen card view is the whole board's: tracks drop their own heights.
     run: ({ controller, setHeight, setGlance }, { height, spread }) => {
       setHeight(() => height);
-      controller.editBoard((b) => ({ ...b, trackHeights: {} }));
+      // Only a board with heights of its own is written, so choosing a view leaves an unchanged project unchanged.
+      if (Object.keys(controller.board()?.trackHeights ?? {}).length > 0) controller.editBoard((b) => ({ ...b, trackHeights: {} }));
       controller.setFan(spread);
       setGlance(false);
     },

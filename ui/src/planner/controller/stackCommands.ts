@@ -33,6 +33,9 @@ export function setFan(core: PlannerCore, spread: "fanned" | "stacked"): void {
     spread === "fanned"
       ? board.slotIds.map((_, i) => i).filter((i) => Array.isArray(board.slotStacks?.[i]) && (board.slotStacks![i] as unknown[]).length > 0)
       : [];
+  // The same set keeps its array, so what draws from it (the lanes, the waveform) is not drawn again for nothing.
+  const now = core.ui.expandedSlots;
+  if (slots.length === now.length && slots.every((s, i) => s === now[i])) return;
   core.setUi({ expandedSlots: slots });
 }
 

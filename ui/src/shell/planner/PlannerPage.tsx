@@ -401,6 +401,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           viewMode={viewMode}
           onViewMode={chooseView}
           master={master}
+          fanned={ui.expandedSlots.length > 0}
           onCardView={() => setCardViewAnchor((open) => (open ? null : document.querySelector<HTMLElement>(".qm-tb-cardview")))}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}

@@ -48,6 +48,13 @@ describe("the track layout on the page", () => {
     expect(controller.getUi().expandedSlots).toEqual([0, 2]);
   });
 
+  it("a master view on a board without own heights leaves the board as it was", () => {
+    const { controller, target, session } = setup();
+    const update = vi.spyOn(session, "updateActiveBoard");
+    chooseMasterView(target, "compact", "stacked");
+    expect(update).not.toHaveBeenCalled();
+  });
+
   it("a master view shows the hidden tracks again and drops own heights", () => {
     const { controller, target } = setup();
     applyTrackLayout(controller, { heights: { "1": "full" }, hidden: [0, 2] });
