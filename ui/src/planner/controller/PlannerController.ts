@@ -205,9 +205,13 @@ export class PlannerController {
     stacks.setStackField(this.core, slot, pos, field, value);
   }
 
-  /** Every slot with stacked cards laid out ("fanned"), or none ("stacked"). */
-  setFan(spread: "fanned" | "stacked"): void {
-    stacks.setFan(this.core, spread);
+  /** Every slot with stacked cards laid out ("fanned"), or none ("stacked"); in the Chapters view every chapter, or none. */
+  setFan(spread: "fanned" | "stacked", chaptersView = false): void {
+    stacks.setFan(this.core, spread, chaptersView);
+  }
+
+  toggleChapterExpanded(chapter: string): void {
+    stacks.toggleChapterExpanded(this.core, chapter);
   }
 
   toggleExpand(slot: number): void {

@@ -50,6 +50,8 @@ export interface PlannerUi {
   activeTrack: TrackKey | null;
   currentSlot: number | null;
   expandedSlots: number[];
+  /** The chapters laid out in the Chapters view, by name. */
+  expandedChapters: string[];
   selectedUid: string | null;
   question: PlannerQuestion | null;
   /** The open Beat Writer request, or null. */
@@ -72,6 +74,7 @@ export const EMPTY_UI: PlannerUi = {
   activeTrack: null,
   currentSlot: null,
   expandedSlots: [],
+  expandedChapters: [],
   selectedUid: null,
   question: null,
   beatWriter: null,

@@ -93,6 +93,29 @@ describe("the board commands", () => {
     expect(view.glance).toBe(false);
   });
 
+  it.each([
+    ["fanned", ["Dawn", "Dusk"]],
+    ["stacked", []],
+  ] as const)("in the Chapters view, %s lays out every chapter or none and leaves the stacks", (spread, chapters) => {
+    const session = createMemorySession({
+      boards: [
+        testBoard(
+          [
+            { card: "A", chapter: "Dawn", stack: ["a1"] },
+            { card: "B", chapter: "Dusk" },
+          ],
+          { chapterOrder: ["Dawn", "Dusk"] },
+        ),
+      ],
+      path: null,
+    });
+    const controller = new PlannerController({ session });
+    controller.toggleChapterExpanded("Dusk");
+    const target: BoardCommandTarget = { controller, setHeight: () => {}, setGlance: () => {}, chaptersView: () => true };
+    runBoardCommand(target, "setFan", spread);
+    expect(controller.getUi()).toMatchObject({ expandedChapters: chapters, expandedSlots: [] });
+  });
+
   it("a card view chosen sets the height and the spread for the whole board and leaves Glance", () => {
     const { controller, target, view } = setup("full");
     runBoardCommand(target, "setCardView", { height: "compact", spread: "fanned" });

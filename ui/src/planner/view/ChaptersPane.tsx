@@ -109,7 +109,6 @@ function addEmptyChapterCell(scope: ChapterScope, act: string, style: WritingSty
 /** The Chapters view of the active board, wired to the controller. */
 export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPaneProps) {
   const style = effectiveBoardStyle(board);
-  const [expanded, setExpanded] = useState<string[]>([]);
   const [search, setSearch] = useState<PoolSearch>({});
   const ui = useSyncExternalStore(
     useCallback((l: () => void) => controller.subscribe(l), [controller]),
@@ -143,14 +142,12 @@ export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPane
         board={board}
         chapterActMap={chapterActMap}
         style={style}
-        expanded={expanded}
+        expanded={ui.expandedChapters}
         trackOrder={Array.isArray(board.trackOrder) ? (board.trackOrder as string[]) : undefined}
         editingSlot={editingSlot}
         boardDrag={null}
         renderCard={renderCard}
-        onToggleExpanded={(chapter) =>
-          setExpanded((list) => (list.includes(chapter) ? list.filter((c) => c !== chapter) : [...list, chapter]))
-        }
+        onToggleExpanded={(chapter) => controller.toggleChapterExpanded(chapter)}
         onViewDrop={(drag, target) => controller.runChapterOutcome((s) => resolveChapterDrop(s, drag, target, style))}
         onExternalDrop={() => {
           // Cards from outside the view arrive only while a board drag is under way, and none is handed to this view.

@@ -311,7 +311,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   );
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
-  const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
+  const chaptersView = useRef(false);
+  chaptersView.current = viewMode === "group";
+  const commandTarget = useMemo(
+    () => ({ controller, setHeight: setMaster, setGlance, chaptersView: () => chaptersView.current }),
+    [controller],
+  );
+  // Stacks count as fanned when any is laid out; in the Chapters view, when any chapter is.
+  const anyFanned = viewMode === "group" ? ui.expandedChapters.some((c) => names.includes(c)) : ui.expandedSlots.length > 0;
   // New Project and Add ▸ Board open the starters' dialogs.
   const starters = useStarterDialogs(session);
   // Settings and Keyboard Shortcuts open the Settings dialog; the page keeps its open tab.
@@ -328,7 +335,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
-    anyFanned: ui.expandedSlots.length > 0,
+    anyFanned,
     welcomeShown: welcome.shown,
   });
 
@@ -401,7 +408,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           viewMode={viewMode}
           onViewMode={chooseView}
           master={master}
-          fanned={ui.expandedSlots.length > 0}
+          fanned={anyFanned}
           onCardView={() => setCardViewAnchor((open) => (open ? null : document.querySelector<HTMLElement>(".qm-tb-cardview")))}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
@@ -497,7 +504,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             board={board}
             master={master}
             collapsed={ui.collapsedTracks}
-            fanned={ui.expandedSlots.length > 0}
+            fanned={anyFanned}
             anchor={cardViewAnchor}
             onClose={closeCardView}
           />

@@ -49,7 +49,7 @@ describe("the track layout on the page", () => {
   });
 
   it("a master view on a board without own heights leaves the board as it was", () => {
-    const { controller, target, session } = setup();
+    const { target, session } = setup();
     const update = vi.spyOn(session, "updateActiveBoard");
     chooseMasterView(target, "compact", "stacked");
     expect(update).not.toHaveBeenCalled();
