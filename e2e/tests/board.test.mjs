@@ -80,8 +80,9 @@ describe("the board and the Beat Writer", () => {
     let { app, dirs, path, driver } = await launchWithProject(running, smallProject(), "The Winter Road.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
-    // A new track, and three scenes on it.
+    // A new track from the Tracks popover, and three scenes on it.
     await driver.findElement(By.css(".qm-tb-tracks")).click();
+    await (await waitFor("the Tracks popover", async () => (await driver.findElements(By.css(".qm-tp-new")))[0])).click();
     await waitFor("the new track", async () => (await cardsOfTrack(driver, "Track 2")) !== null);
     const lane = async () => (await driver.findElements(By.css(".qm-lane")))[1];
     const cardsOnTrack = async () => (await cardsOfTrack(driver, "Track 2")).filter((c) => c.card).length;

@@ -111,6 +111,7 @@ describe("card views", () => {
     const pop = await driver.findElement(By.css(".qm-cvp"));
     assert.equal((await pop.getRect()).width, 960);
     assert.equal((await driver.findElements(By.css("[data-track-row]"))).length, 2);
+    assert.equal((await driver.findElements(By.css(".qm-cvp .qm-cv"))).length, 1, "the Custom Views section is in the popover");
 
     // Part Two at its own compact height; Part One keeps the master's.
     await (await row(two, '.qm-cvp-height[aria-label="Part Two: Compact"]')).click();

@@ -12,3 +12,4 @@ export * from "./docx/compileDocx";
 export { escapeXml } from "./docx/xmlText";
 export * from "./compile/covers";
 export * from "./io/compileFiles";
+export * from "./diff";

@@ -32,6 +32,22 @@ function fakeSession(ready: boolean) {
   } as unknown as MenuSession & { newProject: ReturnType<typeof vi.fn> };
 }
 
+const PAGE_BOARD_ACTIONS = [
+  "addTrack",
+  "clearTrack",
+  "clearAll",
+  "addBeatBefore",
+  "addBeatAfter",
+  "addBeatToStack",
+  "cleanUpTitles",
+  "smartQuotes",
+  "setCardView",
+  "cycleHeight",
+  "heightUp",
+  "heightDown",
+  "setFan",
+];
+
 describe("the built answers", () => {
   it("leave no event of the planner or the root layout without an answer", () => {
     const built = {
@@ -43,10 +59,10 @@ describe("the built answers", () => {
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
-    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd"]);
-    // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view.
-    const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform"]);
-    for (const id of ["setCardView", "cycleHeight", "heightUp", "heightDown", "setFan"]) byPage.add(id);
+    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd", "wordCount"]);
+    // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
+    // the board commands and title clean-ups through its controller.
+    const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform", ...PAGE_BOARD_ACTIONS]);
     const unanswered = Object.entries(MENU_EVENTS)
       .filter(
         ([, e]) => e.listener !== "own" && !byFeatures.has(e.action) && !byPage.has(e.action) && typeof built[e.action] !== "function",

@@ -24,6 +24,12 @@ function click(el: Element) {
   });
 }
 
+/** A track added through the Tracks popover's New Track. */
+function addTrack() {
+  click(t.host.querySelector(".qm-tb-tracks")!);
+  click(document.querySelector(".qm-tp-new")!);
+}
+
 function ctrlZ(target: EventTarget = document.body) {
   act(() => {
     target.dispatchEvent(new KeyboardEvent("keydown", { key: "z", ctrlKey: true, bubbles: true, cancelable: true }));
@@ -41,9 +47,9 @@ describe("the planner page's undo", () => {
   it("undoes structural edits one at a time with Ctrl+Z, and the menu's Undo right after a key press does not undo twice", () => {
     const { active } = mount([testBoard([{ track: "Part One", card: "Arrival" }, { card: null }])]);
     const start = layout(active());
-    click(t.host.querySelector(".qm-tb-tracks")!);
+    addTrack();
     const one = layout(active());
-    click(t.host.querySelector(".qm-tb-tracks")!);
+    addTrack();
     expect(layout(active())).not.toBe(one);
 
     ctrlZ();
@@ -58,7 +64,7 @@ describe("the planner page's undo", () => {
   it("leaves Ctrl+Z in a card's text field to the field", () => {
     const { active } = mount([testBoard([{ track: "Part One", card: "Arrival" }, { card: null }])]);
     const start = layout(active());
-    click(t.host.querySelector(".qm-tb-tracks")!);
+    addTrack();
     const after = layout(active());
     const field = t.host.querySelector("textarea, input");
     expect(field).not.toBeNull();
@@ -72,7 +78,7 @@ describe("the planner page's undo", () => {
     const a = testBoard([{ track: "A", card: "One" }, { card: null }], { id: "a" });
     const b = testBoard([{ track: "B", card: "Two" }, { card: null }], { id: "b" });
     const { session, active } = mount([a, b]);
-    click(t.host.querySelector(".qm-tb-tracks")!);
+    addTrack();
     act(() => session.switchBoard("b"));
     act(() => session.switchBoard("a"));
     const now = layout(active());

@@ -9,10 +9,12 @@ import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
 import { probeFeature } from "../planner/probe/view";
 import { quickAddFeature } from "../planner/quickadd/view";
+import { wordCountFeature } from "../planner/wordcount/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import { restoreFeature } from "../backups/view";
+import { savedViewsFeature } from "../planner/savedviews";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -27,4 +29,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   restoreFeature,
   probeFeature,
   quickAddFeature,
+  wordCountFeature,
+  savedViewsFeature,
 ];

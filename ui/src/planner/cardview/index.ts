@@ -4,5 +4,4 @@
 export * from "./model/cardLooks";
 export * from "./model/trackLayout";
 export * from "./model/applyTrackLayout";
-export * from "./model/moveTrack";
 export * from "./model/glance";

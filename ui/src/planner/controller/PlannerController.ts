@@ -14,7 +14,7 @@ import type { CardKind } from "../model/cardKinds";
 import type { SlotScope } from "../model/slotMap";
 import type { DragSource, DropSelection } from "../dnd";
 import type { MarkerRef } from "../model/storyMarkerLanes";
-import type { ChapterOutcome, ChapterScope, ConflictRequest } from "../chapters";
+import type { ChapterOutcome, ChapterScope, ConflictRequest, TitleCommand } from "../chapters";
 import type { RevisionSnapshot } from "../history";
 import { PlannerCore, type PlannerDeps, type PlannerUi, type TransitPlacer, type UndoRule } from "./PlannerCore";
 import * as transit from "./transitCommands";
@@ -210,10 +210,6 @@ export class PlannerController {
     stacks.setFan(this.core, spread, chaptersView);
   }
 
-  toggleChapterExpanded(chapter: string): void {
-    stacks.toggleChapterExpanded(this.core, chapter);
-  }
-
   toggleExpand(slot: number): void {
     stacks.toggleExpand(this.core, slot);
   }
@@ -337,6 +333,11 @@ export class PlannerController {
     chapters.chooseSlotChapter(this.core, slot, name);
   }
 
+  /** A stacked card's chapter chosen in its picker: a name other cards use asks the slot's conflict question first. */
+  chooseStackChapter(slot: number, stack: number, name: string | null): void {
+    chapters.chooseStackChapter(this.core, slot, stack, name);
+  }
+
   /** Opens the question for a card given a chapter name that other cards use. */
   requestChapterConflict(request: ConflictRequest): void {
     chapters.requestChapterConflict(this.core, request);
@@ -345,6 +346,16 @@ export class PlannerController {
   /** Closes the chapter question without a choice. */
   closeChapterPrompt(): void {
     chapters.closeChapterPrompt(this.core);
+  }
+
+  /** Fans a chapter out in the Chapters view, or folds it back. */
+  toggleChapterFanned(chapter: string): void {
+    chapters.toggleChapterFanned(this.core, chapter);
+  }
+
+  /** A title clean-up or smart quotes from the menu, as one undo step; `names` feed the names pass. */
+  cleanUpTitles(command: TitleCommand, names: readonly string[] = []): void {
+    chapters.cleanUpTitles(this.core, command, names);
   }
 
   // History

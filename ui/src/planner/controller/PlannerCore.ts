@@ -50,8 +50,6 @@ export interface PlannerUi {
   activeTrack: TrackKey | null;
   currentSlot: number | null;
   expandedSlots: number[];
-  /** The chapters laid out in the Chapters view, by name. */
-  expandedChapters: string[];
   selectedUid: string | null;
   question: PlannerQuestion | null;
   /** The open Beat Writer request, or null. */
@@ -62,6 +60,8 @@ export interface PlannerUi {
   busy: boolean;
   /** The chapter question open over the page (a name other cards use, or stacked cards changing chapter), or null. */
   chapterPrompt: ChapterPrompt | null;
+  /** The chapters fanned out in the Chapters view, by name: chapter renames carry them along. */
+  expandedChapters: string[];
 }
 
 /** A chapter question waiting for the writer. */

@@ -4,7 +4,7 @@
 
 import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
-import type { BeatWriterRequest } from "../../writer/model";
+import type { BeatWriterRequest, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -16,6 +16,26 @@ function text(v: unknown): string {
 
 function list(v: unknown): string[] {
   return Array.isArray(v) ? v.filter((x): x is string => typeof x === "string") : [];
+}
+
+/** The slot's stacked cards with their notes and details, as the Beat Writer's stack export writes them. */
+function stackedNotesOf(board: Board, slot: number): StackedNote[] {
+  const kinds = board.slotStacks?.[slot];
+  if (!Array.isArray(kinds)) return [];
+  const at = (field: string, pos: number): unknown => {
+    const inner = (board[field] as unknown[] | undefined)?.[slot];
+    return Array.isArray(inner) ? inner[pos] : undefined;
+  };
+  return kinds.map((_, pos) => ({
+    title: text(at("stackTitles", pos)),
+    note: text(at("stackNotes", pos)),
+    details: {
+      act: text(at("stackActTags", pos)) || null,
+      chapter: text(at("stackChapterTags", pos)) || null,
+      characters: list(at("stackChars", pos)),
+      location: text(at("stackLocations", pos)) || null,
+    },
+  }));
 }
 
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
@@ -43,6 +63,7 @@ export function beatRequestFor(
   const field = (slotField: Parameters<typeof setSlotField>[1], stackField: Parameters<typeof setStackField>[1]) =>
     writer<unknown>((b, s, v) => (own ? setSlotField(b, slotField, s, v) : setStackField(b, stackField, s, stack, v)));
   const names = chapterNames(board);
+  const stackNotes = stackedNotesOf(board, slot);
   return {
     note: text(get("notes", "stackNotes")),
     onNoteChange: field("notes", "stackNotes") as (html: string) => void,
@@ -70,6 +91,8 @@ export function beatRequestFor(
     allChapterNames: names,
     chapterColorMap: board.chapterColorMap ?? {},
     beatStyle: slotStyle(board, slot),
+    stackTitle: text(board.titles?.[slot]),
+    stackNotes,
     ...extra,
   };
 }

@@ -110,7 +110,7 @@ describe("the board commands", () => {
       path: null,
     });
     const controller = new PlannerController({ session });
-    controller.toggleChapterExpanded("Dusk");
+    controller.toggleChapterFanned("Dusk");
     const target: BoardCommandTarget = { controller, setHeight: () => {}, setGlance: () => {}, chaptersView: () => true };
     runBoardCommand(target, "setFan", spread);
     expect(controller.getUi()).toMatchObject({ expandedChapters: chapters, expandedSlots: [] });

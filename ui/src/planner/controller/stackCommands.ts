@@ -45,12 +45,6 @@ export function setFan(core: PlannerCore, spread: "fanned" | "stacked", chapters
   if (!sameList(slots, core.ui.expandedSlots)) core.setUi({ expandedSlots: slots });
 }
 
-/** A chapter of the Chapters view laid out, or closed again. */
-export function toggleChapterExpanded(core: PlannerCore, chapter: string): void {
-  const open = core.ui.expandedChapters;
-  core.setUi({ expandedChapters: open.includes(chapter) ? open.filter((c) => c !== chapter) : [...open, chapter] });
-}
-
 export function toggleExpand(core: PlannerCore, slot: number): void {
   const expandedSlots = core.ui.expandedSlots;
   core.setUi({ expandedSlots: expandedSlots.includes(slot) ? expandedSlots.filter((s) => s !== slot) : [...expandedSlots, slot] });

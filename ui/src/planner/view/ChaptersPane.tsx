@@ -147,7 +147,7 @@ export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPane
         editingSlot={editingSlot}
         boardDrag={null}
         renderCard={renderCard}
-        onToggleExpanded={(chapter) => controller.toggleChapterExpanded(chapter)}
+        onToggleExpanded={(chapter) => controller.toggleChapterFanned(chapter)}
         onViewDrop={(drag, target) => controller.runChapterOutcome((s) => resolveChapterDrop(s, drag, target, style))}
         onExternalDrop={() => {
           // Cards from outside the view arrive only while a board drag is under way, and none is handed to this view.

@@ -47,6 +47,8 @@ export interface PlannerBarProps {
   /** Whether the waveform strip shows, and its toggle. */
   waveform: boolean;
   onToggleWaveform(): void;
+  /** Opens the Tracks popover (the button adds a track on a board without titled tracks). */
+  onTracksPopover?(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -151,8 +153,8 @@ export function PlannerBar(props: PlannerBarProps) {
         onBoardButton={() => {}}
         onNewBlankBoard={() => {}}
         tracksLabel={tracksLabel(titles)}
-        hasTracks={false}
-        onTracksPopover={() => {}}
+        hasTracks={props.onTracksPopover !== undefined && titles.some((t) => t !== null && t !== "Orphan Scenes")}
+        onTracksPopover={() => props.onTracksPopover?.()}
         onAddTrack={props.onAddTrack}
         starterOpen={starterOpen}
         onToggleStarter={() => setStarterOpen((o) => !o)}

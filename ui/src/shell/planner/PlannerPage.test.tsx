@@ -29,6 +29,7 @@ describe("the planner page", () => {
     expect((t.host.querySelector(".qm-card-title") as HTMLTextAreaElement).value).toBe("Snow on the pass");
 
     click(button("+ Track"));
+    click(button("+ New Track"));
     expect([...t.host.querySelectorAll(".qm-track-title")].map((t) => t.textContent)).toEqual(["Part One", "Track 2"]);
 
     const lanes = t.host.querySelectorAll(".qm-lane");

@@ -43,7 +43,7 @@ import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
 import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
-import { pushRoute } from "../../menu";
+import { pushRoute, type TitleCleanUp } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
 import { useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
@@ -56,6 +56,12 @@ import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
+import { nameList } from "../../planner/chapters";
+import { onWordCountRequest } from "../../planner/wordcount";
+import { useWordHistorySampler } from "../../planner/wordcount/view";
+import { CustomViewsSection, usePageSavedViews } from "../../planner/savedviews/view";
+import { TracksPopover } from "../../planner/trackspopover/view";
+import { moveTrack } from "../../planner/trackspopover";
 import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import "./PlannerPage.css";
 
@@ -149,6 +155,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const closeCardView = useCallback(() => setCardViewAnchor(null), []);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   const [waveform, setWaveform] = useState(true);
+  // The Tracks popover, hung under the Tracks button while open.
+  const [tracksAnchor, setTracksAnchor] = useState<{ left: number; bottom: number } | null>(null);
   // The view the Manuscript returns to when it closes.
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
@@ -163,6 +171,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [characterRecords.cmmState, characterRecords.charProfiles],
   );
   const settings = useAppSettings();
+  const savedViews = usePageSavedViews(session, controller, master);
+  const renameTrack = savedViews.renameTrack;
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
@@ -297,7 +307,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       toggleTrack: (k) => controller.toggleTrack(k),
       selectTrack: (k) => controller.selectTrack(k),
       toggleOrphans: () => controller.toggleOrphans(),
-      renameTrack: (p, n) => controller.renameTrack(p, n),
+      renameTrack,
       removeTrack: (k) => controller.requestRemoveTrack(k),
       setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
       addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
@@ -307,8 +317,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       insertInStack: (s, j) => controller.addToStack(BLANK_SCENE_CARD, s, j, null),
       setStackExclude: (s, j, ex) => controller.setStackExclude(s, j, ex),
     }),
-    [controller, openBeatWriter],
+    [controller, openBeatWriter, renameTrack],
   );
+
+  const toggleTracksPopover = useCallback(() => {
+    setTracksAnchor((open) => {
+      if (open) return null;
+      const r = document.querySelector(".qm-tb-tracks")?.getBoundingClientRect();
+      return r ? { left: r.left, bottom: r.bottom } : { left: 12, bottom: 80 };
+    });
+  }, []);
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
   const chaptersView = useRef(false);
@@ -329,8 +347,15 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       ...starters.answers,
       ...settingsDialog.answers,
       waveform: () => setWaveform((w) => !w),
+      // The names pass writes the project's characters and places in capitals.
+      cleanUpTitles: (kind: TitleCleanUp) =>
+        controller.cleanUpTitles(
+          `titles-${kind}`,
+          kind === "sentence-names" ? nameList(characters.allChars(), characters.allLocations()) : [],
+        ),
+      smartQuotes: () => controller.cleanUpTitles("convert-smart-quotes"),
     }),
-    [commandTarget, starters.answers, settingsDialog.answers],
+    [commandTarget, starters.answers, settingsDialog.answers, controller, characters],
   );
   const menu = renderMenu?.({
     actions: menuActions,
@@ -373,6 +398,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+
+  // The menu's Word Count toggles its panel; the board's word history is kept whether it shows or not.
+  useEffect(
+    () =>
+      onWordCountRequest(() => {
+        if (session.getState().ready) togglePanel("wordCount");
+      }),
+    [session, togglePanel],
+  );
+  useWordHistorySampler(board, controller);
 
   // A project opened or closed starts on the board.
   useEffect(() => {
@@ -424,7 +459,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
+          onTracksPopover={toggleTracksPopover}
         />
+        {tracksAnchor && viewMode !== "group" ? (
+          <TracksPopover
+            board={board}
+            anchor={tracksAnchor}
+            onClose={() => setTracksAnchor(null)}
+            onSelect={(k) => controller.selectTrack(k)}
+            onRename={renameTrack}
+            onMove={(from, to) => controller.apply((scope) => moveTrack(scope, from, to))}
+            onDelete={(k) => controller.requestRemoveTrack(k)}
+            onNewTrack={() => runBoardCommand(commandTarget, "addTrack", undefined)}
+          />
+        ) : null}
         {waveform && viewMode !== "group" && !glance ? (
           <WaveformStrip
             board={board}
@@ -506,6 +554,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             collapsed={ui.collapsedTracks}
             fanned={anyFanned}
             anchor={cardViewAnchor}
+            customViews={<CustomViewsSection {...savedViews.sectionProps(closeCardView)} />}
             onClose={closeCardView}
           />
         ) : null}

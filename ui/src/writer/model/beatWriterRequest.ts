@@ -66,6 +66,22 @@ export interface BeatWriterRequest {
   focusNoteId?: string | null;
   openContext?: boolean;
   findText?: string | null;
+  /** The slot card's title and its stacked notes, for exporting the whole stack. */
+  stackTitle?: string;
+  stackNotes?: readonly StackedNote[];
+}
+
+/** A stacked card of the slot as the stack export writes it. */
+export interface StackedNote {
+  title: string;
+  note: string;
+  details?: {
+    act?: string | null;
+    chapter?: string | null;
+    technique?: string | null;
+    characters?: readonly string[];
+    location?: string | null;
+  };
 }
 
 /** The position a request shows: the slot and stack position, -1 for the slot's own card. */

@@ -122,4 +122,4 @@ export {
   wrapLooseSlugLine,
   type Caret,
 } from "./stripScriptFontStyling";
-export { requestPosition, type BeatWriterRequest, type BeatPurpose, type MotivationEntry } from "./beatWriterRequest";
+export { requestPosition, type BeatWriterRequest, type BeatPurpose, type MotivationEntry, type StackedNote } from "./beatWriterRequest";

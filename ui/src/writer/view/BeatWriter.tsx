@@ -51,6 +51,10 @@ import {
 import { BeatDetails } from "./BeatDetails";
 import { BeatWriterHeader } from "./BeatWriterHeader";
 import { BeatWriterStatus } from "./BeatWriterStatus";
+import { noteWordCount } from "../model/noteWordCount";
+import { ExportMenu } from "../export/view";
+import type { OpenBeat } from "../export/beatExportActions";
+import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
@@ -238,6 +242,40 @@ function BeatWriterView({
   };
 
   const drafts = useBeatVersions({ opening, versionsRef, requestRef, readText, commit: () => handBack.commit(), showInEditor });
+
+  // Changes shows the text as it stood when the view was opened, in place of the editor.
+  const [changesOf, setChangesOf] = useState<string | null>(null);
+  const [exporting, setExporting] = useState(false);
+  const openBeat = (): OpenBeat => ({
+    title: requestRef.current.title ?? "",
+    note: readText(),
+    style,
+    words: noteWordCount(readText()),
+    research: requestRef.current.cardMode === "research",
+    slotIdx: requestRef.current.slotIdx ?? 0,
+    stackIdx: requestRef.current.stackIdx ?? -1,
+    details: {
+      act: requestRef.current.actLabel,
+      chapter: requestRef.current.chapterTag,
+      technique: requestRef.current.techName,
+      characters: requestRef.current.chars,
+      location: requestRef.current.location,
+    },
+  });
+  const toolbarTools = useMemo(
+    () => [
+      ...extraTools,
+      {
+        id: "changes",
+        label: "Changes",
+        title: CHANGES_TOOL_TITLE,
+        active: changesOf !== null,
+        onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
+      },
+      { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
+    ],
+    [extraTools, changesOf, readText, exporting],
+  );
 
   useEffect(() => {
     if (!addFlushHook) return;
@@ -440,7 +478,7 @@ function BeatWriterView({
             runBlock={runBlock}
             scriptLike={scriptLike}
             applyScriptClass={applyScriptClass}
-            extraTools={extraTools}
+            extraTools={toolbarTools}
             tools={tools}
             toggle={toggle}
             tags={tags}
@@ -467,11 +505,41 @@ function BeatWriterView({
             Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
           </div>
         ) : null}
+        {exporting && !focus ? (
+          <ExportMenu
+            beat={openBeat}
+            stack={request.stackNotes ? { title: request.stackTitle ?? "", beats: request.stackNotes } : null}
+            copyByHand={() => {
+              const root = editor.current;
+              const sel = window.getSelection();
+              if (!root || !sel) return;
+              const range = document.createRange();
+              range.selectNodeContents(root);
+              sel.removeAllRanges();
+              sel.addRange(range);
+              document.execCommand("copy");
+            }}
+            onClose={() => setExporting(false)}
+          />
+        ) : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
             {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
+            {changesOf !== null ? (
+              <ChangesView
+                opening={opening.text}
+                current={changesOf}
+                onClose={() => setChangesOf(null)}
+                onRevert={() => {
+                  // The text at opening goes back into the editor and reaches the card with the next commit.
+                  if (showInEditor(opening.text)) onInput();
+                  setChangesOf(null);
+                }}
+              />
+            ) : null}
             <div
               ref={editor}
+              hidden={changesOf !== null}
               className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
               contentEditable
               suppressContentEditableWarning

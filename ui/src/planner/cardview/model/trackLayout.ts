@@ -2,8 +2,7 @@
 // whether it is hidden. Hidden tracks are the page's collapsed tracks; own
 // heights are the board's `trackHeights`. Pure: every change is a new layout.
 
-import { groupTracks, laneCardCount, MAIN_TRACK_NAME, type Board, type CardHeight, type TrackHeights } from "../../model";
-import { isMovableTrack } from "./moveTrack";
+import { groupTracks, laneCardCount, MAIN_TRACK_NAME, ORPHAN_SCENES, type Board, type CardHeight, type TrackHeights } from "../../model";
 
 /** One track as the layout sees it. */
 export interface TrackLayoutRow {
@@ -37,7 +36,7 @@ export function layoutRows(board: Board, layout: TrackLayout): TrackLayoutRow[] 
     height: layout.heights[String(t.heightKey)] ?? null,
     hidden: layout.hidden.includes(t.heightKey),
     cards: laneCardCount(board, t.slots),
-    movable: isMovableTrack(t),
+    movable: t.title !== null && t.title !== ORPHAN_SCENES,
   }));
 }
 

@@ -53,9 +53,9 @@ describe("the card-view popover", () => {
   it.each<[string, TrackLayoutRow[], boolean, number, string[]]>([
     ["two tracks or more: wide, with Per Track", TWO, false, 960, ["All Tracks", "Per Track"]],
     ["one track: narrow, no Per Track", [row(-1, "Main Track", false)], false, 384, ["All Tracks"]],
-    ["custom views given: their section after All Tracks", TWO, true, 960, ["All Tracks", "Custom Views", "Per Track"]],
+    ["custom views given: drawn after All Tracks", TWO, true, 960, ["All Tracks", "Custom Views", "Per Track"]],
   ])("%s", (_case, rows, custom, width, titles) => {
-    draw({ rows, customViews: custom ? <div className="views" /> : undefined });
+    draw({ rows, customViews: custom ? <h3 className="qm-cvp-title">Custom Views</h3> : undefined });
     expect(pop().style.width).toBe(`${width}px`);
     expect(sections()).toEqual(titles);
   });
@@ -89,6 +89,15 @@ describe("the card-view popover", () => {
     ["a press outside closes it", () => document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })), true],
     ["Escape closes it", () => document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })), true],
     ["a press inside keeps it", () => pop().dispatchEvent(new MouseEvent("mousedown", { bubbles: true })), false],
+    [
+      "an Escape a field inside took for itself keeps it",
+      () => {
+        const e = new KeyboardEvent("keydown", { key: "Escape", cancelable: true });
+        e.preventDefault();
+        document.dispatchEvent(e);
+      },
+      false,
+    ],
   ])("%s", (_case, press, closed) => {
     const props = draw({});
     act(press);

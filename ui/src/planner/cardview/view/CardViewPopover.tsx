@@ -42,7 +42,7 @@ export interface CardViewPopoverProps {
   onLayout(next: TrackLayout): void;
   /** Moves a track to the place of another; without it the rows cannot be dragged. */
   onMoveTrack?(from: number, to: number): void;
-  /** The "Custom Views" section's rows and controls; without them the section is left out. */
+  /** The "Custom Views" section, drawn whole by its owner under All Tracks; without it there is none. */
   customViews?: ReactNode;
   onClose(): void;
 }
@@ -253,7 +253,8 @@ export function CardViewPopover(props: CardViewPopoverProps) {
       onClose();
     };
     const onKey = (e: KeyboardEvent) => {
-      if (e.key === "Escape") onClose();
+      // A field inside that takes Escape for itself keeps the popover open.
+      if (e.key === "Escape" && !e.defaultPrevented) onClose();
     };
     document.addEventListener("mousedown", onPress, true);
     document.addEventListener("keydown", onKey);
@@ -282,11 +283,7 @@ export function CardViewPopover(props: CardViewPopoverProps) {
             }}
           />
         </Section>
-        {props.customViews !== undefined ? (
-          <Section title="Custom Views" hint="Snapshot which tracks are shown & their height. Switching a view never changes your scenes.">
-            {props.customViews}
-          </Section>
-        ) : null}
+        {props.customViews}
       </div>
       {wide ? (
         <div className="qm-cvp-main">

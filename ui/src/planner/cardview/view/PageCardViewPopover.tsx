@@ -6,7 +6,7 @@ import type { Board, CardHeight } from "../../model";
 import type { BoardCommandTarget } from "../../controller";
 import { applyTrackLayout, chooseMasterView } from "../model/applyTrackLayout";
 import { layoutRows, type TrackLayout } from "../model/trackLayout";
-import { moveTrackTo } from "../model/moveTrack";
+import { moveTrack } from "../../trackspopover";
 import { CardViewPopover } from "./CardViewPopover";
 
 /** Props of `PageCardViewPopover`. */
@@ -34,7 +34,7 @@ export function PageCardViewPopover({ target, board, master, collapsed, fanned, 
       anchor={anchor}
       onChooseLook={(h, s) => chooseMasterView(target, h, s)}
       onLayout={(next) => applyTrackLayout(target.controller, next)}
-      onMoveTrack={(from, to) => target.controller.apply((scope) => moveTrackTo(scope, from, to))}
+      onMoveTrack={(from, to) => target.controller.apply((scope) => moveTrack(scope, from, to))}
       customViews={customViews}
       onClose={onClose}
     />

@@ -5,12 +5,10 @@ import { useEffect, useMemo, useState, type DragEvent } from "react";
 import { ORPHAN_SCENES, fieldOf, trackTitleAt, type Board, type ScenePurpose } from "../../model/board";
 import { stackViewerEntries } from "../../stacks";
 import { StackViewer } from "../../stacks/view";
-import { addChapterToOrder } from "../../chapters";
 import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
 import { slotLabel } from "../../model/cardData";
 import type { CardOps } from "../cards/cardHost";
-import { setStackField } from "../../model/editing/fieldOps";
 import type { PerSlotFieldName } from "../../model/perSlotFields";
 import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
@@ -74,15 +72,6 @@ export function BoardStackViewer(p: BoardStackViewerProps) {
       else controller.setField(slot, slotField, value);
     } else controller.setStackField(slot, j, stackField, value);
   };
-  const stackChapter = (j: number, name: string | null) =>
-    controller.editBoard((b) => {
-      let next = setStackField(b, "stackChapterTags", slot, j, name);
-      if (name) {
-        next = setStackField(next, "stackChapterExclude", slot, j, null);
-        next = addChapterToOrder(next, name, slot);
-      }
-      return next;
-    });
   const chapterTag = text(board.slotChapterTags?.[slot]);
 
   return (
@@ -121,7 +110,7 @@ export function BoardStackViewer(p: BoardStackViewerProps) {
       onStackCharsChange={(j, list) => controller.setStackField(slot, j, "stackChars", list)}
       onSlotPovCharChange={(name) => controller.setField(slot, "slotPovChars", name)}
       onStackPovCharChange={(j, name) => controller.setStackField(slot, j, "stackPovChars", name)}
-      onChapterTagChange={(j, name) => (j < 0 ? p.ops.setChapter(slot, name) : stackChapter(j, name))}
+      onChapterTagChange={(j, name) => (j < 0 ? p.ops.setChapter(slot, name) : controller.chooseStackChapter(slot, j, name))}
       onExcludeChange={(j, ex) => p.actions.setStackExclude(slot, j, ex)}
       onPurposeChange={(purpose) => controller.setField(slot, "scenePurposes", purpose)}
       onOpenBeatWriter={(req) => p.actions.openStacked(slot, req.stackIdx)}

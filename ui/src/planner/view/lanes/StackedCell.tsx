@@ -6,7 +6,6 @@ import { useMemo } from "react";
 import { fieldOf, type Board } from "../../model/board";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { StackedCard } from "../../stacks/view";
-import { addChapterToOrder } from "../../chapters";
 import { normalizeWritingStyle } from "../../../writer/model";
 import { pageCardCache } from "../cards/cardCache";
 import { slotLabel } from "../../model/cardData";
@@ -116,20 +115,7 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
         onColorChange={controller ? (c) => set("stackColors", c) : undefined}
         onDuplicate={controller ? () => controller.duplicateInStack(slot, pos) : undefined}
         onRemove={controller ? () => controller.removeStackedCard(slot, pos) : undefined}
-        onChapterTagChange={
-          controller
-            ? (name) =>
-                controller.editBoard((b) => {
-                  let next = setStackField(b, "stackChapterTags", slot, pos, name);
-                  if (name) {
-                    // A chapter given to a card takes it back into the chapters.
-                    next = setStackField(next, "stackChapterExclude", slot, pos, null);
-                    next = addChapterToOrder(next, name, slot);
-                  }
-                  return next;
-                })
-            : undefined
-        }
+        onChapterTagChange={controller ? (name) => controller.chooseStackChapter(slot, pos, name) : undefined}
         onActTagChange={controller ? (a) => set("stackActTags", a) : undefined}
         onCardModeChange={controller ? (m) => set("stackModes", m) : undefined}
         onExcludeChange={(ex) => actions.setStackExclude(slot, pos, ex)}

@@ -816,3 +816,69 @@ describe("a new project from given boards, and a board added", () => {
     expect(s.unsaved).toBe(true);
   });
 });
+
+// "Save & Close" and "Save & Open" run Save first; a save that failed or
+// was cancelled must not let the waiting close or open throw the work away.
+const OTHER = "/home/u/Other.qlmr";
+const SAVED_AS = "/home/u/Kept.qlmr";
+
+function askedMode(): string | null {
+  const d = session.getState().dialog;
+  return d?.kind === "unsaved" ? d.mode : null;
+}
+
+type Waiting = "close" | "open";
+type Fault = "the write fails" | "the save dialog is cancelled";
+
+describe("Save & Close and Save & Open after a save that did not happen", () => {
+  it.each<[Waiting, Fault, "cancel" | "save"]>([
+    ["close", "the write fails", "cancel"],
+    ["close", "the save dialog is cancelled", "cancel"],
+    ["open", "the write fails", "cancel"],
+    ["open", "the save dialog is cancelled", "cancel"],
+    ["close", "the write fails", "save"],
+    ["open", "the save dialog is cancelled", "save"],
+  ])("%s: when %s the question comes back; then %s", async (waiting, fault, second) => {
+    const withFile = fault === "the write fails";
+    // A project with a file (whose write can fail), or one never saved (whose save asks where).
+    if (withFile) await openFixture();
+    else {
+      await session.newProject();
+      await vi.advanceTimersByTimeAsync(700);
+    }
+    edit("Changed");
+    const before = session.getState();
+    world.putFile(OTHER, projectText({ containerId: "ns-other" }), 2_000);
+    if (withFile) world.failWrites(true);
+    else world.answerSave(null);
+    if (waiting === "open") world.answerOpen(OTHER);
+    const action = waiting === "close" ? session.close() : session.open();
+
+    await vi.advanceTimersByTimeAsync(0);
+    expect(askedMode()).toBe(waiting);
+    session.answerUnsaved("save");
+    await vi.advanceTimersByTimeAsync(0);
+    // Nothing was saved, so nothing may be let go: the same question again.
+    expect(askedMode()).toBe(waiting);
+    expect(session.getState()).toMatchObject({ ready: true, unsaved: true, namespace: before.namespace });
+
+    // The second answer: Cancel keeps the work; Save, with the fault gone, saves and goes on.
+    if (second === "save") {
+      world.failWrites(false);
+      if (!withFile) world.answerSave(SAVED_AS);
+    }
+    session.answerUnsaved(second);
+    await action;
+    await vi.advanceTimersByTimeAsync(700);
+    expect(askedMode()).toBeNull();
+    const after = session.getState();
+    if (second === "cancel") {
+      expect(after).toMatchObject({ ready: true, unsaved: true, namespace: before.namespace, currentPath: before.currentPath });
+      return;
+    }
+    const savedAt = withFile ? PATH : SAVED_AS;
+    expect(JSON.parse(world.files.get(savedAt)!.text).planners[0].titles[0]).toBe("Changed");
+    if (waiting === "close") expect(after.ready).toBe(false);
+    else expect(after.currentPath).toBe(OTHER);
+  });
+});

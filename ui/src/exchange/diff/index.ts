@@ -1,0 +1,2 @@
+export { diffWords, type DiffPiece } from "./diffWords";
+export { diffLinesHtml } from "./diffLinesHtml";

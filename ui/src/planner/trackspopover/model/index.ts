@@ -1,0 +1,3 @@
+// The Tracks popover's data: its rows and the track move behind its drag.
+
+export * from "./trackRows";

@@ -1,0 +1,3 @@
+// The Tracks popover's screen.
+
+export { TracksPopover, type TracksPopoverProps } from "./TracksPopover";

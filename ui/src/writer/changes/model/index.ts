@@ -1,0 +1,1 @@
+export { noteChanges, type NoteChanges } from "./noteChanges";

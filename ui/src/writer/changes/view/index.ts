@@ -1,0 +1,1 @@
+export { ChangesView, CHANGES_TOOL_TITLE, type ChangesViewProps } from "./ChangesView";

@@ -1,0 +1,1 @@
+export { ExportMenu, showExportToast, type ExportMenuProps } from "./ExportMenu";

@@ -1,0 +1,7 @@
+// Line Editing: amber flags where an editor would query the prose. The
+// engine (model/) is pure and works over block texts; the page's scheduler
+// is here.
+
+export * from "./model";
+export { pageLineScheduler } from "./pageLineScheduler";
+export { domLineBlocks } from "./domBlocks";
