@@ -11,6 +11,7 @@ import { closeSync, fsyncSync, mkdirSync, openSync, readdirSync, renameSync, sta
 import { join } from "node:path";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
+import { cardViewCell } from "../lib/board.mjs";
 import { mainWindow } from "../lib/keys.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
@@ -335,10 +336,9 @@ async function benchBigBoard() {
     const driver = app.driver;
     line("open to the first drawn board", await openUntilDrawn(driver, board.path, board.name), "ms", FRAME);
     await sleep(1500);
-    const button = await driver.findElement(By.css(".qm-tb-cardview"));
     const redraws = [];
     for (let i = 0; i < 3; i++) {
-      redraws.push(await clickUntilDrawn(driver, button));
+      redraws.push(await clickUntilDrawn(driver, await cardViewCell(driver, ["mini", "compact", "full"][i])));
       await sleep(800);
     }
     line("redraw of every card after a card-height change (median of 3)", median(redraws), "ms", FRAME);

@@ -2,12 +2,26 @@
 import { By } from "selenium-webdriver";
 import { scrollIntoView, waitFor } from "./wait.mjs";
 
-/** Compact cards, which keep more of the board on the screen: the card-view button steps full → mini → compact. */
+const HEIGHT_NAMES = { full: "Detailed", mini: "Essential", compact: "Compact" };
+const SPREAD_NAMES = { stacked: "Stacked", fanned: "Fanned" };
+
+/** The All Tracks cell of a card look in the card-view popover, with the popover opened from the toolbar first. */
+export async function cardViewCell(driver, height, spread = "stacked") {
+  const css = `.qm-cvp-cell[aria-label="${HEIGHT_NAMES[height]} · ${SPREAD_NAMES[spread]}"]`;
+  if ((await driver.findElements(By.css(css))).length === 0) await driver.findElement(By.css(".qm-tb-cardview")).click();
+  return waitFor("the card-view popover", async () => (await driver.findElements(By.css(css)))[0]);
+}
+
+/** Chooses a card look for the whole board from the card-view popover. */
+export async function chooseCardView(driver, height, spread = "stacked") {
+  await (await cardViewCell(driver, height, spread)).click();
+  await waitFor("the popover to close", async () => (await driver.findElements(By.css(".qm-cvp"))).length === 0);
+}
+
+/** Compact cards, which keep more of the board on the screen. */
 export async function compactCards(driver) {
   const count = (css) => driver.executeScript("return document.querySelectorAll(arguments[0]).length", css);
-  await driver.findElement(By.css(".qm-tb-cardview")).click();
-  await waitFor("mini cards", async () => (await count(".qm-card-mini")) > 0);
-  await driver.findElement(By.css(".qm-tb-cardview")).click();
+  await chooseCardView(driver, "compact");
   await waitFor("compact cards", async () => (await count(".qm-card-mini")) === 0 && (await count(".qm-card-compact")) > 0);
 }
 

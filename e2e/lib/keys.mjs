@@ -3,7 +3,7 @@
 // key input (which goes straight to the page) cannot reach them.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { sleep } from "./wait.mjs";
+import { sleep, waitFor } from "./wait.mjs";
 
 function xdotool(...args) {
   return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
@@ -151,4 +151,15 @@ export function difference(a, b) {
     }
   }
   return { count, width: box.right - box.left + 1, height: box.bottom - box.top + 1 };
+}
+
+/** A capture of a window once two in a row are the same: a menu that has finished drawing. */
+export async function steadyCapture(windowId, what = "the window drawn") {
+  let last = null;
+  return waitFor(what, () => {
+    const now = capture(windowId);
+    const still = last !== null && last.width === now.width && last.height === now.height && difference(last, now).count === 0;
+    last = now;
+    return still && now;
+  });
 }

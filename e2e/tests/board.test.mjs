@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
-import { cardField, openBeatWriter } from "../lib/board.mjs";
+import { cardField, cardViewCell, openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { readProject, saveFinished, scrollIntoView, waitFor } from "../lib/wait.mjs";
 
@@ -105,11 +105,17 @@ describe("the board and the Beat Writer", () => {
     await titleField.sendKeys(title);
     const synopsisField = await cardField(driver, slot, "qm-card-synopsis");
     await synopsisField.sendKeys(synopsis);
-    await waitFor("the typed title and synopsis", async () => (await titleField.getAttribute("value")) === title && (await synopsisField.getAttribute("value")) === synopsis);
+    await waitFor(
+      "the typed title and synopsis",
+      async () => (await titleField.getAttribute("value")) === title && (await synopsisField.getAttribute("value")) === synopsis,
+    );
 
     // A paragraph in its Beat Writer; leaving the synopsis hands the card's fields to the board, and the Beat Writer opens on them.
     const editor = await openBeatWriter(driver, slot);
-    await waitFor("the Beat Writer on the card's title", async () => (await driver.findElement(By.css(".bw-title")).getAttribute("value")) === title);
+    await waitFor(
+      "the Beat Writer on the card's title",
+      async () => (await driver.findElement(By.css(".bw-title")).getAttribute("value")) === title,
+    );
     const paragraph = "Tomas warmed his hands at the fire and did not take off his coat.";
     await editor.sendKeys(paragraph);
     await waitFor("the typed paragraph", async () => (await editor.getText()).trim() === paragraph);
@@ -136,7 +142,10 @@ describe("the board and the Beat Writer", () => {
     assert.ok(note, board.notes[slot]);
     assert.equal(note[2], `<p>${paragraph}</p>`);
     // The three new scenes are Blank Scene Cards of the new track; the old scene and its prose are untouched.
-    assert.deepEqual(filled.map((s) => board.slotIds[s]), [-1, -1, -1]);
+    assert.deepEqual(
+      filled.map((s) => board.slotIds[s]),
+      [-1, -1, -1],
+    );
     assert.equal(board.titles[0], "Snow on the pass");
     assert.equal(board.notes[0], "<p>The road closed behind them.</p>");
 
@@ -179,16 +188,17 @@ describe("the board and the Beat Writer", () => {
       driver.executeScript(`return performance.getEntriesByName("qm-board-first-paint")[0]?.startTime ?? null`),
     );
 
-    // Every drawn card drawn again: the card-view button steps the card height.
+    // Every drawn card drawn again: a card height chosen in the card-view popover.
     const redraws = [];
     for (let i = 0; i < 6; i++) {
+      const cell = await cardViewCell(driver, ["mini", "compact", "full"][i % 3]);
       redraws.push(
         await driver.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
-           const button = document.querySelector(".qm-tb-cardview");
            const t0 = performance.now();
-           button.click();
+           arguments[0].click();
            requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));`,
+          cell,
         ),
       );
     }

@@ -4,7 +4,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { capture, difference, isRunning, mainWindow, openMenus, pressKeys, typeText } from "../lib/keys.mjs";
+import { capture, difference, isRunning, mainWindow, openMenus, pressKeys, steadyCapture, typeText } from "../lib/keys.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 // Records, in order, every menu event the shell dispatches on the page
@@ -77,13 +77,7 @@ async function captureViewMenu(wid) {
       return open.length === 1 && open[0] !== before ? open[0] : null;
     });
   }
-  let last = null;
-  const picture = await waitFor("the View menu drawn", () => {
-    const now = capture(menu);
-    const still = last !== null && last.width === now.width && last.height === now.height && difference(last, now).count === 0;
-    last = now;
-    return still && now;
-  });
+  const picture = await steadyCapture(menu, "the View menu drawn");
   await pressKeys(wid, "Escape", "Escape", "Escape");
   await waitFor("the menus to close", () => openMenus(wid).length === 0);
   return picture;
@@ -194,10 +188,7 @@ describe("native menu", () => {
     await app.call("set_project_menu_open", { open: false });
     await app.call("set_planner_menu_active", { active: true });
     const answer = await app.call("set_recent_menu", {
-      entries: [
-        { path: join(app.dirs.home, "Gone.qlmr"), label: "Gone", available: false },
-        [odd, "My \"Best\" \\ Novel & Co", true],
-      ],
+      entries: [{ path: join(app.dirs.home, "Gone.qlmr"), label: "Gone", available: false }, [odd, 'My "Best" \\ Novel & Co', true]],
     });
     assert.deepEqual(answer, { ok: true, value: null });
     // Open Recent's first selectable item is the second entry.
@@ -268,10 +259,7 @@ describe("launch appearance and zoom", () => {
   before(async () => {
     const dirs = makeDirs();
     mkdirSync(dirs.appData, { recursive: true });
-    writeFileSync(
-      join(dirs.appData, "qm-settings-v1.json"),
-      JSON.stringify({ appearance: { themeMode: "obsidian", zoom: 125 } }),
-    );
+    writeFileSync(join(dirs.appData, "qm-settings-v1.json"), JSON.stringify({ appearance: { themeMode: "obsidian", zoom: 125 } }));
     app = await launchApp({ dirs });
     wid = (await mainWindow(app.dirs)).id;
   });
@@ -334,7 +322,15 @@ describe("quit", () => {
     try {
       const { id, pid } = await mainWindow(app.dirs);
       await pressKeys(id, "ctrl+q");
-      assert.equal(await pollUntil(() => isRunning(pid), (running) => !running, 5000), false, "the process has ended");
+      assert.equal(
+        await pollUntil(
+          () => isRunning(pid),
+          (running) => !running,
+          5000,
+        ),
+        false,
+        "the process has ended",
+      );
     } finally {
       await app.quit();
     }

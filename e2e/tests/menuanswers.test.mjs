@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { recordCommands as recordPageCommands, sentCommands as takeSentCommands } from "../lib/sentCommands.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -38,23 +39,8 @@ async function look(app) {
   }`);
 }
 
-// Records the commands the page sends from now on. The handler's methods are
-// patched on its prototype: the page reaches the handler through a wrapper
-// the engine may make afresh, which would drop a patch on one wrapper.
-async function recordCommands(app) {
-  await app.driver.executeScript(`
-    if (!window.__qmSent) {
-      window.__qmSent = [];
-      const proto = Object.getPrototypeOf(window.webkit.messageHandlers.ipc);
-      const post = proto.postMessage;
-      proto.postMessage = function (message) {
-        window.__qmSent.push(JSON.parse(JSON.stringify(message)));
-        return post.call(this, message);
-      };
-    }`);
-}
-
-const sentCommands = (app) => app.driver.executeScript("return window.__qmSent.splice(0)");
+const recordCommands = (app) => recordPageCommands(app.driver);
+const sentCommands = (app) => takeSentCommands(app.driver);
 
 // A project saved by this version, with its own namespace, so opening it changes nothing that needs saving.
 function writeProject(path, name) {
@@ -81,7 +67,23 @@ describe("theme from the menu", () => {
 
     // View ▸ Theme ▸ Dark: with no project open, the View menu's enabled entries
     // before Theme are Filter Beats…, Card View, Show Chapter Arc Band and Favourites.
-    await pressKeys(wid, "F10", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Return");
+    await pressKeys(
+      wid,
+      "F10",
+      "Right",
+      "Right",
+      "Right",
+      "Right",
+      "Down",
+      "Down",
+      "Down",
+      "Down",
+      "Down",
+      "Right",
+      "Down",
+      "Down",
+      "Return",
+    );
     const dark = await until("the page turns dark", async () => {
       const l = await look(app);
       return l.dark ? l : null;

@@ -41,6 +41,11 @@ const PAGE_BOARD_ACTIONS = [
   "addBeatToStack",
   "cleanUpTitles",
   "smartQuotes",
+  "setCardView",
+  "cycleHeight",
+  "heightUp",
+  "heightDown",
+  "setFan",
 ];
 
 describe("the built answers", () => {
@@ -55,8 +60,8 @@ describe("the built answers", () => {
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
     const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd", "wordCount", "filterMatrix"]);
-    // Answered by the planner page itself, which holds the Settings dialog and the waveform strip, and runs the board
-    // commands and title clean-ups through its controller.
+    // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
+    // the board commands and title clean-ups through its controller.
     const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform", ...PAGE_BOARD_ACTIONS]);
     const unanswered = Object.entries(MENU_EVENTS)
       .filter(

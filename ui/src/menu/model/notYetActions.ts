@@ -42,12 +42,6 @@ export const NOT_YET_ACTIONS = {
   charProfilesFull: notYet,
   motivationMatrix: notYet,
   openReports: notYet,
-  // Card views of the board.
-  setCardView: notYet,
-  cycleHeight: notYet,
-  heightUp: notYet,
-  heightDown: notYet,
-  setFan: notYet,
   // Board edits and quick adds.
   addNote: notYet,
   // Examples and the tour.

@@ -384,7 +384,7 @@ describe("edits leave the boards they start from as they were", () => {
   ];
   const extra: Partial<Board> = {
     storyMarkers: [{ id: "m", position: 3 }],
-    trackHeights: { "0": 180, "3": 200 },
+    trackHeights: { "0": "mini", "3": "full" },
     chapterOrder: ["One", "Two"],
     chapterSlotOrder: { One: [0, 1], Two: [3] },
     chapterBeatOrder: { One: [{ slotIdx: 1, stackIdx: 0 }] },

@@ -205,9 +205,9 @@ export class PlannerController {
     stacks.setStackField(this.core, slot, pos, field, value);
   }
 
-  /** Every slot with stacked cards laid out ("fanned"), or none ("stacked"). */
-  setFan(spread: "fanned" | "stacked"): void {
-    stacks.setFan(this.core, spread);
+  /** Every slot with stacked cards laid out ("fanned"), or none ("stacked"); in the Chapters view every chapter, or none. */
+  setFan(spread: "fanned" | "stacked", chaptersView = false): void {
+    stacks.setFan(this.core, spread, chaptersView);
   }
 
   toggleExpand(slot: number): void {
@@ -363,6 +363,14 @@ export class PlannerController {
   /** A kept revision put back onto the active board by card uid, after an undo snapshot and with the Beat Writer closed. */
   restoreRevision(snapshot: RevisionSnapshot): void {
     history.restoreRevision(this.core, snapshot);
+  }
+
+  /** Exactly these tracks collapsed, the rest shown (the card-view popover's hide, show and solo). */
+  setCollapsedTracks(keys: readonly TrackKey[]): void {
+    const next = [...new Set(keys)];
+    const now = this.core.ui.collapsedTracks;
+    if (next.length === now.length && next.every((k) => now.includes(k))) return;
+    this.core.setUi({ collapsedTracks: next });
   }
 
   /** The collapsed tracks, as an undo step keeps them. */

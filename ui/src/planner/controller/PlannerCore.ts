@@ -74,13 +74,13 @@ export const EMPTY_UI: PlannerUi = {
   activeTrack: null,
   currentSlot: null,
   expandedSlots: [],
+  expandedChapters: [],
   selectedUid: null,
   question: null,
   beatWriter: null,
   revealTrack: null,
   busy: false,
   chapterPrompt: null,
-  expandedChapters: [],
 };
 
 /** How an edit treats the undo stack. */

@@ -16,7 +16,7 @@ import { idMaker, layout, testBoard, type SlotRow } from "../view/testBoards";
 const ROWS: SlotRow[] = [{ track: "Track 1", card: "A", stack: ["a1"] }, { card: "B" }, { card: null }];
 
 function setup(height: CardHeight = "full") {
-  const session = createMemorySession({ boards: [testBoard(ROWS, { trackHeights: { "0": 120 } })], path: null });
+  const session = createMemorySession({ boards: [testBoard(ROWS, { trackHeights: { "0": "mini" } })], path: null });
   const pushUndo = vi.fn();
   const controller = new PlannerController({ session, pushUndo, newId: idMaker("n") });
   const view = { height, glance: true };
@@ -91,6 +91,29 @@ describe("the board commands", () => {
     runBoardCommand(target, "setFan", spread);
     expect(controller.getUi().expandedSlots).toEqual(expanded);
     expect(view.glance).toBe(false);
+  });
+
+  it.each([
+    ["fanned", ["Dawn", "Dusk"]],
+    ["stacked", []],
+  ] as const)("in the Chapters view, %s lays out every chapter or none and leaves the stacks", (spread, chapters) => {
+    const session = createMemorySession({
+      boards: [
+        testBoard(
+          [
+            { card: "A", chapter: "Dawn", stack: ["a1"] },
+            { card: "B", chapter: "Dusk" },
+          ],
+          { chapterOrder: ["Dawn", "Dusk"] },
+        ),
+      ],
+      path: null,
+    });
+    const controller = new PlannerController({ session });
+    controller.toggleChapterFanned("Dusk");
+    const target: BoardCommandTarget = { controller, setHeight: () => {}, setGlance: () => {}, chaptersView: () => true };
+    runBoardCommand(target, "setFan", spread);
+    expect(controller.getUi()).toMatchObject({ expandedChapters: chapters, expandedSlots: [] });
   });
 
   it("a card view chosen sets the height and the spread for the whole board and leaves Glance", () => {

@@ -16,6 +16,8 @@ export interface BoardCommandTarget {
   setHeight(next: (height: CardHeight) => CardHeight): void;
   /** Turns Glance on or off. */
   setGlance(on: boolean): void;
+  /** Whether the Chapters view shows, where fanning lays out chapters rather than stacks. */
+  chaptersView?(): boolean;
 }
 
 /** The argument each board command takes; `undefined` for none. */
@@ -69,10 +71,11 @@ export const BOARD_COMMANDS: { readonly [K in BoardCommandId]: BoardCommand<Boar
   clearAll: { run: ({ controller }) => controller.requestStartFresh() },
   setCardView: {
     // A chosen card view is the whole board's: tracks drop their own heights.
-    run: ({ controller, setHeight, setGlance }, { height, spread }) => {
+    run: ({ controller, setHeight, setGlance, chaptersView }, { height, spread }) => {
       setHeight(() => height);
-      controller.editBoard((b) => ({ ...b, trackHeights: {} }));
-      controller.setFan(spread);
+      // Only a board with heights of its own is written, so choosing a view leaves an unchanged project unchanged.
+      if (Object.keys(controller.board()?.trackHeights ?? {}).length > 0) controller.editBoard((b) => ({ ...b, trackHeights: {} }));
+      controller.setFan(spread, chaptersView?.() ?? false);
       setGlance(false);
     },
   },
@@ -80,8 +83,8 @@ export const BOARD_COMMANDS: { readonly [K in BoardCommandId]: BoardCommand<Boar
   heightUp: { run: ({ setHeight }) => setHeight(tallerHeight) },
   heightDown: { run: ({ setHeight }) => setHeight(shorterHeight) },
   setFan: {
-    run: ({ controller, setGlance }, spread) => {
-      controller.setFan(spread);
+    run: ({ controller, setGlance, chaptersView }, spread) => {
+      controller.setFan(spread, chaptersView?.() ?? false);
       setGlance(false);
     },
   },

@@ -19,4 +19,5 @@ export {
   type BoardCommandArgs,
   type BoardCommandId,
   type BoardCommandTarget,
+  type CardSpread,
 } from "./boardCommands";

@@ -3,6 +3,7 @@
 
 import type { PerSlotFieldName } from "../model/perSlotFields";
 import type { CardKind } from "../model/cardKinds";
+import { chapterNames } from "../model/chapterIndex";
 import {
   addBeatToStack as withBeatInStack,
   addToStack as withCardInStack,
@@ -25,15 +26,23 @@ export function setStackField(core: PlannerCore, slot: number, pos: number, fiel
   core.editBoard((b) => withStackField(b, field, slot, pos, value));
 }
 
-/** Every slot with stacked cards laid out ("fanned"), or none ("stacked"). */
-export function setFan(core: PlannerCore, spread: "fanned" | "stacked"): void {
+const sameList = <T>(a: readonly T[], b: readonly T[]) => a.length === b.length && a.every((x, i) => x === b[i]);
+
+/** Every slot with stacked cards laid out ("fanned"), or none ("stacked"); in the Chapters view every chapter, or none. */
+export function setFan(core: PlannerCore, spread: "fanned" | "stacked", chaptersView = false): void {
   const board = core.board();
   if (!board) return;
+  if (chaptersView) {
+    const chapters = spread === "fanned" ? chapterNames(board) : [];
+    if (!sameList(chapters, core.ui.expandedChapters)) core.setUi({ expandedChapters: chapters });
+    return;
+  }
   const slots =
     spread === "fanned"
       ? board.slotIds.map((_, i) => i).filter((i) => Array.isArray(board.slotStacks?.[i]) && (board.slotStacks![i] as unknown[]).length > 0)
       : [];
-  core.setUi({ expandedSlots: slots });
+  // The same set keeps its array, so what draws from it (the lanes, the waveform) is not drawn again for nothing.
+  if (!sameList(slots, core.ui.expandedSlots)) core.setUi({ expandedSlots: slots });
 }
 
 export function toggleExpand(core: PlannerCore, slot: number): void {

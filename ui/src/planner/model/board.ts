@@ -4,6 +4,7 @@
 import { newUuid } from "../../kit/ids";
 import { PER_SLOT_FIELDS, type PerSlotFieldName } from "./perSlotFields";
 import type { CardKind } from "./cardKinds";
+import type { CardHeight } from "./cardData";
 import type { WritingStyle } from "../../writer/model";
 import type { LevelWord, SpeedWord } from "../../library/sdt";
 
@@ -87,7 +88,7 @@ export interface Board {
   compileMeta?: Record<string, unknown> | null;
   writingStyle?: WritingStyle | null;
   trackStyles?: Record<string, WritingStyle>;
-  trackHeights?: Record<string, number>;
+  trackHeights?: Record<string, CardHeight>;
   structureMarkers?: number[];
   structureLabels?: string[];
   structureArc?: string | null;

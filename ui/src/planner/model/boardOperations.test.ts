@@ -51,7 +51,7 @@ function scope(): SlotScope {
     storyMarkers: [{ position: 3, label: "m" }],
     structureMarkers: [3, 4],
     actMarkers: [3, 4],
-    trackHeights: { "3": 200, "-1": 90 },
+    trackHeights: { "3": "full", "-1": "compact" },
     guideCurve: [0, 0.2, 0.4, 0.6, 0.8, 1],
   };
   return {
@@ -119,7 +119,7 @@ describe("every slot reference follows every slot operation", () => {
         storyMarkers: [4],
         structureMarkers: [4, 5],
         actMarkers: [3, 4],
-        trackHeights: { "4": 200, "-1": 90 },
+        trackHeights: { "4": "full", "-1": "compact" },
         collapsedTracks: [4, -1],
         arc: [1, [4], 5],
         arcNotes: { "4": "n3", "4.0": "n30", "pos:b:4": "p3", u4: "byUid" },
@@ -144,7 +144,7 @@ describe("every slot reference follows every slot operation", () => {
         storyMarkers: [3],
         structureMarkers: [3],
         actMarkers: [3, 4],
-        trackHeights: { "-1": 90 },
+        trackHeights: { "-1": "compact" },
         collapsedTracks: [-1],
         arc: [1, [], 3],
         arcNotes: { u4: "byUid" },
@@ -166,7 +166,7 @@ describe("every slot reference follows every slot operation", () => {
         storyMarkers: [0],
         structureMarkers: [0, 4],
         actMarkers: [3, 4],
-        trackHeights: { "0": 200, "-1": 90 },
+        trackHeights: { "0": "full", "-1": "compact" },
         collapsedTracks: [0, -1],
         arc: [2, [0], 4],
         arcNotes: { "0": "n3", "0.0": "n30", "pos:b:0": "p3", u4: "byUid" },
@@ -191,7 +191,7 @@ describe("every slot reference follows every slot operation", () => {
         storyMarkers: [3],
         structureMarkers: [3, 5],
         actMarkers: [3, 5],
-        trackHeights: { "3": 200, "-1": 90 },
+        trackHeights: { "3": "full", "-1": "compact" },
         collapsedTracks: [3, -1],
         arc: [1, [3, 4], 5],
         arcNotes: { "3": "n3", "3.0": "n30", "pos:b:3": "p3", u4: "byUid" },
@@ -233,7 +233,7 @@ describe("every slot reference follows every slot operation", () => {
       structure: after.structureMarkers,
       acts: after.actMarkers,
       title: after.chapterTitles![2],
-    }).toEqual({ cso: { A: [4, 1] }, story: [4], heights: { "4": 200, "-1": 90 }, structure: [3, 4], acts: [3, 4], title: null });
+    }).toEqual({ cso: { A: [4, 1] }, story: [4], heights: { "4": "full", "-1": "compact" }, structure: [3, 4], acts: [3, 4], title: null });
   });
 });
 

@@ -3,6 +3,7 @@
 // the slot of the track's title).
 
 import type { Board, ChapterBeatRef, StoryMarker } from "./board";
+import type { CardHeight } from "./cardData";
 import type { PlaceFollower } from "./followCards";
 import type { SlotCarrier } from "./slotCarriers";
 import type { SlotMap, SlotScope } from "./slotMap";
@@ -128,7 +129,7 @@ const trackHeights: SlotCarrier = {
   remap(scope, map) {
     const heights = scope.board.trackHeights;
     if (!heights) return scope;
-    const next: Record<string, number> = {};
+    const next: Record<string, CardHeight> = {};
     for (const [key, h] of Object.entries(heights)) {
       const k = Number(key);
       if (k < 0) next[key] = h;

@@ -8,6 +8,7 @@ import { BLANK_SCENE_CARD, CHAPTER_HEADER, NOTE_LIST, PHOTO_CARD, isSpecialKind,
 import type { TechniqueSummary } from "./readBoardIntoPage";
 import type { PhotoRecord } from "./photoRecord";
 import { isPlainObject } from "../../kit/json";
+import { isCardHeight } from "./trackHeights";
 import { GROUP_LABEL, normalizeWritingStyle } from "../../writer/model";
 
 /** The card height of a track: everything, the essentials, or the title and notes only. */
@@ -27,8 +28,8 @@ export function cardViewOf(height: CardHeight, orphanLane: boolean): CardView {
 
 /** A track's card height: its own entry, else the master height. */
 export function trackHeightOf(board: Board, key: number, master: CardHeight): CardHeight {
-  const v = board.trackHeights?.[String(key)] as unknown;
-  return v === "full" || v === "mini" || v === "compact" ? v : master;
+  const own: unknown = board.trackHeights?.[String(key)];
+  return isCardHeight(own) ? own : master;
 }
 
 /** What one scene card shows. */

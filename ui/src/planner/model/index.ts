@@ -29,6 +29,7 @@ export * from "./stackCardMoves";
 export * from "./chapterChangeQuestion";
 export * from "./cardChapter";
 export * from "./photoRecord";
+export * from "./trackHeights";
 
 // Cards, lanes and questions as the page draws them, and the editing operations.
 export {

@@ -18,6 +18,7 @@ import {
 } from "./board";
 import { isLevelWord, isSpeedWord } from "../../library/sdt";
 import { PER_SLOT_FIELDS, type FieldValueKind, type PerSlotField } from "./perSlotFields";
+import { normaliseTrackHeights } from "./trackHeights";
 import { isPlainObject } from "../../kit/json";
 import { BLANK_SCENE_CARD, isCardKind } from "./cardKinds";
 import { checkBeatIds } from "./checkBeatIds";
@@ -318,14 +319,7 @@ function normaliseBoardLevel(raw: Record<string, unknown>, out: Board, n: number
   out.writingStyle = normalizeWritingStyle(raw.writingStyle);
   out.trackStyles = styleMap(raw.trackStyles !== undefined ? raw.trackStyles : raw.laneStyles);
   delete out.laneStyles;
-  const heights: Record<string, number> = {};
-  if (isPlainObject(raw.trackHeights)) {
-    for (const [k, v] of Object.entries(raw.trackHeights)) {
-      const key = Number(k);
-      if (/^-?\d+$/.test(k) && key >= -1 && key < n && finite(v) && v > 0) heights[k] = v;
-    }
-  }
-  out.trackHeights = heights;
+  out.trackHeights = normaliseTrackHeights(raw.trackHeights, n);
   out.structureMarkers = markerList(raw.structureMarkers, n) ?? [];
   out.structureLabels = texts(raw.structureLabels);
   out.structureArc = typeof raw.structureArc === "string" ? raw.structureArc : null;

@@ -4,6 +4,7 @@
 // collapsed) follows its title.
 
 import { slotCount, type Board } from "./board";
+import type { CardHeight } from "./cardData";
 import { permuteSlots } from "./permuteSlots";
 import type { RemapOptions, SlotScope } from "./slotMap";
 
@@ -40,7 +41,7 @@ export function permuteSlotsKeepingTracks(
   const board: Board = { ...moved.board, chapterTitles: titles };
   const keyOf = titleKeyMap(before.chapterTitles ?? [], titles);
   if (before.trackHeights) {
-    const heights: Record<string, number> = {};
+    const heights: Record<string, CardHeight> = {};
     for (const [key, h] of Object.entries(before.trackHeights)) {
       const k = keyOf(Number(key));
       if (k !== null && Number.isFinite(k)) heights[String(k)] = h;

@@ -26,6 +26,8 @@ export interface PlannerBarProps {
   viewMode: PlannerViewMode;
   onViewMode(mode: PlannerViewMode): void;
   master: CardHeight;
+  /** Whether any stack is fanned, for the card-view button's picture. */
+  fanned?: boolean;
   onCardView(): void;
   glance: boolean;
   onToggleGlance(): void;
@@ -168,7 +170,7 @@ export function PlannerBar(props: PlannerBarProps) {
         onAddTrack={props.onAddTrack}
         starterOpen={starterOpen}
         onToggleStarter={() => setStarterOpen((o) => !o)}
-        cardView={{ height: CARD_PICTURE[props.master], stacked: false }}
+        cardView={{ height: CARD_PICTURE[props.master], stacked: props.fanned === false }}
         onCardView={props.onCardView}
         glance={props.glance}
         onToggleGlance={props.onToggleGlance}

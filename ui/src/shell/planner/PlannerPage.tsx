@@ -21,10 +21,8 @@ import {
   type PlannerSession,
 } from "../../planner/controller";
 import { BoardLanes, type LaneActions } from "../../planner/view";
-import { IndexTile } from "../../planner/view";
-import { boardLanes } from "../../planner/model";
 import { CardHostContext, type CardHost, type CardOps } from "../../planner/view";
-import { cardDataList, slotLabel, type CardData, type CardHeight } from "../../planner/model";
+import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
 import { beatRequestFor } from "../../planner/controller";
@@ -62,12 +60,13 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
-import { usePageSavedViews } from "../../planner/savedviews/view";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
 import { openFilterMatrix, pageFilters } from "../../planner/filters";
 import { FilterBanner, PageFilterMatrix, useBoardFilterView, usePageFilters } from "../../planner/filters/view";
-import { activeFilterCount, isDimmed, type BoardFilterView } from "../../planner/model";
+import { activeFilterCount, isDimmed } from "../../planner/model";
+import { CustomViewsSection, usePageSavedViews } from "../../planner/savedviews/view";
+import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -155,6 +154,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The library card of the board shown whole over the page, by its kind.
   const [libraryCard, setLibraryCard] = useState<number | null>(null);
   const [glance, setGlance] = useState(false);
+  // The card-view popover, open under the toolbar button it was opened from.
+  const [cardViewAnchor, setCardViewAnchor] = useState<HTMLElement | null>(null);
+  const closeCardView = useCallback(() => setCardViewAnchor(null), []);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   const [waveform, setWaveform] = useState(true);
   // The Tracks popover, hung under the Tracks button while open.
@@ -343,7 +345,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   }, []);
 
   // The menu, its accelerators and the toolbar run the board commands through one table.
-  const commandTarget = useMemo(() => ({ controller, setHeight: setMaster, setGlance }), [controller]);
+  const chaptersView = useRef(false);
+  chaptersView.current = viewMode === "group";
+  const commandTarget = useMemo(
+    () => ({ controller, setHeight: setMaster, setGlance, chaptersView: () => chaptersView.current }),
+    [controller],
+  );
+  // Stacks count as fanned when any is laid out; in the Chapters view, when any chapter is.
+  const anyFanned = viewMode === "group" ? ui.expandedChapters.some((c) => names.includes(c)) : ui.expandedSlots.length > 0;
   // New Project and Add ▸ Board open the starters' dialogs.
   const starters = useStarterDialogs(session);
   // Settings and Keyboard Shortcuts open the Settings dialog; the page keeps its open tab.
@@ -367,7 +376,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const menu = renderMenu?.({
     actions: menuActions,
     cardHeight: state.ready ? master : null,
-    anyFanned: ui.expandedSlots.length > 0,
+    anyFanned,
     welcomeShown: welcome.shown,
   });
 
@@ -452,7 +461,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           viewMode={viewMode}
           onViewMode={chooseView}
           master={master}
-          onCardView={() => runBoardCommand(commandTarget, "cycleHeight", undefined)}
+          fanned={anyFanned}
+          onCardView={() => setCardViewAnchor((open) => (open ? null : document.querySelector<HTMLElement>(".qm-tb-cardview")))}
           glance={glance}
           onToggleGlance={() => setGlance((g) => !g)}
           waveform={waveform}
@@ -496,10 +506,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
-            {viewMode === "group" ? (
+            {glance ? (
+              <Glance
+                board={board}
+                cards={cards}
+                chapters={viewMode === "group"}
+                passes={filterView ? (s) => !filterView.hiddenSlots.has(s) : undefined}
+                dimmed={filterView ? (s) => isDimmed(filterView, s, null) : undefined}
+              />
+            ) : viewMode === "group" ? (
               <ChaptersPane controller={controller} board={board} session={session} openBeatWriter={openBeatWriter} />
-            ) : glance ? (
-              <Glance board={board} cards={cards} filterView={filterView} />
             ) : (
               <>
                 {filterView ? <FilterBanner view={filterView} /> : null}
@@ -583,43 +599,23 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             versions={pageBeatWriterVersions()}
           />
         ) : null}
+        {cardViewAnchor ? (
+          <PageCardViewPopover
+            target={commandTarget}
+            board={board}
+            master={master}
+            collapsed={ui.collapsedTracks}
+            fanned={anyFanned}
+            anchor={cardViewAnchor}
+            customViews={<CustomViewsSection {...savedViews.sectionProps(closeCardView)} />}
+            onClose={closeCardView}
+          />
+        ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>
     </CardHostContext.Provider>
-  );
-}
-
-function Glance({ board, cards, filterView }: { board: Board; cards: readonly CardData[]; filterView: BoardFilterView | null }) {
-  const { orphan, tracks } = boardLanes(board, [], "full");
-  const groups = [...(orphan ? [orphan] : []), ...tracks];
-  const filled = cards.filter((c) => c.kind !== null);
-  const hidden = filterView?.hiddenSlots;
-  if (filled.length === 0) return <div className="qm-glance-empty">No cards to index yet.</div>;
-  return (
-    <div className="qm-glance" data-tour="glance-page">
-      {groups.map((g) => {
-        const slots = g.slots.filter((s) => cards[s]?.kind !== null && !hidden?.has(s));
-        if (slots.length === 0) return null;
-        return (
-          <section key={g.key} className="qm-glance-group">
-            <h2 className="qm-glance-title">{g.isOrphan ? "Orphan Scenes" : (g.title ?? "Track 1")}</h2>
-            <div className="qm-glance-tiles">
-              {slots.map((s) =>
-                filterView && isDimmed(filterView, s, null) ? (
-                  <div key={s} className="qm-glance-dimmed">
-                    <IndexTile data={cards[s]} label={slotLabel(s)} subLabel={null} />
-                  </div>
-                ) : (
-                  <IndexTile key={s} data={cards[s]} label={slotLabel(s)} subLabel={null} />
-                ),
-              )}
-            </div>
-          </section>
-        );
-      })}
-    </div>
   );
 }

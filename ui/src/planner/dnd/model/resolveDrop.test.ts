@@ -350,7 +350,7 @@ describe("resolveDrop: references follow their cards", () => {
     board.chapterBeatOrder = { B: [{ slotIdx: 1, stackIdx: 1 }] };
     board.storyMarkers = [{ id: "m", position: 5 }];
     board.structureMarkers = [5];
-    board.trackHeights = { "3": 240, "-1": 90 };
+    board.trackHeights = { "3": "mini", "-1": "compact" };
     return scopeOf(board, {
       arcs: {
         storyQuestions: [
@@ -374,7 +374,7 @@ describe("resolveDrop: references follow their cards", () => {
     expect(out.board.structureMarkers).toEqual([1]);
     // Track 2's title now stands at slot 4: its height and collapsed state went with it.
     expect(titlesOf(out.board)).toBe("Track 1|·|·|·|Track 2|·|Orphan Scenes|·");
-    expect(out.board.trackHeights).toEqual({ "4": 240, "-1": 90 });
+    expect(out.board.trackHeights).toEqual({ "4": "mini", "-1": "compact" });
     expect(out.collapsedTracks).toEqual([4]);
     expect(out.templateStartSlot).toBe(1);
     expect(out.arcs?.storyQuestions[0]).toMatchObject({ raisedAt: 1, stages: [2], stageStacks: [1] });

@@ -109,7 +109,7 @@ describe("restoreRevision", () => {
       guideCurve: null,
       chapterSlotOrder: { A: [0, 1] },
       storyMarkers: [{ id: "m", position: 0 }],
-      trackHeights: { "0": 300 },
+      trackHeights: { "0": "full" },
       chapterTitles: ["Track 1", null, null],
     });
     const out = restoreRevision(
@@ -123,7 +123,7 @@ describe("restoreRevision", () => {
     );
     expect(out.board.chapterSlotOrder).toEqual({ A: [2, 0] });
     expect(out.board.storyMarkers).toEqual([{ id: "m", position: 2 }]);
-    expect(out.board.trackHeights).toEqual({ "0": 300 });
+    expect(out.board.trackHeights).toEqual({ "0": "full" });
     expect(out.board.chapterTitles).toEqual(["Track 1", null, null]);
     expect([out.board.actMarkers, out.board.chapterOrder, out.board.guideCurve]).toEqual([[1, 2], ["Old"], [0, 0.5, 1]]);
     expect(out.arcs?.storyQuestions[0].raisedAt).toBe(2);

@@ -19,7 +19,7 @@ function state(): UndoPageState {
     chapterTitles: ["Track 1", null, null],
     actMarkers: [1, 2],
     storyMarkers: [{ id: "m", position: 1 }],
-    trackHeights: { "0": 200 },
+    trackHeights: { "0": "full" },
     plannerNotes: "kept out of undo",
   };
   for (const f of PER_SLOT_FIELDS) if (!Array.isArray(board[f.name])) setField(board, f.name, [f.empty, f.empty, f.empty]);

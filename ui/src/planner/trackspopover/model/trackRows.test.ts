@@ -10,7 +10,7 @@ function board(): Board {
     chapterTitles: [null, null, "Road", null, "Orphan Scenes", "Home", null, null, "Coda"],
     titles: ["u0", "u1", "r2", "r3", "o4", "h5", "h6", "h7", "c8"],
     slotIds: [BLANK_SCENE_CARD, null, BLANK_SCENE_CARD, CHAPTER_HEADER, BLANK_SCENE_CARD, BLANK_SCENE_CARD, BLANK_SCENE_CARD, null, null],
-    trackHeights: { "2": "compact" as unknown as number, "5": "mini" as unknown as number },
+    trackHeights: { "2": "compact", "5": "mini" },
   };
 }
 
