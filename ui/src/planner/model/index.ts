@@ -55,3 +55,5 @@ export * from "./editing/trackOps";
 export * from "./editing/stackOps";
 export * from "./editing/fieldOps";
 export * from "./editing/sendCardToBoard";
+export * from "./stickyNotes";
+export * from "./noteMoveQuestion";
