@@ -38,7 +38,6 @@ export const NOT_YET_ACTIONS = {
   continuity: notYet,
   wordCount: notYet,
   schedule: notYet,
-  notes: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
   arcBand: notYet,
@@ -54,7 +53,6 @@ export const NOT_YET_ACTIONS = {
   setFan: notYet,
   // Board edits and quick adds.
   addTrack: notYet,
-  addNote: notYet,
   addBeatBefore: notYet,
   addBeatAfter: notYet,
   addBeatToStack: notYet,

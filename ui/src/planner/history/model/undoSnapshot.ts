@@ -6,7 +6,7 @@
 
 import type { Board } from "../../model/board";
 import type { CardKind } from "../../model/cardKinds";
-import { cloneJson, isPlainObject } from "../../../kit/json";
+import { cloneJson } from "../../../kit/json";
 import { slotCount, setField } from "../../model/board";
 import { PER_SLOT_FIELDS, type PerSlotUndoKey } from "../../model/perSlotFields";
 import type { ArcLists } from "../../model/arcSlotRefs";
@@ -159,9 +159,6 @@ export function restoreUndoPageState(current: UndoPageState, previous: UndoPageS
     snapshotOf(previous, (v) => v),
   );
 }
-
-const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) ? v : null);
-const str = (v: unknown): string | null => (typeof v === "string" && v !== "" ? v : null);
 
 /** Quick notes with their card anchors made consistent for the board they are stored on. */
 export function normaliseNoteAnchors(notes: readonly QuickNote[], boardId: string): QuickNote[] {
