@@ -33,7 +33,14 @@ function project() {
         sceneChars: [["Mara"], null],
         chapterTitles: ["Part One", null],
         stickyNotes: [
-          { id: "pn-1714554000000-ab12", text: "Check the tide tables", createdAt: 1714554000000, slotIndex: 0, boardId: BOARD_ID, action: "research" },
+          {
+            id: "pn-1714554000000-ab12",
+            text: "Check the tide tables",
+            createdAt: 1714554000000,
+            slotIndex: 0,
+            boardId: BOARD_ID,
+            action: "research",
+          },
         ],
       },
     ],
@@ -45,7 +52,9 @@ function project() {
 const menuChoice = (driver, event) => driver.executeScript(`window.dispatchEvent(new CustomEvent(arguments[0]))`, event);
 const editorText = (driver) => driver.findElement(By.css(".qm-notes-editor .qm-notes-text"));
 const tileTexts = (driver) =>
-  driver.executeScript(`return [...document.querySelectorAll(".qm-notes-tile")].map((t) => t.querySelector(".qm-notes-tile-text")?.textContent ?? "")`);
+  driver.executeScript(
+    `return [...document.querySelectorAll(".qm-notes-tile")].map((t) => t.querySelector(".qm-notes-tile-text")?.textContent ?? "")`,
+  );
 const clickText = (driver, selector, text) =>
   driver.executeScript(
     `const el = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim().startsWith(arguments[1])); el?.click(); return el !== undefined;`,
@@ -65,7 +74,9 @@ describe("quick notes in the Notes panel", () => {
 
     await menuChoice(driver, "host-add-note");
     await waitFor("the new note's editor in focus", () =>
-      driver.executeScript(`return document.activeElement?.classList.contains("qm-notes-text") && document.querySelector(".qm-notes") !== null`),
+      driver.executeScript(
+        `return document.activeElement?.classList.contains("qm-notes-text") && document.querySelector(".qm-notes") !== null`,
+      ),
     );
     await editorText(driver).sendKeys("The harbour master lies about the night boat");
     await driver.findElement(By.css(".qm-notes-editor .qm-notes-link")).click();
