@@ -2,13 +2,15 @@
 // Notes panel on a new note with its text in focus, the note is written and
 // given a category there, a note already in the file shows on its card, a
 // new note closed without text leaves nothing, and Ctrl+S writes the note
-// into the board's notes.
+// into the board's notes. A task pinned to one card, dragged onto an empty
+// slot, asks first and then becomes that new card's note.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
@@ -116,5 +118,40 @@ describe("quick notes in the Notes panel", () => {
     assert.equal(added.color, "yellow");
     assert.equal(added.slotIndex, null);
     assert.deepEqual(added.plannerIds, [BOARD_ID]);
+  });
+
+  it("asks before a pinned task leaves its card for a new one, then pins it to the new card", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, project(), "The Quay.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    const wid = (await mainWindow(dirs)).id;
+    const origin = await pageOrigin(driver, wid);
+    await menuChoice(driver, "host-view-notes");
+    await waitFor("the panel", async () => (await driver.findElements(By.css(".qm-notes-tab"))).length === 3);
+    await clickText(driver, ".qm-notes-tab", "Tasks");
+    await waitFor("the task", async () => (await tileTexts(driver)).includes("Check the tide tables"));
+
+    const task = '.qm-notes-tile[data-note-id="pn-1714554000000-ab12"] .qm-notes-tile-text';
+    await drag(origin, await pointOf(driver, task), await pointOf(driver, '[data-drop-slot="1"] .qm-empty-head'));
+    const title = () => driver.executeScript(`return document.querySelector(".qm-modal-title")?.textContent ?? null`);
+    await waitFor("the question", async () => (await title()) === "Move this note to the new card?");
+    const text = await driver.executeScript(`return document.querySelector(".qm-modal p")?.textContent ?? null`);
+    assert.equal(text, "It belongs to 01 “Mara waits”. The new card takes it, and that scene no longer has it.");
+    await saveScreenshot(driver, "notes-move.png");
+    assert.ok(await clickText(driver, ".qm-modal button", "Move it"));
+    await waitFor("the question closed", async () => (await title()) === null);
+    await waitFor("the task on the new card", async () =>
+      driver.executeScript(`return document.querySelector(".qm-notes-tile .qm-notes-place")?.textContent?.startsWith("02") ?? false`),
+    );
+
+    const before = statSync(path).mtimeMs;
+    await pressKeys(wid, "ctrl+s");
+    await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== SAVED_AT);
+    await saveFinished(dirs, path);
+    const board = readProject(path).planners[0];
+    const [note] = board.stickyNotes;
+    assert.equal(note.slotIndex, 1);
+    assert.equal(note.cardUid, board.slotUids[1]);
+    assert.equal(board.slotSynopses[1], "Check the tide tables");
+    assert.equal(board.slotUids[0], `${BOARD_ID}-c0`, "the first card stays where it was");
   });
 });
