@@ -3,3 +3,4 @@
 
 export * from "./noteListing";
 export * from "./noteFields";
+export * from "./arcChoices";

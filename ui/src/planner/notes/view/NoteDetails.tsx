@@ -3,7 +3,7 @@
 
 import { useEffect, useRef, useState } from "react";
 import { NOTE_ACTIONS, NOTE_CATEGORIES, STEM_FORMS, isStem, type Board, type NoteActionId, type StickyNote } from "../../model";
-import { addNoteCharacter, pinNote, sceneChoices, sceneValueOf, setNoteAction, toggleNoteBoard } from "../model";
+import { addNoteCharacter, type ArcChoice, pinNote, sceneChoices, sceneValueOf, setNoteAction, toggleNoteBoard } from "../model";
 import { TagList } from "./TagList";
 
 export interface NoteDetailsProps {
@@ -12,6 +12,8 @@ export interface NoteDetailsProps {
   boards: readonly Board[];
   allChars: readonly string[];
   allLocations: readonly string[];
+  /** The project's arcs a note can name. */
+  arcs: readonly ArcChoice[];
   /** True while the note was just made and is being written. */
   fresh: boolean;
   onChange(next: StickyNote): void;
@@ -51,7 +53,7 @@ function Choice({
 
 const NONE = { id: "", label: "None" };
 
-export function NoteDetails({ note, board, boards, allChars, allLocations, fresh, onChange, onClose, onDelete }: NoteDetailsProps) {
+export function NoteDetails({ note, board, boards, allChars, allLocations, arcs, fresh, onChange, onClose, onDelete }: NoteDetailsProps) {
   const [details, setDetails] = useState(false);
   const [taskSaid, setTaskSaid] = useState(false);
   const [confirming, setConfirming] = useState(false);
@@ -193,6 +195,20 @@ export function NoteDetails({ note, board, boards, allChars, allLocations, fresh
               onChange({ ...note, locations: left.length > 0 ? left : null });
             }}
           />
+          {arcs.length > 0 || (note.arcs ?? []).length > 0 ? (
+            <TagList
+              label="Arcs"
+              values={note.arcs ?? []}
+              choices={arcs.map((a) => a.ref)}
+              labelOf={(ref) => arcs.find((a) => a.ref === ref)?.label ?? ref}
+              groupOf={(ref) => arcs.find((a) => a.ref === ref)?.group ?? ""}
+              onAdd={(ref) => onChange({ ...note, arcs: [...(note.arcs ?? []), ref] })}
+              onRemove={(ref) => {
+                const left = (note.arcs ?? []).filter((x) => x !== ref);
+                onChange({ ...note, arcs: left.length > 0 ? left : null });
+              }}
+            />
+          ) : null}
         </div>
       ) : null}
       <div className="qm-notes-editor-actions">

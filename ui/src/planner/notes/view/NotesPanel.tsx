@@ -18,6 +18,7 @@ import {
   type StickyNote,
 } from "../../model";
 import {
+  arcChoices,
   DEFAULT_FILTERS,
   countsLine,
   filterOptions,
@@ -26,6 +27,7 @@ import {
   noteCounts,
   sceneChoices,
   sceneValueOf,
+  type ArcLists,
   type ListingContext,
   type NoteFilters,
   type NoteSort,
@@ -58,6 +60,17 @@ const PLACEMENTS: readonly { id: StemPlacement; label: string }[] = [
   { id: "manuscript", label: "In the manuscript" },
 ];
 
+/** The project's arc lists, as the session's owners hold them (none when the session keeps no such list). */
+function arcListsOf(session: HostedPanelProps["context"]["session"]): ArcLists {
+  const read = (session as { projectValue?: (key: string) => unknown }).projectValue;
+  if (!read) return {};
+  return {
+    storyQuestions: read.call(session, "storyQuestions"),
+    plantPayoffs: read.call(session, "plantPayoffs"),
+    knowledgeItems: read.call(session, "knowledgeItems"),
+  };
+}
+
 const labelled = (values: readonly string[]) => values.map((v) => ({ value: v, label: v }));
 
 /** A new note of a tab: a task asks for a fix, a stem is a line listed on every board. */
@@ -76,6 +89,9 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
   const [openId, setOpenId] = useState<string | null>(null);
   const [freshId, setFreshId] = useState<string | null>(null);
   const set = (patch: Partial<NoteFilters>) => setFilters((f) => ({ ...f, ...patch }));
+  // Read on every drawing: the arc owners' lists change without the board changing.
+  const arcs = arcChoices(arcListsOf(session));
+  const arcLabel = useCallback((ref: string) => arcs.find((a) => a.ref === ref)?.label ?? ref, [arcs]);
 
   // A note made and left empty is taken back when its editor closes or another note opens.
   const leave = useCallback(() => {
@@ -119,10 +135,10 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
         const v = sceneValueOf(n, board.id);
         return v === "" || v === "other" ? null : (scenes.get(v) ?? null);
       },
-      arcLabel: (ref) => ref,
+      arcLabel,
       inManuscript: (n) => noteInManuscript(board, n),
     }),
-    [board, scenes],
+    [board, scenes, arcLabel],
   );
 
   const counts = useMemo(() => noteCounts(shown), [shown]);
@@ -183,6 +199,7 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
           boards={boards}
           allChars={characters.allChars()}
           allLocations={characters.allLocations()}
+          arcs={arcs}
           fresh={open.id === freshId}
           onChange={(next) => editor.replace(next)}
           onClose={leave}
@@ -297,7 +314,12 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
               onChange={(locations) => set({ locations })}
             />
             {arcOptions.length > 0 ? (
-              <FilterMenu label="Arc" options={labelled(arcOptions)} selected={filters.arcs} onChange={(arcs) => set({ arcs })} />
+              <FilterMenu
+                label="Arc"
+                options={arcOptions.map((ref) => ({ value: ref, label: arcLabel(ref) }))}
+                selected={filters.arcs}
+                onChange={(arcs) => set({ arcs })}
+              />
             ) : null}
           </div>
           <div className="qm-notes-counts">{countsLine(counts, area)}</div>

@@ -1,5 +1,6 @@
-// A field of names on a note (characters, locations): chips that can be
-// removed, and a chooser of the project's names not on it yet.
+// A field of names on a note (characters, locations, arcs): chips that can be
+// removed, and a chooser of the project's names not on it yet, under their
+// headings when they have some.
 
 export interface TagListProps {
   label: string;
@@ -7,18 +8,32 @@ export interface TagListProps {
   choices: readonly string[];
   onAdd(v: string): void;
   onRemove(v: string): void;
+  /** How a value reads (an arc reference by its arc's name); the value itself by default. */
+  labelOf?(v: string): string;
+  /** The heading a choice is listed under. */
+  groupOf?(v: string): string;
 }
 
-export function TagList({ label, values, choices, onAdd, onRemove }: TagListProps) {
+function options(values: readonly string[], labelOf: (v: string) => string) {
+  return values.map((c) => (
+    <option key={c} value={c}>
+      {labelOf(c)}
+    </option>
+  ));
+}
+
+export function TagList({ label, values, choices, onAdd, onRemove, labelOf = (v) => v, groupOf }: TagListProps) {
   const left = choices.filter((c) => !values.includes(c));
+  const groups: string[] = [];
+  if (groupOf) for (const c of left) if (!groups.includes(groupOf(c))) groups.push(groupOf(c));
   return (
     <div className="qm-notes-field">
       <span className="qm-notes-field-label">{label}</span>
       <div className="qm-notes-tags">
         {values.map((v) => (
           <span key={v} className="qm-notes-tag">
-            {v}
-            <button type="button" aria-label={`Remove ${v}`} onClick={() => onRemove(v)}>
+            {labelOf(v)}
+            <button type="button" aria-label={`Remove ${labelOf(v)}`} onClick={() => onRemove(v)}>
               ×
             </button>
           </span>
@@ -32,11 +47,16 @@ export function TagList({ label, values, choices, onAdd, onRemove }: TagListProp
             }}
           >
             <option value="">Add…</option>
-            {left.map((c) => (
-              <option key={c} value={c}>
-                {c}
-              </option>
-            ))}
+            {groupOf
+              ? groups.map((g) => (
+                  <optgroup key={g} label={g}>
+                    {options(
+                      left.filter((c) => groupOf(c) === g),
+                      labelOf,
+                    )}
+                  </optgroup>
+                ))
+              : options(left, labelOf)}
           </select>
         ) : values.length === 0 ? (
           <span className="qm-notes-muted">None in this project yet</span>
