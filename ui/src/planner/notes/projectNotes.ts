@@ -72,7 +72,12 @@ export class NoteEditor {
   storeOnActive(id: string): void {
     const active = this.activeBoard();
     const at = this.list().find((p) => p.note.id === id);
-    if (!active || !at || at.storedOn === active.id) return;
+    if (!active || !at) return;
+    if (at.storedOn === active.id) {
+      // A repeated id renamed on loading is written under its new name, so the drop finds it.
+      if (!(active.stickyNotes ?? []).some((n) => n.id === id)) this.write(active.id, (notes) => notes);
+      return;
+    }
     this.write(at.storedOn, (notes) => notes.filter((n) => n.id !== id));
     this.write(active.id, (notes) => [...notes, at.note]);
   }
