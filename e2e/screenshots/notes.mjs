@@ -2,6 +2,7 @@
 // some tagged and pinned to cards; then one note open with its details.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { setLook } from "../lib/library.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -71,6 +72,11 @@ try {
   await waitFor("the Notes panel", async () => (await driver.findElements(By.css(".qm-notes-tile"))).length >= 3);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "notes.png"));
+  await setLook(driver, true);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "notes-dark.png"));
+  await setLook(driver, false);
+  await pageAtRest(driver);
   await driver.executeScript(`document.querySelector(".qm-notes-tile-body")?.click()`);
   await waitFor("the editor", async () => (await driver.findElements(By.css(".qm-notes-editor"))).length === 1);
   await driver.findElement(By.css(".qm-notes-editor .qm-notes-link")).click();
