@@ -68,6 +68,13 @@ export class NoteEditor {
     this.write(home, (notes) => [...notes, next]);
   }
 
+  /** Replaces several notes in place, each board's list written once (a look given to many stems, or taken back). */
+  replaceMany(next: readonly StickyNote[]): void {
+    const byId = new Map(next.map((n) => [n.id, n]));
+    const boards = new Set(this.list().flatMap((p) => (byId.has(p.note.id) ? [p.storedOn] : [])));
+    for (const id of boards) this.write(id, (notes) => notes.map((n) => byId.get(n.id) ?? n));
+  }
+
   /** Moves a note into the active board's list (a drop onto the board looks for it there). */
   storeOnActive(id: string): void {
     const active = this.activeBoard();

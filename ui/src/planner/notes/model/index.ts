@@ -4,3 +4,4 @@
 export * from "./noteListing";
 export * from "./noteFields";
 export * from "./arcChoices";
+export * from "./stemLook";

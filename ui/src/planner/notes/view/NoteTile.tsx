@@ -1,7 +1,20 @@
 // A note in the Notes panel's list: its text, tags and card; a tick for done,
 // a star (or a heart for a stem), and a drag onto the board to make a card.
 
-import { NOTE_ACTIONS, NOTE_CATEGORIES, STEM_FORMS, isStem, type StickyNote } from "../../model";
+import type { CSSProperties } from "react";
+import { typeface } from "../../../settings";
+import { NOTE_ACTIONS, NOTE_CATEGORIES, STEM_FORMS, isStem, parseCardColor, type StickyNote } from "../../model";
+
+/** A stem drawn in its own typeface, edged in its colour. */
+function stemStyle(note: StickyNote): { tile?: CSSProperties; text?: CSSProperties } {
+  if (!isStem(note)) return {};
+  const colour = parseCardColor(typeof note.stemColor === "string" ? note.stemColor : null);
+  const face = typeof note.stemFont === "string" ? typeface(note.stemFont) : null;
+  return {
+    tile: colour ? { borderLeftColor: colour.hex } : undefined,
+    text: face ? { fontFamily: `var(${face.cssVar})`, fontSize: "14px" } : undefined,
+  };
+}
 
 export interface NoteTileProps {
   note: StickyNote;
@@ -19,9 +32,11 @@ export function NoteTile({ note, place, onOpen, onChange, onDragStart, onDragEnd
   const action = NOTE_ACTIONS.find((a) => a.id === note.action);
   const form = STEM_FORMS.find((f) => f.id === note.stem);
   const text = note.text.trim();
+  const look = stemStyle(note);
   return (
     <div
       className={`qm-notes-tile${note.done ? " is-done" : ""}${action ? " is-task" : ""}`}
+      style={look.tile}
       data-note-id={note.id}
       draggable={onDragStart !== undefined}
       onDragStart={onDragStart}
@@ -35,7 +50,9 @@ export function NoteTile({ note, place, onOpen, onChange, onDragStart, onDragEnd
         onChange={(e) => onChange({ ...note, done: e.target.checked })}
       />
       <button type="button" className="qm-notes-tile-body" onClick={onOpen}>
-        <span className={`qm-notes-tile-text${text === "" ? " is-empty" : ""}`}>{text === "" ? "Empty note" : text}</span>
+        <span className={`qm-notes-tile-text${text === "" ? " is-empty" : ""}`} style={look.text}>
+          {text === "" ? "Empty note" : text}
+        </span>
         <span className="qm-notes-tile-meta">
           {form && stem ? <span className="qm-notes-pill">{form.label}</span> : null}
           {action ? (

@@ -94,4 +94,26 @@ describe("the Notes panel", () => {
     expect(document.activeElement).toBe(area());
     expect(stored("here")).toHaveLength(1);
   });
+
+  it("the look picker gives every stem a look in one step and takes it back", () => {
+    const stems = [
+      { id: "s1", text: "One", stem: "line", plannerIds: null },
+      { id: "s2", text: "Two", stem: "idea", plannerIds: null, stemColor: "fill:#fce7f3", stemFont: "courier" },
+    ];
+    const { stored } = mount(stems);
+    const looks = () => stored("here").map((n) => [n.stemColor ?? null, n.stemFont ?? null]);
+    click(button("Stems"));
+    click(button("Look"));
+    click(document.querySelector('[aria-label="Colour #dbeafe"]')!);
+    click(button("Apply to all stems"));
+    expect(looks()).toEqual([
+      ["fill:#dbeafe", "typewriter"],
+      ["fill:#dbeafe", "typewriter"],
+    ]);
+    click(button("Undo"));
+    expect(looks()).toEqual([
+      [null, null],
+      ["fill:#fce7f3", "courier"],
+    ]);
+  });
 });

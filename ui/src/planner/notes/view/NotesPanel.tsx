@@ -6,6 +6,7 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { newUuid } from "../../../kit/ids";
 import { charactersOf } from "../../../characters";
+import { NEW_STEM_LOOK } from "../../../settings";
 import type { HostedPanelProps } from "../../toolbar";
 import {
   BLANK_SCENE_CARD,
@@ -38,6 +39,7 @@ import { onNewNoteWaiting, takeNewNote } from "../notesRequests";
 import { FilterMenu } from "./FilterMenu";
 import { NoteDetails } from "./NoteDetails";
 import { NoteTile } from "./NoteTile";
+import { StemLookPicker } from "./StemLookPicker";
 import { useProjectNotes } from "./useProjectNotes";
 import "./notes.css";
 
@@ -77,7 +79,7 @@ const labelled = (values: readonly string[]) => values.map((v) => ({ value: v, l
 function newNoteFor(area: NoteArea, boardId: string): StickyNote {
   const note = makeBeatNote({ slot: null, stack: null }, null, boardId);
   if (area === "actions") return { ...note, action: "fix" };
-  if (area === "stems") return { ...note, stem: "line", plannerIds: null };
+  if (area === "stems") return { ...note, stem: "line", plannerIds: null, ...NEW_STEM_LOOK };
   return note;
 }
 
@@ -256,6 +258,7 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
             onChange={(e) => set({ search: e.target.value })}
           />
           <div className="qm-notes-filters">
+            {stems ? <StemLookPicker notes={shown} onApply={(next) => editor.replaceMany(next)} /> : null}
             {stems ? (
               <select
                 aria-label="Placement"
