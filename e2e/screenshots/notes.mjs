@@ -40,7 +40,25 @@ const notes = [
     action: "research",
     slotIndex: 2,
   },
-  { id: "pn-1714554000000-a005", text: "The sea keeps what it is given.", createdAt: at(5), stem: "line", plannerIds: null },
+  {
+    id: "pn-1714554000000-a005",
+    text: "The sea keeps what it is given.",
+    createdAt: at(5),
+    stem: "line",
+    plannerIds: null,
+    stemColor: "fill:#f4f0e4",
+    stemFont: "typewriter",
+  },
+  {
+    id: "pn-1714554000000-a006",
+    text: "“You counted them twice,” he said.",
+    createdAt: at(6),
+    stem: "dialogue",
+    plannerIds: null,
+    stemColor: "fill:#dbeafe",
+    stemFont: "courier",
+    bloom: true,
+  },
 ].map((n) => ({ color: "yellow", chars: [], boardId: n.slotIndex === undefined ? null : ID, plannerIds: [ID], ...n }));
 
 const project = {
@@ -77,6 +95,15 @@ try {
   console.log(await saveScreenshot(driver, "notes-dark.png"));
   await setLook(driver, false);
   await pageAtRest(driver);
+  await driver.executeScript(`[...document.querySelectorAll(".qm-notes-tab")].find((t) => t.textContent.startsWith("Stems"))?.click()`);
+  await waitFor("the stems", async () => (await driver.findElements(By.css(".qm-notes-tile"))).length === 2);
+  await driver.executeScript(
+    `[...document.querySelectorAll(".qm-notes-chipbutton")].find((b) => b.textContent.startsWith("Look"))?.click()`,
+  );
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "notes-stems.png"));
+  await driver.executeScript(`[...document.querySelectorAll(".qm-notes-tab")].find((t) => t.textContent.startsWith("Notes"))?.click()`);
+  await waitFor("the notes", async () => (await driver.findElements(By.css(".qm-notes-tile"))).length >= 3);
   await driver.executeScript(`document.querySelector(".qm-notes-tile-body")?.click()`);
   await waitFor("the editor", async () => (await driver.findElements(By.css(".qm-notes-editor"))).length === 1);
   await driver.findElement(By.css(".qm-notes-editor .qm-notes-link")).click();
