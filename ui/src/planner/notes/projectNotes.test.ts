@@ -1,16 +1,19 @@
 import { describe, expect, it } from "vitest";
 import { PlannerController } from "../controller";
 import { createMemorySession } from "../controller/memorySession";
-import { newBoard, type Board } from "../model";
+import { makeBeatNote, newBoard, type Board } from "../model";
+
+const newNote = () => ({ ...makeBeatNote({ slot: null, stack: null }, null, "a"), id: "fresh" });
 import { NoteEditor } from "./projectNotes";
 
 function setup(here: Record<string, unknown>[], there: Record<string, unknown>[]) {
   const a: Board = { ...newBoard("Here", 3, () => "a"), id: "a", stickyNotes: here };
   const b: Board = { ...newBoard("There", 3, () => "b"), id: "b", stickyNotes: there };
   const session = createMemorySession({ boards: [a, b], activeBoardId: "a" });
-  const editor = new NoteEditor(session, new PlannerController({ session }));
+  const undoSteps: number[] = [];
+  const editor = new NoteEditor(session, new PlannerController({ session, pushUndo: () => undoSteps.push(1) }));
   const stored = (id: string) => (session.getState().boards.find((x) => x.id === id)?.stickyNotes ?? []).map((n) => n.id);
-  return { editor, stored };
+  return { editor, stored, undoSteps: () => undoSteps.length };
 }
 
 describe("NoteEditor", () => {
@@ -44,5 +47,16 @@ describe("NoteEditor", () => {
     );
     editor.remove("y");
     expect(stored("a")).toEqual(["x"]);
+  });
+
+  it("makes adding and deleting a note steps of Undo, and typing into one not", () => {
+    const { editor, stored, undoSteps } = setup([], []);
+    editor.add(newNote());
+    expect(undoSteps()).toBe(1);
+    editor.replace({ ...editor.list()[0].note, text: "typed" });
+    expect(undoSteps()).toBe(1);
+    editor.remove("fresh");
+    expect(undoSteps()).toBe(2);
+    expect(stored("a")).toEqual([]);
   });
 });

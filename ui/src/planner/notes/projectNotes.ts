@@ -36,21 +36,26 @@ export class NoteEditor {
     return active ? projectNotes(this.session.getState().boards, active) : [];
   }
 
-  private write(boardId: string, edit: (notes: StickyNote[]) => StickyNote[]): void {
+  /** Rewrites one board's list; on the active board an undoable edit is one step of the board's undo. */
+  private write(boardId: string, edit: (notes: StickyNote[]) => StickyNote[], undoable = false): void {
     const active = this.activeBoard();
     if (!active) return;
     const mine = this.list()
       .filter((p) => p.storedOn === boardId)
       .map((p) => p.note);
     const next = edit(mine);
+    if (boardId === active.id && undoable) {
+      this.controller.apply((scope) => ({ ...scope, stickyNotes: next }));
+      return;
+    }
     const put = (b: Board): Board => ({ ...b, stickyNotes: next.length > 0 ? next : null });
     if (boardId === active.id) this.controller.editBoard(put);
     else this.session.updateBoard?.(boardId, put);
   }
 
-  /** Adds a note to the active board's list. */
+  /** Adds a note to the active board's list, as a step Undo takes back (typing into it afterwards is not one). */
   add(note: StickyNote): void {
-    this.write(this.activeBoard()?.id ?? "", (notes) => [...notes, note]);
+    this.write(this.activeBoard()?.id ?? "", (notes) => [...notes, note], true);
   }
 
   /** Replaces a note by its id; one pinned to the active board moves into that board's list. */
@@ -89,9 +94,9 @@ export class NoteEditor {
     this.write(active.id, (notes) => [...notes, at.note]);
   }
 
-  /** Removes a note by its id. */
-  remove(id: string): void {
+  /** Removes a note by its id; `undoable` false for a new note taken back because it stayed empty. */
+  remove(id: string, undoable = true): void {
     const at = this.list().find((p) => p.note.id === id);
-    if (at) this.write(at.storedOn, (notes) => notes.filter((n) => n.id !== id));
+    if (at) this.write(at.storedOn, (notes) => notes.filter((n) => n.id !== id), undoable);
   }
 }

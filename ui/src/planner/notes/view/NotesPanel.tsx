@@ -99,7 +99,7 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
   const leave = useCallback(() => {
     if (freshId !== null) {
       const fresh = editor.list().find((p) => p.note.id === freshId);
-      if (fresh && fresh.note.text.trim() === "") editor.remove(freshId);
+      if (fresh && fresh.note.text.trim() === "") editor.remove(freshId, false);
     }
     setFreshId(null);
     setOpenId(null);
