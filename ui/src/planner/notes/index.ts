@@ -3,5 +3,15 @@
 
 export * from "./model";
 export { NoteEditor, notesShownOn, projectNotes } from "./projectNotes";
-export { onNotesRequest, onNewNoteWaiting, requestNewNote, takeNewNote, toggleNotes, type NotesRequest } from "./notesRequests";
+export {
+  addCharacterNote,
+  addNoteAt,
+  onNotesRequest,
+  onNewNoteWaiting,
+  requestNewNote,
+  takeNewNote,
+  toggleNotes,
+  type NewNoteAsk,
+  type NotesRequest,
+} from "./notesRequests";
 export { boardWithoutNoteProse, noteInManuscript, proseOfNote } from "./noteProse";

@@ -10,7 +10,15 @@ export type NotesRequest = { kind: "toggle" } | { kind: "open"; area: NoteArea }
 type Listener = (request: NotesRequest) => void;
 
 const listeners = new Set<Listener>();
-let pendingAdd = false;
+/** What a new note asked for from outside the panel starts with: a card to pin it to, or tags. */
+export interface NewNoteAsk {
+  place?: { slot: number; stack: number | null };
+  chars?: readonly string[];
+  locations?: readonly string[];
+  arcs?: readonly string[];
+}
+
+let pendingAdd: NewNoteAsk | null = null;
 const addListeners = new Set<() => void>();
 
 /** Calls `fn` on every request; returns the unsubscribe function. */
@@ -28,11 +36,21 @@ export function toggleNotes(): void {
   send({ kind: "toggle" });
 }
 
-/** The menu's Quick Note: a new note waits for the panel, which opens on it. */
-export function requestNewNote(): void {
-  pendingAdd = true;
+/** The menu's Quick Note (or a card's or character's note): a new note waits for the panel, which opens on it. */
+export function requestNewNote(ask: NewNoteAsk = {}): void {
+  pendingAdd = ask;
   send({ kind: "open", area: "notes" });
   for (const fn of [...addListeners]) fn();
+}
+
+/** A new note pinned to a card of the active board (slot, stack position or null), opened in the panel. */
+export function addNoteAt(slot: number, stack: number | null): void {
+  requestNewNote({ place: { slot, stack } });
+}
+
+/** A new note tagged with characters, locations and arcs, opened in the panel. */
+export function addCharacterNote(chars: readonly string[], locations: readonly string[] = [], arcs: readonly string[] = []): void {
+  requestNewNote({ chars, locations, arcs });
 }
 
 /** Hears that a new note waits; returns the unsubscribe function. */
@@ -41,9 +59,9 @@ export function onNewNoteWaiting(fn: () => void): () => void {
   return () => void addListeners.delete(fn);
 }
 
-/** True once when a new note waits (the panel then makes it). */
-export function takeNewNote(): boolean {
+/** The waiting new note's ask, once (the panel then makes it); null when none waits. */
+export function takeNewNote(): NewNoteAsk | null {
   const was = pendingAdd;
-  pendingAdd = false;
+  pendingAdd = null;
   return was;
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { readNote, type Board } from "../../model";
-import { addNoteCharacter, pinNote, sceneChoices, sceneValueOf, setNoteAction, toggleNoteBoard } from "./noteFields";
+import { addNoteCharacter, askedNote, pinNote, sceneChoices, sceneValueOf, setNoteAction, toggleNoteBoard } from "./noteFields";
 
 const board: Board = {
   id: "b1",
@@ -58,5 +58,18 @@ describe("the editor's changes", () => {
     ["fix", null, false],
   ] as const)("action %s → %s says it became a task: %s", (from, to, said) => {
     expect(setNoteAction(note({ action: from }), to)).toMatchObject({ note: { action: to }, becameTask: said });
+  });
+
+  it.each([
+    ["pinned to a stacked card", { place: { slot: 2, stack: 0 } }, { slotIndex: 2, stackPos: 0, cardUid: "s20", boardId: "b1" }],
+    ["pinned to a slot past the board is left unpinned", { place: { slot: 9, stack: null } }, { slotIndex: null }],
+    [
+      "with characters is a character note",
+      { chars: ["Mara"], locations: ["Quay"] },
+      { chars: ["Mara"], category: "character", locations: ["Quay"] },
+    ],
+    ["with arcs only keeps no category", { arcs: ["sq:q1"] }, { arcs: ["sq:q1"], category: null }],
+  ])("a note asked for from outside %s", (_, ask, expected) => {
+    expect(askedNote(note(), board, ask)).toMatchObject(expected);
   });
 });

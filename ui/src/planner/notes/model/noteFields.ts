@@ -38,7 +38,7 @@ export function sceneValueOf(note: StickyNote, boardId: string): string {
 }
 
 /** The note pinned to a card of the active board (null: unpinned); a stem listed nowhere gets this board. */
-export function pinNote(note: StickyNote, board: Board, choice: SceneChoice | null): StickyNote {
+export function pinNote(note: StickyNote, board: Board, choice: Pick<SceneChoice, "slot" | "stack"> | null): StickyNote {
   if (!choice) return { ...note, slotIndex: null, stackPos: null, cardUid: null, boardId: null };
   const uid = choice.stack === null ? board.slotUids?.[choice.slot] : board.stackUids?.[choice.slot]?.[choice.stack];
   const out: StickyNote = {
@@ -68,4 +68,27 @@ export function addNoteCharacter(note: StickyNote, name: string): StickyNote {
 /** The note with a task kind, or none; true in `becameTask` when a plain note turned into a task. */
 export function setNoteAction(note: StickyNote, action: NoteActionId | null): { note: StickyNote; becameTask: boolean } {
   return { note: { ...note, action }, becameTask: note.action === null && action !== null };
+}
+
+/** A new note as asked for from outside the panel: pinned to a card of this board, or tagged (with characters, a character note). */
+export function askedNote(
+  note: StickyNote,
+  board: Board,
+  ask: {
+    place?: { slot: number; stack: number | null };
+    chars?: readonly string[];
+    locations?: readonly string[];
+    arcs?: readonly string[];
+  },
+): StickyNote {
+  let out = note;
+  const place = ask.place;
+  if (place && place.slot >= 0 && place.slot < board.slotIds.length) {
+    out = pinNote(out, board, place);
+  }
+  const chars = [...(ask.chars ?? [])];
+  if (chars.length > 0) out = { ...out, chars, category: out.category ?? "character" };
+  if (ask.locations && ask.locations.length > 0) out = { ...out, locations: [...ask.locations] };
+  if (ask.arcs && ask.arcs.length > 0) out = { ...out, arcs: [...ask.arcs] };
+  return out;
 }

@@ -20,6 +20,7 @@ import {
 } from "../../model";
 import {
   arcChoices,
+  askedNote,
   DEFAULT_FILTERS,
   countsLine,
   filterOptions,
@@ -35,7 +36,7 @@ import {
   type StemPlacement,
 } from "../model";
 import { boardWithoutNoteProse, noteInManuscript } from "../noteProse";
-import { onNewNoteWaiting, takeNewNote } from "../notesRequests";
+import { onNewNoteWaiting, takeNewNote, type NewNoteAsk } from "../notesRequests";
 import { FilterMenu } from "./FilterMenu";
 import { NoteDetails } from "./NoteDetails";
 import { NoteTile } from "./NoteTile";
@@ -106,21 +107,22 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
   }, [editor, freshId]);
 
   const create = useCallback(
-    (area: NoteArea) => {
+    (area: NoteArea, ask: NewNoteAsk = {}) => {
       leave();
-      const note = newNoteFor(area, board.id);
+      const note = askedNote(newNoteFor(area, board.id), board, ask);
       editor.add(note);
       setFilters((f) => ({ ...f, area }));
       setOpenId(note.id);
       setFreshId(note.id);
     },
-    [leave, board.id, editor],
+    [leave, board, editor],
   );
 
   // The menu's Quick Note waits for the panel.
   useEffect(() => {
     const take = () => {
-      if (takeNewNote()) create("notes");
+      const ask = takeNewNote();
+      if (ask) create("notes", ask);
     };
     take();
     return onNewNoteWaiting(take);
