@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { defaultSettings } from "../../../settings";
 import { PlannerController } from "../../controller";
@@ -11,6 +11,9 @@ import { requestNewNote } from "../notesRequests";
 import { NotesPanel } from "./NotesPanel";
 
 const t = testRoot();
+// The page stops drawing the panel before its root goes.
+const stops: (() => void)[] = [];
+afterEach(() => stops.splice(0).forEach((stop) => stop()));
 
 const click = (el: Element) => act(() => void el.dispatchEvent(new MouseEvent("click", { bubbles: true })));
 const button = (text: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim().startsWith(text))!;
@@ -34,10 +37,15 @@ function mount(notes: Record<string, unknown>[] = [], other: Record<string, unkn
     t.root.render(<NotesPanel id={panel} context={{ board, controller, session, settings: defaultSettings() }} onClose={() => {}} />);
   };
   // The page draws the panel again with the active board whenever the session changes.
-  session.subscribe(render);
+  const stop = session.subscribe(render);
+  stops.push(stop);
   act(render);
+  const close = () => {
+    stop();
+    act(() => t.root.render(null));
+  };
   const stored = (id: string) => (session.getState().boards.find((b) => b.id === id)?.stickyNotes ?? []) as Record<string, unknown>[];
-  return { stored };
+  return { stored, close };
 }
 
 describe("the Notes panel", () => {
@@ -52,6 +60,14 @@ describe("the Notes panel", () => {
     click(button("Done"));
     expect(stored("here").map((n) => n.text)).toEqual(left);
     expect(tiles()).toEqual(left);
+  });
+
+  it("a new note still empty when the panel closes goes with it", () => {
+    const { stored, close } = mount();
+    click(button("+ New Note"));
+    expect(stored("here")).toHaveLength(1);
+    close();
+    expect(stored("here")).toEqual([]);
   });
 
   it("keeps an existing note whose text was emptied", () => {

@@ -3,7 +3,7 @@
 // time in its editor. A new note whose text is still empty when its editor
 // closes leaves nothing behind.
 
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { newUuid } from "../../../kit/ids";
 import { charactersOf } from "../../../characters";
 import { NEW_STEM_LOOK } from "../../../settings";
@@ -117,6 +117,23 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
     },
     [leave, board, editor],
   );
+
+  // Closing the panel, or going to another board, closes the editor too: a new note still empty goes with it.
+  const freshRef = useRef(freshId);
+  freshRef.current = freshId;
+  const boardId = board.id;
+  useEffect(
+    () => () => {
+      const id = freshRef.current;
+      const fresh = id === null ? undefined : editor.list().find((p) => p.note.id === id);
+      if (id !== null && fresh && fresh.note.text.trim() === "") editor.remove(id, false);
+    },
+    [editor, boardId],
+  );
+  useEffect(() => {
+    setOpenId(null);
+    setFreshId(null);
+  }, [boardId]);
 
   // The menu's Quick Note waits for the panel.
   useEffect(() => {
