@@ -59,7 +59,17 @@ describe("the built answers", () => {
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
-    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd", "wordCount", "filterMatrix"]);
+    const byFeatures = new Set<string>([
+      "cardDock",
+      "restoreBackup",
+      "whatsNew",
+      "probe",
+      "quickAdd",
+      "wordCount",
+      "filterMatrix",
+      "notes",
+      "addNote",
+    ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.
     const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform", ...PAGE_BOARD_ACTIONS]);

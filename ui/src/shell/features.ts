@@ -11,6 +11,7 @@ import { probeFeature } from "../planner/probe/view";
 import { quickAddFeature } from "../planner/quickadd/view";
 import { wordCountFeature } from "../planner/wordcount/view";
 import { filtersFeature } from "../planner/filters/view";
+import { notesFeature } from "../planner/notes/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -33,4 +34,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   wordCountFeature,
   savedViewsFeature,
   filtersFeature,
+  notesFeature,
 ];

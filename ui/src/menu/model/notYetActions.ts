@@ -34,7 +34,6 @@ export const NOT_YET_ACTIONS = {
   locationMap: notYet,
   continuity: notYet,
   schedule: notYet,
-  notes: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
   arcBand: notYet,
@@ -43,7 +42,6 @@ export const NOT_YET_ACTIONS = {
   motivationMatrix: notYet,
   openReports: notYet,
   // Board edits and quick adds.
-  addNote: notYet,
   // Examples and the tour.
   demo: notYet,
   takeTour: notYet,

@@ -80,6 +80,15 @@ describe("the writer and the 300 ms commit", () => {
     expect(b.stickyNotes!.map((n) => n.id)).toEqual(["1"]);
   });
 
+  it("keeps the quick notes of the active board's live record", () => {
+    const { store } = setup();
+    const a = named("a", { stickyNotes: [{ id: "old" }] });
+    store.open([a, named("b")], "a", "ns");
+    store.commitLive({ live: { ...a, stickyNotes: [{ id: "old" }, { id: "new", text: "Rain" }] } });
+    expect(store.freshest().planners[0].stickyNotes).toEqual([{ id: "old" }, { id: "new", text: "Rain" }]);
+    expect(store.freshest().planners[1].stickyNotes ?? null).toBeNull();
+  });
+
   it("does nothing while a board is loading", () => {
     const { store, storage } = setup();
     store.open([named("a")], "a", "ns");

@@ -24,8 +24,10 @@ import {
 export const BOARD_COMMIT_DELAY_MS = 300;
 
 // The board-level fields of the active board that the page edits; with every
-// per-slot field they make its live record.
+// per-slot field they make its live record. Its quick notes are among them, so
+// a note added, edited or unpinned on the page reaches the saved file.
 const LIVE_BOARD_FIELDS: readonly string[] = [
+  "stickyNotes",
   "actMarkers",
   "actLabels",
   "plannerNotes",

@@ -59,3 +59,5 @@ export * from "./editing/sendCardToBoard";
 export * from "./filters";
 export * from "./filterOptions";
 export * from "./filterView";
+export * from "./stickyNotes";
+export * from "./noteMoveQuestion";

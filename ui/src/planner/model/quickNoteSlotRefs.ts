@@ -2,9 +2,10 @@
 // place in the stack); it follows its slot and its card, and loses its pin
 // when its slot is removed.
 
+import type { Board } from "./board";
 import type { PlaceFollower } from "./followCards";
 import type { SlotCarrier } from "./slotCarriers";
-import type { SlotMap } from "./slotMap";
+import { reindexNotes } from "./stickyNotes";
 
 /** A quick note as far as its card anchor goes. */
 export type QuickNote = Record<string, unknown>;
@@ -21,28 +22,29 @@ const str = (v: unknown): string | null => (typeof v === "string" && v !== "" ? 
 
 const anchoredOn = (note: QuickNote, boardId: string) => note.boardId === null || note.boardId === undefined || note.boardId === boardId;
 
-function remapQuickNote(note: QuickNote, map: SlotMap, boardId: string): QuickNote {
-  if (!anchoredOn(note, boardId) || typeof note.slotIndex !== "number") return note;
-  const s = map.to(note.slotIndex);
-  if (s === note.slotIndex) return note;
-  if (s === null) return { ...note, slotIndex: null, stackPos: null, cardUid: null };
-  return { ...note, slotIndex: s };
+function uidAt(board: Board, slot: number, stack: number | null): string | null {
+  return str(stack === null ? board.slotUids?.[slot] : board.stackUids?.[slot]?.[stack]);
 }
 
-function followNote(note: QuickNote, boardId: string, follow: PlaceFollower): QuickNote {
+// A note pinned before cards had uids takes the uid of the card it now sits on, so it follows that card from here on.
+function followNote(note: QuickNote, board: Board, follow: PlaceFollower): QuickNote {
   const slot = int(note.slotIndex);
-  if (!anchoredOn(note, boardId) || slot === null) return note;
-  const at = follow(slot, int(note.stackPos), str(note.cardUid));
+  if (!anchoredOn(note, board.id) || slot === null) return note;
+  const uid = str(note.cardUid);
+  const at = follow(slot, int(note.stackPos), uid);
   if (!at) return note;
-  if (at.slot === slot && at.stack === (int(note.stackPos) ?? null)) return note;
-  return { ...note, slotIndex: at.slot, stackPos: at.stack };
+  const gainsUid = uid === null ? uidAt(board, at.slot, at.stack) : null;
+  if (at.slot === slot && at.stack === (int(note.stackPos) ?? null) && gainsUid === null) return note;
+  return gainsUid === null
+    ? { ...note, slotIndex: at.slot, stackPos: at.stack }
+    : { ...note, slotIndex: at.slot, stackPos: at.stack, cardUid: gainsUid };
 }
 
 /** The pins of the quick notes anchored on the active board. */
 export const quickNoteSlotCarrier: SlotCarrier = {
   id: "quick-notes",
   remap: (scope, map) =>
-    scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => remapQuickNote(n, map, scope.board.id)) } : scope,
+    scope.stickyNotes ? { ...scope, stickyNotes: reindexNotes(scope.stickyNotes, map, "unlink", scope.board.id) } : scope,
   follow: (scope, follow) =>
-    scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => followNote(n, scope.board.id, follow)) } : scope,
+    scope.stickyNotes ? { ...scope, stickyNotes: scope.stickyNotes.map((n) => followNote(n, scope.board, follow)) } : scope,
 };

@@ -50,6 +50,7 @@ import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
+import { onNotesRequest } from "../../planner/notes";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -411,6 +412,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         if (!session.getState().ready) return;
         if (r.kind === "toggle") togglePanel("probe");
         else openPanel("characters");
+      }),
+    [session, togglePanel, openPanel],
+  );
+  // The menu's Notes toggles the Notes panel; Quick Note opens it on the new note.
+  useEffect(
+    () =>
+      onNotesRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("notes");
+        else openPanel(r.area === "actions" ? "tasks" : "notes");
       }),
     [session, togglePanel, openPanel],
   );

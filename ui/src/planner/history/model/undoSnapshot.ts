@@ -6,11 +6,12 @@
 
 import type { Board } from "../../model/board";
 import type { CardKind } from "../../model/cardKinds";
-import { cloneJson, isPlainObject } from "../../../kit/json";
+import { cloneJson } from "../../../kit/json";
 import { slotCount, setField } from "../../model/board";
 import { PER_SLOT_FIELDS, type PerSlotUndoKey } from "../../model/perSlotFields";
 import type { ArcLists } from "../../model/arcSlotRefs";
 import type { QuickNote } from "../../model/quickNoteSlotRefs";
+import { normaliseBoardNotes } from "../../model/stickyNotes";
 
 /** The page state that undo copies and restores. */
 export interface UndoPageState {
@@ -159,34 +160,9 @@ export function restoreUndoPageState(current: UndoPageState, previous: UndoPageS
   );
 }
 
-const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) ? v : null);
-const str = (v: unknown): string | null => (typeof v === "string" && v !== "" ? v : null);
-
-/**
- * Quick notes with their card anchors made consistent: an unpinned note has
- * no stack position, uid or board; a pinned one keeps what it has or takes
- * this board; a note listed on no boards is listed here, except a stem,
- * which stays on every board; stems carry no action.
- */
+/** Quick notes with their card anchors made consistent for the board they are stored on. */
 export function normaliseNoteAnchors(notes: readonly QuickNote[], boardId: string): QuickNote[] {
-  return notes.filter(isPlainObject).map((n) => {
-    const out: QuickNote = { ...n };
-    const slot = int(n.slotIndex);
-    if (slot === null) {
-      out.slotIndex = null;
-      out.stackPos = null;
-      out.cardUid = null;
-      out.boardId = null;
-    } else {
-      out.stackPos = int(n.stackPos);
-      out.cardUid = str(n.cardUid);
-      out.boardId = str(n.boardId) ?? boardId;
-    }
-    const boards = Array.isArray(n.plannerIds) ? n.plannerIds.filter((b) => typeof b === "string" && b !== "") : [];
-    out.plannerIds = boards.length > 0 ? boards : n.stem ? null : [boardId];
-    if (n.stem) out.action = null;
-    return out;
-  });
+  return normaliseBoardNotes({ id: boardId, stickyNotes: notes as QuickNote[] });
 }
 
 /** The page state with every field the snapshot holds set back; fields it lacks stay as they are. */

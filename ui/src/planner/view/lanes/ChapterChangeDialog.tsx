@@ -1,12 +1,14 @@
-// The question asked before a drop moves cards into another chapter.
+// The question asked before a drop moves cards into another chapter, or
+// takes a pinned note from its card to make a new one.
 
 import { Modal } from "../../../kit/Modal";
 import type { ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
+import type { NoteMoveQuestion } from "../../model/noteMoveQuestion";
 import "../dialogs/QuestionDialog.css";
 
 /** Props of `ChapterChangeDialog`. */
 export interface ChapterChangeDialogProps {
-  question: ChapterChangeQuestion;
+  question: ChapterChangeQuestion | NoteMoveQuestion;
   onAnswer: (yes: boolean) => void;
 }
 

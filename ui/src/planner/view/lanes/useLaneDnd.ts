@@ -8,6 +8,7 @@ import { normalizeWritingStyle } from "../../../writer/model";
 import { lastMarkerLook, type DragSource } from "../../dnd";
 import { useBoardDnd, type BoardDnd } from "../../dnd/view";
 import type { ChapterChangeQuestion } from "../../model/chapterChangeQuestion";
+import { noteMoveQuestion, type NoteMoveQuestion } from "../../model/noteMoveQuestion";
 import type { PlacedCard } from "../../model/readBoardIntoPage";
 import { pageCardCache } from "../cards/cardCache";
 import type { PlannerController } from "../../controller/PlannerController";
@@ -15,9 +16,9 @@ import { scopeOf } from "../../model/editing/pageScope";
 import { readPageItem } from "../../../kit/storage";
 import { useAppSettings } from "../../../settings/hooks";
 
-/** The stacking question while it is open. */
+/** The stacking question, or the question before a pinned note becomes a new card, while it is open. */
 export interface PendingQuestion {
-  question: ChapterChangeQuestion;
+  question: ChapterChangeQuestion | NoteMoveQuestion;
   answer(yes: boolean): void;
 }
 
@@ -59,6 +60,17 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
     return () => document.removeEventListener("dragover", onOver);
   }, []);
 
+  const ask = (question: PendingQuestion["question"]) =>
+    new Promise<boolean>((resolve) => {
+      setPending({
+        question,
+        answer: (yes) => {
+          setPending(null);
+          resolve(yes);
+        },
+      });
+    });
+
   // The pinned Card Dock floats over the board's bottom: the board scrolls down above it, and not at all over it.
   const dockPinned = useAppSettings().appearance.shelfPinned;
   const dnd = useBoardDnd({
@@ -78,16 +90,13 @@ export function useLaneDnd(controller: PlannerController): LaneDnd {
       // A marker just placed opens its label for typing.
       if (created) controller.editMarker(markerId);
     },
-    confirmChapters: (question) =>
-      new Promise<boolean>((resolve) => {
-        setPending({
-          question,
-          answer: (yes) => {
-            setPending(null);
-            resolve(yes);
-          },
-        });
-      }),
+    confirmChapters: (question) => ask(question),
+    confirmNoteMove: (noteId) => {
+      const board = controller.board();
+      const note = controller.dropScope()?.stickyNotes?.find((n) => n.id === noteId);
+      if (!board || !note) return Promise.resolve(false);
+      return ask(noteMoveQuestion(note, board, controller.otherBoards()));
+    },
     placeTransit: (outcome) => controller.requestPlaceTransit(outcome),
     markerLook: () => lastMarkerLook(readPageItem),
     now: () => Date.now(),

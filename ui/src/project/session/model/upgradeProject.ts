@@ -4,7 +4,15 @@
 // and the repairs of the track titles reported.
 
 import { newUuid } from "../../../kit/ids";
-import { mintMissingUids, newBoard, normaliseBoard, repairChapterTitles, slotCount, type Board } from "../../../planner/model";
+import {
+  mintMissingUids,
+  newBoard,
+  normaliseBoard,
+  normaliseNote,
+  repairChapterTitles,
+  slotCount,
+  type Board,
+} from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 import { checkProjectIds, type ReplacedId } from "../../record";
 import { isCleanNoteMarkup } from "./cleanNoteMarkup";
@@ -33,23 +41,7 @@ function sanitizeNote(note: unknown, sanitize: (html: string) => string): unknow
 
 /** A quick note with its placement fields as the board it is stored on expects them. */
 export function upgradeQuickNote(note: Record<string, unknown>, boardId: string): Record<string, unknown> {
-  const out: Record<string, unknown> = { ...note };
-  const pinned = typeof note.slotIndex === "number" && Number.isFinite(note.slotIndex);
-  if (pinned) {
-    out.stackPos = note.stackPos ?? null;
-    out.cardUid = note.cardUid ?? null;
-    out.boardId = note.boardId ?? boardId;
-  } else {
-    out.slotIndex = null;
-    out.stackPos = null;
-    out.cardUid = null;
-    out.boardId = null;
-  }
-  const isStem = note.stem !== null && note.stem !== undefined && note.stem !== false && note.stem !== "";
-  const listed = Array.isArray(note.plannerIds) && note.plannerIds.length > 0;
-  if (!listed) out.plannerIds = isStem ? null : [boardId];
-  if (isStem) out.action = null;
-  return out;
+  return normaliseNote(note, boardId);
 }
 
 /** One board of an opened file upgraded; `raw` is the board as the file held it (for the title repair note). */
