@@ -36,8 +36,11 @@ function project() {
   };
 }
 
-const flagged = (driver) =>
-  driver.executeScript(`const h = CSS.highlights.get("qm-lineedit"); return h ? [...h].map((r) => r.toString()) : [];`);
+// The painted flags' text; they are static ranges, read through a live range made from each.
+const PAINTED = `const live = (s) => { const r = document.createRange(); r.setStart(s.startContainer, s.startOffset); r.setEnd(s.endContainer, s.endOffset); return r; };
+  const h = CSS.highlights.get("qm-lineedit");
+  const ranges = h ? [...h].map(live) : [];`;
+const flagged = (driver) => driver.executeScript(`${PAINTED} return ranges.map((r) => r.toString());`);
 
 async function toolbarButton(driver, prefix) {
   return waitFor(`the button "${prefix}…"`, async () => {
@@ -60,8 +63,8 @@ describe("Line Editing in the Beat Writer", () => {
     assert.match(await (await toolbarButton(driver, "Line Editing")).getText(), /^Line Editing 1$/);
 
     // Where the second "the" sits on the screen, to right-click it as a writer would.
-    const at = await driver.executeScript(`
-      const r = [...CSS.highlights.get("qm-lineedit")][0].getBoundingClientRect();
+    const at = await driver.executeScript(`${PAINTED}
+      const r = ranges[0].getBoundingClientRect();
       return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
     await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
     const popover = await waitFor("the flag's popover", async () => (await driver.findElements(By.css(".qm-line-popover")))[0]);

@@ -178,6 +178,11 @@ export class LineEditEngine {
     if (changed.length > 0 || moved) this.emit(changed, moved);
   }
 
+  /** How many blocks the latest pass read. */
+  get blockCount(): number {
+    return this.entries.length;
+  }
+
   /** The flags to show, in block order. */
   hits(): LineHit[] {
     return this.entries.flatMap((_, i) => this.blockHits(i));

@@ -17,7 +17,7 @@ export function canPaintHighlights(): boolean {
 }
 
 export class HighlightPainter {
-  private readonly byBlock = new Map<number, readonly Range[]>();
+  private readonly byBlock = new Map<number, readonly AbstractRange[]>();
   private repaintFrame = 0;
 
   constructor(
@@ -26,8 +26,8 @@ export class HighlightPainter {
   ) {}
 
   /** Replaces the ranges of the given blocks; with `from`, every block from there on is replaced (blocks moved). */
-  set(blocks: ReadonlyMap<number, readonly Range[]>, from: number | null = null): void {
-    const dropped: Range[] = [];
+  set(blocks: ReadonlyMap<number, readonly AbstractRange[]>, from: number | null = null): void {
+    const dropped: AbstractRange[] = [];
     if (from !== null)
       for (const [b, ranges] of this.byBlock)
         if (b >= from && !blocks.has(b)) {
@@ -49,7 +49,7 @@ export class HighlightPainter {
     this.flush(dropped);
   }
 
-  private flush(dropped: readonly Range[]): void {
+  private flush(dropped: readonly AbstractRange[]): void {
     const reg = registry();
     if (!reg) return;
     reg.map.set(this.name, new reg.Ctor(...[...this.byBlock.values()].flat()));

@@ -9,6 +9,7 @@ import { domLineBlocks } from "../domBlocks";
 import { registerLineEditor } from "../lineEditors";
 import { pageLineScheduler } from "../pageLineScheduler";
 import { HighlightPainter, canPaintHighlights } from "./highlightPainter";
+import { scrollerOf, visibleBlockWindow } from "./visibleBlocks";
 import "./lineEditing.css";
 
 export interface LineEditingInput {
@@ -65,11 +66,40 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     [editor],
   );
 
+  // Painted flags are static ranges: the engine replaces them after each pause, and the page never has to carry
+  // hundreds of live ranges through every key typed.
+  const paintRangeOf = useCallback((block: number, start: number, end: number): AbstractRange | null => {
+    const adapter = adapterRef.current;
+    const a = adapter?.pointAt(block, start);
+    const b = adapter?.pointAt(block, end);
+    if (!a || !b) return null;
+    try {
+      return new StaticRange({ startContainer: a.node, startOffset: a.offset, endContainer: b.node, endOffset: b.offset });
+    } catch {
+      return null;
+    }
+  }, []);
+
   useEffect(() => {
     const root = editor.current;
     if (!root || !reads || !canPaintHighlights()) return;
     const adapter = domLineBlocks(root);
     adapterRef.current = adapter;
+    const scroller = scrollerOf(root);
+    // Blocks painted now, and the window of blocks on or near the screen.
+    const painted = new Set<number>();
+    let shown: [number, number] | null = null;
+    const inWindow = (i: number) => shown !== null && i >= shown[0] && i <= shown[1];
+    const paintBlocks = (blocks: Iterable<number>, from: number | null = null) => {
+      const map = new Map<number, AbstractRange[]>();
+      for (const i of blocks) {
+        map.set(i, inWindow(i) ? engine.blockHits(i).flatMap((h) => paintRangeOf(i, h.start, h.end) ?? []) : []);
+        if (inWindow(i)) painted.add(i);
+        else painted.delete(i);
+      }
+      if (from !== null) for (const i of [...painted]) if (i >= from && !map.has(i)) painted.delete(i);
+      painter.current.set(map, from);
+    };
     const engine = new LineEditEngine({
       source: (dirty) => adapter.readBlocks(dirty),
       scheduler: pageLineScheduler(),
@@ -77,20 +107,35 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       onChange: ({ blocks, moved }) => {
         setCount(engine.hits().length);
         if (!paintRef.current) return;
-        const map = new Map<number, Range[]>();
-        for (const i of blocks)
-          map.set(
-            i,
-            engine.blockHits(i).flatMap((h) => rangeOf(i, h.start, h.end) ?? []),
-          );
-        painter.current.set(map, moved && blocks.length ? Math.min(...blocks) : moved ? 0 : null);
+        shown = visibleBlockWindow(adapter, engine.blockCount, scroller);
+        const from = moved ? (blocks.length ? Math.min(...blocks) : 0) : null;
+        const wanted = new Set(blocks);
+        if (from !== null && shown) for (let i = Math.max(from, shown[0]); i <= shown[1]; i++) wanted.add(i);
+        paintBlocks(wanted, from);
       },
     });
+    // Scrolling paints the blocks that come near the screen and lets go of those that leave it.
+    let frame = 0;
+    const onScroll = () => {
+      if (frame || !paintRef.current) return;
+      frame = requestAnimationFrame(() => {
+        frame = 0;
+        shown = visibleBlockWindow(adapter, engine.blockCount, scroller);
+        const touched = new Set<number>();
+        for (const i of painted) if (!inWindow(i)) touched.add(i);
+        if (shown) for (let i = shown[0]; i <= shown[1]; i++) if (!painted.has(i)) touched.add(i);
+        if (touched.size) paintBlocks(touched);
+      });
+    };
+    const scrollTarget: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
+    scrollTarget.addEventListener("scroll", onScroll, { passive: true });
     engineRef.current = engine;
     engine.scanNow();
     const p = painter.current;
     registerLineEditor(editorId, true);
     return () => {
+      scrollTarget.removeEventListener("scroll", onScroll);
+      cancelAnimationFrame(frame);
       registerLineEditor(editorId, false);
       engine.dispose();
       engineRef.current = null;
@@ -98,7 +143,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       p.clear();
       setCount(0);
     };
-  }, [editor, reads, beatKey, rangeOf, editorId]);
+  }, [editor, reads, beatKey, paintRangeOf, editorId]);
 
   // New settings or a new sheet: what only filters flags repaints, what changes the checks rescans.
   useEffect(() => {

@@ -1,0 +1,39 @@
+// Which blocks of an editor are on the screen, give or take a screen above
+// and below: flags are painted only there, so a long beat with thousands of
+// flags paints no more than the few hundred a writer can see.
+
+import type { LineBlockAdapter } from "../model";
+
+/** The scrolling element an editor sits in (the page itself when none scrolls). */
+export function scrollerOf(el: Element): Element {
+  for (let p = el.parentElement; p; p = p.parentElement) {
+    const style = getComputedStyle(p);
+    if (/(auto|scroll)/.test(style.overflowY)) return p;
+  }
+  return el.ownerDocument.documentElement;
+}
+
+/** The first and last block (inclusive) within a screen of the visible area; null when there are none. */
+export function visibleBlockWindow(adapter: LineBlockAdapter<Text>, count: number, scroller: Element): [number, number] | null {
+  if (count === 0) return null;
+  const view = scroller.getBoundingClientRect();
+  const height = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0);
+  const top = view.top - height;
+  const bottom = view.top + 2 * height;
+  const rectOf = (i: number): DOMRect | null => adapter.pointAt(i, 0)?.node.parentElement?.getBoundingClientRect() ?? null;
+  // Blocks run down the page in order, so the window's ends are found by halving.
+  const firstBelow = (y: number, edge: "top" | "bottom"): number => {
+    let lo = 0;
+    let hi = count;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      const r = rectOf(mid);
+      if (r && r[edge] < y) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  };
+  const first = firstBelow(top, "bottom");
+  const last = firstBelow(bottom, "top") - 1;
+  return first <= last ? [first, last] : null;
+}
