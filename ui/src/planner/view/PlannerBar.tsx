@@ -45,6 +45,8 @@ export interface PlannerBarProps {
   /** Whether the waveform strip shows, and its toggle. */
   waveform: boolean;
   onToggleWaveform(): void;
+  /** The board name's button: the Boards popover. */
+  onBoardButton?(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -146,7 +148,7 @@ export function PlannerBar(props: PlannerBarProps) {
         arcsOutOfOrder={0}
         onOpenReporting={() => {}}
         board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
-        onBoardButton={() => {}}
+        onBoardButton={props.onBoardButton ?? (() => {})}
         onNewBlankBoard={() => {}}
         tracksLabel={tracksLabel(titles)}
         hasTracks={false}

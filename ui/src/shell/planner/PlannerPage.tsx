@@ -58,6 +58,8 @@ import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
+import { requestBoards, requestTrackStyle } from "../../planner/boards";
+import { PageBoards } from "../../planner/boards/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -297,7 +299,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       toggleOrphans: () => controller.toggleOrphans(),
       renameTrack: (p, n) => controller.renameTrack(p, n),
       removeTrack: (k) => controller.requestRemoveTrack(k),
-      setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
+      setTrackStyle: (k, s: WritingStyle | null) => {
+        if (!requestTrackStyle({ track: k, style: s })) controller.setTrackStyle(k, s);
+      },
       addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
       addOrphanSlot: (fill) => controller.addOrphanSlot(fill),
       fillSlot: (s) => controller.apply((scope) => ({ ...scope, board: withCardAt(scope.board, s, BLANK_SCENE_CARD), currentSlot: s })),
@@ -318,10 +322,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => ({
       ...boardCommandActions(commandTarget),
       ...starters.answers,
+      // With a project open, Add ▸ Board opens the Boards popover on its kind chooser.
+      addBoard: () => {
+        if (!session.getState().ready || !requestBoards({ chooser: true })) starters.answers.addBoard();
+      },
       ...settingsDialog.answers,
       waveform: () => setWaveform((w) => !w),
     }),
-    [commandTarget, starters.answers, settingsDialog.answers],
+    [commandTarget, starters.answers, settingsDialog.answers, session],
   );
   const menu = renderMenu?.({
     actions: menuActions,
@@ -414,6 +422,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onOpenLibrary={(page) => openLibraryPage(page, pushRoute)}
           libraryPages={LIBRARY_PAGES}
           onFavourites={() => openCardDock("favourites")}
+          onBoardButton={() => requestBoards()}
         />
         {waveform && viewMode !== "group" && !glance ? (
           <WaveformStrip
@@ -490,6 +499,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
+        <PageBoards session={session} controller={controller} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

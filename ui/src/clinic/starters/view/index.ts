@@ -2,5 +2,5 @@
 // Board chooser, and the hook that opens them from the planner page.
 
 export { NewProjectDialog, type NewProjectDialogProps } from "./NewProjectDialog";
-export { NewBoardChooser, type NewBoardChooserProps, type NewBoardKind } from "./NewBoardChooser";
+export { NewBoardChooser, WritingStylePicker, type NewBoardChooserProps, type NewBoardKind } from "./NewBoardChooser";
 export { useStarterDialogs } from "./useStarterDialogs";
