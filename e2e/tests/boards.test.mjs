@@ -12,7 +12,7 @@ import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
-import { filesUnder, waitFor } from "../lib/wait.mjs";
+import { filesUnder, pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "5a1c2e30-4b5d-4c6e-8f70-91a2b3c4d5e6";
 const CONTAINER = "6b2d3f41-5c6e-4d7f-9081-a2b3c4d5e6f7";
@@ -106,6 +106,22 @@ describe("the Boards popover", () => {
     await openPopover(driver);
     await driver.findElement(By.xpath(`//button[contains(@class,"qm-boards-name") and normalize-space(.)="The Return"]`)).click();
     await waitFor("the card on the new book", async () => (await cardTitles(driver)).includes("The boat is late"));
+
+    // Project Info sees both books.
+    await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-file-info"))`);
+    await waitFor("Project Info", async () => (await modalTitle(driver)) === "Project Info");
+    const tabs = await driver.executeScript(`return [...document.querySelectorAll(".qm-info-tabs button")].map((b) => b.textContent)`);
+    assert.deepEqual(tabs, ["The books", "Where it stands", "Writing", "Look", "File"]);
+    await clickButton(driver, "div[contains(@class,'qm-info-tabs')]", "Where it stands");
+    await waitFor("the figures", async () => (await driver.findElements(By.css(".qm-info-figures"))).length > 0);
+    const figures = await driver.executeScript(
+      `return [...document.querySelectorAll(".qm-info-figures strong")].map((s) => s.textContent)`,
+    );
+    assert.deepEqual(figures, ["2", "0", "2", "4"], "two boards, no chapters, the two scenes and the first book's words");
+    await pageAtRest(driver);
+    await saveScreenshot(driver, "project-info.png");
+    await driver.findElement(By.css(".qm-info .qm-modal-close")).click();
+    await waitFor("Project Info closed", async () => (await modalTitle(driver)) === null);
 
     // Start Fresh asks, keeps a tagged copy of the whole project, then leaves one blank board.
     await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-clear-all"))`);

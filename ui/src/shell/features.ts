@@ -9,6 +9,7 @@ import { revisionHistoryFeature } from "../planner/history/view";
 import { cardDockFeature } from "../planner/dock";
 import { probeFeature } from "../planner/probe/view";
 import { quickAddFeature } from "../planner/quickadd/view";
+import { projectInfoFeature } from "../planner/projectinfo/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -27,4 +28,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   restoreFeature,
   probeFeature,
   quickAddFeature,
+  projectInfoFeature,
 ];

@@ -60,6 +60,7 @@ import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
+import { PageProjectInfo } from "../../planner/projectinfo/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -500,6 +501,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
         <PageBoards session={session} controller={controller} />
+        <PageProjectInfo session={session} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>
