@@ -43,7 +43,7 @@ describe("the built answers", () => {
       ...TEMPLATES_MENU_ANSWERS,
     } as Record<string, unknown>;
     // Answered by the shell, which the menu does not import: a feature record (features.ts) or the root layout.
-    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd"]);
+    const byFeatures = new Set<string>(["cardDock", "restoreBackup", "whatsNew", "probe", "quickAdd", "projectInfo"]);
     // Answered by the planner page itself, which holds the Settings dialog and the waveform strip.
     const byPage = new Set<string>(["openSettings", "editShortcuts", "waveform"]);
     const unanswered = Object.entries(MENU_EVENTS)

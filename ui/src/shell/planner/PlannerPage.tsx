@@ -47,7 +47,7 @@ import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
-import { useStarterDialogs } from "../../clinic/starters/view";
+import { NewBoardChooser, WritingStylePicker, useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
@@ -84,6 +84,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The Boards popover embeds the starters' New Board chooser and style picker.
+const BOARD_VIEWS = { chooserView: NewBoardChooser, stylePicker: WritingStylePicker };
 
 // The waveform reads a stacked card's measures from the library's record of its kind.
 const stackedMeasures = (kind: number) => pageCardCache.get(kind);
@@ -500,7 +503,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
-        <PageBoards session={session} controller={controller} />
+        <PageBoards session={session} controller={controller} views={BOARD_VIEWS} />
         <PageProjectInfo session={session} />
         {starters.dialogs}
         {settingsDialog.dialog}

@@ -100,8 +100,14 @@ export function NewBoardChooser({ bookCount, boardCount, defaultStyle, onAdd, on
   );
 }
 
+/** Props of `WritingStylePicker`. */
+export interface WritingStylePickerProps {
+  value: WritingStyle;
+  onChange: (style: WritingStyle) => void;
+}
+
 /** "WRITTEN AS": the four writing styles, each with its label and blurb. */
-export function WritingStylePicker({ value, onChange }: { value: WritingStyle; onChange: (style: WritingStyle) => void }) {
+export function WritingStylePicker({ value, onChange }: WritingStylePickerProps) {
   return (
     <div className="qm-new-board-styles" role="radiogroup" aria-label="Written as">
       {WRITING_STYLES.map((s) => (

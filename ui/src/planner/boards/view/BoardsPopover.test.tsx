@@ -3,6 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { newBoard, type Board } from "../../model";
+import { NewBoardChooser, WritingStylePicker } from "../../../clinic/starters/view";
 import { BoardsPopover, type BoardsPopoverProps } from "./BoardsPopover";
 
 const t = testRoot();
@@ -24,6 +25,8 @@ function draw(boards: Board[], extra: Partial<BoardsPopoverProps> = {}) {
     onDelete: vi.fn(),
     onAdd: vi.fn(),
     onClose: vi.fn(),
+    chooserView: NewBoardChooser,
+    stylePicker: WritingStylePicker,
     ...extra,
   };
   act(() => t.root.render(<BoardsPopover {...props} />));

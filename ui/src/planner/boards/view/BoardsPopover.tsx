@@ -1,9 +1,9 @@
 // The Boards popover under the board name: the project's books and
 // backstage boards, New Board, and each book's settings from its pencil.
 
-import { useRef, useState } from "react";
+import { useRef, useState, type ComponentType } from "react";
 import { usePressOutside } from "../../../kit/usePressOutside";
-import { NewBoardChooser } from "../../../clinic/starters/view";
+import type { NewBoardChooserProps, WritingStylePickerProps } from "../../../clinic/starters/view";
 import { STYLE_LABEL, type WritingStyle } from "../../../writer/model";
 import type { Board } from "../../model";
 import { boardFigures, boardGroups, booksHeading, initialOf, kickerOf, newBookStyle, styleOf } from "../model";
@@ -35,6 +35,9 @@ export interface BoardsPopoverProps {
   onDelete(id: string): void;
   onAdd(board: { name: string; backstage: boolean; style: WritingStyle | null }): void;
   onClose(): void;
+  /** The New Board chooser and the style picker the shell hands in. */
+  chooserView: ComponentType<NewBoardChooserProps>;
+  stylePicker: ComponentType<WritingStylePickerProps>;
 }
 
 const COVER_PICTURE = /^data:image\/(jpeg|png|webp);base64,/;
@@ -47,7 +50,7 @@ function coverOf(board: Board): string | null {
 
 /** The Boards popover. */
 export function BoardsPopover(props: BoardsPopoverProps) {
-  const { boards, activeId } = props;
+  const { boards, activeId, chooserView: NewBoardChooser } = props;
   const [adding, setAdding] = useState(props.chooser);
   const [editing, setEditing] = useState<string | null>(null);
   const dragged = useRef<string | null>(null);
@@ -122,6 +125,7 @@ export function BoardsPopover(props: BoardsPopoverProps) {
         </div>
       ) : edited ? (
         <BookSettings
+          stylePicker={props.stylePicker}
           name={edited.name}
           style={styleOf(edited)}
           other={edited.id !== activeId}

@@ -1,7 +1,8 @@
 // The pencil's form of a book: its name and the style it is written in.
 
 import { useState, type KeyboardEvent } from "react";
-import { WritingStylePicker } from "../../../clinic/starters/view";
+import type { ComponentType } from "react";
+import type { WritingStylePickerProps } from "../../../clinic/starters/view";
 import type { WritingStyle } from "../../../writer/model";
 
 /** Props of `BookSettings`. */
@@ -14,10 +15,12 @@ export interface BookSettingsProps {
   narration: string | null;
   onDone: (name: string, style: WritingStyle) => void;
   onCancel: () => void;
+  /** The style choices, drawn by the page's New Board chooser's own picker. */
+  stylePicker: ComponentType<WritingStylePickerProps>;
 }
 
 /** "NAME" and "WRITTEN AS", with "Cancel" and "Done". */
-export function BookSettings({ name, style, other, narration, onDone, onCancel }: BookSettingsProps) {
+export function BookSettings({ name, style, other, narration, onDone, onCancel, stylePicker: WritingStylePicker }: BookSettingsProps) {
   const [draft, setDraft] = useState(name);
   const [chosen, setChosen] = useState<WritingStyle>(style);
   const onKey = (e: KeyboardEvent<HTMLDivElement>) => {

@@ -17,13 +17,15 @@ import {
   styleOf,
   type StyleChangeRequest,
 } from "../model";
-import { BoardsPopover, type PopoverAnchor } from "./BoardsPopover";
+import { BoardsPopover, type BoardsPopoverProps, type PopoverAnchor } from "./BoardsPopover";
 import { DeleteBoardDialog, StyleChangeDialog } from "./BoardDialogs";
 
 /** Props of `PageBoards`. */
 export interface PageBoardsProps {
   session: PlannerSession;
   controller: PlannerController;
+  /** The New Board chooser and the style picker, from the starters' screens. */
+  views: Pick<BoardsPopoverProps, "chooserView" | "stylePicker">;
 }
 
 /** A style question waiting for its answer: the board it is about, or the track of the active board. */
@@ -48,7 +50,7 @@ function povNames(board: Board | null): string[] {
 }
 
 /** The page's Boards popover, delete question and change-of-style question. */
-export function PageBoards({ session, controller }: PageBoardsProps) {
+export function PageBoards({ session, controller, views }: PageBoardsProps) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
     () => session.getState(),
@@ -129,6 +131,7 @@ export function PageBoards({ session, controller }: PageBoardsProps) {
     <>
       {open && state.ready && replace ? (
         <BoardsPopover
+          {...views}
           boards={boards}
           activeId={activeId}
           anchor={open.anchor}
