@@ -2,7 +2,7 @@
 // ▸ New book adds a second book (named "Book 2" when left empty) and switches
 // to it, a double-click renames it in place, a card of the first book moves
 // to it, and Start Fresh on the two-book project keeps a backup of both books
-// on disk before it leaves one blank board.
+// on disk before it leaves one blank board, which undo brings back.
 
 import { strict as assert } from "node:assert";
 import { readFileSync } from "node:fs";
@@ -11,6 +11,7 @@ import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { filesUnder, pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -141,5 +142,17 @@ describe("the Boards popover", () => {
       return (await rowNames(driver)).length === 1;
     });
     assert.ok(!(await cardTitles(driver)).includes("Mara waits"));
+    await driver.findElement(By.css(".qm-tb-board")).click();
+    await waitFor("the popover closed", async () => !(await popoverOpen(driver)));
+
+    // Its undo brings both books back, as this window's own project rather than a file changed elsewhere.
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await waitFor("both books again", async () => {
+      await openPopover(driver);
+      const names = await rowNames(driver);
+      await driver.findElement(By.css(".qm-tb-board")).click();
+      return names.length === 2 && names[1] === "The Return";
+    });
+    assert.equal(await driver.executeScript(`return document.querySelector(".qm-modal-title")?.textContent ?? null`), null);
   });
 });

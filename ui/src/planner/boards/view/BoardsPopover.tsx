@@ -42,6 +42,8 @@ export interface BoardsPopoverProps {
 
 const COVER_PICTURE = /^data:image\/(jpeg|png|webp);base64,/;
 
+const onBoardButton = (target: Node) => target instanceof Element && target.closest(".qm-tb-board") !== null;
+
 /** A cover that needs nothing fetched, or null. */
 function coverOf(board: Board): string | null {
   const src = board.coverThumb?.src;
@@ -55,7 +57,8 @@ export function BoardsPopover(props: BoardsPopoverProps) {
   const [editing, setEditing] = useState<string | null>(null);
   const dragged = useRef<string | null>(null);
   const root = useRef<HTMLDivElement>(null);
-  usePressOutside(root, true, props.onClose, { onResize: true });
+  // The board name's own button toggles the popover: a press on it is left to its click.
+  usePressOutside(root, true, props.onClose, { onResize: true, ignore: onBoardButton });
 
   const { books, backstage } = boardGroups(boards);
   const styles = books.map((b) => styleOf(b));

@@ -60,7 +60,11 @@ export function PageBoards({ session, controller, views }: PageBoardsProps) {
   const [pendingStyle, setPendingStyle] = useState<PendingStyle | null>(null);
   const replace = session.replaceBoards?.bind(session);
 
-  useEffect(() => onBoardsRequest((r) => setOpen({ anchor: anchorOfBoardButton(), chooser: r.chooser })), []);
+  // The board button toggles the list; Add ▸ Board always opens on the kind chooser.
+  useEffect(
+    () => onBoardsRequest((r) => setOpen((now) => (now && !r.chooser ? null : { anchor: anchorOfBoardButton(), chooser: r.chooser }))),
+    [],
+  );
 
   // A track header's style choice asks first when written beats would lay out differently.
   useEffect(
