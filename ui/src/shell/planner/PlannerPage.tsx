@@ -377,6 +377,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, togglePanel, openPanel],
   );
 
+  // The active board sent backstage leaves the Manuscript; brought on stage, it leaves the Chapters view.
+  const backstageOf = useRef<{ id: string | null; backstage: boolean }>({ id: null, backstage: false });
+  const activeBackstage = board?.backstage === true;
+  useEffect(() => {
+    const before = backstageOf.current;
+    backstageOf.current = { id: state.activeBoardId, backstage: activeBackstage };
+    if (before.id !== state.activeBoardId || before.backstage === activeBackstage) return;
+    setViewMode((mode) => (activeBackstage ? (mode === "manuscript" ? "develop" : mode) : mode === "group" ? "develop" : mode));
+  }, [state.activeBoardId, activeBackstage]);
+
   // A project opened or closed starts on the board.
   useEffect(() => {
     setViewMode("develop");
