@@ -9,6 +9,8 @@ export interface PressOutsideOptions {
   onScroll?: boolean;
   /** Also close when the window is resized. */
   onResize?: boolean;
+  /** A press on what this accepts is left alone (the button that toggles the popup, whose click closes it). */
+  ignore?: (target: Node) => boolean;
 }
 
 /** Calls `close` on a mouse press outside `ref` while `open` is true. */
@@ -23,6 +25,7 @@ export function usePressOutside(
     const onPress = (e: MouseEvent) => {
       const el = ref.current;
       if (el && e.target instanceof Node && el.contains(e.target)) return;
+      if (e.target instanceof Node && options.ignore?.(e.target)) return;
       close();
     };
     const onOther = (e: Event) => {
@@ -39,5 +42,5 @@ export function usePressOutside(
       if (options.onScroll) window.removeEventListener("scroll", onOther, true);
       if (options.onResize) window.removeEventListener("resize", onOther);
     };
-  }, [ref, open, close, options.onScroll, options.onResize]);
+  }, [ref, open, close, options.onScroll, options.onResize, options.ignore]);
 }

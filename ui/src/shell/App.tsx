@@ -81,7 +81,8 @@ export function PlannerWithUndo({ session, renderMenu }: { session: UndoableSess
     applyState: (state) => writeUndoPageState(session, pageUndoLink.page, state),
     loadProject: async (text) => {
       const s = session.getState();
-      await session.loadFromText?.(text, s.displayName, s.currentPath);
+      // No path: the text is this window's own project as it was, not the file on disk, so it is not taken for a file changed elsewhere.
+      await session.loadFromText?.(text, s.displayName, null);
     },
     markUnsaved: () => session.markUnsaved?.(),
   });

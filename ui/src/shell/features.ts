@@ -12,6 +12,7 @@ import { quickAddFeature } from "../planner/quickadd/view";
 import { wordCountFeature } from "../planner/wordcount/view";
 import { filtersFeature } from "../planner/filters/view";
 import { notesFeature } from "../planner/notes/view";
+import { projectInfoFeature } from "../planner/projectinfo/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -35,4 +36,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   savedViewsFeature,
   filtersFeature,
   notesFeature,
+  projectInfoFeature,
 ];

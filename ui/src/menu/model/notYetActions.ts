@@ -24,7 +24,6 @@ export const NOT_YET_ACTIONS = {
   storyBible: notYet,
   openStemStudio: notYet,
   // Planner dialogs and panels.
-  projectInfo: notYet,
   history: notYet,
   locations: notYet,
   storyQuestions: notYet,

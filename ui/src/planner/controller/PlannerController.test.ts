@@ -372,6 +372,23 @@ describe("Clear Track and Start Fresh keep a tagged backup first", () => {
   });
 });
 
+describe("Start Fresh on a project of several boards", () => {
+  it("leaves one fresh board under the active board's id, so the window's undo survives the step", async () => {
+    const one = testBoard([T("Track 1", "A"), S()]);
+    const two = { ...testBoard([T("Track 1", "B"), S()]), id: "second" };
+    const session = createMemorySession({ boards: [one, two], path: null });
+    const pushUndo = vi.fn();
+    const c = new PlannerController({ session, pushUndo });
+    c.requestStartFresh();
+    await c.answer("start-fresh");
+    const { boards, activeBoardId } = session.getState();
+    expect(boards.map((b) => b.id)).toEqual([one.id]);
+    expect(activeBoardId).toBe(one.id);
+    expect(layout(boards[0])).toBe("|Track 1| _ _ _ |Orphan Scenes| · _");
+    expect(pushUndo).toHaveBeenCalledTimes(1);
+  });
+});
+
 // Undo keeps the board of before a step by reference, so no edit may change a board in place.
 describe("edits leave the boards they start from as they were", () => {
   const rows = [

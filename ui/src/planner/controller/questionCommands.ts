@@ -182,7 +182,10 @@ async function clearWithBackup(core: PlannerCore, kind: "clear-track" | "start-f
 
 function startFresh(core: PlannerCore): void {
   const session = core.deps.session;
-  const fresh = ensureEmptySlots(scopeOf(freshProjectBoard(core.newId))).board;
+  const made = ensureEmptySlots(scopeOf(freshProjectBoard(core.newId))).board;
+  // The fresh board takes the active board's id: the window's undo is emptied whenever another board becomes
+  // active, so a new id would lose the very step that brings the project back.
+  const fresh = { ...made, id: session.getState().activeBoardId ?? made.id };
   // The whole project goes with the step, so that its undo brings back every board.
   core.deps.pushUndo?.(session.projectText?.() ?? undefined);
   if (session.replaceBoards) session.replaceBoards([fresh], fresh.id);

@@ -53,6 +53,8 @@ export interface PlannerBarProps {
   onFilter?(): void;
   /** The filters the buttons count: all of them on Filter, the chosen characters on Characters, the location focus as a dot on Locations. */
   filterFacts?: Pick<ToolbarFacts, "activeFilters" | "characterFilters" | "locationFilter">;
+  /** The board name's button: the Boards popover. */
+  onBoardButton?(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -162,7 +164,7 @@ export function PlannerBar(props: PlannerBarProps) {
         arcsOutOfOrder={0}
         onOpenReporting={() => {}}
         board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
-        onBoardButton={() => {}}
+        onBoardButton={props.onBoardButton ?? (() => {})}
         onNewBlankBoard={() => {}}
         tracksLabel={tracksLabel(titles)}
         hasTracks={props.onTracksPopover !== undefined && titles.some((t) => t !== null && t !== "Orphan Scenes")}

@@ -58,4 +58,16 @@ describe("the planner page", () => {
     expect(tileTitles).toEqual(["New Project", "Open…", "How-to Guide", "Story Examples"]);
     expect(t.host.querySelector(".qm-board")).toBeNull();
   });
+
+  it("leaves the Manuscript when the active board is sent backstage, and only then", () => {
+    const board = testBoard([{ track: "Part One", card: "Arrival", note: "<p>Snow.</p>" }, { card: null }]);
+    const session = createMemorySession({ boards: [board] });
+    act(() => t.root.render(<PlannerPage session={session} />));
+    click(t.host.querySelector(".qm-tb-view.is-manuscript"));
+    expect(t.host.querySelector(".qm-manuscript-host")).not.toBeNull();
+    act(() => session.updateActiveBoard((b) => ({ ...b, titles: ["Arrival, again", null] })));
+    expect(t.host.querySelector(".qm-manuscript-host")).not.toBeNull();
+    act(() => session.replaceBoards!([{ ...session.getState().boards[0], backstage: true }], board.id));
+    expect(t.host.querySelector(".qm-manuscript-host")).toBeNull();
+  });
 });

@@ -45,7 +45,7 @@ import { LibraryCardView } from "../../library/view";
 import { openLibraryPage } from "../../planner/toolbar";
 import { pushRoute, type TitleCleanUp } from "../../menu";
 import { toolbarControlsOf } from "../installFeatures";
-import { useStarterDialogs } from "../../clinic/starters/view";
+import { NewBoardChooser, WritingStylePicker, useStarterDialogs } from "../../clinic/starters/view";
 import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
@@ -68,6 +68,9 @@ import { FilterBanner, PageFilterMatrix, useBoardFilterView, usePageFilters } fr
 import { activeFilterCount, isDimmed } from "../../planner/model";
 import { CustomViewsSection, usePageSavedViews } from "../../planner/savedviews/view";
 import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
+import { requestBoards, requestTrackStyle } from "../../planner/boards";
+import { PageBoards } from "../../planner/boards/view";
+import { PageProjectInfo } from "../../planner/projectinfo/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -91,6 +94,9 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+
+// The Boards popover embeds the starters' New Board chooser and style picker.
+const BOARD_VIEWS = { chooserView: NewBoardChooser, stylePicker: WritingStylePicker };
 
 // The waveform reads a stacked card's measures from the library's record of its kind.
 const stackedMeasures = (kind: number) => pageCardCache.get(kind);
@@ -326,7 +332,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       toggleOrphans: () => controller.toggleOrphans(),
       renameTrack,
       removeTrack: (k) => controller.requestRemoveTrack(k),
-      setTrackStyle: (k, s: WritingStyle | null) => controller.setTrackStyle(k, s),
+      setTrackStyle: (k, s: WritingStyle | null) => {
+        if (!requestTrackStyle({ track: k, style: s })) controller.setTrackStyle(k, s);
+      },
       addSlot: (k, fill) => controller.addSlotToTrack(k, fill),
       addOrphanSlot: (fill) => controller.addOrphanSlot(fill),
       fillSlot: (s) => controller.apply((scope) => ({ ...scope, board: withCardAt(scope.board, s, BLANK_SCENE_CARD), currentSlot: s })),
@@ -362,6 +370,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () => ({
       ...boardCommandActions(commandTarget),
       ...starters.answers,
+      // With a project open, Add ▸ Board opens the Boards popover on its kind chooser.
+      addBoard: () => {
+        if (!session.getState().ready || !requestBoards({ chooser: true })) starters.answers.addBoard();
+      },
       ...settingsDialog.answers,
       waveform: () => setWaveform((w) => !w),
       // The names pass writes the project's characters and places in capitals.
@@ -372,7 +384,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ),
       smartQuotes: () => controller.cleanUpTitles("convert-smart-quotes"),
     }),
-    [commandTarget, starters.answers, settingsDialog.answers, controller, characters],
+    [commandTarget, starters.answers, settingsDialog.answers, controller, characters, session],
   );
   const menu = renderMenu?.({
     actions: menuActions,
@@ -438,6 +450,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The View menu's Line Editing item follows the setting and the open editors.
   useLineEditMenu(settings.writing.lineEdit);
 
+  // The active board sent backstage leaves the Manuscript; brought on stage, it leaves the Chapters view.
+  const backstageOf = useRef<{ id: string | null; backstage: boolean }>({ id: null, backstage: false });
+  const activeBackstage = board?.backstage === true;
+  useEffect(() => {
+    const before = backstageOf.current;
+    backstageOf.current = { id: state.activeBoardId, backstage: activeBackstage };
+    if (before.id !== state.activeBoardId || before.backstage === activeBackstage) return;
+    setViewMode((mode) => (activeBackstage ? (mode === "manuscript" ? "develop" : mode) : mode === "group" ? "develop" : mode));
+  }, [state.activeBoardId, activeBackstage]);
+
   // A project opened or closed starts on the board.
   useEffect(() => {
     setViewMode("develop");
@@ -491,6 +513,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onTracksPopover={toggleTracksPopover}
           onFilter={openFilterMatrix}
           filterFacts={filterFacts}
+          onBoardButton={() => requestBoards()}
         />
         {tracksAnchor && viewMode !== "group" ? (
           <TracksPopover
@@ -624,6 +647,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
+        <PageBoards session={session} controller={controller} views={BOARD_VIEWS} />
+        <PageProjectInfo session={session} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

@@ -82,21 +82,7 @@ export function NewBoardChooser({ bookCount, boardCount, defaultStyle, onAdd, on
       {book && (
         <>
           <span className="qm-new-board-label">WRITTEN AS</span>
-          <div className="qm-new-board-styles" role="radiogroup" aria-label="Written as">
-            {WRITING_STYLES.map((s) => (
-              <button
-                key={s}
-                type="button"
-                role="radio"
-                aria-checked={s === style}
-                className={s === style ? "qm-new-board-style qm-new-board-style-chosen" : "qm-new-board-style"}
-                onClick={() => setStyle(s)}
-              >
-                <strong>{STYLE_LABEL[s]}</strong>
-                <span>{STYLE_BLURB[s]}</span>
-              </button>
-            ))}
-          </div>
+          <WritingStylePicker value={style} onChange={setStyle} />
           <p className="qm-starter-hint">
             Starts as the last book&apos;s format. Changing it later is a deliberate edit from the book&apos;s pencil.
           </p>
@@ -110,6 +96,33 @@ export function NewBoardChooser({ bookCount, boardCount, defaultStyle, onAdd, on
           {book ? "Add book" : "Add board"}
         </button>
       </div>
+    </div>
+  );
+}
+
+/** Props of `WritingStylePicker`. */
+export interface WritingStylePickerProps {
+  value: WritingStyle;
+  onChange: (style: WritingStyle) => void;
+}
+
+/** "WRITTEN AS": the four writing styles, each with its label and blurb. */
+export function WritingStylePicker({ value, onChange }: WritingStylePickerProps) {
+  return (
+    <div className="qm-new-board-styles" role="radiogroup" aria-label="Written as">
+      {WRITING_STYLES.map((s) => (
+        <button
+          key={s}
+          type="button"
+          role="radio"
+          aria-checked={s === value}
+          className={s === value ? "qm-new-board-style qm-new-board-style-chosen" : "qm-new-board-style"}
+          onClick={() => onChange(s)}
+        >
+          <strong>{STYLE_LABEL[s]}</strong>
+          <span>{STYLE_BLURB[s]}</span>
+        </button>
+      ))}
     </div>
   );
 }

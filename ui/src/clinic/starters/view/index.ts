@@ -2,5 +2,11 @@
 // Board chooser, and the hook that opens them from the planner page.
 
 export { NewProjectDialog, type NewProjectDialogProps } from "./NewProjectDialog";
-export { NewBoardChooser, type NewBoardChooserProps, type NewBoardKind } from "./NewBoardChooser";
+export {
+  NewBoardChooser,
+  WritingStylePicker,
+  type NewBoardChooserProps,
+  type NewBoardKind,
+  type WritingStylePickerProps,
+} from "./NewBoardChooser";
 export { useStarterDialogs } from "./useStarterDialogs";

@@ -5,23 +5,12 @@ import { useCallback, useMemo, useState, type ReactNode } from "react";
 import { Modal } from "../../../kit/Modal";
 import type { ProjectSession } from "../../../project/session";
 import { useAppSettings } from "../../../settings/hooks";
-import { normalizeWritingStyle, type WritingStyle } from "../../../writer/model";
+import { newBookStyle } from "../../../planner/boards";
 import { startNewProject } from "../startNewProject";
 import { NewBoardChooser } from "./NewBoardChooser";
 import { NewProjectDialog } from "./NewProjectDialog";
 
 type StarterSession = Pick<ProjectSession, "newProject" | "getState" | "addBoard">;
-
-/** The style a new book starts in: the last book's other than the active one, else the active board's. */
-function newBookStyle(
-  boards: readonly { id: string; backstage?: boolean; writingStyle?: unknown }[],
-  activeId: string | null,
-): WritingStyle {
-  const books = boards.filter((b) => !b.backstage && b.id !== activeId);
-  const last = books[books.length - 1];
-  const active = boards.find((b) => b.id === activeId);
-  return normalizeWritingStyle(last?.writingStyle) ?? normalizeWritingStyle(active?.writingStyle) ?? "book";
-}
 
 /** The answers "newProject" and "addBoard" and the dialog they open, drawn where the page puts `dialogs`. */
 export function useStarterDialogs(session: StarterSession): {

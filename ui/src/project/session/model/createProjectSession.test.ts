@@ -882,3 +882,88 @@ describe("Save & Close and Save & Open after a save that did not happen", () => 
     else expect(after.currentPath).toBe(OTHER);
   });
 });
+
+describe("replacing the board list", () => {
+  const names = () => session.getState().boards.map((b) => b.name);
+  const storedList = () => JSON.parse(world.storage.getItem("qm-planners-v1") ?? "null") as { activeId: string; planners: Board[] };
+
+  it.each([
+    {
+      what: "a reorder keeps the active board live",
+      change: (bs: Board[]) => ({ boards: [bs[1], bs[0]], active: "b1" }),
+      names: ["Backstory", "Novel"],
+      active: "b1",
+      liveTitle: "Live title",
+    },
+    {
+      what: "deleting the active board reads the next one in",
+      change: (bs: Board[]) => ({ boards: [bs[1]], active: "b2" }),
+      names: ["Backstory"],
+      active: "b2",
+      liveTitle: "Scene 1",
+    },
+    {
+      what: "an unknown active id falls back to the first board",
+      change: (bs: Board[]) => ({ boards: [bs[1], bs[0]], active: "gone" }),
+      names: ["Backstory", "Novel"],
+      active: "b2",
+      liveTitle: "Scene 1",
+    },
+    {
+      what: "renaming the active board keeps its live edits",
+      change: (bs: Board[]) => ({ boards: [{ ...bs[0], name: "Novel, renamed" }, bs[1]], active: "b1" }),
+      names: ["Novel, renamed", "Backstory"],
+      active: "b1",
+      liveTitle: "Live title",
+    },
+  ])("$what, stores the list at once and marks the project unsaved", async ({ change, names: want, active, liveTitle }) => {
+    await openFixture();
+    edit("Live title");
+    const { boards, active: asked } = change([...session.getState().boards]);
+    session.replaceBoards(boards, asked);
+    const state = session.getState();
+    expect(names()).toEqual(want);
+    expect(state.activeBoardId).toBe(active);
+    expect(state.activeBoard?.titles?.[0]).toBe(liveTitle);
+    expect(state.unsaved).toBe(true);
+    expect(storedList().activeId).toBe(active);
+    expect(storedList().planners.map((b) => b.name)).toEqual(want);
+  });
+
+  it("refuses an empty list and repeated ids, changing nothing", async () => {
+    await openFixture();
+    const before = session.getState();
+    session.replaceBoards([], "b1");
+    session.replaceBoards([before.boards[0], { ...before.boards[1], id: "b1" }], "b1");
+    expect(session.getState()).toBe(before);
+    expect(before.unsaved).toBe(false);
+  });
+
+  it("is what Start Fresh needs: every board gone, one fresh board saved under the same namespace", async () => {
+    await openFixture();
+    const fresh = { ...(board("f1", "Board", [null, null, null]) as unknown as Board) };
+    session.replaceBoards([fresh], "f1");
+    expect(names()).toEqual(["Board"]);
+    expect(session.getState().namespace).toBe("ns-novel");
+    await session.save();
+    expect((savedRecord().planners as Board[]).map((b) => b.id)).toEqual(["f1"]);
+    expect(savedRecord().activeId).toBe("f1");
+  });
+});
+
+describe("the project's text for a backup", () => {
+  it("is null with no project, else the record Save would write, the editor's pending text included", async () => {
+    expect(session.projectText()).toBeNull();
+    await openFixture();
+    edit("Saved title");
+    session.addFlushHook(() =>
+      session.updateActiveBoard((b) => ({ ...b, notes: ["<p>Typed, not yet handed back.</p>", ...(b.notes ?? []).slice(1)] })),
+    );
+    const record = JSON.parse(session.projectText() ?? "null") as { containerId: string; planners: Board[] };
+    expect(record.containerId).toBe("ns-novel");
+    expect(record.planners.map((b) => b.name)).toEqual(["Novel", "Backstory"]);
+    expect(record.planners[0].titles?.[0]).toBe("Saved title");
+    expect(record.planners[0].notes?.[0]).toBe("<p>Typed, not yet handed back.</p>");
+    expect(world.calls.filter((c) => c.op === "write")).toEqual([]);
+  });
+});

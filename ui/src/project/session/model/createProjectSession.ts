@@ -80,6 +80,10 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   updateEveryBoard(edit: (board: Board) => Board): void;
   /** Replaces one board (the active one live, another in the stored list) by a pure edit of it. */
   updateBoard(id: string, edit: (board: Board) => Board): void;
+  /** Puts a new board list in place with `activeId` active; the project becomes unsaved. */
+  replaceBoards(boards: readonly Board[], activeId: string): void;
+  /** The project file's text as Save would write it now, or null with no project open. */
+  projectText(): string | null;
   /** The recent files of this computer. */
   readonly recent: RecentFiles;
   /** Renames a project file in its folder; null on success, else the message to show. */
@@ -127,6 +131,8 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     setHeldValue: (key: ContributedKey, value: unknown) => edits.setHeldValue(key, value),
     updateEveryBoard: (edit: (board: Board) => Board) => edits.updateEveryBoard(edit),
     updateBoard: (id: string, edit: (board: Board) => Board) => edits.updateBoard(id, edit),
+    replaceBoards: (boards: readonly Board[], activeId: string) => edits.replaceBoards(boards, activeId),
+    projectText: () => saves.projectText(),
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
 

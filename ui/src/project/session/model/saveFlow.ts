@@ -55,6 +55,13 @@ export class SaveFlow {
     }
   }
 
+  /** The project file's text as a save would write it now (pending editor text included). */
+  projectText(): string | null {
+    if (!this.session.ready) return null;
+    this.flush();
+    return serialiseProjectFile(this.buildRecord());
+  }
+
   private buildRecord(): ProjectFile {
     const s = this.session;
     const record = buildProjectFile({

@@ -87,6 +87,40 @@ export class SessionEdits {
     s.publish();
   }
 
+  /**
+   * Puts a whole new board list in place (boards deleted, reordered, renamed,
+   * or every board replaced by Start Fresh) and makes `activeId` the active
+   * board, read into the page unless it is the same record as before. An
+   * empty list, or one whose ids repeat, changes nothing; an unknown active
+   * id falls back to the first board. The list is stored at once.
+   */
+  replaceBoards(boards: readonly Board[], activeId: string): void {
+    const s = this.session;
+    if (!s.ready || s.loading || !s.live || boards.length === 0) return;
+    if (new Set(boards.map((b) => b.id)).size !== boards.length) {
+      s.log("A board list with a repeated id was refused; nothing was changed.");
+      return;
+    }
+    const before = s.store.freshest();
+    const incoming = boards.find((b) => b.id === activeId) ?? boards[0];
+    const previousId = before.activeId;
+    const previousRecord = before.planners.find((b) => b.id === previousId);
+    // The namespace stays: this is the same project with other boards.
+    s.store.open(boards, incoming.id, s.store.containerId);
+    if (incoming.id !== previousId || incoming !== previousRecord) {
+      s.live = readBoardIntoPage(incoming);
+      if (previousId !== null && previousId !== incoming.id) {
+        this.switchHeldRefs(
+          previousId,
+          incoming.id,
+          boards.some((b) => b.id === previousId),
+        );
+      }
+    }
+    s.noteEdit();
+    s.publish();
+  }
+
   /** Changes a key no owner holds; false (and nothing changed) when an owner holds it. */
   setHeldValue(key: ContributedKey, value: unknown): boolean {
     const s = this.session;

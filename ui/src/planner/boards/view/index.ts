@@ -1,0 +1,2 @@
+export { PageBoards, type PageBoardsProps } from "./PageBoards";
+export { BoardsPopover, type BoardsPopoverProps } from "./BoardsPopover";

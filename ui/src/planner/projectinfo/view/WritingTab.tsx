@@ -1,0 +1,129 @@
+// "Writing": each book's target (words, or pages for a script) and deadline;
+// the Schedule and the Writing Record say they are not in this version.
+
+import { useState } from "react";
+import type { Board } from "../../model";
+import { parseTarget, type BoardRowFacts } from "../model";
+import { CommitField, NotYetSections, Row, Section } from "./infoParts";
+
+const PRESETS = [
+  ["Flash", 1000],
+  ["Short", 7500],
+  ["Novella", 30000],
+  ["Novel", 90000],
+  ["Epic", 150000],
+] as const;
+
+/** A book's target and deadline as the tab changes them. */
+export interface TargetEdit {
+  targetWordCount?: number | null;
+  targetPages?: number | null;
+  targetDeadline?: string | null;
+}
+
+function BookLength({
+  book,
+  board,
+  named,
+  onEdit,
+}: {
+  book: BoardRowFacts;
+  board: Board | undefined;
+  named: boolean;
+  onEdit: (e: TargetEdit) => void;
+}) {
+  const [dating, setDating] = useState(false);
+  const target = book.pages ? board?.targetPages : board?.targetWordCount;
+  const deadline = typeof board?.targetDeadline === "string" && board.targetDeadline !== "" ? board.targetDeadline : null;
+  const setTarget = (n: number | null) => onEdit(book.pages ? { targetPages: n } : { targetWordCount: n });
+  return (
+    <div className="qm-info-length">
+      {named ? <h4>{book.name.trim() || "Board"}</h4> : null}
+      <Row label="Target" hint={book.pages ? "In pages, measured from the script." : "The same target as Word Count."}>
+        {book.pages ? null : (
+          <div className="qm-info-presets">
+            {PRESETS.map(([label, n]) => (
+              <button key={label} type="button" className={`qm-info-chip${target === n ? " is-on" : ""}`} onClick={() => setTarget(n)}>
+                {label}
+              </button>
+            ))}
+          </div>
+        )}
+        <CommitField
+          label="Target"
+          inputMode="numeric"
+          placeholder={book.pages ? "e.g. 105" : "e.g. 85000"}
+          value={typeof target === "number" && target > 0 ? String(target) : ""}
+          onCommit={(text) => setTarget(parseTarget(text))}
+        />
+      </Row>
+      <Row label="Deadline (optional)" hint="Leave it empty and the book still plans; it just has no finish date.">
+        {deadline !== null || dating ? (
+          <span className="qm-info-deadline">
+            <input
+              type="date"
+              className="qm-info-field"
+              aria-label="Deadline"
+              value={deadline ?? ""}
+              onChange={(e) => {
+                const v = e.target.value;
+                if (/^\d{4}-\d{2}-\d{2}$/.test(v)) onEdit({ targetDeadline: v });
+              }}
+            />
+            <button
+              type="button"
+              className="qm-button"
+              onClick={() => {
+                setDating(false);
+                if (deadline !== null) onEdit({ targetDeadline: null });
+              }}
+            >
+              {deadline !== null ? "Clear" : "Cancel"}
+            </button>
+          </span>
+        ) : (
+          <span>
+            No deadline.{" "}
+            <button type="button" className="qm-info-link" onClick={() => setDating(true)}>
+              Set a date
+            </button>
+          </span>
+        )}
+      </Row>
+    </div>
+  );
+}
+
+/** The third tab. */
+export function WritingTab({
+  books,
+  boards,
+  onEdit,
+}: {
+  books: readonly BoardRowFacts[];
+  boards: readonly Board[];
+  onEdit: (id: string, e: TargetEdit) => void;
+}) {
+  return (
+    <div className="qm-info-tab">
+      <Section title="Length">
+        {books.length === 0 ? <p className="qm-info-muted">This project has no story board yet.</p> : null}
+        {books.map((b) => (
+          <BookLength
+            key={b.id}
+            book={b}
+            board={boards.find((x) => x.id === b.id)}
+            named={books.length > 1}
+            onEdit={(e) => onEdit(b.id, e)}
+          />
+        ))}
+      </Section>
+      <NotYetSections
+        items={[
+          ["Schedule", "The Schedule"],
+          ["Record", "The Writing Record"],
+        ]}
+      />
+    </div>
+  );
+}
