@@ -49,21 +49,25 @@ try {
   const base = webProcessMb(app.dirs.home);
   await app.driver.executeAsyncScript(START, WORKER);
   let id = 1;
+  const ask = (msg) => app.driver.executeAsyncScript(ASK, { id: id++, ...msg });
   for (const name of ["en_GB", "en_US"]) {
     const before = webProcessMb(app.dirs.home);
-    const first = await app.driver.executeAsyncScript(ASK, { id: id++, op: "check", name, words: WORDS });
+    const first = await ask({ op: "check", name, words: WORDS });
     if (!first.answer.ok) throw new Error(`${name}: ${first.answer.error}`);
-    await sleep(1000);
+    await sleep(2000);
     line(`${name}: load and first verdicts`, first.ms, "ms");
     line(`${name}: web process memory gained (PSS)`, webProcessMb(app.dirs.home) - before, "MB");
-    const again = await app.driver.executeAsyncScript(ASK, { id: id++, op: "check", name, words: WORDS });
-    line(`${name}: ${WORDS.length} words checked once loaded`, again.ms, "ms");
+    line(`${name}: ${WORDS.length} words checked once loaded`, (await ask({ op: "check", name, words: WORDS })).ms, "ms");
+  }
+  line("both dictionaries loaded: web process memory gained (PSS)", webProcessMb(app.dirs.home) - base, "MB");
+  for (const name of ["en_GB", "en_US"]) {
     for (const word of ["teh", "Zorblaxian"]) {
-      const s = await app.driver.executeAsyncScript(ASK, { id: id++, op: "suggest", name, word });
+      const s = await ask({ op: "suggest", name, word });
       line(`${name}: suggestions for "${word}" (${s.answer.value.length})`, s.ms, "ms");
     }
   }
-  line("both dictionaries: web process memory gained (PSS)", webProcessMb(app.dirs.home) - base, "MB");
+  await sleep(2000);
+  line("after the suggestions: web process memory gained (PSS)", webProcessMb(app.dirs.home) - base, "MB");
 } finally {
   await app.quit();
 }

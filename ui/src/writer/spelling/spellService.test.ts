@@ -54,6 +54,15 @@ describe("SpellService.misspellings", () => {
     expect(service.isKnownMisspelling("dgo", "en-US")).toBe(false);
   });
 
+  it("offers a word test only once the language has answered, and it rejects only rejected words", async () => {
+    const { service } = setUp(readTiny);
+    expect(service.wordTestFor("en-GB")).toBeNull();
+    await service.misspellings(paras("teh cat"), "en-GB");
+    const isWord = service.wordTestFor("en-GB");
+    expect([isWord?.("teh"), isWord?.("cat"), isWord?.("unasked")]).toEqual([false, true, true]);
+    expect(service.wordTestFor("en-US")).toBeNull();
+  });
+
   it("underlines nothing and suggests nothing when the dictionary cannot be loaded", async () => {
     const { service } = setUp(async (url) => Promise.reject(new Error(`${url}: 404`)));
     expect(await service.misspellings(paras("teh dgo"), "en-GB")).toBeNull();

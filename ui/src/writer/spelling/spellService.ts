@@ -11,6 +11,7 @@ import {
   mergeCustomWords,
   ParagraphWords,
   VerdictCache,
+  type DictionaryName,
   type ParagraphText,
   type TextToken,
 } from "./model";
@@ -43,6 +44,7 @@ export class SpellService {
   private words: Promise<string[]> | null = null;
   private readonly verdicts = new VerdictCache();
   private readonly paragraphs = new ParagraphWords();
+  private readonly answered = new Set<DictionaryName>();
 
   constructor(private readonly deps: SpellServiceDeps) {}
 
@@ -99,6 +101,7 @@ export class SpellService {
     if (ask.length) {
       try {
         this.verdicts.record(name, ask, await this.send({ op: "check", name, words: ask }));
+        this.answered.add(name);
       } catch {
         return null;
       }
@@ -109,6 +112,18 @@ export class SpellService {
       if (wrong.length) out.set(p.key, wrong);
     });
     return out;
+  }
+
+  /**
+   * A synchronous word test for other checks of the prose (a name slipped into
+   * a common word): null until the language's dictionary has answered once;
+   * then false only for a word it has rejected, so a word not yet checked is
+   * never taken for a misspelling.
+   */
+  wordTestFor(lang: unknown): ((word: string) => boolean) | null {
+    const name = dictionaryName(lang);
+    if (!this.answered.has(name)) return null;
+    return (word) => this.verdicts.verdict(name, word) !== false;
   }
 
   /** True when the word is known to be misspelled in the language; false when correct or not yet checked. */
