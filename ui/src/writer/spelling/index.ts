@@ -4,3 +4,4 @@
 export * from "./model";
 export { SpellService, type Misspellings, type SpellPort, type SpellServiceDeps } from "./spellService";
 export { pageSpelling } from "./pageSpelling";
+export * from "./underline";
