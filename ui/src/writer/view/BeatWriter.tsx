@@ -63,6 +63,7 @@ import { useGapField } from "./useGapField";
 import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
+import { useSpellCheck } from "../spelling/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -129,6 +130,7 @@ function BeatWriterView({
   const settings = useAppSettings();
   const writing = settings.writing;
   const editor = useRef<HTMLDivElement>(null);
+  const spelling = useSpellCheck(editor, settings.general.spellLang);
   const page = useRef<HTMLDivElement>(null);
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
@@ -278,6 +280,7 @@ function BeatWriterView({
   const onInput = () => {
     const root = editor.current;
     if (!root) return;
+    spelling.edited();
     if (scriptLike) {
       const sel = selectionIn(root);
       if (sel && !root.querySelector("p, div") && sel.anchorNode) wrapLooseSlugLine(root, sel.anchorNode);
@@ -475,7 +478,7 @@ function BeatWriterView({
               className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
               contentEditable
               suppressContentEditableWarning
-              spellCheck
+              spellCheck={false}
               role="textbox"
               aria-multiline="true"
               aria-label="Beat prose"
@@ -483,7 +486,9 @@ function BeatWriterView({
               onInput={onInput}
               onKeyDown={onKeyDown}
               onPaste={onPaste}
+              onContextMenu={spelling.onContextMenu}
             />
+            {spelling.popover}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
           {versionsAvailable && tools.has("versions") && !focus ? (

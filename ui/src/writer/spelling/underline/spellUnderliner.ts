@@ -16,11 +16,14 @@ export interface SpellUnderliner {
   checkNow(): Promise<void>;
   /** On closing: drop a waiting check and clear the underlines. */
   dispose(): void;
+  /** The underlined word at a point of the text, if any. */
+  underlinedAt(node: Node, offset: number): Range | null;
 }
 
 export function spellUnderliner(editor: HTMLElement, service: SpellService, lang: () => unknown, host: HighlightHost): SpellUnderliner {
   let generation = 0;
   let disposed = false;
+  let painted: Range[] = [];
   const check = async () => {
     if (disposed) return;
     const mine = ++generation;
@@ -29,6 +32,7 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
     // A newer check, an edit in between or a closed editor: these ranges are stale.
     if (disposed || mine !== generation || !found) return;
     const ranges = [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t)));
+    painted = ranges;
     paintSpelling(host, editor, ranges);
   };
   const later = deferred(() => void check(), SPELL_QUIET_MS);
@@ -41,7 +45,11 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
     dispose() {
       disposed = true;
       later.cancel();
+      painted = [];
       paintSpelling(host, editor, []);
+    },
+    underlinedAt(node, offset) {
+      return painted.find((r) => r.startContainer === node && r.startOffset <= offset && offset <= r.endOffset) ?? null;
     },
   };
 }
