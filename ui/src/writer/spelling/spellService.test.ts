@@ -1,7 +1,7 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { MemoryStorage } from "../../kit/storage";
 import { CUSTOM_WORDS_KEY, type ParagraphText } from "./model";
-import { SpellService } from "./spellService";
+import { SpellService, type SpellPort } from "./spellService";
 import { readInstalled, readTiny } from "./testing/dictionaryFiles";
 import { inProcessPort } from "./testing/inProcessPort";
 import type { ReadText } from "./worker/checkers";
@@ -103,6 +103,36 @@ describe("SpellService.addCustomWord", () => {
     await service.addCustomWord(word);
     expect(disk.writes).toBe(0);
     expect(sent.filter((r) => r.op === "addWords")).toHaveLength(1);
+  });
+
+  it("does not keep a rejection the worker made before it had a word added meanwhile", async () => {
+    const held: (() => void)[] = [];
+    const inner = inProcessPort(readTiny);
+    const service = new SpellService({
+      // Answers to checks wait until released, as a busy worker's do; everything else passes straight through.
+      openPort: () => {
+        const port: SpellPort = {
+          onmessage: null,
+          postMessage(m) {
+            inner.onmessage = (e) => (m.op === "check" ? held.push(() => port.onmessage?.(e)) : port.onmessage?.(e));
+            inner.postMessage(m);
+          },
+        };
+        return port;
+      },
+      readCustomWordsFile: async () => null,
+      writeCustomWordsFile: async () => undefined,
+      storage: null,
+    });
+    const checking = service.misspellings(paras("zorblax"), "en-GB");
+    await vi.waitFor(() => expect(held).toHaveLength(1));
+    await service.addCustomWord("zorblax");
+    held.shift()!();
+    await checking;
+    const again = service.misspellings(paras("zorblax"), "en-GB");
+    await vi.waitFor(() => expect(held).toHaveLength(1));
+    held.shift()!();
+    expect(await again).toEqual(new Map());
   });
 
   it("still writes the file when the browser storage refuses the word", async () => {

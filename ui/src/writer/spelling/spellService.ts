@@ -45,6 +45,8 @@ export class SpellService {
   private readonly verdicts = new VerdictCache();
   private readonly paragraphs = new ParagraphWords();
   private readonly answered = new Set<DictionaryName>();
+  /** Every word added this run, in order, so an answer that crossed an addition can be corrected. */
+  private readonly added: string[] = [];
 
   constructor(private readonly deps: SpellServiceDeps) {}
 
@@ -100,7 +102,10 @@ export class SpellService {
     );
     if (ask.length) {
       try {
+        const addedBefore = this.added.length;
         this.verdicts.record(name, ask, await this.send({ op: "check", name, words: ask }));
+        // A word added while the question was out may have been judged before the worker had it.
+        for (const w of this.added.slice(addedBefore)) this.verdicts.forgetWord(w);
         this.answered.add(name);
       } catch {
         return null;
@@ -151,6 +156,7 @@ export class SpellService {
     const words = await this.customWords();
     if (!key || words.includes(key)) return;
     words.push(key);
+    this.added.push(key);
     this.verdicts.forgetWord(key);
     await this.send({ op: "addWords", words: [key] }).catch(() => undefined);
     try {

@@ -80,6 +80,8 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: unkno
 
   const choose = (suggestion: string) => {
     if (!open) return;
+    // The word changed while the popover was open: replacing the range now would replace something else.
+    if (open.range.toString() !== open.word) return setOpen(null);
     const sel = window.getSelection();
     sel?.removeAllRanges();
     sel?.addRange(open.range);
