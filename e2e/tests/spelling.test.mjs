@@ -59,6 +59,25 @@ async function popoverButton(driver, label) {
   });
 }
 
+async function panelButton(driver, label) {
+  return waitFor(`"${label}" in the Spell Check panel`, async () => {
+    for (const b of await driver.findElements(By.css('[aria-label="Spell Check"] button')))
+      if ((await b.getText()).trim() === label) return b;
+    return null;
+  });
+}
+
+/** The word the panel shows and its place, as "word N of M", or the panel's closing title. */
+const panelShows = (driver) =>
+  driver.executeScript(`const p = document.querySelector('[aria-label="Spell Check"]');
+    if (!p) return null;
+    const w = p.querySelector(".qm-spc-word");
+    return w ? w.firstChild.textContent + " " + w.lastChild.textContent : p.querySelector(".qm-spc-done-title")?.textContent ?? p.textContent;`);
+
+async function expectPanel(driver, shown) {
+  await waitFor(`the panel to show ${shown}`, async () => (await panelShows(driver)) === shown);
+}
+
 describe("spell checking in the Beat Writer", () => {
   const running = [];
   after(async () => {
@@ -96,5 +115,38 @@ describe("spell checking in the Beat Writer", () => {
     await editor2.sendKeys("Zorblax sailed. Recieve");
     await waitFor("the new misspelling underlined", async () => (await underlined(again.driver)).length > 0);
     assert.deepEqual(await underlined(again.driver), ["Recieve"]);
+  });
+
+  it("walks the misspellings in the Spell Check panel and starts again in American English", async () => {
+    const { dirs, driver } = await launchWithProject(running, oneCardProject(), "The Ferry.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    const editor = await openBeatWriter(driver, 0);
+    await editor.sendKeys("Teh colour of teh sky. Recieve it.");
+    await (
+      await waitFor("the Spell check tool", async () => {
+        for (const b of await driver.findElements(By.css(".bw-tool"))) if ((await b.getText()).trim() === "Spell check") return b;
+        return null;
+      })
+    ).click();
+
+    await expectPanel(driver, "Teh 1 of 3");
+    await (await panelButton(driver, "Change")).click();
+    await waitFor("the changed word", async () => (await editor.getText()).startsWith("The colour"));
+    await expectPanel(driver, "teh 1 of 2");
+    await (await panelButton(driver, "Ignore all")).click();
+    await expectPanel(driver, "Recieve 1 of 1");
+
+    // American English: the same prose has one more misspelling, and what was ignored counts again.
+    await (await panelButton(driver, "US")).click();
+    await expectPanel(driver, "colour 1 of 3");
+    await (await panelButton(driver, "Ignore once")).click();
+    await expectPanel(driver, "teh 2 of 3");
+    await (await panelButton(driver, "Ignore all")).click();
+    await expectPanel(driver, "Recieve 2 of 2");
+    await (await panelButton(driver, "Add to dictionary")).click();
+    await expectPanel(driver, "All done");
+    assert.deepEqual(JSON.parse(readFileSync(join(dirs.appData, "custom-words.json"), "utf8")), ["recieve"]);
+    await (await panelButton(driver, "Close")).click();
+    await waitFor("the panel closed", async () => (await panelShows(driver)) === null);
   });
 });

@@ -443,7 +443,10 @@ function BeatWriterView({
             runBlock={runBlock}
             scriptLike={scriptLike}
             applyScriptClass={applyScriptClass}
-            extraTools={extraTools}
+            extraTools={[
+              ...extraTools,
+              { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
+            ]}
             tools={tools}
             toggle={toggle}
             tags={tags}
@@ -488,7 +491,7 @@ function BeatWriterView({
               onPaste={onPaste}
               onContextMenu={spelling.onContextMenu}
             />
-            {spelling.popover}
+            {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
           {versionsAvailable && tools.has("versions") && !focus ? (

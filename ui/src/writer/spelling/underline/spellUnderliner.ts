@@ -12,8 +12,8 @@ export const SPELL_QUIET_MS = 700;
 export interface SpellUnderliner {
   /** After an input: check once the writer pauses. */
   schedule(): void;
-  /** On opening and on a change of language: check now. */
-  checkNow(): Promise<void>;
+  /** On opening and on a change of language: check now; the misspellings in document order, or null when the dictionary is unavailable or the editor closed. */
+  checkNow(): Promise<Range[] | null>;
   /** On closing: drop a waiting check and clear the underlines. */
   dispose(): void;
   /** The underlined word at a point of the text, if any. */
@@ -24,16 +24,18 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
   let generation = 0;
   let disposed = false;
   let painted: Range[] = [];
-  const check = async () => {
-    if (disposed) return;
+  const check = async (): Promise<Range[] | null> => {
+    if (disposed) return null;
     const mine = ++generation;
     const read = editorParagraphs(editor);
     const found = await service.misspellings(read.paragraphs, lang());
-    // A newer check, an edit in between or a closed editor: these ranges are stale.
-    if (disposed || mine !== generation || !found) return;
+    if (disposed || !found) return null;
+    // An edit or another check came in between: these ranges are stale, so read the text as it is now.
+    if (mine !== generation) return check();
     const ranges = [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t)));
     painted = ranges;
     paintSpelling(host, editor, ranges);
+    return ranges;
   };
   const later = deferred(() => void check(), SPELL_QUIET_MS);
   return {

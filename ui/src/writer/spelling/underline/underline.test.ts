@@ -58,13 +58,15 @@ describe("spellUnderliner", () => {
     expect(painted.current).toBeNull();
   });
 
-  it("drops a check's result when the writer typed again before it came back", async () => {
+  it("paints the text as it is once the writer typed again before a check came back", async () => {
     const editor = editorWith("<p>dgo</p>");
     const { host, painted } = recordingHost();
     const u = spellUnderliner(editor, service(), () => "en-GB", host);
     const first = u.checkNow();
+    editor.querySelector("p")!.textContent = "dog sat";
     u.schedule();
-    await first;
+    expect((await first)?.map((r) => r.toString())).toEqual([]);
+    // "dgo" was never painted.
     expect(painted.current).toBeNull();
     u.dispose();
   });

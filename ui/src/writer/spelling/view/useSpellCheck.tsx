@@ -4,8 +4,11 @@
 // custom highlights, it does nothing.
 
 import { useCallback, useEffect, useRef, useState, type MouseEvent as ReactMouseEvent, type ReactNode, type RefObject } from "react";
+import { updateSettings } from "../../../settings";
+import type { SpellLang } from "../model";
 import { pageSpelling } from "../pageSpelling";
-import { pageHighlights, spellUnderliner, type SpellUnderliner } from "../underline";
+import { pageHighlights, spellUnderliner, type HighlightHost, type SpellUnderliner } from "../underline";
+import { SpellCheckPanel } from "./SpellCheckPanel";
 import { SpellPopover } from "./SpellPopover";
 
 export interface SpellCheck {
@@ -13,9 +16,15 @@ export interface SpellCheck {
   edited(): void;
   /** The editor's context-menu handler. */
   onContextMenu(e: ReactMouseEvent): void;
-  /** The open popover, if any, to render beside the editor. */
-  popover: ReactNode;
+  /** The open popover and panel, if any, to render beside the editor. */
+  overlay: ReactNode;
+  /** The Spell Check panel is open. */
+  panelOpen: boolean;
+  togglePanel(): void;
 }
+
+// Without custom highlights the panel still works; there is just nothing to paint.
+const NO_HIGHLIGHTS: HighlightHost = { set: () => undefined, delete: () => undefined };
 
 interface Open {
   range: Range;
@@ -36,16 +45,19 @@ function insideSelection(node: Node, offset: number): boolean {
   return sel.getRangeAt(0).isPointInRange(node, offset);
 }
 
-export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: unknown): SpellCheck {
+export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: SpellLang): SpellCheck {
   const underliner = useRef<SpellUnderliner | null>(null);
+  const highlights = useRef(false);
   const langRef = useRef(lang);
   const [open, setOpen] = useState<Open | null>(null);
+  const [panelOpen, setPanelOpen] = useState(false);
 
   useEffect(() => {
     const root = editor.current;
+    if (!root) return;
     const host = pageHighlights();
-    if (!root || !host) return;
-    const u = spellUnderliner(root, pageSpelling(), () => langRef.current, host);
+    highlights.current = host !== null;
+    const u = spellUnderliner(root, pageSpelling(), () => langRef.current, host ?? NO_HIGHLIGHTS);
     underliner.current = u;
     return () => {
       u.dispose();
@@ -62,7 +74,7 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: unkno
   const close = useCallback(() => setOpen(null), []);
 
   const onContextMenu = useCallback((e: ReactMouseEvent) => {
-    const u = underliner.current;
+    const u = highlights.current ? underliner.current : null;
     const point = u ? caretAt(e.clientX, e.clientY) : null;
     if (!u || !point || insideSelection(point.node, point.offset)) return;
     const range = u.underlinedAt(point.node, point.offset);
@@ -98,6 +110,32 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: unkno
       .then(() => underliner.current?.checkNow());
   };
 
-  const popover = open ? <SpellPopover at={open.at} suggestions={open.suggestions} onChoose={choose} onAdd={add} onClose={close} /> : null;
-  return { edited, onContextMenu, popover };
+  const togglePanel = useCallback(() => setPanelOpen((o) => !o), []);
+  const closePanel = useCallback(() => {
+    setPanelOpen(false);
+    editor.current?.focus();
+  }, [editor]);
+  const check = useCallback(async () => (await underliner.current?.checkNow()) ?? null, []);
+  const suggest = useCallback((word: string) => pageSpelling().suggestionsFor(word, langRef.current), []);
+  const addWord = useCallback((word: string) => pageSpelling().addCustomWord(word), []);
+  const onLang = useCallback((l: SpellLang) => void updateSettings((s) => ({ ...s, general: { ...s.general, spellLang: l } })), []);
+
+  const root = editor.current;
+  const overlay = (
+    <>
+      {open ? <SpellPopover at={open.at} suggestions={open.suggestions} onChoose={choose} onAdd={add} onClose={close} /> : null}
+      {panelOpen && root ? (
+        <SpellCheckPanel
+          editor={root}
+          lang={lang}
+          check={check}
+          suggestionsFor={suggest}
+          addWord={addWord}
+          onLang={onLang}
+          onClose={closePanel}
+        />
+      ) : null}
+    </>
+  );
+  return { edited, onContextMenu, overlay, panelOpen, togglePanel };
 }
