@@ -13,13 +13,21 @@ const LEXICON = [
   ...["nobody", "wanted", "to", "read", "message", "aloud", "that", "evening", "teh", "recieve", "Marguerite", "don't"],
 ];
 
+/** Letters for a number, so every made-up word is a word of its own. */
+function letters(n: number): string {
+  let out = "";
+  for (let k = n; k > 0; k = Math.floor(k / 26)) out += String.fromCharCode(97 + (k % 26));
+  return out;
+}
+
 function beat(words: number): string {
   let x = 7;
   const out: string[] = [];
   for (let i = 0; i < words; i++) {
-    x = (x * 1103515245 + 12345) >>> 0;
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    const word = LEXICON[x % LEXICON.length];
     // Every twentieth word is new, as names and rarer words are in real prose.
-    out.push(i % 20 === 0 ? `${LEXICON[x % LEXICON.length]}${i}` : LEXICON[x % LEXICON.length]);
+    out.push(i % 20 === 0 ? `${word}${letters(i)}` : word);
   }
   return out.join(" ");
 }
