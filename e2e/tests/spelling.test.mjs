@@ -2,70 +2,25 @@
 // right-click on one offers suggestions that replace it, and a made-up name
 // added to the dictionary stays accepted after a restart.
 import { strict as assert } from "node:assert";
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { pageOrigin, xdotool } from "../lib/drag.mjs";
-import { mainWindow } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { buttonIn, focusedOrigin, oneScene, openSpellCheck, rightClickWord, underlined } from "../lib/spelling.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
-const BOARD_ID = "5b0e7c2a-3f41-4d8e-9a6b-1c2d3e4f5a60";
-
-function oneCardProject() {
-  return {
-    version: 2,
+const oneCardProject = () =>
+  oneScene({
+    boardId: "5b0e7c2a-3f41-4d8e-9a6b-1c2d3e4f5a60",
     containerId: "6c1f8d3b-4a52-4e9f-8b7c-2d3e4f5a6b71",
-    savedAt: "2024-03-01T09:00:00.000Z",
-    planners: [
-      {
-        id: BOARD_ID,
-        name: "The Ferry",
-        slotIds: [-1, null],
-        slotUids: [`${BOARD_ID}-c0`, null],
-        titles: ["The last crossing", null],
-        notes: [null, null],
-        statuses: ["draft1", null],
-        chapterTitles: ["Part One", null],
-      },
-    ],
-    activeId: BOARD_ID,
-    savedBy: "1.11.7",
-  };
-}
-
-const underlined = (driver) => driver.executeScript(`return [...(CSS.highlights.get("qm-spell") ?? [])].map((r) => r.toString())`);
-
-/** Right-clicks the underlined word with real X events. */
-async function rightClickWord(driver, origin, word) {
-  const p = await driver.executeScript(
-    `const r = [...CSS.highlights.get("qm-spell")].find((r) => r.toString() === arguments[0]).getBoundingClientRect();
-     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };`,
-    word,
-  );
-  xdotool("mousemove", Math.round(origin.x + p.x), Math.round(origin.y + p.y));
-  await sleep(100);
-  xdotool("click", "3");
-  return waitFor("the Spelling popover", async () => (await driver.findElements(By.css('[aria-label="Spelling"]')))[0]);
-}
-
-async function popoverButton(driver, label) {
-  return waitFor(`"${label}" in the popover`, async () => {
-    for (const b of await driver.findElements(By.css('[aria-label="Spelling"] button'))) if ((await b.getText()).trim() === label) return b;
-    return null;
+    name: "The Ferry",
+    title: "The last crossing",
   });
-}
 
-async function panelButton(driver, label) {
-  return waitFor(`"${label}" in the Spell Check panel`, async () => {
-    for (const b of await driver.findElements(By.css('[aria-label="Spell Check"] button')))
-      if ((await b.getText()).trim() === label) return b;
-    return null;
-  });
-}
+const popoverButton = (driver, label) => buttonIn(driver, '[aria-label="Spelling"]', label);
+const panelButton = (driver, label) => buttonIn(driver, '[aria-label="Spell Check"]', label);
 
 /** The word the panel shows and its place, as "word N of M", or the panel's closing title. */
 const panelShows = (driver) =>
@@ -92,9 +47,7 @@ describe("spell checking in the Beat Writer", () => {
     await waitFor("both underlines", async () => (await underlined(driver)).length === 2);
     assert.deepEqual(await underlined(driver), ["Teh", "Zorblax"]);
 
-    const wid = (await mainWindow(dirs)).id;
-    execFileSync("xdotool", ["windowfocus", "--sync", wid]);
-    const origin = await pageOrigin(driver, wid);
+    const origin = await focusedOrigin(dirs, driver);
 
     await rightClickWord(driver, origin, "Teh");
     await (await popoverButton(driver, "The")).click();
