@@ -280,7 +280,6 @@ function BeatWriterView({
   const onInput = () => {
     const root = editor.current;
     if (!root) return;
-    spelling.edited();
     if (scriptLike) {
       const sel = selectionIn(root);
       if (sel && !root.querySelector("p, div") && sel.anchorNode) wrapLooseSlugLine(root, sel.anchorNode);

@@ -1,6 +1,6 @@
-// Underlines an editor's misspellings 700 ms after the last input, at once on
-// opening and when the language changes; closing clears them. This is the one
-// thing an editor needs to call.
+// Underlines an editor's misspellings 700 ms after the last change of its
+// text (typed, or put there by the editor: a restored draft, a suggestion), at
+// once on opening and when the language changes; closing clears them.
 
 import { deferred } from "../../../kit/deferred";
 import type { SpellService } from "../spellService";
@@ -10,7 +10,7 @@ import { paintSpelling, type HighlightHost } from "./spellHighlight";
 export const SPELL_QUIET_MS = 700;
 
 export interface SpellUnderliner {
-  /** After an input: check once the writer pauses. */
+  /** After an input: check once the writer pauses (changes to the text call it by themselves). */
   schedule(): void;
   /** On opening and on a change of language: check now; the misspellings in document order, or null when the dictionary is unavailable or the editor closed. */
   checkNow(): Promise<Range[] | null>;
@@ -38,14 +38,19 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
     return ranges;
   };
   const later = deferred(() => void check(), SPELL_QUIET_MS);
+  const schedule = () => {
+    generation++;
+    later.schedule();
+  };
+  // Text the editor replaces without an input event is checked like typing.
+  const watcher = typeof MutationObserver === "undefined" ? null : new MutationObserver(schedule);
+  watcher?.observe(editor, { childList: true, characterData: true, subtree: true });
   return {
-    schedule() {
-      generation++;
-      later.schedule();
-    },
+    schedule,
     checkNow: check,
     dispose() {
       disposed = true;
+      watcher?.disconnect();
       later.cancel();
       painted = [];
       paintSpelling(host, editor, []);

@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { MemoryStorage } from "../../../kit/storage";
 import { textTokens } from "../model";
 import { SpellService } from "../spellService";
@@ -7,7 +7,7 @@ import { readTiny } from "../testing/dictionaryFiles";
 import { inProcessPort } from "../testing/inProcessPort";
 import { editorParagraphs } from "./editorParagraphs";
 import { SPELL_HIGHLIGHT, type HighlightHost } from "./spellHighlight";
-import { spellUnderliner } from "./spellUnderliner";
+import { SPELL_QUIET_MS, spellUnderliner } from "./spellUnderliner";
 
 function editorWith(html: string): HTMLElement {
   const el = document.createElement("div");
@@ -56,6 +56,22 @@ describe("spellUnderliner", () => {
     expect(painted.current).toEqual(["dgo", "and"]);
     u.dispose();
     expect(painted.current).toBeNull();
+  });
+
+  it("checks again by itself when the editor's text is replaced without an input", async () => {
+    vi.useFakeTimers();
+    try {
+      const editor = editorWith("<p>The cat</p>");
+      const { host, painted } = recordingHost();
+      const u = spellUnderliner(editor, service(), () => "en-GB", host);
+      await u.checkNow();
+      editor.innerHTML = "<p>A dgo</p>";
+      await vi.advanceTimersByTimeAsync(SPELL_QUIET_MS + 300);
+      await vi.waitFor(() => expect(painted.current).toEqual(["dgo"]));
+      u.dispose();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("paints the text as it is once the writer typed again before a check came back", async () => {

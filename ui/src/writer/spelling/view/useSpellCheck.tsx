@@ -1,5 +1,5 @@
 // Spell checking for one editor: the underlines (checked 700 ms after the
-// last input, at once on opening and when the language changes) and the
+// text last changed, at once on opening and when the language changes) and the
 // popover of a right-click on an underlined word. Where the page has no
 // custom highlights, it does nothing.
 
@@ -12,8 +12,6 @@ import { SpellCheckPanel } from "./SpellCheckPanel";
 import { SpellPopover } from "./SpellPopover";
 
 export interface SpellCheck {
-  /** Call after every input of the editor. */
-  edited(): void;
   /** The editor's context-menu handler. */
   onContextMenu(e: ReactMouseEvent): void;
   /** The open popover and panel, if any, to render beside the editor. */
@@ -70,7 +68,6 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: Spell
     void underliner.current?.checkNow();
   }, [lang]);
 
-  const edited = useCallback(() => underliner.current?.schedule(), []);
   const close = useCallback(() => setOpen(null), []);
 
   const onContextMenu = useCallback((e: ReactMouseEvent) => {
@@ -137,5 +134,5 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: Spell
       ) : null}
     </>
   );
-  return { edited, onContextMenu, overlay, panelOpen, togglePanel };
+  return { onContextMenu, overlay, panelOpen, togglePanel };
 }
