@@ -6,7 +6,7 @@ file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS
   ${UI_DIR}/src/* ${UI_DIR}/public/* ${UI_DIR}/print/*
   ${CMAKE_SOURCE_DIR}/content/templates/*)
 list(FILTER UI_SOURCES EXCLUDE REGEX "\\.test\\.(ts|tsx)$")
-list(APPEND UI_SOURCES ${UI_DIR}/index.html ${UI_DIR}/vite.config.ts
+list(APPEND UI_SOURCES ${UI_DIR}/index.html ${UI_DIR}/vite.config.ts ${UI_DIR}/scripts/dictionaries.ts
   ${UI_DIR}/package.json ${UI_DIR}/tsconfig.json)
 
 include(${CMAKE_SOURCE_DIR}/cmake/NodeToolchain.cmake)

@@ -23,6 +23,7 @@ debian_packages=(
   libxtst-dev xvfb xauth xdotool x11-apps dbus-x11 poppler-utils webp libxml2-utils
   desktop-file-utils shared-mime-info
   fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui
+  hunspell hunspell-en-gb hunspell-en-us
 )
 
 apt_updated=

@@ -3,6 +3,7 @@ import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
 import type { Plugin } from "vite";
 import react from "@vitejs/plugin-react";
+import { dictionaryPlugin } from "./scripts/dictionaries.js";
 
 // The pagination engine of the book PDF is a fixed-name static asset, taken
 // straight from its package so it can never drift from the installed version.
@@ -26,7 +27,7 @@ function pagedEngine(): Plugin {
 // The build is embedded in the executable and served from app://localhost/,
 // under a policy that allows no inline script.
 export default defineConfig({
-  plugins: [react(), pagedEngine()],
+  plugins: [react(), pagedEngine(), dictionaryPlugin()],
   base: "/",
   build: {
     target: "safari16",

@@ -15,6 +15,7 @@ import {
   type ClipboardEvent,
   type CSSProperties,
   type KeyboardEvent,
+  useSyncExternalStore,
 } from "react";
 import { deferred } from "../../kit/deferred";
 import { useAppSettings } from "../../settings/hooks/index";
@@ -54,6 +55,7 @@ import { BeatWriterStatus } from "./BeatWriterStatus";
 import { noteWordCount } from "../model/noteWordCount";
 import { ExportMenu } from "../export/view";
 import type { OpenBeat } from "../export/beatExportActions";
+import { pageSpelling } from "../spelling";
 import { lineBeatKey, lineEditOptions, lineEditReads, silenceEverywhere, turnOffCheck, type LineHit } from "../lineedit";
 import { LineFlagPopover, useLineEditing, type LineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
@@ -70,6 +72,7 @@ import { useGapField } from "./useGapField";
 import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
+import { useSpellCheck } from "../spelling/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -136,6 +139,7 @@ function BeatWriterView({
   const settings = useAppSettings();
   const writing = settings.writing;
   const editor = useRef<HTMLDivElement>(null);
+  const spelling = useSpellCheck(editor, settings.general.spellLang);
   const page = useRef<HTMLDivElement>(null);
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
@@ -282,9 +286,18 @@ function BeatWriterView({
   // Line Editing reads prose beats; its flags are counted always and painted while it is on.
   const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
   const lineNames = request.allChars ?? request.chars;
+  // Name slips are read against the dictionary once the writer's language has answered.
+  const dictionaryReady = useSyncExternalStore(
+    (fn) => pageSpelling().onDictionaryReady(fn),
+    () => pageSpelling().wordTestFor(settings.general.spellLang) !== null,
+  );
+  const isWord = useMemo(
+    () => (dictionaryReady ? (pageSpelling().wordTestFor(settings.general.spellLang) ?? undefined) : undefined),
+    [dictionaryReady, settings.general.spellLang],
+  );
   const lineOptions = useMemo(
-    () => lineEditOptions({ writing, spellLang: settings.general.spellLang, sheet: null, beatKey, names: lineNames ?? [] }),
-    [writing, settings.general.spellLang, beatKey, lineNames],
+    () => lineEditOptions({ writing, spellLang: settings.general.spellLang, sheet: null, beatKey, names: lineNames ?? [], isWord }),
+    [writing, settings.general.spellLang, beatKey, lineNames, isWord],
   );
   const line = useLineEditing({
     editor,
@@ -335,6 +348,7 @@ function BeatWriterView({
       onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
     },
     { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
+    { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
     ...(lineTool ? [lineTool] : []),
   ];
 
@@ -598,7 +612,7 @@ function BeatWriterView({
               className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
               contentEditable
               suppressContentEditableWarning
-              spellCheck
+              spellCheck={false}
               role="textbox"
               aria-multiline="true"
               aria-label="Beat prose"
@@ -607,6 +621,9 @@ function BeatWriterView({
               onKeyDown={onKeyDown}
               onPaste={onPaste}
               onContextMenu={(e) => {
+                // A misspelling under the pointer opens the spelling popover; otherwise a Line Editing flag may.
+                spelling.onContextMenu(e);
+                if (e.defaultPrevented) return;
                 const at = caretAtPoint(e.clientX, e.clientY);
                 const hit = at ? line.flagAt(at.node, at.offset) : null;
                 if (!hit) return;
@@ -614,6 +631,7 @@ function BeatWriterView({
                 setFlag({ hit, at: { x: e.clientX, y: e.clientY } });
               }}
             />
+            {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
           {versionsAvailable && tools.has("versions") && !focus ? (

@@ -1,0 +1,62 @@
+// Underlines an editor's misspellings 700 ms after the last change of its
+// text (typed, or put there by the editor: a restored draft, a suggestion), at
+// once on opening and when the language changes; closing clears them.
+
+import { deferred } from "../../../kit/deferred";
+import type { SpellService } from "../spellService";
+import { editorParagraphs } from "./editorParagraphs";
+import { paintSpelling, type HighlightHost } from "./spellHighlight";
+
+export const SPELL_QUIET_MS = 700;
+
+export interface SpellUnderliner {
+  /** After an input: check once the writer pauses (changes to the text call it by themselves). */
+  schedule(): void;
+  /** On opening and on a change of language: check now; the misspellings in document order, or null when the dictionary is unavailable or the editor closed. */
+  checkNow(): Promise<Range[] | null>;
+  /** On closing: drop a waiting check and clear the underlines. */
+  dispose(): void;
+  /** The underlined word at a point of the text, if any. */
+  underlinedAt(node: Node, offset: number): Range | null;
+}
+
+export function spellUnderliner(editor: HTMLElement, service: SpellService, lang: () => unknown, host: HighlightHost): SpellUnderliner {
+  let generation = 0;
+  let disposed = false;
+  let painted: Range[] = [];
+  const check = async (): Promise<Range[] | null> => {
+    if (disposed) return null;
+    const mine = ++generation;
+    const read = editorParagraphs(editor);
+    const found = await service.misspellings(read.paragraphs, lang());
+    if (disposed || !found) return null;
+    // An edit or another check came in between: these ranges are stale, so read the text as it is now.
+    if (mine !== generation) return check();
+    const ranges = [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t)));
+    painted = ranges;
+    paintSpelling(host, editor, ranges);
+    return ranges;
+  };
+  const later = deferred(() => void check(), SPELL_QUIET_MS);
+  const schedule = () => {
+    generation++;
+    later.schedule();
+  };
+  // Text the editor replaces without an input event is checked like typing.
+  const watcher = typeof MutationObserver === "undefined" ? null : new MutationObserver(schedule);
+  watcher?.observe(editor, { childList: true, characterData: true, subtree: true });
+  return {
+    schedule,
+    checkNow: check,
+    dispose() {
+      disposed = true;
+      watcher?.disconnect();
+      later.cancel();
+      painted = [];
+      paintSpelling(host, editor, []);
+    },
+    underlinedAt(node, offset) {
+      return painted.find((r) => r.startContainer === node && r.startOffset <= offset && offset <= r.endOffset) ?? null;
+    },
+  };
+}
