@@ -2,7 +2,8 @@
 // boards carries a view of the first; Alt+Shift+1 on the second switches
 // back and lands with the view's layout. Renaming a track in the Tracks
 // popover carries the new title into the view, and the save keeps both. A
-// project whose default is that view opens on it.
+// project whose default is that view opens on it. A view saved from the
+// card-view popover is chosen there from the other board and lands back.
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
@@ -104,6 +105,48 @@ describe("saved views", () => {
       "Track 1": { height: "compact", hidden: false },
       Coast: { height: "full", hidden: true },
     });
+  });
+
+  it("saves a view from the card-view popover, and choosing it there from the other board lands back with its layout", async () => {
+    const { driver } = await launchWithProject(running, { ...project(), savedViews: [], activeId: RED }, "Saved Here.qlmr");
+    await waitFor("the board", async () => (await boardName(driver)) === "Red");
+    await pageAtRest(driver);
+    const popover = async () => {
+      if ((await driver.findElements(By.css(".qm-cvp"))).length === 0) await driver.findElement(By.css(".qm-tb-cardview")).click();
+      return waitFor("the card-view popover", async () => (await driver.findElements(By.css(".qm-cvp")))[0]);
+    };
+    const click = async (css) => (await waitFor(css, async () => (await driver.findElements(By.css(css)))[0])).click();
+
+    // Road hidden from the Per Track section, then the layout kept as a view.
+    await popover();
+    await click('.qm-cvp [aria-label="Hide Road"]');
+    await waitFor("Road folded", () => collapsed(driver, 3));
+    // With no view yet, the name field stands open.
+    const name = await waitFor("the view's name field", async () => (await driver.findElements(By.css(".qm-cv-new")))[0]);
+    await name.sendKeys("Road out of sight", Key.ENTER);
+    await waitFor("the new view listed", () =>
+      driver.executeScript(`return [...document.querySelectorAll(".qm-cv-title")].some((t) => t.textContent === "Road out of sight")`),
+    );
+    await click(".qm-cvp .qm-text-button[title='Show all tracks']");
+    await waitFor("Road shown again", async () => !(await collapsed(driver, 3)));
+    await driver.findElement(By.css(".qm-tb-cardview")).click();
+    await waitFor("the popover closed", async () => (await driver.findElements(By.css(".qm-cvp"))).length === 0);
+
+    // To the other board through the Boards popover, then the view chosen from the card-view popover.
+    await driver.findElement(By.css(".qm-tb-board")).click();
+    const blue = await waitFor("Blue in the Boards popover", async () => {
+      for (const b of await driver.findElements(By.css(".qm-boards-name"))) if ((await b.getAttribute("textContent")).trim() === "Blue") return b;
+      return null;
+    });
+    await blue.click();
+    await waitFor("the other board", async () => (await boardName(driver)) === "Blue");
+    await pageAtRest(driver);
+    await popover();
+    // The one view, still the active one, applies from its row.
+    await click(".qm-cv-apply");
+    await waitFor("the view's board", async () => (await boardName(driver)) === "Red");
+    await waitFor("Road folded by the view", () => collapsed(driver, 3));
+    assert.equal(await collapsed(driver, 0), false);
   });
 
   it("opens the project in its default view", async () => {
