@@ -19,7 +19,7 @@ const scenes = [
 
 function history(today) {
   const out = {};
-  let total = 2000;
+  let total = 1200;
   for (let back = 14; back >= 1; back--) {
     const d = new Date(today);
     d.setDate(d.getDate() - back);
