@@ -59,6 +59,7 @@ import { pageSpelling } from "../spelling";
 import { lineBeatKey, lineEditOptions, lineEditReads, silenceEverywhere, turnOffCheck, type LineHit } from "../lineedit";
 import { LineFlagPopover, useLineEditing, type LineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
+import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
@@ -257,6 +258,20 @@ function BeatWriterView({
   // Changes shows the text as it stood when the view was opened, in place of the editor.
   const [changesOf, setChangesOf] = useState<string | null>(null);
   const [exporting, setExporting] = useState(false);
+  // Find & Replace: open with the text to look for; a request may carry one.
+  const [finding, setFinding] = useState<{ text: string } | null>(null);
+  useEffect(() => {
+    const text = request.findText;
+    if (!text) return;
+    const open = setTimeout(() => setFinding({ text }), 260);
+    const centre = setTimeout(() => editor.current?.querySelector("mark.find-hi")?.scrollIntoView?.({ block: "center" }), 260 + 450);
+    return () => {
+      clearTimeout(open);
+      clearTimeout(centre);
+    };
+    // A new card is a new request; the same card handed back keeps Find as it is.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [requestPosition(request)]);
   const openBeat = (): OpenBeat => ({
     title: requestRef.current.title ?? "",
     note: readText(),
@@ -339,6 +354,13 @@ function BeatWriterView({
     : null;
 
   const toolbarTools = [
+    {
+      id: "find",
+      label: "Find",
+      title: "Find & Replace (Ctrl+F)",
+      active: finding !== null,
+      onToggle: () => setFinding((f) => (f ? null : { text: "" })),
+    },
     ...extraTools,
     {
       id: "changes",
@@ -517,6 +539,11 @@ function BeatWriterView({
         style={fontStyle}
         onKeyDown={(e) => {
           // Escape anywhere in the sheet closes it; the editor and the fields answer their own first.
+          if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
+            e.preventDefault();
+            setFinding({ text: document.getSelection()?.toString().trim() ?? "" });
+            return;
+          }
           if (e.key === "Escape" && !e.defaultPrevented) {
             e.preventDefault();
             escape(false);
@@ -572,6 +599,18 @@ function BeatWriterView({
           <div className="bw-tags-empty">
             Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
           </div>
+        ) : null}
+        {finding && !focus ? (
+          <FindBar
+            key={finding.text}
+            editor={editor}
+            initial={finding.text}
+            onEdited={onInput}
+            onClose={() => {
+              setFinding(null);
+              editor.current?.focus();
+            }}
+          />
         ) : null}
         {exporting && !focus ? (
           <ExportMenu
