@@ -135,7 +135,8 @@ describe("saved views", () => {
     // To the other board through the Boards popover, then the view chosen from the card-view popover.
     await driver.findElement(By.css(".qm-tb-board")).click();
     const blue = await waitFor("Blue in the Boards popover", async () => {
-      for (const b of await driver.findElements(By.css(".qm-boards-name"))) if ((await b.getAttribute("textContent")).trim() === "Blue") return b;
+      for (const b of await driver.findElements(By.css(".qm-boards-name")))
+        if ((await b.getAttribute("textContent")).trim() === "Blue") return b;
       return null;
     });
     await blue.click();

@@ -55,7 +55,9 @@ describe("the Word Count panel", () => {
 
     const target = await driver.findElement(By.css(".qm-wc-target-input"));
     await target.sendKeys("85000", Key.ENTER);
-    await waitFor("the progress line", async () => /1% · 500 words \/ 85,?000 words written/.test((await text(driver, ".qm-wc-progress p")) ?? ""));
+    await waitFor("the progress line", async () =>
+      /1% · 500 words \/ 85,?000 words written/.test((await text(driver, ".qm-wc-progress p")) ?? ""),
+    );
     const [first] = await driver.findElements(By.css(".qm-wc-scene-target"));
     await first.sendKeys("1200");
     await waitFor("the track's target", async () => /\/ 1,?200/.test((await text(driver, ".qm-wc-tracks")) ?? ""));

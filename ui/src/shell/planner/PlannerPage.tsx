@@ -61,6 +61,8 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
+import { lineSheetPort } from "../../writer/lineedit";
+import type { ProjectSessionApi } from "../../project/session";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
 import { openFilterMatrix, pageFilters } from "../../planner/filters";
@@ -393,6 +395,18 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     welcomeShown: welcome.shown,
   });
 
+  // Line Editing's flags allowed and silenced in this project, kept under the file's "lineSheet"; a session that
+  // keeps no project values (a board on its own) has no sheet.
+  const lineSheet = useMemo(() => {
+    const held = session as Partial<Pick<ProjectSessionApi, "projectValue" | "setHeldValue">>;
+    const { projectValue, setHeldValue } = held;
+    if (!projectValue || !setHeldValue) return undefined;
+    return lineSheetPort({
+      read: () => projectValue.call(session, "lineSheet"),
+      write: (value) => void setHeldValue.call(session, "lineSheet", value),
+      subscribe: (fn) => session.subscribe(fn),
+    });
+  }, [session]);
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
 
@@ -631,6 +645,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             addFlushHook={flushHook}
             loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
             versions={pageBeatWriterVersions()}
+            lineSheet={lineSheet}
           />
         ) : null}
         {cardViewAnchor ? (

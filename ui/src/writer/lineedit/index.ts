@@ -6,3 +6,4 @@ export * from "./model";
 export { pageLineScheduler } from "./pageLineScheduler";
 export { domLineBlocks } from "./domBlocks";
 export { registerLineEditor, anyLineEditorOpen, subscribeLineEditors } from "./lineEditors";
+export { lineSheetPort, type LineSheetPort, type LineSheetStore } from "./lineSheetPort";

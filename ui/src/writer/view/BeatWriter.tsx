@@ -56,8 +56,20 @@ import { noteWordCount } from "../model/noteWordCount";
 import { ExportMenu } from "../export/view";
 import type { OpenBeat } from "../export/beatExportActions";
 import { pageSpelling } from "../spelling";
-import { lineBeatKey, lineEditOptions, lineEditReads, silenceEverywhere, turnOffCheck, type LineHit } from "../lineedit";
-import { LineFlagPopover, useLineEditing, type LineFlagActions } from "../lineedit/view";
+import {
+  allowLineFlag,
+  lineBeatKey,
+  lineEditOptions,
+  lineEditReads,
+  lineKeyLabel,
+  neverAskAgain,
+  silenceEverywhere,
+  silenceInProject,
+  turnOffCheck,
+  type LineHit,
+  type LineSheetPort,
+} from "../lineedit";
+import { LineFlagPopover, LineLearnQuestion, useLineEditing, type LineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
 import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
@@ -106,6 +118,8 @@ export interface BeatWriterProps extends BeatWriterHooks {
   loadShortcuts?: () => Promise<BwShortcutConfig>;
   /** Told of every edit of the main pane. */
   onEdited?: () => void;
+  /** The project's line sheet, where Line Editing keeps the flags allowed and silenced in this project. */
+  lineSheet?: LineSheetPort;
 }
 
 const FOCUS_DELAY_MS = 60;
@@ -136,6 +150,7 @@ function BeatWriterView({
   versions,
   writing: record,
   tools: extraTools = [],
+  lineSheet,
 }: BeatWriterProps) {
   const settings = useAppSettings();
   const writing = settings.writing;
@@ -301,6 +316,11 @@ function BeatWriterView({
   // Line Editing reads prose beats; its flags are counted always and painted while it is on.
   const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
   const lineNames = request.allChars ?? request.chars;
+  const sheet = useSyncExternalStore(
+    useCallback((fn: () => void) => lineSheet?.subscribe(fn) ?? (() => undefined), [lineSheet]),
+    () => lineSheet?.get() ?? null,
+  );
+  const [learning, setLearning] = useState<LineHit | null>(null);
   // Name slips are read against the dictionary once the writer's language has answered.
   const dictionaryReady = useSyncExternalStore(
     (fn) => pageSpelling().onDictionaryReady(fn),
@@ -311,8 +331,8 @@ function BeatWriterView({
     [dictionaryReady, settings.general.spellLang],
   );
   const lineOptions = useMemo(
-    () => lineEditOptions({ writing, spellLang: settings.general.spellLang, sheet: null, beatKey, names: lineNames ?? [], isWord }),
-    [writing, settings.general.spellLang, beatKey, lineNames, isWord],
+    () => lineEditOptions({ writing, spellLang: settings.general.spellLang, sheet, beatKey, names: lineNames ?? [], isWord }),
+    [writing, settings.general.spellLang, beatKey, lineNames, isWord, sheet],
   );
   const line = useLineEditing({
     editor,
@@ -336,6 +356,20 @@ function BeatWriterView({
       else document.execCommand("delete");
       onInput();
     },
+    ...(lineSheet
+      ? {
+          allowHere: (hit: LineHit) => {
+            let ask = false;
+            lineSheet.update((current) => {
+              const next = allowLineFlag(current, { beat: beatKey, key: hit.key, ctx: hit.ctx });
+              ask = next.ask;
+              return next.sheet;
+            });
+            if (ask) setLearning(hit);
+          },
+          stopInProject: (hit: LineHit) => lineSheet.update((current) => silenceInProject(current, hit.key)),
+        }
+      : {}),
     stopEverywhere: (hit) =>
       updateSettings((s) => ({ ...s, writing: { ...s.writing, lineIgnore: silenceEverywhere(s.writing.lineIgnore, hit.key) } })),
     turnOff: (hit) =>
@@ -627,6 +661,26 @@ function BeatWriterView({
               document.execCommand("copy");
             }}
             onClose={() => setExporting(false)}
+          />
+        ) : null}
+        {learning && lineSheet ? (
+          <LineLearnQuestion
+            label={lineKeyLabel(learning.key)}
+            inProject={() => {
+              lineSheet.update((current) => silenceInProject(current, learning.key));
+              setLearning(null);
+            }}
+            everywhere={() => {
+              updateSettings((s) => ({
+                ...s,
+                writing: { ...s.writing, lineIgnore: silenceEverywhere(s.writing.lineIgnore, learning.key) },
+              }));
+              setLearning(null);
+            }}
+            neverAsk={() => {
+              lineSheet.update((current) => neverAskAgain(current, learning.key));
+              setLearning(null);
+            }}
           />
         ) : null}
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}

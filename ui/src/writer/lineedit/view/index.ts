@@ -2,3 +2,4 @@ export { useLineEditing, type LineEditing, type LineEditingInput } from "./useLi
 export { LineFlagPopover, type LineFlagActions, type LineFlagPopoverProps } from "./LineFlagPopover";
 export { HighlightPainter, canPaintHighlights } from "./highlightPainter";
 export { useLineEditMenu } from "./useLineEditMenu";
+export { LineLearnQuestion, type LineLearnQuestionProps } from "./LineLearnQuestion";
