@@ -71,6 +71,8 @@ import {
 } from "../lineedit";
 import { LineFlagPopover, LineLearnQuestion, useLineEditing, type LineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
+import { SpotlightMenu, useSpotlightPainting } from "../spotlight/view";
+import { pageSpotlightLocks, senseTallies, spotlightViews, type Sense, type SenseTally, type SpotlightView } from "../spotlight/model";
 import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
@@ -252,6 +254,7 @@ function BeatWriterView({
 
   // Line Editing hears of whole-text changes through this, set once it exists below.
   const lineEditedRef = useRef<((at: null) => void) | null>(null);
+  const spotEditedRef = useRef<(() => void) | null>(null);
 
   // A draft change or a chosen take puts its text in the editor.
   const showInEditor = (html: string): boolean => {
@@ -265,6 +268,7 @@ function BeatWriterView({
     setBlank(editorIsBlank(root));
     countNow();
     lineEditedRef.current?.(null);
+    spotEditedRef.current?.();
     return true;
   };
 
@@ -321,6 +325,57 @@ function BeatWriterView({
     () => lineSheet?.get() ?? null,
   );
   const [learning, setLearning] = useState<LineHit | null>(null);
+
+  // Spotlight: views and senses on in this editor, or kept on everywhere by their padlocks.
+  const locks = useSyncExternalStore(
+    useCallback((fn: () => void) => pageSpotlightLocks().subscribe(fn), []),
+    () => pageSpotlightLocks().get(),
+  );
+  const [viewsOn, setViewsOn] = useState<ReadonlySet<SpotlightView>>(() => new Set());
+  const [sensesOn, setSensesOn] = useState<ReadonlySet<Sense>>(() => new Set());
+  const [spotlightMenu, setSpotlightMenu] = useState<readonly SenseTally[] | null>(null);
+  const proseRead = lineEditReads(style, card.mode === "research");
+  const offeredViews = spotlightViews(writing.longSentence).filter((v) => (v.id === "chars" ? true : v.id === "objs" ? false : proseRead));
+  const viewShown = (v: SpotlightView) => offeredViews.some((o) => o.id === v) && (viewsOn.has(v) || locks.views.has(v));
+  const shownViews = new Set(offeredViews.map((v) => v.id).filter(viewShown));
+  const shownSenses = new Set<Sense>([...sensesOn, ...(proseRead ? (locks.senses ?? []) : [])]);
+  const spotlight = useSpotlightPainting(
+    editor,
+    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: request.chars ?? [], objects: [] },
+    surface.shown,
+  );
+  spotEditedRef.current = spotlight.edited;
+  const toggleInSet = <T,>(set: ReadonlySet<T>, item: T, on: boolean): Set<T> => {
+    const next = new Set(set);
+    if (on) next.add(item);
+    else next.delete(item);
+    return next;
+  };
+  const spotlightActions = {
+    onView: (v: SpotlightView) => {
+      if (viewShown(v)) {
+        if (locks.views.has(v)) pageSpotlightLocks().setViewLocked(v, false);
+        setViewsOn((set) => toggleInSet(set, v, false));
+      } else setViewsOn((set) => toggleInSet(set, v, true));
+    },
+    onLock: (v: SpotlightView) => {
+      const locked = locks.views.has(v);
+      pageSpotlightLocks().setViewLocked(v, !locked);
+      // Unlocking keeps the view on here.
+      if (locked) setViewsOn((set) => toggleInSet(set, v, true));
+    },
+    onSense: (sense: Sense) => {
+      const on = !shownSenses.has(sense);
+      setSensesOn((set) => toggleInSet(set, sense, on));
+      if (locks.senses) pageSpotlightLocks().setSenseLock([...toggleInSet(new Set(locks.senses), sense, on)]);
+    },
+    onSensesLock: () => {
+      if (locks.senses) {
+        setSensesOn((set) => new Set([...set, ...(locks.senses ?? [])]));
+        pageSpotlightLocks().setSenseLock(null);
+      } else pageSpotlightLocks().setSenseLock([...shownSenses]);
+    },
+  };
   // Name slips are read against the dictionary once the writer's language has answered.
   const dictionaryReady = useSyncExternalStore(
     (fn) => pageSpelling().onDictionaryReady(fn),
@@ -406,6 +461,13 @@ function BeatWriterView({
     { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
     { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
     ...(lineTool ? [lineTool] : []),
+    {
+      id: "spotlight",
+      label: shownViews.size + shownSenses.size > 0 ? `Spotlight ${shownViews.size + shownSenses.size}` : "Spotlight",
+      title: "Spotlight: reading views over the prose",
+      active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
+      onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
+    },
   ];
 
   const toggle = (tool: WriterTool) =>
@@ -454,6 +516,7 @@ function BeatWriterView({
     countLater();
     const sel = root.ownerDocument.getSelection();
     line.edited(sel?.anchorNode ? { node: sel.anchorNode, offset: sel.anchorOffset } : null);
+    spotlight.edited();
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
@@ -633,6 +696,18 @@ function BeatWriterView({
           <div className="bw-tags-empty">
             Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
           </div>
+        ) : null}
+        {spotlightMenu && !focus ? (
+          <SpotlightMenu
+            views={offeredViews}
+            on={viewsOn}
+            locked={locks.views}
+            tallies={spotlightMenu}
+            sensesOn={shownSenses}
+            sensesLocked={locks.senses !== null}
+            {...spotlightActions}
+            onClose={() => setSpotlightMenu(null)}
+          />
         ) : null}
         {finding && !focus ? (
           <FindBar

@@ -2,7 +2,7 @@
 // stops being painted is covered for one frame by a transparent repaint
 // highlight, so the engine clears the old squiggle rather than leaving it.
 
-type HighlightCtor = new (...ranges: AbstractRange[]) => { add(r: AbstractRange): void; clear(): void };
+type HighlightCtor = new (...ranges: AbstractRange[]) => { add(r: AbstractRange): void; clear(): void; priority: number };
 type HighlightRegistry = Map<string, unknown>;
 
 function registry(): { Ctor: HighlightCtor; map: HighlightRegistry } | null {
@@ -23,6 +23,8 @@ export class HighlightPainter {
   constructor(
     private readonly name: string,
     private readonly repaintName: string,
+    /** Where two highlights cover one letter, the higher priority paints over the lower. */
+    private readonly priority = 0,
   ) {}
 
   /** Replaces the ranges of the given blocks; with `from`, every block from there on is replaced (blocks moved). */
@@ -52,7 +54,9 @@ export class HighlightPainter {
   private flush(dropped: readonly AbstractRange[]): void {
     const reg = registry();
     if (!reg) return;
-    reg.map.set(this.name, new reg.Ctor(...[...this.byBlock.values()].flat()));
+    const shown = new reg.Ctor(...[...this.byBlock.values()].flat());
+    shown.priority = this.priority;
+    reg.map.set(this.name, shown);
     if (dropped.length === 0) return;
     reg.map.set(this.repaintName, new reg.Ctor(...dropped));
     cancelAnimationFrame(this.repaintFrame);

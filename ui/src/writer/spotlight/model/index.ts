@@ -21,3 +21,4 @@ export {
   VIEW_LOCKS_KEY,
   type SpotlightLocks,
 } from "./spotlightLocks";
+export { outsideSpeech, spotlightSpans, type Span, type SpotlightInputs } from "./spotlightSpans";

@@ -4,6 +4,7 @@ import { senseCount, senseMatch, senseWordRanges } from "./senseMatch";
 import { lacksSensoryDetail, senseButtonTitle, senseTallies } from "./senseSummary";
 import { SENSES } from "./senses";
 import { longSentenceRanges, objectPhrases, phraseRanges } from "./spotlightViews";
+import { outsideSpeech, spotlightSpans } from "./spotlightSpans";
 import { SENSE_LOCK_KEY, SpotlightLockStore, VIEW_LOCKS_KEY, readSenseLock, readViewLocks } from "./spotlightLocks";
 
 describe("sense words", () => {
@@ -118,5 +119,33 @@ describe("locks", () => {
     store.setViewLocked("dialogue", false);
     store.setSenseLock(null);
     expect(new SpotlightLockStore(storage).get()).toEqual({ views: new Set(), senses: null });
+  });
+});
+
+describe("what the views mark in a block", () => {
+  it.each([
+    ["He said, “Come here.” Then left.", ["He said,", "Then left."]],
+    ["“All speech.”", []],
+    ['Plain "straight" quotes.', ["Plain", "quotes."]],
+    ["No speech at all.", ["No speech at all."]],
+  ])("outside speech in %j", (text, expected) => {
+    expect(outsideSpeech(text).map(([a, b]) => text.slice(a, b))).toEqual(expected);
+  });
+
+  it("gives each view and sense its own spans", () => {
+    const text = "Mara heard the bell. “Listen,” she said, and the wind roared.";
+    const spans = spotlightSpans(text, {
+      views: new Set(["chars", "long"]),
+      senses: new Set(["sound"]),
+      longSentence: 4,
+      names: ["Mara"],
+      objects: [],
+    });
+    const read = (k: Parameters<typeof spans.get>[0]) => (spans.get(k) ?? []).map(([a, b]) => text.slice(a, b));
+    expect(read("chars")).toEqual(["Mara"]);
+    // "bell" is not on the list; "rang" would be.
+    expect(read("sound")).toEqual(["heard", "Listen", "wind", "roared"]);
+    expect(read("long")).toEqual(["“Listen,” she said, and the wind roared."]);
+    expect(spans.has("dialogue")).toBe(false);
   });
 });

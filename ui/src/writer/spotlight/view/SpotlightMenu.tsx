@@ -1,0 +1,125 @@
+// The Beat Writer's Spotlight menu: each reading view with its tick and
+// padlock, and the five senses with how many words of each the scene has.
+
+import { useEffect, useRef } from "react";
+import { senseButtonTitle, senseColour, type Sense, type SenseTally, type SpotlightView, type SpotlightViewInfo } from "../model";
+
+export interface SpotlightMenuProps {
+  views: readonly SpotlightViewInfo[];
+  on: ReadonlySet<SpotlightView>;
+  locked: ReadonlySet<SpotlightView>;
+  tallies: readonly SenseTally[];
+  sensesOn: ReadonlySet<Sense>;
+  sensesLocked: boolean;
+  onView(view: SpotlightView): void;
+  onLock(view: SpotlightView): void;
+  onSense(sense: Sense): void;
+  onSensesLock(): void;
+  onClose(): void;
+}
+
+/** A padlock, shut or open, drawn in the text colour. */
+function Padlock({ shut }: { shut: boolean }) {
+  return (
+    <svg width="12" height="14" viewBox="0 0 12 14" aria-hidden="true">
+      <rect x="1" y="6" width="10" height="7.5" rx="1.5" fill="currentColor" />
+      <path
+        d={shut ? "M3.2 6V4.2a2.8 2.8 0 0 1 5.6 0V6" : "M3.2 6V4.2a2.8 2.8 0 0 1 5.5-.7"}
+        fill="none"
+        stroke="currentColor"
+        strokeWidth="1.5"
+      />
+    </svg>
+  );
+}
+
+export function SpotlightMenu(props: SpotlightMenuProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const { onClose } = props;
+  useEffect(() => {
+    const away = (e: MouseEvent) => {
+      if (box.current && !box.current.contains(e.target as Node)) onClose();
+    };
+    document.addEventListener("mousedown", away);
+    return () => document.removeEventListener("mousedown", away);
+  }, [onClose]);
+
+  const detected = props.tallies.some((t) => t.count > 0);
+  return (
+    <div className="bw-spotlight-menu" role="menu" aria-label="Spotlight" ref={box}>
+      <div className="bw-spotlight-head">Spotlight</div>
+      {props.views.map((v) => {
+        const isOn = props.on.has(v.id) || props.locked.has(v.id);
+        const isLocked = props.locked.has(v.id);
+        return (
+          <div key={v.id} className="bw-spotlight-row">
+            <button
+              type="button"
+              role="menuitemcheckbox"
+              aria-checked={isOn}
+              className="bw-spotlight-view"
+              title={v.hint}
+              onClick={() => props.onView(v.id)}
+            >
+              <span className="bw-spotlight-tick">{isOn ? "✓" : ""}</span>
+              {v.label}
+            </button>
+            <button
+              type="button"
+              className={`bw-spotlight-lock${isLocked ? " is-locked" : ""}`}
+              aria-pressed={isLocked}
+              title={
+                isLocked
+                  ? `${v.label} stays on in every scene, in the Beat Writer and the Manuscript. Click to unlock.`
+                  : `Keep ${v.label} on in every scene, in the Beat Writer and the Manuscript.`
+              }
+              onClick={() => props.onLock(v.id)}
+            >
+              <Padlock shut={isLocked} />
+            </button>
+          </div>
+        );
+      })}
+      <div className="bw-spotlight-senses">
+        <div className="bw-spotlight-head">Senses</div>
+        <p>
+          {detected
+            ? "Click a sense to mark its words in the text. The number is how many this scene has."
+            : "No sensory detail detected. Click a sense to see what little there is."}
+        </p>
+        <div className="bw-spotlight-sense-row">
+          {props.tallies.map((t) => {
+            const marked = props.sensesOn.has(t.sense);
+            return (
+              <button
+                key={t.sense}
+                type="button"
+                className={`bw-sense${marked ? " is-on" : ""}`}
+                style={marked ? { background: senseColour(t.sense, true) } : undefined}
+                aria-pressed={marked}
+                title={senseButtonTitle(t, marked)}
+                onClick={() => props.onSense(t.sense)}
+              >
+                {t.label}
+                <span className="bw-sense-count">{t.count}</span>
+              </button>
+            );
+          })}
+          <button
+            type="button"
+            className={`bw-spotlight-lock${props.sensesLocked ? " is-locked" : ""}`}
+            aria-pressed={props.sensesLocked}
+            title={
+              props.sensesLocked
+                ? "The senses you have on stay on in every scene, in the Beat Writer and the Manuscript. Click to unlock."
+                : "Keep the senses you have on switched on in every scene, in the Beat Writer and the Manuscript."
+            }
+            onClick={props.onSensesLock}
+          >
+            <Padlock shut={props.sensesLocked} />
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}

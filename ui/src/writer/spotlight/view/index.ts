@@ -1,0 +1,2 @@
+export { SpotlightMenu, type SpotlightMenuProps } from "./SpotlightMenu";
+export { useSpotlightPainting } from "./useSpotlightPainting";

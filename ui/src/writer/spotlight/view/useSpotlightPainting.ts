@@ -1,0 +1,114 @@
+// Paints Spotlight's views over an editor without touching its text: each
+// view and sense is a named highlight over the blocks near the screen, read
+// again when the text settles, a view changes, or the page scrolls.
+
+import { useCallback, useEffect, useMemo, useRef, type RefObject } from "react";
+import { domLineBlocks } from "../../lineedit/domBlocks";
+import { HighlightPainter, canPaintHighlights } from "../../lineedit/view/highlightPainter";
+import { scrollerOf, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
+import { SENSES, spotlightSpans, type Sense, type SpotlightInputs, type SpotlightView } from "../model";
+import "./spotlight.css";
+
+/** How long typing must pause before the views are read again. */
+const SETTLE_MS = 700;
+
+type Mark = SpotlightView | Sense;
+
+function highlightOf(mark: Mark, tone: string): { name: string; priority: number } {
+  switch (mark) {
+    case "long":
+      return { name: "qm-view-long", priority: 0 };
+    case "dialogue":
+      return { name: `qm-dlg-dim-${tone}`, priority: 2 };
+    case "chars":
+      return { name: `qm-view-chars-${tone}`, priority: 4 };
+    case "objs":
+      return { name: `qm-view-objs-${tone}`, priority: 4 };
+    default:
+      return { name: `qm-sense-${mark}`, priority: 1 };
+  }
+}
+
+const ALL_MARKS: readonly Mark[] = ["long", "dialogue", "chars", "objs", ...SENSES.map((s) => s.id)];
+
+export function useSpotlightPainting(editor: RefObject<HTMLElement | null>, inputs: SpotlightInputs, tone: string): { edited(): void } {
+  const inputsRef = useRef(inputs);
+  inputsRef.current = inputs;
+  const painters = useMemo(() => {
+    const map = new Map<Mark, HighlightPainter>();
+    for (const mark of ALL_MARKS) {
+      const { name, priority } = highlightOf(mark, tone);
+      map.set(mark, new HighlightPainter(name, `${name}-repaint`, priority));
+    }
+    return map;
+  }, [tone]);
+
+  const paint = useCallback(() => {
+    const root = editor.current;
+    if (!root || !canPaintHighlights()) return;
+    const active = inputsRef.current;
+    const anyOn = active.views.size > 0 || active.senses.size > 0;
+    if (!anyOn) {
+      for (const p of painters.values()) p.clear();
+      return;
+    }
+    const adapter = domLineBlocks(root);
+    const blocks = adapter.readBlocks(null);
+    const shown = visibleBlockWindow(adapter, blocks.length, scrollerOf(root));
+    const byMark = new Map<Mark, Map<number, AbstractRange[]>>(ALL_MARKS.map((m) => [m, new Map()]));
+    if (shown)
+      for (let i = shown[0]; i <= shown[1]; i++) {
+        for (const [mark, spans] of spotlightSpans(blocks[i].text, active)) {
+          const ranges: AbstractRange[] = [];
+          for (const [start, end] of spans) {
+            const a = adapter.pointAt(i, start);
+            const b = adapter.pointAt(i, end);
+            if (a && b)
+              ranges.push(new StaticRange({ startContainer: a.node, startOffset: a.offset, endContainer: b.node, endOffset: b.offset }));
+          }
+          byMark.get(mark)!.set(i, ranges);
+        }
+      }
+    for (const [mark, map] of byMark) painters.get(mark)!.set(map, 0);
+  }, [editor, painters]);
+
+  // A change of view, sense, names or surface repaints at once.
+  const key = `${[...inputs.views].sort().join()}|${[...inputs.senses].sort().join()}|${inputs.longSentence}|${inputs.names.join("\u0001")}|${inputs.objects.join("\u0001")}`;
+  useEffect(() => {
+    paint();
+  }, [paint, key]);
+
+  useEffect(() => {
+    const root = editor.current;
+    if (!root) return;
+    const scroller = scrollerOf(root);
+    const target: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
+    let frame = 0;
+    const onScroll = () => {
+      if (frame) return;
+      frame = requestAnimationFrame(() => {
+        frame = 0;
+        paint();
+      });
+    };
+    target.addEventListener("scroll", onScroll, { passive: true });
+    return () => {
+      target.removeEventListener("scroll", onScroll);
+      cancelAnimationFrame(frame);
+      for (const p of painters.values()) p.clear();
+    };
+  }, [editor, paint, painters]);
+
+  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  useEffect(() => () => void (timer.current && clearTimeout(timer.current)), []);
+  const edited = useCallback(() => {
+    if (inputsRef.current.views.size === 0 && inputsRef.current.senses.size === 0) return;
+    if (timer.current) clearTimeout(timer.current);
+    timer.current = setTimeout(() => {
+      timer.current = null;
+      paint();
+    }, SETTLE_MS);
+  }, [paint]);
+
+  return { edited };
+}
