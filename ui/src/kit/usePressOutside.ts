@@ -44,3 +44,11 @@ export function usePressOutside(
     };
   }, [ref, open, close, options.onScroll, options.onResize, options.ignore]);
 }
+
+/** For `ignore`: true for a press inside an element matching `selector` (a toolbar whose button toggles the popup). */
+export function within(selector: string): (target: Node) => boolean {
+  return (target) => {
+    const el = target instanceof Element ? target : target.parentElement;
+    return !!el?.closest(selector);
+  };
+}

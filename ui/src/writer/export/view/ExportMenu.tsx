@@ -2,9 +2,10 @@
 // a web page, a copy to the clipboard, and with a stack, the whole stack as
 // one page. A toast names the file once it is saved.
 
-import { useEffect, useRef, useState } from "react";
+import { useRef, useState } from "react";
 import { copyBeat, exportBeat, type BeatExportChoice, type ExportDeps, type OpenBeat, SHELL_EXPORT } from "../beatExportActions";
 import type { ExportedBeat } from "../model";
+import { usePressOutside, within } from "../../../kit/usePressOutside";
 import "./exportMenu.css";
 
 const TOAST_MS = 3600;
@@ -31,16 +32,13 @@ const WHOLE_STACK: readonly [BeatExportChoice, string][] = [
   ["stackMeta", "Web page, with details"],
 ];
 
+// A press on the Beat Writer's toolbar is left to the button that toggles this menu, so a second click closes it.
+const ON_TOOLBAR = within(".bw-toolbar");
+
 export function ExportMenu({ beat, stack, copyByHand, onClose, deps = SHELL_EXPORT }: ExportMenuProps) {
   const box = useRef<HTMLDivElement>(null);
   const [copied, setCopied] = useState(false);
-  useEffect(() => {
-    const away = (e: MouseEvent) => {
-      if (box.current && !box.current.contains(e.target as Node)) onClose();
-    };
-    document.addEventListener("mousedown", away);
-    return () => document.removeEventListener("mousedown", away);
-  }, [onClose]);
+  usePressOutside(box, true, onClose, { ignore: ON_TOOLBAR });
 
   const choose = (choice: BeatExportChoice) => {
     onClose();
@@ -50,7 +48,7 @@ export function ExportMenu({ beat, stack, copyByHand, onClose, deps = SHELL_EXPO
   };
 
   return (
-    <div className="bw-export-menu" role="menu" ref={box} aria-label="Export this beat">
+    <div className="bw-popup bw-export-menu" role="menu" ref={box} aria-label="Export this beat">
       <div className="bw-export-group">This beat</div>
       {THIS_BEAT.map(([choice, label]) => (
         <button key={choice} type="button" role="menuitem" onClick={() => choose(choice)}>

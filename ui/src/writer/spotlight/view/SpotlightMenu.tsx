@@ -1,8 +1,9 @@
 // The Beat Writer's Spotlight menu: each reading view with its tick and
 // padlock, and the five senses with how many words of each the scene has.
 
-import { useEffect, useRef } from "react";
+import { useRef } from "react";
 import { senseButtonTitle, senseColour, type Sense, type SenseTally, type SpotlightView, type SpotlightViewInfo } from "../model";
+import { usePressOutside, within } from "../../../kit/usePressOutside";
 
 export interface SpotlightMenuProps {
   views: readonly SpotlightViewInfo[];
@@ -33,20 +34,17 @@ function Padlock({ shut }: { shut: boolean }) {
   );
 }
 
+// A press on the Beat Writer's toolbar is left to the button that toggles this menu, so a second click closes it.
+const ON_TOOLBAR = within(".bw-toolbar");
+
 export function SpotlightMenu(props: SpotlightMenuProps) {
   const box = useRef<HTMLDivElement>(null);
   const { onClose } = props;
-  useEffect(() => {
-    const away = (e: MouseEvent) => {
-      if (box.current && !box.current.contains(e.target as Node)) onClose();
-    };
-    document.addEventListener("mousedown", away);
-    return () => document.removeEventListener("mousedown", away);
-  }, [onClose]);
+  usePressOutside(box, true, onClose, { ignore: ON_TOOLBAR });
 
   const detected = props.tallies.some((t) => t.count > 0);
   return (
-    <div className="bw-spotlight-menu" role="menu" aria-label="Spotlight" ref={box}>
+    <div className="bw-popup bw-spotlight-menu" role="menu" aria-label="Spotlight" ref={box}>
       <div className="bw-spotlight-head">Spotlight</div>
       {props.views.map((v) => {
         const isOn = props.on.has(v.id) || props.locked.has(v.id);
