@@ -661,26 +661,57 @@ function BeatWriterView({
           onExitFocus={() => toggle("focus")}
           onClose={close}
         />
-        {!focus ? (
-          <BeatWriterToolbar
-            onInput={onInput}
-            formatOpen={formatOpen}
-            onFormatOpen={setFormatOpen}
-            group={group}
-            runBlock={runBlock}
-            scriptLike={scriptLike}
-            applyScriptClass={applyScriptClass}
-            extraTools={toolbarTools}
-            tools={tools}
-            toggle={toggle}
-            tags={tags}
-            versionsAvailable={versionsAvailable}
-            versionList={drafts.versionList}
-            toggleVersions={toggleVersions}
-            beatStyle={request.beatStyle}
-            researchBeat={researchBeat}
-          />
-        ) : null}
+        <div className="bw-toolbar-area">
+          {!focus ? (
+            <BeatWriterToolbar
+              onInput={onInput}
+              formatOpen={formatOpen}
+              onFormatOpen={setFormatOpen}
+              group={group}
+              runBlock={runBlock}
+              scriptLike={scriptLike}
+              applyScriptClass={applyScriptClass}
+              extraTools={toolbarTools}
+              tools={tools}
+              toggle={toggle}
+              tags={tags}
+              versionsAvailable={versionsAvailable}
+              versionList={drafts.versionList}
+              toggleVersions={toggleVersions}
+              beatStyle={request.beatStyle}
+              researchBeat={researchBeat}
+            />
+          ) : null}
+          {spotlightMenu && !focus ? (
+            <SpotlightMenu
+              views={offeredViews}
+              on={viewsOn}
+              locked={locks.views}
+              tallies={spotlightMenu}
+              sensesOn={shownSenses}
+              sensesLocked={locks.senses !== null}
+              {...spotlightActions}
+              onClose={() => setSpotlightMenu(null)}
+            />
+          ) : null}
+          {exporting && !focus ? (
+            <ExportMenu
+              beat={openBeat}
+              stack={request.stackNotes ? { title: request.stackTitle ?? "", beats: request.stackNotes } : null}
+              copyByHand={() => {
+                const root = editor.current;
+                const sel = window.getSelection();
+                if (!root || !sel) return;
+                const range = document.createRange();
+                range.selectNodeContents(root);
+                sel.removeAllRanges();
+                sel.addRange(range);
+                document.execCommand("copy");
+              }}
+              onClose={() => setExporting(false)}
+            />
+          ) : null}
+        </div>
         {!focus ? (
           <BeatDetails
             open={details}
@@ -697,18 +728,6 @@ function BeatWriterView({
             Select text in your manuscript, right-click, and save it as a Story Question, Plot Point, Character Motivation, or Detail.
           </div>
         ) : null}
-        {spotlightMenu && !focus ? (
-          <SpotlightMenu
-            views={offeredViews}
-            on={viewsOn}
-            locked={locks.views}
-            tallies={spotlightMenu}
-            sensesOn={shownSenses}
-            sensesLocked={locks.senses !== null}
-            {...spotlightActions}
-            onClose={() => setSpotlightMenu(null)}
-          />
-        ) : null}
         {finding && !focus ? (
           <FindBar
             key={finding.text}
@@ -719,23 +738,6 @@ function BeatWriterView({
               setFinding(null);
               editor.current?.focus();
             }}
-          />
-        ) : null}
-        {exporting && !focus ? (
-          <ExportMenu
-            beat={openBeat}
-            stack={request.stackNotes ? { title: request.stackTitle ?? "", beats: request.stackNotes } : null}
-            copyByHand={() => {
-              const root = editor.current;
-              const sel = window.getSelection();
-              if (!root || !sel) return;
-              const range = document.createRange();
-              range.selectNodeContents(root);
-              sel.removeAllRanges();
-              sel.addRange(range);
-              document.execCommand("copy");
-            }}
-            onClose={() => setExporting(false)}
           />
         ) : null}
         {learning && lineSheet ? (
