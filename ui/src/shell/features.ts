@@ -13,6 +13,7 @@ import { wordCountFeature } from "../planner/wordcount/view";
 import { filtersFeature } from "../planner/filters/view";
 import { notesFeature } from "../planner/notes/view";
 import { projectInfoFeature } from "../planner/projectinfo/view";
+import { lineEditFeature } from "../writer/lineedit/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -37,4 +38,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   filtersFeature,
   notesFeature,
   projectInfoFeature,
+  lineEditFeature,
 ];

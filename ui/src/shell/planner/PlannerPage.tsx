@@ -61,7 +61,7 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
-import { lineSheetPort } from "../../writer/lineedit";
+import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
 import type { ProjectSessionApi } from "../../project/session";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
@@ -407,6 +407,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       subscribe: (fn) => session.subscribe(fn),
     });
   }, [session]);
+  // The Settings dialog's style sheet edits the same sheet while this project is open.
+  const projectOpen = state.ready && !welcome.shown;
+  useEffect(() => {
+    setPageLineSheet(projectOpen ? (lineSheet ?? null) : null);
+    return () => setPageLineSheet(null);
+  }, [lineSheet, projectOpen]);
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
 

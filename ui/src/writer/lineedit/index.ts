@@ -7,3 +7,4 @@ export { pageLineScheduler } from "./pageLineScheduler";
 export { domLineBlocks } from "./domBlocks";
 export { registerLineEditor, anyLineEditorOpen, subscribeLineEditors } from "./lineEditors";
 export { lineSheetPort, type LineSheetPort, type LineSheetStore } from "./lineSheetPort";
+export { setPageLineSheet, pageLineSheet, subscribePageLineSheet } from "./pageLineSheet";

@@ -14,4 +14,13 @@ describe("the line sheet as an editor holds it", () => {
     expect(port.get()).not.toBe(first);
     expect(port.get().allowed).toHaveLength(1);
   });
+
+  it("keeps the same sheet when the store hands out a fresh copy of the same content", () => {
+    const port = lineSheetPort({
+      read: () => ({ words: ["very"], allowed: [], noAsk: [] }),
+      write: () => undefined,
+      subscribe: () => () => undefined,
+    });
+    expect(port.get()).toBe(port.get());
+  });
 });

@@ -16,6 +16,7 @@ export {
   missingSectionText,
   type SettingsSectionId,
   type SettingsSectionProps,
+  type SectionRows,
 } from "./sectionRegistry";
 export { normaliseChord, sameChord, chordSymbols, chordOfKey, chordHere, isReservedChord, RESERVED_CHORDS, type ChordKey } from "./chords";
 export { SHORTCUT_ROWS, UNLISTED_SHORTCUTS, shortcutSections, type ShortcutRow } from "./shortcutCatalogue";

@@ -3,7 +3,7 @@
 // and the dialog draws what is registered. A section not registered reads
 // as not available yet, so the tab never shows a control that does nothing.
 
-import type { ComponentType } from "react";
+import type { ComponentType, ReactNode } from "react";
 import { KeyedRegistry } from "../../../kit/keyedRegistry";
 import type { AppSettings } from "../../model/defaultSettings";
 
@@ -18,12 +18,25 @@ export const SETTINGS_SECTIONS = {
 
 export type SettingsSectionId = keyof typeof SETTINGS_SECTIONS;
 
+/** The dialog's own rows, handed to sections so they look like the rest of the tab. */
+export interface SectionRows {
+  SwitchRow: ComponentType<{ label: string; hint?: ReactNode; checked: boolean; onChange(checked: boolean): void }>;
+  ChoiceRow: ComponentType<{
+    label: string;
+    hint?: ReactNode;
+    options: readonly { value: string; label: string }[];
+    value: string;
+    onChange(value: string): void;
+  }>;
+}
+
 /** What every registered section is given. */
 export interface SettingsSectionProps {
   /** The writer's settings as they stand; change them through `updateSettings`. */
   settings: AppSettings;
   /** Closes the dialog (a section that opens something else closes it first). */
   onClose(): void;
+  rows: SectionRows;
 }
 
 /** A registry of settings sections by id. */

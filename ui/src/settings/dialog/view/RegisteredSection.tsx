@@ -4,6 +4,10 @@
 import { useSyncExternalStore } from "react";
 import { missingSectionText, settingsSections, type SettingsSectionId, type SettingsSectionRegistry } from "../model/sectionRegistry";
 import type { AppSettings } from "../../model/defaultSettings";
+import { ChoiceRow, SwitchRow } from "./controls/rows";
+import type { SectionRows } from "../model/sectionRegistry";
+
+const ROWS: SectionRows = { SwitchRow, ChoiceRow: ChoiceRow as SectionRows["ChoiceRow"] };
 
 /** Props of `RegisteredSection`. */
 export interface RegisteredSectionProps {
@@ -18,5 +22,5 @@ export function RegisteredSection({ id, settings, onClose, registry = settingsSe
   useSyncExternalStore(registry.subscribe, registry.version, registry.version);
   const Section = registry.get(id);
   if (!Section) return <p className="qm-settings-missing">{missingSectionText(id)}</p>;
-  return <Section settings={settings} onClose={onClose} />;
+  return <Section settings={settings} onClose={onClose} rows={ROWS} />;
 }

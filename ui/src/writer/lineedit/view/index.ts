@@ -3,3 +3,4 @@ export { LineFlagPopover, type LineFlagActions, type LineFlagPopoverProps } from
 export { HighlightPainter, canPaintHighlights } from "./highlightPainter";
 export { useLineEditMenu } from "./useLineEditMenu";
 export { LineLearnQuestion, type LineLearnQuestionProps } from "./LineLearnQuestion";
+export { lineEditFeature } from "./lineEditFeature";

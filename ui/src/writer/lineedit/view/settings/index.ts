@@ -1,0 +1,2 @@
+export { LineChecksSection } from "./LineChecksSection";
+export { StyleSheetSection } from "./StyleSheetSection";
