@@ -19,6 +19,8 @@ import { pageStorage } from "../../kit/storage";
 const MIME: Record<string, string> = {
   docx: "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
   epub: "application/epub+zip",
+  html: "text/html",
+  md: "text/markdown",
 };
 
 function extensionOf(name: string): string {
@@ -47,11 +49,19 @@ function browserDownload(bytes: Uint8Array, name: string, mime: string): void {
 
 const shellSave: SaveDeps = { desktop: IS_DESKTOP, saveBinary: hostSaveBinaryFile, download: browserDownload };
 
-/** Saves a compiled file (text is written as UTF-8): true when written, false when cancelled or failed. */
-export async function downloadCompiled(data: Uint8Array | string, name: string, deps: SaveDeps = shellSave): Promise<boolean> {
+/**
+ * Saves a compiled file (text is written as UTF-8): true when written, false when cancelled or failed. The save
+ * dialog's filter is named `filterName`, else by the file's extension.
+ */
+export async function downloadCompiled(
+  data: Uint8Array | string,
+  name: string,
+  deps: SaveDeps = shellSave,
+  filterName?: string,
+): Promise<boolean> {
   const bytes = typeof data === "string" ? new TextEncoder().encode(data) : data;
   const ext = extensionOf(name);
-  if (deps.desktop) return deps.saveBinary(bytes, name, ext.toUpperCase(), [ext]);
+  if (deps.desktop) return deps.saveBinary(bytes, name, filterName ?? ext.toUpperCase(), [ext]);
   deps.download(bytes, name, MIME[ext] ?? "text/plain");
   return true;
 }

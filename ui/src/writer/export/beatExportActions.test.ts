@@ -3,7 +3,8 @@ import { describe, expect, it, vi } from "vitest";
 
 vi.mock("../../bridge", async (importOriginal) => ({ ...(await importOriginal<object>()), IS_DESKTOP: false }));
 
-import { exportBeat, type ExportDeps, type OpenBeat } from "./beatExportActions";
+import type { SaveDeps } from "../../exchange";
+import { exportBeat, type OpenBeat } from "./beatExportActions";
 
 const beat: OpenBeat = {
   title: "The Quay: Dawn",
@@ -19,9 +20,9 @@ const beat: OpenBeat = {
 function deps(desktop: boolean, answer: boolean | Error = true) {
   const saved: { name: string; filter: string; ext: string[]; bytes: Uint8Array }[] = [];
   const downloaded: { name: string; mime: string }[] = [];
-  const d: ExportDeps = {
+  const d: SaveDeps = {
     desktop,
-    save: async (bytes, name, filter, ext) => {
+    saveBinary: async (bytes, name, filter, ext) => {
       if (answer instanceof Error) throw answer;
       saved.push({ bytes, name, filter, ext });
       return answer;

@@ -3,8 +3,8 @@
 // browser), or copies the beat. The answer is the toast to show, or null
 // when nothing was saved.
 
-import { compileDocx, emptyCompileMeta } from "../../exchange";
-import { hostSaveBinaryFile, IS_DESKTOP } from "../../bridge";
+import { IS_DESKTOP } from "../../bridge";
+import { compileDocx, downloadCompiled, emptyCompileMeta, type SaveDeps } from "../../exchange";
 import { isScriptLike, noteHtmlToText, type WritingStyle } from "../model";
 import {
   beatExportFileName,
@@ -29,37 +29,10 @@ export interface OpenBeat extends ExportedBeat {
   details: BeatDetails;
 }
 
-/** What exporting needs of the shell or the browser; tests hand in their own. */
-export interface ExportDeps {
-  desktop: boolean;
-  save(bytes: Uint8Array, name: string, filterName: string, extensions: string[]): Promise<boolean>;
-  download(bytes: Uint8Array, name: string, mime: string): void;
-}
-
-function browserDownload(bytes: Uint8Array, name: string, mime: string): void {
-  const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: mime }));
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  a.rel = "noopener";
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
-}
-
-export const SHELL_EXPORT: ExportDeps = {
-  desktop: IS_DESKTOP,
-  save: (b, n, f, e) => hostSaveBinaryFile(b, n, f, e),
-  download: browserDownload,
-};
-
 interface Built {
   data: Uint8Array | string;
   suffix: BeatExportSuffix;
   filter: string;
-  ext: string;
-  mime: string;
 }
 
 function build(choice: BeatExportChoice, beat: OpenBeat, stack: readonly ExportedBeat[], stackTitle: string): Built {
@@ -88,19 +61,15 @@ function build(choice: BeatExportChoice, beat: OpenBeat, stack: readonly Exporte
         }),
         suffix: ".docx",
         filter: "Word document",
-        ext: "docx",
-        mime: "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
       };
     case "md":
-      return { data: beatMarkdown(beat.title, beat.note), suffix: ".md", filter: "Markdown", ext: "md", mime: "text/markdown" };
+      return { data: beatMarkdown(beat.title, beat.note), suffix: ".md", filter: "Markdown" };
     case "html":
     case "meta":
       return {
         data: beatWebPage(beat, choice === "meta"),
         suffix: choice === "meta" ? "-meta.html" : ".html",
         filter: "Web page",
-        ext: "html",
-        mime: "text/html",
       };
     case "stack":
     case "stackMeta":
@@ -108,8 +77,6 @@ function build(choice: BeatExportChoice, beat: OpenBeat, stack: readonly Exporte
         data: stackWebPage(stackTitle, stack, choice === "stackMeta"),
         suffix: "-stack.html",
         filter: "Web page",
-        ext: "html",
-        mime: "text/html",
       };
   }
 }
@@ -119,18 +86,16 @@ export async function exportBeat(
   choice: BeatExportChoice,
   beat: OpenBeat,
   stack: { title: string; beats: readonly ExportedBeat[] } | null,
-  deps: ExportDeps = SHELL_EXPORT,
+  deps?: SaveDeps,
 ): Promise<string | null> {
   const built = build(choice, beat, stack?.beats ?? [], stack?.title ?? "");
   const name = beatExportFileName(beat.title, built.suffix);
-  const bytes = typeof built.data === "string" ? new TextEncoder().encode(built.data) : built.data;
   try {
-    if (deps.desktop) return (await deps.save(bytes, name, built.filter, [built.ext])) ? `${name} saved` : null;
-    deps.download(bytes, name, built.mime);
-    return `${name} saved to Downloads`;
+    if (!(await downloadCompiled(built.data, name, deps, built.filter))) return null;
   } catch {
     return null;
   }
+  return (deps?.desktop ?? IS_DESKTOP) ? `${name} saved` : `${name} saved to Downloads`;
 }
 
 /** Copies the beat as HTML and plain text together; false when the clipboard refused. */

@@ -71,6 +71,7 @@ import {
 } from "../lineedit";
 import { LineFlagPopover, LineLearnQuestion, useLineEditing, type LineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
+import { caretAtPoint } from "../../kit/caretAtPoint";
 import { SpotlightMenu, useSpotlightPainting } from "../spotlight/view";
 import { pageSpotlightLocks, senseTallies, spotlightViews, type Sense, type SenseTally, type SpotlightView } from "../spotlight/model";
 import { FindBar } from "../find/view";
@@ -836,16 +837,4 @@ function caretParagraphOnly(root: HTMLElement, sel: Selection): HTMLElement | nu
     n = n.parentNode;
   }
   return null;
-}
-
-/** The text node and offset under a point of the page, or null. */
-function caretAtPoint(x: number, y: number): { node: Node; offset: number } | null {
-  const doc = document as Document & {
-    caretPositionFromPoint?(x: number, y: number): { offsetNode: Node; offset: number } | null;
-    caretRangeFromPoint?(x: number, y: number): Range | null;
-  };
-  const pos = doc.caretPositionFromPoint?.(x, y);
-  if (pos) return { node: pos.offsetNode, offset: pos.offset };
-  const range = doc.caretRangeFromPoint?.(x, y);
-  return range ? { node: range.startContainer, offset: range.startOffset } : null;
 }

@@ -125,6 +125,7 @@ export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTar
   // The panel follows the board a beat behind typing, never in its way.
   const board = useDeferredValue(context.board);
   const sheet = useMemo(() => wordCountSheet(board), [board]);
+  const byTrack = tracksWithIndex(sheet);
   const [chosen, setChosen] = useState<ReadonlySet<number>>(new Set());
   const now = nowProp ?? new Date();
   const today = localDay(now);
@@ -249,11 +250,11 @@ export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTar
           </section>
         ) : null}
 
-        {tracksWithIndex(sheet).length > 0 ? (
+        {byTrack.length > 0 ? (
           <section className="qm-wc-section" aria-label="By Track">
             <h3>By Track</h3>
             <ul className="qm-wc-tracks">
-              {tracksWithIndex(sheet).map((g) => (
+              {byTrack.map((g) => (
                 <li key={g.index}>
                   <span className="qm-wc-track-title">{g.title || "Untitled"}</span>
                   <span className="qm-wc-track-count">

@@ -3,7 +3,8 @@
 // one page. A toast names the file once it is saved.
 
 import { useRef, useState } from "react";
-import { copyBeat, exportBeat, type BeatExportChoice, type ExportDeps, type OpenBeat, SHELL_EXPORT } from "../beatExportActions";
+import type { SaveDeps } from "../../../exchange";
+import { copyBeat, exportBeat, type BeatExportChoice, type OpenBeat } from "../beatExportActions";
 import type { ExportedBeat } from "../model";
 import { usePressOutside, within } from "../../../kit/usePressOutside";
 import "./exportMenu.css";
@@ -17,7 +18,7 @@ export interface ExportMenuProps {
   /** Selects and copies the editor's content, when the clipboard refuses the beat. */
   copyByHand(): void;
   onClose(): void;
-  deps?: ExportDeps;
+  deps?: SaveDeps;
 }
 
 const THIS_BEAT: readonly [BeatExportChoice, string][] = [
@@ -35,7 +36,7 @@ const WHOLE_STACK: readonly [BeatExportChoice, string][] = [
 // A press on the Beat Writer's toolbar is left to the button that toggles this menu, so a second click closes it.
 const ON_TOOLBAR = within(".bw-toolbar");
 
-export function ExportMenu({ beat, stack, copyByHand, onClose, deps = SHELL_EXPORT }: ExportMenuProps) {
+export function ExportMenu({ beat, stack, copyByHand, onClose, deps }: ExportMenuProps) {
   const box = useRef<HTMLDivElement>(null);
   const [copied, setCopied] = useState(false);
   usePressOutside(box, true, onClose, { ignore: ON_TOOLBAR });

@@ -3,6 +3,7 @@
 
 import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
+import { usePressOutside } from "../../../kit/usePressOutside";
 import { lineCheckLabel, lineKeyLabel, type LineHit } from "../model";
 
 export interface LineFlagActions {
@@ -28,21 +29,17 @@ function inSentence(label: string): string {
 
 export function LineFlagPopover({ hit, at, actions, onClose }: LineFlagPopoverProps) {
   const box = useRef<HTMLDivElement>(null);
+  usePressOutside(box, true, onClose);
   useEffect(() => {
-    const away = (e: MouseEvent) => {
-      if (box.current && !box.current.contains(e.target as Node)) onClose();
-    };
     const key = (e: KeyboardEvent) => {
       if (e.key === "Escape") {
         e.preventDefault();
         onClose();
       }
     };
-    document.addEventListener("mousedown", away);
     document.addEventListener("keydown", key, true);
     box.current?.querySelector("button")?.focus();
     return () => {
-      document.removeEventListener("mousedown", away);
       document.removeEventListener("keydown", key, true);
     };
   }, [onClose]);

@@ -9,7 +9,7 @@ import { domLineBlocks } from "../domBlocks";
 import { registerLineEditor } from "../lineEditors";
 import { pageLineScheduler } from "../pageLineScheduler";
 import { HighlightPainter, canPaintHighlights } from "./highlightPainter";
-import { scrollerOf, visibleBlockWindow } from "./visibleBlocks";
+import { onScrollFrames, scrollerOf, staticRangeAt, visibleBlockWindow } from "./visibleBlocks";
 import "./lineEditing.css";
 
 export interface LineEditingInput {
@@ -66,20 +66,6 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     [editor],
   );
 
-  // Painted flags are static ranges: the engine replaces them after each pause, and the page never has to carry
-  // hundreds of live ranges through every key typed.
-  const paintRangeOf = useCallback((block: number, start: number, end: number): AbstractRange | null => {
-    const adapter = adapterRef.current;
-    const a = adapter?.pointAt(block, start);
-    const b = adapter?.pointAt(block, end);
-    if (!a || !b) return null;
-    try {
-      return new StaticRange({ startContainer: a.node, startOffset: a.offset, endContainer: b.node, endOffset: b.offset });
-    } catch {
-      return null;
-    }
-  }, []);
-
   useEffect(() => {
     const root = editor.current;
     if (!root || !reads || !canPaintHighlights()) return;
@@ -93,7 +79,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     const paintBlocks = (blocks: Iterable<number>, from: number | null = null) => {
       const map = new Map<number, AbstractRange[]>();
       for (const i of blocks) {
-        map.set(i, inWindow(i) ? engine.blockHits(i).flatMap((h) => paintRangeOf(i, h.start, h.end) ?? []) : []);
+        map.set(i, inWindow(i) ? engine.blockHits(i).flatMap((h) => staticRangeAt(adapter, i, h.start, h.end) ?? []) : []);
         if (inWindow(i)) painted.add(i);
         else painted.delete(i);
       }
@@ -115,27 +101,20 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       },
     });
     // Scrolling paints the blocks that come near the screen and lets go of those that leave it.
-    let frame = 0;
-    const onScroll = () => {
-      if (frame || !paintRef.current) return;
-      frame = requestAnimationFrame(() => {
-        frame = 0;
-        shown = visibleBlockWindow(adapter, engine.blockCount, scroller);
-        const touched = new Set<number>();
-        for (const i of painted) if (!inWindow(i)) touched.add(i);
-        if (shown) for (let i = shown[0]; i <= shown[1]; i++) if (!painted.has(i)) touched.add(i);
-        if (touched.size) paintBlocks(touched);
-      });
-    };
-    const scrollTarget: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
-    scrollTarget.addEventListener("scroll", onScroll, { passive: true });
+    const stopScrolling = onScrollFrames(root, () => {
+      if (!paintRef.current) return;
+      shown = visibleBlockWindow(adapter, engine.blockCount, scroller);
+      const touched = new Set<number>();
+      for (const i of painted) if (!inWindow(i)) touched.add(i);
+      if (shown) for (let i = shown[0]; i <= shown[1]; i++) if (!painted.has(i)) touched.add(i);
+      if (touched.size) paintBlocks(touched);
+    });
     engineRef.current = engine;
     engine.scanNow();
     const p = painter.current;
     registerLineEditor(editorId, true);
     return () => {
-      scrollTarget.removeEventListener("scroll", onScroll);
-      cancelAnimationFrame(frame);
+      stopScrolling();
       registerLineEditor(editorId, false);
       engine.dispose();
       engineRef.current = null;
@@ -143,7 +122,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       p.clear();
       setCount(0);
     };
-  }, [editor, reads, beatKey, paintRangeOf, editorId]);
+  }, [editor, reads, beatKey, editorId]);
 
   // New settings or a new sheet: what only filters flags repaints, what changes the checks rescans.
   useEffect(() => {

@@ -37,3 +37,34 @@ export function visibleBlockWindow(adapter: LineBlockAdapter<Text>, count: numbe
   const last = firstBelow(bottom, "top") - 1;
   return first <= last ? [first, last] : null;
 }
+
+/** A static range over a block's offsets, or null for a block no longer there. Painted ranges need not follow edits. */
+export function staticRangeAt(adapter: LineBlockAdapter<Text>, block: number, start: number, end: number): StaticRange | null {
+  const a = adapter.pointAt(block, start);
+  const b = adapter.pointAt(block, end);
+  if (!a || !b) return null;
+  try {
+    return new StaticRange({ startContainer: a.node, startOffset: a.offset, endContainer: b.node, endOffset: b.offset });
+  } catch {
+    return null;
+  }
+}
+
+/** Calls `fn` at most once a frame while the editor's scroller scrolls; returns the function that stops it. */
+export function onScrollFrames(root: Element, fn: () => void): () => void {
+  const scroller = scrollerOf(root);
+  const target: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
+  let frame = 0;
+  const onScroll = () => {
+    if (frame) return;
+    frame = requestAnimationFrame(() => {
+      frame = 0;
+      fn();
+    });
+  };
+  target.addEventListener("scroll", onScroll, { passive: true });
+  return () => {
+    target.removeEventListener("scroll", onScroll);
+    cancelAnimationFrame(frame);
+  };
+}

@@ -3,6 +3,7 @@
 // popover of a right-click on an underlined word. Where the page has no
 // custom highlights, it does nothing.
 
+import { caretAtPoint } from "../../../kit/caretAtPoint";
 import { useCallback, useEffect, useRef, useState, type MouseEvent as ReactMouseEvent, type ReactNode, type RefObject } from "react";
 import { updateSettings } from "../../../settings";
 import type { SpellLang } from "../model";
@@ -29,12 +30,6 @@ interface Open {
   word: string;
   at: { left: number; top: number; above: number };
   suggestions: Promise<string[]>;
-}
-
-function caretAt(x: number, y: number): { node: Node; offset: number } | null {
-  const doc = document as Document & { caretRangeFromPoint?(x: number, y: number): Range | null };
-  const r = doc.caretRangeFromPoint?.(x, y);
-  return r ? { node: r.startContainer, offset: r.startOffset } : null;
 }
 
 function insideSelection(node: Node, offset: number): boolean {
@@ -72,7 +67,7 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: Spell
 
   const onContextMenu = useCallback((e: ReactMouseEvent) => {
     const u = highlights.current ? underliner.current : null;
-    const point = u ? caretAt(e.clientX, e.clientY) : null;
+    const point = u ? caretAtPoint(e.clientX, e.clientY) : null;
     if (!u || !point || insideSelection(point.node, point.offset)) return;
     const range = u.underlinedAt(point.node, point.offset);
     if (!range) return;

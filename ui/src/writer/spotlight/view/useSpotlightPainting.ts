@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useMemo, useRef, type RefObject } from "react";
 import { domLineBlocks } from "../../lineedit/domBlocks";
 import { HighlightPainter, canPaintHighlights } from "../../lineedit/view/highlightPainter";
-import { scrollerOf, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
+import { onScrollFrames, scrollerOf, staticRangeAt, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
 import { SENSES, spotlightSpans, type Sense, type SpotlightInputs, type SpotlightView } from "../model";
 import "./spotlight.css";
 
@@ -59,14 +59,10 @@ export function useSpotlightPainting(editor: RefObject<HTMLElement | null>, inpu
     if (shown)
       for (let i = shown[0]; i <= shown[1]; i++) {
         for (const [mark, spans] of spotlightSpans(blocks[i].text, active)) {
-          const ranges: AbstractRange[] = [];
-          for (const [start, end] of spans) {
-            const a = adapter.pointAt(i, start);
-            const b = adapter.pointAt(i, end);
-            if (a && b)
-              ranges.push(new StaticRange({ startContainer: a.node, startOffset: a.offset, endContainer: b.node, endOffset: b.offset }));
-          }
-          byMark.get(mark)!.set(i, ranges);
+          byMark.get(mark)!.set(
+            i,
+            spans.flatMap(([start, end]) => staticRangeAt(adapter, i, start, end) ?? []),
+          );
         }
       }
     for (const [mark, map] of byMark) painters.get(mark)!.set(map, 0);
@@ -81,20 +77,9 @@ export function useSpotlightPainting(editor: RefObject<HTMLElement | null>, inpu
   useEffect(() => {
     const root = editor.current;
     if (!root) return;
-    const scroller = scrollerOf(root);
-    const target: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
-    let frame = 0;
-    const onScroll = () => {
-      if (frame) return;
-      frame = requestAnimationFrame(() => {
-        frame = 0;
-        paint();
-      });
-    };
-    target.addEventListener("scroll", onScroll, { passive: true });
+    const stopScrolling = onScrollFrames(root, paint);
     return () => {
-      target.removeEventListener("scroll", onScroll);
-      cancelAnimationFrame(frame);
+      stopScrolling();
       for (const p of painters.values()) p.clear();
     };
   }, [editor, paint, painters]);
