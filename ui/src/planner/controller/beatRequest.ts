@@ -9,6 +9,8 @@ import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
 import type { TechniqueSummary } from "../model/readBoardIntoPage";
+import { normaliseBoardNotes, readNote, type StickyNote } from "../model/stickyNotes";
+import { sceneChoices } from "../notes/model/noteFields";
 
 function text(v: unknown): string {
   return typeof v === "string" ? v : "";
@@ -38,9 +40,14 @@ function stackedNotesOf(board: Board, slot: number): StackedNote[] {
   }));
 }
 
+/** The board's notes, each read whole for showing and editing. */
+function boardNotes(board: Board): StickyNote[] {
+  return normaliseBoardNotes(board).map((n) => readNote(n, board.id));
+}
+
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
 export function beatRequestFor(
-  controller: { cardWriter(slot: number, uid: string | null): CardWriter },
+  controller: { cardWriter(slot: number, uid: string | null): CardWriter; board?(): Board | null },
   board: Board,
   slot: number,
   stack = -1,
@@ -93,6 +100,14 @@ export function beatRequestFor(
     beatStyle: slotStyle(board, slot),
     stackTitle: text(board.titles?.[slot]),
     stackNotes,
+    boardId: board.id,
+    stickyNotes: boardNotes(board),
+    readStickyNotes: () => {
+      const now = controller.board?.();
+      return boardNotes(now && now.id === board.id ? now : board);
+    },
+    onStickyNotesChange: writer<StickyNote[]>((b, _s, notes) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null })),
+    noteBeatChoices: sceneChoices(board),
     ...extra,
   };
 }

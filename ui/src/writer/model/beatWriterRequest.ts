@@ -3,6 +3,7 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
+import type { StickyNote } from "../../planner/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -69,6 +70,33 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** The active board's id and its quick notes as the card opened; the beat notes panel lists this beat's. */
+  boardId?: string;
+  stickyNotes?: readonly StickyNote[];
+  /** The board's notes as they stand now, for an edit made after others changed them. */
+  readStickyNotes?: () => readonly StickyNote[];
+  /** Receives the board's whole new list of notes. */
+  onStickyNotesChange?: (notes: StickyNote[]) => void;
+  /** The cards of the board a note can be moved to: each slot's card, then its stacked cards. */
+  noteBeatChoices?: readonly NoteBeatChoice[];
+  /** The writer's schedule for notes; the note editor offers Schedule only when it is given. */
+  noteSchedule?: NoteSchedule;
+}
+
+/** A card of the board a beat note can be moved to. */
+export interface NoteBeatChoice {
+  value: string;
+  label: string;
+  slot: number;
+  stack: number | null;
+}
+
+/** What the note editor asks of the writer's schedule. */
+export interface NoteSchedule {
+  /** The day the note is planned for, as the schedule writes it, or null. */
+  plannedDay(noteId: string): string | null;
+  /** Asks the writer for a day and plans the note on it. */
+  pickDay(note: StickyNote): void;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

@@ -19,7 +19,7 @@ import {
 } from "react";
 import { deferred } from "../../kit/deferred";
 import { useAppSettings } from "../../settings/hooks/index";
-import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL } from "../model/readBeatMarkers";
+import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL, MARKER_REVEAL_NOTES, MARKER_REVEAL_STEMS } from "../model/readBeatMarkers";
 import { noteToEditorHtml, removeEditorDecorations } from "../model/noteToEditorHtml";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../model/finalizeNoteHtml";
 import { cleanPastedHtml } from "../model/cleanPastedHtml";
@@ -89,6 +89,7 @@ import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
+import { BeatNotesPanel, notesOpenAtStart, useBeatNotes } from "../beatnotes/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -163,7 +164,13 @@ function BeatWriterView({
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
   const token = gapToken(writing.gapTrigger, writing.gapCustom);
-  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(() => new Set(request.openContext ? ["context"] : []));
+  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(
+    () =>
+      new Set<WriterTool>([
+        ...(request.openContext ? (["context"] as const) : []),
+        ...(notesOpenAtStart(request) ? (["notes"] as const) : []),
+      ]),
+  );
   const [details, setDetails] = useState(writing.headerExpanded);
   const [formatOpen, setFormatOpen] = useState(false);
   const { words, blank, setBlank, tags, countNow, countLater } = useEditorStats(editor);
@@ -443,6 +450,21 @@ function BeatWriterView({
       }
     : null;
 
+  const beatNotes = useBeatNotes({
+    editor,
+    request,
+    open: tools.has("notes"),
+    setOpen: (on) =>
+      setTools((s) => {
+        if (s.has("notes") === on) return s;
+        const next = new Set(s);
+        if (on) next.add("notes");
+        else next.delete("notes");
+        return next;
+      }),
+    edited: () => onInput(),
+  });
+
   const toolbarTools = [
     {
       id: "find",
@@ -469,6 +491,7 @@ function BeatWriterView({
       active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
       onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
     },
+    ...beatNotes.tools,
   ];
 
   const toggle = (tool: WriterTool) =>
@@ -579,6 +602,7 @@ function BeatWriterView({
       const el = insertGapAtCaret(root, gap.deleteBefore);
       onInput();
       if (el) openGapField(el);
+      if (el) beatNotes.gapTyped(el.getAttribute("data-gap-id") ?? "");
       return;
     }
     const rep = typedPunctuation(p, before, { smartQuotes: writing.smartQuotes, scriptLike, hasSelection: !sel.isCollapsed });
@@ -780,7 +804,7 @@ function BeatWriterView({
             <div
               ref={editor}
               hidden={changesOf !== null}
-              className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${blank ? "bw-blank" : ""}`}
+              className={`bw-editor ${styleClass(style)} ${tools.has("tags") ? MARKER_REVEAL_ALL : ""} ${tools.has("notes") ? `${MARKER_REVEAL_NOTES} ${MARKER_REVEAL_STEMS}` : ""} ${blank ? "bw-blank" : ""}`}
               contentEditable
               suppressContentEditableWarning
               spellCheck={false}
@@ -791,6 +815,7 @@ function BeatWriterView({
               onInput={onInput}
               onKeyDown={onKeyDown}
               onPaste={onPaste}
+              onClick={beatNotes.onProseClick}
               onContextMenu={(e) => {
                 // A misspelling under the pointer opens the spelling popover; otherwise a Line Editing flag may.
                 spelling.onContextMenu(e);
@@ -803,7 +828,16 @@ function BeatWriterView({
               }}
             />
             {spelling.overlay}
-            {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
+            {gapField ? (
+              <GapField
+                field={gapField}
+                onLabel={changeLabel}
+                onStore={(label) => {
+                  beatNotes.gapLabelled(gapField.id, label);
+                  storeGapLabel(label);
+                }}
+              />
+            ) : null}
           </div>
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
@@ -820,6 +854,21 @@ function BeatWriterView({
               />
             </aside>
           ) : null}
+          {beatNotes.available && tools.has("notes") && !focus ? (
+            <BeatNotesPanel
+              notes={beatNotes}
+              lists={{
+                chars: [...new Set([...(request.allChars ?? []), ...(request.chars ?? [])])],
+                locations: [...new Set([...(request.allLocationNames ?? []), ...(request.location ? [request.location] : [])])],
+                arcs: [],
+                beats: request.noteBeatChoices ?? [],
+                schedule: request.noteSchedule ?? null,
+              }}
+              stemFont={settings.appearance.stemFont}
+              onClose={() => toggle("notes")}
+            />
+          ) : null}
+          {beatNotes.markerCss ? <style>{beatNotes.markerCss}</style> : null}
         </div>
         <BeatWriterStatus words={words} card={card} targetReadOnly={!request.onWordCountTargetChange} />
       </div>
