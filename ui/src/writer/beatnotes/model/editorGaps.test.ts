@@ -56,6 +56,7 @@ describe("replaceGapOfNote", () => {
 describe("taking a deleted note out of the prose", () => {
   it.each([
     ["an open gap and its zero-width space", `<p>a ${gap("g1")}b</p>`, "<p>a b</p>"],
+    ["an open gap between two spaces, keeping one", `<p>a ${gap("g1")} b</p>`, "<p>a b</p>"],
     [
       "a filled gap, leaving its words",
       `<p>a <span class="bw-gap bw-gap-filled" data-gap-id="g1" data-gap-filled="1">Ada</span> b</p>`,

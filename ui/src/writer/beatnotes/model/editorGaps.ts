@@ -77,8 +77,13 @@ export function removeGap(root: ParentNode, gapId: string): boolean {
   if (isFilledGap(g)) {
     g.replaceWith(g.ownerDocument.createTextNode(g.textContent ?? ""));
   } else {
+    const before = g.previousSibling;
     const after = g.nextSibling;
     if (after && after.nodeType === 3 && after.nodeValue?.startsWith("\u200B")) after.nodeValue = after.nodeValue.slice(1);
+    // A gap typed between two spaces leaves one of them, not both.
+    if (before?.nodeType === 3 && after?.nodeType === 3 && /\s$/.test(before.nodeValue ?? "") && /^\s/.test(after.nodeValue ?? "")) {
+      after.nodeValue = (after.nodeValue ?? "").slice(1);
+    }
     g.remove();
   }
   return true;

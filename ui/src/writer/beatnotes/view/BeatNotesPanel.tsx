@@ -79,7 +79,18 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose }: BeatNotesPan
   );
 
   return (
-    <aside className="bn-panel" style={{ width }} aria-label="Beat notes">
+    <aside
+      className="bn-panel"
+      style={{ width }}
+      aria-label="Beat notes"
+      onKeyDown={(e) => {
+        // Escape in the panel closes it and goes back to the prose; the Beat Writer stays open.
+        if (e.key !== "Escape" || e.defaultPrevented) return;
+        e.preventDefault();
+        onClose();
+        notes.editor.current?.focus();
+      }}
+    >
       <div
         className="bn-resize"
         role="separator"

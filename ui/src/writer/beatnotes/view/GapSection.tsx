@@ -57,7 +57,7 @@ export function GapSection({ note, view, notes }: GapSectionProps) {
   return (
     <div className="bn-gap">
       <input
-        className="bn-field"
+        className="bn-field bn-gap-name"
         aria-label="Name this gap (optional)"
         placeholder="Name this gap (optional)"
         value={label}

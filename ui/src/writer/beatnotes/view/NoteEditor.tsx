@@ -106,7 +106,17 @@ export function NoteEditor({ note, gap, notes, lists, onClose }: NoteEditorProps
           : "";
 
   return (
-    <div className={`bn-editor${note.done ? " bn-is-done" : ""}`} data-note-id={note.id}>
+    <div
+      className={`bn-editor${note.done ? " bn-is-done" : ""}`}
+      data-note-id={note.id}
+      onKeyDown={(e) => {
+        // Escape keeps what was typed and closes the note, not the Beat Writer.
+        if (e.key !== "Escape" || e.defaultPrevented) return;
+        e.preventDefault();
+        if (confirm) setConfirm(null);
+        else finish();
+      }}
+    >
       <div className="bn-editor-head">
         <button type="button" className={`bn-done${note.done ? " bn-is-on" : ""}`} onClick={() => update((n) => ({ ...n, done: !n.done }))}>
           {note.done ? "Mark as not done" : "Mark as done"}

@@ -1,0 +1,90 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { testRoot } from "../../../kit/testing/testRoot";
+import { makeBeatNote, type StickyNote } from "../../../planner/model";
+import { BeatWriter } from "../../view/BeatWriter";
+import type { BeatWriterRequest } from "../../model/beatWriterRequest";
+
+const t = testRoot(() => {
+  (document as unknown as { execCommand: () => boolean }).execCommand = () => true;
+  vi.useFakeTimers();
+});
+afterEach(() => vi.useRealTimers());
+
+const GAP = `<span class="bw-gap" data-gap-id="gap-1" contenteditable="false" data-gap-label="NAME">[…]</span>\u200B`;
+const note = (id: string, patch: Partial<StickyNote>): StickyNote => ({
+  ...makeBeatNote({ slot: 0, stack: null }, "uid-0", "b1"),
+  id,
+  ...patch,
+});
+
+/** A Beat Writer with the notes panel open over a card holding a gap, its note, a task and a done note. */
+function open() {
+  let board: StickyNote[] = [
+    note("pn-gap", { kind: "gap", gapId: "gap-1", gapLabel: "NAME", action: "name" }),
+    note("pn-plain", { text: "Mara hesitates here" }),
+    note("pn-old", { text: "Cut the weather", done: true }),
+  ];
+  const prose: string[] = [];
+  const closed = vi.fn();
+  const flushes: (() => void)[] = [];
+  const request: BeatWriterRequest = {
+    note: `<p>The master was ${GAP} at the inn.</p>`,
+    onNoteChange: (html) => prose.push(html),
+    slotIdx: 0,
+    stackIdx: -1,
+    cardUid: "uid-0",
+    boardId: "b1",
+    stickyNotes: board,
+    readStickyNotes: () => board,
+    onStickyNotesChange: (next) => (board = next),
+    openNotes: true,
+  };
+  act(() => t.root.render(<BeatWriter request={request} onClose={closed} addFlushHook={(f) => (flushes.push(f), () => {})} />));
+  const q = (css: string) => t.host.querySelector<HTMLElement>(css);
+  const click = (el: Element | null) => act(() => (el as HTMLElement).click());
+  const button = (text: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent === text) ?? null;
+  return { q, click, button, closed, board: () => board, prose, save: () => flushes.forEach((f) => f()) };
+}
+
+describe("the beat notes panel in the Beat Writer", () => {
+  it("deleting a gap's note takes the gap out of the prose", () => {
+    const w = open();
+    w.click(w.button("Tasks"));
+    w.click(w.q('.bn-card[data-note-id="pn-gap"]'));
+    w.click(w.q('[aria-label="Delete note"]'));
+    expect(w.q(".bn-confirm")?.textContent).toContain("Delete note and marker?");
+    w.click(w.button("Delete"));
+    expect(w.board().map((n) => n.id)).toEqual(["pn-plain", "pn-old"]);
+    expect(w.q(".bw-editor .bw-gap")).toBeNull();
+    w.save();
+    expect(w.prose.at(-1)).toContain("<p>The master was at the inn.</p>");
+  });
+
+  it("Escape closes the open note with its text kept, then the panel, and never the Beat Writer", () => {
+    const w = open();
+    w.click(w.q('.bn-card[data-note-id="pn-plain"]'));
+    const text = w.q(".bn-editor textarea") as HTMLTextAreaElement;
+    act(() => {
+      const set = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!;
+      set.call(text, "Mara hesitates, then goes in");
+      text.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => void text.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })));
+    expect(w.q(".bn-editor")).toBeNull();
+    expect(w.board().find((n) => n.id === "pn-plain")?.text).toBe("Mara hesitates, then goes in");
+    act(() => void w.q(".bn-add")!.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })));
+    expect(w.q(".bn-panel")).toBeNull();
+    expect(w.closed).not.toHaveBeenCalled();
+  });
+
+  it("lists done notes after their divider, and Hide done folds them away", () => {
+    const w = open();
+    expect(w.q(".bn-divider")?.textContent).toBe("1 done");
+    expect(w.q('.bn-card[data-note-id="pn-old"]')).not.toBeNull();
+    w.click(w.button("Hide done"));
+    expect(w.q('.bn-card[data-note-id="pn-old"]')).toBeNull();
+    expect(w.button("Show 1 done")).not.toBeNull();
+  });
+});
