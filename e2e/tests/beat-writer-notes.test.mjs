@@ -1,12 +1,13 @@
 // Beat notes in the Beat Writer with the real window: a task added in the
-// notes panel and typed reaches the file with its card after Ctrl+S, and a
-// gap's note writes the missing words into the prose, the two other gaps of
-// the same name with it, and marks every one of their notes done.
+// notes panel and typed, and the task of a gap typed in the prose, reach the
+// file with their card after Ctrl+S, and a gap's note writes the missing
+// words into the prose, the two other gaps of the same name with it, and
+// marks every one of their notes done.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
@@ -93,7 +94,19 @@ describe("beat notes in the Beat Writer", () => {
     await waitFor("the closed card", async () => (await textOf(driver.findElement(By.css(".bn-list")))).includes("Check the tide tables"));
     assert.equal(await textOf(await button(driver, ".bn-tab", "Tasks")), "Tasks1", "the tab counts the open task");
 
+    // A gap typed in the prose brings its own task.
+    const prose = driver.findElement(By.css(".bw-editor"));
+    await prose.click();
+    await prose.sendKeys(Key.END, " xxxx");
+    await waitFor("the gap's task", async () => (await textOf(await button(driver, ".bn-tab", "Tasks"))) === "Tasks2");
+
     const board = await save(driver, dirs, path);
+    const gapId = /data-gap-id="([^"]+)"/.exec(board.notes[0])?.[1];
+    assert.ok(gapId, "the gap reaches the card");
+    assert.deepEqual(
+      (board.stickyNotes ?? []).filter((n) => n.kind === "gap" && n.slotIndex === 0).map((n) => [n.gapId, n.action, n.slotIndex]),
+      [[gapId, "name", 0]],
+    );
     const task = (board.stickyNotes ?? []).find((n) => n.text === "Check the tide tables");
     assert.ok(task, "the task is on the board");
     assert.deepEqual(
