@@ -20,7 +20,7 @@ const note = (id: string, patch: Partial<StickyNote>): StickyNote => ({
 });
 
 /** A Beat Writer with the notes panel open over a card holding a gap, its note, a task and a done note. */
-function open() {
+function open(asks: Partial<BeatWriterRequest> = { openNotes: true }) {
   let board: StickyNote[] = [
     note("pn-gap", { kind: "gap", gapId: "gap-1", gapLabel: "NAME", action: "name" }),
     note("pn-plain", { text: "Mara hesitates here" }),
@@ -39,7 +39,7 @@ function open() {
     stickyNotes: board,
     readStickyNotes: () => board,
     onStickyNotesChange: (next) => (board = next),
-    openNotes: true,
+    ...asks,
   };
   act(() => t.root.render(<BeatWriter request={request} onClose={closed} addFlushHook={(f) => (flushes.push(f), () => {})} />));
   const q = (css: string) => t.host.querySelector<HTMLElement>(css);
@@ -47,6 +47,46 @@ function open() {
   const button = (text: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent === text) ?? null;
   return { q, click, button, closed, board: () => board, prose, save: () => flushes.forEach((f) => f()) };
 }
+
+/** The tab shown and the note open in the panel, or null when the panel is closed. */
+function panelState(w: ReturnType<typeof open>) {
+  if (!w.q(".bn-panel")) return null;
+  return { tab: w.q(".bn-tab.bn-is-on")?.textContent?.replace(/\d+$/, ""), editing: w.q(".bn-editor")?.dataset.noteId ?? null };
+}
+
+describe("what opens the panel", () => {
+  it.each([
+    ["nothing asked", {}, null],
+    ["openNotes", { openNotes: true }, { tab: "Notes", editing: null }],
+    ["focusNoteId of a done note", { focusNoteId: "pn-old" }, { tab: "Notes", editing: "pn-old" }],
+    ["focusNoteId of a gap's task", { focusNoteId: "pn-gap" }, { tab: "Tasks", editing: "pn-gap" }],
+  ] as const)("%s", (_name, asks, expected) => {
+    expect(panelState(open(asks))).toEqual(expected);
+  });
+
+  it("newNote opens a new note of the beat, on the board at once", () => {
+    const w = open({ newNote: true });
+    const fresh = w.board().at(-1)!;
+    expect(w.board()).toHaveLength(4);
+    expect(fresh).toMatchObject({ text: "", slotIndex: 0, stackPos: null, cardUid: "uid-0", boardId: "b1" });
+    expect(panelState(w)).toEqual({ tab: "Notes", editing: fresh.id });
+  });
+
+  it("the notes chord toggles the panel", () => {
+    const w = open({});
+    const chord = () =>
+      act(
+        () =>
+          void w
+            .q(".bw-editor")!
+            .dispatchEvent(new KeyboardEvent("keydown", { key: "N", code: "KeyN", altKey: true, shiftKey: true, bubbles: true })),
+      );
+    chord();
+    expect(panelState(w)).toEqual({ tab: "Notes", editing: null });
+    chord();
+    expect(panelState(w)).toBeNull();
+  });
+});
 
 describe("the beat notes panel in the Beat Writer", () => {
   it("deleting a gap's note takes the gap out of the prose", () => {
