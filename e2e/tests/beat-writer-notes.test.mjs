@@ -2,7 +2,8 @@
 // notes panel and typed, and the task of a gap typed in the prose, reach the
 // file with their card after Ctrl+S, and a gap's note writes the missing
 // words into the prose, the two other gaps of the same name with it, and
-// marks every one of their notes done.
+// marks every one of their notes done, in the Beat Writer and in the
+// Manuscript's scene panel alike.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -49,6 +50,7 @@ function project() {
         ],
         stickyNotes: [gapNote("pn-1-aaaa", "gap-a"), gapNote("pn-1-bbbb", "gap-b"), gapNote("pn-1-cccc", "gap-c")],
         chapterTitles: ["Part One", null, null],
+        slotChapterTags: ["Crossing", "Crossing", null],
       },
     ],
     activeId: BOARD_ID,
@@ -73,7 +75,7 @@ async function save(driver, dirs, path) {
   return readProject(path).planners.find((b) => b.id === BOARD_ID);
 }
 
-describe("beat notes in the Beat Writer", () => {
+describe("beat notes in the Beat Writer and the Manuscript", () => {
   const running = [];
   after(async () => {
     for (const app of running) await app.quit();
@@ -149,6 +151,42 @@ describe("beat notes in the Beat Writer", () => {
       [
         ["pn-1-aaaa", true],
         ["pn-1-bbbb", true],
+        ["pn-1-cccc", true],
+      ],
+    );
+  });
+
+  it("fills a gap from the Manuscript's scene panel and the card keeps it", async () => {
+    // The scene panel shows the beat at the top of the document: here the gaps' beat comes first.
+    const gapsFirst = project();
+    const b = gapsFirst.planners[0];
+    b.notes = [b.notes[1], b.notes[0], null];
+    b.stickyNotes = b.stickyNotes.map((n) => ({ ...n, slotIndex: 0, cardUid: `${BOARD_ID}-c0` }));
+    const { dirs, path, driver } = await launchWithProject(running, gapsFirst, "The Ferry.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
+    const block = await waitFor("the gaps' beat", async () => (await driver.findElements(By.css('.qm-ms [data-beat-key^="0:"]')))[0]);
+    await (await button(driver, ".qm-ms-panel .bn-tab", "Tasks")).click();
+    await (
+      await waitFor("the gap's card", async () => (await driver.findElements(By.css('.qm-ms-panel .bn-card[data-note-id="pn-1-cccc"]')))[0])
+    ).click();
+    const field = await waitFor(
+      "the replacement field",
+      async () => (await driver.findElements(By.xpath(`//label[contains(., "The words that replace")]//input`)))[0],
+    );
+    await field.sendKeys("Wren");
+    await (await button(driver, ".qm-ms-panel .bn-editor button", "Replace in manuscript")).click();
+    await waitFor("the gap filled in the document", async () => (await textOf(block)).includes("Nobody crossed Wren twice."));
+    await driver.findElement(By.css(".qm-ms-back")).click();
+    await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+
+    const board = await save(driver, dirs, path);
+    assert.match(board.notes[0], /data-gap-id="gap-c"[^>]*data-gap-filled="1"[^>]*>Wren</);
+    assert.deepEqual(
+      board.stickyNotes.map((n) => [n.id, n.done]),
+      [
+        ["pn-1-aaaa", false],
+        ["pn-1-bbbb", false],
         ["pn-1-cccc", true],
       ],
     );

@@ -13,6 +13,9 @@ import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
 import type { BoardFilterView } from "../../planner/model";
+import { sceneChoices } from "../../planner/notes/model";
+import type { ManuscriptBeat } from "../../writer/manuscript";
+import { ManuscriptBeatNotes, type NoteEditorLists } from "../../writer/beatnotes/view";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -64,6 +67,18 @@ function hasStoryDates(board: Board): boolean {
   return anyText(board.slotDateValues) || anyText(board.stackDateValues);
 }
 
+/** The distinct names of a per-slot field and its stacked twin (characters, locations) across the board. */
+function namesOnBoard(board: Board, slotField: string, stackField: string): string[] {
+  const out = new Set<string>();
+  const add = (v: unknown): void => {
+    if (typeof v === "string" && v.trim() !== "") out.add(v);
+    else if (Array.isArray(v)) v.forEach(add);
+  };
+  add(board[slotField]);
+  add(board[stackField]);
+  return [...out];
+}
+
 /** The Manuscript view of the active board. */
 export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter }: ManuscriptPaneProps) {
   const settings = useAppSettings();
@@ -77,6 +92,33 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
     () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),
     [board],
   );
+  // The scene panel's notes of the current beat, written to the board's notes as the Beat Writer's are.
+  const stemFont = settings.appearance.stemFont;
+  const sceneInfo = useMemo(() => {
+    const lists: NoteEditorLists = {
+      chars: namesOnBoard(board, "sceneChars", "stackChars"),
+      locations: namesOnBoard(board, "slotLocations", "stackLocations"),
+      arcs: [],
+      beats: sceneChoices(board),
+      schedule: null,
+    };
+    return {
+      context: () => <p>Scene Context is not available in this version yet.</p>,
+      notes: (beat: ManuscriptBeat) => (
+        <ManuscriptBeatNotes
+          key={beat.id}
+          board={board}
+          slot={beat.slotIdx}
+          stack={beat.stackIdx}
+          blockId={beat.id}
+          readBoard={() => controller.board()}
+          onNotesChange={(notes) => controller.editBoard((b) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null }))}
+          lists={lists}
+          stemFont={stemFont}
+        />
+      ),
+    };
+  }, [board, controller, stemFont]);
   return (
     <div className="qm-manuscript-host">
       <ManuscriptView
@@ -89,6 +131,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         passesFilter={filterView?.mode === "filter" ? filterView.passes : null}
         filterActive={filterView?.mode === "filter"}
         onOpenFilter={onOpenFilter}
+        sceneInfo={sceneInfo}
       />
     </div>
   );

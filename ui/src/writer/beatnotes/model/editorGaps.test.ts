@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import type { StickyNote } from "../../../planner/model";
 import { GAP_GLYPH } from "../../model";
 import { newGapNote } from "./beatNotes";
-import { otherOpenGapsNamed, removeGap, removeMarkers, replaceGapOfNote, unfillGap } from "./editorGaps";
+import { gapView, otherOpenGapsNamed, removeGap, removeMarkers, replaceGapOfNote, unfillGap } from "./editorGaps";
 
 const gap = (id: string, label?: string) =>
   `<span class="bw-gap" data-gap-id="${id}" contenteditable="false"${label ? ` data-gap-label="${label}"` : ""}>${GAP_GLYPH}</span>\u200B`;
@@ -74,5 +74,23 @@ describe("taking a deleted note out of the prose", () => {
     expect(removeMarkers(root, "n1")).toBe(true);
     expect(root.querySelectorAll(".beat-marker")).toHaveLength(1);
     expect(root.textContent).toBe("one and two and three");
+  });
+});
+
+describe("gapView", () => {
+  const words = (n: number, w: string) => Array.from({ length: n }, () => w).join(" ");
+  it.each([
+    ["short on both sides", `<p>a b ${gap("g1")} c d</p>`, { before: "a b", after: "c d", moreBefore: false, moreAfter: false }],
+    [
+      "cut to eight words before and nine pieces after",
+      `<p>${words(10, "x")} ${gap("g1")} ${words(12, "y")}</p>`,
+      { before: words(8, "x"), after: words(9, "y"), moreBefore: true, moreAfter: true },
+    ],
+  ])("%s", (_name, html, expected) => {
+    expect(gapView(editor(html), "g1")).toMatchObject({ state: "open", ...expected });
+  });
+
+  it("says a gap gone from the prose is gone", () => {
+    expect(gapView(editor("<p>no gap here</p>"), "g1")).toEqual({ state: "gone" });
   });
 });

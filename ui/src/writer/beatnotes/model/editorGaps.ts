@@ -26,20 +26,27 @@ export function gapIn(root: ParentNode, gapId: string): Element | null {
 }
 
 /** A gap as its note shows it: open, filled with words, or gone from the prose; its label and the words around it. */
-export type GapView = { state: "gone" } | { state: "open" | "filled"; label: string; words: string; before: string; after: string };
+export type GapView =
+  | { state: "gone" }
+  | { state: "open" | "filled"; label: string; words: string; before: string; after: string; moreBefore: boolean; moreAfter: boolean };
 
 /** The gap with that id as its note shows it, with `n` words of context on each side. */
 export function gapView(root: HTMLElement, gapId: string, n = 8): GapView {
   const g = gapIn(root, gapId);
   if (!g) return { state: "gone" };
-  const { before, after } = gapContextFromHtml(root.innerHTML, gapId, n);
+  // One word more on each side tells whether the context is cut short there.
+  const wide = gapContextFromHtml(root.innerHTML, gapId, n + 1);
+  const before = wide.before.split(" ").filter(Boolean);
+  const after = wide.after.split(" ").filter(Boolean);
   const filled = isFilledGap(g);
   return {
     state: filled ? "filled" : "open",
     label: g.getAttribute(GAP_LABEL_ATTR) ?? "",
     words: filled ? (g.textContent ?? "") : "",
-    before,
-    after,
+    before: before.slice(-n).join(" "),
+    after: after.slice(0, n + 1).join(" "),
+    moreBefore: before.length > n,
+    moreAfter: after.length > n + 1,
   };
 }
 

@@ -18,6 +18,8 @@ export interface BeatNotesPanelProps {
   /** The settings' stem typeface, for stems without their own. */
   stemFont: string;
   onClose(): void;
+  /** Drawn inside another panel: its width, no resize handle and no close button. */
+  embedded?: boolean;
 }
 
 function Row({ note, drag, children, editing }: { note: StickyNote; drag: RowDrag<string>; editing: boolean; children: React.ReactNode }) {
@@ -29,7 +31,7 @@ function Row({ note, drag, children, editing }: { note: StickyNote; drag: RowDra
   );
 }
 
-export function BeatNotesPanel({ notes, lists, stemFont, onClose }: BeatNotesPanelProps) {
+export function BeatNotesPanel({ notes, lists, stemFont, onClose, embedded = false }: BeatNotesPanelProps) {
   const { beat, tab, editing } = notes;
   const [dragging, setDragging] = useState<string | null>(null);
   const resize = useRef<{ x: number; width: number } | null>(null);
@@ -80,8 +82,8 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose }: BeatNotesPan
 
   return (
     <aside
-      className="bn-panel"
-      style={{ width }}
+      className={`bn-panel${embedded ? " bn-embedded" : ""}`}
+      style={embedded ? undefined : { width }}
       aria-label="Beat notes"
       onKeyDown={(e) => {
         // Escape in the panel closes it and goes back to the prose; the Beat Writer stays open.
@@ -92,6 +94,7 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose }: BeatNotesPan
       }}
     >
       <div
+        hidden={embedded}
         className="bn-resize"
         role="separator"
         aria-orientation="vertical"
@@ -118,7 +121,14 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose }: BeatNotesPan
           </button>
         ))}
         <span className="bn-grow" />
-        <button type="button" className="bn-icon" title="Close the notes panel" aria-label="Close the notes panel" onClick={onClose}>
+        <button
+          type="button"
+          hidden={embedded}
+          className="bn-icon"
+          title="Close the notes panel"
+          aria-label="Close the notes panel"
+          onClick={onClose}
+        >
           ×
         </button>
       </div>

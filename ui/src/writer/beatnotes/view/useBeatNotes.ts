@@ -16,8 +16,23 @@ export const PANEL_MAX = 450;
 export const PANEL_EDITING_MIN = 340;
 const PANEL_DEFAULT = 300;
 
+/** Where the panel's notes come from and go: the beat, the board's notes and the asks of the opening request. */
+export type BeatNotesSource = Pick<
+  BeatWriterRequest,
+  | "boardId"
+  | "slotIdx"
+  | "stackIdx"
+  | "cardUid"
+  | "stickyNotes"
+  | "readStickyNotes"
+  | "onStickyNotesChange"
+  | "openNotes"
+  | "newNote"
+  | "focusNoteId"
+>;
+
 /** The beat of a request, or null when its notes cannot be kept (no board or no callback). */
-export function beatPlaceOf(request: BeatWriterRequest): BeatPlace | null {
+export function beatPlaceOf(request: BeatNotesSource): BeatPlace | null {
   if (!request.onStickyNotesChange || typeof request.boardId !== "string" || request.slotIdx === undefined || request.slotIdx < 0)
     return null;
   const stack = request.stackIdx !== undefined && request.stackIdx >= 0 ? request.stackIdx : null;
@@ -25,14 +40,14 @@ export function beatPlaceOf(request: BeatWriterRequest): BeatPlace | null {
 }
 
 /** True when the request asks for the panel open at once. */
-export function notesOpenAtStart(request: BeatWriterRequest): boolean {
+export function notesOpenAtStart(request: BeatNotesSource): boolean {
   return beatPlaceOf(request) !== null && (request.openNotes === true || request.newNote === true || !!request.focusNoteId);
 }
 
 /** What the hook is given. */
 export interface BeatNotesHost {
   editor: RefObject<HTMLElement | null>;
-  request: BeatWriterRequest;
+  request: BeatNotesSource;
   /** Whether the panel is open, and the toggle of it (the Beat Writer's own "notes" tool). */
   open: boolean;
   setOpen(open: boolean): void;
@@ -62,6 +77,16 @@ export function useBeatNotes({ editor, request, open, setOpen, edited }: BeatNot
   const [editing, setEditing] = useState<string | null>(start.editing);
   const [hideDone, setHideDone] = useState(false);
   const [width, setWidth] = useState(PANEL_DEFAULT);
+
+  // A host that hands in the board's notes anew as they change (the Manuscript) is followed.
+  const given = request.stickyNotes;
+  const firstGiven = useRef(given);
+  useEffect(() => {
+    if (!given || given === firstGiven.current) return;
+    firstGiven.current = given;
+    notesRef.current = [...given];
+    setNotes([...given]);
+  }, [given]);
 
   /** Rewrites the board's list from what it holds now (others may have written it since). */
   const change = useCallback((edit: (list: StickyNote[]) => StickyNote[]) => {
