@@ -1,6 +1,7 @@
 // The Beat Writer's beat notes as the docs show them: a scene with a named
 // gap, its notes, tasks and stems beside the page, and the gap's note open
-// with a replacement typed and previewed in place.
+// with a replacement typed and previewed in place; and the Manuscript's
+// notes strip beside the document.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
@@ -11,7 +12,7 @@ const ID = "5c8d4e3a-9f6b-4d1c-a073-2e4f6b8d0a35";
 const UID = `${ID}-c0`;
 const gap = `<span class="bw-gap" data-gap-id="gap-m1" contenteditable="false" data-gap-label="ferryman">[…]</span>\u200B`;
 const PROSE = [
-  `<p>The ferry left at dawn. Mara watched the gulls wheel over the harbour wall, grey against a paler grey, while ${gap}coiled the stern rope without looking at her.</p>`,
+  `<p>The ferry left at dawn. Mara watched the gulls wheel over the harbour wall, grey against a paler grey, while ${gap} coiled the stern rope without looking at her.</p>`,
   "<p>“Listen,” Tomas said. “Can you hear the bell?” She could. It rang twice, then the wind took it, and the smell of diesel and salt came back over the rail.</p>",
   "<p>She had crossed this water a hundred times and never once looked back at the town. Today she did, and the harbour looked smaller than she remembered it.</p>",
 ].join("");
@@ -31,6 +32,7 @@ const project = {
       notes: [PROSE, null],
       sceneChars: [["Mara", "Tomas"], null],
       chapterTitles: ["Part One", null],
+      slotChapterTags: ["The Crossing", null],
       stickyNotes: [
         note("pn-1700000000000-gap1", {
           kind: "gap",
@@ -80,6 +82,14 @@ try {
   await field.sendKeys("old Hollis");
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "beat-notes-gap.png"));
+
+  // The Manuscript's strip: the board's notes under their chapter.
+  await driver.findElement(By.css(".bw-close")).click();
+  await waitFor("the Beat Writer closed", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
+  await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
+  await waitFor("the strip", async () => (await driver.findElements(By.css(".qm-ms-panel .bn-card"))).length > 0);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "manuscript-notes.png"));
 } finally {
   for (const app of running) await app.quit();
 }

@@ -106,11 +106,9 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
       context: () => <p>Scene Context is not available in this version yet.</p>,
       notes: (beat: ManuscriptBeat) => (
         <ManuscriptBeatNotes
-          key={beat.id}
           board={board}
           slot={beat.slotIdx}
           stack={beat.stackIdx}
-          blockId={beat.id}
           readBoard={() => controller.board()}
           onNotesChange={(notes) => controller.editBoard((b) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null }))}
           lists={lists}

@@ -3,3 +3,4 @@
 
 export * from "./beatNotes";
 export * from "./editorGaps";
+export * from "./notesStrip";

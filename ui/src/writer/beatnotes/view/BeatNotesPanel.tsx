@@ -8,6 +8,7 @@ import { noteArea, type StickyNote } from "../../../planner/model";
 import { useRowReorder, type RowDrag } from "../../../kit/useRowReorder";
 import { BEAT_NOTE_TABS, gapView, movedOrder, reorderNotes, tabListing, type GapView } from "../model";
 import { NoteCard } from "./NoteCard";
+import { NoteTabs } from "./NoteTabs";
 import { NoteEditor, type NoteEditorLists } from "./NoteEditor";
 import { PANEL_EDITING_MIN, PANEL_MAX, PANEL_MIN, type BeatNotesState } from "./useBeatNotes";
 import "./beatNotes.css";
@@ -103,24 +104,7 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose, embedded = fal
         onPointerMove={moveResize}
         onPointerUp={() => (resize.current = null)}
       />
-      <div className="bn-tabs" role="tablist">
-        {BEAT_NOTE_TABS.map((t) => (
-          <button
-            key={t.area}
-            type="button"
-            role="tab"
-            aria-selected={tab === t.area}
-            className={`bn-tab${tab === t.area ? " bn-is-on" : ""}`}
-            onClick={() => {
-              notes.setTab(t.area);
-              notes.setEditing(null);
-            }}
-          >
-            {t.label}
-            {t.area !== "notes" && notes.counts[t.area] > 0 ? <span className="bn-count">{notes.counts[t.area]}</span> : null}
-          </button>
-        ))}
-        <span className="bn-grow" />
+      <NoteTabs notes={notes} counts={{ actions: notes.counts.actions, stems: notes.counts.stems }}>
         <button
           type="button"
           hidden={embedded}
@@ -131,7 +115,7 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose, embedded = fal
         >
           ×
         </button>
-      </div>
+      </NoteTabs>
       <div className="bn-head">
         <span className="bn-open">{open.length} open</span>
         <span className="bn-grow" />

@@ -1,19 +1,35 @@
-// The beat notes of the Manuscript's current beat, in its scene panel: the
-// same list and note editor as the Beat Writer's panel, over the beat's own
-// block of the document, whose edits the Manuscript commits as typing.
+// The Manuscript's notes strip, in its scene panel: the board's notes,
+// tasks and stems under the chapter of their beat, filtered by done and by
+// bloom, with "Add … here" for the beat in view. Clicking a note shows its
+// marker (or its beat) with a short ring and opens it in place, with the
+// same editor as the Beat Writer's panel over that beat's block.
 
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { readNote, normaliseBoardNotes, type Board, type StickyNote } from "../../../planner/model";
-import { BeatNotesPanel } from "./BeatNotesPanel";
-import type { NoteEditorLists } from "./NoteEditor";
-import { useBeatNotes, type BeatNotesSource } from "./useBeatNotes";
+import { MARKER_CLASS, MARKER_TARGET_ATTR, GAP_ATTR } from "../../model";
+import { beatKeyOf, manuscriptChapters } from "../../manuscript";
+import {
+  BEAT_NOTE_TABS,
+  beatOfNote,
+  boardOpenCounts,
+  gapView,
+  stripEmptyText,
+  stripGroups,
+  type BeatPlace,
+  type StripChapter,
+  type StripFilter,
+} from "../model";
+import { NoteCard } from "./NoteCard";
+import { NoteTabs } from "./NoteTabs";
+import { NoteEditor, type NoteEditorLists } from "./NoteEditor";
+import { useBeatNotes, type BeatNotesSource, type BeatNotesState } from "./useBeatNotes";
+import "./beatNotes.css";
 
 export interface ManuscriptBeatNotesProps {
   board: Board;
-  /** The beat's slot and stack position (null for the slot's own card), and its block's id in the document. */
+  /** The beat in view: its slot and stack position (null for the slot's own card). */
   slot: number;
   stack: number | null;
-  blockId: string;
   /** The board as it stands now, and the writer of its notes. */
   readBoard(): Board | null;
   onNotesChange(notes: StickyNote[]): void;
@@ -21,25 +37,58 @@ export interface ManuscriptBeatNotesProps {
   stemFont: string;
 }
 
+const RING_MS = 1200;
+const FILTERS: readonly { id: StripFilter; label: string }[] = [
+  { id: "all", label: "All" },
+  { id: "open", label: "Open" },
+  { id: "done", label: "Done" },
+];
+
 const notesOf = (board: Board): StickyNote[] => normaliseBoardNotes(board).map((n) => readNote(n, board.id));
 
-/** The beat's block of the Manuscript document, found when it is needed (the view draws it anew). */
-function blockRef(blockId: string): { readonly current: HTMLElement | null } {
+function uidAt(board: Board, slot: number, stack: number | null): string | null {
+  const uid = stack === null ? board.slotUids?.[slot] : board.stackUids?.[slot]?.[stack];
+  return typeof uid === "string" && uid !== "" ? uid : null;
+}
+
+/** A beat's block of the Manuscript document, found when it is needed (the view draws it anew). */
+function blockRef(place: { slot: number; stack: number | null } | null): { readonly current: HTMLElement | null } {
   return {
     get current() {
-      return document.querySelector<HTMLElement>(`[data-beat-id="${CSS.escape(blockId)}"]`);
+      return place ? document.querySelector<HTMLElement>(`.qm-ms [data-beat-key="${beatKeyOf(place.slot, place.stack)}"]`) : null;
     },
   };
 }
 
-export function ManuscriptBeatNotes({ board, slot, stack, blockId, readBoard, onNotesChange, lists, stemFont }: ManuscriptBeatNotesProps) {
+/** The Manuscript commits a block on its input, as it does for typing. */
+const commitBlock = (block: HTMLElement | null) => block?.dispatchEvent(new Event("input", { bubbles: true }));
+
+function ring(el: HTMLElement) {
+  el.scrollIntoView?.({ block: "center", behavior: "smooth" });
+  el.classList.add("bn-ring");
+  setTimeout(() => el.classList.remove("bn-ring"), RING_MS);
+}
+
+export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChange, lists, stemFont }: ManuscriptBeatNotesProps) {
   const given = useMemo(() => notesOf(board), [board]);
-  const uid = stack === null ? board.slotUids?.[slot] : board.stackUids?.[slot]?.[stack];
+  const chapters: StripChapter[] = useMemo(
+    () =>
+      manuscriptChapters(board).map((c) => ({
+        name: c.name,
+        beats: c.beats.map((b): BeatPlace => ({
+          boardId: board.id,
+          slot: b.slotIdx,
+          stack: b.stackIdx,
+          cardUid: uidAt(board, b.slotIdx, b.stackIdx),
+        })),
+      })),
+    [board],
+  );
   const source: BeatNotesSource = {
     boardId: board.id,
     slotIdx: slot,
     stackIdx: stack ?? -1,
-    cardUid: typeof uid === "string" && uid !== "" ? uid : null,
+    cardUid: uidAt(board, slot, stack),
     stickyNotes: given,
     readStickyNotes: () => {
       const now = readBoard();
@@ -47,14 +96,91 @@ export function ManuscriptBeatNotes({ board, slot, stack, blockId, readBoard, on
     },
     onStickyNotesChange: onNotesChange,
   };
-  const editor = useMemo(() => blockRef(blockId), [blockId]);
-  const notes = useBeatNotes({
-    editor,
-    request: source,
-    open: true,
-    setOpen: () => {},
-    // The Manuscript commits a block on its input, as it does for typing.
-    edited: () => editor.current?.dispatchEvent(new Event("input", { bubbles: true })),
-  });
-  return <BeatNotesPanel notes={notes} lists={lists} stemFont={stemFont} onClose={() => {}} embedded />;
+  const here = useMemo(() => blockRef({ slot, stack }), [slot, stack]);
+  const notes = useBeatNotes({ editor: here, request: source, open: true, setOpen: () => {}, edited: () => commitBlock(here.current) });
+  const [filter, setFilter] = useState<StripFilter>("all");
+  const [bloomsOnly, setBloomsOnly] = useState(false);
+  const tab = notes.tab;
+  const meta = BEAT_NOTE_TABS.find((t) => t.area === tab) ?? BEAT_NOTE_TABS[0];
+  const counts = boardOpenCounts(notes.notes);
+  const groups = stripGroups(notes.notes, { boardId: board.id, area: tab, filter, bloomsOnly, chapters, boardName: () => null });
+
+  // Each note is edited over its own beat's block.
+  const blockOf = (n: StickyNote) => blockRef(beatOfNote(n, chapters)?.beat ?? null);
+  const stateFor = (n: StickyNote): BeatNotesState => {
+    const block = blockOf(n);
+    return { ...notes, editor: block, edited: () => commitBlock(block.current) };
+  };
+  const open = (n: StickyNote) => {
+    const block = blockOf(n).current;
+    const marker =
+      block &&
+      ([...block.querySelectorAll<HTMLElement>(`span.${MARKER_CLASS}`)].find((m) => m.getAttribute(MARKER_TARGET_ATTR) === n.id) ??
+        (n.kind === "gap" && typeof n.gapId === "string"
+          ? block.querySelector<HTMLElement>(`[${GAP_ATTR}="${CSS.escape(n.gapId)}"]`)
+          : null));
+    const target = marker ?? block;
+    if (target) ring(target);
+    notes.setEditing(n.id);
+  };
+
+  return (
+    <div className="bn-panel bn-embedded bn-strip" aria-label="Notes, Tasks and Stems">
+      <NoteTabs notes={notes} counts={counts}>
+        <button type="button" className="bn-link" onClick={() => notes.addNote(tab)}>
+          + Add {meta.word} here
+        </button>
+      </NoteTabs>
+      <div className="bn-head">
+        <span className="bn-segments" role="radiogroup" aria-label="Show">
+          {FILTERS.map((f) => (
+            <button
+              key={f.id}
+              type="button"
+              role="radio"
+              aria-checked={filter === f.id}
+              className={`bn-segment${filter === f.id ? " bn-is-on" : ""}`}
+              onClick={() => setFilter(f.id)}
+            >
+              {f.label}
+            </button>
+          ))}
+        </span>
+        <span className="bn-grow" />
+        {tab === "stems" ? (
+          <label className="bn-check">
+            <input type="checkbox" checked={bloomsOnly} onChange={(e) => setBloomsOnly(e.target.checked)} />
+            Show only blooms
+          </label>
+        ) : null}
+      </div>
+      <div className="bn-list">
+        {groups.length === 0 ? <p className="bn-empty">{stripEmptyText(tab, bloomsOnly)}</p> : null}
+        {groups.map((g) => (
+          <section key={g.heading} className={`bn-group${g.dim ? " bn-is-dim" : ""}`}>
+            <h4 className="bn-group-head">{g.heading}</h4>
+            {g.notes.map((n) => (
+              <div key={n.id} className="bn-row-slot">
+                {n.id === notes.editing ? (
+                  <NoteEditor
+                    note={n}
+                    gap={gapOfNote(n, blockOf(n).current)}
+                    notes={stateFor(n)}
+                    lists={lists}
+                    onClose={() => notes.setEditing(null)}
+                  />
+                ) : (
+                  <NoteCard note={n} gap={gapOfNote(n, blockOf(n).current)} stemFont={stemFont} onOpen={() => open(n)} />
+                )}
+              </div>
+            ))}
+          </section>
+        ))}
+      </div>
+    </div>
+  );
+}
+
+function gapOfNote(n: StickyNote, block: HTMLElement | null) {
+  return n.kind === "gap" && typeof n.gapId === "string" && block ? gapView(block, n.gapId) : null;
 }
