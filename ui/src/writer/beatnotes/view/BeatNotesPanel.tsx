@@ -3,10 +3,10 @@
 // done ones after a divider (which Hide done folds away), an add button per
 // tab, cards dragged into another order, and the note open for editing.
 
-import { useEffect, useRef, useState, type PointerEvent } from "react";
+import { useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
 import { noteArea, type StickyNote } from "../../../planner/model";
 import { useRowReorder, type RowDrag } from "../../../kit/useRowReorder";
-import { BEAT_NOTE_TABS, gapView, movedOrder, reorderNotes, tabListing, type GapView } from "../model";
+import { BEAT_NOTE_TABS, gapView, movedOrder, noteBelongsToBeat, reorderNotes, tabListing, type GapView } from "../model";
 import { NoteCard } from "./NoteCard";
 import { NoteTabs } from "./NoteTabs";
 import { NoteEditor, type NoteEditorLists } from "./NoteEditor";
@@ -44,12 +44,22 @@ export function BeatNotesPanel({ notes, lists, stemFont, onClose, embedded = fal
     if (editingNote && noteArea(editingNote) !== tab) setTab(noteArea(editingNote));
   }, [editingNote, tab, setTab]);
 
+  // Reading a gap's context serialises the prose, so it is read again only when the notes or the open note change, never per key.
+  const gapViews = useMemo(() => {
+    const out = new Map<string, GapView>();
+    const root = notes.editor.current;
+    if (!root || !beat) return out;
+    for (const n of notes.notes)
+      if (n.kind === "gap" && typeof n.gapId === "string" && noteBelongsToBeat(n, beat)) out.set(n.id, gapView(root, n.gapId));
+    return out;
+    // The open note is part of the key: opening one shows its gap as the prose has it now.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [notes.notes, notes.editor, beat, editing]);
+
   if (!beat) return null;
   const { open, done } = tabListing(notes.notes, beat, tab);
   const shown = [...open, ...(notes.hideDone ? [] : done)];
-  const root = notes.editor.current;
-  const gapOf = (n: StickyNote): GapView | null =>
-    n.kind === "gap" && typeof n.gapId === "string" && root ? gapView(root, n.gapId) : null;
+  const gapOf = (n: StickyNote): GapView | null => gapViews.get(n.id) ?? null;
   const drag: RowDrag<string> = {
     dragging,
     setDragging,

@@ -18,6 +18,7 @@ import {
   type BeatPlace,
   type StripChapter,
   type StripFilter,
+  type GapView,
 } from "../model";
 import { NoteCard } from "./NoteCard";
 import { NoteTabs } from "./NoteTabs";
@@ -103,6 +104,17 @@ export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChan
   const tab = notes.tab;
   const meta = BEAT_NOTE_TABS.find((t) => t.area === tab) ?? BEAT_NOTE_TABS[0];
   const counts = boardOpenCounts(notes.notes);
+  // A gap's context is read from its block again only when the notes or the open note change.
+  const gapViews = useMemo(() => {
+    const out = new Map<string, GapView>();
+    for (const n of notes.notes) {
+      const place = n.kind === "gap" && typeof n.gapId === "string" ? beatOfNote(n, chapters) : null;
+      const block = place ? blockRef(place.beat).current : null;
+      if (block) out.set(n.id, gapView(block, n.gapId as string));
+    }
+    return out;
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [notes.notes, chapters, notes.editing]);
   const groups = stripGroups(notes.notes, { boardId: board.id, area: tab, filter, bloomsOnly, chapters, boardName: () => null });
 
   // Each note is edited over its own beat's block.
@@ -164,13 +176,13 @@ export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChan
                 {n.id === notes.editing ? (
                   <NoteEditor
                     note={n}
-                    gap={gapOfNote(n, blockOf(n).current)}
+                    gap={gapViews.get(n.id) ?? null}
                     notes={stateFor(n)}
                     lists={lists}
                     onClose={() => notes.setEditing(null)}
                   />
                 ) : (
-                  <NoteCard note={n} gap={gapOfNote(n, blockOf(n).current)} stemFont={stemFont} onOpen={() => open(n)} />
+                  <NoteCard note={n} gap={gapViews.get(n.id) ?? null} stemFont={stemFont} onOpen={() => open(n)} />
                 )}
               </div>
             ))}
@@ -179,8 +191,4 @@ export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChan
       </div>
     </div>
   );
-}
-
-function gapOfNote(n: StickyNote, block: HTMLElement | null) {
-  return n.kind === "gap" && typeof n.gapId === "string" && block ? gapView(block, n.gapId) : null;
 }
