@@ -119,12 +119,43 @@ describe("the beat notes panel in the Beat Writer", () => {
     expect(w.closed).not.toHaveBeenCalled();
   });
 
-  it("lists done notes after their divider, and Hide done folds them away", () => {
+  it("lists done notes after their divider; Hide done folds them away and takes their markers' stroke", () => {
     const w = open();
+    const strokeless = () =>
+      [...t.host.querySelectorAll("style")].some((st) => /pn-old[^{]*\{ background-image: none; \}/.test(st.textContent ?? ""));
     expect(w.q(".bn-divider")?.textContent).toBe("1 done");
     expect(w.q('.bn-card[data-note-id="pn-old"]')).not.toBeNull();
+    expect(strokeless()).toBe(false);
     w.click(w.button("Hide done"));
     expect(w.q('.bn-card[data-note-id="pn-old"]')).toBeNull();
     expect(w.button("Show 1 done")).not.toBeNull();
+    expect(strokeless()).toBe(true);
+  });
+
+  it("a card dragged onto another takes its place, and the board's other notes stay where they were", () => {
+    const w = open();
+    act(() => void w.q(".bn-add")!.click());
+    const fresh = w.board().at(-1)!.id;
+    w.click(w.button("Create"));
+    const rowOf = (id: string) => w.q(`.bn-card[data-note-id="${id}"]`)!.parentElement!;
+    const fire = (el: Element, type: string) => act(() => void el.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true })));
+    fire(rowOf(fresh), "dragstart");
+    fire(rowOf("pn-plain"), "dragover");
+    fire(rowOf("pn-plain"), "drop");
+    expect(w.board().map((n) => n.id)).toEqual(["pn-gap", fresh, "pn-plain", "pn-old"]);
+  });
+
+  it.each([
+    ["widens to the drag, up to 450 px", 1000, 700, false, "450px"],
+    ["narrows to the drag, down to 220 px", 1000, 1200, false, "220px"],
+    ["stays at 340 px or more while a note is open", 1000, 1200, true, "340px"],
+  ])("the panel %s", (_name, from, to, editing, width) => {
+    const w = open();
+    if (editing) w.click(w.q('.bn-card[data-note-id="pn-plain"]'));
+    const handle = w.q(".bn-resize")!;
+    act(() => void handle.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, clientX: from })));
+    act(() => void handle.dispatchEvent(new MouseEvent("pointermove", { bubbles: true, clientX: to })));
+    act(() => void handle.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, clientX: to })));
+    expect(w.q(".bn-panel")!.style.width).toBe(width);
   });
 });
