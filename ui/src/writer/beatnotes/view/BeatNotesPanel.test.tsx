@@ -5,6 +5,7 @@ import { testRoot } from "../../../kit/testing/testRoot";
 import { makeBeatNote, type StickyNote } from "../../../planner/model";
 import { BeatWriter } from "../../view/BeatWriter";
 import type { BeatWriterRequest } from "../../model/beatWriterRequest";
+import { useBeatNotes, type BeatNotesSource, type BeatNotesState } from "./useBeatNotes";
 
 const t = testRoot(() => {
   (document as unknown as { execCommand: () => boolean }).execCommand = () => true;
@@ -157,5 +158,35 @@ describe("the beat notes panel in the Beat Writer", () => {
     act(() => void handle.dispatchEvent(new MouseEvent("pointermove", { bubbles: true, clientX: to })));
     act(() => void handle.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, clientX: to })));
     expect(w.q(".bn-panel")!.style.width).toBe(width);
+  });
+});
+
+describe("onOpenNote", () => {
+  it("opens a note the tag popover has just written to the board, on the tab asked for", () => {
+    let board: StickyNote[] = [];
+    let state: BeatNotesState | null = null;
+    let shown = false;
+    const source: BeatNotesSource = {
+      boardId: "b1",
+      slotIdx: 0,
+      stackIdx: -1,
+      cardUid: "uid-0",
+      stickyNotes: board,
+      readStickyNotes: () => board,
+      onStickyNotesChange: (next) => (board = next),
+    };
+    function Host() {
+      state = useBeatNotes({ editor: { current: null }, request: source, open: shown, setOpen: (on) => (shown = on), edited: () => {} });
+      return null;
+    }
+    act(() => t.root.render(<Host />));
+    board = [note("pn-tagged", { kind: "excerpt", sourceExcerpt: "the bell", action: "fix" })];
+    act(() => state!.onOpenNote("pn-tagged", "tasks"));
+    expect(shown).toBe(true);
+    expect({ tab: state!.tab, editing: state!.editing, listed: state!.notes.map((n) => n.id) }).toEqual({
+      tab: "actions",
+      editing: "pn-tagged",
+      listed: ["pn-tagged"],
+    });
   });
 });

@@ -107,18 +107,22 @@ export function useBeatNotes({ editor, request, open, setOpen, edited }: BeatNot
   const replace = useCallback((note: StickyNote) => change((list) => list.map((n) => (n.id === note.id ? note : n))), [change]);
 
   const showNote = useCallback(
-    (noteId: string, area?: NoteArea) => {
+    (noteId: string, tab?: NoteArea | "tasks") => {
+      // The note may have just been written to the board by someone else (the tag popover).
       const req = requestRef.current;
       const list = req.readStickyNotes ? [...req.readStickyNotes()] : null;
-      if (list) setNotes(list);
-      const found = (list ?? notes).find((n) => n.id === noteId);
+      if (list) {
+        notesRef.current = list;
+        setNotes(list);
+      }
+      const found = (list ?? notesRef.current).find((n) => n.id === noteId);
       if (!found) return;
-      setTab(area ?? noteArea(found));
+      setTab(tab === "tasks" ? "actions" : (tab ?? noteArea(found)));
       if (found.done) setHideDone(false);
       setEditing(noteId);
       setOpen(true);
     },
-    [notes, setOpen],
+    [setOpen],
   );
 
   const addNote = (area: NoteArea) => {
