@@ -1,5 +1,6 @@
 // What every prose pane of the Beat Writer edits with: the pending hand-back
-// of its prose to the card, and the helpers over its editable element.
+// of its prose to the card, the helpers over its editable element, and what
+// typed punctuation becomes.
 
 export { HandBack, HAND_BACK_DELAY_MS, type HandBackHost } from "./handBack";
 export {
@@ -16,3 +17,4 @@ export {
   caretAtParagraphEnd,
   caretToEnd,
 } from "./editorDom";
+export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "./typedPunctuation";

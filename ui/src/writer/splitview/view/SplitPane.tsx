@@ -6,9 +6,10 @@ import { useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type K
 import { cleanPastedHtml } from "../../model/cleanPastedHtml";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../../model/finalizeNoteHtml";
 import { noteToEditorHtml, removeEditorDecorations } from "../../model/noteToEditorHtml";
-import { resolveStyle, styleClass } from "../../model/writingStyleCss";
+import { isScriptLike, resolveStyle, styleClass } from "../../model/writingStyleCss";
 import type { BeatWriterRequest } from "../../model/beatWriterRequest";
-import { HandBack, editorIsBlank } from "../../editing";
+import { HandBack, editorIsBlank, replaceBeforeCaret, selectionIn, textBeforeCaret, typedPunctuation } from "../../editing";
+import { useAppSettings } from "../../../settings/hooks";
 import { PaneHead } from "./PaneHead";
 
 /** What the pane asks of the beat's versions: whether any exist, the automatic copy on leaving, and settling a card's older list. */
@@ -36,6 +37,8 @@ function isSave(e: KeyboardEvent): boolean {
 
 export function SplitPane({ request, label, versions, addFlushHook, onClose }: SplitPaneProps) {
   const editor = useRef<HTMLDivElement>(null);
+  const smartQuotes = useAppSettings().writing.smartQuotes;
+  const style = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const [blank, setBlank] = useState(false);
   const requestRef = useRef(request);
   requestRef.current = request;
@@ -115,7 +118,28 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
     onInput();
   };
 
-  const style = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
+  // Typed punctuation follows the same rules as in the main pane.
+  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
+    const root = editor.current;
+    if (!root) return;
+    if (isSave(e)) {
+      e.preventDefault();
+      session.handBack.commit();
+      return;
+    }
+    const sel = selectionIn(root);
+    if (!sel) return;
+    const rep = typedPunctuation(e, textBeforeCaret(root), {
+      smartQuotes,
+      scriptLike: isScriptLike(style),
+      hasSelection: !sel.isCollapsed,
+    });
+    if (!rep) return;
+    e.preventDefault();
+    replaceBeforeCaret(root, rep.deleteBefore, rep.insert);
+    onInput();
+  };
+
   const title = request.title?.trim() ? request.title.trim() : "Untitled";
   return (
     <>
@@ -140,11 +164,7 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
           data-placeholder="Start writing…"
           onInput={onInput}
           onPaste={onPaste}
-          onKeyDown={(e) => {
-            if (!isSave(e)) return;
-            e.preventDefault();
-            session.handBack.commit();
-          }}
+          onKeyDown={onKeyDown}
         />
       </div>
     </>

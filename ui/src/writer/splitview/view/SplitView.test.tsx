@@ -161,6 +161,20 @@ describe("the second pane's hand-back", () => {
 });
 
 describe("opening split view", () => {
+  it("Alt+Shift+V opens the chooser from the main pane and closes the second pane from inside it", () => {
+    const w = open(`${idSpan("other-1")}<p>Gulls.</p>`);
+    const chord = (target: Element) =>
+      act(() => {
+        target.dispatchEvent(new KeyboardEvent("keydown", { key: "V", code: "KeyV", altKey: true, shiftKey: true, bubbles: true }));
+      });
+    chord(t.host.querySelector(".bw-editor")!);
+    w.click(".bw-split-choice", "Harbour");
+    w.type("<p>Gulls wheel.</p>");
+    chord(w.pane()!);
+    expect(w.pane()).toBeNull();
+    expect(w.other).toEqual([`${idSpan("other-1")}<p>Gulls wheel.</p>`]);
+  });
+
   it("a beat the planner cannot build opens no pane", () => {
     const w = open("");
     w.click(".bw-toolbar button", "Split View");
