@@ -4,6 +4,8 @@
 
 import { useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
 import { cleanPastedHtml } from "../../model/cleanPastedHtml";
+import { applyContdCues } from "../../model/contdCues";
+import { stripScriptFontStyling } from "../../model/stripScriptFontStyling";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../../model/finalizeNoteHtml";
 import { noteToEditorHtml, removeEditorDecorations } from "../../model/noteToEditorHtml";
 import { isScriptLike, resolveStyle, styleClass } from "../../model/writingStyleCss";
@@ -85,6 +87,11 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
     if (!root) return;
     node.current = root;
     root.innerHTML = noteToEditorHtml(requestRef.current.note ?? "") || "<p><br></p>";
+    // A script shows as the main pane shows it: pasted font styling gone, a screenplay's repeated cues marked.
+    if (isScriptLike(style)) {
+      stripScriptFontStyling(root);
+      if (style === "script") applyContdCues(root);
+    }
     session.handBack.baseline();
     setBlank(editorIsBlank(root));
     const req = requestRef.current;
@@ -95,6 +102,8 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
       // Closing the pane or the Beat Writer, or a save's flush before it: nothing typed here is lost.
       session.finish();
     };
+    // The pane's layout is fixed when it opens, like its beat id.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [session, opening]);
 
   useLayoutEffect(() => {

@@ -6,6 +6,7 @@ import { BeatWriter } from "../../view/BeatWriter";
 import type { BeatWriterRequest, NavBeat } from "../../model/beatWriterRequest";
 import { extractBeatId } from "../../model/finalizeNoteHtml";
 import type { BeatVersion } from "../../versions/model/beatVersion";
+import type { WritingStyle } from "../../model/writingStyleCss";
 
 const t = testRoot(() => {
   (document as unknown as { execCommand: () => boolean }).execCommand = () => true;
@@ -22,7 +23,7 @@ const NAV: NavBeat[] = [
 ];
 
 /** A Beat Writer on slot 0 whose planner can open slot 1 with `otherNote`; what each card is handed, and the versions left behind. */
-function open(otherNote: string, options: { versions?: BeatVersion[]; exists?: boolean } = {}) {
+function open(otherNote: string, options: { versions?: BeatVersion[]; exists?: boolean; otherStyle?: WritingStyle } = {}) {
   const main: string[] = [];
   const other: string[] = [];
   const left: { beatId: string; opening: string; current: string }[] = [];
@@ -37,7 +38,14 @@ function open(otherNote: string, options: { versions?: BeatVersion[]; exists?: b
     navSeq: NAV,
     onBuildSplitRequest: (slot, stack) =>
       slot === 1 && stack === -1
-        ? { note: otherNote, onNoteChange: (html) => other.push(html), title: "Harbour", slotIdx: 1, stackIdx: -1 }
+        ? {
+            note: otherNote,
+            onNoteChange: (html) => other.push(html),
+            title: "Harbour",
+            slotIdx: 1,
+            stackIdx: -1,
+            beatStyle: options.otherStyle,
+          }
         : null,
   };
   const versions = {
@@ -148,6 +156,16 @@ describe("the second pane's hand-back", () => {
     w.closeWriter();
     expect(w.other.at(-1)).toBe(`${idSpan("other-1")}<p>Gulls wheel and cry.</p>`);
     expect(w.left.map((l) => l.beatId)).toEqual(["other-1"]);
+  });
+
+  it("a screenplay in the pane marks its repeated cue, and the card never stores the mark", () => {
+    const script = '<p class="s-char">ANNA</p><p class="s-dial">Hi.</p><p class="s-char">ANNA</p>';
+    const w = open(`${idSpan("other-1")}${script}`, { otherStyle: "script" });
+    w.chooseBeat("Harbour");
+    expect([...w.pane()!.children].map((p) => p.hasAttribute("data-auto-contd"))).toEqual([false, false, true]);
+    w.type(`${w.pane()!.innerHTML}<p class="s-dial">Again.</p>`);
+    w.save();
+    expect(w.other).toEqual([`${idSpan("other-1")}${script}<p class="s-dial">Again.</p>`]);
   });
 
   it("choosing another beat first hands back the pane already open", () => {
