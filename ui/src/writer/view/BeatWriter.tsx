@@ -444,7 +444,6 @@ function BeatWriterView({
       }
     : null;
 
-  const focus = tools.has("focus");
   const split = useSplitView({
     request,
     title: card.title,
@@ -452,7 +451,7 @@ function BeatWriterView({
     versionList: drafts.versionList,
     versions,
     addFlushHook,
-    focus,
+    focus: tools.has("focus"),
     page,
     editor,
   });
@@ -625,6 +624,7 @@ function BeatWriterView({
 
   const group = GROUP_LABEL[resolveStyle(request.beatStyle ?? "book")].one;
   const researchBeat = card.mode === "research";
+  const focus = tools.has("focus");
   const fontStyle = {
     "--bw-body-font": writing.bodyFont,
     "--bw-body-size": `${writing.bodySize}px`,
