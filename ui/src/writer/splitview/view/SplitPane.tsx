@@ -99,7 +99,7 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
     const t = setTimeout(() => root.focus(), 60);
     return () => {
       clearTimeout(t);
-      // Closing the pane or the Beat Writer, or a save's flush before it: nothing typed here is lost.
+      // Closing the pane, choosing another or closing the Beat Writer: nothing typed here is lost.
       session.finish();
     };
     // The pane's layout is fixed when it opens, like its beat id.
