@@ -3,8 +3,10 @@
 // by uid and does nothing once another project or board is open.
 
 import type { Board } from "../model/board";
+import type { CardKind } from "../model/cardKinds";
 import { chapterNames } from "../model/chapterIndex";
-import type { BeatWriterRequest, StackedNote } from "../../writer/model";
+import { boardLabels, tracksInDisplayOrder } from "../chapters";
+import type { BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -94,5 +96,68 @@ export function beatRequestFor(
     stackTitle: text(board.titles?.[slot]),
     stackNotes,
     ...extra,
+  };
+}
+
+/** The card kind at a place of the board, or null when no card is there. */
+function kindAt(board: Board, slot: number, stack: number): CardKind | null {
+  const kind = stack < 0 ? board.slotIds[slot] : board.slotStacks?.[slot]?.[stack];
+  return kind === null || kind === undefined ? null : kind;
+}
+
+/** A technique card's name stands in for its title when it has none. */
+type SummaryOf = (kind: CardKind) => TechniqueSummary | undefined;
+
+/** The board's beats in display order, each card followed by its stacked cards, with their board labels. */
+export function beatNavSeq(board: Board, summaryOf?: SummaryOf): NavBeat[] {
+  const trackOrder = list(board.trackOrder);
+  const label = boardLabels(board, { trackOrder });
+  const titleOf = (slot: number, stack: number, title: unknown): string => {
+    const kind = kindAt(board, slot, stack);
+    const own = text(title);
+    return own !== "" || kind === null || kind <= 0 ? own : (summaryOf?.(kind)?.name ?? "");
+  };
+  const out: NavBeat[] = [];
+  for (const track of tracksInDisplayOrder(board, trackOrder)) {
+    for (const slot of track.slots) {
+      if (kindAt(board, slot, -1) === null) continue;
+      out.push({ slotIdx: slot, stackIdx: -1, label: label(slot), title: titleOf(slot, -1, board.titles?.[slot]) });
+      const kinds = board.slotStacks?.[slot];
+      const titles = (board.stackTitles as unknown[] | undefined)?.[slot];
+      (Array.isArray(kinds) ? kinds : []).forEach((kind, pos) => {
+        if (kind === null || kind === undefined) return;
+        out.push({
+          slotIdx: slot,
+          stackIdx: pos,
+          label: label(slot, pos),
+          title: titleOf(slot, pos, Array.isArray(titles) ? titles[pos] : null),
+        });
+      });
+    }
+  }
+  return out;
+}
+
+/**
+ * What split view needs of the planner: the beats of the active board, and the
+ * request for another of them, built from the board as it stands when the
+ * writer picks it (a pane closed earlier has handed its prose back by then).
+ * Nothing is built once another board is active or the card is gone.
+ */
+export function splitViewInputs(
+  controller: { cardWriter(slot: number, uid: string | null): CardWriter; board(): Board | null },
+  summaryOf?: SummaryOf,
+): Pick<BeatWriterRequest, "navSeq" | "onBuildSplitRequest"> {
+  const board = controller.board();
+  if (!board) return {};
+  return {
+    navSeq: beatNavSeq(board, summaryOf),
+    onBuildSplitRequest: (slot, stack) => {
+      const now = controller.board();
+      if (!now || now.id !== board.id) return null;
+      const kind = kindAt(now, slot, stack);
+      if (kind === null) return null;
+      return beatRequestFor(controller, now, slot, stack, summaryOf?.(kind));
+    },
   };
 }

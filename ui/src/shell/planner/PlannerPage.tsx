@@ -25,7 +25,7 @@ import { CardHostContext, type CardHost, type CardOps } from "../../planner/view
 import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
-import { beatRequestFor } from "../../planner/controller";
+import { beatRequestFor, splitViewInputs } from "../../planner/controller";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
 import { PlannerBar } from "../../planner/view";
@@ -270,7 +270,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     (slot: number, stack = -1) => {
       const b = controller.board();
       if (!b) return;
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]));
+      const split = splitViewInputs(controller, (kind) => pageCardCache.get(kind));
+      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), split);
       if (req) controller.openBeatWriter(req);
     },
     [controller],

@@ -69,6 +69,20 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** The board's beats in order, for opening a second one beside this one. */
+  navSeq?: readonly NavBeat[];
+  /** The request for another card of the board (slot, stack position, -1 for the slot's own), or null when it cannot be opened. */
+  onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
+}
+
+/** One beat of the board as the split view's chooser lists it. */
+export interface NavBeat {
+  slotIdx: number;
+  /** -1 for the slot's own card. */
+  stackIdx: number;
+  /** Its board label ("01b", "01b.2"). */
+  label: string;
+  title: string;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

@@ -89,6 +89,7 @@ import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
+import { useSplitView } from "../splitview/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -443,6 +444,18 @@ function BeatWriterView({
       }
     : null;
 
+  const split = useSplitView({
+    request,
+    title: card.title,
+    style,
+    versionList: drafts.versionList,
+    versions,
+    addFlushHook,
+    focus: tools.has("focus"),
+    page,
+    editor,
+  });
+
   const toolbarTools = [
     {
       id: "find",
@@ -451,6 +464,7 @@ function BeatWriterView({
       active: finding !== null,
       onToggle: () => setFinding((f) => (f ? null : { text: "" })),
     },
+    ...split.tools,
     ...extraTools,
     {
       id: "changes",
@@ -630,12 +644,14 @@ function BeatWriterView({
       }}
     >
       <div
-        className={`bw-sheet bw-surface-${surface.shown}`}
+        className={`bw-sheet bw-surface-${surface.shown} ${split.sheetClass}`}
         role="dialog"
         aria-modal="true"
         aria-label="Beat Writer"
         style={fontStyle}
         onKeyDown={(e) => {
+          // Split view's chord works from either pane, so the sheet answers it.
+          if (split.chord(editorKeyAction(press(e), false, letters))) return e.preventDefault();
           // Escape anywhere in the sheet closes it; the editor and the fields answer their own first.
           if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
             e.preventDefault();
@@ -805,6 +821,7 @@ function BeatWriterView({
             {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
+          {split.view}
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
               <VersionsPanel
