@@ -37,7 +37,7 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { charactersOf } from "../../characters";
+import { characterAliases, charactersOf } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -270,10 +270,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     (slot: number, stack = -1) => {
       const b = controller.board();
       if (!b) return;
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]));
+      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), {
+        allChars: characters.allChars(),
+        allLocationNames: characters.allLocations(),
+        charAliases: characterAliases(characters.records().charBios),
+      });
       if (req) controller.openBeatWriter(req);
     },
-    [controller],
+    [controller, characters],
   );
 
   const ops: CardOps = useMemo(

@@ -46,7 +46,8 @@ export interface BeatWriterRequest {
   onMotivationsChange?: (value: Record<string, MotivationEntry[]>) => void;
   allChars?: readonly string[];
   onActTagChange?: (act: string | null) => void;
-  onChapterTagChange?: (chapter: string | null) => void;
+  /** `settled`, when given, hears the chapter the card ends with if the planner asks a question first. */
+  onChapterTagChange?: (chapter: string | null, settled?: (chapter: string | null) => void) => void;
   onCharsChange?: (names: string[]) => void;
   onLocationChange?: (name: string | null) => void;
   /** The card's status; its draft stage is the live draft of the beat's versions. */
@@ -69,6 +70,8 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** Each character's other names (first names and these are looked for in the prose). */
+  charAliases?: Readonly<Record<string, readonly string[]>>;
 }
 
 /** A stacked card of the slot as the stack export writes it. */
