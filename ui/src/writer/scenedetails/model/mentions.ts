@@ -73,6 +73,37 @@ function wholeWord(term: string, anyCase: boolean): RegExp {
   return new RegExp(`(?:^|[^\\p{L}\\p{N}])${escapeTerm(term)}(?![\\p{L}\\p{N}])`, anyCase ? "iu" : "u");
 }
 
+const ONE_WORD = /^[\p{L}\p{N}]+$/u;
+const NOT_WORD = /[^\p{L}\p{N}]+/u;
+
+/** A text's words as they stand and in lower case, read once for every single-word term. */
+interface TextWords {
+  text: string;
+  words: ReadonlySet<string>;
+  lower: ReadonlySet<string>;
+}
+
+/**
+ * How one term is found: a single word is looked up among the text's words
+ * (one pass over the text, whatever the cast); a phrase, or a name holding
+ * punctuation, is searched for with a whole-word pattern.
+ */
+type TermTest = (t: TextWords) => boolean;
+
+function termTest(term: string, anyCase: boolean): TermTest {
+  if (ONE_WORD.test(term)) {
+    const lower = term.toLowerCase();
+    return anyCase ? (t) => t.lower.has(lower) : (t) => t.words.has(term);
+  }
+  const re = wholeWord(term, anyCase);
+  return (t) => re.test(t.text);
+}
+
+function wordsOf(text: string): TextWords {
+  const words = new Set(text.split(NOT_WORD));
+  return { text, words, lower: new Set([...words].map((w) => w.toLowerCase())) };
+}
+
 /** What one text mentions of the candidates, each list in the candidates' order. */
 export interface MentionedNames {
   chars: readonly string[];
@@ -88,22 +119,22 @@ export interface MentionedNames {
  */
 export class MentionFinder {
   private readonly cache = new Map<string, MentionedNames>();
-  private readonly tests: { chars: [string, RegExp[]][]; locations: [string, RegExp[]][]; objects: [string, RegExp[]][] };
+  private readonly tests: { chars: [string, TermTest[]][]; locations: [string, TermTest[]][]; objects: [string, TermTest[]][] };
 
   constructor(
     candidates: MentionCandidates,
     private readonly keep = 8,
   ) {
-    const cased = (terms: readonly string[]): RegExp[] =>
+    const cased = (terms: readonly string[]): TermTest[] =>
       [...new Set(terms.map((t) => t.trim()).filter((t) => t.length >= 2))].flatMap((t) =>
-        t === t.toUpperCase() ? [wholeWord(t, false)] : [wholeWord(t, false), wholeWord(t.toUpperCase(), false)],
+        t === t.toUpperCase() ? [termTest(t, false)] : [termTest(t, false), termTest(t.toUpperCase(), false)],
       );
     this.tests = {
       chars: candidates.chars.map((c) => [c.name, cased([firstNameOf(c.name), ...(c.aliases ?? [])])]),
       locations: candidates.locations.map((l) => [l, cased([l])]),
       objects: candidates.objects.map((o) => [
         o.name,
-        [...new Set([o.name, ...(o.aliases ?? [])].map(objectTerm).filter((t): t is string => t !== null))].map((t) => wholeWord(t, true)),
+        [...new Set([o.name, ...(o.aliases ?? [])].map(objectTerm).filter((t): t is string => t !== null))].map((t) => termTest(t, true)),
       ]),
     };
   }
@@ -117,7 +148,8 @@ export class MentionFinder {
       this.cache.set(text, known);
       return known;
     }
-    const hits = (list: [string, RegExp[]][]) => list.filter(([, tests]) => tests.some((re) => re.test(text))).map(([name]) => name);
+    const words = wordsOf(text);
+    const hits = (list: [string, TermTest[]][]) => list.filter(([, tests]) => tests.some((test) => test(words))).map(([name]) => name);
     const found = { chars: hits(this.tests.chars), locations: hits(this.tests.locations), objects: hits(this.tests.objects) };
     this.cache.set(text, found);
     if (this.cache.size > this.keep) this.cache.delete(this.cache.keys().next().value as string);
