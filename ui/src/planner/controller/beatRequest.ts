@@ -3,7 +3,7 @@
 // by uid and does nothing once another project or board is open.
 
 import type { Board } from "../model/board";
-import { chapterNames } from "../model/chapterIndex";
+import { chapterColor, chapterNames } from "../model/chapterIndex";
 import type { BeatWriterRequest, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
@@ -103,7 +103,8 @@ export function beatRequestFor(
     onWordCountTargetChange: field("slotWordCounts", "stackWordCounts") as (n: number | null) => void,
     actZones: board.actZones ?? [],
     allChapterNames: names,
-    chapterColorMap: board.chapterColorMap ?? {},
+    // Every chapter in the colour the board shows it in, chosen or not.
+    chapterColorMap: Object.fromEntries(names.map((n) => [n, chapterColor(board, n, names)])),
     beatStyle: slotStyle(board, slot),
     stackTitle: text(board.titles?.[slot]),
     stackNotes,

@@ -107,7 +107,7 @@ function MenuField({
   children,
 }: {
   label: string;
-  value: string;
+  value: ReactNode;
   title: string;
   children: (close: () => void) => ReactNode;
 }) {
@@ -179,7 +179,20 @@ function Chapter({ d, group }: { d: SceneDetails; group: string }) {
     ) : null;
   return (
     <span className="sd-field-pair">
-      <MenuField label="CH" value={d.chapter ?? "–"} title={`The ${group.toLowerCase()} this scene belongs to`}>
+      <MenuField
+        label="CH"
+        value={
+          d.chapter ? (
+            <>
+              {d.chapterColors[d.chapter] ? <span className="sd-dot" style={{ background: d.chapterColors[d.chapter] }} /> : null}
+              {d.chapter}
+            </>
+          ) : (
+            "–"
+          )
+        }
+        title={`The ${group.toLowerCase()} this scene belongs to`}
+      >
         {(close) => (
           <ChipField
             placeholder={`${group} name…`}
