@@ -1,7 +1,9 @@
 // The scene details header of the Beat Writer with the real window: the
 // prose names a character of the project that the card does not carry, the
 // header suggests it under "Mentioned · add to scene", its "+" puts it on the
-// card, and Ctrl+S writes the card's characters to the file with it.
+// card, and Ctrl+S writes the card's characters to the file with it. A
+// chapter another card carries asks its question over the editor, and
+// cancelling it leaves the card's chapter as it was.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -28,6 +30,8 @@ function project() {
         titles: ["The last crossing", "Harbour lights", null],
         notes: ["<p>The ferry left at dawn. Mara watched the gulls while Tomas checked the ropes.</p>", "<p>Night at the quay.</p>", null],
         sceneChars: [["Mara"], ["Tomas"], null],
+        slotChapterTags: ["Leaving", "Arrivals", null],
+        chapterOrder: ["Leaving", "Arrivals"],
         chapterTitles: ["Part One", null, null],
       },
     ],
@@ -66,5 +70,35 @@ describe("the Beat Writer's scene details", () => {
     await saveFinished(dirs, path);
     const saved = readProject(path).planners.find((b) => b.id === BOARD_ID);
     assert.deepEqual(saved.sceneChars[0], ["Mara", "Tomas"]);
+  });
+
+  it("asks over the editor before taking a chapter another card carries, and cancelling keeps the card's own", async () => {
+    const { driver } = await launchWithProject(running, project(), "The Ferry.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await openBeatWriter(driver, 0);
+    const chapter = () => driver.executeScript(`return document.querySelector(".sd-field-pair .sd-value").textContent`);
+    assert.equal(await chapter(), "Leaving");
+    await driver.findElement(By.css(".sd-field-pair .sd-value")).click();
+    const row = await waitFor("Arrivals in the list", async () => {
+      for (const r of await driver.findElements(By.css(".sd-menu .sd-row"))) if ((await r.getText()) === "Arrivals") return r;
+      return null;
+    });
+    await row.click();
+    const dialog = await waitFor("the question", async () => (await driver.findElements(By.css(".qm-conflict")))[0]);
+    // The question is the topmost thing where it stands, not hidden under the Beat Writer.
+    const onTop = await driver.executeScript(
+      `
+      const b = arguments[0].getBoundingClientRect();
+      return arguments[0].contains(document.elementFromPoint(b.left + b.width / 2, b.top + 20));`,
+      dialog,
+    );
+    assert.equal(onTop, true);
+    const cancel = await waitFor("Cancel", async () => {
+      for (const b of await dialog.findElements(By.css("button"))) if ((await b.getText()) === "Cancel") return b;
+      return null;
+    });
+    await cancel.click();
+    await waitFor("the question closed", async () => (await driver.findElements(By.css(".qm-conflict"))).length === 0);
+    await waitFor("the card's own chapter shown again", async () => (await chapter()) === "Leaving");
   });
 });
