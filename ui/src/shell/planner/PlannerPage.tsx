@@ -270,14 +270,25 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     (slot: number, stack = -1) => {
       const b = controller.board();
       if (!b) return;
+      const namespace = session.getState().namespace;
       const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), {
         allChars: characters.allChars(),
         allLocationNames: characters.allLocations(),
         charAliases: characterAliases(characters.records().charBios),
       });
-      if (req) controller.openBeatWriter(req);
+      if (!req) return;
+      // A name new to the project becomes a character of its own, as when it is added on the card.
+      const writeChars = req.onCharsChange;
+      controller.openBeatWriter({
+        ...req,
+        onCharsChange: (names) => {
+          if (session.getState().namespace !== namespace) return;
+          for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
+          writeChars?.(names);
+        },
+      });
     },
-    [controller, characters],
+    [controller, characters, session],
   );
 
   const ops: CardOps = useMemo(

@@ -724,7 +724,11 @@ function BeatWriterView({
         {!focus ? (
           <BeatDetails
             open={details}
-            onToggle={() => setDetails((d) => !d)}
+            onToggle={() => {
+              // The choice stays for the next card and the next run.
+              setDetails(!details);
+              updateSettings((s) => ({ ...s, writing: { ...s.writing, headerExpanded: !details } }));
+            }}
             synopsis={card.synopsis}
             onSynopsis={card.changeSynopsis}
             readOnly={!request.onSynopsisChange}
