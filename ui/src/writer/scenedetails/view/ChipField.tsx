@@ -1,7 +1,7 @@
 // An "add…" field: the names containing what is typed (an exact match
 // first) and the typed name itself when no known name is exactly it. Enter
 // (or, for names, a comma) picks the highlighted row; the arrows move the highlight;
-// Escape closes the list before anything else.
+// Escape clears the text and the list before anything else.
 
 import { useState, type KeyboardEvent } from "react";
 import { chipChoices, choiceList } from "../model";
@@ -45,6 +45,7 @@ export function ChipField({
   const choices =
     text.trim() === "" && listAll ? { rows: known.filter((n) => !chosen.includes(n)), offer: null } : chipChoices(text, known, chosen);
   const all = choiceList(choices);
+  const shown = open && all.length > 0 && (text.trim() !== "" || listAll);
   const take = (name: string) => {
     onPick(name);
     setText("");
@@ -60,14 +61,19 @@ export function ChipField({
       const name = all[Math.min(hi, all.length - 1)];
       if (name !== undefined && (text.trim() !== "" || listAll)) take(name);
     } else if (e.key === "Escape") {
-      // The list closes first; the Beat Writer stays open.
-      e.preventDefault();
-      e.stopPropagation();
-      setText("");
-      (e.target as HTMLInputElement).blur();
+      // The typed text and the list go first, then the field itself; an idle field leaves Escape to the Beat Writer.
+      if (text !== "" || (shown && !listAll)) {
+        e.preventDefault();
+        e.stopPropagation();
+        setText("");
+        setOpen(false);
+      } else if (onLeave) {
+        e.preventDefault();
+        e.stopPropagation();
+        onLeave();
+      }
     }
   };
-  const shown = open && all.length > 0 && (text.trim() !== "" || listAll);
   return (
     <span className="sd-picker">
       <input

@@ -107,6 +107,31 @@ describe("the act", () => {
   });
 });
 
+describe("Escape in the header", () => {
+  it("closes the open menu and is not left for the Beat Writer to close itself", () => {
+    const w = open();
+    const button = w.$(".sd-value") as HTMLElement;
+    act(() => button.click());
+    const e = new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true });
+    act(() => void button.dispatchEvent(e));
+    expect(w.$(".sd-menu")).toBeNull();
+    expect(e.defaultPrevented).toBe(true);
+  });
+
+  it.each([
+    ["clears a typed name first, keeping the Beat Writer open", "Ine", true],
+    ["in an idle field is left to the Beat Writer", "", false],
+  ])("%s", (_, typed, kept) => {
+    const w = open();
+    const field = w.$(".sd-row-chars .sd-picker-input") as HTMLInputElement;
+    typeInto(field, typed);
+    const e = new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true });
+    act(() => void field.dispatchEvent(e));
+    expect(e.defaultPrevented).toBe(kept);
+    expect(field.value).toBe("");
+  });
+});
+
 describe("the chapter", () => {
   const chapterValue = (w: ReturnType<typeof open>) => w.$$(".sd-field-pair .sd-value")[0];
 

@@ -116,25 +116,23 @@ function MenuField({
   const close = useCallback(() => setOpen(false), []);
   usePressOutside(box, open, close);
   return (
-    <span className="sd-field" ref={box}>
+    <span
+      className="sd-field"
+      ref={box}
+      onKeyDown={(e) => {
+        // Escape closes the open menu, not the Beat Writer.
+        if (open && e.key === "Escape") {
+          e.preventDefault();
+          e.stopPropagation();
+          close();
+        }
+      }}
+    >
       <span className="sd-label">{label}</span>
       <button type="button" className="sd-value" title={title} aria-expanded={open} onClick={() => setOpen((o) => !o)}>
         {value}
       </button>
-      {open ? (
-        <div
-          className="bw-popup sd-menu"
-          onKeyDown={(e) => {
-            if (e.key === "Escape") {
-              e.preventDefault();
-              e.stopPropagation();
-              close();
-            }
-          }}
-        >
-          {children(close)}
-        </div>
-      ) : null}
+      {open ? <div className="bw-popup sd-menu">{children(close)}</div> : null}
     </span>
   );
 }
