@@ -4,7 +4,7 @@
 
 import type { Board } from "../model/board";
 import type { CardKind } from "../model/cardKinds";
-import { chapterNames } from "../model/chapterIndex";
+import { chapterColor, chapterNames } from "../model/chapterIndex";
 import { boardLabels, tracksInDisplayOrder } from "../chapters";
 import type { BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
@@ -42,7 +42,15 @@ function stackedNotesOf(board: Board, slot: number): StackedNote[] {
 
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
 export function beatRequestFor(
-  controller: { cardWriter(slot: number, uid: string | null): CardWriter },
+  controller: {
+    cardWriter(slot: number, uid: string | null): CardWriter;
+    /** The card's chapter chooser; without it the chapter is read-only in the editor. */
+    cardChapter?(
+      slot: number,
+      stack: number,
+      uid: string | null,
+    ): (name: string | null, settled?: (chapter: string | null) => void) => void;
+  },
   board: Board,
   slot: number,
   stack = -1,
@@ -54,7 +62,8 @@ export function beatRequestFor(
   const stackUids = board.stackUids?.[slot];
   const uid = own ? (board.slotUids?.[slot] ?? null) : Array.isArray(stackUids) ? (stackUids[stack] ?? null) : null;
   const kind = own ? board.slotIds[slot] : board.slotStacks?.[slot]?.[stack];
-  const writer = controller.cardWriter(slot, own ? uid : (board.slotUids?.[slot] ?? null));
+  const slotUid = own ? uid : (board.slotUids?.[slot] ?? null);
+  const writer = controller.cardWriter(slot, slotUid);
   // The value of a card field: the slot field for the slot's own card, its stack twin for a stacked one.
   const get = (slotField: string, stackField: string): unknown => {
     if (own) return (board[slotField] as unknown[] | undefined)?.[slot];
@@ -84,6 +93,11 @@ export function beatRequestFor(
     chapterTag: text(get("slotChapterTags", "stackChapterTags")) || null,
     chars: list(get("sceneChars", "stackChars")),
     location: text(get("slotLocations", "stackLocations")) || null,
+    onCharsChange: (names: string[]) =>
+      (field("sceneChars", "stackChars") as (v: string[] | null) => void)(names.length > 0 ? names : null),
+    onLocationChange: field("slotLocations", "stackLocations") as (name: string | null) => void,
+    onActTagChange: field("slotActTags", "stackActTags") as (act: string | null) => void,
+    ...(controller.cardChapter ? { onChapterTagChange: controller.cardChapter(slot, stack, slotUid) } : {}),
     purpose: own ? (board.scenePurposes?.[slot] ?? null) : null,
     status: text(get("statuses", "stackStatuses")) || null,
     onStatusChange: field("statuses", "stackStatuses") as (status: string) => void,
@@ -91,7 +105,8 @@ export function beatRequestFor(
     onWordCountTargetChange: field("slotWordCounts", "stackWordCounts") as (n: number | null) => void,
     actZones: board.actZones ?? [],
     allChapterNames: names,
-    chapterColorMap: board.chapterColorMap ?? {},
+    // Every chapter in the colour the board shows it in, chosen or not.
+    chapterColorMap: Object.fromEntries(names.map((n) => [n, chapterColor(board, n, names)])),
     beatStyle: slotStyle(board, slot),
     stackTitle: text(board.titles?.[slot]),
     stackNotes,

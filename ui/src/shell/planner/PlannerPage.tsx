@@ -37,7 +37,7 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { charactersOf } from "../../characters";
+import { characterAliases, charactersOf } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -270,11 +270,26 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     (slot: number, stack = -1) => {
       const b = controller.board();
       if (!b) return;
-      const split = splitViewInputs(controller, (kind) => pageCardCache.get(kind));
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), split);
-      if (req) controller.openBeatWriter(req);
+      const namespace = session.getState().namespace;
+      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), {
+        ...splitViewInputs(controller, (kind) => pageCardCache.get(kind)),
+        allChars: characters.allChars(),
+        allLocationNames: characters.allLocations(),
+        charAliases: characterAliases(characters.records().charBios),
+      });
+      if (!req) return;
+      // A name new to the project becomes a character of its own, as when it is added on the card.
+      const writeChars = req.onCharsChange;
+      controller.openBeatWriter({
+        ...req,
+        onCharsChange: (names) => {
+          if (session.getState().namespace !== namespace) return;
+          for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
+          writeChars?.(names);
+        },
+      });
     },
-    [controller],
+    [controller, characters, session],
   );
 
   const ops: CardOps = useMemo(

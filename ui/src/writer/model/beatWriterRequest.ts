@@ -46,7 +46,8 @@ export interface BeatWriterRequest {
   onMotivationsChange?: (value: Record<string, MotivationEntry[]>) => void;
   allChars?: readonly string[];
   onActTagChange?: (act: string | null) => void;
-  onChapterTagChange?: (chapter: string | null) => void;
+  /** `settled`, when given, hears the chapter the card ends with if the planner asks a question first. */
+  onChapterTagChange?: (chapter: string | null, settled?: (chapter: string | null) => void) => void;
   onCharsChange?: (names: string[]) => void;
   onLocationChange?: (name: string | null) => void;
   /** The card's status; its draft stage is the live draft of the beat's versions. */
@@ -73,6 +74,8 @@ export interface BeatWriterRequest {
   navSeq?: readonly NavBeat[];
   /** The request for another card of the board (slot, stack position, -1 for the slot's own), or null when it cannot be opened. */
   onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
+  /** Each character's other names (first names and these are looked for in the prose). */
+  charAliases?: Readonly<Record<string, readonly string[]>>;
 }
 
 /** One beat of the board as the split view's chooser lists it. */

@@ -43,6 +43,7 @@ import {
   caretParagraph,
   caretToEnd,
   editorIsBlank,
+  editorText,
   insertGapAtCaret,
   replaceBeforeCaret,
   selectionIn,
@@ -90,6 +91,7 @@ import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
 import { useSplitView } from "../splitview/view";
+import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -302,11 +304,11 @@ function BeatWriterView({
     slotIdx: requestRef.current.slotIdx ?? 0,
     stackIdx: requestRef.current.stackIdx ?? -1,
     details: {
-      act: requestRef.current.actLabel,
-      chapter: requestRef.current.chapterTag,
+      act: scene.act,
+      chapter: scene.chapter,
       technique: requestRef.current.techName,
-      characters: requestRef.current.chars,
-      location: requestRef.current.location,
+      characters: scene.chars,
+      location: scene.location,
     },
   });
 
@@ -318,6 +320,11 @@ function BeatWriterView({
   const letters = useToolLetters(loadShortcuts);
   const surface = useWritingSurface(settings.appearance.writingSurface);
   const card = useCardFields(request);
+  const scene = useSceneDetails(request, {
+    title: card.title,
+    synopsis: card.synopsis,
+    readProse: () => (editor.current ? editorText(editor.current) : ""),
+  });
 
   // Line Editing reads prose beats; its flags are counted always and painted while it is on.
   const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
@@ -343,7 +350,7 @@ function BeatWriterView({
   const shownSenses = new Set<Sense>([...sensesOn, ...(proseRead ? (locks.senses ?? []) : [])]);
   const spotlight = useSpotlightPainting(
     editor,
-    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: request.chars ?? [], objects: [] },
+    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: [] },
     surface.shown,
   );
   spotEditedRef.current = spotlight.edited;
@@ -532,6 +539,7 @@ function BeatWriterView({
     const sel = root.ownerDocument.getSelection();
     line.edited(sel?.anchorNode ? { node: sel.anchorNode, offset: sel.anchorOffset } : null);
     spotlight.edited();
+    scene.edited();
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
@@ -732,13 +740,18 @@ function BeatWriterView({
         {!focus ? (
           <BeatDetails
             open={details}
-            onToggle={() => setDetails((d) => !d)}
+            onToggle={() => {
+              // The choice stays for the next card and the next run.
+              setDetails(!details);
+              updateSettings((s) => ({ ...s, writing: { ...s.writing, headerExpanded: !details } }));
+            }}
             synopsis={card.synopsis}
             onSynopsis={card.changeSynopsis}
             readOnly={!request.onSynopsisChange}
             openingText={opening.text}
           />
         ) : null}
+        {details && !focus ? <SceneDetailsHeader details={scene} group={group} /> : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
           <div className="bw-tags-empty">
