@@ -54,19 +54,21 @@ function Row({ label, hint, children }: { label: string; hint?: string; children
 function FontSelect({ label, value, onChange }: { label: string; value: string; onChange(value: string): void }) {
   const known = WRITING_FONTS.some((f) => f.value === value);
   return (
-    <select className="qm-wsf-select" aria-label={label} value={value} onChange={(e) => onChange(e.target.value)}>
-      {/* A font from an older record that the list no longer offers stays chosen until another is picked. */}
-      {known ? null : <option value={value}>{value}</option>}
-      {WRITING_FONT_GROUPS.map((group) => (
-        <optgroup key={group} label={group}>
-          {WRITING_FONTS.filter((f) => f.group === group).map((f) => (
-            <option key={f.value} value={f.value}>
-              {f.label}
-            </option>
-          ))}
-        </optgroup>
-      ))}
-    </select>
+    <span className="qm-wsf-select-wrap">
+      <select className="qm-wsf-select" aria-label={label} value={value} onChange={(e) => onChange(e.target.value)}>
+        {/* A font from an older record that the list no longer offers stays chosen until another is picked. */}
+        {known ? null : <option value={value}>{value}</option>}
+        {WRITING_FONT_GROUPS.map((group) => (
+          <optgroup key={group} label={group}>
+            {WRITING_FONTS.filter((f) => f.group === group).map((f) => (
+              <option key={f.value} value={f.value}>
+                {f.label}
+              </option>
+            ))}
+          </optgroup>
+        ))}
+      </select>
+    </span>
   );
 }
 
