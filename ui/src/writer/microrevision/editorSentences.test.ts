@@ -98,6 +98,14 @@ describe("writing a sentence back", () => {
     expect(el.innerHTML).toBe("<p>Once. Two.</p>");
   });
 
+  it("a sentence emptied and typed again comes back where it stood", () => {
+    const el = editor("<p>One. <em>Two.</em> Three.</p>");
+    const emptied = writeSentence(el, readEditorSentences(el)[1], "")!;
+    expect(el.textContent).toBe("One.  Three.");
+    writeSentence(el, emptied, "Again.");
+    expect(el.textContent).toBe("One. Again. Three.");
+  });
+
   it("answers null and changes nothing when the sentence's text is gone from the editor", () => {
     const el = editor("<p>Gone soon. Stays.</p>");
     const sentence = readEditorSentences(el)[0];

@@ -182,6 +182,24 @@ function pointAfter(root: Node, node: Text, offset: number, count: number): { no
   return { node: here, offset: off + left };
 }
 
+/** Writes the text of a sentence emptied earlier at the place it was left. */
+function writeIntoEmpty(root: HTMLElement, range: Range, text: string): EditorSentence {
+  const doc = root.ownerDocument;
+  let node = range.startContainer;
+  let offset = range.startOffset;
+  if (node.nodeType === 3) (node as Text).insertData(offset, text);
+  else {
+    const fresh = doc.createTextNode(text);
+    range.insertNode(fresh);
+    node = fresh;
+    offset = 0;
+  }
+  const next = doc.createRange();
+  next.setStart(node, offset);
+  next.setEnd(node, offset + text.length);
+  return { text, range: next };
+}
+
 /**
  * Writes `text` over a sentence where it stands: only the part that differs
  * from the old text is replaced, in the text node where the change begins;
@@ -198,6 +216,7 @@ export function writeSentence(root: HTMLElement, sentence: EditorSentence, text:
   const cutTo = old.length - suffix;
   const insert = text.slice(prefix, text.length - suffix);
   const pieces = piecesOf(range).filter((p) => p.to > p.from);
+  if (pieces.length === 0) return writeIntoEmpty(root, range, text);
 
   // A pure insertion carries on the formatting of the text before it; a replacement takes that of its first changed character.
   const host =
