@@ -2,7 +2,8 @@
 // window: the chord opens Micro-Revision, the arrow moves to the second of
 // two identical sentences, its edit reaches the prose there (not the first
 // one) after Escape and Ctrl+S; a body size set in Writing Settings shows in
-// the editor at once.
+// the editor at once, and one set as the project's own in Project Info shows
+// there too and is saved with the project.
 import { strict as assert } from "node:assert";
 import { readFileSync, statSync } from "node:fs";
 import { after, describe, it } from "node:test";
@@ -68,6 +69,28 @@ describe("Micro-Revision and Writing Settings in the Beat Writer", () => {
     await waitFor("the save", () => statSync(path).mtimeMs > before);
     const note = JSON.parse(readFileSync(path, "utf8")).planners.find((b) => b.id === BOARD_ID).notes[0];
     assert.match(note, /The tide turned\. The tide went out\. Then the <em>long<\/em> night came\./);
+  });
+
+  it("keeps a body size chosen in Project Info as the project's own font, in the editor and in the file", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, project(), "The Harbour.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-file-info"))`);
+    await waitFor("Project Info", async () => (await driver.findElements(By.css(".qm-info-tabs"))).length === 1);
+    await driver.findElement(By.xpath(`//div[contains(@class,"qm-info-tabs")]/button[normalize-space(.)="Look"]`)).click();
+    await (await waitFor("the project's own fonts", async () => (await driver.findElements(By.xpath(`//label[contains(., "This project's own")]/input`)))[0])).click();
+    const field = await waitFor("the fonts form", async () => (await driver.findElements(By.css('.qm-info input[aria-label="Body font size (px)"]')))[0]);
+    await field.click();
+    await driver.executeScript(`arguments[0].select()`, field);
+    await field.sendKeys("18", Key.TAB);
+    await driver.findElement(By.css(".qm-info .qm-modal-close")).click();
+    await waitFor("Project Info closed", async () => (await driver.findElements(By.css(".qm-info-tabs"))).length === 0);
+
+    const editor = await openBeatWriter(driver, 0);
+    assert.equal(await driver.executeScript(`return getComputedStyle(arguments[0]).fontSize`, editor), "18px");
+    const before = statSync(path).mtimeMs;
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
+    await waitFor("the save", () => statSync(path).mtimeMs > before);
+    assert.equal(JSON.parse(readFileSync(path, "utf8")).writingFont?.bodySize, 18);
   });
 
   it("shows a body size set in Writing Settings in the editor", async () => {
