@@ -77,8 +77,16 @@ describe("Micro-Revision and Writing Settings in the Beat Writer", () => {
     await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-file-info"))`);
     await waitFor("Project Info", async () => (await driver.findElements(By.css(".qm-info-tabs"))).length === 1);
     await driver.findElement(By.xpath(`//div[contains(@class,"qm-info-tabs")]/button[normalize-space(.)="Look"]`)).click();
-    await (await waitFor("the project's own fonts", async () => (await driver.findElements(By.xpath(`//label[contains(., "This project's own")]/input`)))[0])).click();
-    const field = await waitFor("the fonts form", async () => (await driver.findElements(By.css('.qm-info input[aria-label="Body font size (px)"]')))[0]);
+    await (
+      await waitFor(
+        "the project's own fonts",
+        async () => (await driver.findElements(By.xpath(`//label[contains(., "This project's own")]/input`)))[0],
+      )
+    ).click();
+    const field = await waitFor(
+      "the fonts form",
+      async () => (await driver.findElements(By.css('.qm-info input[aria-label="Body font size (px)"]')))[0],
+    );
     await field.click();
     await driver.executeScript(`arguments[0].select()`, field);
     await field.sendKeys("18", Key.TAB);
