@@ -62,6 +62,8 @@ import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
+import { setPageProjectFonts, type ProjectFontsPort } from "../../writer/writingsettings";
+import { ProjectFontsChoice } from "../../writer/writingsettings/view";
 import type { ProjectSessionApi } from "../../project/session";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
@@ -429,6 +431,21 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     setPageLineSheet(projectOpen ? (lineSheet ?? null) : null);
     return () => setPageLineSheet(null);
   }, [lineSheet, projectOpen]);
+  // The project's own fonts, which the Beat Writer and Project Info read and set while this project is open.
+  const projectFonts = useMemo((): ProjectFontsPort | null => {
+    const held = session as Partial<Pick<ProjectSessionApi, "getWritingFont" | "setWritingFont">>;
+    const { getWritingFont, setWritingFont } = held;
+    if (!getWritingFont || !setWritingFont) return null;
+    return {
+      get: () => getWritingFont.call(session),
+      set: (font) => setWritingFont.call(session, font),
+      subscribe: (fn) => session.subscribe(fn),
+    };
+  }, [session]);
+  useEffect(() => {
+    setPageProjectFonts(projectOpen ? projectFonts : null);
+    return () => setPageProjectFonts(null);
+  }, [projectFonts, projectOpen]);
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
 
@@ -685,7 +702,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
         <PageBoards session={session} controller={controller} views={BOARD_VIEWS} />
-        <PageProjectInfo session={session} />
+        <PageProjectInfo session={session} fonts={<ProjectFontsChoice />} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

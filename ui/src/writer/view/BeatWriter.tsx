@@ -92,6 +92,8 @@ import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
 import { useSplitView } from "../splitview/view";
 import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
+import { useMicroRevision } from "../microrevision/view";
+import { useEditorWriting, useWritingSettingsTool } from "../writingsettings/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -160,6 +162,7 @@ function BeatWriterView({
 }: BeatWriterProps) {
   const settings = useAppSettings();
   const writing = settings.writing;
+  const type = useEditorWriting(writing);
   const editor = useRef<HTMLDivElement>(null);
   const spelling = useSpellCheck(editor, settings.general.spellLang);
   const page = useRef<HTMLDivElement>(null);
@@ -462,6 +465,13 @@ function BeatWriterView({
     page,
     editor,
   });
+  const microRevision = useMicroRevision({
+    editor,
+    open: tools.has("microrev"),
+    toggle: () => toggle("microrev"),
+    onEdited: () => onInput(),
+  });
+  const writingSettings = useWritingSettingsTool(surface.shown);
 
   const toolbarTools = [
     {
@@ -480,6 +490,7 @@ function BeatWriterView({
       active: changesOf !== null,
       onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
     },
+    microRevision.tool,
     { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
     { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
     ...(lineTool ? [lineTool] : []),
@@ -490,6 +501,7 @@ function BeatWriterView({
       active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
       onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
     },
+    writingSettings.tool,
   ];
 
   const toggle = (tool: WriterTool) =>
@@ -634,13 +646,13 @@ function BeatWriterView({
   const researchBeat = card.mode === "research";
   const focus = tools.has("focus");
   const fontStyle = {
-    "--bw-body-font": writing.bodyFont,
-    "--bw-body-size": `${writing.bodySize}px`,
-    "--bw-h1-font": writing.h1Font,
-    "--bw-h1-size": `${writing.h1Size}px`,
-    "--bw-h2-font": writing.h2Font,
-    "--bw-h2-size": `${writing.h2Size}px`,
-    "--bw-line-height": String(writing.lineHeight),
+    "--bw-body-font": type.bodyFont,
+    "--bw-body-size": `${type.bodySize}px`,
+    "--bw-h1-font": type.h1Font,
+    "--bw-h1-size": `${type.h1Size}px`,
+    "--bw-h2-font": type.h2Font,
+    "--bw-h2-size": `${type.h2Size}px`,
+    "--bw-line-height": String(type.lineHeight),
     "--bw-zoom": String(writing.editorZoom / 100),
   } as CSSProperties;
 
@@ -852,6 +864,8 @@ function BeatWriterView({
           ) : null}
         </div>
         <BeatWriterStatus words={words} card={card} targetReadOnly={!request.onWordCountTargetChange} />
+        {microRevision.view}
+        {writingSettings.dialog}
       </div>
     </div>
   );
