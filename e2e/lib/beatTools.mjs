@@ -3,10 +3,11 @@
 import { By } from "selenium-webdriver";
 import { waitFor } from "./wait.mjs";
 
-/** Clicks the tool whose label starts with `label` (a count may follow it). */
-export async function clickTool(driver, label) {
+/** Clicks the tool whose label (or, with `byTitle`, whose title) starts with `label`: a count may follow it. */
+export async function clickTool(driver, label, { byTitle = false } = {}) {
   const labelled = async (css) => {
-    for (const b of await driver.findElements(By.css(css))) if ((await b.getAttribute("textContent")).trim().startsWith(label)) return b;
+    for (const b of await driver.findElements(By.css(css)))
+      if (((await b.getAttribute(byTitle ? "title" : "textContent")) ?? "").trim().startsWith(label)) return b;
     return null;
   };
   const inRow = await waitFor("the Beat Writer's toolbar", async () =>

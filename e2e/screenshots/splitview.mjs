@@ -3,6 +3,7 @@
 // one being written.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, sleep, waitFor } from "../lib/wait.mjs";
@@ -52,13 +53,11 @@ try {
   await sizeForScreenshots(driver);
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
   await openBeatWriter(driver, 0);
-  await driver.executeScript(`document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`);
+  await driver.executeScript(
+    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
+  );
 
-  const split = await waitFor("the Split View tool", async () => {
-    for (const b of await driver.findElements(By.css(".bw-toolbar button"))) if ((await b.getAttribute("textContent")) === "Split View") return b;
-    return null;
-  });
-  await split.click();
+  await clickTool(driver, "Split View");
   await waitFor("the chooser's draft", async () => (await driver.findElements(By.css(".bw-split-choice-draft"))).length === 1);
   // The window is drawn a moment after the sheet widens; what the page holds is right before the picture is.
   await sleep(800);
@@ -66,7 +65,8 @@ try {
   console.log(await saveScreenshot(driver, "split-view-chooser.png"));
 
   const harbour = await waitFor("Harbour", async () => {
-    for (const b of await driver.findElements(By.css(".bw-split-choice"))) if ((await b.getAttribute("textContent")).includes("Harbour")) return b;
+    for (const b of await driver.findElements(By.css(".bw-split-choice")))
+      if ((await b.getAttribute("textContent")).includes("Harbour")) return b;
     return null;
   });
   await harbour.click();

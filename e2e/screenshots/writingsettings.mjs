@@ -2,6 +2,7 @@
 // the Beat Writer, and a beat read sentence by sentence.
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -41,13 +42,13 @@ try {
     `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
   );
 
-  await driver.findElement(By.css('.bw-toolbar button[title^="Writing Settings"]')).click();
+  await clickTool(driver, "Writing Settings", { byTitle: true });
   await waitFor("the Writing Settings dialog", async () => (await driver.findElements(By.css(".bw-wsd"))).length === 1);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "writing-settings.png"));
   await driver.findElement(By.css(".bw-wsd-close")).click();
 
-  await (await driver.findElement(By.css('.bw-toolbar button[title^="Micro-Revision"]'))).click();
+  await clickTool(driver, "Micro-Revision");
   await waitFor("Micro-Revision", async () => (await driver.findElements(By.css(".mr-view"))).length === 1);
   await driver.actions().sendKeys(Key.ARROW_RIGHT, Key.ARROW_RIGHT).perform();
   await pageAtRest(driver);

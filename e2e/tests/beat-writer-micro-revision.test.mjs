@@ -9,6 +9,7 @@ import { readFileSync, statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -107,7 +108,7 @@ describe("Micro-Revision and Writing Settings in the Beat Writer", () => {
     const editor = await openBeatWriter(driver, 0);
     const size = () => driver.executeScript(`return getComputedStyle(arguments[0]).fontSize`, editor);
     assert.equal(await size(), "15px");
-    await driver.findElement(By.css('.bw-toolbar button[title^="Writing Settings"]')).click();
+    await clickTool(driver, "Writing Settings", { byTitle: true });
     const field = await waitFor(
       "the Writing Settings dialog",
       async () => (await driver.findElements(By.css('.bw-wsd input[aria-label="Body font size (px)"]')))[0],

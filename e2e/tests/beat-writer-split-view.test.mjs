@@ -9,6 +9,7 @@ import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
@@ -63,7 +64,7 @@ describe("split view in the Beat Writer", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openBeatWriter(driver, 0);
 
-    await (await button(driver, ".bw-toolbar button", "Split View")).click();
+    await clickTool(driver, "Split View");
     const choices = await waitFor("the chooser", async () => {
       const list = await driver.findElements(By.css(".bw-split-chooser .bw-split-choice"));
       return list.length > 0 ? list : null;
