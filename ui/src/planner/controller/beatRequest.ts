@@ -4,7 +4,7 @@
 
 import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
-import type { BeatWriterRequest, StackedNote } from "../../writer/model";
+import type { BeatPurpose, BeatWriterRequest, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -83,6 +83,8 @@ export function beatRequestFor(
     chars: list(get("sceneChars", "stackChars")),
     location: text(get("slotLocations", "stackLocations")) || null,
     purpose: own ? (board.scenePurposes?.[slot] ?? null) : null,
+    // A scene's purpose is its slot's; a stacked card shows none of its own.
+    onPurposeChange: own ? writer<BeatPurpose>((b, s, v) => setSlotField(b, "scenePurposes", s, v)) : undefined,
     status: text(get("statuses", "stackStatuses")) || null,
     onStatusChange: field("statuses", "stackStatuses") as (status: string) => void,
     wordCountTarget: (get("slotWordCounts", "stackWordCounts") as number | null) ?? null,

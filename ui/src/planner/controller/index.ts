@@ -11,6 +11,7 @@ export {
 } from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
 export { beatRequestFor } from "./beatRequest";
+export { beatNeighbours, beatSequence, type BeatPlace } from "./beatNeighbours";
 export {
   BOARD_COMMANDS,
   boardCommandActions,

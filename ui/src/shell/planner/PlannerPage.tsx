@@ -25,7 +25,8 @@ import { CardHostContext, type CardHost, type CardOps } from "../../planner/view
 import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
-import { beatRequestFor } from "../../planner/controller";
+import { beatNeighbours, beatRequestFor } from "../../planner/controller";
+import { sceneContextFields } from "./sceneContextFields";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
 import { PlannerBar } from "../../planner/view";
@@ -37,7 +38,7 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { charactersOf } from "../../characters";
+import { charactersOf, type CharacterSession } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -268,12 +269,22 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
 
   const openBeatWriter = useCallback(
     (slot: number, stack = -1) => {
-      const b = controller.board();
-      if (!b) return;
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]));
-      if (req) controller.openBeatWriter(req);
+      // The neighbouring beats open the same way, each with its own neighbours.
+      const open = (s: number, j: number) => {
+        const b = controller.board();
+        if (!b) return;
+        const extra = { ...sceneContextFields(characters, session as CharacterSession, b, s), ...beatNeighbours(b, s, j, open) };
+        const req = beatRequestFor(controller, b, s, j, pageCardCache.get(b.slotIds[s]), extra);
+        if (req) controller.openBeatWriter(req);
+      };
+      open(slot, stack);
     },
-    [controller],
+    [controller, characters, session],
+  );
+
+  const manuscriptSceneFields = useCallback(
+    (b: Board, slot: number) => sceneContextFields(characters, session as CharacterSession, b, slot),
+    [characters, session],
   );
 
   const ops: CardOps = useMemo(
@@ -605,6 +616,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onClose={closeManuscript}
             filterView={filterView}
             onOpenFilter={openFilterMatrix}
+            sceneFields={manuscriptSceneFields}
           />
         ) : null}
         <PageFilterMatrix

@@ -3,6 +3,8 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
+import type { CharEntries, CharEntry, SceneConnection, ScenePerception } from "../scenecontext/model";
+import type { BeatPeek } from "../neighbours/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -69,6 +71,19 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** The characters' facts and backstory by name; the scene lists those whose scene references hold its slot. */
+  charFacts?: CharEntries | null;
+  onCharFactsChange?: (value: Record<string, CharEntry[]>) => void;
+  charBackstory?: CharEntries | null;
+  onCharBackstoryChange?: (value: Record<string, CharEntry[]>) => void;
+  /** How the characters see each other, from the Character Motivation Matrix. */
+  connections?: readonly SceneConnection[];
+  perceptions?: readonly ScenePerception[];
+  /** The beats before and after this one on the board, and the way to open each. */
+  prevPeek?: BeatPeek | null;
+  nextPeek?: BeatPeek | null;
+  onNavigatePrev?: () => void;
+  onNavigateNext?: () => void;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

@@ -80,7 +80,6 @@ import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
 import { capsPromotion, escapeStep, type WriterTool } from "./keyRules";
-import { SceneContext } from "./SceneContext";
 import { useBeatVersions } from "./useBeatVersions";
 import { useCardFields } from "./useCardFields";
 import { useEditorStats } from "./useEditorStats";
@@ -89,6 +88,10 @@ import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
+import { SceneContextPanel } from "../scenecontext/view";
+import { opensSceneContext } from "../scenecontext";
+import { NeighbourPeeks } from "../neighbours/view";
+import { OverlayScrollbar } from "../../kit/OverlayScrollbar";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -163,7 +166,9 @@ function BeatWriterView({
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
   const token = gapToken(writing.gapTrigger, writing.gapCustom);
-  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(() => new Set(request.openContext ? ["context"] : []));
+  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(
+    () => new Set(request.openContext || opensSceneContext(request) ? ["context"] : []),
+  );
   const [details, setDetails] = useState(writing.headerExpanded);
   const [formatOpen, setFormatOpen] = useState(false);
   const { words, blank, setBlank, tags, countNow, countLater } = useEditorStats(editor);
@@ -764,7 +769,6 @@ function BeatWriterView({
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
-            {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
             {changesOf !== null ? (
               <ChangesView
                 opening={opening.text}
@@ -805,6 +809,8 @@ function BeatWriterView({
             {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
+          <OverlayScrollbar target={page} />
+          {tools.has("context") && !focus ? <SceneContextPanel request={request} onClose={() => toggle("context")} /> : null}
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
               <VersionsPanel
@@ -823,6 +829,15 @@ function BeatWriterView({
         </div>
         <BeatWriterStatus words={words} card={card} targetReadOnly={!request.onWordCountTargetChange} />
       </div>
+      {!focus ? (
+        <NeighbourPeeks
+          request={request}
+          beforeLeave={() => {
+            leave();
+            handBack.commit();
+          }}
+        />
+      ) : null}
     </div>
   );
 }
