@@ -36,8 +36,12 @@ function placeOf(el: HTMLElement): Place | null {
 
 /** Props of `OverlayScrollbar`. */
 export interface OverlayScrollbarProps {
-  /** The scrolling element; the bar is drawn beside it in the same positioned parent. */
-  target: RefObject<HTMLElement | null>;
+  /** The scrolling element (or a ref to it); the bar is drawn beside it in the same positioned parent. */
+  target: RefObject<HTMLElement | null> | HTMLElement | null;
+}
+
+function elementOf(target: OverlayScrollbarProps["target"]): HTMLElement | null {
+  return target && "current" in target ? target.current : target;
 }
 
 /** The overlay scroll bar of one scrolling element. */
@@ -48,7 +52,7 @@ export function OverlayScrollbar({ target }: OverlayScrollbarProps) {
   const fade = useRef<ReturnType<typeof setTimeout> | null>(null);
 
   useEffect(() => {
-    const el = target.current;
+    const el = elementOf(target);
     if (!el) return;
     el.classList.add(OVERLAY_TARGET_CLASS);
     const onScroll = () => {
@@ -75,7 +79,7 @@ export function OverlayScrollbar({ target }: OverlayScrollbarProps) {
   };
 
   const startDrag = (e: ReactPointerEvent<HTMLDivElement>) => {
-    const el = target.current;
+    const el = elementOf(target);
     if (!el || e.button !== 0) return;
     e.preventDefault();
     const startY = e.clientY;
