@@ -5,7 +5,7 @@
 // perceptions.
 
 import type { BeatWriterRequest } from "../../writer/model";
-import { matrixViews } from "../../writer/scenecontext";
+import { matrixViews, type CharEntriesEdit } from "../../writer/scenecontext";
 import { normaliseSlotMotivations, type CharacterService, type CharacterSession, type SlotMotivationMap } from "../../characters";
 import { fieldOf, type Board } from "../../planner/model";
 
@@ -20,8 +20,8 @@ export function sceneContextFields(
   const own = normaliseSlotMotivations(fieldOf(board, "slotCharMotivations")[slot]);
   const motivations = Object.keys(own).length > 0 ? own : characters.motivationsOf(slot);
   const views = matrixViews(records.cmmState, records.charProfiles);
-  const write = (key: "charFacts" | "charBackstory") => (value: Record<string, Record<string, unknown>[]>) => {
-    if (characters.store.update({ [key]: value }, { delayed: true })) session.markUnsaved?.();
+  const write = (key: "charFacts" | "charBackstory") => (edit: CharEntriesEdit) => {
+    if (characters.store.update({ [key]: edit(characters.records()[key]) }, { delayed: true })) session.markUnsaved?.();
   };
   return {
     slotMotivations: motivations,

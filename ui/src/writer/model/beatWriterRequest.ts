@@ -3,7 +3,7 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
-import type { CharEntries, CharEntry, SceneConnection, ScenePerception } from "../scenecontext/model";
+import type { CharEntries, CharEntriesEdit, SceneConnection, ScenePerception } from "../scenecontext/model";
 import type { BeatPeek } from "../neighbours/model";
 
 /** What a scene is for, as the editor's panels show it. */
@@ -73,9 +73,10 @@ export interface BeatWriterRequest {
   stackNotes?: readonly StackedNote[];
   /** The characters' facts and backstory by name; the scene lists those whose scene references hold its slot. */
   charFacts?: CharEntries | null;
-  onCharFactsChange?: (value: Record<string, CharEntry[]>) => void;
+  /** Applies a change to the characters' facts as they stand now. */
+  onCharFactsChange?: (edit: CharEntriesEdit) => void;
   charBackstory?: CharEntries | null;
-  onCharBackstoryChange?: (value: Record<string, CharEntry[]>) => void;
+  onCharBackstoryChange?: (edit: CharEntriesEdit) => void;
   /** How the characters see each other, from the Character Motivation Matrix. */
   connections?: readonly SceneConnection[];
   perceptions?: readonly ScenePerception[];

@@ -11,6 +11,7 @@ export {
   withoutMotivation,
   withoutSceneRef,
   type CharEntries,
+  type CharEntriesEdit,
   type CharEntry,
   type EntryChoice,
   type EntryKind,

@@ -14,6 +14,11 @@ export type EntryKind = "motivation" | "fact" | "backstory";
 export type CharEntry = Readonly<Record<string, unknown>>;
 /** Character name → their fact (or backstory) entries. */
 export type CharEntries = Readonly<Record<string, readonly CharEntry[]>>;
+/**
+ * A change of the characters' facts (or backstory), applied by the planner to
+ * the record as it stands, so two editors adding entries never undo each other.
+ */
+export type CharEntriesEdit = (current: CharEntries) => Record<string, CharEntry[]>;
 /** Character name → the scene's motivations. */
 export type MotivationMap = Readonly<Record<string, readonly MotivationEntry[]>>;
 

@@ -3,6 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { SceneContextPanel } from "./SceneContextPanel";
+import type { CharEntries, CharEntriesEdit } from "../model";
 import type { SceneContextRequest } from "./useSceneContext";
 
 const t = testRoot();
@@ -33,19 +34,23 @@ describe("the Scene Context panel", () => {
     expect(onPurposeChange).toHaveBeenLastCalledWith({ goal: "Reach the boat", conflict: null, outcome: null });
   });
 
-  it("adds a fact that points at the scene's slot and takes it out of the scene again", () => {
-    const onCharFactsChange = vi.fn();
+  it("adds a fact that points at the scene's slot and takes it out of the scene again, keeping what others added meanwhile", () => {
+    // An entry another editor added after the panel opened.
+    let stored: CharEntries = { Ada: [{ id: "elsewhere", category: "skills", text: "Swims", sceneRefs: [2] }] };
+    const onCharFactsChange = vi.fn((edit: CharEntriesEdit) => void (stored = edit(stored)));
     draw({ chars: ["Ada", "Bo"], slotIdx: 6, charFacts: {}, onCharFactsChange, onCharBackstoryChange: () => {} });
     setValue(q<HTMLSelectElement>('select[aria-label="Character"]'), "Bo");
     act(() => buttonNamed("Facts").click());
     setValue(q<HTMLSelectElement>('select[aria-label="Category"]'), "secrets");
     setValue(q<HTMLTextAreaElement>('textarea[aria-label="Entry text"]'), "  Forged the will ");
     act(() => buttonNamed("+ Add").click());
-    const added = onCharFactsChange.mock.lastCall![0].Bo[0];
-    expect(added).toEqual({ id: expect.stringMatching(/^\d+-[0-9a-z]+$/), category: "secrets", text: "Forged the will", sceneRefs: [6] });
+    expect(stored.Bo).toEqual([
+      { id: expect.stringMatching(/^\d+-[0-9a-z]+$/), category: "secrets", text: "Forged the will", sceneRefs: [6] },
+    ]);
+    expect(stored.Ada).toHaveLength(1);
     expect(t.host.querySelector(".qm-scx-entry-text")?.textContent).toBe("Forged the will");
     act(() => q<HTMLButtonElement>('button[title="Remove from scene"]').click());
-    expect(onCharFactsChange.mock.lastCall![0].Bo[0].sceneRefs).toEqual([]);
+    expect(stored.Bo[0].sceneRefs).toEqual([]);
     expect(t.host.textContent).toContain("No entries for this scene yet. Add one above.");
   });
 

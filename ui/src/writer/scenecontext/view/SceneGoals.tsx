@@ -2,7 +2,7 @@
 // has changed by the end. Each field grows with its text.
 
 import type { BeatPurpose } from "../../model/beatWriterRequest";
-import { PURPOSE_FIELDS, type PurposeField } from "../model";
+import { PURPOSE_FIELDS, hasPurpose, type PurposeField } from "../model";
 
 /** Props of `SceneGoals`. */
 export interface SceneGoalsProps {
@@ -12,6 +12,7 @@ export interface SceneGoalsProps {
 }
 
 export function SceneGoals({ purpose, onChange }: SceneGoalsProps) {
+  if (!onChange && !hasPurpose(purpose)) return <p className="qm-scx-empty">Scene Goals are set on the first card of this stack.</p>;
   return (
     <div className="qm-scx-goals">
       {PURPOSE_FIELDS.map(({ key, label, placeholder }) => (

@@ -13,6 +13,8 @@ import {
   withoutMotivation,
   withoutSceneRef,
   type CharEntries,
+  type CharEntriesEdit,
+  type CharEntry,
   type EntryKind,
   type MotivationMap,
   type PurposeField,
@@ -68,17 +70,24 @@ export function useSceneContext(request: SceneContextRequest) {
       request.onMotivationsChange?.(next);
       return true;
     }
-    const record = kind === "fact" ? facts : backstory;
-    const next = withSceneEntry(record, char, { id, category: code, text: body }, slot);
-    if (!next) return false;
-    if (kind === "fact") {
-      setFacts(next);
-      request.onCharFactsChange?.(next);
-    } else {
-      setBackstory(next);
-      request.onCharBackstoryChange?.(next);
-    }
+    if (!isSlot(slot)) return false;
+    change(
+      kind,
+      (current) =>
+        withSceneEntry(current, char, { id, category: code, text: body }, slot) ?? { ...(current as Record<string, CharEntry[]>) },
+    );
     return true;
+  };
+
+  // The panel shows the change at once; the planner applies the same change to the record as it stands.
+  const change = (kind: "fact" | "backstory", edit: CharEntriesEdit) => {
+    if (kind === "fact") {
+      setFacts(edit);
+      request.onCharFactsChange?.(edit);
+    } else {
+      setBackstory(edit);
+      request.onCharBackstoryChange?.(edit);
+    }
   };
 
   const remove = (entry: SceneEntry) => {
@@ -89,15 +98,7 @@ export function useSceneContext(request: SceneContextRequest) {
       return;
     }
     if (!isSlot(slot)) return;
-    if (entry.kind === "fact") {
-      const next = withoutSceneRef(facts, entry.char, entry.id, slot);
-      setFacts(next);
-      request.onCharFactsChange?.(next);
-    } else {
-      const next = withoutSceneRef(backstory, entry.char, entry.id, slot);
-      setBackstory(next);
-      request.onCharBackstoryChange?.(next);
-    }
+    change(entry.kind, (current) => withoutSceneRef(current, entry.char, entry.id, slot));
   };
 
   const canRemove = (entry: SceneEntry): boolean => (entry.kind === "motivation" ? !!request.onMotivationsChange : canAdd[entry.kind]);
