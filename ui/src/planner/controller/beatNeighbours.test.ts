@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { newBoard, type Board } from "../model/board";
 import { BLANK_SCENE_CARD, CHAPTER_HEADER } from "../model/cardKinds";
-import { beatNeighbours, beatSequence } from "./beatNeighbours";
+import { beatNeighbours } from "./beatNeighbours";
 
 // Two tracks: the untitled first (slots 0-2) and "Rivals" (slots 3-4).
 const board: Board = {
@@ -18,12 +18,8 @@ const board: Board = {
 
 describe("the beats either side", () => {
   it("runs along the tracks, each card before its stacked cards, passing over headers and empty slots", () => {
-    expect(beatSequence(board)).toEqual([
-      { slot: 0, stack: -1 },
-      { slot: 0, stack: 0 },
-      { slot: 2, stack: -1 },
-      { slot: 3, stack: -1 },
-    ]);
+    const along = (slot: number, stack: number) => beatNeighbours(board, slot, stack, () => {});
+    expect([along(0, -1).nextPeek?.label, along(0, 0).nextPeek?.label, along(2, -1).nextPeek?.label]).toEqual(["01a.1", "03a", "01"]);
   });
 
   it("describes the neighbours with their board labels, and opens them", () => {

@@ -25,7 +25,7 @@ import { CardHostContext, type CardHost, type CardOps } from "../../planner/view
 import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
-import { beatNeighbours, beatRequestFor } from "../../planner/controller";
+import { beatNeighbours, beatRequestFor, splitViewInputs } from "../../planner/controller";
 import { sceneContextFields } from "./sceneContextFields";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
@@ -38,7 +38,7 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { charactersOf, type CharacterSession } from "../../characters";
+import { characterAliases, charactersOf, type CharacterSession } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -273,9 +273,27 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       const open = (s: number, j: number) => {
         const b = controller.board();
         if (!b) return;
-        const extra = { ...sceneContextFields(characters, session as CharacterSession, b, s), ...beatNeighbours(b, s, j, open) };
-        const req = beatRequestFor(controller, b, s, j, pageCardCache.get(b.slotIds[s]), extra);
-        if (req) controller.openBeatWriter(req);
+        const namespace = session.getState().namespace;
+        const summaryOf = (kind: number) => pageCardCache.get(kind);
+        const req = beatRequestFor(controller, b, s, j, pageCardCache.get(b.slotIds[s]), {
+          ...splitViewInputs(controller, summaryOf),
+          allChars: characters.allChars(),
+          allLocationNames: characters.allLocations(),
+          charAliases: characterAliases(characters.records().charBios),
+          ...sceneContextFields(characters, session as CharacterSession, b, s),
+          ...beatNeighbours(b, s, j, open, summaryOf),
+        });
+        if (!req) return;
+        // A name new to the project becomes a character of its own, as when it is added on the card.
+        const writeChars = req.onCharsChange;
+        controller.openBeatWriter({
+          ...req,
+          onCharsChange: (names) => {
+            if (session.getState().namespace !== namespace) return;
+            for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
+            writeChars?.(names);
+          },
+        });
       };
       open(slot, stack);
     },

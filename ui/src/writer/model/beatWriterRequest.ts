@@ -48,7 +48,8 @@ export interface BeatWriterRequest {
   onMotivationsChange?: (value: Record<string, MotivationEntry[]>) => void;
   allChars?: readonly string[];
   onActTagChange?: (act: string | null) => void;
-  onChapterTagChange?: (chapter: string | null) => void;
+  /** `settled`, when given, hears the chapter the card ends with if the planner asks a question first. */
+  onChapterTagChange?: (chapter: string | null, settled?: (chapter: string | null) => void) => void;
   onCharsChange?: (names: string[]) => void;
   onLocationChange?: (name: string | null) => void;
   /** The card's status; its draft stage is the live draft of the beat's versions. */
@@ -71,6 +72,12 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** The board's beats in order, for opening a second one beside this one. */
+  navSeq?: readonly NavBeat[];
+  /** The request for another card of the board (slot, stack position, -1 for the slot's own), or null when it cannot be opened. */
+  onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
+  /** Each character's other names (first names and these are looked for in the prose). */
+  charAliases?: Readonly<Record<string, readonly string[]>>;
   /** The characters' facts and backstory by name; the scene lists those whose scene references hold its slot. */
   charFacts?: CharEntries | null;
   /** Applies a change to the characters' facts as they stand now. */
@@ -85,6 +92,16 @@ export interface BeatWriterRequest {
   nextPeek?: BeatPeek | null;
   onNavigatePrev?: () => void;
   onNavigateNext?: () => void;
+}
+
+/** One beat of the board as the split view's chooser lists it. */
+export interface NavBeat {
+  slotIdx: number;
+  /** -1 for the slot's own card. */
+  stackIdx: number;
+  /** Its board label ("01b", "01b.2"). */
+  label: string;
+  title: string;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

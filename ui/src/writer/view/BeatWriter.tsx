@@ -43,6 +43,7 @@ import {
   caretParagraph,
   caretToEnd,
   editorIsBlank,
+  editorText,
   insertGapAtCaret,
   replaceBeforeCaret,
   selectionIn,
@@ -88,6 +89,8 @@ import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck } from "../spelling/view";
+import { useSplitView } from "../splitview/view";
+import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
 import { SceneContextPanel } from "../scenecontext/view";
 import { opensSceneContext } from "../scenecontext";
 import { NeighbourPeeks } from "../neighbours/view";
@@ -306,11 +309,11 @@ function BeatWriterView({
     slotIdx: requestRef.current.slotIdx ?? 0,
     stackIdx: requestRef.current.stackIdx ?? -1,
     details: {
-      act: requestRef.current.actLabel,
-      chapter: requestRef.current.chapterTag,
+      act: scene.act,
+      chapter: scene.chapter,
       technique: requestRef.current.techName,
-      characters: requestRef.current.chars,
-      location: requestRef.current.location,
+      characters: scene.chars,
+      location: scene.location,
     },
   });
 
@@ -322,6 +325,11 @@ function BeatWriterView({
   const letters = useToolLetters(loadShortcuts);
   const surface = useWritingSurface(settings.appearance.writingSurface);
   const card = useCardFields(request);
+  const scene = useSceneDetails(request, {
+    title: card.title,
+    synopsis: card.synopsis,
+    readProse: () => (editor.current ? editorText(editor.current) : ""),
+  });
 
   // Line Editing reads prose beats; its flags are counted always and painted while it is on.
   const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
@@ -347,7 +355,7 @@ function BeatWriterView({
   const shownSenses = new Set<Sense>([...sensesOn, ...(proseRead ? (locks.senses ?? []) : [])]);
   const spotlight = useSpotlightPainting(
     editor,
-    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: request.chars ?? [], objects: [] },
+    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: [] },
     surface.shown,
   );
   spotEditedRef.current = spotlight.edited;
@@ -448,6 +456,18 @@ function BeatWriterView({
       }
     : null;
 
+  const split = useSplitView({
+    request,
+    title: card.title,
+    style,
+    versionList: drafts.versionList,
+    versions,
+    addFlushHook,
+    focus: tools.has("focus"),
+    page,
+    editor,
+  });
+
   const toolbarTools = [
     {
       id: "find",
@@ -456,6 +476,7 @@ function BeatWriterView({
       active: finding !== null,
       onToggle: () => setFinding((f) => (f ? null : { text: "" })),
     },
+    ...split.tools,
     ...extraTools,
     {
       id: "changes",
@@ -523,6 +544,7 @@ function BeatWriterView({
     const sel = root.ownerDocument.getSelection();
     line.edited(sel?.anchorNode ? { node: sel.anchorNode, offset: sel.anchorOffset } : null);
     spotlight.edited();
+    scene.edited();
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
@@ -635,12 +657,14 @@ function BeatWriterView({
       }}
     >
       <div
-        className={`bw-sheet bw-surface-${surface.shown}`}
+        className={`bw-sheet bw-surface-${surface.shown} ${split.sheetClass}`}
         role="dialog"
         aria-modal="true"
         aria-label="Beat Writer"
         style={fontStyle}
         onKeyDown={(e) => {
+          // Split view's chord works from either pane, so the sheet answers it.
+          if (split.chord(editorKeyAction(press(e), false, letters))) return e.preventDefault();
           // Escape anywhere in the sheet closes it; the editor and the fields answer their own first.
           if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
             e.preventDefault();
@@ -721,13 +745,18 @@ function BeatWriterView({
         {!focus ? (
           <BeatDetails
             open={details}
-            onToggle={() => setDetails((d) => !d)}
+            onToggle={() => {
+              // The choice stays for the next card and the next run.
+              setDetails(!details);
+              updateSettings((s) => ({ ...s, writing: { ...s.writing, headerExpanded: !details } }));
+            }}
             synopsis={card.synopsis}
             onSynopsis={card.changeSynopsis}
             readOnly={!request.onSynopsisChange}
             openingText={opening.text}
           />
         ) : null}
+        {details && !focus ? <SceneDetailsHeader details={scene} group={group} /> : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
           <div className="bw-tags-empty">
@@ -810,7 +839,10 @@ function BeatWriterView({
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
           <OverlayScrollbar target={page} />
-          {tools.has("context") && !focus ? <SceneContextPanel request={request} onClose={() => toggle("context")} /> : null}
+          {split.view}
+          {tools.has("context") && !focus ? (
+            <SceneContextPanel request={{ ...request, chars: scene.chars }} onClose={() => toggle("context")} />
+          ) : null}
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
               <VersionsPanel
