@@ -6,7 +6,7 @@ import type { Board } from "../model/board";
 import type { CardKind } from "../model/cardKinds";
 import { chapterColor, chapterNames } from "../model/chapterIndex";
 import { boardLabels, tracksInDisplayOrder } from "../chapters";
-import type { BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
+import type { BeatPurpose, BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -99,6 +99,8 @@ export function beatRequestFor(
     onActTagChange: field("slotActTags", "stackActTags") as (act: string | null) => void,
     ...(controller.cardChapter ? { onChapterTagChange: controller.cardChapter(slot, stack, slotUid) } : {}),
     purpose: own ? (board.scenePurposes?.[slot] ?? null) : null,
+    // A scene's purpose is its slot's; a stacked card shows none of its own.
+    onPurposeChange: own ? writer<BeatPurpose>((b, s, v) => setSlotField(b, "scenePurposes", s, v)) : undefined,
     status: text(get("statuses", "stackStatuses")) || null,
     onStatusChange: field("statuses", "stackStatuses") as (status: string) => void,
     wordCountTarget: (get("slotWordCounts", "stackWordCounts") as number | null) ?? null,

@@ -11,6 +11,7 @@ export {
 } from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
 export { beatRequestFor, beatNavSeq, splitViewInputs } from "./beatRequest";
+export { beatNeighbours } from "./beatNeighbours";
 export {
   BOARD_COMMANDS,
   boardCommandActions,

@@ -25,7 +25,8 @@ import { CardHostContext, type CardHost, type CardOps } from "../../planner/view
 import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
-import { beatRequestFor, splitViewInputs } from "../../planner/controller";
+import { beatNeighbours, beatRequestFor, splitViewInputs } from "../../planner/controller";
+import { sceneContextFields } from "./sceneContextFields";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
 import { PlannerBar } from "../../planner/view";
@@ -37,7 +38,7 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { characterAliases, charactersOf } from "../../characters";
+import { characterAliases, charactersOf, type CharacterSession } from "../../characters";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -270,28 +271,40 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
 
   const openBeatWriter = useCallback(
     (slot: number, stack = -1) => {
-      const b = controller.board();
-      if (!b) return;
-      const namespace = session.getState().namespace;
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), {
-        ...splitViewInputs(controller, (kind) => pageCardCache.get(kind)),
-        allChars: characters.allChars(),
-        allLocationNames: characters.allLocations(),
-        charAliases: characterAliases(characters.records().charBios),
-      });
-      if (!req) return;
-      // A name new to the project becomes a character of its own, as when it is added on the card.
-      const writeChars = req.onCharsChange;
-      controller.openBeatWriter({
-        ...req,
-        onCharsChange: (names) => {
-          if (session.getState().namespace !== namespace) return;
-          for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
-          writeChars?.(names);
-        },
-      });
+      // The neighbouring beats open the same way, each with its own neighbours.
+      const open = (s: number, j: number) => {
+        const b = controller.board();
+        if (!b) return;
+        const namespace = session.getState().namespace;
+        const summaryOf = (kind: number) => pageCardCache.get(kind);
+        const req = beatRequestFor(controller, b, s, j, pageCardCache.get(b.slotIds[s]), {
+          ...splitViewInputs(controller, summaryOf),
+          allChars: characters.allChars(),
+          allLocationNames: characters.allLocations(),
+          charAliases: characterAliases(characters.records().charBios),
+          ...sceneContextFields(characters, session as CharacterSession, b, s),
+          ...beatNeighbours(b, s, j, open, summaryOf),
+        });
+        if (!req) return;
+        // A name new to the project becomes a character of its own, as when it is added on the card.
+        const writeChars = req.onCharsChange;
+        controller.openBeatWriter({
+          ...req,
+          onCharsChange: (names) => {
+            if (session.getState().namespace !== namespace) return;
+            for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
+            writeChars?.(names);
+          },
+        });
+      };
+      open(slot, stack);
     },
     [controller, characters, session],
+  );
+
+  const manuscriptSceneFields = useCallback(
+    (b: Board, slot: number) => sceneContextFields(characters, session as CharacterSession, b, slot),
+    [characters, session],
   );
 
   const ops: CardOps = useMemo(
@@ -638,6 +651,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onClose={closeManuscript}
             filterView={filterView}
             onOpenFilter={openFilterMatrix}
+            sceneFields={manuscriptSceneFields}
           />
         ) : null}
         <PageFilterMatrix

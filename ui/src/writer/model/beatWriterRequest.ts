@@ -3,6 +3,8 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
+import type { CharEntries, CharEntriesEdit, SceneConnection, ScenePerception } from "../scenecontext/model";
+import type { BeatPeek } from "../neighbours/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -76,6 +78,20 @@ export interface BeatWriterRequest {
   onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
   /** Each character's other names (first names and these are looked for in the prose). */
   charAliases?: Readonly<Record<string, readonly string[]>>;
+  /** The characters' facts and backstory by name; the scene lists those whose scene references hold its slot. */
+  charFacts?: CharEntries | null;
+  /** Applies a change to the characters' facts as they stand now. */
+  onCharFactsChange?: (edit: CharEntriesEdit) => void;
+  charBackstory?: CharEntries | null;
+  onCharBackstoryChange?: (edit: CharEntriesEdit) => void;
+  /** How the characters see each other, from the Character Motivation Matrix. */
+  connections?: readonly SceneConnection[];
+  perceptions?: readonly ScenePerception[];
+  /** The beats before and after this one on the board, and the way to open each. */
+  prevPeek?: BeatPeek | null;
+  nextPeek?: BeatPeek | null;
+  onNavigatePrev?: () => void;
+  onNavigateNext?: () => void;
 }
 
 /** One beat of the board as the split view's chooser lists it. */

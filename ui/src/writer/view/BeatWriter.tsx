@@ -81,7 +81,6 @@ import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
 import { capsPromotion, escapeStep, type WriterTool } from "./keyRules";
-import { SceneContext } from "./SceneContext";
 import { useBeatVersions } from "./useBeatVersions";
 import { useCardFields } from "./useCardFields";
 import { useEditorStats } from "./useEditorStats";
@@ -94,6 +93,10 @@ import { useSplitView } from "../splitview/view";
 import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
 import { useMicroRevision } from "../microrevision/view";
 import { useEditorWriting, useWritingSettingsTool } from "../writingsettings/view";
+import { SceneContextPanel } from "../scenecontext/view";
+import { opensSceneContext } from "../scenecontext";
+import { NeighbourPeeks } from "../neighbours/view";
+import { OverlayScrollbar } from "../../kit/OverlayScrollbar";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -169,7 +172,9 @@ function BeatWriterView({
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
   const token = gapToken(writing.gapTrigger, writing.gapCustom);
-  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(() => new Set(request.openContext ? ["context"] : []));
+  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(
+    () => new Set(request.openContext || opensSceneContext(request) ? ["context"] : []),
+  );
   const [details, setDetails] = useState(writing.headerExpanded);
   const [formatOpen, setFormatOpen] = useState(false);
   const { words, blank, setBlank, tags, countNow, countLater } = useEditorStats(editor);
@@ -805,7 +810,6 @@ function BeatWriterView({
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
-            {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
             {changesOf !== null ? (
               <ChangesView
                 opening={opening.text}
@@ -846,7 +850,11 @@ function BeatWriterView({
             {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
+          <OverlayScrollbar target={page} />
           {split.view}
+          {tools.has("context") && !focus ? (
+            <SceneContextPanel request={{ ...request, chars: scene.chars }} onClose={() => toggle("context")} />
+          ) : null}
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
               <VersionsPanel
@@ -867,6 +875,15 @@ function BeatWriterView({
         {microRevision.view}
         {writingSettings.dialog}
       </div>
+      {!focus ? (
+        <NeighbourPeeks
+          request={request}
+          beforeLeave={() => {
+            leave();
+            handBack.commit();
+          }}
+        />
+      ) : null}
     </div>
   );
 }

@@ -28,6 +28,7 @@ import { FindBar } from "./FindBar";
 import { FormatBar, type FormatCommand } from "./FormatBar";
 import { ManuscriptDocument } from "./ManuscriptDocument";
 import { ModeButtons } from "./ModeButtons";
+import { OverlayScrollbar } from "../../../kit/OverlayScrollbar";
 import { ScenePanel } from "./ScenePanel";
 import { TextControls } from "./TextControls";
 import { useBeatEditors } from "./useBeatEditors";
@@ -399,6 +400,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
             onPaste={editors.onPaste}
           />
         </div>
+        <OverlayScrollbar target={scroller} />
 
         {showPanel && currentBeat && props.sceneInfo && (
           <ScenePanel beat={currentBeat} sceneInfo={props.sceneInfo} width={widths.panel} open={sceneOpen} onOpen={setSceneOpen} />

@@ -32,7 +32,8 @@ export interface ManuscriptSession {
 /** The scene panel's two sections for the current beat. */
 export interface SceneInfoRenderers {
   context(beat: ManuscriptBeat): ReactNode;
-  notes(beat: ManuscriptBeat): ReactNode;
+  /** Absent until its owner supplies it; the section is then left out. */
+  notes?(beat: ManuscriptBeat): ReactNode;
 }
 
 /** The Manuscript view's inputs. */
