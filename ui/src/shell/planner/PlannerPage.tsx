@@ -38,6 +38,7 @@ import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { characterAliases, charactersOf } from "../../characters";
+import { characterTagging } from "../../writer/tagging";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -273,6 +274,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       const namespace = session.getState().namespace;
       const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]), {
         ...splitViewInputs(controller, (kind) => pageCardCache.get(kind)),
+        ...characterTagging(characters, slot, session),
         allChars: characters.allChars(),
         allLocationNames: characters.allLocations(),
         charAliases: characterAliases(characters.records().charBios),

@@ -3,6 +3,7 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
+import type { StickyNote } from "../../planner/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -76,6 +77,22 @@ export interface BeatWriterRequest {
   onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
   /** Each character's other names (first names and these are looked for in the prose). */
   charAliases?: Readonly<Record<string, readonly string[]>>;
+  /** The active board's id; notes made here are pinned to this card of it. */
+  boardId?: string;
+  /** The board's notes, and the whole list stored again after one is added. */
+  stickyNotes?: readonly StickyNote[];
+  onStickyNotesChange?: (notes: StickyNote[]) => void;
+  /** The characters' facts and backstory (name → entries), and the callbacks that store them. */
+  charFacts?: Readonly<Record<string, readonly unknown[]>>;
+  onCharFactsChange?: (value: Record<string, unknown[]>) => void;
+  charBackstory?: Readonly<Record<string, readonly unknown[]>>;
+  onCharBackstoryChange?: (value: Record<string, unknown[]>) => void;
+  /** The story questions and plants a phrase can be tied to, and how to make one (the new item, or null). */
+  storyQuestions?: readonly TagTargetItem[];
+  plants?: readonly TagTargetItem[];
+  onCreateSq?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreatePlant?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreateKnowledgeItem?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
 }
 
 /** One beat of the board as the split view's chooser lists it. */
@@ -86,6 +103,20 @@ export interface NavBeat {
   /** Its board label ("01b", "01b.2"). */
   label: string;
   title: string;
+}
+
+/** An item a marker can point at: its id, label (at most 70 characters and "…"), colour and type. */
+export interface TagTargetItem {
+  id: string;
+  label: string;
+  color: string;
+  subtype: string;
+}
+
+/** A card's place on its board: the slot and stack position, -1 for the slot's own card. */
+export interface CardPlace {
+  slotIdx: number;
+  stackIdx: number;
 }
 
 /** A stacked card of the slot as the stack export writes it. */
