@@ -13,6 +13,7 @@ import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
 import type { BoardFilterView } from "../../planner/model";
+import type { TagHost } from "../../writer/tagging";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -22,6 +23,8 @@ export interface ManuscriptPaneProps {
   /** The board under the filters: the Manuscript shows only the beats that pass. */
   filterView?: BoardFilterView | null;
   onOpenFilter?(): void;
+  /** What a phrase of a beat can be tagged as in Edit mode. */
+  tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }
 
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
@@ -65,7 +68,7 @@ function hasStoryDates(board: Board): boolean {
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter }: ManuscriptPaneProps) {
+export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, tagHostOf }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -89,6 +92,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         passesFilter={filterView?.mode === "filter" ? filterView.passes : null}
         filterActive={filterView?.mode === "filter"}
         onOpenFilter={onOpenFilter}
+        tagHostOf={tagHostOf}
       />
     </div>
   );

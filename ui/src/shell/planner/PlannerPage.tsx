@@ -38,7 +38,7 @@ import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { characterAliases, charactersOf } from "../../characters";
-import { characterTagging } from "../../writer/tagging";
+import { boardTagHost, characterTagging } from "../../writer/tagging";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -291,6 +291,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         },
       });
     },
+    [controller, characters, session],
+  );
+
+  const manuscriptTagHost = useCallback(
+    (slot: number, stack: number | null) =>
+      boardTagHost({ board: () => controller.board(), editBoard: (e) => controller.editBoard(e), characters, session }, slot, stack),
     [controller, characters, session],
   );
 
@@ -623,6 +629,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onClose={closeManuscript}
             filterView={filterView}
             onOpenFilter={openFilterMatrix}
+            tagHostOf={manuscriptTagHost}
           />
         ) : null}
         <PageFilterMatrix

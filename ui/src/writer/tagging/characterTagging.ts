@@ -1,13 +1,30 @@
-// The part of a Beat Writer request that the characters supply for tagging:
-// the project's characters, the scene's motivations and the characters'
-// facts and backstory, each with the callback that stores it.
+// What the planner hands an editor for tagging. The Beat Writer takes it as
+// request fields (the project's characters, the scene's motivations, the
+// characters' facts and backstory, each with the callback that stores it);
+// the Manuscript asks for a host per beat, read from the live board and
+// characters whenever the popover opens.
 
 import type { CharacterService, CharacterSession } from "../../characters";
+import { fieldOf, normaliseBoardNotes, type Board } from "../../planner/model";
 import type { BeatWriterRequest } from "../model";
+import type { TagHost } from "./model";
 
 type Characters = Pick<CharacterService, "records" | "store" | "allChars" | "motivationsOf" | "setSlotMotivations">;
+type Entries = Record<string, unknown[]>;
 
-/** The request fields for the card at `slot`; the session is told of each stored change. */
+/** Stores the characters' facts or backstory, telling the session of a change. */
+function entryStore(characters: Characters, session: CharacterSession, key: "charFacts" | "charBackstory") {
+  return (value: Entries) => {
+    if (characters.store.update({ [key]: value as Record<string, Record<string, unknown>[]> }, { delayed: true })) session.markUnsaved?.();
+  };
+}
+
+function setMotivations(characters: Characters, slot: number) {
+  return (value: Record<string, { id: string; type: string; text: string }[]>) =>
+    characters.setSlotMotivations(slot, value as Parameters<Characters["setSlotMotivations"]>[1]);
+}
+
+/** The request fields for the card at `slot`. */
 export function characterTagging(
   characters: Characters,
   slot: number,
@@ -17,17 +34,46 @@ export function characterTagging(
   "allChars" | "slotMotivations" | "onMotivationsChange" | "charFacts" | "onCharFactsChange" | "charBackstory" | "onCharBackstoryChange"
 > {
   const records = characters.records();
-  const store = (key: "charFacts" | "charBackstory") => (value: Record<string, unknown[]>) => {
-    const entries = value as typeof records.charFacts;
-    if (characters.store.update({ [key]: entries }, { delayed: true })) session.markUnsaved?.();
-  };
   return {
     allChars: characters.allChars(),
     slotMotivations: characters.motivationsOf(slot),
-    onMotivationsChange: (value) => characters.setSlotMotivations(slot, value as Parameters<Characters["setSlotMotivations"]>[1]),
+    onMotivationsChange: setMotivations(characters, slot),
     charFacts: records.charFacts,
-    onCharFactsChange: store("charFacts"),
+    onCharFactsChange: entryStore(characters, session, "charFacts"),
     charBackstory: records.charBackstory,
-    onCharBackstoryChange: store("charBackstory"),
+    onCharBackstoryChange: entryStore(characters, session, "charBackstory"),
+  };
+}
+
+/** Where a board host reads and writes. */
+export interface BoardTagging {
+  board(): Board | null;
+  editBoard(edit: (board: Board) => Board): void;
+  characters: Characters;
+  session: CharacterSession;
+}
+
+/** The host of the beat at (slot, stack) of the active board; stack null for the slot's own card. */
+export function boardTagHost({ board, editBoard, characters, session }: BoardTagging, slot: number, stack: number | null): TagHost | null {
+  const now = board();
+  if (!now) return null;
+  const uid = stack === null ? fieldOf(now, "slotUids")[slot] : (now.stackUids?.[slot] as unknown[] | undefined)?.[stack];
+  const setFacts = entryStore(characters, session, "charFacts");
+  const setBackstory = entryStore(characters, session, "charBackstory");
+  return {
+    characters: characters.allChars(),
+    slotIdx: slot,
+    motivations: { get: () => characters.motivationsOf(slot), set: setMotivations(characters, slot) },
+    facts: { get: () => characters.records().charFacts, set: setFacts },
+    backstory: { get: () => characters.records().charBackstory, set: setBackstory },
+    notes: {
+      card: { slotIdx: slot, stackIdx: stack ?? -1, cardUid: typeof uid === "string" ? uid : null, boardId: now.id },
+      list: () => {
+        const live = board();
+        return live ? normaliseBoardNotes(live) : [];
+      },
+      // Added to the board as it stands when the note is made.
+      add: (note) => editBoard((b) => ({ ...b, stickyNotes: [...normaliseBoardNotes(b), note] })),
+    },
   };
 }

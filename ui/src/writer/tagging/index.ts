@@ -1,6 +1,6 @@
 // Tagging prose: the kinds a phrase can be tagged as and the records a tag
-// makes (model/), what the characters supply to an editor's request, and the
-// popover (view/).
+// makes (model/), what the planner hands an editor for it, and the popover
+// (view/).
 
 export * from "./model";
-export { characterTagging } from "./characterTagging";
+export { characterTagging, boardTagHost, type BoardTagging } from "./characterTagging";
