@@ -10,6 +10,7 @@ import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { oneScene } from "../lib/spelling.mjs";
+import { rightClickForTags, selectInEditor } from "../lib/tagging.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "7d2c4e10-5a3b-4c8d-9e1f-0a2b3c4d5e6f";
@@ -23,27 +24,6 @@ const project = () =>
     title: "The last crossing",
     prose: `<p>Nobody had lit ${PHRASE} since spring.</p><p>The river ran high.</p>`,
   });
-
-/** Selects `phrase` in the Beat Writer's prose and answers the middle of its first line, in viewport pixels. */
-const selectPhrase = (driver, phrase) =>
-  driver.executeScript(
-    `const editor = document.querySelector(".bw-editor");
-     const walker = document.createTreeWalker(editor, NodeFilter.SHOW_TEXT);
-     for (let n = walker.nextNode(); n; n = walker.nextNode()) {
-       const at = n.data.indexOf(arguments[0]);
-       if (at < 0) continue;
-       const range = document.createRange();
-       range.setStart(n, at);
-       range.setEnd(n, at + arguments[0].length);
-       const sel = getSelection();
-       sel.removeAllRanges();
-       sel.addRange(range);
-       const r = range.getClientRects()[0];
-       return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
-     }
-     return null;`,
-    phrase,
-  );
 
 async function popoverButton(driver, label) {
   return waitFor(`"${label}" in the tag popover`, async () => {
@@ -72,15 +52,14 @@ describe("tagging prose in the Beat Writer", () => {
       getSelection().addRange(range);
       const r = range.getClientRects()[0];
       return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
-    await driver.actions().move({ x: across.x, y: across.y, origin: "viewport" }).contextClick().perform();
-    const refused = await waitFor("the refusal", async () => (await driver.findElements(By.css(".qm-tag-popover [role=alert]")))[0]);
+    const refused = await rightClickForTags(driver, across);
     assert.equal(await refused.getText(), "Select text within one paragraph and one style to tag it.");
     await driver.executeScript(`document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }))`);
     await waitFor("the popover closed", async () => (await driver.findElements(By.css(".qm-tag-popover"))).length === 0);
 
-    const at = await selectPhrase(driver, PHRASE);
+    const at = await selectInEditor(driver, PHRASE);
     assert.ok(at, "the phrase is in the prose");
-    await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
+    await rightClickForTags(driver, at);
     await (await popoverButton(driver, "Note on this")).click();
     await waitFor("the marker in the prose", () =>
       driver.executeScript(`return document.querySelector(".bw-editor span.beat-marker.bm-note")?.textContent === arguments[0]`, PHRASE),

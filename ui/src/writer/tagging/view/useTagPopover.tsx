@@ -3,7 +3,8 @@
 // unwrap the marker). The editor says which element is the editable one and
 // what follows a change (counting, committing).
 
-import { useCallback, useRef, useState, type MouseEvent as ReactMouseEvent } from "react";
+import { useCallback, useEffect, useRef, useState, type MouseEvent as ReactMouseEvent } from "react";
+import { HighlightPainter } from "../../lineedit/view";
 import { MARKER_INSTANCE_ATTR, MARKER_LABEL_ATTR, MARKER_TARGET_ATTR, MARKER_TYPE_ATTR } from "../../model";
 import { noteArea } from "../../../planner/model";
 import { applyMarker, canWrapRange, markerAt, removeMarker, type NoteTab, type TagHost } from "../model";
@@ -36,6 +37,15 @@ export function useTagPopover(port: TagEditorPort) {
   openRef.current = open;
   const portRef = useRef(port);
   portRef.current = port;
+
+  // The phrase stays marked while the popover has the focus, so the writer sees what is being tagged.
+  const phrase = useRef(new HighlightPainter("qm-tag-phrase", "qm-tag-phrase-repaint"));
+  useEffect(() => {
+    const painter = phrase.current;
+    if (!open?.range || open.menu.kind !== "tag") return;
+    painter.set(new Map([[0, [open.range]]]));
+    return () => painter.clear();
+  }, [open]);
 
   /** A right-click while prose of this editor is selected. */
   const onSelection = useCallback((e: ReactMouseEvent): boolean => {
