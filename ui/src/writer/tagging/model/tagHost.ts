@@ -43,3 +43,8 @@ export function newItemText(text: string): string | null {
   const clean = text.trim();
   return clean === "" ? null : clean;
 }
+
+/** True when the host offers anything to tag a phrase as. */
+export function offersTags(host: TagHost): boolean {
+  return !!(host.motivations || host.facts || host.backstory || host.notes || host.storyQuestions || host.plants || host.createKnowledge);
+}

@@ -294,7 +294,6 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
             ))}
           </Group>
         ) : null}
-        {!plot && !character && !host.notes ? <p className="qm-tag-empty">Nothing to tag this text as here yet.</p> : null}
       </>
     );
   }

@@ -7,7 +7,7 @@ import { useCallback, useEffect, useRef, useState, type MouseEvent as ReactMouse
 import { HighlightPainter } from "../../lineedit/view";
 import { MARKER_INSTANCE_ATTR, MARKER_LABEL_ATTR, MARKER_TARGET_ATTR, MARKER_TYPE_ATTR } from "../../model";
 import { noteArea } from "../../../planner/model";
-import { applyMarker, canWrapRange, markerAt, removeMarker, type NoteTab, type TagHost } from "../model";
+import { applyMarker, canWrapRange, markerAt, offersTags, removeMarker, type NoteTab, type TagHost } from "../model";
 import { TagPopover, type MarkerOrder, type TagMenu } from "./TagPopover";
 
 /** How the popover reaches an editor. */
@@ -54,7 +54,7 @@ export function useTagPopover(port: TagEditorPort) {
     const range = sel.getRangeAt(0).cloneRange();
     const root = portRef.current.rootOf(range.startContainer);
     const host = root ? portRef.current.hostOf(root) : null;
-    if (!root || !host || range.toString().trim() === "") return false;
+    if (!root || !host || !offersTags(host) || range.toString().trim() === "") return false;
     e.preventDefault();
     const wrappable = root.contains(range.endContainer) && canWrapRange(range, root);
     const at = { x: e.clientX, y: e.clientY };
