@@ -2,10 +2,10 @@
 import { By } from "selenium-webdriver";
 import { waitFor } from "./wait.mjs";
 
-/** Selects `phrase` in the Beat Writer's prose; the middle of its first line in viewport pixels, or null when it is not there. */
-export const selectInEditor = (driver, phrase) =>
+/** Selects `phrase` in an editor (the Beat Writer's by default); the middle of its first line in viewport pixels, or null when it is not there. */
+export const selectInEditor = (driver, phrase, editor = ".bw-editor") =>
   driver.executeScript(
-    `const walker = document.createTreeWalker(document.querySelector(".bw-editor"), NodeFilter.SHOW_TEXT);
+    `const walker = document.createTreeWalker(document.querySelector(arguments[1]), NodeFilter.SHOW_TEXT);
      for (let n = walker.nextNode(); n; n = walker.nextNode()) {
        const at = n.data.indexOf(arguments[0]);
        if (at < 0) continue;
@@ -19,6 +19,7 @@ export const selectInEditor = (driver, phrase) =>
      }
      return null;`,
     phrase,
+    editor,
   );
 
 /** Right-clicks at a viewport point and waits for the tag popover. */
