@@ -151,12 +151,6 @@ export function NewItemForm(p: NewItemFormProps) {
         aria-label={p.placeholder}
         autoFocus
         onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => {
-          if (e.key !== "Escape") return;
-          e.preventDefault();
-          e.stopPropagation();
-          p.onBack();
-        }}
       />
       <KindSelect label="Type" kinds={p.kinds} value={kind} onChange={setKind} />
       <FormButtons action="Create & Tag" onBack={p.onBack} />

@@ -169,6 +169,16 @@ describe("the tag popover in the Beat Writer", () => {
     rightClick(editor);
     const groups = [...popover()!.querySelectorAll('[role="group"]')].map((g) => g.getAttribute("aria-label"));
     expect(groups).toEqual(["Notes"]);
+    // Escape hands the prose back with the phrase still selected.
+    act(
+      () =>
+        void popover()!
+          .querySelector("button")!
+          .dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })),
+    );
+    expect(popover()).toBeNull();
+    expect(document.activeElement).toBe(editor);
+    expect(document.getSelection()!.toString()).toBe("Nothing");
   });
 });
 

@@ -77,13 +77,14 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
   paneRef.current = pane;
   usePressOutside(box, true, onClose);
   useEffect(() => {
-    // Escape steps back from a form to the menu, then closes; the editor's own Escape never sees it.
+    // Escape steps back (a new item's form to its list, a list or form to the menu), then closes; the editor's own Escape never sees it.
     const key = (e: KeyboardEvent) => {
       if (e.key !== "Escape") return;
       e.preventDefault();
       e.stopPropagation();
-      if (paneRef.current === "menu") onClose();
-      else setPane("menu");
+      const now = paneRef.current;
+      if (now === "menu") onClose();
+      else setPane(now === "new-sq" ? "sq" : now === "new-plant" ? "plant" : "menu");
     };
     document.addEventListener("keydown", key, true);
     return () => document.removeEventListener("keydown", key, true);

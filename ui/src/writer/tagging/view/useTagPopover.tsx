@@ -112,7 +112,18 @@ export function useTagPopover(port: TagEditorPort) {
     if (current?.instanceId && removeMarker(current.root, current.instanceId)) portRef.current.changed(current.root);
   }, []);
 
-  const close = useCallback(() => setOpen(null), []);
+  const close = useCallback(() => {
+    const current = openRef.current;
+    setOpen(null);
+    // Closed from the keyboard, the popover hands the focus back to the prose, with the phrase still selected.
+    const active = document.activeElement;
+    if (!current?.root.isConnected || (active && active !== document.body && !active.closest(".qm-tag-popover"))) return;
+    current.root.focus({ preventScroll: true });
+    if (current.range) {
+      document.getSelection()?.removeAllRanges();
+      document.getSelection()?.addRange(current.range);
+    }
+  }, []);
 
   const popover = open ? <TagPopover menu={open.menu} host={open.host} tag={tag} untag={untag} onClose={close} /> : null;
   return { onSelection, onMarker, popover, isOpen: open !== null };
