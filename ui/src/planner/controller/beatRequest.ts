@@ -7,6 +7,7 @@ import type { CardKind } from "../model/cardKinds";
 import { chapterColor, chapterNames } from "../model/chapterIndex";
 import { boardLabels, tracksInDisplayOrder } from "../chapters";
 import type { BeatPurpose, BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
+import { normaliseBoardNotes, type StickyNote } from "../model/stickyNotes";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -112,6 +113,9 @@ export function beatRequestFor(
     beatStyle: slotStyle(board, slot),
     stackTitle: text(board.titles?.[slot]),
     stackNotes,
+    boardId: board.id,
+    stickyNotes: normaliseBoardNotes(board),
+    onStickyNotesChange: writer<StickyNote[]>((b, _s, notes) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null })),
     ...extra,
   };
 }

@@ -16,6 +16,7 @@ import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
 import type { BoardFilterView } from "../../planner/model";
+import type { TagHost } from "../../writer/tagging";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -27,6 +28,8 @@ export interface ManuscriptPaneProps {
   onOpenFilter?(): void;
   /** The Scene Context fields of a card in a slot; with them the scene panel shows the current beat's Scene Context. */
   sceneFields?(board: Board, slot: number): Partial<BeatWriterRequest>;
+  /** What a phrase of a beat can be tagged as in Edit mode. */
+  tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }
 
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
@@ -70,7 +73,7 @@ function hasStoryDates(board: Board): boolean {
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, sceneFields }: ManuscriptPaneProps) {
+export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, sceneFields, tagHostOf }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -115,6 +118,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         filterActive={filterView?.mode === "filter"}
         onOpenFilter={onOpenFilter}
         sceneInfo={sceneInfo}
+        tagHostOf={tagHostOf}
       />
     </div>
   );

@@ -39,6 +39,7 @@ import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { characterAliases, charactersOf, type CharacterSession } from "../../characters";
+import { boardTagHost } from "../../writer/tagging";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -305,6 +306,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const manuscriptSceneFields = useCallback(
     (b: Board, slot: number) => sceneContextFields(characters, session as CharacterSession, b, slot),
     [characters, session],
+  );
+  const manuscriptTagHost = useCallback(
+    (slot: number, stack: number | null) =>
+      boardTagHost({ board: () => controller.board(), editBoard: (e) => controller.editBoard(e), characters, session }, slot, stack),
+    [controller, characters, session],
   );
 
   const ops: CardOps = useMemo(
@@ -652,6 +658,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             filterView={filterView}
             onOpenFilter={openFilterMatrix}
             sceneFields={manuscriptSceneFields}
+            tagHostOf={manuscriptTagHost}
           />
         ) : null}
         <PageFilterMatrix

@@ -5,6 +5,7 @@
 import type { WritingStyle } from "./writingStyleCss";
 import type { CharEntries, CharEntriesEdit, SceneConnection, ScenePerception } from "../scenecontext/model";
 import type { BeatPeek } from "../neighbours/model";
+import type { StickyNote } from "../../planner/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -92,6 +93,17 @@ export interface BeatWriterRequest {
   nextPeek?: BeatPeek | null;
   onNavigatePrev?: () => void;
   onNavigateNext?: () => void;
+  /** The active board's id; notes made here are pinned to this card of it. */
+  boardId?: string;
+  /** The board's notes, and the whole list stored again after one is added. */
+  stickyNotes?: readonly StickyNote[];
+  onStickyNotesChange?: (notes: StickyNote[]) => void;
+  /** The story questions and plants a phrase can be tied to, and how to make one (the new item, or null). */
+  storyQuestions?: readonly TagTargetItem[];
+  plants?: readonly TagTargetItem[];
+  onCreateSq?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreatePlant?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreateKnowledgeItem?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
 }
 
 /** One beat of the board as the split view's chooser lists it. */
@@ -102,6 +114,20 @@ export interface NavBeat {
   /** Its board label ("01b", "01b.2"). */
   label: string;
   title: string;
+}
+
+/** An item a marker can point at: its id, label (at most 70 characters and "…"), colour and type. */
+export interface TagTargetItem {
+  id: string;
+  label: string;
+  color: string;
+  subtype: string;
+}
+
+/** A card's place on its board: the slot and stack position, -1 for the slot's own card. */
+export interface CardPlace {
+  slotIdx: number;
+  stackIdx: number;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

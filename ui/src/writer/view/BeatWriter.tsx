@@ -97,6 +97,7 @@ import { SceneContextPanel } from "../scenecontext/view";
 import { opensSceneContext } from "../scenecontext";
 import { NeighbourPeeks } from "../neighbours/view";
 import { OverlayScrollbar } from "../../kit/OverlayScrollbar";
+import { useBeatTagging } from "../tagging/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -131,6 +132,8 @@ export interface BeatWriterProps extends BeatWriterHooks {
   onEdited?: () => void;
   /** The project's line sheet, where Line Editing keeps the flags allowed and silenced in this project. */
   lineSheet?: LineSheetPort;
+  /** Opens the notes panel on a note, in the tab "notes", "tasks" or "stems". */
+  onOpenNote?: (noteId: string, tab: "notes" | "tasks" | "stems") => void;
 }
 
 const FOCUS_DELAY_MS = 60;
@@ -162,6 +165,7 @@ function BeatWriterView({
   writing: record,
   tools: extraTools = [],
   lineSheet,
+  onOpenNote,
 }: BeatWriterProps) {
   const settings = useAppSettings();
   const writing = settings.writing;
@@ -584,6 +588,8 @@ function BeatWriterView({
     onInput();
   };
 
+  const tagging = useBeatTagging({ editor, request, edited: () => onInput(), openNote: onOpenNote });
+
   const { gapField, openGapField, changeLabel, storeGapLabel } = useGapField(editor, page, () => handBack.edited());
 
   // Escape closes the innermost thing open: the gap's field, a panel, then the Beat Writer.
@@ -807,6 +813,7 @@ function BeatWriterView({
             }}
           />
         ) : null}
+        {tagging.popover}
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
@@ -837,12 +844,17 @@ function BeatWriterView({
               onKeyDown={onKeyDown}
               onPaste={onPaste}
               onContextMenu={(e) => {
-                // A misspelling under the pointer opens the spelling popover; otherwise a Line Editing flag may.
+                // Selected text opens the tag popover; a misspelling under the pointer the spelling popover;
+                // then a Line Editing flag, then a marker.
+                if (tagging.onSelection(e)) return;
                 spelling.onContextMenu(e);
                 if (e.defaultPrevented) return;
                 const at = caretAtPoint(e.clientX, e.clientY);
                 const hit = at ? line.flagAt(at.node, at.offset) : null;
-                if (!hit) return;
+                if (!hit) {
+                  tagging.onMarker(e);
+                  return;
+                }
                 e.preventDefault();
                 setFlag({ hit, at: { x: e.clientX, y: e.clientY } });
               }}

@@ -39,6 +39,7 @@ import { useModeSwitch, type Mode } from "./useModeSwitch";
 import { useScriptPageBreaks } from "./useScriptPageBreaks";
 import { useViewOptions } from "./useViewOptions";
 import { useWindowWidth } from "./useWindowWidth";
+import { useManuscriptTagging } from "../../tagging/view";
 import "./manuscript.css";
 
 /** The prose of the active board as one document in chapter order, to read, see as pages, or edit beat by beat. */
@@ -115,6 +116,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   }, [commitAll]);
 
   const find = useManuscriptFind({ editors, mode, scroller });
+  const tagging = useManuscriptTagging(editors, props.tagHostOf, mode === "edit");
   const { findOpen, setFindOpen, findInputRef, clearFind } = find;
 
   // ---- keys -----------------------------------------------------------------------
@@ -350,7 +352,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           />
         )}
 
-        <div className="qm-ms-scroll" ref={setScroller}>
+        <div className="qm-ms-scroll" ref={setScroller} onContextMenu={tagging.onContextMenu}>
           {showRuler && props.timeInfoOf && (
             <div className="qm-ms-ruler">
               <StoryTimeRuler
@@ -406,6 +408,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           <ScenePanel beat={currentBeat} sceneInfo={props.sceneInfo} width={widths.panel} open={sceneOpen} onOpen={setSceneOpen} />
         )}
       </div>
+      {tagging.popover}
     </div>
   );
 }
