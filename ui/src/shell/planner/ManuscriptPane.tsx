@@ -3,6 +3,9 @@
 // book the Pages mode lays out.
 
 import { useCallback, useMemo } from "react";
+import type { BeatWriterRequest } from "../../writer/model";
+import { SceneContextPanel } from "../../writer/scenecontext/view";
+import { beatRequestFor } from "../../planner/controller";
 import { trimOf, typesetBook } from "../../bookpdf";
 import { compileSourceOf } from "../../exchange";
 import { type AppSettings } from "../../settings";
@@ -16,6 +19,7 @@ import type { BoardFilterView } from "../../planner/model";
 import { sceneChoices } from "../../planner/notes/model";
 import type { ManuscriptBeat } from "../../writer/manuscript";
 import { ManuscriptBeatNotes, type NoteEditorLists } from "../../writer/beatnotes/view";
+import type { TagHost } from "../../writer/tagging";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -25,6 +29,10 @@ export interface ManuscriptPaneProps {
   /** The board under the filters: the Manuscript shows only the beats that pass. */
   filterView?: BoardFilterView | null;
   onOpenFilter?(): void;
+  /** The Scene Context fields of a card in a slot; with them the scene panel shows the current beat's Scene Context. */
+  sceneFields?(board: Board, slot: number): Partial<BeatWriterRequest>;
+  /** What a phrase of a beat can be tagged as in Edit mode. */
+  tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }
 
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
@@ -80,7 +88,7 @@ function namesOnBoard(board: Board, slotField: string, stackField: string): stri
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter }: ManuscriptPaneProps) {
+export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, sceneFields, tagHostOf }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -92,7 +100,8 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
     () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),
     [board],
   );
-  // The scene panel's notes of the current beat, written to the board's notes as the Beat Writer's are.
+  // The current beat's Scene Context, as the Beat Writer would show it for that card, and the board's notes strip
+  // written to the board's notes as the Beat Writer's are.
   const stemFont = settings.appearance.stemFont;
   const sceneInfo = useMemo(() => {
     const lists: NoteEditorLists = {
@@ -103,7 +112,11 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
       schedule: null,
     };
     return {
-      context: () => <p>Scene Context is not available in this version yet.</p>,
+      context: (beat: { id: string; slotIdx: number; stackIdx: number | null }) => {
+        if (!sceneFields) return null;
+        const request = beatRequestFor(controller, board, beat.slotIdx, beat.stackIdx ?? -1, undefined, sceneFields(board, beat.slotIdx));
+        return request ? <SceneContextPanel key={beat.id} request={request} /> : null;
+      },
       notes: (beat: ManuscriptBeat) => (
         <ManuscriptBeatNotes
           board={board}
@@ -116,7 +129,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         />
       ),
     };
-  }, [board, controller, stemFont]);
+  }, [board, controller, sceneFields, stemFont]);
   return (
     <div className="qm-manuscript-host">
       <ManuscriptView
@@ -130,6 +143,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         filterActive={filterView?.mode === "filter"}
         onOpenFilter={onOpenFilter}
         sceneInfo={sceneInfo}
+        tagHostOf={tagHostOf}
       />
     </div>
   );

@@ -130,4 +130,5 @@ export {
   type StackedNote,
   type NoteBeatChoice,
   type NoteSchedule,
+  type NavBeat,
 } from "./beatWriterRequest";

@@ -1,6 +1,15 @@
 import { describe, expect, it } from "vitest";
 import { makeBeatNote, type StickyNote } from "../../../planner/model";
-import { movedOrder, newBeatNote, noteBelongsToBeat, openCounts, reorderNotes, tabListing, type BeatPlace } from "./beatNotes";
+import {
+  movedOrder,
+  newBeatNote,
+  withNotesAdded,
+  noteBelongsToBeat,
+  openCounts,
+  reorderNotes,
+  tabListing,
+  type BeatPlace,
+} from "./beatNotes";
 
 const LOOK = { stemColor: "fill:#f4f0e4", stemFont: "typewriter" };
 let seq = 0;
@@ -68,5 +77,14 @@ describe("reorderNotes", () => {
     const [a, x, b, y, c] = ["a", "x", "b", "y", "c"].map((id) => note({ id }));
     const out = reorderNotes([a, x, b, y, c], movedOrder(["a", "b", "c"], "c", 0));
     expect(out.map((n) => n.id)).toEqual(["c", "x", "a", "y", "b"]);
+  });
+});
+
+describe("withNotesAdded", () => {
+  it("keeps every live note, the panel's own newest edits included, and adds only the notes it lacks", () => {
+    const [a, b, c] = ["a", "b", "c"].map((id) => note({ id, text: id }));
+    const edited = { ...a, text: "edited in the panel" };
+    // The other writer's list is older: it holds `a` as it was, and its own new note `c`.
+    expect(withNotesAdded([edited, b], [a, c])).toEqual([edited, b, c]);
   });
 });

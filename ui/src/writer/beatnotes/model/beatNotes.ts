@@ -86,6 +86,12 @@ export function reorderNotes(notes: readonly StickyNote[], order: readonly strin
   return notes.map((n) => (wanted.has(n.id) && byId.has(n.id) ? queue[next++] : n));
 }
 
+/** The live list with the notes of `next` it does not hold yet added at its end (another writer's additions). */
+export function withNotesAdded(live: readonly StickyNote[], next: readonly StickyNote[]): StickyNote[] {
+  const ids = new Set(live.map((n) => n.id));
+  return [...live, ...next.filter((n) => !ids.has(n.id))];
+}
+
 /** The order of a tab's ids after moving `id` to `to` (an index among them). */
 export function movedOrder(ids: readonly string[], id: string, to: number): string[] {
   const from = ids.indexOf(id);
