@@ -190,3 +190,27 @@ describe("onOpenNote", () => {
     });
   });
 });
+
+describe("the tag popover and the panel together", () => {
+  it("a note tagged from the prose joins the board's list beside a task the panel just added, and opens in the panel", () => {
+    const w = open({ openNotes: true });
+    act(() => void [...t.host.querySelectorAll<HTMLElement>(".bn-tab")].find((b) => b.textContent?.startsWith("Tasks"))!.click());
+    act(() => void w.q(".bn-add")!.click());
+    const task = w.board().at(-1)!.id;
+    const text = [...w.q(".bw-editor")!.querySelectorAll("p")][0].firstChild as Text;
+    const range = document.createRange();
+    range.setStart(text, text.data.indexOf("master"));
+    range.setEnd(text, text.data.indexOf("master") + "master".length);
+    document.getSelection()!.removeAllRanges();
+    document.getSelection()!.addRange(range);
+    act(() => void w.q(".bw-editor")!.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })));
+    const noteButton = [...document.querySelectorAll<HTMLElement>(".qm-tag-popover button")].find(
+      (b) => b.textContent?.trim() === "Note on this",
+    );
+    act(() => void noteButton!.click());
+    const tagged = w.board().at(-1)!;
+    expect(tagged).toMatchObject({ kind: "excerpt", sourceExcerpt: "master" });
+    expect(w.board().map((n) => n.id)).toEqual(["pn-gap", "pn-plain", "pn-old", task, tagged.id]);
+    expect(panelState(w)).toEqual({ tab: "Notes", editing: tagged.id });
+  });
+});
