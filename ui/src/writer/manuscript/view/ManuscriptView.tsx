@@ -38,6 +38,7 @@ import { useModeSwitch, type Mode } from "./useModeSwitch";
 import { useScriptPageBreaks } from "./useScriptPageBreaks";
 import { useViewOptions } from "./useViewOptions";
 import { useWindowWidth } from "./useWindowWidth";
+import { useManuscriptChecks } from "../checks";
 import "./manuscript.css";
 
 /** The prose of the active board as one document in chapter order, to read, see as pages, or edit beat by beat. */
@@ -114,6 +115,8 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   }, [commitAll]);
 
   const find = useManuscriptFind({ editors, mode, scroller });
+  const elementOf = useCallback((id: string) => runtime.current.get(id)?.el ?? null, [runtime]);
+  const checks = useManuscriptChecks({ editing: mode === "edit", scroller, board, beats, elementOf, styleOf, isResearch, dark });
   const { findOpen, setFindOpen, findInputRef, clearFind } = find;
 
   // ---- keys -----------------------------------------------------------------------
@@ -255,7 +258,17 @@ export function ManuscriptView(props: ManuscriptViewProps) {
         </div>
         <ModeButtons mode={mode} hasPages={hasPages} screenplay={screenplay} onMode={(m) => void setMode(m)} />
         {mode === "edit" && (
-          <FormatBar onFormat={format} typewriter={typewriter} onTypewriter={() => toggle("typewriter")} editTools={props.editTools} />
+          <FormatBar
+            onFormat={format}
+            typewriter={typewriter}
+            onTypewriter={() => toggle("typewriter")}
+            editTools={
+              <>
+                {checks.tools}
+                {props.editTools}
+              </>
+            }
+          />
         )}
         <div className="qm-ms-tools">
           <button type="button" aria-pressed={findOpen} onClick={() => setFindOpen(!findOpen)}>
@@ -333,6 +346,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
       </header>
 
       {findOpen && <FindBar find={find} editing={mode === "edit"} />}
+      {checks.overlay}
 
       <div className="qm-ms-body">
         {showIndex && (

@@ -1,7 +1,7 @@
 // The Beat Writer's Spotlight menu: each reading view with its tick and
 // padlock, and the five senses with how many words of each the scene has.
 
-import { useRef } from "react";
+import { useMemo, useRef } from "react";
 import { senseButtonTitle, senseColour, type Sense, type SenseTally, type SpotlightView, type SpotlightViewInfo } from "../model";
 import { usePressOutside, within } from "../../../kit/usePressOutside";
 
@@ -17,6 +17,10 @@ export interface SpotlightMenuProps {
   onSense(sense: Sense): void;
   onSensesLock(): void;
   onClose(): void;
+  /** What the counts are over: the open scene, or the Manuscript's chapters on show. */
+  scope?: "scene" | "chapters";
+  /** The toolbar whose button toggles the menu (a press there is left to that button). */
+  toolbar?: string;
 }
 
 /** A padlock, shut or open, drawn in the text colour. */
@@ -34,13 +38,14 @@ function Padlock({ shut }: { shut: boolean }) {
   );
 }
 
-// A press on the Beat Writer's toolbar is left to the button that toggles this menu, so a second click closes it.
-const ON_TOOLBAR = within(".bw-toolbar");
+// A press on the toolbar is left to the button that toggles this menu, so a second click closes it.
+const BEAT_WRITER_TOOLBAR = ".bw-toolbar";
 
 export function SpotlightMenu(props: SpotlightMenuProps) {
   const box = useRef<HTMLDivElement>(null);
-  const { onClose } = props;
-  usePressOutside(box, true, onClose, { ignore: ON_TOOLBAR });
+  const { onClose, toolbar = BEAT_WRITER_TOOLBAR } = props;
+  const ignore = useMemo(() => within(toolbar), [toolbar]);
+  usePressOutside(box, true, onClose, { ignore });
 
   const detected = props.tallies.some((t) => t.count > 0);
   return (
@@ -82,7 +87,7 @@ export function SpotlightMenu(props: SpotlightMenuProps) {
         <div className="bw-spotlight-head">Senses</div>
         <p>
           {detected
-            ? "Click a sense to mark its words in the text. The number is how many this scene has."
+            ? `Click a sense to mark its words in the text. The number is how many ${props.scope === "chapters" ? "the chapters on show have" : "this scene has"}.`
             : "No sensory detail detected. Click a sense to see what little there is."}
         </p>
         <div className="bw-spotlight-sense-row">

@@ -1,2 +1,4 @@
 export { SpotlightMenu, type SpotlightMenuProps } from "./SpotlightMenu";
 export { useSpotlightPainting } from "./useSpotlightPainting";
+export { ALL_SPOTLIGHT_MARKS, spotlightHighlightOf, type SpotlightMark } from "./spotlightHighlights";
+export { useSpotlightChoices, type SpotlightChoices } from "./useSpotlightChoices";
