@@ -86,14 +86,6 @@ export function liveRangeAt(beat: DocBeat, block: number, start: number, end: nu
   return range;
 }
 
-/** The beats in the order to check them: those on or near the screen first, then the rest in reading order. */
-export function onScreenFirst<T extends { el: HTMLElement }>(beats: readonly T[], scroller: Element): T[] {
-  const near: T[] = [];
-  const rest: T[] = [];
-  for (const b of beats) (nearScreen(b.el, scroller) ? near : rest).push(b);
-  return [...near, ...rest];
-}
-
 /** True when an element lies within a screen above or below the scroller's visible area. */
 export function nearScreen(el: Element, scroller: Element): boolean {
   const view = scroller.getBoundingClientRect();

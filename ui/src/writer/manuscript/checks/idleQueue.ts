@@ -26,10 +26,6 @@ export class IdleQueue<T> {
     if (i >= 0) this.items.splice(i, 1);
   }
 
-  has(item: T): boolean {
-    return this.items.includes(item);
-  }
-
   get waiting(): number {
     return this.items.length;
   }

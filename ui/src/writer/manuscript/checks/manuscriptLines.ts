@@ -9,7 +9,7 @@ import { LineEditEngine, hitAt, type LineHit, type LineOptions, type LineSchedul
 import { sameScanSettings } from "../../lineedit/model/lineOptions";
 import { HighlightPainter } from "../../lineedit/view/highlightPainter";
 import { staticRangeAt, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
-import { docBlockKey, nearScreen, onScreenFirst, type DocBeat, type DocBeats } from "./docBeats";
+import { docBlockKey, nearScreen, type DocBeat, type DocBeats } from "./docBeats";
 import { IdleQueue } from "./idleQueue";
 
 /** A beat Line Editing reads, with its options (its own allowed places). */
@@ -51,6 +51,9 @@ export class ManuscriptLines {
   private readonly queue: IdleQueue<BeatLines>;
   private paintOn: boolean;
   private disposed = false;
+  // The beats on or near the screen, read at each sync and scroll: checking the rest never asks where they are,
+  // which would make the engine lay out the whole long document in the middle of idle work.
+  private near = new Set<HTMLElement>();
 
   constructor(private readonly init: ManuscriptLinesInit) {
     this.paintOn = init.paint;
@@ -65,6 +68,7 @@ export class ManuscriptLines {
         this.forget(b);
         this.lines.delete(el);
       }
+    this.near = new Set(inputs.map((i) => i.el).filter((el) => nearScreen(el, this.init.scroller)));
     const fresh: BeatLines[] = [];
     const stale: BeatLines[] = [];
     for (const input of inputs) {
@@ -85,7 +89,7 @@ export class ManuscriptLines {
         const rescan = !sameScanSettings(b.options, input.options);
         b.options = input.options;
         // What only filters flags is applied everywhere at once; what changes the checks waits for idle time off the screen.
-        if (b.engine && (!rescan || nearScreen(b.el, this.init.scroller))) b.engine.setOptions(input.options);
+        if (b.engine && (!rescan || this.near.has(b.el))) b.engine.setOptions(input.options);
         else if (b.engine) {
           b.staleOptions = true;
           stale.push(b);
@@ -126,10 +130,11 @@ export class ManuscriptLines {
 
   /** After a scroll: beats coming near the screen that are still waiting are checked now; blocks that came near are painted, those that left let go. */
   scrolled(): void {
+    this.near = new Set([...this.lines.keys()].filter((el) => nearScreen(el, this.init.scroller)));
     const map = new Map<number, AbstractRange[]>();
     for (const b of this.lines.values()) {
       if (!b.engine || b.staleOptions) {
-        if (nearScreen(b.el, this.init.scroller)) {
+        if (this.near.has(b.el)) {
           this.queue.drop(b);
           this.bringUp(b);
         }
@@ -159,10 +164,9 @@ export class ManuscriptLines {
 
   private schedule(beats: BeatLines[]): void {
     if (beats.length === 0) return;
-    const ordered = onScreenFirst(beats, this.init.scroller);
-    const now = ordered.filter((b) => nearScreen(b.el, this.init.scroller));
+    const now = beats.filter((b) => this.near.has(b.el));
     for (const b of now) this.bringUp(b);
-    this.queue.push(ordered.slice(now.length));
+    this.queue.push(beats.filter((b) => !this.near.has(b.el)));
   }
 
   /** A beat's first check, or its deferred change of options. */
@@ -221,7 +225,7 @@ export class ManuscriptLines {
   }
 
   private windowOf(b: BeatLines): [number, number] | null {
-    if (!b.engine || !nearScreen(b.el, this.init.scroller)) return null;
+    if (!b.engine || !this.near.has(b.el)) return null;
     return visibleBlockWindow(b.beat.adapter, b.engine.blockCount, this.init.scroller);
   }
 

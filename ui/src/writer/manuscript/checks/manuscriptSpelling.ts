@@ -7,8 +7,7 @@ import type { LineScheduler } from "../../lineedit/model";
 import type { SpellLang } from "../../spelling/model";
 import type { SpellService } from "../../spelling/spellService";
 import { spellUnderliner, type HighlightHost, type SpellUnderliner } from "../../spelling/underline";
-import { nearScreen, onScreenFirst } from "./docBeats";
-import { IdleQueue } from "./idleQueue";
+import { nearScreen } from "./docBeats";
 
 export interface ManuscriptSpellingInit {
   readonly service: SpellService;
@@ -25,19 +24,21 @@ interface Beat {
 
 export class ManuscriptSpelling {
   private readonly beats = new Map<HTMLElement, Beat>();
-  // One check at a time: a check reads its beat's words after the task that started it, so time slices cannot see it.
-  private readonly queue: IdleQueue<Beat>;
+  // The beats off the screen are checked one at a time, each once the one before has its answer: the answers
+  // would otherwise all arrive together when the dictionary has loaded, and paint in one long task.
+  private waitingBeats: Beat[] = [];
+  private running = false;
+  private cancelIdle: (() => void) | null = null;
+  private disposed = false;
 
-  constructor(private readonly init: ManuscriptSpellingInit) {
-    this.queue = new IdleQueue(init.scheduler, (b) => void this.check(b), 0);
-  }
+  constructor(private readonly init: ManuscriptSpellingInit) {}
 
   /** The beat editors shown now, in reading order. */
   sync(els: readonly HTMLElement[]): void {
     const keep = new Set(els);
     for (const [el, b] of this.beats)
       if (!keep.has(el)) {
-        this.queue.drop(b);
+        this.drop(b);
         b.underliner.dispose();
         this.beats.delete(el);
       }
@@ -59,8 +60,8 @@ export class ManuscriptSpelling {
   /** After a scroll: beats coming near the screen are checked now if they still wait. */
   scrolled(): void {
     for (const b of this.beats.values())
-      if (this.queue.has(b) && nearScreen(b.el, this.init.scroller)) {
-        this.queue.drop(b);
+      if (this.waitingBeats.includes(b) && nearScreen(b.el, this.init.scroller)) {
+        this.drop(b);
         void this.check(b);
       }
   }
@@ -74,21 +75,37 @@ export class ManuscriptSpelling {
     return null;
   }
 
-  get waiting(): number {
-    return this.queue.waiting;
-  }
-
   dispose(): void {
-    this.queue.clear();
+    this.disposed = true;
+    this.waitingBeats = [];
+    this.cancelIdle?.();
     for (const b of this.beats.values()) b.underliner.dispose();
     this.beats.clear();
   }
 
   private schedule(beats: Beat[]): void {
-    const ordered = onScreenFirst(beats, this.init.scroller);
-    const now = ordered.filter((b) => nearScreen(b.el, this.init.scroller));
-    for (const b of now) void this.check(b);
-    this.queue.push(ordered.slice(now.length));
+    for (const b of beats)
+      if (nearScreen(b.el, this.init.scroller)) void this.check(b);
+      else if (!this.waitingBeats.includes(b)) this.waitingBeats.push(b);
+    this.pump();
+  }
+
+  private drop(b: Beat): void {
+    this.waitingBeats = this.waitingBeats.filter((x) => x !== b);
+  }
+
+  private pump(): void {
+    if (this.running || this.cancelIdle || this.disposed || this.waitingBeats.length === 0) return;
+    this.cancelIdle = this.init.scheduler.idle(() => {
+      this.cancelIdle = null;
+      const b = this.waitingBeats.shift();
+      if (!b) return;
+      this.running = true;
+      void this.check(b).finally(() => {
+        this.running = false;
+        this.pump();
+      });
+    });
   }
 
   private async check(b: Beat): Promise<void> {

@@ -90,7 +90,8 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
   const lang = settings.general.spellLang;
   const live = editing && scroller !== null && canPaintHighlights();
 
-  const [count, setCount] = useState(0);
+  // The flag count changes with every beat checked; only the button showing it draws again, a few times a second.
+  const [count] = useState(() => new CountStore());
   const [popover, setPopover] = useState<Popover | null>(null);
   const [spotlightMenu, setSpotlightMenu] = useState<readonly SenseTally[] | null>(null);
   const engines = useRef<Engines | null>(null);
@@ -145,7 +146,7 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
     if (!live || !scroller) return;
     const scheduler = pageLineScheduler();
     const beatsOf = new DocBeats();
-    const lines = new ManuscriptLines({ beats: beatsOf, scroller, scheduler, onCount: setCount, paint: paintRef.current });
+    const lines = new ManuscriptLines({ beats: beatsOf, scroller, scheduler, onCount: (n) => count.set(n), paint: paintRef.current });
     const host = pageHighlights();
     const spelling = new ManuscriptSpelling({
       service: pageSpelling(),
@@ -205,10 +206,10 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
       lines.dispose();
       spelling.dispose();
       engines.current = null;
-      setCount(0);
+      count.set(0);
       setPopover(null);
     };
-  }, [live, scroller]);
+  }, [live, scroller, count]);
 
   // The beats shown, read with their options; spelling reads every beat.
   useEffect(() => {
@@ -340,7 +341,8 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
           }
           onClick={() => updateSettings((s) => ({ ...s, writing: { ...s.writing, lineEdit: !s.writing.lineEdit } }))}
         >
-          Line Editing{count > 0 ? <span className="qm-ms-count">{count}</span> : null}
+          Line Editing
+          <FlagCount store={count} />
         </button>
         <span className="qm-ms-popover-host qm-ms-spotlight">
           <button
@@ -373,4 +375,34 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
     ) : null;
 
   return { tools, overlay };
+}
+
+/** A number that many updates change, told to its readers at most every `every` ms. */
+class CountStore {
+  private value = 0;
+  private readonly listeners = new Set<() => void>();
+  private timer: ReturnType<typeof setTimeout> | null = null;
+
+  constructor(private readonly every = 250) {}
+
+  set(n: number): void {
+    if (n === this.value) return;
+    this.value = n;
+    this.timer ??= setTimeout(() => {
+      this.timer = null;
+      for (const fn of [...this.listeners]) fn();
+    }, this.every);
+  }
+
+  get = (): number => this.value;
+
+  subscribe = (fn: () => void): (() => void) => {
+    this.listeners.add(fn);
+    return () => void this.listeners.delete(fn);
+  };
+}
+
+function FlagCount({ store }: { store: CountStore }) {
+  const n = useSyncExternalStore(store.subscribe, store.get);
+  return n > 0 ? <span className="qm-ms-count">{n}</span> : null;
 }
