@@ -57,10 +57,10 @@ import { ExportMenu } from "../export/view";
 import type { OpenBeat } from "../export/beatExportActions";
 import { pageSpelling } from "../spelling";
 import { lineBeatKey, lineEditOptions, lineEditReads, type LineHit, type LineSheetPort } from "../lineedit";
-import { LineFlagDetails, LineFlagPopover, useLineEditing, useLineFlagActions } from "../lineedit/view";
+import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineEditing, useLineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
 import { caretAtPoint } from "../../kit/caretAtPoint";
-import { SpotlightMenu, useSpotlightChoices, useSpotlightPainting } from "../spotlight/view";
+import { SensesHeader, SpotlightMenu, useSenseHeader, useSpotlightChoices, useSpotlightPainting } from "../spotlight/view";
 import { senseTallies, spotlightViews, type SenseTally } from "../spotlight/model";
 import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
@@ -326,6 +326,13 @@ function BeatWriterView({
   const offeredViews = spotlightViews(writing.longSentence).filter((v) => (v.id === "chars" ? true : v.id === "objs" ? false : proseRead));
   const choices = useSpotlightChoices(offeredViews, proseRead);
   const { locks, viewsOn, shownViews, shownSenses } = choices;
+  const senseHeader = useSenseHeader({
+    editor,
+    words,
+    threshold: writing.sensoryThreshold,
+    marked: shownSenses,
+    form: proseRead && canPaintHighlights() ? "spotlight" : "details",
+  });
   const spotlight = useSpotlightPainting(
     editor,
     { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: request.chars ?? [], objects: [] },
@@ -655,6 +662,7 @@ function BeatWriterView({
             openingText={opening.text}
           />
         ) : null}
+        {details && !focus ? <SensesHeader header={senseHeader} marked={shownSenses} onSense={choices.onSenseAlone} /> : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
           <div className="bw-tags-empty">

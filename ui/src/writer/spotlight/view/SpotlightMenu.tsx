@@ -2,7 +2,8 @@
 // padlock, and the five senses with how many words of each the scene has.
 
 import { useMemo, useRef } from "react";
-import { senseButtonTitle, senseColour, type Sense, type SenseTally, type SpotlightView, type SpotlightViewInfo } from "../model";
+import type { Sense, SenseTally, SpotlightView, SpotlightViewInfo } from "../model";
+import { SenseButton } from "./SenseButton";
 import { usePressOutside, within } from "../../../kit/usePressOutside";
 
 export interface SpotlightMenuProps {
@@ -91,23 +92,9 @@ export function SpotlightMenu(props: SpotlightMenuProps) {
             : "No sensory detail detected. Click a sense to see what little there is."}
         </p>
         <div className="bw-spotlight-sense-row">
-          {props.tallies.map((t) => {
-            const marked = props.sensesOn.has(t.sense);
-            return (
-              <button
-                key={t.sense}
-                type="button"
-                className={`bw-sense${marked ? " is-on" : ""}`}
-                style={marked ? { background: senseColour(t.sense, true) } : undefined}
-                aria-pressed={marked}
-                title={senseButtonTitle(t, marked)}
-                onClick={() => props.onSense(t.sense)}
-              >
-                {t.label}
-                <span className="bw-sense-count">{t.count}</span>
-              </button>
-            );
-          })}
+          {props.tallies.map((t) => (
+            <SenseButton key={t.sense} tally={t} marked={props.sensesOn.has(t.sense)} onClick={() => props.onSense(t.sense)} />
+          ))}
           <button
             type="button"
             className={`bw-spotlight-lock${props.sensesLocked ? " is-locked" : ""}`}
