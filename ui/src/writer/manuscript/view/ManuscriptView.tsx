@@ -38,7 +38,7 @@ import { useModeSwitch, type Mode } from "./useModeSwitch";
 import { useScriptPageBreaks } from "./useScriptPageBreaks";
 import { useViewOptions } from "./useViewOptions";
 import { useWindowWidth } from "./useWindowWidth";
-import { useManuscriptChecks } from "../checks";
+import { useManuscriptChecks } from "../checks/view";
 import "./manuscript.css";
 
 /** The prose of the active board as one document in chapter order, to read, see as pages, or edit beat by beat. */

@@ -5,10 +5,10 @@
 // enabled while some shown beat is read. Leaving Edit clears them all.
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
-import { caretAtPoint } from "../../../kit/caretAtPoint";
-import type { Board } from "../../../planner/model";
-import { updateSettings } from "../../../settings";
-import { useAppSettings } from "../../../settings/hooks/index";
+import { caretAtPoint } from "../../../../kit/caretAtPoint";
+import type { Board } from "../../../../planner/model";
+import { updateSettings } from "../../../../settings";
+import { useAppSettings } from "../../../../settings/hooks/index";
 import {
   lineBeatKey,
   lineEditOptions,
@@ -18,21 +18,21 @@ import {
   registerLineEditor,
   subscribePageLineSheet,
   type LineOptions,
-} from "../../lineedit";
-import { onScrollFrames } from "../../lineedit/view/visibleBlocks";
-import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineFlagActions, type LineFlagActions } from "../../lineedit/view";
-import { pageSpelling } from "../../spelling";
-import { pageHighlights } from "../../spelling/underline";
-import { SpellPopover } from "../../spelling/view";
-import { senseTallies, spotlightViews, type SenseTally } from "../../spotlight/model";
-import { SpotlightMenu, useSpotlightChoices } from "../../spotlight/view";
-import type { WritingStyle } from "../../model/writingStyleCss";
-import type { ManuscriptBeat } from "../model/manuscriptBeats";
+} from "../../../lineedit";
+import { onScrollFrames } from "../../../lineedit/view/visibleBlocks";
+import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineFlagActions, type LineFlagActions } from "../../../lineedit/view";
+import { pageSpelling } from "../../../spelling";
+import { pageHighlights } from "../../../spelling/underline";
+import { SpellPopover } from "../../../spelling/view";
+import { senseTallies, spotlightViews, type SenseTally } from "../../../spotlight/model";
+import { SpotlightMenu, useSpotlightChoices } from "../../../spotlight/view";
+import type { WritingStyle } from "../../../model/writingStyleCss";
+import type { ManuscriptBeat } from "../../model/manuscriptBeats";
 import { DocBeats, liveRangeAt, type DocBeat } from "./docBeats";
 import { ManuscriptLines } from "./manuscriptLines";
 import { ManuscriptSpelling } from "./manuscriptSpelling";
 import { ManuscriptSpotlight } from "./manuscriptSpotlight";
-import { boardCast, sceneNamesAt } from "./sceneNames";
+import { boardCast, sceneNamesAt } from "../sceneNames";
 import "./checks.css";
 
 /** How long typing must pause before Spotlight reads the text again. */

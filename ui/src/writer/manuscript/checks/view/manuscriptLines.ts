@@ -5,12 +5,12 @@
 // slices; only blocks near the screen are painted, and scrolling paints
 // those that come near. An edit rescans its beat after the quiet time.
 
-import { LineEditEngine, hitAt, type LineHit, type LineOptions, type LineScheduler } from "../../lineedit/model";
-import { sameScanSettings } from "../../lineedit/model/lineOptions";
-import { HighlightPainter } from "../../lineedit/view/highlightPainter";
-import { staticRangeAt, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
+import { LineEditEngine, hitAt, type LineHit, type LineOptions, type LineScheduler } from "../../../lineedit/model";
+import { sameScanSettings } from "../../../lineedit/model/lineOptions";
+import { HighlightPainter } from "../../../lineedit/view/highlightPainter";
+import { staticRangeAt, visibleBlockWindow } from "../../../lineedit/view/visibleBlocks";
 import { docBlockKey, nearScreen, type DocBeat, type DocBeats } from "./docBeats";
-import { IdleQueue } from "./idleQueue";
+import { IdleQueue } from "../idleQueue";
 
 /** A beat Line Editing reads, with its options (its own allowed places). */
 export interface LineBeatInput {

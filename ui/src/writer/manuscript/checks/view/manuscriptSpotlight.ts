@@ -4,11 +4,11 @@
 // scene's characters. Painted again when the text settles, a view changes
 // or the page scrolls.
 
-import { domLineBlocks } from "../../lineedit/domBlocks";
-import { HighlightPainter } from "../../lineedit/view/highlightPainter";
-import { staticRangeAt, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
-import { spotlightSpans, type SpotlightInputs } from "../../spotlight/model";
-import { ALL_SPOTLIGHT_MARKS, spotlightHighlightOf, type SpotlightMark } from "../../spotlight/view";
+import { domLineBlocks } from "../../../lineedit/domBlocks";
+import { HighlightPainter } from "../../../lineedit/view/highlightPainter";
+import { staticRangeAt, visibleBlockWindow } from "../../../lineedit/view/visibleBlocks";
+import { spotlightSpans, type SpotlightInputs } from "../../../spotlight/model";
+import { ALL_SPOTLIGHT_MARKS, spotlightHighlightOf, type SpotlightMark } from "../../../spotlight/view";
 import { docBlockKey, nearScreen, type DocBeat } from "./docBeats";
 
 /** A beat to paint, with the names of its scene's characters. */

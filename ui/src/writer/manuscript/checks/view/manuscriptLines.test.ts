@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { lineAllowKey } from "../../lineedit/model";
-import { HandScheduler, lineOptions } from "../../lineedit/model/testing/lineFixtures";
+import { lineAllowKey } from "../../../lineedit/model";
+import { HandScheduler, lineOptions } from "../../../lineedit/model/testing/lineFixtures";
 import { DocBeats } from "./docBeats";
 import { ManuscriptLines } from "./manuscriptLines";
 

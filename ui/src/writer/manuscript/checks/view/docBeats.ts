@@ -3,9 +3,9 @@
 // highlight, so a block is keyed by its beat's number as well as its own.
 // A beat that gains or loses blocks moves only its own keys.
 
-import { domLineBlocks } from "../../lineedit/domBlocks";
-import type { LineBlockAdapter } from "../../lineedit/model";
-import { staticRangeAt } from "../../lineedit/view/visibleBlocks";
+import { domLineBlocks } from "../../../lineedit/domBlocks";
+import type { LineBlockAdapter } from "../../../lineedit/model";
+import { staticRangeAt } from "../../../lineedit/view/visibleBlocks";
 
 /** Room for each beat's blocks in the shared keys: far more than any beat has. */
 const BLOCKS_PER_BEAT = 1 << 20;

@@ -3,10 +3,10 @@
 // all painting the one "qm-spell" highlight. The beats on or near the screen
 // are checked at once, the rest one at a time in idle time.
 
-import type { LineScheduler } from "../../lineedit/model";
-import type { SpellLang } from "../../spelling/model";
-import type { SpellService } from "../../spelling/spellService";
-import { spellUnderliner, type HighlightHost, type SpellUnderliner } from "../../spelling/underline";
+import type { LineScheduler } from "../../../lineedit/model";
+import type { SpellLang } from "../../../spelling/model";
+import type { SpellService } from "../../../spelling/spellService";
+import { spellUnderliner, type HighlightHost, type SpellUnderliner } from "../../../spelling/underline";
 import { nearScreen } from "./docBeats";
 
 export interface ManuscriptSpellingInit {
