@@ -1,6 +1,6 @@
 // The Manuscript of a finished novel (250,000 words in 250 scenes) opened in
 // Edit mode with Line Editing and spelling on: the time from the click on
-// Edit until the first screen is checked (flags and underlines painted on
+// the toolbar's Manuscript until the first screen is checked (flags and underlines painted on
 // the beats in view), how long until every beat is checked, and the longest
 // gap between frames while the rest is checked in idle time. Meant: the first
 // screen under 1.5 s, no frame gap over 50 ms. Figures are printed, never judged.
@@ -74,7 +74,7 @@ function novel() {
   };
 }
 
-// In the page: clicks Edit, then follows frame by frame what is painted. Answers the time to the first screen
+// In the page: opens the Manuscript (in Edit mode, as last left), then follows frame by frame what is painted. Answers the time to the first screen
 // checked, the time of the last change of the flag count and of the underlined beats, and the frame times.
 const MEASURE = `
   const done = arguments[arguments.length - 1];
@@ -83,10 +83,10 @@ const MEASURE = `
   const onScreen = (el) => { const r = el.getBoundingClientRect(); return r.bottom > 0 && r.top < innerHeight; };
   const painted = (name) => [...(CSS.highlights.get(name) ?? [])].map(beatOf).filter(Boolean);
   const countText = () => [...document.querySelectorAll(".qm-ms-format button")].find((b) => b.textContent.startsWith("Line Editing"))?.textContent ?? "";
-  const edit = [...document.querySelectorAll("[aria-label='Mode'] button")].find((b) => b.textContent.trim() === "Edit");
+  const open = document.querySelector(".qm-tb-view.is-manuscript");
   let first = null, firstLines = null, firstSpell = null, lastCount = "", lastCountAt = 0, lastSpell = 0, lastSpellAt = 0;
   const t0 = performance.now();
-  edit.click();
+  open.click();
   const step = (t) => {
     frames.push(t);
     const now = performance.now();
@@ -114,10 +114,8 @@ try {
   heading(`Manuscript in Edit mode: ${SCENES} scenes, ${(SCENES * WORDS_PER_SCENE).toLocaleString("en-GB")} words, checks on`);
   await driver.manage().setTimeouts({ script: 180000 });
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0, 60000);
-  const t = Date.now();
-  await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
-  await waitFor("the manuscript", async () => (await driver.findElements(By.css(".qm-ms [data-beat-key]"))).length === SCENES, 60000);
-  line("the Manuscript open in Review (seen from the driver)", Date.now() - t);
+  // The view opens in the mode it was last left in.
+  await driver.executeScript(`localStorage.setItem("doc-view-mode", "edit")`);
   await sleep(1500);
   const r = await driver.executeAsyncScript(MEASURE);
   const doneAt = Math.max(r.lastCountAt, r.lastSpellAt);
@@ -126,12 +124,12 @@ try {
     const at = r.frames[i] - r.t0;
     if (at > r.first && r.frames[i - 1] - r.t0 < doneAt) gap = Math.max(gap, r.frames[i] - r.frames[i - 1]);
   }
-  line("Edit clicked → the first frame drawn after it", r.frames[0] - r.t0);
-  line("Edit clicked → first screen checked (flags and underlines)", r.first ?? NaN);
+  line("opened → the first frame drawn after it", r.frames[0] - r.t0);
+  line("opened → first screen checked (flags and underlines)", r.first ?? NaN);
   line("   of which: Line Editing's flags on the first screen", r.firstLines ?? NaN);
   line("   of which: spelling's underlines on the first screen", r.firstSpell ?? NaN);
-  line("Edit clicked → every beat's flags counted", r.lastCountAt);
-  line("Edit clicked → every beat's misspellings underlined", r.lastSpellAt);
+  line("opened → every beat's flags counted", r.lastCountAt);
+  line("opened → every beat's misspellings underlined", r.lastSpellAt);
   line("longest frame gap while the rest is checked", gap);
   // QM_BENCH_GAPS=1 prints the longest gaps and when they came, to tell the checks' work from the view's own.
   if (process.env.QM_BENCH_GAPS) {
