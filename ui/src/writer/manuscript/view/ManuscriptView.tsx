@@ -51,7 +51,11 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const propsRef = useRef(props);
   propsRef.current = props;
 
-  const screenplay = effectiveBoardStyle(board) === "script";
+  // Read once per board: finding the board's style reads every note, and each beat asks for it.
+  const boardStyle = useMemo(() => effectiveBoardStyle(board), [board]);
+  const boardStyleRef = useRef(boardStyle);
+  boardStyleRef.current = boardStyle;
+  const screenplay = boardStyle === "script";
   const hasPages = !!props.book;
   const prefs = useMemo(() => readDocViewPrefs(readPageItem), []);
   const [mode, setModeState] = useState<Mode>(() => (screenplay && hasPages ? "pages" : prefs.mode));
@@ -83,7 +87,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
     const b = boardRef.current;
     const mode = stack === null ? (b.slotModes ?? [])[slot] : ((b.stackModes ?? [])[slot] ?? [])[stack];
     const track = trackTitleAt(b, slot);
-    return resolveStyle(b.writingStyle ?? effectiveBoardStyle(b), track ? b.trackStyles?.[track] : null, mode);
+    return resolveStyle(boardStyleRef.current, track ? b.trackStyles?.[track] : null, mode);
   }, []);
 
   const isResearch = useCallback((slot: number, stack: number | null) => {
