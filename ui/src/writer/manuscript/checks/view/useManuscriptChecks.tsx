@@ -5,6 +5,7 @@
 // enabled while some shown beat is read. Leaving Edit clears them all.
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
+import { createPortal } from "react-dom";
 import { caretAtPoint } from "../../../../kit/caretAtPoint";
 import type { Board } from "../../../../planner/model";
 import { updateSettings } from "../../../../settings";
@@ -93,7 +94,7 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
   // The flag count changes with every beat checked; only the button showing it draws again, a few times a second.
   const [count] = useState(() => new CountStore());
   const [popover, setPopover] = useState<Popover | null>(null);
-  const [spotlightMenu, setSpotlightMenu] = useState<readonly SenseTally[] | null>(null);
+  const [spotlightMenu, setSpotlightMenu] = useState<{ tallies: readonly SenseTally[]; at: { left: number; top: number } } | null>(null);
   const engines = useRef<Engines | null>(null);
   const spotlight = useRef<ManuscriptSpotlight | null>(null);
   const paintRef = useRef(writing.lineEdit);
@@ -322,10 +323,14 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
   // ---- the toolbar ---------------------------------------------------------------------------
 
   const active = shownViews.size + shownSenses.size;
-  const openSpotlight = () => {
+  const openSpotlight = (e: React.MouseEvent<HTMLButtonElement>) => {
     if (spotlightMenu) return setSpotlightMenu(null);
     const text = [...beatByEl.current.keys()].map((el) => el.textContent ?? "").join("\n");
-    setSpotlightMenu(senseTallies(text));
+    const r = e.currentTarget.getBoundingClientRect();
+    setSpotlightMenu({
+      tallies: senseTallies(text),
+      at: { left: Math.max(8, Math.min(r.left, window.innerWidth - 356)), top: r.bottom + 6 },
+    });
   };
   const tools =
     live && someRead ? (
@@ -353,23 +358,29 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
           >
             Spotlight{active > 0 ? <span className="qm-ms-count">{active}</span> : null}
           </button>
-          {spotlightMenu ? (
-            <SpotlightMenu
-              views={offered}
-              on={choices.viewsOn}
-              locked={choices.locks.views}
-              tallies={spotlightMenu}
-              sensesOn={shownSenses}
-              sensesLocked={choices.locks.senses !== null}
-              onView={choices.onView}
-              onLock={choices.onLock}
-              onSense={choices.onSense}
-              onSensesLock={choices.onSensesLock}
-              onClose={() => setSpotlightMenu(null)}
-              scope="chapters"
-              toolbar=".qm-ms-spotlight"
-            />
-          ) : null}
+          {spotlightMenu
+            ? createPortal(
+                // Over the page: the header clips what overflows it.
+                <div className="qm-ms-spotlight qm-ms-spotlight-pop" style={spotlightMenu.at}>
+                  <SpotlightMenu
+                    views={offered}
+                    on={choices.viewsOn}
+                    locked={choices.locks.views}
+                    tallies={spotlightMenu.tallies}
+                    sensesOn={shownSenses}
+                    sensesLocked={choices.locks.senses !== null}
+                    onView={choices.onView}
+                    onLock={choices.onLock}
+                    onSense={choices.onSense}
+                    onSensesLock={choices.onSensesLock}
+                    onClose={() => setSpotlightMenu(null)}
+                    scope="chapters"
+                    toolbar=".qm-ms-spotlight"
+                  />
+                </div>,
+                document.body,
+              )
+            : null}
         </span>
       </>
     ) : null;
