@@ -332,6 +332,7 @@ function BeatWriterView({
     threshold: writing.sensoryThreshold,
     marked: shownSenses,
     form: proseRead && canPaintHighlights() ? "spotlight" : "details",
+    shown: details && !tools.has("focus"),
   });
   const spotlight = useSpotlightPainting(
     editor,

@@ -27,6 +27,8 @@ export interface SenseHeaderInput {
   marked: ReadonlySet<Sense>;
   /** "details" where Spotlight's reading views are not offered: there the header steps through one sense's marks. */
   form: "spotlight" | "details";
+  /** The header is showing (nothing is counted while it is not). */
+  shown: boolean;
 }
 
 export interface SenseStep {
@@ -49,11 +51,11 @@ function marksOf(root: HTMLElement, sense: Sense): StaticRange[] {
     .flatMap((b, i) => senseWordRanges(b.text, sense).flatMap(([s, e]) => staticRangeAt(adapter, i, s, e) ?? []));
 }
 
-export function useSenseHeader({ editor, words, threshold, marked, form }: SenseHeaderInput): SenseHeader {
+export function useSenseHeader({ editor, words, threshold, marked, form, shown }: SenseHeaderInput): SenseHeader {
   const [tallies, setTallies] = useState<readonly SenseTally[]>([]);
-  useEffect(() => setTallies(senseTallies(editor.current?.textContent ?? "")), [editor, words]);
+  useEffect(() => setTallies(shown ? senseTallies(editor.current?.textContent ?? "") : []), [editor, words, shown]);
 
-  const sense = form === "details" && marked.size === 1 ? [...marked][0] : null;
+  const sense = shown && form === "details" && marked.size === 1 ? [...marked][0] : null;
   const [current, setCurrent] = useState(-1);
   const [count, setCount] = useState(0);
   const painters = useMemo(() => new Map<Sense, HighlightPainter>(), []);

@@ -24,6 +24,7 @@ export class ManuscriptSpotlight {
   private readonly painters = new Map<SpotlightMark, HighlightPainter>();
   private beats: readonly SpotlightBeat[] = [];
   private inputs: DocSpotlightInputs | null = null;
+  private painted = false;
 
   constructor(
     private readonly scroller: Element,
@@ -65,9 +66,13 @@ export class ManuscriptSpotlight {
           );
     }
     for (const [mark, map] of byMark) this.painters.get(mark)!.set(map, 0);
+    this.painted = true;
   }
 
   clear(): void {
+    // Nothing painted, nothing to clear: a new empty highlight would still make the page look again.
+    if (!this.painted) return;
     for (const p of this.painters.values()) p.clear();
+    this.painted = false;
   }
 }
