@@ -10,6 +10,7 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { buttonStartingWith, flagCentre, flagsByBeat } from "../lib/lineFlags.mjs";
+import { recordCommands, sentCommands } from "../lib/sentCommands.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { focusedOrigin, rightClickWord, underlined } from "../lib/spelling.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
@@ -47,7 +48,6 @@ function project() {
 const flagged = (driver) => flagsByBeat(driver, "qm-lineedit-doc");
 
 async function openEditMode(driver) {
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
   await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
   await waitFor("the manuscript", async () => (await driver.findElements(By.css(".qm-ms [data-beat-key]"))).length === 3);
   await driver.findElement(By.xpath("//div[@aria-label='Mode']/button[normalize-space()='Edit']")).click();
@@ -65,7 +65,16 @@ describe("Line Editing in the Manuscript's Edit mode", () => {
 
   it("flags a doubled word in its beat, fixes it from the popover, and the fix reaches the file", async () => {
     const { driver, dirs, path } = await launchWithProject(running, project(), "Tidewater.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await recordCommands(driver);
     await openEditMode(driver);
+    // The View menu's Line Editing is enabled while the Manuscript edits prose Line Editing reads.
+    const menuStates = [];
+    await waitFor("the View menu's Line Editing enabled", async () => {
+      for (const c of await sentCommands(driver)) if (c.cmd === "set_line_edit_menu") menuStates.push(c.args);
+      return menuStates.at(-1)?.enabled === true;
+    });
+    assert.equal(menuStates.at(-1).on, true);
     await waitFor("the flag on the doubled word", async () => (await flagged(driver)).some(([, t]) => t === "the the"));
     await waitFor("both beats' flags", async () => (await flagged(driver)).length === 2);
     assert.deepEqual((await flagged(driver)).sort(), [
@@ -106,5 +115,13 @@ describe("Line Editing in the Manuscript's Edit mode", () => {
     const third = driver.findElement(By.css('.qm-ms [data-beat-key="2:-1"]'));
     await waitFor("the doubled misspelling fixed", async () => /along teh quay\./.test(await third.getText()));
     await waitFor("no flags left", async () => (await flagged(driver)).length === 0);
+
+    // Reading, the squiggles go and the menu item is disabled again.
+    await driver.findElement(By.xpath("//div[@aria-label='Mode']/button[normalize-space()='Review']")).click();
+    await waitFor("the View menu's Line Editing disabled", async () => {
+      for (const c of await sentCommands(driver)) if (c.cmd === "set_line_edit_menu") menuStates.push(c.args);
+      return menuStates.at(-1)?.enabled === false;
+    });
+    assert.equal(await driver.executeScript(`return CSS.highlights.get("qm-spell")?.size ?? 0`), 0);
   });
 });
