@@ -3,6 +3,7 @@
 // and Changes since the card was opened.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -33,12 +34,6 @@ const project = {
   savedBy: "1.11.7",
 };
 
-const tool = (driver, label) =>
-  waitFor(`the ${label} tool`, async () => {
-    for (const b of await driver.findElements(By.css(".bw-toolbar button"))) if ((await b.getAttribute("textContent")).startsWith(label)) return b;
-    return null;
-  });
-
 const running = [];
 try {
   const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
@@ -46,7 +41,9 @@ try {
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
   const editor = await openBeatWriter(driver, 0);
   await waitFor("a flag", () => driver.executeScript(`return (CSS.highlights.get("qm-lineedit")?.size ?? 0) > 0`));
-  await driver.executeScript(`document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`);
+  await driver.executeScript(
+    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
+  );
 
   // The doubled word's popover, opened by a right-click on it.
   const at = await driver.executeScript(`
@@ -61,13 +58,14 @@ try {
   await waitFor("the popover closed", async () => (await driver.findElements(By.css(".qm-line-popover"))).length === 0);
 
   // Spotlight: Dialogue and Sound.
-  await (await tool(driver, "Spotlight")).click();
+  await clickTool(driver, "Spotlight");
   for (const [css, text] of [
     [".bw-spotlight-view", "Dialogue"],
     [".bw-sense", "Sound"],
   ]) {
     const b = await waitFor(text, async () => {
-      for (const e of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`))) if ((await e.getAttribute("textContent")).includes(text)) return e;
+      for (const e of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`)))
+        if ((await e.getAttribute("textContent")).includes(text)) return e;
       return null;
     });
     await b.click();
@@ -80,15 +78,16 @@ try {
     [".bw-sense", "Sound"],
   ]) {
     const b = await waitFor(text, async () => {
-      for (const e of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`))) if ((await e.getAttribute("textContent")).includes(text)) return e;
+      for (const e of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`)))
+        if ((await e.getAttribute("textContent")).includes(text)) return e;
       return null;
     });
     await b.click();
   }
-  await (await tool(driver, "Spotlight")).click();
+  await clickTool(driver, "Spotlight");
 
   // Find & Replace on "harbour".
-  await (await tool(driver, "Find")).click();
+  await clickTool(driver, "Find");
   const field = await waitFor("the Find field", async () => (await driver.findElements(By.css(".bw-find-field")))[0]);
   await field.sendKeys("harbour");
   await waitFor("the marks", async () => (await driver.findElements(By.css("mark.find-hi"))).length === 2);
@@ -102,7 +101,7 @@ try {
     const p = document.querySelector(".bw-editor p:last-child");
     const sel = getSelection(); const r = document.createRange(); r.selectNodeContents(p); r.collapse(false); sel.removeAllRanges(); sel.addRange(r);`);
   await editor.sendKeys(" The town was already gone behind the rain.");
-  await (await tool(driver, "Changes")).click();
+  await clickTool(driver, "Changes");
   await waitFor("the changes", async () => (await driver.findElements(By.css(".bw-changes-body ins"))).length > 0);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "changes.png"));

@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
+import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { buttonIn, focusedOrigin, oneScene, openSpellCheck, rightClickWord, underlined } from "../lib/spelling.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -40,7 +40,7 @@ describe("spell checking in the Beat Writer", () => {
   });
 
   it("underlines, fixes from the popover, and keeps an added name across a restart", async () => {
-    const { app, dirs, driver } = await launchWithProject(running, oneCardProject(), "The Ferry.qlmr");
+    const { app, dirs, driver, path } = await launchWithProject(running, oneCardProject(), "The Ferry.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     const editor = await openBeatWriter(driver, 0);
     await editor.sendKeys("Teh ferryman didn't wait for Zorblax. A gull cried.");
@@ -62,7 +62,9 @@ describe("spell checking in the Beat Writer", () => {
     // A new run on the same data folder: the name is still a word.
     await app.quit({ keepDirs: true });
     running.length = 0;
-    const again = await launchWithProject(running, oneCardProject(), "The Ferry.qlmr", dirs);
+    // The same file as it was left: autosave may have written it, and a rewrite here would ask which copy to keep.
+    const again = await launchApp({ args: [path], dirs });
+    running.push(again);
     await waitFor("the board", async () => (await again.driver.findElements(By.css(".qm-lane"))).length > 0);
     const editor2 = await openBeatWriter(again.driver, 0);
     await editor2.sendKeys("Zorblax sailed. Recieve");

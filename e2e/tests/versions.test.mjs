@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
@@ -79,7 +80,7 @@ describe("drafts and takes in the Beat Writer", () => {
     const editor = await openBeatWriter(driver, 0);
     const first = "The ferryman counted them twice and said nothing.";
     await type(editor, first);
-    await (await button(driver, "Versions")).click();
+    await clickTool(driver, "Versions");
     await waitFor("the Drafts & takes panel", async () => (await driver.findElements(By.css('[aria-label="Drafts & takes"]'))).length > 0);
     await saveTake(driver, "Silent ferryman");
 
@@ -138,7 +139,7 @@ describe("drafts and takes in the Beat Writer", () => {
     driver = app.driver;
     await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openBeatWriter(driver, 0);
-    await (await button(driver, "Versions 3")).click();
+    await clickTool(driver, "Versions 3");
     await waitFor("both takes", async () => {
       const labels = await takeLabels(driver);
       return labels.includes("Silent ferryman") && labels.includes("He spits") ? labels : null;

@@ -7,7 +7,7 @@ export { buildPath, type Pt } from "./waveform/buildPath";
 export { SLOT_PX, STRIP_PX, MIDLINE, chartWidth, pointX } from "./waveform/geometry";
 export { SENSES, measureY, stepOf, type Measure, type Sense, type WaveCard } from "./waveform/levels";
 export { silentRuns, dialogueShare, dialogueHover } from "./waveform/dialogue";
-export { chipCounts, connectionHover } from "./waveform/connections";
+export { chipCounts, connectionHover, CONNECTION_LOOK } from "./waveform/connections";
 export type { SvgNode } from "./waveform/svgNode";
 export {
   DEFAULT_VISIBILITY,

@@ -14,6 +14,7 @@ import { filtersFeature } from "../planner/filters/view";
 import { notesFeature } from "../planner/notes/view";
 import { projectInfoFeature } from "../planner/projectinfo/view";
 import { lineEditFeature } from "../writer/lineedit/view";
+import { writingSettingsFeature } from "../writer/writingsettings/view";
 import { stemPresetsFeature } from "../settings";
 import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
@@ -39,4 +40,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   notesFeature,
   projectInfoFeature,
   lineEditFeature,
+  writingSettingsFeature,
 ];

@@ -10,12 +10,27 @@ export function withAlias(bios: Readonly<Record<string, unknown>>, name: string,
   // A bio kept as one text (older files) has no field to add to; it is left whole.
   if (typeof bio === "string" && bio.trim() !== "") return bios;
   const record: Record<string, unknown> = isPlainObject(bio) ? { ...bio } : {};
-  const now = typeof record["also-called"] === "string" ? record["also-called"] : "";
-  const parts = now
-    .split(/[,;]/)
-    .map((p) => p.trim())
-    .filter((p) => p !== "");
+  const parts = aliasList(record["also-called"]);
   if (parts.some((p) => p.toLowerCase() === clean.toLowerCase())) return bios;
   record["also-called"] = [...parts, clean].join(", ");
   return { ...bios, [name]: record };
+}
+
+/** The names in an "Also Called" text, split at commas and semicolons. */
+function aliasList(text: unknown): string[] {
+  if (typeof text !== "string") return [];
+  return text
+    .split(/[,;]/)
+    .map((p) => p.trim())
+    .filter((p) => p !== "");
+}
+
+/** Every character's other names, from the "Also Called" of its bio; characters with none are left out. */
+export function characterAliases(bios: Readonly<Record<string, unknown>>): Record<string, string[]> {
+  const out: Record<string, string[]> = {};
+  for (const [name, bio] of Object.entries(bios)) {
+    const aliases = isPlainObject(bio) ? aliasList(bio["also-called"]) : [];
+    if (aliases.length > 0) out[name] = aliases;
+  }
+  return out;
 }

@@ -306,6 +306,11 @@ export class PlannerController {
     return writer.cardWriter(this.core, slot, uid);
   }
 
+  /** The chapter chooser of one card of the board active now, bound as `cardWriter` is. */
+  cardChapter(slot: number, stack: number, uid: string | null): (name: string | null, settled?: (chapter: string | null) => void) => void {
+    return writer.cardChapter(this.core, slot, stack, uid);
+  }
+
   // Chapters
 
   /** The project's chapter-to-act map (empty when the session keeps none). */

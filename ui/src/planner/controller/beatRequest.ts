@@ -3,8 +3,11 @@
 // by uid and does nothing once another project or board is open.
 
 import type { Board } from "../model/board";
-import { chapterNames } from "../model/chapterIndex";
-import type { BeatWriterRequest, StackedNote } from "../../writer/model";
+import type { CardKind } from "../model/cardKinds";
+import { chapterColor, chapterNames } from "../model/chapterIndex";
+import { boardLabels, tracksInDisplayOrder } from "../chapters";
+import type { BeatPurpose, BeatWriterRequest, NavBeat, StackedNote } from "../../writer/model";
+import { normaliseBoardNotes, type StickyNote } from "../model/stickyNotes";
 import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
@@ -40,7 +43,15 @@ function stackedNotesOf(board: Board, slot: number): StackedNote[] {
 
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
 export function beatRequestFor(
-  controller: { cardWriter(slot: number, uid: string | null): CardWriter },
+  controller: {
+    cardWriter(slot: number, uid: string | null): CardWriter;
+    /** The card's chapter chooser; without it the chapter is read-only in the editor. */
+    cardChapter?(
+      slot: number,
+      stack: number,
+      uid: string | null,
+    ): (name: string | null, settled?: (chapter: string | null) => void) => void;
+  },
   board: Board,
   slot: number,
   stack = -1,
@@ -52,7 +63,8 @@ export function beatRequestFor(
   const stackUids = board.stackUids?.[slot];
   const uid = own ? (board.slotUids?.[slot] ?? null) : Array.isArray(stackUids) ? (stackUids[stack] ?? null) : null;
   const kind = own ? board.slotIds[slot] : board.slotStacks?.[slot]?.[stack];
-  const writer = controller.cardWriter(slot, own ? uid : (board.slotUids?.[slot] ?? null));
+  const slotUid = own ? uid : (board.slotUids?.[slot] ?? null);
+  const writer = controller.cardWriter(slot, slotUid);
   // The value of a card field: the slot field for the slot's own card, its stack twin for a stacked one.
   const get = (slotField: string, stackField: string): unknown => {
     if (own) return (board[slotField] as unknown[] | undefined)?.[slot];
@@ -82,17 +94,91 @@ export function beatRequestFor(
     chapterTag: text(get("slotChapterTags", "stackChapterTags")) || null,
     chars: list(get("sceneChars", "stackChars")),
     location: text(get("slotLocations", "stackLocations")) || null,
+    onCharsChange: (names: string[]) =>
+      (field("sceneChars", "stackChars") as (v: string[] | null) => void)(names.length > 0 ? names : null),
+    onLocationChange: field("slotLocations", "stackLocations") as (name: string | null) => void,
+    onActTagChange: field("slotActTags", "stackActTags") as (act: string | null) => void,
+    ...(controller.cardChapter ? { onChapterTagChange: controller.cardChapter(slot, stack, slotUid) } : {}),
     purpose: own ? (board.scenePurposes?.[slot] ?? null) : null,
+    // A scene's purpose is its slot's; a stacked card shows none of its own.
+    onPurposeChange: own ? writer<BeatPurpose>((b, s, v) => setSlotField(b, "scenePurposes", s, v)) : undefined,
     status: text(get("statuses", "stackStatuses")) || null,
     onStatusChange: field("statuses", "stackStatuses") as (status: string) => void,
     wordCountTarget: (get("slotWordCounts", "stackWordCounts") as number | null) ?? null,
     onWordCountTargetChange: field("slotWordCounts", "stackWordCounts") as (n: number | null) => void,
     actZones: board.actZones ?? [],
     allChapterNames: names,
-    chapterColorMap: board.chapterColorMap ?? {},
+    // Every chapter in the colour the board shows it in, chosen or not.
+    chapterColorMap: Object.fromEntries(names.map((n) => [n, chapterColor(board, n, names)])),
     beatStyle: slotStyle(board, slot),
     stackTitle: text(board.titles?.[slot]),
     stackNotes,
+    boardId: board.id,
+    stickyNotes: normaliseBoardNotes(board),
+    onStickyNotesChange: writer<StickyNote[]>((b, _s, notes) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null })),
     ...extra,
+  };
+}
+
+/** The card kind at a place of the board, or null when no card is there. */
+function kindAt(board: Board, slot: number, stack: number): CardKind | null {
+  const kind = stack < 0 ? board.slotIds[slot] : board.slotStacks?.[slot]?.[stack];
+  return kind === null || kind === undefined ? null : kind;
+}
+
+/** A technique card's name stands in for its title when it has none. */
+type SummaryOf = (kind: CardKind) => TechniqueSummary | undefined;
+
+/** The board's beats in display order, each card followed by its stacked cards, with their board labels. */
+export function beatNavSeq(board: Board, summaryOf?: SummaryOf): NavBeat[] {
+  const trackOrder = list(board.trackOrder);
+  const label = boardLabels(board, { trackOrder });
+  const titleOf = (slot: number, stack: number, title: unknown): string => {
+    const kind = kindAt(board, slot, stack);
+    const own = text(title);
+    return own !== "" || kind === null || kind <= 0 ? own : (summaryOf?.(kind)?.name ?? "");
+  };
+  const out: NavBeat[] = [];
+  for (const track of tracksInDisplayOrder(board, trackOrder)) {
+    for (const slot of track.slots) {
+      if (kindAt(board, slot, -1) === null) continue;
+      out.push({ slotIdx: slot, stackIdx: -1, label: label(slot), title: titleOf(slot, -1, board.titles?.[slot]) });
+      const kinds = board.slotStacks?.[slot];
+      const titles = (board.stackTitles as unknown[] | undefined)?.[slot];
+      (Array.isArray(kinds) ? kinds : []).forEach((kind, pos) => {
+        if (kind === null || kind === undefined) return;
+        out.push({
+          slotIdx: slot,
+          stackIdx: pos,
+          label: label(slot, pos),
+          title: titleOf(slot, pos, Array.isArray(titles) ? titles[pos] : null),
+        });
+      });
+    }
+  }
+  return out;
+}
+
+/**
+ * What split view needs of the planner: the beats of the active board, and the
+ * request for another of them, built from the board as it stands when the
+ * writer picks it (a pane closed earlier has handed its prose back by then).
+ * Nothing is built once another board is active or the card is gone.
+ */
+export function splitViewInputs(
+  controller: { cardWriter(slot: number, uid: string | null): CardWriter; board(): Board | null },
+  summaryOf?: SummaryOf,
+): Pick<BeatWriterRequest, "navSeq" | "onBuildSplitRequest"> {
+  const board = controller.board();
+  if (!board) return {};
+  return {
+    navSeq: beatNavSeq(board, summaryOf),
+    onBuildSplitRequest: (slot, stack) => {
+      const now = controller.board();
+      if (!now || now.id !== board.id) return null;
+      const kind = kindAt(now, slot, stack);
+      if (kind === null) return null;
+      return beatRequestFor(controller, now, slot, stack, summaryOf?.(kind));
+    },
   };
 }

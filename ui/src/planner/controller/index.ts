@@ -10,7 +10,8 @@ export {
   type TransitPlacer,
 } from "./PlannerController";
 export { createMemorySession, type MemorySessionOptions } from "./memorySession";
-export { beatRequestFor } from "./beatRequest";
+export { beatRequestFor, beatNavSeq, splitViewInputs } from "./beatRequest";
+export { beatNeighbours } from "./beatNeighbours";
 export {
   BOARD_COMMANDS,
   boardCommandActions,

@@ -3,6 +3,9 @@
 // book the Pages mode lays out.
 
 import { useCallback, useMemo } from "react";
+import type { BeatWriterRequest } from "../../writer/model";
+import { SceneContextPanel } from "../../writer/scenecontext/view";
+import { beatRequestFor } from "../../planner/controller";
 import { trimOf, typesetBook } from "../../bookpdf";
 import { compileSourceOf } from "../../exchange";
 import { type AppSettings } from "../../settings";
@@ -13,6 +16,7 @@ import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
 import type { BoardFilterView } from "../../planner/model";
+import type { TagHost } from "../../writer/tagging";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -22,6 +26,10 @@ export interface ManuscriptPaneProps {
   /** The board under the filters: the Manuscript shows only the beats that pass. */
   filterView?: BoardFilterView | null;
   onOpenFilter?(): void;
+  /** The Scene Context fields of a card in a slot; with them the scene panel shows the current beat's Scene Context. */
+  sceneFields?(board: Board, slot: number): Partial<BeatWriterRequest>;
+  /** What a phrase of a beat can be tagged as in Edit mode. */
+  tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }
 
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
@@ -65,7 +73,7 @@ function hasStoryDates(board: Board): boolean {
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter }: ManuscriptPaneProps) {
+export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, sceneFields, tagHostOf }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -76,6 +84,26 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
   const timeInfoOf = useMemo(
     () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),
     [board],
+  );
+  // The current beat's Scene Context, as the Beat Writer would show it for that card.
+  const sceneInfo = useMemo(
+    () =>
+      sceneFields
+        ? {
+            context: (beat: { id: string; slotIdx: number; stackIdx: number | null }) => {
+              const request = beatRequestFor(
+                controller,
+                board,
+                beat.slotIdx,
+                beat.stackIdx ?? -1,
+                undefined,
+                sceneFields(board, beat.slotIdx),
+              );
+              return request ? <SceneContextPanel key={beat.id} request={request} /> : null;
+            },
+          }
+        : null,
+    [board, controller, sceneFields],
   );
   return (
     <div className="qm-manuscript-host">
@@ -89,6 +117,8 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         passesFilter={filterView?.mode === "filter" ? filterView.passes : null}
         filterActive={filterView?.mode === "filter"}
         onOpenFilter={onOpenFilter}
+        sceneInfo={sceneInfo}
+        tagHostOf={tagHostOf}
       />
     </div>
   );

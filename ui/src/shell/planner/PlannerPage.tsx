@@ -25,7 +25,8 @@ import { CardHostContext, type CardHost, type CardOps } from "../../planner/view
 import { cardDataList, type CardData, type CardHeight } from "../../planner/model";
 import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
-import { beatRequestFor } from "../../planner/controller";
+import { beatNeighbours, beatRequestFor, splitViewInputs } from "../../planner/controller";
+import { sceneContextFields } from "./sceneContextFields";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
 import { PlannerBar } from "../../planner/view";
@@ -37,7 +38,8 @@ import { usePanelHost } from "../../planner/toolbar/view";
 import type { PlannerViewMode } from "../../planner/toolbar/view";
 import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
-import { charactersOf } from "../../characters";
+import { characterAliases, charactersOf, type CharacterSession } from "../../characters";
+import { boardTagHost } from "../../writer/tagging";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -62,6 +64,8 @@ import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
+import { setPageProjectFonts, type ProjectFontsPort } from "../../writer/writingsettings";
+import { ProjectFontsChoice } from "../../writer/writingsettings/view";
 import type { ProjectSessionApi } from "../../project/session";
 import { TracksPopover } from "../../planner/trackspopover/view";
 import { moveTrack } from "../../planner/trackspopover";
@@ -268,12 +272,45 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
 
   const openBeatWriter = useCallback(
     (slot: number, stack = -1) => {
-      const b = controller.board();
-      if (!b) return;
-      const req = beatRequestFor(controller, b, slot, stack, pageCardCache.get(b.slotIds[slot]));
-      if (req) controller.openBeatWriter(req);
+      // The neighbouring beats open the same way, each with its own neighbours.
+      const open = (s: number, j: number) => {
+        const b = controller.board();
+        if (!b) return;
+        const namespace = session.getState().namespace;
+        const summaryOf = (kind: number) => pageCardCache.get(kind);
+        const req = beatRequestFor(controller, b, s, j, pageCardCache.get(b.slotIds[s]), {
+          ...splitViewInputs(controller, summaryOf),
+          allChars: characters.allChars(),
+          allLocationNames: characters.allLocations(),
+          charAliases: characterAliases(characters.records().charBios),
+          ...sceneContextFields(characters, session as CharacterSession, b, s),
+          ...beatNeighbours(b, s, j, open, summaryOf),
+        });
+        if (!req) return;
+        // A name new to the project becomes a character of its own, as when it is added on the card.
+        const writeChars = req.onCharsChange;
+        controller.openBeatWriter({
+          ...req,
+          onCharsChange: (names) => {
+            if (session.getState().namespace !== namespace) return;
+            for (const name of names) if (!characters.allChars().includes(name)) characters.addCharacter(name);
+            writeChars?.(names);
+          },
+        });
+      };
+      open(slot, stack);
     },
-    [controller],
+    [controller, characters, session],
+  );
+
+  const manuscriptSceneFields = useCallback(
+    (b: Board, slot: number) => sceneContextFields(characters, session as CharacterSession, b, slot),
+    [characters, session],
+  );
+  const manuscriptTagHost = useCallback(
+    (slot: number, stack: number | null) =>
+      boardTagHost({ board: () => controller.board(), editBoard: (e) => controller.editBoard(e), characters, session }, slot, stack),
+    [controller, characters, session],
   );
 
   const ops: CardOps = useMemo(
@@ -413,6 +450,21 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     setPageLineSheet(projectOpen ? (lineSheet ?? null) : null);
     return () => setPageLineSheet(null);
   }, [lineSheet, projectOpen]);
+  // The project's own fonts, which the Beat Writer and Project Info read and set while this project is open.
+  const projectFonts = useMemo((): ProjectFontsPort | null => {
+    const held = session as Partial<Pick<ProjectSessionApi, "getWritingFont" | "setWritingFont">>;
+    const { getWritingFont, setWritingFont } = held;
+    if (!getWritingFont || !setWritingFont) return null;
+    return {
+      get: () => getWritingFont.call(session),
+      set: (font) => setWritingFont.call(session, font),
+      subscribe: (fn) => session.subscribe(fn),
+    };
+  }, [session]);
+  useEffect(() => {
+    setPageProjectFonts(projectOpen ? projectFonts : null);
+    return () => setPageProjectFonts(null);
+  }, [projectFonts, projectOpen]);
   const flushHook = useCallback((flush: () => void) => session.addFlushHook(flush), [session]);
   const closeWriter = useCallback(() => controller.closeBeatWriter(), [controller]);
 
@@ -605,6 +657,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onClose={closeManuscript}
             filterView={filterView}
             onOpenFilter={openFilterMatrix}
+            sceneFields={manuscriptSceneFields}
+            tagHostOf={manuscriptTagHost}
           />
         ) : null}
         <PageFilterMatrix
@@ -669,7 +723,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <PageQuickAdd session={session} openPanel={openPanel} />
         <PageBoards session={session} controller={controller} views={BOARD_VIEWS} />
-        <PageProjectInfo session={session} />
+        <PageProjectInfo session={session} fonts={<ProjectFontsChoice />} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

@@ -3,6 +3,9 @@
 // through its callbacks.
 
 import type { WritingStyle } from "./writingStyleCss";
+import type { CharEntries, CharEntriesEdit, SceneConnection, ScenePerception } from "../scenecontext/model";
+import type { BeatPeek } from "../neighbours/model";
+import type { StickyNote } from "../../planner/model";
 
 /** What a scene is for, as the editor's panels show it. */
 export interface BeatPurpose {
@@ -46,7 +49,8 @@ export interface BeatWriterRequest {
   onMotivationsChange?: (value: Record<string, MotivationEntry[]>) => void;
   allChars?: readonly string[];
   onActTagChange?: (act: string | null) => void;
-  onChapterTagChange?: (chapter: string | null) => void;
+  /** `settled`, when given, hears the chapter the card ends with if the planner asks a question first. */
+  onChapterTagChange?: (chapter: string | null, settled?: (chapter: string | null) => void) => void;
   onCharsChange?: (names: string[]) => void;
   onLocationChange?: (name: string | null) => void;
   /** The card's status; its draft stage is the live draft of the beat's versions. */
@@ -69,6 +73,61 @@ export interface BeatWriterRequest {
   /** The slot card's title and its stacked notes, for exporting the whole stack. */
   stackTitle?: string;
   stackNotes?: readonly StackedNote[];
+  /** The board's beats in order, for opening a second one beside this one. */
+  navSeq?: readonly NavBeat[];
+  /** The request for another card of the board (slot, stack position, -1 for the slot's own), or null when it cannot be opened. */
+  onBuildSplitRequest?: (slotIdx: number, stackIdx: number) => BeatWriterRequest | null;
+  /** Each character's other names (first names and these are looked for in the prose). */
+  charAliases?: Readonly<Record<string, readonly string[]>>;
+  /** The characters' facts and backstory by name; the scene lists those whose scene references hold its slot. */
+  charFacts?: CharEntries | null;
+  /** Applies a change to the characters' facts as they stand now. */
+  onCharFactsChange?: (edit: CharEntriesEdit) => void;
+  charBackstory?: CharEntries | null;
+  onCharBackstoryChange?: (edit: CharEntriesEdit) => void;
+  /** How the characters see each other, from the Character Motivation Matrix. */
+  connections?: readonly SceneConnection[];
+  perceptions?: readonly ScenePerception[];
+  /** The beats before and after this one on the board, and the way to open each. */
+  prevPeek?: BeatPeek | null;
+  nextPeek?: BeatPeek | null;
+  onNavigatePrev?: () => void;
+  onNavigateNext?: () => void;
+  /** The active board's id; notes made here are pinned to this card of it. */
+  boardId?: string;
+  /** The board's notes, and the whole list stored again after one is added. */
+  stickyNotes?: readonly StickyNote[];
+  onStickyNotesChange?: (notes: StickyNote[]) => void;
+  /** The story questions and plants a phrase can be tied to, and how to make one (the new item, or null). */
+  storyQuestions?: readonly TagTargetItem[];
+  plants?: readonly TagTargetItem[];
+  onCreateSq?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreatePlant?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  onCreateKnowledgeItem?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+}
+
+/** One beat of the board as the split view's chooser lists it. */
+export interface NavBeat {
+  slotIdx: number;
+  /** -1 for the slot's own card. */
+  stackIdx: number;
+  /** Its board label ("01b", "01b.2"). */
+  label: string;
+  title: string;
+}
+
+/** An item a marker can point at: its id, label (at most 70 characters and "…"), colour and type. */
+export interface TagTargetItem {
+  id: string;
+  label: string;
+  color: string;
+  subtype: string;
+}
+
+/** A card's place on its board: the slot and stack position, -1 for the slot's own card. */
+export interface CardPlace {
+  slotIdx: number;
+  stackIdx: number;
 }
 
 /** A stacked card of the slot as the stack export writes it. */

@@ -122,4 +122,11 @@ export {
   wrapLooseSlugLine,
   type Caret,
 } from "./stripScriptFontStyling";
-export { requestPosition, type BeatWriterRequest, type BeatPurpose, type MotivationEntry, type StackedNote } from "./beatWriterRequest";
+export {
+  requestPosition,
+  type BeatWriterRequest,
+  type BeatPurpose,
+  type MotivationEntry,
+  type StackedNote,
+  type NavBeat,
+} from "./beatWriterRequest";

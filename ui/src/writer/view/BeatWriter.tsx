@@ -43,6 +43,7 @@ import {
   caretParagraph,
   caretToEnd,
   editorIsBlank,
+  editorText,
   insertGapAtCaret,
   replaceBeforeCaret,
   selectionIn,
@@ -68,7 +69,6 @@ import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
 import { capsPromotion, escapeStep, type WriterTool } from "./keyRules";
-import { SceneContext } from "./SceneContext";
 import { useBeatVersions } from "./useBeatVersions";
 import { useCardFields } from "./useCardFields";
 import { useEditorStats } from "./useEditorStats";
@@ -77,6 +77,15 @@ import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
 import { useSpellCheck, type SpellUnder } from "../spelling/view";
+import { useSplitView } from "../splitview/view";
+import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
+import { useMicroRevision } from "../microrevision/view";
+import { useEditorWriting, useWritingSettingsTool } from "../writingsettings/view";
+import { SceneContextPanel } from "../scenecontext/view";
+import { opensSceneContext } from "../scenecontext";
+import { NeighbourPeeks } from "../neighbours/view";
+import { OverlayScrollbar } from "../../kit/OverlayScrollbar";
+import { useBeatTagging } from "../tagging/view";
 
 export type { BeatWriterTool } from "./BeatWriterToolbar";
 
@@ -111,6 +120,8 @@ export interface BeatWriterProps extends BeatWriterHooks {
   onEdited?: () => void;
   /** The project's line sheet, where Line Editing keeps the flags allowed and silenced in this project. */
   lineSheet?: LineSheetPort;
+  /** Opens the notes panel on a note, in the tab "notes", "tasks" or "stems". */
+  onOpenNote?: (noteId: string, tab: "notes" | "tasks" | "stems") => void;
 }
 
 const FOCUS_DELAY_MS = 60;
@@ -142,9 +153,11 @@ function BeatWriterView({
   writing: record,
   tools: extraTools = [],
   lineSheet,
+  onOpenNote,
 }: BeatWriterProps) {
   const settings = useAppSettings();
   const writing = settings.writing;
+  const type = useEditorWriting(writing);
   const editor = useRef<HTMLDivElement>(null);
   const spellUnderRef = useRef<SpellUnder | null>(null);
   const spelling = useSpellCheck(
@@ -156,7 +169,9 @@ function BeatWriterView({
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
   const token = gapToken(writing.gapTrigger, writing.gapCustom);
-  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(() => new Set(request.openContext ? ["context"] : []));
+  const [tools, setTools] = useState<ReadonlySet<WriterTool>>(
+    () => new Set(request.openContext || opensSceneContext(request) ? ["context"] : []),
+  );
   const [details, setDetails] = useState(writing.headerExpanded);
   const [formatOpen, setFormatOpen] = useState(false);
   const { words, blank, setBlank, tags, countNow, countLater } = useEditorStats(editor);
@@ -294,11 +309,11 @@ function BeatWriterView({
     slotIdx: requestRef.current.slotIdx ?? 0,
     stackIdx: requestRef.current.stackIdx ?? -1,
     details: {
-      act: requestRef.current.actLabel,
-      chapter: requestRef.current.chapterTag,
+      act: scene.act,
+      chapter: scene.chapter,
       technique: requestRef.current.techName,
-      characters: requestRef.current.chars,
-      location: requestRef.current.location,
+      characters: scene.chars,
+      location: scene.location,
     },
   });
 
@@ -310,6 +325,11 @@ function BeatWriterView({
   const letters = useToolLetters(loadShortcuts);
   const surface = useWritingSurface(settings.appearance.writingSurface);
   const card = useCardFields(request);
+  const scene = useSceneDetails(request, {
+    title: card.title,
+    synopsis: card.synopsis,
+    readProse: () => (editor.current ? editorText(editor.current) : ""),
+  });
 
   // Line Editing reads prose beats; its flags are counted always and painted while it is on.
   const beatKey = lineBeatKey(request.cardUid, request.slotIdx ?? -1, request.stackIdx ?? -1);
@@ -336,7 +356,7 @@ function BeatWriterView({
   });
   const spotlight = useSpotlightPainting(
     editor,
-    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: request.chars ?? [], objects: [] },
+    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: [] },
     surface.shown,
   );
   spotEditedRef.current = spotlight.edited;
@@ -380,6 +400,25 @@ function BeatWriterView({
       }
     : null;
 
+  const split = useSplitView({
+    request,
+    title: card.title,
+    style,
+    versionList: drafts.versionList,
+    versions,
+    addFlushHook,
+    focus: tools.has("focus"),
+    page,
+    editor,
+  });
+  const microRevision = useMicroRevision({
+    editor,
+    open: tools.has("microrev"),
+    toggle: () => toggle("microrev"),
+    onEdited: () => onInput(),
+  });
+  const writingSettings = useWritingSettingsTool(surface.shown);
+
   const toolbarTools = [
     {
       id: "find",
@@ -388,6 +427,7 @@ function BeatWriterView({
       active: finding !== null,
       onToggle: () => setFinding((f) => (f ? null : { text: "" })),
     },
+    ...split.tools,
     ...extraTools,
     {
       id: "changes",
@@ -396,6 +436,7 @@ function BeatWriterView({
       active: changesOf !== null,
       onToggle: () => setChangesOf((shown) => (shown === null ? readText() : null)),
     },
+    microRevision.tool,
     { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
     { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
     ...(lineTool ? [lineTool] : []),
@@ -406,6 +447,7 @@ function BeatWriterView({
       active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
       onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
     },
+    writingSettings.tool,
   ];
 
   const toggle = (tool: WriterTool) =>
@@ -455,6 +497,7 @@ function BeatWriterView({
     const sel = root.ownerDocument.getSelection();
     line.edited(sel?.anchorNode ? { node: sel.anchorNode, offset: sel.anchorOffset } : null);
     spotlight.edited();
+    scene.edited();
     handBack.edited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
@@ -481,6 +524,8 @@ function BeatWriterView({
     setScriptClass(p, cls);
     onInput();
   };
+
+  const tagging = useBeatTagging({ editor, request, edited: () => onInput(), openNote: onOpenNote });
 
   const { gapField, openGapField, changeLabel, storeGapLabel } = useGapField(editor, page, () => handBack.edited());
 
@@ -549,13 +594,13 @@ function BeatWriterView({
   const researchBeat = card.mode === "research";
   const focus = tools.has("focus");
   const fontStyle = {
-    "--bw-body-font": writing.bodyFont,
-    "--bw-body-size": `${writing.bodySize}px`,
-    "--bw-h1-font": writing.h1Font,
-    "--bw-h1-size": `${writing.h1Size}px`,
-    "--bw-h2-font": writing.h2Font,
-    "--bw-h2-size": `${writing.h2Size}px`,
-    "--bw-line-height": String(writing.lineHeight),
+    "--bw-body-font": type.bodyFont,
+    "--bw-body-size": `${type.bodySize}px`,
+    "--bw-h1-font": type.h1Font,
+    "--bw-h1-size": `${type.h1Size}px`,
+    "--bw-h2-font": type.h2Font,
+    "--bw-h2-size": `${type.h2Size}px`,
+    "--bw-line-height": String(type.lineHeight),
     "--bw-zoom": String(writing.editorZoom / 100),
   } as CSSProperties;
 
@@ -567,12 +612,14 @@ function BeatWriterView({
       }}
     >
       <div
-        className={`bw-sheet bw-surface-${surface.shown}`}
+        className={`bw-sheet bw-surface-${surface.shown} ${split.sheetClass}`}
         role="dialog"
         aria-modal="true"
         aria-label="Beat Writer"
         style={fontStyle}
         onKeyDown={(e) => {
+          // Split view's chord works from either pane, so the sheet answers it.
+          if (split.chord(editorKeyAction(press(e), false, letters))) return e.preventDefault();
           // Escape anywhere in the sheet closes it; the editor and the fields answer their own first.
           if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "f") {
             e.preventDefault();
@@ -656,13 +703,18 @@ function BeatWriterView({
         {!focus ? (
           <BeatDetails
             open={details}
-            onToggle={() => setDetails((d) => !d)}
+            onToggle={() => {
+              // The choice stays for the next card and the next run.
+              setDetails(!details);
+              updateSettings((s) => ({ ...s, writing: { ...s.writing, headerExpanded: !details } }));
+            }}
             synopsis={card.synopsis}
             onSynopsis={card.changeSynopsis}
             readOnly={!request.onSynopsisChange}
             openingText={opening.text}
           />
         ) : null}
+        {details && !focus ? <SceneDetailsHeader details={scene} group={group} /> : null}
         {details && !focus ? <SensesHeader header={senseHeader} marked={shownSenses} onSense={choices.onSenseAlone} /> : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
@@ -683,10 +735,10 @@ function BeatWriterView({
           />
         ) : null}
         {flagKit.question}
+        {tagging.popover}
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">
           <div className="bw-page" ref={page}>
-            {tools.has("context") && !focus ? <SceneContext request={request} /> : null}
             {changesOf !== null ? (
               <ChangesView
                 opening={opening.text}
@@ -714,12 +766,17 @@ function BeatWriterView({
               onKeyDown={onKeyDown}
               onPaste={onPaste}
               onContextMenu={(e) => {
-                // A misspelling under the pointer opens the spelling popover; otherwise a Line Editing flag may.
+                // Selected text opens the tag popover; a misspelling under the pointer the spelling popover;
+                // then a Line Editing flag, then a marker.
+                if (tagging.onSelection(e)) return;
                 spelling.onContextMenu(e);
                 if (e.defaultPrevented) return;
                 const at = caretAtPoint(e.clientX, e.clientY);
                 const hit = at ? line.flagAt(at.node, at.offset) : null;
-                if (!hit) return;
+                if (!hit) {
+                  tagging.onMarker(e);
+                  return;
+                }
                 e.preventDefault();
                 setFlag({ hit, at: { x: e.clientX, y: e.clientY } });
               }}
@@ -727,6 +784,11 @@ function BeatWriterView({
             {spelling.overlay}
             {gapField ? <GapField field={gapField} onLabel={changeLabel} onStore={storeGapLabel} /> : null}
           </div>
+          <OverlayScrollbar target={page} />
+          {split.view}
+          {tools.has("context") && !focus ? (
+            <SceneContextPanel request={{ ...request, chars: scene.chars }} onClose={() => toggle("context")} />
+          ) : null}
           {versionsAvailable && tools.has("versions") && !focus ? (
             <aside className="bw-versions">
               <VersionsPanel
@@ -744,7 +806,18 @@ function BeatWriterView({
           ) : null}
         </div>
         <BeatWriterStatus words={words} card={card} targetReadOnly={!request.onWordCountTargetChange} />
+        {microRevision.view}
+        {writingSettings.dialog}
       </div>
+      {!focus ? (
+        <NeighbourPeeks
+          request={request}
+          beforeLeave={() => {
+            leave();
+            handBack.commit();
+          }}
+        />
+      ) : null}
     </div>
   );
 }

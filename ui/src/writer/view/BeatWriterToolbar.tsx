@@ -2,6 +2,7 @@
 // script's element buttons, the tools of other owners, the panels and
 // modes, Drafts & takes, and the badge of the beat's layout.
 
+import { useRef } from "react";
 import { SCRIPT_ELS, type ScriptEl } from "../model/contdCues";
 import { STYLE_BLURB, STYLE_LABEL, resolveStyle, type WritingStyle } from "../model/writingStyleCss";
 import { versionsButtonLabel } from "../versions/view/VersionsPanel";
@@ -9,6 +10,10 @@ import type { BeatVersion } from "../versions/model/beatVersion";
 import { FormatMenu } from "./FormatMenu";
 import type { BlockTag } from "./keyCommands";
 import type { WriterTool } from "./keyRules";
+import { MoreTools } from "./toolfit/MoreTools";
+import { fitsByOrder, inFittingOrder, splitTools } from "./toolfit/toolFitting";
+import { useToolFitting } from "./toolfit/useToolFitting";
+import "./toolfit/toolfit.css";
 
 /** A tool that a later part of the editor adds to the toolbar. */
 export interface BeatWriterTool {
@@ -49,8 +54,35 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
   const badge = researchBeat ? "Research" : STYLE_LABEL[resolveStyle(props.beatStyle ?? "book")];
   const badgeStyle = resolveStyle(props.beatStyle ?? "book");
   const badgeTitle = `This beat is laid out as ${badge}. ${researchBeat ? STYLE_BLURB.plain : STYLE_BLURB[badgeStyle]}${researchBeat ? " Research beats are always plain and never reach the compiled manuscript." : ""}`;
+  const own: BeatWriterTool[] = [
+    {
+      id: "typewriter",
+      label: "Typewriter",
+      title: "Typewriter scrolling",
+      active: tools.has("typewriter"),
+      onToggle: () => toggle("typewriter"),
+    },
+    { id: "focus", label: "Focus", title: "Focus mode", onToggle: () => toggle("focus") },
+    ...(props.versionsAvailable
+      ? [
+          {
+            id: "versions",
+            label: versionsButtonLabel(props.versionList),
+            title: "Drafts & takes",
+            active: tools.has("versions"),
+            onToggle: props.toggleVersions,
+          },
+        ]
+      : []),
+  ];
+  const all = [...extraTools, ...own];
+  const fixed = all.filter((t) => !fitsByOrder(t.id));
+  const rowRef = useRef<HTMLDivElement>(null);
+  const fitted = inFittingOrder(all);
+  const shown = useToolFitting(rowRef, fitted.length, all.map((t) => `${t.label}${t.active ? "\u0001" : ""}`).join("\u0000"));
+  const { row, more } = splitTools(all, shown);
   return (
-    <div className="bw-toolbar">
+    <div className="bw-toolbar" ref={rowRef}>
       <button
         type="button"
         className="bw-tool bw-b"
@@ -118,16 +150,8 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
         </span>
       ) : null}
       <span className="bw-grow" />
-      {extraTools.map((tool) => (
-        <button
-          key={tool.id}
-          type="button"
-          className={`bw-tool ${tool.active ? "bw-tool-on" : ""}`}
-          title={tool.title}
-          onClick={tool.onToggle}
-        >
-          {tool.label}
-        </button>
+      {fixed.map((tool) => (
+        <ToolButton key={tool.id} tool={tool} />
       ))}
       <button type="button" className={`bw-tool ${tools.has("context") ? "bw-tool-on" : ""}`} onClick={() => toggle("context")}>
         Scene Context
@@ -135,30 +159,27 @@ export function BeatWriterToolbar(props: BeatWriterToolbarProps) {
       <button type="button" className={`bw-tool ${tools.has("tags") ? "bw-tool-on" : ""}`} onClick={() => toggle("tags")}>
         Story Tags{tags > 0 ? ` (${tags})` : ""}
       </button>
-      <button
-        type="button"
-        className={`bw-tool ${tools.has("typewriter") ? "bw-tool-on" : ""}`}
-        title="Typewriter scrolling"
-        onClick={() => toggle("typewriter")}
-      >
-        Typewriter
-      </button>
-      <button type="button" className="bw-tool" title="Focus mode" onClick={() => toggle("focus")}>
-        Focus
-      </button>
-      {props.versionsAvailable ? (
-        <button
-          type="button"
-          className={`bw-tool bw-tool-versions ${tools.has("versions") ? "bw-tool-on" : ""}`}
-          title="Drafts & takes"
-          onClick={props.toggleVersions}
-        >
-          {versionsButtonLabel(props.versionList)}
-        </button>
-      ) : null}
+      {row.map((tool) => (
+        <ToolButton key={tool.id} tool={tool} />
+      ))}
+      <MoreTools tools={more} />
       <span className="bw-badge" title={badgeTitle}>
         {badge}
       </span>
     </div>
+  );
+}
+
+/** One tool of the row: on while its panel or mode is. */
+function ToolButton({ tool }: { tool: BeatWriterTool }) {
+  return (
+    <button
+      type="button"
+      className={`bw-tool bw-tool-${tool.id} ${tool.active ? "bw-tool-on" : ""}`}
+      title={tool.title}
+      onClick={tool.onToggle}
+    >
+      {tool.label}
+    </button>
   );
 }

@@ -2,24 +2,10 @@
 // leaves a gap in the prose to fill later. A token that is not one repeated
 // character must start a word, so "TK" inside "OUTKAST" stays text.
 
+import { gapTokenNeedsBoundary } from "../model/gapToken";
 import type { KeyPress } from "./typedPunctuation";
 
-/** The trigger setting of the writing settings. */
-export type GapTrigger = "xxxx" | "tk" | "custom";
-
-/** The token a trigger setting types: "XXXX", "TK", or the trimmed custom text; "" switches capture off. */
-export function gapToken(trigger: GapTrigger | string, custom: string | null | undefined): string {
-  if (trigger === "xxxx") return "XXXX";
-  if (trigger === "tk") return "TK";
-  if (trigger === "custom") return (custom ?? "").trim();
-  return "";
-}
-
-/** True when a token must follow a word boundary: any token that is not one character repeated. */
-export function gapTokenNeedsBoundary(token: string): boolean {
-  const chars = [...token];
-  return chars.length > 0 && chars.some((c) => c.toLowerCase() !== chars[0].toLowerCase());
-}
+export { gapToken, gapTokenNeedsBoundary, type GapTrigger } from "../model/gapToken";
 
 // What may stand right before a token that needs a boundary.
 const BOUNDARY = /[\s([{"'\u2018\u201C\u2014\u2013.,;:!?]/u;

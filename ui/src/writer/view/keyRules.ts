@@ -7,7 +7,7 @@ import { NEXT_ELEMENT, SCRIPT_CYCLE, capsLineElement, type ScriptEl } from "../m
 import type { BwShortcut } from "./editorKeys";
 
 /** The panels and modes the Beat Writer toggles. */
-export type WriterTool = "focus" | "typewriter" | "tags" | "context" | "versions";
+export type WriterTool = "focus" | "typewriter" | "tags" | "context" | "versions" | "microrev";
 
 /** The panel or mode each tool shortcut toggles; the others' owners are not part of the editor. */
 export const TOOL_OF_SHORTCUT: Readonly<Partial<Record<BwShortcut, WriterTool>>> = {
@@ -15,6 +15,7 @@ export const TOOL_OF_SHORTCUT: Readonly<Partial<Record<BwShortcut, WriterTool>>>
   bw_typewriter: "typewriter",
   bw_tags: "tags",
   bw_context: "context",
+  bw_microrev: "microrev",
 };
 
 /** The editing command of each alignment. */

@@ -1,19 +1,24 @@
 // "Look" (the project's writing font and its sample) and "File" (where the
 // project is kept, its last save, autosave and sharing).
 
+import type { ReactNode } from "react";
 import { NotYet, Row, Section } from "./infoParts";
 
-/** The fourth tab. */
-export function LookTab() {
+/** The fourth tab; `fonts` is the project's font choice with its sample, drawn by the editors' owner. */
+export function LookTab({ fonts }: { fonts?: ReactNode }) {
   return (
     <div className="qm-info-tab">
       <Section title="Writing font">
         <p className="qm-info-muted">The text you write in, in the Beat Writer and the Manuscript, for this project only.</p>
-        <NotYet what="A writing font of the project's own" />
-        <div className="qm-info-sample">
-          <h4>Chapter One</h4>
-          <p>The quick brown fox jumps over the lazy dog, and the words you write look like this.</p>
-        </div>
+        {fonts ?? (
+          <>
+            <NotYet what="A writing font of the project's own" />
+            <div className="qm-info-sample">
+              <h4>Chapter One</h4>
+              <p>The quick brown fox jumps over the lazy dog, and the words you write look like this.</p>
+            </div>
+          </>
+        )}
         <p className="qm-info-muted">The compiled book’s font, trim and paper are set in the Layout panel.</p>
       </Section>
     </div>

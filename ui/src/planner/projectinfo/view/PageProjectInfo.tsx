@@ -2,7 +2,7 @@
 // it reads the session's boards and writes titles, authors, lines and
 // targets back through the session (the file's name through its rename).
 
-import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from "react";
 import { hostRevealProjectFile } from "../../../bridge";
 import { Modal } from "../../../kit/Modal";
 import type { ProjectSession } from "../../../project/session";
@@ -29,7 +29,7 @@ type Tab = "book" | "stands" | "writing" | "look" | "file";
 const THREAD_KEYS: readonly ContributedKey[] = ["storyQuestions", "plantPayoffs", "knowledgeItems"];
 
 /** The page's Project Info window. */
-export function PageProjectInfo({ session }: { session: ProjectInfoSession }) {
+export function PageProjectInfo({ session, fonts }: { session: ProjectInfoSession; fonts?: ReactNode }) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
     () => session.getState(),
@@ -102,7 +102,7 @@ export function PageProjectInfo({ session }: { session: ProjectInfoSession }) {
         ) : tab === "writing" ? (
           <WritingTab books={facts.books} boards={boards} onEdit={(id, e: TargetEdit) => editBoards([id], (b) => ({ ...b, ...e }))} />
         ) : tab === "look" ? (
-          <LookTab />
+          <LookTab fonts={fonts} />
         ) : (
           <FileTab
             path={path}

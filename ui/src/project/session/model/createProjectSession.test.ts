@@ -297,6 +297,27 @@ describe("saving", () => {
     expect(world.files.get(PATH)!.text.startsWith('{\n  "version": 2,\n  "containerId": "ns-novel",\n  "savedAt": ')).toBe(true);
   });
 
+  it("saves the project's own writing font once it is set, and drops it once given back to the settings", async () => {
+    await openFixture();
+    const font = {
+      bodyFont: "Inter, system-ui, sans-serif",
+      bodySize: 18,
+      h1Font: "Georgia, serif",
+      h1Size: 24,
+      h2Font: "Georgia, serif",
+      h2Size: 20,
+      lineHeight: 1.8,
+    };
+    session.setWritingFont(font);
+    expect(session.getState().unsaved).toBe(true);
+    await session.save();
+    expect(savedRecord().writingFont).toEqual(font);
+    expect(session.getWritingFont()).toEqual(font);
+    session.setWritingFont(null);
+    await session.save();
+    expect(savedRecord().writingFont ?? null).toBeNull();
+  });
+
   it("replaces the file only once the backup of what it held is done", async () => {
     await openFixture();
     const before = world.files.get(PATH)!.text;

@@ -7,7 +7,7 @@
 
 import type { Board } from "../../../planner/model";
 import type { WritingStyle } from "../../../writer/model";
-import type { ContributedKey } from "../../record";
+import type { ContributedKey, WritingFont } from "../../record";
 import type { NewProjectContent, ProjectSessionControls } from "../contract";
 import { Autosave } from "./autosave";
 import { DesktopDocuments } from "./desktopDocuments";
@@ -91,6 +91,10 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   /** The chapter → act map of the project (its own key). */
   getChapterActMap(): Readonly<Record<string, string>>;
   setChapterActMap(map: Readonly<Record<string, string>>): void;
+  /** The project's own writing font, or null when it uses the settings'. */
+  getWritingFont(): WritingFont | null;
+  /** Sets the project's own writing font (null gives it back to the settings'); the project becomes unsaved. */
+  setWritingFont(font: WritingFont | null): void;
   /** Starts the page's timers, the lock, the menus and the desktop's documents and close request; the launch document opens on the first start. */
   start(): void;
   /** Stops them and gives the lock back. */
@@ -135,6 +139,8 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     projectText: () => saves.projectText(),
     getChapterActMap: () => edits.getChapterActMap(),
     setChapterActMap: (map: Readonly<Record<string, string>>) => edits.setChapterActMap(map),
+    getWritingFont: () => session.writingFont,
+    setWritingFont: (font: WritingFont | null) => edits.setWritingFont(font),
 
     guardUnsaved: (mode: "open" | "close") => dialogs.guardUnsaved(mode),
     showMessage: (text: string) => session.showMessage(text),

@@ -4,7 +4,7 @@
 // writer has interacted, so a page settling after a load is no change.
 
 import { LIVE_FIELDS, buildUidIndex, readBoardIntoPage, type Board } from "../../../planner/model";
-import type { ContributedKey } from "../../record";
+import type { ContributedKey, WritingFont } from "../../record";
 import type { WritingStyle } from "../../../writer/model";
 import { BOARD_RELATIVE_KEYS, switchBoardRefs } from "./localiseProjectRefs";
 import type { HandBackContext, ProjectKeyOwner } from "./projectOwners";
@@ -210,6 +210,13 @@ export class SessionEdits {
     const s = this.session;
     s.chapterActMap = { ...map };
     if (s.interacted) s.noteEdit();
+    s.publish();
+  }
+
+  setWritingFont(font: WritingFont | null): void {
+    const s = this.session;
+    s.writingFont = font ? { ...font } : null;
+    s.noteEdit();
     s.publish();
   }
 }

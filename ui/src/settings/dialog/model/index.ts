@@ -29,4 +29,4 @@ export {
   canSaveDraft,
   type ShortcutsRecord,
 } from "./shortcutsDraft";
-export { liveNumber, finalNumber, type NumberRange } from "./numberEntry";
+export { liveNumber, finalNumber, type NumberRange } from "../../../kit/numberEntry";

@@ -28,6 +28,7 @@ import { FindBar } from "./FindBar";
 import { FormatBar, type FormatCommand } from "./FormatBar";
 import { ManuscriptDocument } from "./ManuscriptDocument";
 import { ModeButtons } from "./ModeButtons";
+import { OverlayScrollbar } from "../../../kit/OverlayScrollbar";
 import { ScenePanel } from "./ScenePanel";
 import { TextControls } from "./TextControls";
 import { useBeatEditors } from "./useBeatEditors";
@@ -39,6 +40,7 @@ import { useScriptPageBreaks } from "./useScriptPageBreaks";
 import { useViewOptions } from "./useViewOptions";
 import { useWindowWidth } from "./useWindowWidth";
 import { useManuscriptChecks } from "../checks/view";
+import { useManuscriptTagging } from "../../tagging/view";
 import "./manuscript.css";
 
 /** The prose of the active board as one document in chapter order, to read, see as pages, or edit beat by beat. */
@@ -121,6 +123,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const find = useManuscriptFind({ editors, mode, scroller });
   const elementOf = useCallback((id: string) => runtime.current.get(id)?.el ?? null, [runtime]);
   const checks = useManuscriptChecks({ editing: mode === "edit", scroller, board, beats, elementOf, styleOf, isResearch, dark });
+  const tagging = useManuscriptTagging(editors, props.tagHostOf, mode === "edit");
   const { findOpen, setFindOpen, findInputRef, clearFind } = find;
 
   // ---- keys -----------------------------------------------------------------------
@@ -367,7 +370,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           />
         )}
 
-        <div className="qm-ms-scroll" ref={setScroller}>
+        <div className="qm-ms-scroll" ref={setScroller} onContextMenu={tagging.onContextMenu}>
           {showRuler && props.timeInfoOf && (
             <div className="qm-ms-ruler">
               <StoryTimeRuler
@@ -417,11 +420,13 @@ export function ManuscriptView(props: ManuscriptViewProps) {
             onPaste={editors.onPaste}
           />
         </div>
+        <OverlayScrollbar target={scroller} />
 
         {showPanel && currentBeat && props.sceneInfo && (
           <ScenePanel beat={currentBeat} sceneInfo={props.sceneInfo} width={widths.panel} open={sceneOpen} onOpen={setSceneOpen} />
         )}
       </div>
+      {tagging.popover}
     </div>
   );
 }

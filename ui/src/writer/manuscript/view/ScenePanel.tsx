@@ -28,10 +28,12 @@ export function ScenePanel({ beat, sceneInfo, width, open, onOpen }: ScenePanelP
         <summary>Scene Context</summary>
         {sceneInfo.context(beat)}
       </details>
-      <details open={open.notes} onToggle={(e) => onOpen((s) => ({ ...s, notes: (e.target as HTMLDetailsElement).open }))}>
-        <summary>Notes, Tasks and Stems</summary>
-        {sceneInfo.notes(beat)}
-      </details>
+      {sceneInfo.notes ? (
+        <details open={open.notes} onToggle={(e) => onOpen((s) => ({ ...s, notes: (e.target as HTMLDetailsElement).open }))}>
+          <summary>Notes, Tasks and Stems</summary>
+          {sceneInfo.notes(beat)}
+        </details>
+      ) : null}
     </aside>
   );
 }

@@ -6,6 +6,7 @@ import type { WritingStyle } from "../../model/writingStyleCss";
 import type { ManuscriptBeat, PlaceTest } from "../model/manuscriptBeats";
 import type { PageStart } from "../model/pageBreaks";
 import type { TimeInfo } from "../model/storyTime";
+import type { TagHost } from "../../tagging/model";
 
 /** The paginated book of the board, when the planner can build one. */
 export interface ManuscriptBook {
@@ -32,7 +33,8 @@ export interface ManuscriptSession {
 /** The scene panel's two sections for the current beat. */
 export interface SceneInfoRenderers {
   context(beat: ManuscriptBeat): ReactNode;
-  notes(beat: ManuscriptBeat): ReactNode;
+  /** Absent until its owner supplies it; the section is then left out. */
+  notes?(beat: ManuscriptBeat): ReactNode;
 }
 
 /** The Manuscript view's inputs. */
@@ -61,4 +63,6 @@ export interface ManuscriptViewProps {
   sceneInfo?: SceneInfoRenderers | null;
   /** Line Editing and Spotlight controls of their owners, shown in Edit mode. */
   editTools?: ReactNode;
+  /** What a phrase of a beat can be tagged as in Edit mode; without it a right-click is the system's own. */
+  tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }

@@ -2,8 +2,7 @@
 // range; leaving the field or Enter takes any number, clamped, and puts back
 // the value in force when the entry was empty or not a number.
 
-import { useEffect, useState } from "react";
-import { finalNumber, liveNumber } from "../../model/numberEntry";
+import { useNumberEntry } from "../../../../kit/useNumberEntry";
 
 /** Props of `NumberField`. */
 export interface NumberFieldProps {
@@ -19,44 +18,17 @@ export interface NumberFieldProps {
 
 /** A number input that commits whole numbers inside its range. */
 export function NumberField({ label, value, min, max, step = 1, unit, onChange }: NumberFieldProps) {
-  const [text, setText] = useState(String(value));
-  const [editing, setEditing] = useState(false);
-  useEffect(() => {
-    if (!editing) setText(String(value));
-  }, [value, editing]);
-
-  const commit = () => {
-    const n = finalNumber(text, { min, max });
-    setEditing(false);
-    if (n === null) {
-      setText(String(value));
-      return;
-    }
-    setText(String(n));
-    if (n !== value) onChange(n);
-  };
-
+  const entry = useNumberEntry(value, min, max, onChange);
   return (
     <span className="qm-settings-number">
       <input
         type="number"
         aria-label={label}
         className="qm-settings-input qm-settings-number-input"
-        value={text}
         min={min}
         max={max}
         step={step}
-        onFocus={() => setEditing(true)}
-        onChange={(e) => {
-          setEditing(true);
-          setText(e.target.value);
-          const n = liveNumber(e.target.value, { min, max });
-          if (n !== null && n !== value) onChange(n);
-        }}
-        onBlur={commit}
-        onKeyDown={(e) => {
-          if (e.key === "Enter") commit();
-        }}
+        {...entry}
       />
       {unit ? <span className="qm-settings-unit">{unit}</span> : null}
     </span>

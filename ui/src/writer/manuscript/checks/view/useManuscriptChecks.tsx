@@ -173,7 +173,9 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
       const word = spelling.underlinedAt(point.node, point.offset);
       const flag = lines.flagAt(point.node, point.offset);
       if (!word && !flag) return;
+      // As in the Beat Writer: a selection is the tag popover's, then a misspelling, then a flag, then a tag marker.
       e.preventDefault();
+      e.stopPropagation();
       if (word) {
         const rect = word.getBoundingClientRect();
         const text = word.toString();

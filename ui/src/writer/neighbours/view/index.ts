@@ -1,0 +1,1 @@
+export { NeighbourPeeks, type NeighbourPeeksProps } from "./NeighbourPeeks";

@@ -1,0 +1,2 @@
+export { SceneContextPanel, type SceneContextPanelProps } from "./SceneContextPanel";
+export type { SceneContextRequest } from "./useSceneContext";
