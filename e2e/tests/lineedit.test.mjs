@@ -11,6 +11,7 @@ import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
+import { buttonStartingWith, flagCentre, flagTexts } from "../lib/lineFlags.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
@@ -38,18 +39,8 @@ function project() {
   };
 }
 
-// The painted flags' text; they are static ranges, read through a live range made from each.
-const PAINTED = `const live = (s) => { const r = document.createRange(); r.setStart(s.startContainer, s.startOffset); r.setEnd(s.endContainer, s.endOffset); return r; };
-  const h = CSS.highlights.get("qm-lineedit");
-  const ranges = h ? [...h].map(live) : [];`;
-const flagged = (driver) => driver.executeScript(`${PAINTED} return ranges.map((r) => r.toString());`);
-
-async function toolbarButton(driver, prefix) {
-  return waitFor(`the button "${prefix}…"`, async () => {
-    for (const b of await driver.findElements(By.css(".bw-toolbar button"))) if ((await b.getText()).trim().startsWith(prefix)) return b;
-    return null;
-  });
-}
+const flagged = (driver) => flagTexts(driver);
+const toolbarButton = (driver, prefix) => buttonStartingWith(driver, ".bw-toolbar", prefix);
 
 describe("Line Editing in the Beat Writer", () => {
   const running = [];
@@ -65,9 +56,7 @@ describe("Line Editing in the Beat Writer", () => {
     assert.match(await (await toolbarButton(driver, "Line Editing")).getText(), /^Line Editing 1$/);
 
     // Where the second "the" sits on the screen, to right-click it as a writer would.
-    const at = await driver.executeScript(`${PAINTED}
-      const r = ranges[0].getBoundingClientRect();
-      return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
+    const at = await flagCentre(driver, 0);
     await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
     const popover = await waitFor("the flag's popover", async () => (await driver.findElements(By.css(".qm-line-popover")))[0]);
     assert.match(await popover.getText(), /LINE EDITING · MECHANICS/i);
@@ -80,9 +69,7 @@ describe("Line Editing in the Beat Writer", () => {
     await editor.sendKeys(Key.END, " It it rained.");
     await waitFor("a new flag", async () => (await flagged(driver)).length > 0);
     const flagsBefore = (await flagged(driver)).length;
-    const slip = await driver.executeScript(`${PAINTED}
-      const r = ranges[ranges.length - 1].getBoundingClientRect();
-      return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`);
+    const slip = await flagCentre(driver, -1);
     await driver.actions().move({ x: slip.x, y: slip.y, origin: "viewport" }).contextClick().perform();
     const second = await waitFor("the second flag's popover", async () => (await driver.findElements(By.css(".qm-line-popover")))[0]);
     const allow = await waitFor("Allow here", async () => {

@@ -57,24 +57,12 @@ import { noteWordCount } from "../model/noteWordCount";
 import { ExportMenu } from "../export/view";
 import type { OpenBeat } from "../export/beatExportActions";
 import { pageSpelling } from "../spelling";
-import {
-  allowLineFlag,
-  lineBeatKey,
-  lineEditOptions,
-  lineEditReads,
-  lineKeyLabel,
-  neverAskAgain,
-  silenceEverywhere,
-  silenceInProject,
-  turnOffCheck,
-  type LineHit,
-  type LineSheetPort,
-} from "../lineedit";
-import { LineFlagPopover, LineLearnQuestion, useLineEditing, type LineFlagActions } from "../lineedit/view";
+import { lineBeatKey, lineEditOptions, lineEditReads, type LineHit, type LineSheetPort } from "../lineedit";
+import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineEditing, useLineFlagActions } from "../lineedit/view";
 import { updateSettings } from "../../settings";
 import { caretAtPoint } from "../../kit/caretAtPoint";
-import { SpotlightMenu, useSpotlightPainting } from "../spotlight/view";
-import { pageSpotlightLocks, senseTallies, spotlightViews, type Sense, type SenseTally, type SpotlightView } from "../spotlight/model";
+import { SensesHeader, SpotlightMenu, useSenseHeader, useSpotlightChoices, useSpotlightPainting } from "../spotlight/view";
+import { senseTallies, spotlightViews, type SenseTally } from "../spotlight/model";
 import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
@@ -88,7 +76,7 @@ import { useGapField } from "./useGapField";
 import { useToolLetters } from "./useToolLetters";
 import { useWritingSurface } from "./useWritingSurface";
 import "./beatWriter.css";
-import { useSpellCheck } from "../spelling/view";
+import { useSpellCheck, type SpellUnder } from "../spelling/view";
 import { useSplitView } from "../splitview/view";
 import { SceneDetailsHeader, useSceneDetails } from "../scenedetails/view";
 import { useMicroRevision } from "../microrevision/view";
@@ -174,7 +162,12 @@ function BeatWriterView({
   const writing = settings.writing;
   const type = useEditorWriting(writing);
   const editor = useRef<HTMLDivElement>(null);
-  const spelling = useSpellCheck(editor, settings.general.spellLang);
+  const spellUnderRef = useRef<SpellUnder | null>(null);
+  const spelling = useSpellCheck(
+    editor,
+    settings.general.spellLang,
+    (node, offset, close) => spellUnderRef.current?.(node, offset, close) ?? null,
+  );
   const page = useRef<HTMLDivElement>(null);
   const style: WritingStyle = resolveStyle(request.beatStyle ?? "book", null, request.cardMode);
   const scriptLike = isScriptLike(style);
@@ -352,58 +345,28 @@ function BeatWriterView({
     useCallback((fn: () => void) => lineSheet?.subscribe(fn) ?? (() => undefined), [lineSheet]),
     () => lineSheet?.get() ?? null,
   );
-  const [learning, setLearning] = useState<LineHit | null>(null);
+  const flagKit = useLineFlagActions(lineSheet);
 
   // Spotlight: views and senses on in this editor, or kept on everywhere by their padlocks.
-  const locks = useSyncExternalStore(
-    useCallback((fn: () => void) => pageSpotlightLocks().subscribe(fn), []),
-    () => pageSpotlightLocks().get(),
-  );
-  const [viewsOn, setViewsOn] = useState<ReadonlySet<SpotlightView>>(() => new Set());
-  const [sensesOn, setSensesOn] = useState<ReadonlySet<Sense>>(() => new Set());
   const [spotlightMenu, setSpotlightMenu] = useState<readonly SenseTally[] | null>(null);
   const proseRead = lineEditReads(style, card.mode === "research");
   const offeredViews = spotlightViews(writing.longSentence).filter((v) => (v.id === "chars" ? true : v.id === "objs" ? false : proseRead));
-  const viewShown = (v: SpotlightView) => offeredViews.some((o) => o.id === v) && (viewsOn.has(v) || locks.views.has(v));
-  const shownViews = new Set(offeredViews.map((v) => v.id).filter(viewShown));
-  const shownSenses = new Set<Sense>([...sensesOn, ...(proseRead ? (locks.senses ?? []) : [])]);
+  const choices = useSpotlightChoices(offeredViews, proseRead);
+  const { locks, viewsOn, shownViews, shownSenses } = choices;
+  const senseHeader = useSenseHeader({
+    editor,
+    words,
+    threshold: writing.sensoryThreshold,
+    marked: shownSenses,
+    form: proseRead && canPaintHighlights() ? "spotlight" : "details",
+    shown: details && !tools.has("focus"),
+  });
   const spotlight = useSpotlightPainting(
     editor,
     { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: [] },
     surface.shown,
   );
   spotEditedRef.current = spotlight.edited;
-  const toggleInSet = <T,>(set: ReadonlySet<T>, item: T, on: boolean): Set<T> => {
-    const next = new Set(set);
-    if (on) next.add(item);
-    else next.delete(item);
-    return next;
-  };
-  const spotlightActions = {
-    onView: (v: SpotlightView) => {
-      if (viewShown(v)) {
-        if (locks.views.has(v)) pageSpotlightLocks().setViewLocked(v, false);
-        setViewsOn((set) => toggleInSet(set, v, false));
-      } else setViewsOn((set) => toggleInSet(set, v, true));
-    },
-    onLock: (v: SpotlightView) => {
-      const locked = locks.views.has(v);
-      pageSpotlightLocks().setViewLocked(v, !locked);
-      // Unlocking keeps the view on here.
-      if (locked) setViewsOn((set) => toggleInSet(set, v, true));
-    },
-    onSense: (sense: Sense) => {
-      const on = !shownSenses.has(sense);
-      setSensesOn((set) => toggleInSet(set, sense, on));
-      if (locks.senses) pageSpotlightLocks().setSenseLock([...toggleInSet(new Set(locks.senses), sense, on)]);
-    },
-    onSensesLock: () => {
-      if (locks.senses) {
-        setSensesOn((set) => new Set([...set, ...(locks.senses ?? [])]));
-        pageSpotlightLocks().setSenseLock(null);
-      } else pageSpotlightLocks().setSenseLock([...shownSenses]);
-    },
-  };
   // Name slips are read against the dictionary once the writer's language has answered.
   const dictionaryReady = useSyncExternalStore(
     (fn) => pageSpelling().onDictionaryReady(fn),
@@ -426,37 +389,11 @@ function BeatWriterView({
   });
   const [flag, setFlag] = useState<{ hit: LineHit; at: { x: number; y: number } } | null>(null);
   lineEditedRef.current = line.edited;
-  const flagActions: LineFlagActions = {
-    fix: (hit) => {
-      const fix = hit.fix;
-      const range = fix ? line.rangeOf(hit.block, fix.start, fix.end) : null;
-      const sel = document.getSelection();
-      if (!fix || !range || !sel) return;
-      editor.current?.focus();
-      sel.removeAllRanges();
-      sel.addRange(range);
-      if (fix.replacement) document.execCommand("insertText", false, fix.replacement);
-      else document.execCommand("delete");
-      onInput();
-    },
-    ...(lineSheet
-      ? {
-          allowHere: (hit: LineHit) => {
-            let ask = false;
-            lineSheet.update((current) => {
-              const next = allowLineFlag(current, { beat: beatKey, key: hit.key, ctx: hit.ctx });
-              ask = next.ask;
-              return next.sheet;
-            });
-            if (ask) setLearning(hit);
-          },
-          stopInProject: (hit: LineHit) => lineSheet.update((current) => silenceInProject(current, hit.key)),
-        }
-      : {}),
-    stopEverywhere: (hit) =>
-      updateSettings((s) => ({ ...s, writing: { ...s.writing, lineIgnore: silenceEverywhere(s.writing.lineIgnore, hit.key) } })),
-    turnOff: (hit) =>
-      updateSettings((s) => ({ ...s, writing: { ...s.writing, lineChecksOff: turnOffCheck(s.writing.lineChecksOff, hit.check) } })),
+  const flagActions = flagKit.actionsFor({ beatKey, rangeOf: line.rangeOf, editor: () => editor.current, afterFix: () => onInput() });
+  // A misspelled word that is also flagged shows the flag under its spelling popover.
+  spellUnderRef.current = (node, offset, close) => {
+    const hit = line.flagAt(node, offset);
+    return hit ? <LineFlagDetails hit={hit} actions={flagActions} onDone={close} /> : null;
   };
   const lineTool = lineEditReads(style, card.mode === "research")
     ? {
@@ -779,7 +716,10 @@ function BeatWriterView({
               tallies={spotlightMenu}
               sensesOn={shownSenses}
               sensesLocked={locks.senses !== null}
-              {...spotlightActions}
+              onView={choices.onView}
+              onLock={choices.onLock}
+              onSense={choices.onSense}
+              onSensesLock={choices.onSensesLock}
               onClose={() => setSpotlightMenu(null)}
             />
           ) : null}
@@ -816,6 +756,7 @@ function BeatWriterView({
           />
         ) : null}
         {details && !focus ? <SceneDetailsHeader details={scene} group={group} /> : null}
+        {details && !focus ? <SensesHeader header={senseHeader} marked={shownSenses} onSense={choices.onSenseAlone} /> : null}
         {researchBeat && !focus ? <div className="bw-research-banner">This content will not appear in the manuscript</div> : null}
         {tools.has("tags") && tags === 0 ? (
           <div className="bw-tags-empty">
@@ -834,26 +775,7 @@ function BeatWriterView({
             }}
           />
         ) : null}
-        {learning && lineSheet ? (
-          <LineLearnQuestion
-            label={lineKeyLabel(learning.key)}
-            inProject={() => {
-              lineSheet.update((current) => silenceInProject(current, learning.key));
-              setLearning(null);
-            }}
-            everywhere={() => {
-              updateSettings((s) => ({
-                ...s,
-                writing: { ...s.writing, lineIgnore: silenceEverywhere(s.writing.lineIgnore, learning.key) },
-              }));
-              setLearning(null);
-            }}
-            neverAsk={() => {
-              lineSheet.update((current) => neverAskAgain(current, learning.key));
-              setLearning(null);
-            }}
-          />
-        ) : null}
+        {flagKit.question}
         {tagging.popover}
         {flag ? <LineFlagPopover hit={flag.hit} at={flag.at} actions={flagActions} onClose={() => setFlag(null)} /> : null}
         <div className="bw-body">

@@ -4,27 +4,16 @@
 import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { usePressOutside } from "../../../kit/usePressOutside";
-import { lineCheckLabel, lineKeyLabel, type LineHit } from "../model";
+import { lineCheckLabel, type LineHit } from "../model";
+import { LineFlagDetails, type LineFlagActions } from "./LineFlagDetails";
 
-export interface LineFlagActions {
-  fix(hit: LineHit): void;
-  /** Absent when the editor has no project sheet. */
-  allowHere?(hit: LineHit): void;
-  stopInProject?(hit: LineHit): void;
-  stopEverywhere(hit: LineHit): void;
-  turnOff(hit: LineHit): void;
-}
+export type { LineFlagActions };
 
 export interface LineFlagPopoverProps {
   hit: LineHit;
   at: { x: number; y: number };
   actions: LineFlagActions;
   onClose(): void;
-}
-
-/** The key's label as it reads inside a sentence: the first letter small unless it is a quote or a name's own capital. */
-function inSentence(label: string): string {
-  return /^[A-Z][a-z]/.test(label) ? label[0].toLowerCase() + label.slice(1) : label;
 }
 
 export function LineFlagPopover({ hit, at, actions, onClose }: LineFlagPopoverProps) {
@@ -45,43 +34,12 @@ export function LineFlagPopover({ hit, at, actions, onClose }: LineFlagPopoverPr
   }, [onClose]);
 
   const label = lineCheckLabel(hit.check);
-  const run = (fn: (h: LineHit) => void) => () => {
-    fn(hit);
-    onClose();
-  };
   const left = Math.min(at.x, window.innerWidth - 332);
   const top = Math.min(at.y + 14, window.innerHeight - 240);
   // Drawn over the whole page, so an editor's sheet never clips it.
   return createPortal(
     <div className="qm-line-popover" role="dialog" aria-label={`Line Editing · ${label}`} ref={box} style={{ left, top }}>
-      <h4>Line Editing · {label}</h4>
-      <p>{hit.explain}</p>
-      <div className="qm-line-popover-actions">
-        {hit.fix ? (
-          <button type="button" className="is-fix" onClick={run(actions.fix)}>
-            {hit.fix.label}
-          </button>
-        ) : null}
-        {actions.allowHere ? (
-          <button type="button" onClick={run(actions.allowHere)}>
-            Allow here
-          </button>
-        ) : null}
-        <div className="qm-line-popover-stop">
-          <span>Stop flagging {inSentence(lineKeyLabel(hit.key))}</span>
-          {actions.stopInProject ? (
-            <button type="button" onClick={run(actions.stopInProject)}>
-              In this project
-            </button>
-          ) : null}
-          <button type="button" onClick={run(actions.stopEverywhere)}>
-            In all my projects
-          </button>
-        </div>
-        <button type="button" onClick={run(actions.turnOff)}>
-          Turn off {label}
-        </button>
-      </div>
+      <LineFlagDetails hit={hit} actions={actions} onDone={onClose} />
     </div>,
     document.body,
   );

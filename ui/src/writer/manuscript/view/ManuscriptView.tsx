@@ -39,6 +39,7 @@ import { useModeSwitch, type Mode } from "./useModeSwitch";
 import { useScriptPageBreaks } from "./useScriptPageBreaks";
 import { useViewOptions } from "./useViewOptions";
 import { useWindowWidth } from "./useWindowWidth";
+import { useManuscriptChecks } from "../checks/view";
 import { useManuscriptTagging } from "../../tagging/view";
 import "./manuscript.css";
 
@@ -52,7 +53,11 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const propsRef = useRef(props);
   propsRef.current = props;
 
-  const screenplay = effectiveBoardStyle(board) === "script";
+  // Read once per board: finding the board's style reads every note, and each beat asks for it.
+  const boardStyle = useMemo(() => effectiveBoardStyle(board), [board]);
+  const boardStyleRef = useRef(boardStyle);
+  boardStyleRef.current = boardStyle;
+  const screenplay = boardStyle === "script";
   const hasPages = !!props.book;
   const prefs = useMemo(() => readDocViewPrefs(readPageItem), []);
   const [mode, setModeState] = useState<Mode>(() => (screenplay && hasPages ? "pages" : prefs.mode));
@@ -84,7 +89,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
     const b = boardRef.current;
     const mode = stack === null ? (b.slotModes ?? [])[slot] : ((b.stackModes ?? [])[slot] ?? [])[stack];
     const track = trackTitleAt(b, slot);
-    return resolveStyle(b.writingStyle ?? effectiveBoardStyle(b), track ? b.trackStyles?.[track] : null, mode);
+    return resolveStyle(boardStyleRef.current, track ? b.trackStyles?.[track] : null, mode);
   }, []);
 
   const isResearch = useCallback((slot: number, stack: number | null) => {
@@ -116,6 +121,8 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   }, [commitAll]);
 
   const find = useManuscriptFind({ editors, mode, scroller });
+  const elementOf = useCallback((id: string) => runtime.current.get(id)?.el ?? null, [runtime]);
+  const checks = useManuscriptChecks({ editing: mode === "edit", scroller, board, beats, elementOf, styleOf, isResearch, dark });
   const tagging = useManuscriptTagging(editors, props.tagHostOf, mode === "edit");
   const { findOpen, setFindOpen, findInputRef, clearFind } = find;
 
@@ -258,7 +265,17 @@ export function ManuscriptView(props: ManuscriptViewProps) {
         </div>
         <ModeButtons mode={mode} hasPages={hasPages} screenplay={screenplay} onMode={(m) => void setMode(m)} />
         {mode === "edit" && (
-          <FormatBar onFormat={format} typewriter={typewriter} onTypewriter={() => toggle("typewriter")} editTools={props.editTools} />
+          <FormatBar
+            onFormat={format}
+            typewriter={typewriter}
+            onTypewriter={() => toggle("typewriter")}
+            editTools={
+              <>
+                {checks.tools}
+                {props.editTools}
+              </>
+            }
+          />
         )}
         <div className="qm-ms-tools">
           <button type="button" aria-pressed={findOpen} onClick={() => setFindOpen(!findOpen)}>
@@ -336,6 +353,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
       </header>
 
       {findOpen && <FindBar find={find} editing={mode === "edit"} />}
+      {checks.overlay}
 
       <div className="qm-ms-body">
         {showIndex && (

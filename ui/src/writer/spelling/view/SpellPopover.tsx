@@ -2,7 +2,7 @@
 // arrive (they are made in the worker, so the editor never waits), and "Add
 // to Dictionary".
 
-import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import "./spellPopover.css";
 
@@ -13,9 +13,11 @@ export interface SpellPopoverProps {
   onChoose(suggestion: string): void;
   onAdd(): void;
   onClose(): void;
+  /** Shown under the spelling part (a Line Editing flag on the same word). */
+  children?: ReactNode;
 }
 
-export function SpellPopover({ at, suggestions, onChoose, onAdd, onClose }: SpellPopoverProps) {
+export function SpellPopover({ at, suggestions, onChoose, onAdd, onClose, children }: SpellPopoverProps) {
   const ref = useRef<HTMLDivElement>(null);
   const [list, setList] = useState<string[] | null>(null);
   useEffect(() => {
@@ -58,6 +60,12 @@ export function SpellPopover({ at, suggestions, onChoose, onAdd, onClose }: Spel
       {list?.map((s) => row(s, () => onChoose(s), "qm-spell-row qm-spell-suggestion"))}
       <div className="qm-spell-sep" />
       {row("Add to Dictionary", onAdd)}
+      {children ? (
+        <>
+          <div className="qm-spell-sep" />
+          {children}
+        </>
+      ) : null}
     </div>,
     document.body,
   );

@@ -25,8 +25,12 @@ export interface SpellCheck {
 // Without custom highlights the panel still works; there is just nothing to paint.
 const NO_HIGHLIGHTS: HighlightHost = { set: () => undefined, delete: () => undefined };
 
+/** What to show under the spelling popover for a word at a text position (a Line Editing flag there), or null. */
+export type SpellUnder = (node: Node, offset: number, close: () => void) => ReactNode;
+
 interface Open {
   range: Range;
+  point: { node: Node; offset: number };
   word: string;
   at: { left: number; top: number; above: number };
   suggestions: Promise<string[]>;
@@ -38,7 +42,7 @@ function insideSelection(node: Node, offset: number): boolean {
   return sel.getRangeAt(0).isPointInRange(node, offset);
 }
 
-export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: SpellLang): SpellCheck {
+export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: SpellLang, under?: SpellUnder): SpellCheck {
   const underliner = useRef<SpellUnderliner | null>(null);
   const highlights = useRef(false);
   const langRef = useRef(lang);
@@ -76,6 +80,7 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: Spell
     const word = range.toString();
     setOpen({
       range,
+      point,
       word,
       at: { left: rect.left, top: rect.bottom + 4, above: rect.top - 4 },
       suggestions: pageSpelling().suggestionsFor(word, langRef.current),
@@ -115,7 +120,11 @@ export function useSpellCheck(editor: RefObject<HTMLElement | null>, lang: Spell
   const root = editor.current;
   const overlay = (
     <>
-      {open ? <SpellPopover at={open.at} suggestions={open.suggestions} onChoose={choose} onAdd={add} onClose={close} /> : null}
+      {open ? (
+        <SpellPopover at={open.at} suggestions={open.suggestions} onChoose={choose} onAdd={add} onClose={close}>
+          {under?.(open.point.node, open.point.offset, close)}
+        </SpellPopover>
+      ) : null}
       {panelOpen && root ? (
         <SpellCheckPanel
           editor={root}

@@ -22,3 +22,4 @@ export {
   type SpotlightLocks,
 } from "./spotlightLocks";
 export { outsideSpeech, spotlightSpans, type Span, type SpotlightInputs } from "./spotlightSpans";
+export { stepMark, stepLabel, scrollToMark, STEP_EDGE_PX } from "./senseSteps";

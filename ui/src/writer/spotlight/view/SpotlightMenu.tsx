@@ -1,8 +1,9 @@
 // The Beat Writer's Spotlight menu: each reading view with its tick and
 // padlock, and the five senses with how many words of each the scene has.
 
-import { useRef } from "react";
-import { senseButtonTitle, senseColour, type Sense, type SenseTally, type SpotlightView, type SpotlightViewInfo } from "../model";
+import { useMemo, useRef } from "react";
+import type { Sense, SenseTally, SpotlightView, SpotlightViewInfo } from "../model";
+import { SenseButton } from "./SenseButton";
 import { usePressOutside, within } from "../../../kit/usePressOutside";
 
 export interface SpotlightMenuProps {
@@ -17,6 +18,10 @@ export interface SpotlightMenuProps {
   onSense(sense: Sense): void;
   onSensesLock(): void;
   onClose(): void;
+  /** What the counts are over: the open scene, or the Manuscript's chapters on show. */
+  scope?: "scene" | "chapters";
+  /** The toolbar whose button toggles the menu (a press there is left to that button). */
+  toolbar?: string;
 }
 
 /** A padlock, shut or open, drawn in the text colour. */
@@ -34,13 +39,14 @@ function Padlock({ shut }: { shut: boolean }) {
   );
 }
 
-// A press on the Beat Writer's toolbar is left to the button that toggles this menu, so a second click closes it.
-const ON_TOOLBAR = within(".bw-toolbar");
+// A press on the toolbar is left to the button that toggles this menu, so a second click closes it.
+const BEAT_WRITER_TOOLBAR = ".bw-toolbar";
 
 export function SpotlightMenu(props: SpotlightMenuProps) {
   const box = useRef<HTMLDivElement>(null);
-  const { onClose } = props;
-  usePressOutside(box, true, onClose, { ignore: ON_TOOLBAR });
+  const { onClose, toolbar = BEAT_WRITER_TOOLBAR } = props;
+  const ignore = useMemo(() => within(toolbar), [toolbar]);
+  usePressOutside(box, true, onClose, { ignore });
 
   const detected = props.tallies.some((t) => t.count > 0);
   return (
@@ -82,27 +88,13 @@ export function SpotlightMenu(props: SpotlightMenuProps) {
         <div className="bw-spotlight-head">Senses</div>
         <p>
           {detected
-            ? "Click a sense to mark its words in the text. The number is how many this scene has."
+            ? `Click a sense to mark its words in the text. The number is how many ${props.scope === "chapters" ? "the chapters on show have" : "this scene has"}.`
             : "No sensory detail detected. Click a sense to see what little there is."}
         </p>
         <div className="bw-spotlight-sense-row">
-          {props.tallies.map((t) => {
-            const marked = props.sensesOn.has(t.sense);
-            return (
-              <button
-                key={t.sense}
-                type="button"
-                className={`bw-sense${marked ? " is-on" : ""}`}
-                style={marked ? { background: senseColour(t.sense, true) } : undefined}
-                aria-pressed={marked}
-                title={senseButtonTitle(t, marked)}
-                onClick={() => props.onSense(t.sense)}
-              >
-                {t.label}
-                <span className="bw-sense-count">{t.count}</span>
-              </button>
-            );
-          })}
+          {props.tallies.map((t) => (
+            <SenseButton key={t.sense} tally={t} marked={props.sensesOn.has(t.sense)} onClick={() => props.onSense(t.sense)} />
+          ))}
           <button
             type="button"
             className={`bw-spotlight-lock${props.sensesLocked ? " is-locked" : ""}`}

@@ -6,38 +6,20 @@ import { useCallback, useEffect, useMemo, useRef, type RefObject } from "react";
 import { domLineBlocks } from "../../lineedit/domBlocks";
 import { HighlightPainter, canPaintHighlights } from "../../lineedit/view/highlightPainter";
 import { onScrollFrames, scrollerOf, staticRangeAt, visibleBlockWindow } from "../../lineedit/view/visibleBlocks";
-import { SENSES, spotlightSpans, type Sense, type SpotlightInputs, type SpotlightView } from "../model";
+import { spotlightSpans, type SpotlightInputs } from "../model";
+import { ALL_SPOTLIGHT_MARKS, spotlightHighlightOf, type SpotlightMark } from "./spotlightHighlights";
 import "./spotlight.css";
 
 /** How long typing must pause before the views are read again. */
 const SETTLE_MS = 700;
 
-type Mark = SpotlightView | Sense;
-
-function highlightOf(mark: Mark, tone: string): { name: string; priority: number } {
-  switch (mark) {
-    case "long":
-      return { name: "qm-view-long", priority: 0 };
-    case "dialogue":
-      return { name: `qm-dlg-dim-${tone}`, priority: 2 };
-    case "chars":
-      return { name: `qm-view-chars-${tone}`, priority: 4 };
-    case "objs":
-      return { name: `qm-view-objs-${tone}`, priority: 4 };
-    default:
-      return { name: `qm-sense-${mark}`, priority: 1 };
-  }
-}
-
-const ALL_MARKS: readonly Mark[] = ["long", "dialogue", "chars", "objs", ...SENSES.map((s) => s.id)];
-
 export function useSpotlightPainting(editor: RefObject<HTMLElement | null>, inputs: SpotlightInputs, tone: string): { edited(): void } {
   const inputsRef = useRef(inputs);
   inputsRef.current = inputs;
   const painters = useMemo(() => {
-    const map = new Map<Mark, HighlightPainter>();
-    for (const mark of ALL_MARKS) {
-      const { name, priority } = highlightOf(mark, tone);
+    const map = new Map<SpotlightMark, HighlightPainter>();
+    for (const mark of ALL_SPOTLIGHT_MARKS) {
+      const { name, priority } = spotlightHighlightOf(mark, tone);
       map.set(mark, new HighlightPainter(name, `${name}-repaint`, priority));
     }
     return map;
@@ -55,7 +37,7 @@ export function useSpotlightPainting(editor: RefObject<HTMLElement | null>, inpu
     const adapter = domLineBlocks(root);
     const blocks = adapter.readBlocks(null);
     const shown = visibleBlockWindow(adapter, blocks.length, scrollerOf(root));
-    const byMark = new Map<Mark, Map<number, AbstractRange[]>>(ALL_MARKS.map((m) => [m, new Map()]));
+    const byMark = new Map<SpotlightMark, Map<number, AbstractRange[]>>(ALL_SPOTLIGHT_MARKS.map((m) => [m, new Map()]));
     if (shown)
       for (let i = shown[0]; i <= shown[1]; i++) {
         for (const [mark, spans] of spotlightSpans(blocks[i].text, active)) {
