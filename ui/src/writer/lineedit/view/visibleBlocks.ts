@@ -1,6 +1,8 @@
-// Which blocks of an editor are on the screen, give or take a screen above
-// and below: flags are painted only there, so a long beat with thousands of
-// flags paints no more than the few hundred a writer can see.
+// Which blocks of an editor are on the screen, give or take half a screen
+// above and below: flags are painted only there, so a long beat with
+// thousands of flags hands the engine no more than the few a writer can see
+// (it reads every painted range for every line it draws). Scrolling paints
+// the blocks coming in within the frame that shows them.
 
 import type { LineBlockAdapter } from "../model";
 
@@ -13,13 +15,13 @@ export function scrollerOf(el: Element): Element {
   return el.ownerDocument.documentElement;
 }
 
-/** The first and last block (inclusive) within a screen of the visible area; null when there are none. */
+/** The first and last block (inclusive) within half a screen of the visible area; null when there are none. */
 export function visibleBlockWindow(adapter: LineBlockAdapter<Text>, count: number, scroller: Element): [number, number] | null {
   if (count === 0) return null;
   const view = scroller.getBoundingClientRect();
   const height = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0);
-  const top = view.top - height;
-  const bottom = view.top + 2 * height;
+  const top = view.top - height / 2;
+  const bottom = view.top + 1.5 * height;
   const rectOf = (i: number): DOMRect | null => adapter.pointAt(i, 0)?.node.parentElement?.getBoundingClientRect() ?? null;
   // Blocks run down the page in order, so the window's ends are found by halving.
   const firstBelow = (y: number, edge: "top" | "bottom"): number => {

@@ -5,7 +5,7 @@
 import { deferred } from "../../../kit/deferred";
 import type { SpellService } from "../spellService";
 import { editorParagraphs } from "./editorParagraphs";
-import { paintSpelling, type HighlightHost } from "./spellHighlight";
+import { keepUnderlined, type HighlightHost } from "./spellHighlight";
 
 export const SPELL_QUIET_MS = 700;
 
@@ -32,10 +32,14 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
     if (disposed || !found) return null;
     // An edit or another check came in between: these ranges are stale, so read the text as it is now.
     if (mine !== generation) return check();
-    const ranges = [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t)));
-    painted = ranges;
-    paintSpelling(host, editor, ranges);
-    return ranges;
+    const next = keepUnderlined(
+      painted,
+      [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t))),
+    );
+    painted = next.ranges;
+    host.remove(next.removed);
+    host.add(next.added);
+    return painted;
   };
   const later = deferred(() => void check(), SPELL_QUIET_MS);
   const schedule = () => {
@@ -52,8 +56,8 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
       disposed = true;
       watcher?.disconnect();
       later.cancel();
+      host.remove(painted);
       painted = [];
-      paintSpelling(host, editor, []);
     },
     underlinedAt(node, offset) {
       return painted.find((r) => r.startContainer === node && r.startOffset <= offset && offset <= r.endOffset) ?? null;

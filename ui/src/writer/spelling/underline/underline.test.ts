@@ -6,7 +6,7 @@ import { SpellService } from "../spellService";
 import { readTiny } from "../testing/dictionaryFiles";
 import { inProcessPort } from "../testing/inProcessPort";
 import { editorParagraphs } from "./editorParagraphs";
-import { SPELL_HIGHLIGHT, type HighlightHost } from "./spellHighlight";
+import { type HighlightHost } from "./spellHighlight";
 import { SPELL_QUIET_MS, spellUnderliner } from "./spellUnderliner";
 
 function editorWith(html: string): HTMLElement {
@@ -17,10 +17,20 @@ function editorWith(html: string): HTMLElement {
 }
 
 function recordingHost() {
-  const painted: { current: string[] | null } = { current: null };
+  const shown = new Set<Range>();
+  const painted: { current: string[] | null; added: string[] } = { current: null, added: [] };
   const host: HighlightHost = {
-    set: (name, ranges) => (expect(name).toBe(SPELL_HIGHLIGHT), (painted.current = ranges.map((r) => r.toString()))),
-    delete: () => (painted.current = null),
+    add: (ranges) => {
+      for (const r of ranges) {
+        shown.add(r);
+        painted.added.push(r.toString());
+      }
+      painted.current = shown.size ? [...shown].map((r) => r.toString()) : null;
+    },
+    remove: (ranges) => {
+      for (const r of ranges) expect(shown.delete(r)).toBe(true);
+      painted.current = shown.size ? [...shown].map((r) => r.toString()) : null;
+    },
   };
   return { host, painted };
 }
@@ -56,6 +66,19 @@ describe("spellUnderliner", () => {
     expect(painted.current).toEqual(["dgo", "and"]);
     u.dispose();
     expect(painted.current).toBeNull();
+  });
+
+  it("hands the highlight only the misspellings that came or went since the last check", async () => {
+    const editor = editorWith("<p>dgo sat</p><p>The cat</p>");
+    const { host, painted } = recordingHost();
+    const u = spellUnderliner(editor, service(), () => "en-GB", host);
+    await u.checkNow();
+    painted.added = [];
+    editor.querySelectorAll("p")[1].textContent = "The cta";
+    await u.checkNow();
+    expect(painted.added).toEqual(["cta"]);
+    expect(painted.current).toEqual(["dgo", "cta"]);
+    u.dispose();
   });
 
   it("checks again by itself when the editor's text is replaced without an input", async () => {
