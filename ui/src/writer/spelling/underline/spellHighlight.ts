@@ -1,6 +1,6 @@
 // The "qm-spell" highlight: one highlight for every editor on the page. Each
-// check hands it only the misspellings that appeared and those that went, so
-// the engine repaints those words and leaves the rest of the page alone.
+// check or scroll hands it only the underlines that appeared and those that
+// went, so the engine repaints those words and leaves the rest alone.
 
 import { pageHighlight } from "../../../kit/pageHighlight";
 import "./spelling.css";
@@ -18,29 +18,21 @@ export function pageHighlights(): HighlightHost | null {
   return pageHighlight(SPELL_HIGHLIGHT);
 }
 
-/**
- * The ranges of a new check, where each word already underlined at the same
- * place keeps its old range, with the ranges that were added and removed.
- */
-export function keepUnderlined(painted: readonly Range[], found: readonly Range[]): { ranges: Range[]; added: Range[]; removed: Range[] } {
+/** The ranges of a new check, where each word already underlined at the same place keeps its old range. */
+export function keepUnderlined(previous: readonly Range[], found: readonly Range[]): Range[] {
   const byNode = new Map<Node, Range[]>();
-  for (const r of painted) {
+  for (const r of previous) {
     const list = byNode.get(r.startContainer);
     if (list) list.push(r);
     else byNode.set(r.startContainer, [r]);
   }
   const kept = new Set<Range>();
-  const added: Range[] = [];
-  const ranges = found.map((r) => {
+  return found.map((r) => {
     const old = byNode
       .get(r.startContainer)
       ?.find((o) => !kept.has(o) && o.startOffset === r.startOffset && o.endContainer === r.endContainer && o.endOffset === r.endOffset);
-    if (old) {
-      kept.add(old);
-      return old;
-    }
-    added.push(r);
-    return r;
+    if (!old) return r;
+    kept.add(old);
+    return old;
   });
-  return { ranges, added, removed: painted.filter((r) => !kept.has(r)) };
 }

@@ -8,6 +8,7 @@ import { inProcessPort } from "../testing/inProcessPort";
 import { editorParagraphs } from "./editorParagraphs";
 import { type HighlightHost } from "./spellHighlight";
 import { SPELL_QUIET_MS, spellUnderliner } from "./spellUnderliner";
+import { visibleRanges } from "./visibleRanges";
 
 function editorWith(html: string): HTMLElement {
   const el = document.createElement("div");
@@ -108,5 +109,20 @@ describe("spellUnderliner", () => {
     // "dgo" was never painted.
     expect(painted.current).toBeNull();
     u.dispose();
+  });
+});
+
+describe("visibleRanges", () => {
+  // A scroller showing 800 px from the top of the window; ranges down the page at the given heights.
+  const scroller = { getBoundingClientRect: () => ({ top: 0, height: 800 }), ownerDocument: { defaultView: { innerHeight: 800 } } };
+  const at = (top: number) => ({ top, getBoundingClientRect: () => ({ top, bottom: top + 20 }) }) as unknown as Range & { top: number };
+
+  it.each([
+    ["all on the screen", [10, 300, 700], [10, 300, 700]],
+    ["those within half a screen above and below", [-900, -390, 100, 1190, 1300, 5000], [-390, 100, 1190]],
+    ["none far below", [3000, 4000], []],
+  ])("keeps %s", (_, tops, kept) => {
+    const shown = visibleRanges(tops.map(at), scroller as unknown as Element) as unknown as { top: number }[];
+    expect(shown.map((r) => r.top)).toEqual(kept);
   });
 });
