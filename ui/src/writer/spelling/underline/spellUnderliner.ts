@@ -7,7 +7,7 @@
 import { deferred } from "../../../kit/deferred";
 import type { SpellService } from "../spellService";
 import { editorParagraphs } from "./editorParagraphs";
-import { onScrollFrames, scrollerOf } from "../../lineedit/view/visibleBlocks";
+import { onScrollFrames, scrollerOf } from "../../../kit/scrollFrames";
 import { keepUnderlined, type HighlightHost } from "./spellHighlight";
 import { visibleRanges } from "./visibleRanges";
 

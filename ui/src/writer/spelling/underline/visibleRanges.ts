@@ -2,13 +2,12 @@
 // screen: only those are underlined, so a long beat with many unknown words
 // hands the engine no more ranges than a writer can see.
 
+import { nearScreen } from "../../../kit/scrollFrames";
+
 /** The ranges (in document order) within half a screen of the scroller's visible area. */
 export function visibleRanges(ranges: readonly Range[], scroller: Element): Range[] {
   if (ranges.length === 0 || typeof ranges[0].getBoundingClientRect !== "function") return [...ranges];
-  const view = scroller.getBoundingClientRect();
-  const height = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0);
-  const top = view.top - height / 2;
-  const bottom = view.top + 1.5 * height;
+  const { top, bottom } = nearScreen(scroller);
   // Ranges in document order run down the page, so the window's ends are found by halving.
   const firstBelow = (y: number, edge: "top" | "bottom"): number => {
     let lo = 0;
