@@ -5,8 +5,9 @@
 // key, in all and on its main thread (script, style, layout and painting),
 // which a loaded machine stretches far less than the wall clock; the page's
 // own time in the key and input handlers; the highlight ranges handed to the
-// engine while typing; and the longest gap between frames. QM_BENCH_RUNS
-// sets the runs of each (one by default), QM_BENCH_ONLY=on or off runs one. Figures are printed, never judged.
+// engine while typing; and the longest gap between frames. Each is typed in
+// three runs (QM_BENCH_RUNS sets how many); QM_BENCH_ONLY=on or off runs
+// one of the two. Figures are printed, never judged.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launchApp, makeDirs } from "../lib/app.mjs";
@@ -19,7 +20,7 @@ import { keyToScreen, openBeatWriterAtEnd } from "./lib/typing.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const KEYS = 150;
-const RUNS = Number(process.env.QM_BENCH_RUNS ?? 1);
+const RUNS = Number(process.env.QM_BENCH_RUNS ?? 3);
 // The least time given to the checks after opening: the dictionary's load and the first scan.
 const SETTLE_MS = 3000;
 
