@@ -35,19 +35,26 @@ describe("pageHighlight", () => {
   beforeEach(() => (page = install()));
   afterEach(() => vi.unstubAllGlobals());
 
-  it("keeps one highlight object per name, registered only while it holds ranges", () => {
+  it("registers a name only while it holds ranges, and adds to the registered highlight without setting the name again", () => {
     const h = pageHighlight("qm-test")!;
-    const [a, b] = [range(1), range(2)];
-    h.add([a, b]);
-    const first = page.map.get("qm-test");
-    h.remove([a]);
-    h.add([range(3)]);
-    expect(page.map.get("qm-test")).toBe(first);
-    expect(page.log.filter((l) => l.endsWith(" qm-test"))).toEqual(["set qm-test"]);
-    h.remove([b, ...first!]);
+    const [a, b, c] = [range(1), range(2), range(3)];
+    h.add([a]);
+    const registered = page.map.get("qm-test");
+    h.add([b, c]);
+    expect(page.map.get("qm-test")).toBe(registered);
+    expect([...registered!]).toEqual([a, b, c]);
+    h.remove([a, b, c]);
     expect(page.map.has("qm-test")).toBe(false);
     h.add([range(4)]);
-    expect(page.map.get("qm-test")).toBe(first);
+    expect(page.log.filter((l) => l.endsWith(" qm-test"))).toEqual(["set qm-test", "delete qm-test", "set qm-test"]);
+  });
+
+  it("keeps the priority of the first caller through every change", () => {
+    const h = pageHighlight("qm-test", "qm-test-repaint", 4)!;
+    const [a, b] = [range(1), range(2)];
+    h.add([a, b]);
+    h.remove([a]);
+    expect(page.map.get("qm-test")!.priority).toBe(4);
   });
 
   it("repaints the ranges taken away under the repaint name until the next frame", () => {

@@ -1,10 +1,11 @@
-// Named CSS highlights shared by every painter on the page. Each name is one
-// Highlight object for the page's life, registered only while it holds
-// ranges (the engine consults every registered name for every line it
-// paints, empty or not) and changed only through its own add and delete, so
-// the engine repaints just the ranges that changed. The engine repaints a
-// range it is given but not one taken away, so ranges taken away are covered
-// until the next frame by a highlight registered under a fresh name, which
+// Named CSS highlights shared by every painter on the page. A name is
+// registered only while it holds ranges (the engine consults every
+// registered name for every line it paints, empty or not). Ranges are added
+// to the registered highlight itself, which repaints just those. Taking
+// ranges out one by one costs the engine a repaint of each for every range it
+// passes on the way, so the rest are registered as a new highlight under the
+// same name, which the engine does not repaint, and the ranges taken away are
+// covered until the next frame by a highlight under a fresh name, which
 // repaints them.
 
 /** One named highlight as its painters use it. */
@@ -13,9 +14,8 @@ export interface PageHighlight {
   remove(ranges: readonly AbstractRange[]): void;
 }
 
-interface HighlightObject {
+interface HighlightObject extends Iterable<AbstractRange> {
   add(r: AbstractRange): unknown;
-  delete(r: AbstractRange): boolean;
   readonly size: number;
   priority: number;
 }
@@ -37,7 +37,7 @@ export function canPaintHighlights(): boolean {
 }
 
 class SharedHighlight implements PageHighlight {
-  private readonly shown: HighlightObject;
+  private shown: HighlightObject;
   private registered = false;
   private repaint: HighlightObject | null = null;
 
@@ -45,10 +45,9 @@ class SharedHighlight implements PageHighlight {
     private readonly reg: { Ctor: HighlightCtor; map: Registry },
     private readonly name: string,
     private readonly repaintName: string,
-    priority: number,
+    private readonly priority: number,
   ) {
-    this.shown = new reg.Ctor();
-    this.shown.priority = priority;
+    this.shown = this.make([]);
   }
 
   add(ranges: Iterable<AbstractRange>): void {
@@ -58,7 +57,9 @@ class SharedHighlight implements PageHighlight {
 
   remove(ranges: readonly AbstractRange[]): void {
     if (ranges.length === 0) return;
-    for (const r of ranges) this.shown.delete(r);
+    const gone = new Set(ranges);
+    this.shown = this.make([...this.shown].filter((r) => !gone.has(r)));
+    if (this.registered && this.shown.size > 0) this.reg.map.set(this.name, this.shown);
     this.sync();
     if (this.repaint) {
       for (const r of ranges) this.repaint.add(r);
@@ -70,6 +71,12 @@ class SharedHighlight implements PageHighlight {
       this.repaint = null;
       this.reg.map.delete(this.repaintName);
     });
+  }
+
+  private make(ranges: AbstractRange[]): HighlightObject {
+    const h = new this.reg.Ctor(...ranges);
+    h.priority = this.priority;
+    return h;
   }
 
   private sync(): void {
