@@ -5,7 +5,6 @@
 // floor for the same text (JSON.parse and JSON.stringify in the page, an
 // atomic write with fsync from here) or one frame at 60 Hz, and the ratio to
 // it. Figures are printed, never judged.
-import { spawn } from "node:child_process";
 import { randomUUID } from "node:crypto";
 import { closeSync, fsyncSync, mkdirSync, openSync, readdirSync, renameSync, statSync, watch, writeFileSync, writeSync } from "node:fs";
 import { join } from "node:path";
@@ -17,11 +16,10 @@ import { sleep, waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
 import { heading, line, median, percentile } from "./lib/figures.mjs";
 import { processesWithHome, pssMb, startedAtMs } from "./lib/processes.mjs";
+import { keyToScreen, openBeatWriterAtEnd, typeKeys } from "./lib/typing.mjs";
 
-const TYPE_KEYS = join(process.env.QM_BENCH_TOOLS ?? "", "qm_type_keys");
 const FRAME = { name: "frames", value: 1000 / 60 };
 const KEYS = 150;
-const KEY_INTERVAL_MS = 80; // a fast typist: 12 characters a second
 const OPENS = 3;
 const SAVES = 8;
 
@@ -36,30 +34,6 @@ const wants = (part) => ONLY === null || ONLY.has(part);
 // A writer's machine keeps the shaders it compiled; without QM_BENCH_SHADER_CACHE=FOLDER every launch compiles
 // them again, and the first frames of each new kind of drawing (the first keys typed, say) wait for that.
 const SHADER_CACHE = process.env.QM_BENCH_SHADER_CACHE || null;
-
-/** Types `text` as real key presses into the focused window; resolves with the time each press reached the X server. */
-function typeKeys(windowId, text, intervalMs = KEY_INTERVAL_MS) {
-  return new Promise((resolve, reject) => {
-    const focus = spawn("xdotool", ["windowfocus", "--sync", windowId]);
-    focus.on("exit", () => {
-      const child = spawn(TYPE_KEYS, [String(intervalMs), text]);
-      let out = "";
-      child.stdout.on("data", (d) => (out += d));
-      child.on("error", reject);
-      child.on("exit", (code) =>
-        code === 0
-          ? resolve(
-              out
-                .trim()
-                .split("\n")
-                .filter(Boolean)
-                .map((us) => Number(us) / 1000),
-            )
-          : reject(new Error(`qm_type_keys: ${code}`)),
-      );
-    });
-  });
-}
 
 /** The median time of an atomic write with fsync of `text`: temporary file, fsync, rename, fsync of the folder. */
 function atomicWriteFloor(folder, text, runs = 5) {
@@ -189,35 +163,6 @@ async function saveToDisk(windowId, folder, path) {
   } finally {
     watcher.close();
   }
-}
-
-/** Key to screen in the Beat Writer: real presses, and when the page drew each. */
-async function keyToScreen(driver, windowId, count) {
-  await driver.executeScript(
-    `window.__qmKeys = [];
-     document.addEventListener("keydown", () => requestAnimationFrame(() => setTimeout(() => window.__qmKeys.push(Date.now()), 0)), { capture: true });`,
-  );
-  const text = "and the tide came in ".repeat(Math.ceil(count / 21)).slice(0, count);
-  const sent = await typeKeys(windowId, text);
-  await sleep(500);
-  const drawn = await driver.executeScript("return window.__qmKeys");
-  if (drawn.length !== sent.length) console.log(`   (${sent.length} keys pressed, ${drawn.length} seen by the page)`);
-  return sent.slice(0, drawn.length).map((t, i) => drawn[i] - t);
-}
-
-async function openBeatWriterAtEnd(driver, slot) {
-  const expand = await waitFor(
-    "the card's expand button",
-    async () => (await driver.findElements(By.css(`[data-slot="${slot}"] .qm-expand`)))[0],
-  );
-  await expand.click();
-  await waitFor("the Beat Writer", async () => (await driver.findElements(By.css(".bw-editor"))).length > 0);
-  await driver.executeScript(
-    `const ed = document.querySelector(".bw-editor");
-     ed.focus();
-     const r = document.createRange(); r.selectNodeContents(ed); r.collapse(false);
-     const sel = getSelection(); sel.removeAllRanges(); sel.addRange(r);`,
-  );
 }
 
 function writeProjectCopies(folder, base, project, copies) {

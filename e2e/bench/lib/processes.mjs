@@ -38,3 +38,17 @@ export function startedAtMs(pid) {
   const uptimeMs = Number(readFileSync("/proc/uptime", "latin1").split(" ")[0]) * 1000;
   return Date.now() - uptimeMs + (ticks * 1000) / 100;
 }
+
+/**
+ * The processor time a process has used so far, user and system, in ms (to
+ * the kernel's 10 ms tick); with `mainThread`, only its first thread's.
+ */
+export function cpuMs(pid, { mainThread = false } = {}) {
+  try {
+    const stat = readFileSync(mainThread ? `/proc/${pid}/task/${pid}/stat` : `/proc/${pid}/stat`, "latin1");
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+  } catch {
+    return NaN;
+  }
+}

@@ -1,27 +1,18 @@
-// Paints ranges as one named CSS highlight, block by block. A range that
-// stops being painted is covered for one frame by a transparent repaint
-// highlight, so the engine clears the old squiggle rather than leaving it.
+// Paints one editor's ranges in a named CSS highlight, block by block: only
+// the ranges of the blocks handed in are taken out of the page's highlight
+// and put back, so the engine repaints those and nothing else. Editors that
+// paint the same name (two panes, a list of beats) share its highlight.
 
-type HighlightCtor = new (...ranges: AbstractRange[]) => { add(r: AbstractRange): void; clear(): void; priority: number };
-type HighlightRegistry = Map<string, unknown>;
+import { canPaintHighlights, pageHighlight } from "../../../kit/pageHighlight";
 
-function registry(): { Ctor: HighlightCtor; map: HighlightRegistry } | null {
-  const css = (globalThis as { CSS?: { highlights?: HighlightRegistry } }).CSS;
-  const Ctor = (globalThis as { Highlight?: HighlightCtor }).Highlight;
-  return css?.highlights && Ctor ? { Ctor, map: css.highlights } : null;
-}
-
-/** True where the page can paint named highlights over text. */
-export function canPaintHighlights(): boolean {
-  return registry() !== null;
-}
+export { canPaintHighlights };
 
 export class HighlightPainter {
   private readonly byBlock = new Map<number, readonly AbstractRange[]>();
-  private repaintFrame = 0;
 
   constructor(
     private readonly name: string,
+    /** Repaints the ranges taken away for one frame (the engine leaves them painted otherwise). */
     private readonly repaintName: string,
     /** Where two highlights cover one letter, the higher priority paints over the lower. */
     private readonly priority = 0,
@@ -30,6 +21,7 @@ export class HighlightPainter {
   /** Replaces the ranges of the given blocks; with `from`, every block from there on is replaced (blocks moved). */
   set(blocks: ReadonlyMap<number, readonly AbstractRange[]>, from: number | null = null): void {
     const dropped: AbstractRange[] = [];
+    const added: AbstractRange[] = [];
     if (from !== null)
       for (const [b, ranges] of this.byBlock)
         if (b >= from && !blocks.has(b)) {
@@ -38,28 +30,24 @@ export class HighlightPainter {
         }
     for (const [b, ranges] of blocks) {
       dropped.push(...(this.byBlock.get(b) ?? []));
+      added.push(...ranges);
       if (ranges.length) this.byBlock.set(b, ranges);
       else this.byBlock.delete(b);
     }
-    this.flush(dropped);
+    this.paint(dropped, added);
   }
 
   /** Clears every range (painting off, or the editor going). */
   clear(): void {
     const dropped = [...this.byBlock.values()].flat();
     this.byBlock.clear();
-    this.flush(dropped);
+    this.paint(dropped, []);
   }
 
-  private flush(dropped: readonly AbstractRange[]): void {
-    const reg = registry();
-    if (!reg) return;
-    const shown = new reg.Ctor(...[...this.byBlock.values()].flat());
-    shown.priority = this.priority;
-    reg.map.set(this.name, shown);
-    if (dropped.length === 0) return;
-    reg.map.set(this.repaintName, new reg.Ctor(...dropped));
-    cancelAnimationFrame(this.repaintFrame);
-    this.repaintFrame = requestAnimationFrame(() => reg.map.delete(this.repaintName));
+  private paint(dropped: readonly AbstractRange[], added: readonly AbstractRange[]): void {
+    if (dropped.length === 0 && added.length === 0) return;
+    const h = pageHighlight(this.name, this.repaintName, this.priority);
+    h?.remove(dropped);
+    h?.add(added);
   }
 }

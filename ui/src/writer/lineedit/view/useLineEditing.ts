@@ -1,7 +1,9 @@
 // Line Editing in an editor: the engine over the editor's blocks, its flags
 // painted as the "qm-lineedit" highlight and counted for the toolbar. A key
 // press only tells the engine which block changed; the engine reads and
-// checks once typing pauses.
+// checks once typing pauses. The flags of a block being typed in are taken
+// off until then: their places no longer match its text, and repainting them
+// under every key would cost the typing its frames.
 
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { LineEditEngine, hitAt, type LineHit, type LineOptions } from "../model";
@@ -45,6 +47,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
   optionsRef.current = options;
   const painter = useRef(new HighlightPainter("qm-lineedit", "qm-lineedit-repaint"));
   const [editorId] = useState(() => `line-editor-${++editorCount}`);
+  const typedInRef = useRef<((block: number) => void) | null>(null);
 
   const rangeOf = useCallback(
     (block: number, start: number, end: number): Range | null => {
@@ -74,13 +77,16 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     const scroller = scrollerOf(root);
     // Blocks painted now, and the window of blocks on or near the screen.
     const painted = new Set<number>();
+    // Blocks typed in since the last pass: left unpainted until it reads them again.
+    const typedIn = new Set<number>();
     let shown: [number, number] | null = null;
     const inWindow = (i: number) => shown !== null && i >= shown[0] && i <= shown[1];
     const paintBlocks = (blocks: Iterable<number>, from: number | null = null) => {
       const map = new Map<number, AbstractRange[]>();
       for (const i of blocks) {
-        map.set(i, inWindow(i) ? engine.blockHits(i).flatMap((h) => staticRangeAt(adapter, i, h.start, h.end) ?? []) : []);
-        if (inWindow(i)) painted.add(i);
+        const paints = inWindow(i) && !typedIn.has(i);
+        map.set(i, paints ? engine.blockHits(i).flatMap((h) => staticRangeAt(adapter, i, h.start, h.end) ?? []) : []);
+        if (paints) painted.add(i);
         else painted.delete(i);
       }
       if (from !== null) for (const i of [...painted]) if (i >= from && !map.has(i)) painted.delete(i);
@@ -92,10 +98,14 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       options: optionsRef.current,
       onChange: ({ blocks, moved }) => {
         setCount(engine.hits().length);
-        if (!paintRef.current) return;
+        if (!paintRef.current) {
+          typedIn.clear();
+          return;
+        }
         shown = visibleBlockWindow(adapter, engine.blockCount, scroller);
         const from = moved ? (blocks.length ? Math.min(...blocks) : 0) : null;
-        const wanted = new Set(blocks);
+        const wanted = new Set([...blocks, ...typedIn]);
+        typedIn.clear();
         if (from !== null && shown) for (let i = Math.max(from, shown[0]); i <= shown[1]; i++) wanted.add(i);
         paintBlocks(wanted, from);
       },
@@ -109,6 +119,11 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       if (shown) for (let i = shown[0]; i <= shown[1]; i++) if (!painted.has(i)) touched.add(i);
       if (touched.size) paintBlocks(touched);
     });
+    typedInRef.current = (i) => {
+      if (typedIn.has(i)) return;
+      typedIn.add(i);
+      if (painted.has(i)) paintBlocks([i]);
+    };
     engineRef.current = engine;
     engine.scanNow();
     const p = painter.current;
@@ -118,6 +133,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       registerLineEditor(editorId, false);
       engine.dispose();
       engineRef.current = null;
+      typedInRef.current = null;
       adapterRef.current = null;
       p.clear();
       setCount(0);
@@ -145,6 +161,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     if (!engine) return;
     const where = at && at.node.nodeType === 3 ? adapterRef.current?.offsetOf({ node: at.node as Text, offset: at.offset }) : null;
     engine.input(where ? where.block : undefined);
+    if (where) typedInRef.current?.(where.block);
   }, []);
 
   const flagAt = useCallback((node: Node, offset: number): LineHit | null => {

@@ -1,25 +1,18 @@
-// Which blocks of an editor are on the screen, give or take a screen above
-// and below: flags are painted only there, so a long beat with thousands of
-// flags paints no more than the few hundred a writer can see.
+// Which blocks of an editor are on the screen, give or take half a screen
+// above and below: flags are painted only there, so a long beat with
+// thousands of flags hands the engine no more than the few a writer can see
+// (it reads every painted range for every line it draws). Scrolling paints
+// the blocks coming in within the frame that shows them.
 
+import { nearScreen } from "../../../kit/scrollFrames";
 import type { LineBlockAdapter } from "../model";
 
-/** The scrolling element an editor sits in (the page itself when none scrolls). */
-export function scrollerOf(el: Element): Element {
-  for (let p = el.parentElement; p; p = p.parentElement) {
-    const style = getComputedStyle(p);
-    if (/(auto|scroll)/.test(style.overflowY)) return p;
-  }
-  return el.ownerDocument.documentElement;
-}
+export { onScrollFrames, scrollerOf } from "../../../kit/scrollFrames";
 
-/** The first and last block (inclusive) within a screen of the visible area; null when there are none. */
+/** The first and last block (inclusive) within half a screen of the visible area; null when there are none. */
 export function visibleBlockWindow(adapter: LineBlockAdapter<Text>, count: number, scroller: Element): [number, number] | null {
   if (count === 0) return null;
-  const view = scroller.getBoundingClientRect();
-  const height = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0);
-  const top = view.top - height;
-  const bottom = view.top + 2 * height;
+  const { top, bottom } = nearScreen(scroller);
   const rectOf = (i: number): DOMRect | null => adapter.pointAt(i, 0)?.node.parentElement?.getBoundingClientRect() ?? null;
   // Blocks run down the page in order, so the window's ends are found by halving.
   const firstBelow = (y: number, edge: "top" | "bottom"): number => {
@@ -48,23 +41,4 @@ export function staticRangeAt(adapter: LineBlockAdapter<Text>, block: number, st
   } catch {
     return null;
   }
-}
-
-/** Calls `fn` at most once a frame while the editor's scroller scrolls; returns the function that stops it. */
-export function onScrollFrames(root: Element, fn: () => void): () => void {
-  const scroller = scrollerOf(root);
-  const target: EventTarget = scroller === root.ownerDocument.documentElement ? root.ownerDocument : scroller;
-  let frame = 0;
-  const onScroll = () => {
-    if (frame) return;
-    frame = requestAnimationFrame(() => {
-      frame = 0;
-      fn();
-    });
-  };
-  target.addEventListener("scroll", onScroll, { passive: true });
-  return () => {
-    target.removeEventListener("scroll", onScroll);
-    cancelAnimationFrame(frame);
-  };
 }

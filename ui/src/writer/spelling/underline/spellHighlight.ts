@@ -1,45 +1,38 @@
-// The "qm-spell" highlight: one highlight for every editor on the page, each
-// editor's ranges replaced as a whole. The engine repaints a highlight only
-// when nudged, so each changed editor is.
+// The "qm-spell" highlight: one highlight for every editor on the page. Each
+// check or scroll hands it only the underlines that appeared and those that
+// went, so the engine repaints those words and leaves the rest alone.
 
+import { pageHighlight } from "../../../kit/pageHighlight";
 import "./spelling.css";
 
-/** The page's highlight registry as used here (`CSS.highlights` with `Highlight`). */
+/** The page's misspelling highlight as the underliner uses it. */
 export interface HighlightHost {
-  set(name: string, ranges: Range[]): void;
-  delete(name: string): void;
+  add(ranges: Iterable<Range>): void;
+  remove(ranges: readonly Range[]): void;
 }
 
 export const SPELL_HIGHLIGHT = "qm-spell";
 
-type Registry = { set(name: string, h: unknown): void; delete(name: string): void };
-
-/** The engine's registry, or null where the page has no custom highlights (then only the Spell Check panel works). */
+/** The page's highlight, or null where the page has no custom highlights (then only the Spell Check panel works). */
 export function pageHighlights(): HighlightHost | null {
-  const css = (globalThis as { CSS?: { highlights?: Registry } }).CSS;
-  const Ctor = (globalThis as { Highlight?: new (...r: Range[]) => unknown }).Highlight;
-  if (!css?.highlights || !Ctor) return null;
-  const registry = css.highlights;
-  return {
-    set: (name, ranges) => registry.set(name, new Ctor(...ranges)),
-    delete: (name) => registry.delete(name),
-  };
+  return pageHighlight(SPELL_HIGHLIGHT);
 }
 
-const byEditor = new Map<HTMLElement, Range[]>();
-
-function nudge(editor: HTMLElement): void {
-  const was = editor.style.opacity;
-  editor.style.opacity = "0.999";
-  requestAnimationFrame(() => (editor.style.opacity = was));
-}
-
-/** Replaces an editor's misspelling ranges (none clears them). */
-export function paintSpelling(host: HighlightHost, editor: HTMLElement, ranges: Range[]): void {
-  if (ranges.length) byEditor.set(editor, ranges);
-  else if (!byEditor.delete(editor)) return;
-  const all = [...byEditor.values()].flat();
-  if (all.length) host.set(SPELL_HIGHLIGHT, all);
-  else host.delete(SPELL_HIGHLIGHT);
-  nudge(editor);
+/** The ranges of a new check, where each word already underlined at the same place keeps its old range. */
+export function keepUnderlined(previous: readonly Range[], found: readonly Range[]): Range[] {
+  const byNode = new Map<Node, Range[]>();
+  for (const r of previous) {
+    const list = byNode.get(r.startContainer);
+    if (list) list.push(r);
+    else byNode.set(r.startContainer, [r]);
+  }
+  const kept = new Set<Range>();
+  return found.map((r) => {
+    const old = byNode
+      .get(r.startContainer)
+      ?.find((o) => !kept.has(o) && o.startOffset === r.startOffset && o.endContainer === r.endContainer && o.endOffset === r.endOffset);
+    if (!old) return r;
+    kept.add(old);
+    return old;
+  });
 }

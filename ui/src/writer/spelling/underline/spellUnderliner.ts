@@ -1,11 +1,15 @@
 // Underlines an editor's misspellings 700 ms after the last change of its
 // text (typed, or put there by the editor: a restored draft, a suggestion), at
-// once on opening and when the language changes; closing clears them.
+// once on opening and when the language changes; closing clears them. Only
+// the misspellings on or near the screen are underlined, and scrolling
+// underlines those that come near it.
 
 import { deferred } from "../../../kit/deferred";
 import type { SpellService } from "../spellService";
 import { editorParagraphs } from "./editorParagraphs";
-import { paintSpelling, type HighlightHost } from "./spellHighlight";
+import { onScrollFrames, scrollerOf } from "../../../kit/scrollFrames";
+import { keepUnderlined, type HighlightHost } from "./spellHighlight";
+import { visibleRanges } from "./visibleRanges";
 
 export const SPELL_QUIET_MS = 700;
 
@@ -23,19 +27,29 @@ export interface SpellUnderliner {
 export function spellUnderliner(editor: HTMLElement, service: SpellService, lang: () => unknown, host: HighlightHost): SpellUnderliner {
   let generation = 0;
   let disposed = false;
-  let painted: Range[] = [];
+  // Every misspelling of the last check, and those on or near the screen, which are underlined.
+  let found: Range[] = [];
+  let painted = new Set<Range>();
+  const paint = () => {
+    const shown = new Set(disposed ? [] : visibleRanges(found, scrollerOf(editor)));
+    host.remove([...painted].filter((r) => !shown.has(r)));
+    host.add([...shown].filter((r) => !painted.has(r)));
+    painted = shown;
+  };
   const check = async (): Promise<Range[] | null> => {
     if (disposed) return null;
     const mine = ++generation;
     const read = editorParagraphs(editor);
-    const found = await service.misspellings(read.paragraphs, lang());
-    if (disposed || !found) return null;
+    const words = await service.misspellings(read.paragraphs, lang());
+    if (disposed || !words) return null;
     // An edit or another check came in between: these ranges are stale, so read the text as it is now.
     if (mine !== generation) return check();
-    const ranges = [...found].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t)));
-    painted = ranges;
-    paintSpelling(host, editor, ranges);
-    return ranges;
+    found = keepUnderlined(
+      found,
+      [...words].flatMap(([key, tokens]) => tokens.map((t) => read.rangeOf(key, t))),
+    );
+    paint();
+    return found;
   };
   const later = deferred(() => void check(), SPELL_QUIET_MS);
   const schedule = () => {
@@ -45,6 +59,7 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
   // Text the editor replaces without an input event is checked like typing.
   const watcher = typeof MutationObserver === "undefined" ? null : new MutationObserver(schedule);
   watcher?.observe(editor, { childList: true, characterData: true, subtree: true });
+  const stopScrolling = onScrollFrames(editor, paint);
   return {
     schedule,
     checkNow: check,
@@ -52,11 +67,12 @@ export function spellUnderliner(editor: HTMLElement, service: SpellService, lang
       disposed = true;
       watcher?.disconnect();
       later.cancel();
-      painted = [];
-      paintSpelling(host, editor, []);
+      stopScrolling();
+      found = [];
+      paint();
     },
     underlinedAt(node, offset) {
-      return painted.find((r) => r.startContainer === node && r.startOffset <= offset && offset <= r.endOffset) ?? null;
+      return found.find((r) => r.startContainer === node && r.startOffset <= offset && offset <= r.endOffset) ?? null;
     },
   };
 }

@@ -6,8 +6,9 @@ import { SpellService } from "../spellService";
 import { readTiny } from "../testing/dictionaryFiles";
 import { inProcessPort } from "../testing/inProcessPort";
 import { editorParagraphs } from "./editorParagraphs";
-import { SPELL_HIGHLIGHT, type HighlightHost } from "./spellHighlight";
+import { type HighlightHost } from "./spellHighlight";
 import { SPELL_QUIET_MS, spellUnderliner } from "./spellUnderliner";
+import { visibleRanges } from "./visibleRanges";
 
 function editorWith(html: string): HTMLElement {
   const el = document.createElement("div");
@@ -17,10 +18,20 @@ function editorWith(html: string): HTMLElement {
 }
 
 function recordingHost() {
-  const painted: { current: string[] | null } = { current: null };
+  const shown = new Set<Range>();
+  const painted: { current: string[] | null; added: string[] } = { current: null, added: [] };
   const host: HighlightHost = {
-    set: (name, ranges) => (expect(name).toBe(SPELL_HIGHLIGHT), (painted.current = ranges.map((r) => r.toString()))),
-    delete: () => (painted.current = null),
+    add: (ranges) => {
+      for (const r of ranges) {
+        shown.add(r);
+        painted.added.push(r.toString());
+      }
+      painted.current = shown.size ? [...shown].map((r) => r.toString()) : null;
+    },
+    remove: (ranges) => {
+      for (const r of ranges) expect(shown.delete(r)).toBe(true);
+      painted.current = shown.size ? [...shown].map((r) => r.toString()) : null;
+    },
   };
   return { host, painted };
 }
@@ -58,6 +69,19 @@ describe("spellUnderliner", () => {
     expect(painted.current).toBeNull();
   });
 
+  it("hands the highlight only the misspellings that came or went since the last check", async () => {
+    const editor = editorWith("<p>dgo sat</p><p>The cat</p>");
+    const { host, painted } = recordingHost();
+    const u = spellUnderliner(editor, service(), () => "en-GB", host);
+    await u.checkNow();
+    painted.added = [];
+    editor.querySelectorAll("p")[1].textContent = "The cta";
+    await u.checkNow();
+    expect(painted.added).toEqual(["cta"]);
+    expect(painted.current).toEqual(["dgo", "cta"]);
+    u.dispose();
+  });
+
   it("checks again by itself when the editor's text is replaced without an input", async () => {
     vi.useFakeTimers();
     try {
@@ -85,5 +109,20 @@ describe("spellUnderliner", () => {
     // "dgo" was never painted.
     expect(painted.current).toBeNull();
     u.dispose();
+  });
+});
+
+describe("visibleRanges", () => {
+  // A scroller showing 800 px from the top of the window; ranges down the page at the given heights.
+  const scroller = { getBoundingClientRect: () => ({ top: 0, height: 800 }), ownerDocument: { defaultView: { innerHeight: 800 } } };
+  const at = (top: number) => ({ top, getBoundingClientRect: () => ({ top, bottom: top + 20 }) }) as unknown as Range & { top: number };
+
+  it.each([
+    ["all on the screen", [10, 300, 700], [10, 300, 700]],
+    ["those within half a screen above and below", [-900, -390, 100, 1190, 1300, 5000], [-390, 100, 1190]],
+    ["none far below", [3000, 4000], []],
+  ])("keeps %s", (_, tops, kept) => {
+    const shown = visibleRanges(tops.map(at), scroller as unknown as Element) as unknown as { top: number }[];
+    expect(shown.map((r) => r.top)).toEqual(kept);
   });
 });

@@ -23,7 +23,7 @@ export interface SpellCheck {
 }
 
 // Without custom highlights the panel still works; there is just nothing to paint.
-const NO_HIGHLIGHTS: HighlightHost = { set: () => undefined, delete: () => undefined };
+const NO_HIGHLIGHTS: HighlightHost = { add: () => undefined, remove: () => undefined };
 
 /** What to show under the spelling popover for a word at a text position (a Line Editing flag there), or null. */
 export type SpellUnder = (node: Node, offset: number, close: () => void) => ReactNode;
