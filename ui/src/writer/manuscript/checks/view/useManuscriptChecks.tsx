@@ -151,7 +151,7 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
     const host = pageHighlights();
     const spelling = new ManuscriptSpelling({
       service: pageSpelling(),
-      host: host ?? { set: () => undefined, delete: () => undefined },
+      host: host ?? { add: () => undefined, remove: () => undefined },
       scroller,
       scheduler,
       lang: () => langRef.current,
