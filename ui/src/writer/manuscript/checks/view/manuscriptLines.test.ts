@@ -6,15 +6,15 @@ import { DocBeats } from "./docBeats";
 import { ManuscriptLines } from "./manuscriptLines";
 
 // The page's highlight registry, kept here so a test can read what is painted.
-const painted = new Map<string, AbstractRange[]>();
-class FakeHighlight {
-  readonly ranges: AbstractRange[];
+// Highlights are set-like and grow in place, so the test keeps the live objects.
+const painted = new Map<string, FakeHighlight>();
+class FakeHighlight extends Set<AbstractRange> {
   priority = 0;
   constructor(...ranges: AbstractRange[]) {
-    this.ranges = ranges;
+    super(ranges);
   }
 }
-const shown = () => painted.get("qm-lineedit-doc") ?? [];
+const shown = () => [...(painted.get("qm-lineedit-doc") ?? [])];
 const textOf = (r: AbstractRange) => {
   const live = document.createRange();
   live.setStart(r.startContainer, r.startOffset);
@@ -27,7 +27,7 @@ beforeEach(() => {
   painted.clear();
   Object.assign(globalThis, {
     Highlight: FakeHighlight,
-    CSS: { highlights: { set: (k: string, v: FakeHighlight) => painted.set(k, v.ranges), delete: (k: string) => painted.delete(k) } },
+    CSS: { highlights: { set: (k: string, v: FakeHighlight) => painted.set(k, v), delete: (k: string) => painted.delete(k) } },
   });
   globalThis.requestAnimationFrame = (() => 0) as typeof requestAnimationFrame;
 });
