@@ -440,6 +440,28 @@ function BeatWriterView({
     edited: () => onInput(),
   });
 
+  // Where Line Editing reads the beat the Spotlight menu holds every view; elsewhere only the characters can be shown.
+  const spotlightTools = proseRead
+    ? [
+        {
+          id: "spotlight",
+          label: shownViews.size + shownSenses.size > 0 ? `Spotlight ${shownViews.size + shownSenses.size}` : "Spotlight",
+          title: "Spotlight: reading views over the prose",
+          active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
+          onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
+        },
+      ]
+    : scene.chars.length > 0
+      ? [
+          {
+            id: "charhi",
+            label: "Highlight characters",
+            title: "Mark this scene's characters wherever the text names them",
+            active: shownViews.has("chars"),
+            onToggle: () => choices.onView("chars"),
+          },
+        ]
+      : [];
   const toolbarTools = [
     {
       id: "find",
@@ -461,13 +483,7 @@ function BeatWriterView({
     { id: "export", label: "Export", title: "Export this beat…", active: exporting, onToggle: () => setExporting((e) => !e) },
     { id: "spellcheck", label: "Spell check", active: spelling.panelOpen, onToggle: spelling.togglePanel },
     ...(lineTool ? [lineTool] : []),
-    {
-      id: "spotlight",
-      label: shownViews.size + shownSenses.size > 0 ? `Spotlight ${shownViews.size + shownSenses.size}` : "Spotlight",
-      title: "Spotlight: reading views over the prose",
-      active: spotlightMenu !== null || shownViews.size + shownSenses.size > 0,
-      onToggle: () => setSpotlightMenu((m) => (m ? null : senseTallies(editor.current?.textContent ?? ""))),
-    },
+    ...spotlightTools,
     ...beatNotes.tools,
     writingSettings.tool,
   ];
