@@ -34,8 +34,8 @@ import { GROUP_LABEL, isScriptLike, resolveStyle, styleClass, writingStyleCss, t
 import { VersionsPanel } from "../versions/view/VersionsPanel";
 import type { BeatVersion } from "../versions/model/beatVersion";
 import { requestPosition, type BeatWriterRequest } from "../model/beatWriterRequest";
-import { HandBack } from "./handBack";
-import { typedPunctuation, type KeyPress } from "./typedPunctuation";
+import { HandBack } from "../editing/handBack";
+import { typedPunctuation, type KeyPress } from "../editing/typedPunctuation";
 import { gapCapture, gapToken } from "./gapTrigger";
 import { editorKeyAction, type BwShortcutConfig } from "./editorKeys";
 import {
@@ -49,7 +49,7 @@ import {
   selectionIn,
   setScriptClass,
   textBeforeCaret,
-} from "./editorDom";
+} from "../editing/editorDom";
 import { BeatDetails } from "./BeatDetails";
 import { BeatWriterHeader } from "./BeatWriterHeader";
 import { BeatWriterStatus } from "./BeatWriterStatus";

@@ -3,7 +3,7 @@ import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../kit/testing/testRoot";
 import { BeatWriter } from "./BeatWriter";
-import { editorIsBlank } from "./editorDom";
+import { editorIsBlank } from "../editing/editorDom";
 import type { BeatWriterRequest } from "../model/beatWriterRequest";
 import { stripBeatIdMarker } from "../model/finalizeNoteHtml";
 import { GAP_CLASS } from "../model/resolveGapInHtml";

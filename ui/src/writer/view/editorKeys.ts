@@ -2,7 +2,7 @@
 // tool chords that pair them elsewhere are Alt+Shift with a letter, as the
 // shortcuts file gives them; the script element chords add Control.
 
-import type { KeyPress } from "./typedPunctuation";
+import type { KeyPress } from "../editing/typedPunctuation";
 
 /** The seven tool shortcuts of the Beat Writer, in table order. */
 export const BW_SHORTCUTS = ["bw_focus", "bw_notes", "bw_context", "bw_split", "bw_typewriter", "bw_microrev", "bw_tags"] as const;

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { typedPunctuation, type KeyPress } from "./typedPunctuation";
+import { typedPunctuation, type KeyPress } from "../editing/typedPunctuation";
 import { gapCapture, gapToken, gapTokenNeedsBoundary } from "./gapTrigger";
 import { editorKeyAction, toolLetters, type BwShortcutConfig } from "./editorKeys";
-import { HandBack } from "./handBack";
+import { HandBack } from "../editing/handBack";
 import { countWords, nextSurface, surfaceButtonTitle, surfaceFromSetting, wordStatus } from "./writingSurface";
 
 const key = (k: string, mods: Partial<KeyPress> = {}): KeyPress => ({

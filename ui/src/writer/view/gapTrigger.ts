@@ -3,7 +3,7 @@
 // character must start a word, so "TK" inside "OUTKAST" stays text.
 
 import { gapTokenNeedsBoundary } from "../model/gapToken";
-import type { KeyPress } from "./typedPunctuation";
+import type { KeyPress } from "../editing/typedPunctuation";
 
 export { gapToken, gapTokenNeedsBoundary, type GapTrigger } from "../model/gapToken";
 

@@ -2,8 +2,8 @@
 // pure rules it types by.
 
 export { BeatWriter, type BeatWriterProps } from "./BeatWriter";
-export { HandBack, HAND_BACK_DELAY_MS, type HandBackHost } from "./handBack";
-export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "./typedPunctuation";
+export { HandBack, HAND_BACK_DELAY_MS, type HandBackHost } from "../editing/handBack";
+export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "../editing/typedPunctuation";
 export { gapToken, gapTokenNeedsBoundary, gapCapture, type GapTrigger, type GapCaret } from "./gapTrigger";
 export {
   BW_SHORTCUTS,

@@ -4,7 +4,7 @@
 // paragraph first and gives the new one its element afterwards.
 
 import { SCRIPT_ELS, scriptElOf, type ScriptEl } from "../model/contdCues";
-import { caretAtParagraphEnd, caretParagraph, setScriptClass } from "./editorDom";
+import { caretAtParagraphEnd, caretParagraph, setScriptClass } from "../editing/editorDom";
 import type { EditorKeyAction } from "./editorKeys";
 import { ALIGN_COMMAND, TOOL_OF_SHORTCUT, cycledScriptElement, enterScriptElements, type WriterTool } from "./keyRules";
 

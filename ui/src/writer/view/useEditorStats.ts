@@ -5,7 +5,7 @@ import { useCallback, useEffect, useMemo, useState, type RefObject } from "react
 import { deferred } from "../../kit/deferred";
 import { readBeatMarkers } from "../model/readBeatMarkers";
 import { countOpenGapsInHtml } from "../model/resolveGapInHtml";
-import { editorText } from "./editorDom";
+import { editorText } from "../editing/editorDom";
 import { countWords } from "./writingSurface";
 
 const STATS_DELAY_MS = 300;
