@@ -3,6 +3,7 @@
 import { execFileSync } from "node:child_process";
 import { By } from "selenium-webdriver";
 import { pageOrigin, xdotool } from "./drag.mjs";
+import { clickTool } from "./beatTools.mjs";
 import { mainWindow } from "./keys.mjs";
 import { sleep, waitFor } from "./wait.mjs";
 
@@ -39,7 +40,7 @@ export async function buttonIn(driver, css, label) {
 
 /** Opens the Beat Writer's Spell Check panel. */
 export async function openSpellCheck(driver) {
-  await (await buttonIn(driver, ".bw-toolbar", "Spell check")).click();
+  await clickTool(driver, "Spell check");
   return waitFor("the Spell Check panel", async () => (await driver.findElements(By.css('[aria-label="Spell Check"]')))[0]);
 }
 

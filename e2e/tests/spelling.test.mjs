@@ -7,6 +7,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { buttonIn, focusedOrigin, oneScene, openSpellCheck, rightClickWord, underlined } from "../lib/spelling.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -77,12 +78,7 @@ describe("spell checking in the Beat Writer", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     const editor = await openBeatWriter(driver, 0);
     await editor.sendKeys("Teh colour of teh sky. Recieve it.");
-    await (
-      await waitFor("the Spell check tool", async () => {
-        for (const b of await driver.findElements(By.css(".bw-tool"))) if ((await b.getText()).trim() === "Spell check") return b;
-        return null;
-      })
-    ).click();
+    await clickTool(driver, "Spell check");
 
     await expectPanel(driver, "Teh 1 of 3");
     await (await panelButton(driver, "Change")).click();

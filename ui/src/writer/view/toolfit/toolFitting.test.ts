@@ -6,7 +6,7 @@ const tool = (id: string, active = false): BeatWriterTool => ({ id, label: id, a
 const ids = (tools: readonly BeatWriterTool[]) => tools.map((t) => t.id);
 
 describe("splitTools", () => {
-  const all = [tool("export"), tool("changes"), tool("find"), tool("typewriter"), tool("spellcheck")];
+  const all = [tool("export"), tool("changes"), tool("find"), tool("typewriter"), tool("spotlight")];
 
   it.each([
     [0, [], ["find", "changes", "export", "typewriter"]],
@@ -26,7 +26,7 @@ describe("splitTools", () => {
   });
 
   it("leaves tools outside the order to the row's fixed part", () => {
-    expect(ids(splitTools([tool("spellcheck"), tool("lineedit")], 0).more)).toEqual([]);
+    expect(ids(splitTools([tool("spotlight"), tool("lineedit")], 0).more)).toEqual([]);
   });
 });
 

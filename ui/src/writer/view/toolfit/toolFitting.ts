@@ -4,9 +4,10 @@
 
 import type { BeatWriterTool } from "../BeatWriterToolbar";
 
-/** The order in which tools claim room in the row; tools not named here always stand in it. */
+/** The order in which tools claim room in the row; tools not named here (the counts of Line Editing and Spotlight among them) always stand in it. */
 export const FITTING_ORDER = [
   "find",
+  "spellcheck",
   "split",
   "focus",
   "versions",
@@ -25,6 +26,7 @@ export const TOOL_GROUPS: readonly ToolGroup[] = ["Revise", "Annotate", "Writing
 
 const GROUP_OF: Readonly<Record<string, ToolGroup>> = {
   find: "Revise",
+  spellcheck: "Revise",
   split: "Revise",
   versions: "Revise",
   changes: "Revise",
