@@ -129,14 +129,15 @@ try {
   line("   of which: Line Editing's flags on the first screen", r.firstLines ?? NaN);
   line("   of which: spelling's underlines on the first screen", r.firstSpell ?? NaN);
   line("opened → every beat's flags counted", r.lastCountAt);
-  line("opened → every beat's misspellings underlined", r.lastSpellAt);
+  // Underlines are painted only near the screen, so this is the last one painted there, not the end of the whole check.
+  line("opened → the last underline painted near the screen", r.lastSpellAt);
   line("longest frame gap while the rest is checked", gap);
   // QM_BENCH_GAPS=1 prints the longest gaps and when they came, to tell the checks' work from the view's own.
   if (process.env.QM_BENCH_GAPS) {
     const gaps = r.frames.slice(1).map((f, i) => [Math.round(f - r.frames[i]), Math.round(r.frames[i] - r.t0)]);
     console.log("   longest gaps [ms, at]:", JSON.stringify(gaps.sort((a, b) => b[0] - a[0]).slice(0, 12)));
   }
-  console.log(`   (toolbar: "${r.lastCount}", beats underlined: ${r.spelledBeats} of ${SCENES})`);
+  console.log(`   (toolbar: "${r.lastCount}", beats underlined near the screen: ${r.spelledBeats} of ${SCENES})`);
 } finally {
   await app.quit();
 }

@@ -40,6 +40,7 @@ import { useAppSettings } from "../../settings/hooks";
 import type { PanelContext } from "../../planner/toolbar";
 import { characterAliases, charactersOf, type CharacterSession } from "../../characters";
 import { boardTagHost } from "../../writer/tagging";
+import { pageSpelling } from "../../writer/spelling";
 import { CharacterMotivationsDialog } from "../../characters/view";
 import { fieldOf } from "../../planner/model";
 import { FEATURES } from "../features";
@@ -86,6 +87,9 @@ export interface PlannerMenuHooks {
   anyFanned: boolean;
   welcomeShown: boolean;
 }
+
+/** How long after a project shows its dictionary starts to load: after the board's first drawing. */
+const DICTIONARY_AFTER_MS = 1500;
 
 /** Props of `PlannerPage`. */
 export interface PlannerPageProps {
@@ -446,6 +450,13 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   }, [session]);
   // The Settings dialog's style sheet edits the same sheet while this project is open.
   const projectOpen = state.ready && !welcome.shown;
+  // The writer's dictionary loads while the board is still, so the first editor opened underlines at once.
+  const spellLang = settings.general.spellLang;
+  useEffect(() => {
+    if (!projectOpen) return;
+    const soon = setTimeout(() => pageSpelling().prepare(spellLang), DICTIONARY_AFTER_MS);
+    return () => clearTimeout(soon);
+  }, [projectOpen, spellLang]);
   useEffect(() => {
     setPageLineSheet(projectOpen ? (lineSheet ?? null) : null);
     return () => setPageLineSheet(null);

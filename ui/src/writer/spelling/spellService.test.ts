@@ -77,6 +77,38 @@ describe("SpellService.misspellings", () => {
   });
 });
 
+describe("SpellService.prepare", () => {
+  it("loads the language's dictionary once, ahead of the first check, and tells the waiting checks it is ready", async () => {
+    const loaded: string[] = [];
+    const { service, checked } = setUp(async (url) => (loaded.push(url), readTiny(url)));
+    const ready = vi.fn();
+    service.onDictionaryReady(ready);
+    service.prepare("en-GB");
+    service.prepare("en-GB");
+    await vi.waitFor(() => expect(ready).toHaveBeenCalledTimes(1));
+    expect(checked()).toEqual([[]]);
+    const files = loaded.length;
+    expect(files).toBeGreaterThan(0);
+    expect(service.wordTestFor("en-GB")).not.toBeNull();
+
+    // The first real check finds the dictionary loaded and asks only about its words.
+    expect(wrongWords(await service.misspellings(paras("teh cat"), "en-GB"))).toEqual({ p1: ["teh@0"] });
+    expect(loaded.length).toBe(files);
+    service.prepare("en-GB");
+    expect(checked()).toEqual([[], ["teh", "cat"]]);
+  });
+
+  it("leaves a dictionary that cannot be loaded to the first check", async () => {
+    const { service, checked } = setUp(async (url) => Promise.reject(new Error(`${url}: 404`)));
+    const ready = vi.fn();
+    service.onDictionaryReady(ready);
+    service.prepare("en-GB");
+    await vi.waitFor(() => expect(checked()).toEqual([[]]));
+    expect(await service.misspellings(paras("teh"), "en-GB")).toBeNull();
+    expect([ready.mock.calls.length, service.wordTestFor("en-GB")]).toEqual([0, null]);
+  });
+});
+
 describe("SpellService.addCustomWord", () => {
   it("keeps a made-up name in lower case and accepts it in both languages, now and after a restart", async () => {
     const first = setUp(readInstalled);

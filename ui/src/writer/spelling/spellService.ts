@@ -47,6 +47,7 @@ export class SpellService {
   private readonly answered = new Set<DictionaryName>();
   private readonly wordTests = new Map<DictionaryName, (word: string) => boolean>();
   private readonly readyListeners = new Set<() => void>();
+  private readonly preparing = new Set<DictionaryName>();
   /** Every word added this run, in order, so an answer that crossed an addition can be corrected. */
   private readonly added: string[] = [];
 
@@ -88,6 +89,28 @@ export class SpellService {
     return this.words;
   }
 
+  private markAnswered(name: DictionaryName): void {
+    if (this.answered.has(name)) return;
+    this.answered.add(name);
+    for (const fn of [...this.readyListeners]) fn();
+  }
+
+  /**
+   * Loads a language's dictionary in the worker before any text asks for it
+   * (a project has just opened), so the first editor opened underlines at once.
+   * Asking twice, or after a check, loads nothing more; a dictionary that
+   * cannot be loaded is left to the first real check to meet.
+   */
+  prepare(lang: unknown): void {
+    const name = dictionaryName(lang);
+    if (this.answered.has(name) || this.preparing.has(name)) return;
+    this.preparing.add(name);
+    void this.customWords()
+      .then(() => this.send({ op: "check", name, words: [] }))
+      .then(() => this.markAnswered(name))
+      .catch(() => this.preparing.delete(name));
+  }
+
   /**
    * The misspellings of the paragraphs in a language. Only words without a
    * verdict in that language cross to the worker. Null when the dictionary is
@@ -108,10 +131,7 @@ export class SpellService {
         this.verdicts.record(name, ask, await this.send({ op: "check", name, words: ask }));
         // A word added while the question was out may have been judged before the worker had it.
         for (const w of this.added.slice(addedBefore)) this.verdicts.forgetWord(w);
-        if (!this.answered.has(name)) {
-          this.answered.add(name);
-          for (const fn of [...this.readyListeners]) fn();
-        }
+        this.markAnswered(name);
       } catch {
         return null;
       }
