@@ -4,6 +4,7 @@
 // notes strip beside the document.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -65,12 +66,7 @@ try {
   await driver.executeScript(
     `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
   );
-  const notesTool = await waitFor("the Notes tool", async () => {
-    for (const b of await driver.findElements(By.css(".bw-toolbar button")))
-      if ((await b.getAttribute("textContent")) === "Notes") return b;
-    return null;
-  });
-  await notesTool.click();
+  await clickTool(driver, "Notes");
   await waitFor("the panel", async () => (await driver.findElements(By.css(".bn-panel .bn-card"))).length > 0);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "beat-notes.png"));

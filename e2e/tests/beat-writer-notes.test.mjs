@@ -10,6 +10,7 @@ import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
@@ -85,7 +86,7 @@ describe("beat notes in the Beat Writer and the Manuscript", () => {
     const { dirs, path, driver } = await launchWithProject(running, project(), "The Ferry.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openBeatWriter(driver, 0);
-    await (await button(driver, ".bw-toolbar button", "Tasks")).click();
+    await clickTool(driver, "Tasks");
     await waitFor("the empty Tasks tab", async () =>
       (await textOf(driver.findElement(By.css(".bn-list")))).includes("No tasks for this beat yet."),
     );

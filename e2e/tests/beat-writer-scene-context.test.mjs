@@ -6,6 +6,7 @@ import { readFileSync, statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -51,8 +52,7 @@ describe("Scene Context and neighbours in the Beat Writer", () => {
   it("stores a typed Scene Goal as the card's purpose", async () => {
     const { dirs, path, driver } = await launchWithProject(running, project(), "The Ferry.qlmr");
     await openBeatWriter(driver, 0);
-    for (const b of await driver.findElements(By.css(".bw-toolbar button")))
-      if ((await b.getAttribute("textContent")) === "Scene Context") await b.click();
+    await clickTool(driver, "Scene Context");
     const goal = await waitFor(
       "the Scene Goal field",
       async () => (await driver.findElements(By.css('.qm-scx textarea[aria-label="Scene Goal"]')))[0],

@@ -6,6 +6,7 @@ import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -47,17 +48,14 @@ const painted = (driver, name) =>
 
 async function menuButton(driver, css, text) {
   return waitFor(`"${text}" in the Spotlight menu`, async () => {
-    for (const b of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`))) if ((await b.getAttribute("textContent")).includes(text)) return b;
+    for (const b of await driver.findElements(By.css(`.bw-spotlight-menu ${css}`)))
+      if ((await b.getAttribute("textContent")).includes(text)) return b;
     return null;
   });
 }
 
 async function openSpotlight(driver) {
-  const tool = await waitFor("the Spotlight tool", async () => {
-    for (const b of await driver.findElements(By.css(".bw-toolbar button"))) if ((await b.getAttribute("textContent")).startsWith("Spotlight")) return b;
-    return null;
-  });
-  await tool.click();
+  await clickTool(driver, "Spotlight");
 }
 
 describe("Spotlight in the Beat Writer", () => {
@@ -86,7 +84,9 @@ describe("Spotlight in the Beat Writer", () => {
     await driver.findElement(By.css(".bw-close")).click();
     await waitFor("the Beat Writer closed", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
     await openBeatWriter(driver, 1);
-    await waitFor("Dialogue still on", async () => (await painted(driver, "qm-dlg-dim-light")).includes("They smelled the harbour before they saw it."));
+    await waitFor("Dialogue still on", async () =>
+      (await painted(driver, "qm-dlg-dim-light")).includes("They smelled the harbour before they saw it."),
+    );
     assert.deepEqual(await painted(driver, "qm-sense-sound"), []);
   });
 });
