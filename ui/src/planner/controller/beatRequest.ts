@@ -11,7 +11,7 @@ import type { CardWriter } from "./beatWriterCommands";
 import { setSlotField, setSlotTitle, setStackField } from "../model/editing/fieldOps";
 import { slotStyle } from "../model/cardData";
 import type { TechniqueSummary } from "../model/readBoardIntoPage";
-import { normaliseBoardNotes, readNote, type StickyNote } from "../model/stickyNotes";
+import { readBoardNotes, type StickyNote } from "../model/stickyNotes";
 import { sceneChoices } from "../notes/model/noteFields";
 
 function text(v: unknown): string {
@@ -40,11 +40,6 @@ function stackedNotesOf(board: Board, slot: number): StackedNote[] {
       location: text(at("stackLocations", pos)) || null,
     },
   }));
-}
-
-/** The board's notes, each read whole for showing and editing. */
-function boardNotes(board: Board): StickyNote[] {
-  return normaliseBoardNotes(board).map((n) => readNote(n, board.id));
 }
 
 /** The request that opens the Beat Writer on the card at (slot, stack); stack -1 is the slot's own card. */
@@ -122,10 +117,10 @@ export function beatRequestFor(
     stackTitle: text(board.titles?.[slot]),
     stackNotes,
     boardId: board.id,
-    stickyNotes: boardNotes(board),
+    stickyNotes: readBoardNotes(board),
     readStickyNotes: () => {
       const now = controller.board?.();
-      return boardNotes(now && now.id === board.id ? now : board);
+      return readBoardNotes(now && now.id === board.id ? now : board);
     },
     onStickyNotesChange: writer<StickyNote[]>((b, _s, notes) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null })),
     noteBeatChoices: sceneChoices(board),

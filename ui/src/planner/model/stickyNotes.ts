@@ -3,6 +3,7 @@
 // pinned to a card (slot, stack position, uid and the card's board) and
 // listed on some boards or all of them.
 
+import { isPlainObject } from "../../kit/json";
 import type { Board } from "./board";
 import type { SlotMap } from "./slotMap";
 import { noteAnchoredOn } from "./notePlacement";
@@ -85,10 +86,6 @@ const STEM_IDS = new Set<string>(STEM_FORMS.map((s) => s.id));
 const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) && v >= 0 ? v : null);
 const str = (v: unknown): string | null => (typeof v === "string" && v !== "" ? v : null);
 const names = (v: unknown): string[] => (Array.isArray(v) ? v.filter((x): x is string => typeof x === "string" && x !== "") : []);
-
-function isRecord(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
 
 /** True when a stored note is a stem (older files wrote `true` for a line). */
 export function isStem(note: { stem?: unknown }): boolean {
@@ -190,7 +187,13 @@ export function readNote(raw: Record<string, unknown>, boardId: string): StickyN
 /** The notes a board stores, each made whole for that board; entries that are not records are dropped. */
 export function normaliseBoardNotes(board: Pick<Board, "id" | "stickyNotes">): StickyNote[] {
   const list = Array.isArray(board.stickyNotes) ? board.stickyNotes : [];
-  return list.filter(isRecord).map((n) => normaliseNote(n, board.id));
+  return list.filter(isPlainObject).map((n) => normaliseNote(n, board.id));
+}
+
+/** The notes a board stores, each read whole (every field present) for showing and editing. */
+export function readBoardNotes(board: Pick<Board, "id" | "stickyNotes">): StickyNote[] {
+  const list = Array.isArray(board.stickyNotes) ? board.stickyNotes : [];
+  return list.filter(isPlainObject).map((n) => readNote(n, board.id));
 }
 
 /** A note of the project with the board whose list stores it. */
@@ -211,8 +214,7 @@ export function mergeProjectNotes(boards: readonly Pick<Board, "id" | "stickyNot
   const seen = new Map<string, string[]>();
   const ids = new Set<string>();
   for (const board of boards) {
-    const list = Array.isArray(board.stickyNotes) ? board.stickyNotes : [];
-    for (const stored of list.filter(isRecord).map((n) => readNote(n, board.id))) {
+    for (const stored of readBoardNotes(board)) {
       const note = stored.id === "" ? { ...stored, id: `pn-${stored.createdAt}` } : stored;
       const texts = seen.get(note.id);
       if (!texts) {

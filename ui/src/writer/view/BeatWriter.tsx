@@ -382,7 +382,7 @@ function BeatWriterView({
   );
   const line = useLineEditing({
     editor,
-    reads: lineEditReads(style, card.mode === "research"),
+    reads: proseRead,
     paint: writing.lineEdit,
     options: lineOptions,
     beatKey,
@@ -395,7 +395,7 @@ function BeatWriterView({
     const hit = line.flagAt(node, offset);
     return hit ? <LineFlagDetails hit={hit} actions={flagActions} onDone={close} /> : null;
   };
-  const lineTool = lineEditReads(style, card.mode === "research")
+  const lineTool = proseRead
     ? {
         id: "lineedit",
         label: line.count > 0 ? `Line Editing ${line.count}` : "Line Editing",

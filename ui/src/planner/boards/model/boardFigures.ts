@@ -2,7 +2,7 @@
 // chapters, scenes and words, counted as the recent files' summary counts them.
 
 import { projectSummary } from "../../../project/session";
-import { CHAPTER_HEADER, NOTE_LIST, TIME_CRAFT, type Board } from "../../model";
+import { isSceneCard, type Board } from "../../model";
 
 /** A board's chapters, scenes (or cards, for a backstage board) and words. */
 export interface BoardFigures {
@@ -12,8 +12,7 @@ export interface BoardFigures {
   words: number;
 }
 
-const isSceneKind = (kind: unknown): boolean =>
-  typeof kind === "number" && kind !== CHAPTER_HEADER && kind !== TIME_CRAFT && kind !== NOTE_LIST;
+const isSceneKind = (kind: unknown): boolean => typeof kind === "number" && isSceneCard(kind);
 
 /** The distinct chapter tags on a board's scene cards, slot and stacked. */
 function chapterTags(board: Board): Set<string> {

@@ -1,7 +1,7 @@
 // The editor's changes to one note, as the Notes panel makes them: pinning to
 // a card, boards, tags and the task they may turn it into.
 
-import { isStem, type Board, type NoteActionId, type StickyNote } from "../../model";
+import { isStem, uidAtPlace, type Board, type NoteActionId, type StickyNote } from "../../model";
 
 /** A card of the active board a note can be pinned to. */
 export interface SceneChoice {
@@ -40,12 +40,11 @@ export function sceneValueOf(note: StickyNote, boardId: string): string {
 /** The note pinned to a card of the active board (null: unpinned); a stem listed nowhere gets this board. */
 export function pinNote(note: StickyNote, board: Board, choice: Pick<SceneChoice, "slot" | "stack"> | null): StickyNote {
   if (!choice) return { ...note, slotIndex: null, stackPos: null, cardUid: null, boardId: null };
-  const uid = choice.stack === null ? board.slotUids?.[choice.slot] : board.stackUids?.[choice.slot]?.[choice.stack];
   const out: StickyNote = {
     ...note,
     slotIndex: choice.slot,
     stackPos: choice.stack,
-    cardUid: typeof uid === "string" && uid !== "" ? uid : null,
+    cardUid: uidAtPlace(board, choice.slot, choice.stack),
     boardId: board.id,
   };
   if (isStem(note) && (note.plannerIds === null || note.plannerIds.length === 0)) out.plannerIds = [board.id];

@@ -4,7 +4,7 @@
 // writing. Pure: the window draws these and does nothing else.
 
 import { isScriptLike } from "../../../writer/model";
-import { CHAPTER_HEADER, NOTE_LIST, TIME_CRAFT, fieldOf, normStatus, statusIsDone, type Board } from "../../model";
+import { isSceneCard, fieldOf, normStatus, statusIsDone, type Board } from "../../model";
 import { boardFigures, boardGroups, kickerOf, styleOf, type BoardFigures } from "../../boards";
 
 /** The draft stages of the books' scene cards. */
@@ -38,8 +38,7 @@ export interface ProjectFacts {
   firstWriting: string | null;
 }
 
-const isScene = (kind: unknown): boolean =>
-  typeof kind === "number" && kind !== CHAPTER_HEADER && kind !== TIME_CRAFT && kind !== NOTE_LIST;
+const isScene = (kind: unknown): boolean => typeof kind === "number" && isSceneCard(kind);
 
 function countStage(stages: DraftStages, status: unknown): void {
   const s = typeof status === "string" ? status : null;

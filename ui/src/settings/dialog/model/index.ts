@@ -29,4 +29,3 @@ export {
   canSaveDraft,
   type ShortcutsRecord,
 } from "./shortcutsDraft";
-export { liveNumber, finalNumber, type NumberRange } from "../../../kit/numberEntry";

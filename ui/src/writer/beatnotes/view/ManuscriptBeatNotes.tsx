@@ -5,7 +5,7 @@
 // same editor as the Beat Writer's panel over that beat's block.
 
 import { useMemo, useState } from "react";
-import { readNote, normaliseBoardNotes, type Board, type StickyNote } from "../../../planner/model";
+import { readBoardNotes, uidAtPlace, type Board, type StickyNote } from "../../../planner/model";
 import { MARKER_CLASS, MARKER_TARGET_ATTR, GAP_ATTR } from "../../model";
 import { beatKeyOf, manuscriptChapters } from "../../manuscript";
 import {
@@ -45,13 +45,6 @@ const FILTERS: readonly { id: StripFilter; label: string }[] = [
   { id: "done", label: "Done" },
 ];
 
-const notesOf = (board: Board): StickyNote[] => normaliseBoardNotes(board).map((n) => readNote(n, board.id));
-
-function uidAt(board: Board, slot: number, stack: number | null): string | null {
-  const uid = stack === null ? board.slotUids?.[slot] : board.stackUids?.[slot]?.[stack];
-  return typeof uid === "string" && uid !== "" ? uid : null;
-}
-
 /** A beat's block of the Manuscript document, found when it is needed (the view draws it anew). */
 function blockRef(place: { slot: number; stack: number | null } | null): { readonly current: HTMLElement | null } {
   return {
@@ -71,7 +64,7 @@ function ring(el: HTMLElement) {
 }
 
 export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChange, lists, stemFont }: ManuscriptBeatNotesProps) {
-  const given = useMemo(() => notesOf(board), [board]);
+  const given = useMemo(() => readBoardNotes(board), [board]);
   const chapters: StripChapter[] = useMemo(
     () =>
       manuscriptChapters(board).map((c) => ({
@@ -80,7 +73,7 @@ export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChan
           boardId: board.id,
           slot: b.slotIdx,
           stack: b.stackIdx,
-          cardUid: uidAt(board, b.slotIdx, b.stackIdx),
+          cardUid: uidAtPlace(board, b.slotIdx, b.stackIdx),
         })),
       })),
     [board],
@@ -89,11 +82,11 @@ export function ManuscriptBeatNotes({ board, slot, stack, readBoard, onNotesChan
     boardId: board.id,
     slotIdx: slot,
     stackIdx: stack ?? -1,
-    cardUid: uidAt(board, slot, stack),
+    cardUid: uidAtPlace(board, slot, stack),
     stickyNotes: given,
     readStickyNotes: () => {
       const now = readBoard();
-      return now && now.id === board.id ? notesOf(now) : given;
+      return now && now.id === board.id ? readBoardNotes(now) : given;
     },
     onStickyNotesChange: onNotesChange,
   };

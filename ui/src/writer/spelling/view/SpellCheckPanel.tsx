@@ -6,6 +6,7 @@ import { useCallback, useEffect, useRef, useState, type KeyboardEvent as ReactKe
 import { createPortal } from "react-dom";
 import type { SpellLang } from "../model";
 import "./spellCheckPanel.css";
+import { scrollerOf } from "../../../kit/scrollFrames";
 
 export interface SpellCheckPanelProps {
   editor: HTMLElement;
@@ -28,21 +29,11 @@ function countUpTo(ranges: Range[], point: Range, inclusive: boolean): number {
   }).length;
 }
 
-/** The box the editor scrolls in: its nearest ancestor that scrolls vertically, whether or not it overflows yet. */
-function scrollerOf(el: HTMLElement): HTMLElement | null {
-  for (let p = el.parentElement; p && p !== document.body; p = p.parentElement) {
-    const y = getComputedStyle(p).overflowY;
-    if (y === "auto" || y === "scroll") return p;
-  }
-  return null;
-}
-
 function show(editor: HTMLElement, range: Range): void {
   const sel = window.getSelection();
   sel?.removeAllRanges();
   sel?.addRange(range.cloneRange());
   const box = scrollerOf(editor);
-  if (!box) return;
   const r = range.getBoundingClientRect();
   const b = box.getBoundingClientRect();
   if (r.top < b.top + EDGE_PX || r.bottom > b.bottom - EDGE_PX) box.scrollTop += r.top + r.height / 2 - (b.top + b.height / 2);
@@ -125,7 +116,7 @@ export function SpellCheckPanel({ editor, lang, check, suggestionsFor, addWord, 
     if (e.key === "ArrowUp") return (e.preventDefault(), setChosen((c) => Math.max(0, c - 1)));
   };
 
-  const page = (scrollerOf(editor) ?? editor).getBoundingClientRect();
+  const page = scrollerOf(editor).getBoundingClientRect();
   const langButton = (value: SpellLang, label: string, title: string) => (
     <button
       type="button"
