@@ -57,6 +57,11 @@ for file in "${files[@]}"; do
   [ "$status" = ok ] || failed+=("$file")
 done
 if ((${#failed[@]} > 0)); then
+  # The failing cases again, at the end where a truncated log still shows them.
+  for file in "${failed[@]}"; do
+    echo "--- what failed in $file" >&2
+    grep -E -A 25 "^ *✖ " "$logs/$(basename "$file" .test.mjs).log" | head -n 80 >&2
+  done
   echo "end-to-end files that failed: ${failed[*]}" >&2
   exit 1
 fi

@@ -105,6 +105,13 @@ describe("the Welcome screen", () => {
     await (await fairTile.findElement(By.xpath(".//button[normalize-space()='Rename project…']"))).click();
     const field = await fairTile.findElement(By.css('input[aria-label="New name for the project"]'));
     assert.equal(await field.getAttribute("value"), "Summer Fair");
+    // The writer types once the field has taken the focus with its name selected, as it shows on screen.
+    await waitFor("the name field focused and selected", () =>
+      driver.executeScript(
+        `const f = arguments[0]; return document.activeElement === f && f.selectionStart === 0 && f.selectionEnd === f.value.length;`,
+        field,
+      ),
+    );
     // The shell refuses a name another file in the folder has, and the field says why in the writer's words.
     await field.sendKeys("Winter Road", Key.ENTER);
     const [refusal] = await waitFor("the refusal", () => fairTile.findElements(By.css('[role="alert"]')));
