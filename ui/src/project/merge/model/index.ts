@@ -1,0 +1,4 @@
+// Merging a collaborator's copy: the fingerprint a copy is sent with, the
+// change list against the open project, and the applying of what is ticked.
+
+export type { BaseSnapshot, ChangeItem, ChangeKind, ChangeList, CollaboratorBlock, MergeCopy, MergeRead } from "./changeList";
