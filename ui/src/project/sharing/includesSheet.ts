@@ -14,10 +14,14 @@ export interface IncludesQuestion {
 /** The sheet's question and its answer: the unticked groups, or null when cancelled. */
 export class IncludesSheet {
   private open: { question: IncludesQuestion; answer: (unticked: StripGroupId[] | null) => void } | null = null;
+  private asked = 0;
   private readonly listeners = new Set<() => void>();
 
   /** The question showing, or null. */
   readonly question = (): IncludesQuestion | null => this.open?.question ?? null;
+
+  /** Counts the questions asked, so a sheet shown for a new one starts from its own ticks. */
+  readonly serial = (): number => this.asked;
 
   readonly subscribe = (listener: () => void): (() => void) => {
     this.listeners.add(listener);
@@ -28,7 +32,9 @@ export class IncludesSheet {
   ask(question: IncludesQuestion): Promise<StripGroupId[] | null> {
     this.answer(null);
     return new Promise((resolve) => {
-      this.open = { question, answer: resolve };
+      this.asked++;
+      // A copy of its own: the page sees a new question even when the same one is asked again.
+      this.open = { question: { ...question }, answer: resolve };
       this.changed();
     });
   }

@@ -27,7 +27,7 @@ function SharedCopyNotice() {
 function SheetOverPage() {
   const question = useSyncExternalStore(includesSheet.subscribe, includesSheet.question, includesSheet.question);
   if (!question) return null;
-  return <IncludesSheetDialog key={question.fileName} question={question} onAnswer={(unticked) => includesSheet.answer(unticked)} />;
+  return <IncludesSheetDialog key={includesSheet.serial()} question={question} onAnswer={(unticked) => includesSheet.answer(unticked)} />;
 }
 
 /** Draws its children, the sheet while it is asked and the shared-copy banner. */
