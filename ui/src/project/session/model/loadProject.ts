@@ -96,6 +96,7 @@ export class ProjectLoader {
       const previousBoards = s.store.freshest().planners.map((b) => b.id);
       const boardIds = boards.map((b) => b.id);
       const containerId = typeof record.containerId === "string" && record.containerId !== "" ? record.containerId : null;
+      // A shared copy takes nothing from another namespace here: the material its maker left out stays out.
       const resolution = await s.deps.namespaces.resolve(
         containerId,
         boards[0].id,
@@ -103,6 +104,7 @@ export class ProjectLoader {
         bridge.desktop ? path : null,
         separate,
         beatIdsOf(boards, s.deps.beatIdOf),
+        isPlainObject(record.sharedCopy),
       );
       if (stale()) return { ok: false };
       if (previousNs !== "") s.deps.namespaces.dropNamespaceCopies(previousNs, previousBoards);

@@ -131,6 +131,7 @@ export class SessionStore {
       message: this.message,
       projectUpdated: this.projectUpdated,
       autosavePaused: this.pausedPath !== null && this.pausedPath === this.currentPath && dialog?.kind !== "arrival",
+      sharedCopy: this.ready ? this.sharedCopy : null,
     };
   }
 
