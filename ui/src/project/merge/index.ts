@@ -2,11 +2,18 @@
 
 export {
   fingerprint,
-  textHash,
+  readFingerprint,
+  readMergeCopy,
+  changeItems,
+  boardSettingsSummary,
+  copySource,
+  READING_FILE,
   type BaseSnapshot,
   type ChangeItem,
   type ChangeKind,
   type ChangeList,
+  type CollaboratorBlock,
   type MergeCopy,
   type MergeRead,
+  type MergeReadDeps,
 } from "./model";

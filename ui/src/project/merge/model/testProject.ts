@@ -1,5 +1,8 @@
 // A small project builder for the merge's tests: boards of scenes given by
 // title and prose, and the project keys a case needs, as plain records.
+// Boards pass the board normaliser, as every board of an open project has.
+
+import { normaliseBoard } from "../../../planner/model";
 
 type Rec = Record<string, unknown>;
 
@@ -21,6 +24,10 @@ export interface TestBoard {
 
 /** A board record of parallel per-slot arrays holding the given scenes. */
 export function testBoard(b: TestBoard = {}, n = 0): Rec {
+  return normaliseBoard(rawBoard(b, n)) as unknown as Rec;
+}
+
+function rawBoard(b: TestBoard, n: number): Rec {
   const scenes = b.scenes ?? [];
   const id = b.id ?? `board-${n + 1}`;
   const stacks = scenes.map((s) => s.stack ?? null);
