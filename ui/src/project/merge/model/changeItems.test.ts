@@ -241,3 +241,125 @@ describe("drafts and takes in the copy", () => {
     expect(compare(mine, theirs, mine)[0].detail).toBe("Adds 1 of Ben's drafts differs from yours, kept beside yours as a take");
   });
 });
+
+describe("each kind of difference", () => {
+  const start = () =>
+    threeScenes({
+      charProfiles: { Mara: [{ id: "m-1" }] },
+      charFacts: { Mara: [{ id: "f-1" }] },
+      charRefPhotos: { Mara: ["data:,a"] },
+      locationProfiles: { Quay: { notes: "Wet.", photo: null, entries: [{ id: "le-1" }], gallery: [] } },
+      plantPayoffs: [{ id: "pp-1", name: "The gun", plantedAt: 0 }],
+      knowledgeItems: [{ id: "ki-1", name: "Mara knows", raisedAt: 0 }],
+      arcGroups: [{ id: "ag-1", name: "Mystery", arcIds: ["pp-1"] }],
+      objects: [{ id: "obj-1", name: "Key" }],
+    });
+  const note = (id: string, more: Rec = {}) => ({
+    id,
+    text: "Check the tide",
+    slotIndex: 0,
+    stackPos: null,
+    cardUid: "u1",
+    boardId: "b1",
+    ...more,
+  });
+  const cases: [string, (r: Rec) => void, [string, string, string?][]][] = [
+    ["a new character by name only", (r) => (r.extraChars = ["Ivo"]), [["char-new", "New character: Ivo"]]],
+    ["a new fact", (r) => (r.charFacts = { Mara: [{ id: "f-1" }, { id: "f-2" }] }), [["char-facts", "Mara: 1 new fact"]]],
+    ["a new bio", (r) => (r.charBios = { Mara: { age: "40" } }), [["char-bio", "Mara: bio changed"]]],
+    [
+      "a photo and two reference photos",
+      (r) => ((r.charPhotos = { Mara: "data:,p" }), (r.charRefPhotos = { Mara: ["data:,a", "data:,b", "data:,c"] })),
+      [
+        ["char-photo", "Mara: photo added"],
+        ["char-refs", "Mara: 2 reference photos added"],
+      ],
+    ],
+    ["a tier set there", (r) => (r.charOrder = { protagonists: ["Mara"] }), [["char-tier", "Mara: tier changed", "Protagonist"]]],
+    ["a new location", (r) => (r.extraLocations = ["Lighthouse"]), [["loc-new", "New location: Lighthouse"]]],
+    [
+      "a location's new entry and notes",
+      (r) => (r.locationProfiles = { Quay: { notes: "Dry.", photo: null, entries: [{ id: "le-1" }, { id: "le-2" }], gallery: [] } }),
+      [
+        ["loc-entries", "Quay: 1 new location entry"],
+        ["loc-notes", "Quay: location notes changed"],
+      ],
+    ],
+    ["a new plant", (r) => (r.plantPayoffs as Rec[]).push({ id: "pp-2", name: " The letter " }), [["pp-new", "New plant: The letter"]]],
+    ["a plant renamed", (r) => ((r.plantPayoffs as Rec[])[0].name = "The rifle"), [["pp-changed", "The rifle"]]],
+    [
+      "a new stem",
+      (r) => (board(r).stickyNotes = [note("pn-1", { stem: "line", text: "  The sea kept its own time.  " })]),
+      [["note-new", "New stem", "The sea kept its own time."]],
+    ],
+    ["a new motivation group", (r) => (r.cmmState = { groups: [{ id: "g-1" }], links: [] }), [["cmm-group-new", "New CMM group"]]],
+    ["a knowledge item renamed", (r) => ((r.knowledgeItems as Rec[])[0].name = "Ivo knows"), [["ki-changed", "Ivo knows"]]],
+    ["an object changed", (r) => ((r.objects as Rec[])[0].aka = ["The brass key"]), [["obj-changed", "Key"]]],
+    [
+      "a new arc group and a changed one",
+      (r) =>
+        (r.arcGroups = [
+          { id: "ag-2", name: "Romance", arcIds: [] },
+          { id: "ag-1", name: "Mystery", arcIds: ["pp-1", "ki-1"] },
+        ]),
+      [["arc-groups", "Arc groups: Romance, Mystery", "New: Romance. Changed: Mystery"]],
+    ],
+    ["story days", (r) => (r.storyDays = { u1: { day: 2 } }), [["timeline", "Story timeline / date zones changed"]]],
+    ["the chapter act map", (r) => (r.chapterActMap = { "Chapter 1": "Act 2" }), [["chapter-act-map", "Chapter act map changed"]]],
+    [
+      "a card stacked on a scene",
+      (r) => {
+        const b = board(r);
+        b.slotStacks[0] = [-1];
+        b.stackUids[0] = ["s1"];
+      },
+      [["slot-changed", "1 scene edited", "Arrival"]],
+    ],
+  ];
+
+  it.each(cases)("lists %s", (_, edit, rows) => {
+    const mine = start();
+    const theirs = copyOf(mine);
+    edit(theirs);
+    expect(compare(mine, theirs, mine).map((i) => [i.kind, i.label, ...(i.detail === undefined ? [] : [i.detail])])).toEqual(rows);
+  });
+
+  it("names a stacked card's dots by its place when it has no title", () => {
+    const mine = start();
+    const b = board(mine);
+    b.slotStacks[0] = [-1, -1];
+    b.stackUids[0] = ["s1", "s2"];
+    const theirs = copyOf(mine);
+    theirs.sdtManual = { s2: { s: "Static" }, u3: { t: 4 } };
+    expect(compare(mine, theirs, mine)).toEqual([
+      {
+        id: "0",
+        kind: "card-dots",
+        label: "Hand-set dots on 2 scenes",
+        board: "Harbour",
+        boardId: "b1",
+        detail: "Arrival, card 3, Storm",
+        affected: ["s2", "u3"],
+      },
+    ]);
+  });
+
+  it.each([
+    ["a note's text", { text: "Check the moon" }, "Note text changed"],
+    ["a task's status", { action: "fix", done: true }, "Task updated (placement, tags or status)"],
+  ])("tells %s apart from its placement", (_, more, label) => {
+    const mine = start();
+    board(mine).stickyNotes = [note("pn-1", "action" in more ? { action: "fix" } : {})];
+    const theirs = copyOf(mine);
+    Object.assign(board(theirs).stickyNotes[0] as Rec, more);
+    expect(compare(mine, theirs, mine).map((i) => i.label)).toEqual([label]);
+  });
+
+  it("takes a note that only moved to another card as a move", () => {
+    const mine = start();
+    board(mine).stickyNotes = [note("pn-1")];
+    const theirs = copyOf(mine);
+    Object.assign(board(theirs).stickyNotes[0] as Rec, { slotIndex: 2, cardUid: "u3" });
+    expect(compare(mine, theirs, mine).map((i) => [i.kind, i.affected])).toEqual([["elements-moved", ["note:pn-1"]]]);
+  });
+});

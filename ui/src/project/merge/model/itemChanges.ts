@@ -225,13 +225,14 @@ export function removalRows(sides: Sides, rows: ChangeRows): void {
       const here = get(r.compare(base), id);
       const then = get(r.compare(sent), id);
       const detail = here !== undefined && then !== undefined && here !== then ? CHANGED_SINCE_SENT : undefined;
-      rows.add(r.kind, text ? cut(text, 80) : r.untitled, { detail, affected: [id] });
+      rows.add(r.kind, text ? text.slice(0, 80) : r.untitled, { detail, affected: [id] });
     }
   }
 }
 
 /** Row 15: the copy's arc groups that are new or changed. */
 export function arcGroupRows(sides: Sides, rows: ChangeRows): void {
+  const names: string[] = [];
   const added: string[] = [];
   const changedNames: string[] = [];
   for (const g of normaliseArcGroups(sides.theirs.arcGroups)) {
@@ -239,13 +240,14 @@ export function arcGroupRows(sides: Sides, rows: ChangeRows): void {
     const hash = arcGroupHash(g);
     if (get(sides.base.arcGroupHashes, id) === hash || sentSame(sides, (f) => f.arcGroupHashes, id, hash)) continue;
     const name = trimmed(g.name) || "Untitled group";
+    names.push(name);
     (has(sides.base.arcGroupHashes, id) ? changedNames : added).push(name);
   }
-  if (added.length + changedNames.length === 0) return;
+  if (names.length === 0) return;
   const detail = [added.length ? `New: ${added.join(", ")}` : "", changedNames.length ? `Changed: ${changedNames.join(", ")}` : ""]
     .filter(Boolean)
     .join(". ");
-  rows.add("arc-groups", `Arc groups: ${[...added, ...changedNames].join(", ")}`, { detail, affected: ["arcGroups"] });
+  rows.add("arc-groups", `Arc groups: ${names.join(", ")}`, { detail, affected: ["arcGroups"] });
 }
 
 /** Row 16: the items that only moved with their scenes. */

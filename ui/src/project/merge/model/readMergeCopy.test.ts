@@ -104,6 +104,15 @@ describe("reading a copy to merge", () => {
     expect(((read.copy.theirs.planners as Rec[])[0].slotUids as unknown[])[1]).toMatch(/^fresh-/);
   });
 
+  it("reads a fingerprint of the wrong shape as one that knows nothing, and still lists the copy's changes", () => {
+    const theirs = threeScenes();
+    ((theirs.planners as Rec[])[0].titles as unknown[])[0] = "Landfall";
+    const junk = { charKeys: "Mara", sqHashes: 5, planners: { b1: "x", __proto__: { id: 1 } }, noteIds: [1, null] };
+    const read = readMergeCopy(collabText(theirs, collaborator, junk), null, threeScenes(), deps);
+    if (!read.ok) throw new Error(read.error);
+    expect(read.copy.list.items.map((i) => [i.kind, i.affected])).toEqual([["slot-changed", ["0"]]]);
+  });
+
   it("answers a failure inside the load rules with the general message", () => {
     const theirs = threeScenes();
     ((theirs.planners as Rec[])[0].notes as unknown[])[0] = '<p onclick="x()">Hi</p>';
