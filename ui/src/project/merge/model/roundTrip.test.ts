@@ -8,7 +8,7 @@ import { createProjectSession } from "../../session";
 import { createFakeWorld } from "../../session/model/fakeSessionDeps";
 import { fingerprint } from "./fingerprint";
 import { readMergeCopy } from "./readMergeCopy";
-import { testProject } from "./testProject";
+import { threeScenes } from "./testProject";
 
 type Rec = Record<string, unknown>;
 
@@ -25,25 +25,12 @@ async function openedAndSaved(text: string, path: string): Promise<string> {
 
 describe("a collaboration copy sent and returned unchanged", () => {
   it("gives no items, and a rewritten scene there gives one", async () => {
-    const start = testProject(
-      [
-        {
-          id: "b1",
-          name: "Harbour",
-          scenes: [
-            { uid: "u1", title: "Arrival", prose: "The ferry came in late." },
-            { uid: "u2", title: "The letter", prose: "She read it <em>twice</em>." },
-            { uid: "u3", title: "Storm", prose: "The lanterns went out." },
-          ],
-        },
-      ],
-      {
-        storyQuestions: [{ id: "sq-1", text: "Who wrote it?", raisedAt: 1, cardUid: "u2", boardId: "b1", status: "open" }],
-        charProfiles: {
-          Mara: [{ id: "m-1", type: "what", text: "Wants the boat", sceneRefs: [0], sceneRefUids: ["u1"], sceneRefBoardIds: ["b1"] }],
-        },
+    const start = threeScenes({
+      storyQuestions: [{ id: "sq-1", text: "Who wrote it?", raisedAt: 1, cardUid: "u2", boardId: "b1", status: "open" }],
+      charProfiles: {
+        Mara: [{ id: "m-1", type: "what", text: "Wants the boat", sceneRefs: [0], sceneRefUids: ["u1"], sceneRefBoardIds: ["b1"] }],
       },
-    );
+    });
     const mine = JSON.parse(await openedAndSaved(JSON.stringify(start), "/home/a/Harbour.qlmr")) as Rec;
     const sent = { ...mine, collaborator: { name: "Ana", createdAt: "2026-12-20T08:00:00.000Z" }, baseSnapshot: fingerprint(mine) };
     const back = JSON.parse(await openedAndSaved(JSON.stringify(sent), "/home/b/Harbour_Ana.qlmr")) as Rec;
@@ -53,7 +40,7 @@ describe("a collaboration copy sent and returned unchanged", () => {
     const same = readMergeCopy(JSON.stringify(returned), null, mine, deps);
     expect(same.ok && same.copy.list.items).toEqual([]);
 
-    const edited = structuredClone(returned);
+    const edited = structuredClone(returned) as Rec;
     ((edited.planners as Rec[])[0].notes as string[])[1] = '<span data-beat-id="beat-u2" style="display:none"></span><p>She burnt it.</p>';
     const read = readMergeCopy(JSON.stringify(edited), null, mine, deps);
     expect(read.ok && read.copy.list.items.map((i) => [i.kind, i.affected])).toEqual([["slot-changed", ["1"]]]);
