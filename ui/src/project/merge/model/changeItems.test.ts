@@ -83,6 +83,13 @@ describe("a copy compared with the project", () => {
     ]);
   });
 
+  it("never lists an empty slot as an added scene", () => {
+    const mine = threeScenes();
+    const theirs = copyOf(mine);
+    for (const list of Object.values(board(theirs))) if (Array.isArray(list) && list.length === 3) list.push(null);
+    expect(kinds(compare(mine, theirs, mine))).not.toContain("slot-added");
+  });
+
   it("compares by position when the project's slots have no uids", () => {
     const mine = threeScenes();
     board(mine).slotUids = [null, null, null];
@@ -199,6 +206,24 @@ describe("an edit made here after sending", () => {
     expect(compare(mine, theirs, sent)).toEqual([]);
     // Compared with the project alone, the copy would seem to undo the edit.
     expect(kinds(compare(mine, theirs, null))).toContain(kind);
+  });
+
+  it("lists the collaborator's rewrite, added scene and question, and nothing of the writer's rewrite", () => {
+    const sent = start();
+    const mine = copyOf(sent);
+    board(mine).notes[0] = "<p>A rewrote the arrival.</p>";
+    const theirs = copyOf(sent);
+    const b = board(theirs);
+    b.notes[1] = "<p>B rewrote the letter.</p>";
+    const added: Rec = { slotIds: -1, slotUids: "u4", titles: "Dawn", notes: "<p>B's new scene.</p>" };
+    for (const [field, list] of Object.entries(b)) if (Array.isArray(list) && list.length === 3) list.push(added[field] ?? null);
+    (theirs.storyQuestions as Rec[]).push(question("sq-2", "Will the ferry run?", 3));
+    expect(compare(mine, theirs, sent).map((i) => [i.kind, i.label, i.affected])).toEqual([
+      ["sq-new", "New story question", ["sq-2"]],
+      ["slot-added", "1 scene added", ["3"]],
+      ["slot-changed", "1 scene edited", ["1"]],
+      ["board-structure", "Act and chapter structure changed", undefined],
+    ]);
   });
 
   it("still shows what the collaborator changed beside it", () => {
