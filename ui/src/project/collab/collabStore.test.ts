@@ -109,20 +109,23 @@ describe("Save for Collaboration", () => {
     await store.saveCopy();
     expect(session.showMessage).toHaveBeenCalledWith(OWN_FILE_REFUSED);
     expect(bridge.writeToPath).not.toHaveBeenCalled();
-    expect(store.getView().form).toMatchObject({ busy: false });
+    expect(store.getView().form).toBeNull();
   });
 
-  it.each([
-    ["cancelling the save dialog", null, null],
-    ["a failed write", "/home/a/readonly/x.qlmr", "Save failed."],
-  ])("after %s keeps the dialog open", async (_, picked, message) => {
-    const { store, session, picks } = rig();
+  it("keeps the dialog open when the save dialog is cancelled", async () => {
+    const { store, session } = rig();
     store.openSaveDialog();
-    picks.push(picked);
     await store.saveCopy();
     expect(store.getView().form).toMatchObject({ busy: false });
-    if (message) expect(session.showMessage).toHaveBeenCalledWith(message);
-    else expect(session.showMessage).not.toHaveBeenCalled();
+    expect(session.showMessage).not.toHaveBeenCalled();
+  });
+
+  it("says a failed write failed", async () => {
+    const { store, session, picks } = rig();
+    store.openSaveDialog();
+    picks.push("/home/a/readonly/x.qlmr");
+    await store.saveCopy();
+    expect(session.showMessage).toHaveBeenCalledWith("Save failed.");
   });
 });
 

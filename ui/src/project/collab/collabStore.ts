@@ -165,15 +165,15 @@ export class CollabStore {
       const picked = await bridge.pickSavePath(copy.fileName);
       if (!picked) return;
       const own = session.getState().currentPath;
+      // The dialog closes before a message, which would show under it; the name is kept for the next try.
       if (own && (await this.isOwnFile(picked.path, own))) {
+        this.set({ form: null });
         session.showMessage(OWN_FILE_REFUSED);
         return;
       }
-      if (!(await bridge.writeToPath(copy.text, picked.path, bridge.backupReplaced(picked.path)))) {
-        session.showMessage(SAVE_FAILED_MESSAGE);
-        return;
-      }
+      const written = await bridge.writeToPath(copy.text, picked.path, bridge.backupReplaced(picked.path));
       this.set({ form: null });
+      if (!written) session.showMessage(SAVE_FAILED_MESSAGE);
     } finally {
       this.setForm({ busy: false });
     }

@@ -36,7 +36,7 @@ export function SaveCollabDialog({ form, onName, onNotes, onToggle, onCancel, on
   const notesId = useId();
   const canSave = form.name.trim() !== "" && !form.busy;
   return (
-    <Modal title={SAVE_COLLAB_TITLE} onDismiss={onCancel} width={560} className="qm-collab-save">
+    <Modal title={SAVE_COLLAB_TITLE} onDismiss={onCancel} width={680} className="qm-collab-save">
       <p>{SAVE_COLLAB_INTRO}</p>
       <form
         onSubmit={(e) => {
