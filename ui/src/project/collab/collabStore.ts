@@ -134,9 +134,10 @@ export class CollabStore {
 
   setName = (name: string): void => this.setForm({ name });
   setNotes = (notes: string): void => this.setForm({ notes });
-  toggleGroup = (id: StripGroupId): void => {
+  /** A group ticked (kept in the copy) or unticked; not while the copy is being saved. */
+  setGroup = (id: StripGroupId, keep: boolean): void => {
     const form = this.view.form;
-    if (form) this.setForm({ ticks: { ...form.ticks, [id]: !form.ticks[id] } });
+    if (form && !form.busy) this.setForm({ ticks: { ...form.ticks, [id]: keep } });
   };
 
   /** "Save File…": the copy is made, a place is chosen, and it is written there unless that is the project's own file. */

@@ -19,7 +19,7 @@ export function CollabLayer({ children }: { children: ReactNode }) {
           form={view.form}
           onName={s.setName}
           onNotes={s.setNotes}
-          onToggle={s.toggleGroup}
+          onGroup={s.setGroup}
           onCancel={s.closeSaveDialog}
           onSave={() => void s.saveCopy()}
         />

@@ -25,13 +25,13 @@ export interface SaveCollabDialogProps {
   form: SaveCollabForm;
   onName(name: string): void;
   onNotes(notes: string): void;
-  onToggle(id: StripGroupId): void;
+  onGroup(id: StripGroupId, keep: boolean): void;
   onCancel(): void;
   onSave(): void;
 }
 
 /** The dialog; a click outside it closes it. */
-export function SaveCollabDialog({ form, onName, onNotes, onToggle, onCancel, onSave }: SaveCollabDialogProps) {
+export function SaveCollabDialog({ form, onName, onNotes, onGroup, onCancel, onSave }: SaveCollabDialogProps) {
   const nameId = useId();
   const notesId = useId();
   const canSave = form.name.trim() !== "" && !form.busy;
@@ -69,7 +69,7 @@ export function SaveCollabDialog({ form, onName, onNotes, onToggle, onCancel, on
         />
         <h3 className="qm-collab-includes">{SAVE_COLLAB_INCLUDES}</h3>
         <p className="qm-collab-includes-hint">{SAVE_COLLAB_INCLUDES_HINT}</p>
-        <GroupTicks ticked={form.ticks} onToggle={onToggle} disabled={form.busy} />
+        <GroupTicks kept={form.ticks} onChange={onGroup} label={SAVE_COLLAB_INCLUDES} />
         <div className="qm-modal-actions">
           <button type="button" className="qm-button" onClick={onCancel} disabled={form.busy}>
             {SAVE_COLLAB_CANCEL}
