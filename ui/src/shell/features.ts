@@ -21,6 +21,7 @@ import { beatVersionsFeature } from "../writer/versions";
 import { restoreFeature } from "../backups/view";
 import { savedViewsFeature } from "../planner/savedviews";
 import { sharingFeature } from "../project/sharing/view";
+import { collabFeature } from "../project/collab/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -43,4 +44,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   lineEditFeature,
   writingSettingsFeature,
   sharingFeature,
+  collabFeature,
 ];

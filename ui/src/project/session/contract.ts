@@ -136,6 +136,8 @@ export interface SessionState extends ProjectSessionState {
   autosavePaused: boolean;
   /** The stamp of a shared copy the open project was opened from (kept for every save), or null. */
   sharedCopy: unknown;
+  /** The collaborator's name while the open project is a collaboration copy, else null. */
+  collaboratorName: string | null;
 }
 
 /** The session as its own views and the menu bindings use it: the page contract plus the answers to its dialogs. */

@@ -6,6 +6,7 @@
 import { buildUidIndex, checkSlotPhotos, checkStackPhotos, readBoardIntoPage, type Board } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 import { NEWER_FILE_EVENT, keepLegacyLists, unknownFileFeatures, type SharedCopyStamp } from "../../record";
+import { normaliseBaseSnapshot, normaliseCollaborator } from "../../collab/model";
 import type { ArrivalInfo } from "../contract";
 import { beatIdsOf } from "./beatIdsOf";
 import type { DiskWatch } from "./diskWatch";
@@ -131,8 +132,8 @@ export class ProjectLoader {
         : {};
       s.writingFont = normaliseWritingFont(record.writingFont, s.deps.settings.writingFontDefaults());
       s.sharedCopy = isPlainObject(record.sharedCopy) ? (record.sharedCopy as unknown as SharedCopyStamp) : null;
-      s.collaborator = record.collaborator ?? null;
-      s.baseSnapshot = record.baseSnapshot ?? null;
+      s.collaborator = normaliseCollaborator(record.collaborator);
+      s.baseSnapshot = normaliseBaseSnapshot(record.baseSnapshot);
       s.storyExample = false;
 
       s.store.open(boards, activeId, ns);
