@@ -20,6 +20,7 @@ import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import { restoreFeature } from "../backups/view";
 import { savedViewsFeature } from "../planner/savedviews";
+import { mergeFeature } from "../project/merge/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -41,4 +42,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   projectInfoFeature,
   lineEditFeature,
   writingSettingsFeature,
+  mergeFeature,
 ];

@@ -17,7 +17,6 @@ export const NOT_YET_ACTIONS = {
   importScript: notYet,
   importWord: notYet,
   saveCollab: notYet,
-  merge: notYet,
   compileManuscript: notYet,
   compileReview: notYet,
   exportBoard: notYet,

@@ -1,0 +1,149 @@
+// "Yours" and "Theirs, if ticked" beside a row that replaces something of the
+// writer's: a few lines of each side, read from both records.
+
+import { isPlainObject } from "../../../kit/json";
+import { isScriptHtml } from "../../../writer/model";
+import type { ChangeItem } from "./changeList";
+import { tierOf } from "./applyPeople";
+import { idOf, listOf, mapOf, type Rec } from "./mergeContext";
+import { counted } from "./mergeTexts";
+
+export const COMPARISON_LINES = 5;
+
+const TIER_LABELS: Record<string, string> = { protagonist: "Protagonist", main: "Main", secondary: "Secondary", extras: "Extras" };
+
+const text = (v: unknown): string => (typeof v === "string" ? v : "");
+const lines = (v: string): string[] => (v.trim() === "" ? [] : v.split("\n"));
+
+function bioLines(bio: unknown): string[] {
+  if (typeof bio === "string") return lines(bio);
+  if (!isPlainObject(bio)) return [];
+  return Object.entries(bio)
+    .filter(([, v]) => typeof v === "string" && v.trim() !== "")
+    .map(([k, v]) => `${k.charAt(0).toUpperCase()}${k.slice(1)}: ${v as string}`);
+}
+
+function findById(list: unknown, id: string | undefined): Rec | null {
+  const hit = listOf(list).find((v) => idOf(v) === id);
+  return isPlainObject(hit) ? hit : null;
+}
+
+function arcLines(item: Rec | null, field: "text" | "name"): string[] {
+  if (!item) return [];
+  return [text(item[field]), text(item.notes)]
+    .filter((t) => t.trim() !== "")
+    .join("\n\n")
+    .split("\n");
+}
+
+function noteOf(rec: Rec, id: string | undefined): Rec | null {
+  for (const b of listOf(rec.planners)) {
+    if (!isPlainObject(b)) continue;
+    const hit = findById(b.stickyNotes, id);
+    if (hit) return hit;
+  }
+  return null;
+}
+
+function boardOf(rec: Rec, item: ChangeItem): Rec | null {
+  const hit = listOf(rec.planners).find(
+    (b) => isPlainObject(b) && (item.boardId !== undefined ? b.id === item.boardId : b.name === item.board),
+  );
+  return isPlainObject(hit) ? hit : null;
+}
+
+/** The settings summary of a board: name, style, Backstage, targets, credits and cover. */
+export function boardSettingsSummary(board: Rec): string {
+  const parts: string[] = [];
+  const name = text(board.name).trim();
+  if (name !== "") parts.push(`Called "${name}"`);
+  const notes = [...listOf(board.notes), ...listOf(board.stackNotes).flatMap(listOf)];
+  const style = board.writingStyle ?? (notes.some((n) => typeof n === "string" && isScriptHtml(n)) ? "script" : "book");
+  parts.push(`Written as ${style === "script" ? "Screenplay" : "Novel"}`);
+  parts.push(board.backstage === true ? "Backstage (kept out of the manuscript)" : "Part of the manuscript");
+  parts.push(typeof board.targetWordCount === "number" ? `Word target ${board.targetWordCount.toLocaleString("en-US")}` : "No word target");
+  if (typeof board.targetPages === "number") parts.push(`Page target ${board.targetPages}`);
+  const meta = mapOf(board, "compileMeta");
+  if (text(meta.author).trim() !== "") parts.push(`Author ${text(meta.author).trim()}`);
+  if (text(meta.logline).trim() !== "") parts.push(`In a sentence: ${text(meta.logline).trim()}`);
+  parts.push(isPlainObject(board.coverThumb) ? "Has a cover" : "No cover");
+  return parts.join(". ");
+}
+
+function sideLines(rec: Rec, item: ChangeItem): string[] {
+  const who = item.subject ?? "";
+  const id = item.affected?.[0];
+  switch (item.kind) {
+    case "char-bio":
+      return bioLines(mapOf(rec, "charBios")[who]);
+    case "char-notes":
+      return lines(text(mapOf(rec, "charNotes")[who]));
+    case "char-color":
+      return lines(text(mapOf(rec, "charColors")[who]));
+    case "loc-notes":
+      return lines(text(mapOf(mapOf(rec, "locationProfiles"), who).notes));
+    case "char-tier": {
+      const tier = tierOf(rec.charOrder, who);
+      return [tier ? TIER_LABELS[tier] : "Automatic, from scenes"];
+    }
+    case "char-photo":
+      return mapOf(rec, "charPhotos")[who] ? ["A photo"] : [];
+    case "loc-photo":
+      return mapOf(mapOf(rec, "locationProfiles"), who).photo ? ["A photo"] : [];
+    case "sq-changed":
+      return arcLines(findById(rec.storyQuestions, id), "text");
+    case "pp-changed":
+      return arcLines(findById(rec.plantPayoffs, id), "name");
+    case "ki-changed":
+      return arcLines(findById(rec.knowledgeItems, id), "name");
+    case "note-changed":
+      return lines(text(noteOf(rec, id)?.text));
+    case "rel-changed": {
+      const tree = mapOf(rec, "charRelTree");
+      return [`${counted(listOf(tree.relationships).length, "relationship")}, ${counted(listOf(tree.clusters).length, "group")}`];
+    }
+    case "timeline": {
+      const zones = listOf(rec.storyDateZones).map((z) =>
+        isPlainObject(z) && text(z.name).trim() !== "" ? text(z.name).trim() : "Unnamed",
+      );
+      return [zones.length > 0 ? zones.join(", ") : "No timeline zones"];
+    }
+    case "loc-map": {
+      const map = mapOf(rec, "locationMap");
+      return [`${counted(Math.max(1, listOf(map.worlds).length), "world")}, ${counted(listOf(map.routes).length, "route")}`];
+    }
+    case "chapter-act-map":
+      return [`${counted(Object.keys(mapOf(rec, "chapterActMap")).length, "chapter")} assigned to acts`];
+    case "arc-groups": {
+      const groups = listOf(rec.arcGroups).filter(isPlainObject);
+      if (groups.length === 0) return ["No arc groups"];
+      return groups.map((g) => `${text(g.name).trim() || "Untitled group"} (${counted(listOf(g.arcIds).length, "arc")})`);
+    }
+    case "board-settings": {
+      const board = boardOf(rec, item);
+      return board ? [boardSettingsSummary(board)] : [];
+    }
+    case "board-structure": {
+      const board = boardOf(rec, item);
+      if (!board) return [];
+      const acts = listOf(board.actLabels).filter((l): l is string => typeof l === "string");
+      const out = [`Acts: ${acts.length > 0 ? acts.join(", ") : "No acts"}`];
+      const stages = listOf(board.structureLabels).length;
+      if (stages > 0) out.push(counted(stages, "arc stage"));
+      return out;
+    }
+    case "obj-changed": {
+      const obj = findById(rec.objects, id);
+      if (!obj) return [];
+      return [text(obj.name), text(obj.description)].filter((t) => t.trim() !== "");
+    }
+    default:
+      return [];
+  }
+}
+
+/** Both sides of a replacing row, at most five lines each. */
+export function comparisonOf(item: ChangeItem, mine: Rec, theirs: Rec): { yours: string[]; theirs: string[] } {
+  const cut = (l: string[]) => l.slice(0, COMPARISON_LINES);
+  return { yours: cut(sideLines(mine, item)), theirs: cut(sideLines(theirs, item)) };
+}
