@@ -44,7 +44,7 @@ describe("the merge dialog's store", () => {
     expect(store.chosen().map((i) => i.id)).toEqual(["0"]);
     await store.merge();
     expect(deps.saveAs).toHaveBeenCalledOnce();
-    const merged = JSON.parse(deps.openMerged.mock.calls[0][0] as string) as Rec;
+    const merged = JSON.parse(vi.mocked(deps.openMerged).mock.calls[0][0]) as Rec;
     expect(merged.storyQuestions).toEqual([{ id: "sq-1", text: "Who?" }]);
     expect(store.getState().open).toBe(false);
   });

@@ -7,6 +7,7 @@ import type { ChangeItem } from "./changeList";
 import { tierOf } from "./applyPeople";
 import { idOf, listOf, mapOf, type Rec } from "./mergeContext";
 import { counted } from "./mergeTexts";
+import { theirObjectLines, yourObjectLines } from "./objectRows";
 
 export const COMPARISON_LINES = 5;
 
@@ -28,12 +29,29 @@ function findById(list: unknown, id: string | undefined): Rec | null {
   return isPlainObject(hit) ? hit : null;
 }
 
+/** "Steps" and a line per card of the arc in order: its beat word and note. */
+function stepLines(item: Rec): string[] {
+  const uids = [item.cardUid, ...listOf(item.stageCardUids), item.endCardUid].filter((u): u is string => typeof u === "string" && u !== "");
+  if (uids.length === 0) return [];
+  const notes = mapOf(item, "arcNotes");
+  return [
+    "Steps",
+    ...uids.map((uid, i) => {
+      const step = mapOf(notes, uid);
+      const word = text(step.word).trim() || "No beat word";
+      const note = text(step.note).replace(/\s+/g, " ").trim();
+      const cut = note.length > 70 ? `${note.slice(0, 70)}…` : note;
+      return `${i + 1}. ${word}${cut !== "" ? `: ${cut}` : ""}`;
+    }),
+  ];
+}
+
 function arcLines(item: Rec | null, field: "text" | "name"): string[] {
   if (!item) return [];
-  return [text(item[field]), text(item.notes)]
-    .filter((t) => t.trim() !== "")
-    .join("\n\n")
-    .split("\n");
+  const parts = [text(item[field]), text(item.notes)].filter((t) => t.trim() !== "");
+  const steps = stepLines(item);
+  if (steps.length > 0) parts.push(steps.join("\n"));
+  return parts.join("\n\n").split("\n");
 }
 
 function noteOf(rec: Rec, id: string | undefined): Rec | null {
@@ -132,11 +150,6 @@ function sideLines(rec: Rec, item: ChangeItem): string[] {
       if (stages > 0) out.push(counted(stages, "arc stage"));
       return out;
     }
-    case "obj-changed": {
-      const obj = findById(rec.objects, id);
-      if (!obj) return [];
-      return [text(obj.name), text(obj.description)].filter((t) => t.trim() !== "");
-    }
     default:
       return [];
   }
@@ -145,5 +158,10 @@ function sideLines(rec: Rec, item: ChangeItem): string[] {
 /** Both sides of a replacing row, at most five lines each. */
 export function comparisonOf(item: ChangeItem, mine: Rec, theirs: Rec): { yours: string[]; theirs: string[] } {
   const cut = (l: string[]) => l.slice(0, COMPARISON_LINES);
+  if (item.kind === "obj-changed") {
+    const yours = findById(mine.objects, item.affected?.[0]);
+    const their = findById(theirs.objects, item.affected?.[0]);
+    return { yours: cut(yours ? yourObjectLines(yours) : []), theirs: cut(their ? theirObjectLines(their, yours) : []) };
+  }
   return { yours: cut(sideLines(mine, item)), theirs: cut(sideLines(theirs, item)) };
 }
