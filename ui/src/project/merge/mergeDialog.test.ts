@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { COULD_NOT_READ, MergeDialogStore, type MergeDialogDeps } from "./mergeDialog";
 import type { ChangeItem, MergeCopy, MergeRead } from "./model/changeList";
-import { NOTHING_MERGED_MESSAGE } from "./model/mergeTexts";
+import { NOTHING_MERGED_MESSAGE } from "./model/dialogTexts";
 
 type Rec = Record<string, unknown>;
 

@@ -6,7 +6,7 @@
 import type { ChangeItem, MergeCopy, MergeRead } from "./model/changeList";
 import { applyMerge } from "./model/applyMerge";
 import { offeredItems, shownItems } from "./model/mergeSelection";
-import { NOTHING_MERGED_MESSAGE } from "./model/mergeTexts";
+import { NOTHING_MERGED_MESSAGE } from "./model/dialogTexts";
 
 type Rec = Record<string, unknown>;
 

@@ -6,7 +6,7 @@ import { isScriptHtml } from "../../../writer/model";
 import type { ChangeItem } from "./changeList";
 import { tierOf } from "./applyPeople";
 import { idOf, listOf, mapOf, type Rec } from "./mergeContext";
-import { counted } from "./mergeTexts";
+import { counted } from "./dialogTexts";
 import { theirObjectLines, yourObjectLines } from "./objectRows";
 
 export const COMPARISON_LINES = 5;

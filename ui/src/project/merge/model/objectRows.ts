@@ -3,7 +3,7 @@
 
 import { isPlainObject } from "../../../kit/json";
 import { listOf, mapOf, type Rec } from "./mergeContext";
-import { counted } from "./mergeTexts";
+import { counted } from "./dialogTexts";
 
 const KIND_LABELS: Record<string, string> = {
   document: "Document",

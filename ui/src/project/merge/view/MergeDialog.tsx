@@ -8,7 +8,7 @@ import type { ChangeItem } from "../model/changeList";
 import { comparisonOf } from "../model/mergeComparison";
 import { ACTION_BADGES, MERGE_GROUPS, actionOf, boardKeyOf, groupOf, subHeadingOf, type MergeGroup } from "../model/mergeGroups";
 import { offeredItems, shownItems } from "../model/mergeSelection";
-import { boardsNote, describeItem, takeEverythingText } from "../model/mergeTexts";
+import { boardsNote, describeItem, takeEverythingText } from "../model/dialogTexts";
 import "./merge.css";
 
 type Rec = Record<string, unknown>;
