@@ -242,6 +242,16 @@ describe("applyMerge", () => {
     expect(applyMerge(mine, theirs, rows, [rows[0].id], OPTIONS).record.extraChars).toEqual(["Cy"]);
   });
 
+  it("leaves absent the lists neither side keeps", () => {
+    const mine = project([board("B", "Book", [])]);
+    const theirs = project([board("B", "Book", [])], { charProfiles: { Bo: [] } });
+    delete mine.storyQuestions;
+    delete theirs.storyQuestions;
+    const rows = [item("char-new", { subject: "Bo" }), item("sq-new", { affected: ["sq-1"] })];
+    const { record } = takeEverything(mine, theirs, rows);
+    expect(Object.keys(record).filter((k) => !(k in mine))).toEqual(["charProfiles", "extraChars"]);
+  });
+
   it("board settings take their name, targets and credits, keeping the rest of the compile settings", () => {
     const mine = project([board("B", "Book", [], { targetWordCount: 5, compileMeta: { font: "x", author: "Me" }, writingStyle: "book" })]);
     const theirs = project([board("B", "New name", [], { backstage: true, compileMeta: { author: "Ann" } })]);

@@ -32,6 +32,7 @@ function appendMissing(target: unknown[], extra: readonly unknown[], limit = Inf
 /** Appends THEIRS' entries of `name` under `key` whose ids are wanted (all of them when `ids` is null) and MINE lacks. */
 function appendEntries(ctx: MergeContext, key: string, name: string, ids: ReadonlySet<string> | null): void {
   const theirs = listOf(mapOf(ctx.theirs, key)[name]);
+  if (theirs.length === 0) return;
   const map = mapAt(ctx.mine, key);
   const mine = listOf(map[name]);
   const have = new Set(mine.map(idOf));
@@ -159,7 +160,10 @@ export function tierOf(order: unknown, name: string): Tier | null {
 export function applyTiers(ctx: MergeContext): void {
   const rows = ofKind(ctx, "char-tier");
   if (rows.length === 0) return;
-  const source = isPlainObject(ctx.mine.charOrder) ? ctx.mine.charOrder : { mode: "auto", zones: {}, protagonists: [] };
+  // A project that never placed anyone by hand takes the copy's way of placing.
+  const source = isPlainObject(ctx.mine.charOrder)
+    ? ctx.mine.charOrder
+    : { mode: mapOf(ctx.theirs, "charOrder").mode ?? "auto", zones: {}, protagonists: [] };
   const zonesIn = mapOf(source, "zones");
   const zones: Record<string, string[]> = {};
   for (const z of ["main", "secondary", "extras"]) zones[z] = listOf(zonesIn[z]).filter((n): n is string => typeof n === "string");
