@@ -155,7 +155,8 @@ function Choose({ store, state, items }: { store: MergeDialogStore; state: Merge
             {note ? <p className="qm-merge-group-note">{note}</p> : null}
             {runsOf(group, rows).map((run, k) => (
               <div key={k} className="qm-merge-run">
-                {run.heading !== null ? (
+                {/* One board's rows already stand under its name. */}
+                {run.heading !== null && !(group.id === "boards" && boards.size === 1) ? (
                   <h4>
                     {run.heading}
                     {group.id === "boards" ? null : ` (${run.rows.length})`}
