@@ -63,7 +63,11 @@ export function copiesWithHome(home, { helpers = false } = {}) {
  * output pipes open, and with them the test process.
  */
 async function stopCopies(home) {
-  await pollUntil(() => copiesWithHome(home), (pids) => pids.length === 0, 5000);
+  await pollUntil(
+    () => copiesWithHome(home),
+    (pids) => pids.length === 0,
+    5000,
+  );
   for (const pid of copiesWithHome(home)) {
     try {
       process.kill(pid, "SIGKILL");
@@ -108,7 +112,10 @@ export async function passLaunchScreens(driver) {
 /** Reloads the page, waits for the new document's root, and clears its launch screens. */
 export async function reloadPage(driver) {
   await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
-  await driver.wait(async () => driver.executeScript(`return window.__qmBeforeReload === undefined && document.querySelector(".qm-root") !== null`), 20000);
+  await driver.wait(
+    async () => driver.executeScript(`return window.__qmBeforeReload === undefined && document.querySelector(".qm-root") !== null`),
+    20000,
+  );
   await passLaunchScreens(driver);
 }
 
@@ -122,6 +129,21 @@ export function appEnv(dirs) {
     XDG_CACHE_HOME: dirs.cache,
     NO_AT_BRIDGE: "1",
   };
+}
+
+/** Starts the application again with `path` as a desktop would, beside the running copy; resolves with its exit code. */
+export function secondStart(dirs, path) {
+  const child = spawn(BINARY, [path], { env: appEnv(dirs), stdio: "ignore" });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      child.kill("SIGKILL");
+      reject(new Error("the second start did not end"));
+    }, 15000);
+    child.once("exit", (code) => {
+      clearTimeout(timer);
+      resolve(code);
+    });
+  });
 }
 
 /**
@@ -182,7 +204,11 @@ export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = nu
       await stopCopies(dirs.home);
       if (!keepDirs) {
         // The engine's helpers may still be finishing their last writes (caches) once the copies are gone.
-        await pollUntil(() => copiesWithHome(dirs.home, { helpers: true }), (pids) => pids.length === 0, 5000);
+        await pollUntil(
+          () => copiesWithHome(dirs.home, { helpers: true }),
+          (pids) => pids.length === 0,
+          5000,
+        );
         try {
           rmSync(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
         } catch {

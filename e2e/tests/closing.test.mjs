@@ -2,12 +2,11 @@
 // button and Quit ask first, and a project the desktop hands over while the
 // application runs (a second start with a file) asks before it replaces it.
 import { strict as assert } from "node:assert";
-import { spawn } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { appEnv, launchApp, makeDirs } from "../lib/app.mjs";
+import { launchApp, makeDirs, secondStart } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
 import { isRunning, mainWindow, pressKeys } from "../lib/keys.mjs";
 import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
@@ -106,21 +105,6 @@ function webProcessesOf(pid) {
     }
   }
   return found;
-}
-
-/** Starts the application again with `path` as a desktop would, beside the running copy; resolves with its exit code. */
-function secondStart(dirs, path) {
-  const child = spawn(process.env.QM_E2E_BINARY, [path], { env: appEnv(dirs), stdio: "ignore" });
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => {
-      child.kill("SIGKILL");
-      reject(new Error("the second start did not end"));
-    }, 15000);
-    child.once("exit", (code) => {
-      clearTimeout(timer);
-      resolve(code);
-    });
-  });
 }
 
 describe("closing the main window", () => {

@@ -111,7 +111,7 @@ describe("merging another version of the project", () => {
     await waitFor("the dialog to close", async () => (await mergeText(driver)) === "");
   });
 
-  it("takes everything into a new file and keeps the writer's replaced prose as a take", async (t) => {
+  it("takes everything into a new file and keeps the writer's replaced prose as a take", async () => {
     app = await launchApp({ args: [path], dirs });
     const { driver } = app;
     await sizeForScreenshots(driver);
@@ -128,12 +128,8 @@ describe("merging another version of the project", () => {
 
     const listed = await waitFor("the change list", async () => {
       const text = await mergeText(driver);
-      return /Take everything|Could not read file\./.test(text) && text;
+      return /Take everything/.test(text) && text;
     });
-    if (/Could not read file\./.test(listed)) {
-      t.skip("the change list is not wired into the merge yet");
-      return;
-    }
     assert.match(listed, /Import Changes from Collaborator/);
     assert.match(listed, /Compared with your project as it is now\./);
     await settled(driver);

@@ -96,6 +96,20 @@ void register_fs_ops(dispatch::CommandTable& t, ScopeProvider scope) {
         if (::stat(p->c_str(), &st) != 0) return Answer::failure(last_os_error());
         return Answer::success(stat_json(*p, st));
     });
+    // Whether two paths name one file (links followed, so a second path to the
+    // same file through a link or a hard link counts): a copy must never be
+    // written over the file it was made from. False when either is missing.
+    t.add_sync("plugin:fs|same_file", [scope](const Args& a, const CallContext&) {
+        std::string path = a.text("path");
+        std::string other = a.text("other");
+        auto p = scoped(scope, path, Access::Read);
+        if (!p) return fail(p.take_error());
+        auto q = scoped(scope, other, Access::Read);
+        if (!q) return fail(q.take_error());
+        std::error_code ec;
+        bool same = fs::equivalent(*p, *q, ec);
+        return Answer::success(!ec && same);
+    });
     t.add_sync("plugin:fs|mkdir", [scope](const Args& a, const CallContext&) {
         auto p = scoped(scope, a.text("path"), Access::MakeFolder);
         if (!p) return fail(p.take_error());

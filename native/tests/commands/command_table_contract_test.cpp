@@ -127,6 +127,7 @@ const std::vector<CommandSpec>& platform_op_specs() {
         {"plugin:fs|write_file", {{"path", Type::Text}, {"dataB64", Type::Text, false, "AAAA"}}},
         {"plugin:fs|exists", {{"path", Type::Text}}},
         {"plugin:fs|stat", {{"path", Type::Text}}},
+        {"plugin:fs|same_file", {{"path", Type::Text}, {"other", Type::Text}}},
         {"plugin:fs|mkdir", {{"path", Type::Text}}},
         {"plugin:fs|read_dir", {{"path", Type::Text}}},
         {"plugin:appdata|read_text", {{"name", Type::Text}}},

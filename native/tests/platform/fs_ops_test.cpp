@@ -99,4 +99,30 @@ TEST(FsOps, ListsAFolder) {
     EXPECT_EQ(dirs, 1);
 }
 
+TEST(FsOps, SameFileComparesFilesNotPathTexts) {
+    Ops ops;
+    write_text(ops.scope.home / "Books" / "Harbour.qlmr", "{}");
+    write_text(ops.scope.home / "Books" / "Twin.qlmr", "{}");
+    fs::create_directory_symlink(ops.scope.home / "Books", ops.scope.home / "Shelf");
+    fs::create_hard_link(ops.scope.home / "Books" / "Harbour.qlmr", ops.scope.home / "Hard.qlmr");
+    struct Case {
+        const char* other;
+        bool same;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"Books/Harbour.qlmr", true},
+             {"Shelf/Harbour.qlmr", true},  // the folder reached through a link
+             {"Hard.qlmr", true},           // a second name of the one file
+             {"Books/Twin.qlmr", false},    // same content, another file
+             {"Books/New.qlmr", false},     // not written yet
+         }) {
+        auto a = call(ops.table, "plugin:fs|same_file", {{"path", ops.home("Books/Harbour.qlmr")}, {"other", ops.home(c.other)}});
+        ASSERT_TRUE(a.has_value() && a->ok) << c.other;
+        EXPECT_EQ(a->value, c.same) << c.other;
+    }
+    auto refused = call(ops.table, "plugin:fs|same_file", {{"path", ops.home("Books/Harbour.qlmr")}, {"other", "/etc/passwd"}});
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+}
+
 }  // namespace

@@ -86,6 +86,8 @@ export function createFakeShell() {
       const size = typeof f === "string" ? new TextEncoder().encode(f).length : f.length;
       return { size, mtimeMs: mtimes.get(p) ?? 0, isFile: true, isDir: false };
     },
+    // No links in the fake's files: one file has one path.
+    "plugin:fs|same_file": (a) => files.has(need(a.path)) && need(a.path) === need(a.other),
     "plugin:fs|mkdir": (a) => {
       addDir(need(a.path));
       return null;

@@ -199,6 +199,18 @@ export async function hostPathExists(path: string): Promise<boolean> {
   }
 }
 
+/**
+ * Whether two paths name one file, links followed (a folder reached through a link, a second
+ * name of the file); false when either is missing, null when the shell could not tell.
+ */
+export async function hostSameFile(path: string, other: string): Promise<boolean | null> {
+  try {
+    return (await platformCall("plugin:fs|same_file", { path, other })) === true;
+  } catch {
+    return null;
+  }
+}
+
 /** The file's modification time in milliseconds since the epoch; null when unknown or on failure. */
 export async function hostFileModifiedMs(path: string): Promise<number | null> {
   try {

@@ -130,6 +130,13 @@ const cases: FailureCase[] = [
   { name: "hostPickFolder", failing: "plugin:dialog|open", run: () => bridge.hostPickFolder(), message: null, empty: null },
   { name: "hostPathExists", failing: "plugin:fs|exists", run: () => bridge.hostPathExists("/home/u/a.qlmr"), message: null, empty: false },
   {
+    name: "hostSameFile",
+    failing: "plugin:fs|same_file",
+    run: () => bridge.hostSameFile("/home/u/a.qlmr", "/home/u/b.qlmr"),
+    message: null,
+    empty: null,
+  },
+  {
     name: "hostFileModifiedMs",
     failing: "plugin:fs|stat",
     run: () => bridge.hostFileModifiedMs("/home/u/a.qlmr"),

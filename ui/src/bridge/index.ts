@@ -32,6 +32,7 @@ export {
   hostSaveBinaryFile,
   hostPathExists,
   hostFileModifiedMs,
+  hostSameFile,
   hostExportHtmlAndPrint,
   PRINT_EXPORT_FILE,
   type OpenedFile,

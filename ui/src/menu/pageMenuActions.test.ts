@@ -70,6 +70,7 @@ describe("the built answers", () => {
       "notes",
       "addNote",
       "projectInfo",
+      "saveCollab",
       "merge",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs

@@ -20,6 +20,8 @@ import { templatesFeature } from "../clinic/templates/view";
 import { beatVersionsFeature } from "../writer/versions";
 import { restoreFeature } from "../backups/view";
 import { savedViewsFeature } from "../planner/savedviews";
+import { sharingFeature } from "../project/sharing/view";
+import { collabFeature } from "../project/collab/view";
 import { mergeFeature } from "../project/merge/view";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -42,5 +44,7 @@ export const FEATURES: readonly FeatureRecord[] = [
   projectInfoFeature,
   lineEditFeature,
   writingSettingsFeature,
+  sharingFeature,
+  collabFeature,
   mergeFeature,
 ];

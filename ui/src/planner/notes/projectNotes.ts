@@ -36,13 +36,14 @@ export class NoteEditor {
     return active ? projectNotes(this.session.getState().boards, active) : [];
   }
 
-  /** Rewrites one board's list; on the active board an undoable edit is one step of the board's undo. */
-  private write(boardId: string, edit: (notes: StickyNote[]) => StickyNote[], undoable = false): void {
+  /**
+   * Rewrites one board's list; on the active board an undoable edit is one step of the board's undo.
+   * `all` is the project's notes when the caller has just read them: typing in a note merges them once a key.
+   */
+  private write(boardId: string, edit: (notes: StickyNote[]) => StickyNote[], undoable = false, all = this.list()): void {
     const active = this.activeBoard();
     if (!active) return;
-    const mine = this.list()
-      .filter((p) => p.storedOn === boardId)
-      .map((p) => p.note);
+    const mine = all.filter((p) => p.storedOn === boardId).map((p) => p.note);
     const next = edit(mine);
     if (boardId === active.id && undoable) {
       this.controller.apply((scope) => ({ ...scope, stickyNotes: next }));
@@ -61,23 +62,26 @@ export class NoteEditor {
   /** Replaces a note by its id; one pinned to the active board moves into that board's list. */
   replace(next: StickyNote): void {
     const active = this.activeBoard();
-    const at = this.list().find((p) => p.note.id === next.id);
+    const all = this.list();
+    const at = all.find((p) => p.note.id === next.id);
     if (!active || !at) return;
     // Without a way to write another board, every edited note comes to the active board's list.
     const home = next.slotIndex !== null && next.boardId === active.id ? active.id : this.session.updateBoard ? at.storedOn : active.id;
     if (home === at.storedOn) {
-      this.write(home, (notes) => notes.map((n) => (n.id === next.id ? next : n)));
+      this.write(home, (notes) => notes.map((n) => (n.id === next.id ? next : n)), false, all);
       return;
     }
-    this.write(at.storedOn, (notes) => notes.filter((n) => n.id !== next.id));
-    this.write(home, (notes) => [...notes, next]);
+    // The two boards' lists are apart, so the second write may use the notes read before the first.
+    this.write(at.storedOn, (notes) => notes.filter((n) => n.id !== next.id), false, all);
+    this.write(home, (notes) => [...notes, next], false, all);
   }
 
   /** Replaces several notes in place, each board's list written once (a look given to many stems, or taken back). */
   replaceMany(next: readonly StickyNote[]): void {
     const byId = new Map(next.map((n) => [n.id, n]));
-    const boards = new Set(this.list().flatMap((p) => (byId.has(p.note.id) ? [p.storedOn] : [])));
-    for (const id of boards) this.write(id, (notes) => notes.map((n) => byId.get(n.id) ?? n));
+    const all = this.list();
+    const boards = new Set(all.flatMap((p) => (byId.has(p.note.id) ? [p.storedOn] : [])));
+    for (const id of boards) this.write(id, (notes) => notes.map((n) => byId.get(n.id) ?? n), false, all);
   }
 
   /** Moves a note into the active board's list (a drop onto the board looks for it there). */

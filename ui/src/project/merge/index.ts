@@ -1,5 +1,23 @@
-// Merging a collaborator's copy into the open project: the dialog's store and
-// the page's binding of it to the session.
+// Merging a collaborator's copy back into the open project: the fingerprint
+// and change list, the dialog's store and the page's binding of it to the
+// session.
 
-export { MergeDialogStore, COULD_NOT_READ, type MergeDialogState, type MergeDialogDeps, type MergeMode } from "./mergeDialog";
-export { mergeDialog, openMergeDialog, mergeSessionHooks, setMergeReader } from "./pageMerge";
+export {
+  fingerprint,
+  readFingerprint,
+  readMergeCopy,
+  changeItems,
+  boardSettingsSummary,
+  copySource,
+  READING_FILE,
+  type BaseSnapshot,
+  type ChangeItem,
+  type ChangeKind,
+  type ChangeList,
+  type CollaboratorBlock,
+  type MergeCopy,
+  type MergeRead,
+  type MergeReadDeps,
+} from "./model";
+export { MergeDialogStore, type MergeDialogState, type MergeDialogDeps, type MergeMode } from "./mergeDialog";
+export { mergeDialog, openMergeDialog, mergeSessionHooks } from "./pageMerge";

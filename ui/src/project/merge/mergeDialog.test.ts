@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
-import { COULD_NOT_READ, MergeDialogStore, type MergeDialogDeps } from "./mergeDialog";
+import { MergeDialogStore, type MergeDialogDeps } from "./mergeDialog";
+import { COULD_NOT_READ } from "./model/mergeTexts";
 import type { ChangeItem, MergeCopy, MergeRead } from "./model/changeList";
 import { NOTHING_MERGED_MESSAGE } from "./model/dialogTexts";
 

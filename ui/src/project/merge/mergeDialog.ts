@@ -7,10 +7,9 @@ import type { ChangeItem, MergeCopy, MergeRead } from "./model/changeList";
 import { applyMerge } from "./model/applyMerge";
 import { offeredItems, shownItems } from "./model/mergeSelection";
 import { NOTHING_MERGED_MESSAGE } from "./model/dialogTexts";
+import { COULD_NOT_READ } from "./model/mergeTexts";
 
 type Rec = Record<string, unknown>;
-
-export const COULD_NOT_READ = "Could not read file.";
 
 export type MergeMode = "everything" | "choose";
 

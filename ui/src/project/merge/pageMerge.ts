@@ -3,17 +3,11 @@
 
 import { IS_DESKTOP, hostOpenFile } from "../../bridge";
 import type { ProjectSessionApi, SessionHooks } from "../session";
-import { COULD_NOT_READ, MergeDialogStore, type MergeDialogDeps } from "./mergeDialog";
+import { sanitizeNoteHtml } from "../../writer/model";
+import { MergeDialogStore } from "./mergeDialog";
+import { readMergeCopy } from "./model/readMergeCopy";
 
 let session: ProjectSessionApi | null = null;
-
-// Until the change list lands, every copy reads as unreadable and nothing is merged.
-let readCopy: MergeDialogDeps["readMergeCopy"] = () => ({ ok: false, error: COULD_NOT_READ });
-
-/** Puts the comparison of a copy with the open project in place. */
-export function setMergeReader(reader: MergeDialogDeps["readMergeCopy"]): void {
-  readCopy = reader;
-}
 
 function currentRecord(): Record<string, unknown> | null {
   const text = session?.projectText() ?? null;
@@ -44,7 +38,9 @@ function pickInBrowser(): Promise<{ content: string } | null> {
 
 /** The page's merge dialog; its session is the one `mergeSessionHooks` was given. */
 export const mergeDialog = new MergeDialogStore({
-  readMergeCopy: (text, sourceName, mine) => readCopy(text, sourceName, mine),
+  // The copy passes the load rules before anything reads it: its notes cleaned as an opened file's are.
+  readMergeCopy: (text, sourceName, mine) =>
+    readMergeCopy(text, sourceName, mine, { sanitize: sanitizeNoteHtml, log: (m) => console.warn(m) }),
   currentRecord,
   pickFile: async () => (IS_DESKTOP ? await hostOpenFile() : await pickInBrowser()),
   saveAs: async () => (session ? session.saveAs() : false),

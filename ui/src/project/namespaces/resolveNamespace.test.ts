@@ -215,6 +215,65 @@ describe("resolveNamespace without the registry", () => {
   });
 });
 
+describe("resolveNamespace of a shared copy, kept apart", () => {
+  /** Every side file and storage key that is not the registry and was not there before. */
+  function added(before: ReadonlySet<string>, keysBefore: ReadonlySet<string>): string[] {
+    const files = [...side.files.keys()].filter((n) => n !== CONTAINER_REGISTRY_FILE && !before.has(n));
+    const keys = Array.from({ length: storage.length }, (_, i) => storage.key(i) as string).filter((k) => !keysBefore.has(k));
+    return [...files, ...keys];
+  }
+
+  function storageKeys(): Set<string> {
+    return new Set(Array.from({ length: storage.length }, (_, i) => storage.key(i) as string));
+  }
+
+  it.each([
+    { what: "at another path than the original", path: "/h/Shared.qlmr", forceCopy: false },
+    { what: "as a backup opened on its own", path: "/h/Novel.qlmr", forceCopy: true },
+  ])("opened $what gets a fresh namespace with nothing copied into it", async ({ path, forceCopy }) => {
+    seed(NS);
+    side.files.set(`qm-beat-snaps-v1-${NS}-beat-1.json`, '[{"v":1}]');
+    await resolveNamespace(NS, "b1", BOARDS, "/h/Novel.qlmr", false);
+    const files = new Set(side.files.keys());
+    const keys = storageKeys();
+    const r = await resolveNamespace(NS, "b1", BOARDS, path, forceCopy, ["beat-1"], true);
+    expect(r).toMatchObject({ legacy: false, copied: false, renewed: true });
+    expect(r.id).toMatch(UUID);
+    expect(r.id).not.toBe(NS);
+    expect(added(files, keys)).toEqual([]);
+  });
+
+  it("opened again at its own path takes no drafts from the id it carries", async () => {
+    seed(NS);
+    await resolveNamespace(NS, "b1", BOARDS, "/h/Novel.qlmr", false);
+    const first = await resolveNamespace(NS, "b1", BOARDS, "/h/Shared.qlmr", false, [], true);
+    side.files.set(`qm-beat-snaps-v1-${NS}-beat-1.json`, '[{"v":1}]');
+    storage.setItem(`qr:snapv2:${NS}:beat-1`, '[{"v":1}]');
+    const again = await resolveNamespace(NS, "b1", BOARDS, "/h/Shared.qlmr", false, ["beat-1"], true);
+    expect(again.id).toBe(first.id);
+    expect(side.files.has(`qm-beat-snaps-v1-${first.id}-beat-1.json`)).toBe(false);
+    expect(storage.getItem(`qr:snapv2:${first.id}:beat-1`)).toBeNull();
+  });
+
+  it("brings in no board keys from before namespaces", async () => {
+    side.files.set("qm-slotnotes-v1-b1.json", '["old prose"]');
+    storage.setItem("qm-slotphotos-v1-b1", '["p"]');
+    const r = await resolveNamespace(undefined, "b1", ["b1"], "/h/Old shared.qlmr", false, [], true);
+    expect(r).toMatchObject({ id: "b1", legacy: true, copied: false });
+    expect(side.files.has("qm-slotnotes-v1-b1-b1.json")).toBe(false);
+    expect(storage.getItem("qm-slotphotos-v1-b1-b1")).toBeNull();
+  });
+
+  it("with an id no path owns keeps that id, as any file does", async () => {
+    await expect(resolveNamespace(NS, "b1", BOARDS, "/h/Shared.qlmr", false, [], true)).resolves.toEqual({
+      id: NS,
+      legacy: false,
+      copied: false,
+      renewed: false,
+    });
+  });
+});
+
 describe("Save As and rename", () => {
   it("gives Save As a new namespace with a copy of the storage, bound to the new path", async () => {
     seed(NS);

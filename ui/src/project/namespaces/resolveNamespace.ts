@@ -28,8 +28,9 @@ import {
 /**
  * The namespace an opened file works in. `legacy`: the file had no `containerId`. `copied`: the
  * storage of the file's own id was copied into a new namespace. `renewed`: the file's id could not
- * be used as a namespace and a fresh one was given. After any of the three the file should be saved,
- * so that it carries its namespace.
+ * be used as a namespace (or, for a file kept apart, belongs to another file) and a fresh one was
+ * given with nothing copied. After any of the three the file should be saved, so that it carries
+ * its namespace.
  */
 export interface NamespaceResolution {
   id: string;
@@ -114,7 +115,8 @@ export async function migrateLegacyBoardKeys(ns: string, boardIds: readonly stri
  * Resolves the namespace of a file being opened from its `containerId` (else the fallback, its first
  * board's id), binding it to the path in the registry. A file whose id another path owns gets a new
  * namespace holding a copy of the storage; `forceCopy` (a backup opened as its own project) always does
- * and leaves the registry alone.
+ * and leaves the registry alone. `keepApart` (a shared copy, made without some material) copies nothing
+ * from any other namespace, so what its maker left out does not come back from this computer's storage.
  */
 export async function resolveNamespace(
   containerId: string | null | undefined,
@@ -123,17 +125,19 @@ export async function resolveNamespace(
   path: string | null | undefined,
   forceCopy: boolean,
   beatIds: readonly string[] = [],
+  keepApart = false,
 ): Promise<NamespaceResolution> {
   const legacy = !(typeof containerId === "string" && containerId !== "");
   const candidate = legacy ? fallbackId : (containerId as string);
   const usable = isSafeId(candidate);
   const renewed = !usable;
+  const copyFrom = keepApart ? null : candidate;
 
   if (forceCopy) {
     const id = newUuid();
-    if (usable) await copyNamespaceStorage(candidate, id, boardIds, beatIds);
-    if (legacy) await migrateLegacyBoardKeys(id, boardIds);
-    return { id, legacy, copied: true, renewed };
+    if (usable && copyFrom !== null) await copyNamespaceStorage(copyFrom, id, boardIds, beatIds);
+    if (legacy && !keepApart) await migrateLegacyBoardKeys(id, boardIds);
+    return { id, legacy, copied: copyFrom !== null, renewed: renewed || copyFrom === null };
   }
 
   if (!IS_DESKTOP || !path) return { id: usable ? candidate : newUuid(), legacy, copied: false, renewed };
@@ -143,25 +147,30 @@ export async function resolveNamespace(
     const binding = registry.byPath.get(path);
     let id: string;
     let copied = false;
+    let fresh = renewed;
     if (binding && binding.from === candidate) {
       id = binding.id;
-      if (usable) await copyBeatVersions(candidate, id, beatIds);
+      if (usable && copyFrom !== null) await copyBeatVersions(copyFrom, id, beatIds);
     } else if (!usable) {
       id = newUuid();
     } else {
       const owner = registry.owners.get(candidate);
       if (owner !== undefined && owner !== path) {
         id = newUuid();
-        await copyNamespaceStorage(candidate, id, boardIds, beatIds);
-        copied = true;
+        if (copyFrom !== null) {
+          await copyNamespaceStorage(copyFrom, id, boardIds, beatIds);
+          copied = true;
+        } else {
+          fresh = true;
+        }
       } else {
         id = candidate;
       }
     }
-    if (legacy) await migrateLegacyBoardKeys(id, boardIds);
+    if (legacy && !keepApart) await migrateLegacyBoardKeys(id, boardIds);
     bindPath(registry, path, id, candidate);
     await writeRegistry(registry);
-    return { id, legacy, copied, renewed };
+    return { id, legacy, copied, renewed: fresh };
   });
 }
 

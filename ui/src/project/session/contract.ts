@@ -134,6 +134,10 @@ export interface SessionState extends ProjectSessionState {
   projectUpdated: boolean;
   /** Shows the banner that autosave is paused for this file after an outside change. */
   autosavePaused: boolean;
+  /** The stamp of a shared copy the open project was opened from (kept for every save), or null. */
+  sharedCopy: unknown;
+  /** The collaborator's name while the open project is a collaboration copy, else null. */
+  collaboratorName: string | null;
 }
 
 /** The session as its own views and the menu bindings use it: the page contract plus the answers to its dialogs. */

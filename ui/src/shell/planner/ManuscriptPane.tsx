@@ -35,6 +35,22 @@ export interface ManuscriptPaneProps {
   tagHostOf?(slot: number, stack: number | null): TagHost | null;
 }
 
+/** The current beat's Scene Context, its request built again only when the board or the beat changes. */
+function ManuscriptSceneContext(props: {
+  controller: PlannerController;
+  board: Board;
+  slotIdx: number;
+  stackIdx: number | null;
+  sceneFields(board: Board, slot: number): Partial<BeatWriterRequest>;
+}) {
+  const { controller, board, slotIdx, stackIdx, sceneFields } = props;
+  const request = useMemo(
+    () => beatRequestFor(controller, board, slotIdx, stackIdx ?? -1, undefined, sceneFields(board, slotIdx)),
+    [controller, board, slotIdx, stackIdx, sceneFields],
+  );
+  return request ? <SceneContextPanel request={request} /> : null;
+}
+
 /** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
 function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null {
   const style = effectiveBoardStyle(board);
@@ -114,8 +130,16 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
     return {
       context: (beat: { id: string; slotIdx: number; stackIdx: number | null }) => {
         if (!sceneFields) return null;
-        const request = beatRequestFor(controller, board, beat.slotIdx, beat.stackIdx ?? -1, undefined, sceneFields(board, beat.slotIdx));
-        return request ? <SceneContextPanel key={beat.id} request={request} /> : null;
+        return (
+          <ManuscriptSceneContext
+            key={beat.id}
+            controller={controller}
+            board={board}
+            slotIdx={beat.slotIdx}
+            stackIdx={beat.stackIdx}
+            sceneFields={sceneFields}
+          />
+        );
       },
       notes: (beat: ManuscriptBeat) => (
         <ManuscriptBeatNotes

@@ -18,3 +18,4 @@ export {
   caretToEnd,
 } from "./editorDom";
 export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "./typedPunctuation";
+export { pasteProse } from "./pasteProse";

@@ -114,6 +114,11 @@ export function capsLineElement(line: string): ScriptEl | null {
   return "s-char";
 }
 
+/** The element a paragraph of no element or Action takes when its line is all capitals (a cue or a transition), or null. */
+export function capsPromotion(current: ScriptEl | null, line: string): ScriptEl | null {
+  return current === null || current === "s-action" ? capsLineElement(line) : null;
+}
+
 const BLOCK_TAGS = new Set(["P", "DIV", "H1", "H2", "H3", "H4", "H5", "H6", "LI", "BLOCKQUOTE", "UL", "OL", "HR"]);
 
 /** The paragraphs of a note with their script class (null for none), blank ones left out. */

@@ -22,8 +22,7 @@ import { useAppSettings } from "../../settings/hooks/index";
 import { BEAT_MARKER_CSS, MARKER_REVEAL_ALL, MARKER_REVEAL_NOTES, MARKER_REVEAL_STEMS } from "../model/readBeatMarkers";
 import { noteToEditorHtml, removeEditorDecorations } from "../model/noteToEditorHtml";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../model/finalizeNoteHtml";
-import { cleanPastedHtml } from "../model/cleanPastedHtml";
-import { applyContdCues, scriptElOf, type ScriptEl } from "../model/contdCues";
+import { applyContdCues, type ScriptEl } from "../model/contdCues";
 import {
   applyTypewriterPunctuation,
   classifyScriptParagraph,
@@ -50,6 +49,7 @@ import {
   setScriptClass,
   textBeforeCaret,
 } from "../editing/editorDom";
+import { pasteProse } from "../editing/pasteProse";
 import { BeatDetails } from "./BeatDetails";
 import { BeatWriterHeader } from "./BeatWriterHeader";
 import { BeatWriterStatus } from "./BeatWriterStatus";
@@ -68,7 +68,7 @@ import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
 import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
-import { capsPromotion, escapeStep, type WriterTool } from "./keyRules";
+import { escapeStep, type WriterTool } from "./keyRules";
 import { useBeatVersions } from "./useBeatVersions";
 import { useCardFields } from "./useCardFields";
 import { useEditorStats } from "./useEditorStats";
@@ -629,21 +629,10 @@ function BeatWriterView({
   };
 
   const onPaste = (e: ClipboardEvent<HTMLDivElement>) => {
-    const html = e.clipboardData.getData("text/html");
     const text = e.clipboardData.getData("text/plain");
     record?.paste(text.length);
     e.preventDefault();
-    if (html) document.execCommand("insertHTML", false, cleanPastedHtml(html));
-    else document.execCommand("insertText", false, text);
-    const root = editor.current;
-    if (root && scriptLike) {
-      stripScriptFontStyling(root);
-      applyTypewriterPunctuation(root);
-      for (const para of root.querySelectorAll<HTMLElement>("p")) {
-        const caps = capsPromotion(scriptElOf(para), para.textContent ?? "");
-        if (caps) setScriptClass(para, caps);
-      }
-    }
+    pasteProse(editor.current, e.clipboardData, scriptLike);
     onInput();
   };
 

@@ -3,7 +3,9 @@
 // alignment, Tab's next script element, what Enter gives a script
 // paragraph and the next, and what Escape closes first.
 
-import { NEXT_ELEMENT, SCRIPT_CYCLE, capsLineElement, type ScriptEl } from "../model/contdCues";
+import { NEXT_ELEMENT, SCRIPT_CYCLE, capsPromotion, type ScriptEl } from "../model/contdCues";
+
+export { capsPromotion };
 import type { BwShortcut } from "./editorKeys";
 
 /** The panels and modes the Beat Writer toggles. */
@@ -30,11 +32,6 @@ export const ALIGN_COMMAND: Readonly<Record<"left" | "center" | "right", string>
 export function cycledScriptElement(current: ScriptEl | null, direction: 1 | -1): ScriptEl | null {
   const at = SCRIPT_CYCLE.indexOf(current);
   return SCRIPT_CYCLE[(at + direction + SCRIPT_CYCLE.length) % SCRIPT_CYCLE.length];
-}
-
-/** The element a paragraph of no element or Action takes when its line is all capitals (a cue or a transition), or null. */
-export function capsPromotion(current: ScriptEl | null, line: string): ScriptEl | null {
-  return current === null || current === "s-action" ? capsLineElement(line) : null;
 }
 
 /** Enter at a script paragraph's end: the element the paragraph itself takes first (or null to keep its own), and the new paragraph's. */

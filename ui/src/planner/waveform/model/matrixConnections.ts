@@ -30,7 +30,7 @@ const listOf = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
 const kindOf = (v: unknown): ConnectionKind | null => (typeof v === "string" && KINDS.has(v) ? (v as ConnectionKind) : null);
 
 /** A link's characters: its entries, or the two sides an older link names (each only when whole). */
-function linkChars(link: Obj): string[] {
+export function linkChars(link: Obj): string[] {
   const entries = Array.isArray(link.entries)
     ? link.entries.filter(isObj).map((e) => text(e.char))
     : (["A", "B"] as const).flatMap((side) =>

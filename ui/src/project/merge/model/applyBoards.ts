@@ -7,6 +7,7 @@
 
 import { isPlainObject } from "../../../kit/json";
 import type { ChangeItem } from "./changeList";
+import { boardCardUids } from "./fingerprint";
 import { keptProseOfSlot, type KeptProse } from "./keptProse";
 import { affectedIds, hasKind, listOf, mapAt, mapOf, ofKind, type MergeContext, type Rec } from "./mergeContext";
 
@@ -231,12 +232,7 @@ function applySettings(mine: Rec, theirs: Rec): Rec {
 
 /** Every card uid on a record's boards, stacked cards included. */
 export function cardUidsOf(rec: Rec): Set<string> {
-  const out = new Set<string>();
-  for (const b of boardsOf(rec)) {
-    for (const uid of uidsOf(b)) if (typeof uid === "string") out.add(uid);
-    for (const stack of listOf(b.stackUids)) for (const uid of listOf(stack)) if (typeof uid === "string") out.add(uid);
-  }
-  return out;
+  return new Set(boardsOf(rec).flatMap(boardCardUids));
 }
 
 /** Hand-set speed, demand and tension of the ticked cards, and of THEIRS' cards new here when scenes came. */

@@ -9,6 +9,7 @@ import { applyBoards, applyCardDots, cardUidsOf } from "./applyBoards";
 import { applyCharacters, applyLocations, applyTiers } from "./applyPeople";
 import { applyArcGroups, applyArcs, applyMatrix, applyNotes, applyObjects, applyRemovals, applyTimelineAndMaps } from "./applyStory";
 import { applyVersions, beatStatuses } from "./applyVersions";
+import { copySource } from "./beatVersionChanges";
 import { addKeptTakes, type KeptProse } from "./keptProse";
 import { mapOf, type MergeContext, type Rec } from "./mergeContext";
 import { widenSelection } from "./mergeSelection";
@@ -24,12 +25,6 @@ export interface MergeResult {
   record: Rec;
   /** The writer's prose that the collaborator's scenes replaced, now takes of their beats. */
   kept: KeptProse[];
-}
-
-/** "Ann's copy", or "Their copy" when the copy names nobody. */
-export function copySource(collaborator: string): string {
-  const name = collaborator.trim();
-  return name === "" ? "Their copy" : `${name}'s copy`;
 }
 
 /**
@@ -48,7 +43,7 @@ export function applyMerge(
     mine: cloneJson(mine),
     theirs,
     items: widenSelection(items, selectedIds),
-    source: copySource(options.collaborator),
+    source: copySource(options.collaborator.trim()),
     now: options.now,
   };
   if (ctx.items.length === 0) return { record: ctx.mine, kept: [] };

@@ -2,6 +2,7 @@
 // for known ones the entries, texts and pictures the ticked rows name.
 
 import { isPlainObject } from "../../../kit/json";
+import { tiersOf } from "./fingerprint";
 import { affectedIds, idOf, listOf, mapAt, mapOf, ofKind, type MergeContext, type Rec } from "./mergeContext";
 
 const MAX_REF_PHOTOS = 24;
@@ -145,18 +146,6 @@ export function applyLocations(ctx: MergeContext): void {
   joinExtras(ctx, "extraLocations", extrasOf(ctx.theirs, "extraLocations"), known);
 }
 
-type Tier = "protagonist" | "main" | "secondary" | "extras";
-
-/** A name's tier in a `charOrder`: the zones in the order extras, secondary, main (a later one winning), then the protagonists. */
-export function tierOf(order: unknown, name: string): Tier | null {
-  if (!isPlainObject(order)) return null;
-  let tier: Tier | null = null;
-  const zones = mapOf(order, "zones");
-  for (const zone of ["extras", "secondary", "main"] as const) if (listOf(zones[zone]).includes(name)) tier = zone;
-  if (listOf(order.protagonists).includes(name)) tier = "protagonist";
-  return tier;
-}
-
 export function applyTiers(ctx: MergeContext): void {
   const rows = ofKind(ctx, "char-tier");
   if (rows.length === 0) return;
@@ -171,7 +160,7 @@ export function applyTiers(ctx: MergeContext): void {
   for (const row of rows) {
     const name = row.subject;
     if (!name) continue;
-    const tier = tierOf(ctx.theirs.charOrder, name);
+    const tier = tiersOf(ctx.theirs.charOrder)[name] ?? null;
     for (const z of Object.keys(zones)) zones[z] = zones[z].filter((n) => n !== name);
     protagonists = protagonists.filter((n) => n !== name);
     if (tier === "protagonist") {

@@ -3,11 +3,7 @@
 
 import type { ChangeItem } from "./changeList";
 import { MERGE_GROUPS, groupOf } from "./mergeGroups";
-
-/** "1 change", "3 changes". */
-export function counted(n: number, singular: string, plural = `${singular}s`): string {
-  return `${n} ${n === 1 ? singular : plural}`;
-}
+import { counted } from "./mergeTexts";
 
 const FIXED: Partial<Record<ChangeItem["kind"], string>> = {
   "board-structure": "Act markers and chapter layout will be updated",

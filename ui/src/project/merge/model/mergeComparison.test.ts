@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { ChangeItem } from "./changeList";
-import { boardSettingsSummary, comparisonOf } from "./mergeComparison";
+import { comparisonOf } from "./mergeComparison";
 
 type Rec = Record<string, unknown>;
 const row = (kind: ChangeItem["kind"], more: Partial<ChangeItem> = {}): ChangeItem => ({ id: "0", kind, label: kind, ...more });
@@ -75,12 +75,5 @@ describe("the comparison beside a replacing row", () => {
     const q = { id: "sq-1", text: "Who?", cardUid: "c1", stageCardUids: ["c2"], arcNotes: { c1: { word: " Raise ", note: "a  b" } } };
     const { theirs } = comparisonOf(row("sq-changed", { affected: ["sq-1"] }), {}, { storyQuestions: [q] });
     expect(theirs).toEqual(["Who?", "", "Steps", "1. Raise: a b", "2. No beat word"]);
-  });
-
-  it("sums up a board's settings", () => {
-    const board = { name: "Book", targetWordCount: 90000, targetPages: 300, compileMeta: { author: " Ann ", logline: "" }, notes: [] };
-    expect(boardSettingsSummary(board)).toBe(
-      'Called "Book". Written as Novel. Part of the manuscript. Word target 90,000. Page target 300. Author Ann. No cover',
-    );
   });
 });

@@ -2,16 +2,14 @@
 // writer's: a few lines of each side, read from both records.
 
 import { isPlainObject } from "../../../kit/json";
-import { isScriptHtml } from "../../../writer/model";
 import type { ChangeItem } from "./changeList";
-import { tierOf } from "./applyPeople";
+import { tiersOf } from "./fingerprint";
 import { idOf, listOf, mapOf, type Rec } from "./mergeContext";
-import { counted } from "./dialogTexts";
+import { AUTOMATIC_TIER, TIER_LABEL, counted, cut } from "./mergeTexts";
+import { boardSettingsSummary } from "./slotFingerprint";
 import { theirObjectLines, yourObjectLines } from "./objectRows";
 
 export const COMPARISON_LINES = 5;
-
-const TIER_LABELS: Record<string, string> = { protagonist: "Protagonist", main: "Main", secondary: "Secondary", extras: "Extras" };
 
 const text = (v: unknown): string => (typeof v === "string" ? v : "");
 const lines = (v: string): string[] => (v.trim() === "" ? [] : v.split("\n"));
@@ -40,8 +38,7 @@ function stepLines(item: Rec): string[] {
       const step = mapOf(notes, uid);
       const word = text(step.word).trim() || "No beat word";
       const note = text(step.note).replace(/\s+/g, " ").trim();
-      const cut = note.length > 70 ? `${note.slice(0, 70)}…` : note;
-      return `${i + 1}. ${word}${cut !== "" ? `: ${cut}` : ""}`;
+      return `${i + 1}. ${word}${note !== "" ? `: ${cut(note, 70)}` : ""}`;
     }),
   ];
 }
@@ -70,24 +67,6 @@ function boardOf(rec: Rec, item: ChangeItem): Rec | null {
   return isPlainObject(hit) ? hit : null;
 }
 
-/** The settings summary of a board: name, style, Backstage, targets, credits and cover. */
-export function boardSettingsSummary(board: Rec): string {
-  const parts: string[] = [];
-  const name = text(board.name).trim();
-  if (name !== "") parts.push(`Called "${name}"`);
-  const notes = [...listOf(board.notes), ...listOf(board.stackNotes).flatMap(listOf)];
-  const style = board.writingStyle ?? (notes.some((n) => typeof n === "string" && isScriptHtml(n)) ? "script" : "book");
-  parts.push(`Written as ${style === "script" ? "Screenplay" : "Novel"}`);
-  parts.push(board.backstage === true ? "Backstage (kept out of the manuscript)" : "Part of the manuscript");
-  parts.push(typeof board.targetWordCount === "number" ? `Word target ${board.targetWordCount.toLocaleString("en-US")}` : "No word target");
-  if (typeof board.targetPages === "number") parts.push(`Page target ${board.targetPages}`);
-  const meta = mapOf(board, "compileMeta");
-  if (text(meta.author).trim() !== "") parts.push(`Author ${text(meta.author).trim()}`);
-  if (text(meta.logline).trim() !== "") parts.push(`In a sentence: ${text(meta.logline).trim()}`);
-  parts.push(isPlainObject(board.coverThumb) ? "Has a cover" : "No cover");
-  return parts.join(". ");
-}
-
 function sideLines(rec: Rec, item: ChangeItem): string[] {
   const who = item.subject ?? "";
   const id = item.affected?.[0];
@@ -101,8 +80,8 @@ function sideLines(rec: Rec, item: ChangeItem): string[] {
     case "loc-notes":
       return lines(text(mapOf(mapOf(rec, "locationProfiles"), who).notes));
     case "char-tier": {
-      const tier = tierOf(rec.charOrder, who);
-      return [tier ? TIER_LABELS[tier] : "Automatic, from scenes"];
+      const tier = tiersOf(rec.charOrder)[who];
+      return [tier ? TIER_LABEL[tier] : AUTOMATIC_TIER];
     }
     case "char-photo":
       return mapOf(rec, "charPhotos")[who] ? ["A photo"] : [];

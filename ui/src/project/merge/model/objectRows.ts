@@ -3,7 +3,7 @@
 
 import { isPlainObject } from "../../../kit/json";
 import { listOf, mapOf, type Rec } from "./mergeContext";
-import { counted } from "./dialogTexts";
+import { counted } from "./mergeTexts";
 
 const KIND_LABELS: Record<string, string> = {
   document: "Document",

@@ -7,6 +7,7 @@ import {
   RECENT_MISSING_MESSAGE,
   RECENT_UNREADABLE_MESSAGE,
   SAVE_FAILED_MESSAGE,
+  COPY_OVER_OWN_FILE_MESSAGE,
   STATUS_AUTOSAVE_FAILED,
   STATUS_FAILED,
 } from "./sessionTexts";
@@ -514,19 +515,34 @@ describe("Save As", () => {
     expect(s.message).toBe(SAVE_FAILED_MESSAGE);
   });
 
-  it("writes a smaller copy when material is left out, and stays on its own file", async () => {
+  /** Opens a project with photos, in a session whose Save As leaves them out. */
+  async function openWithPhotosLeftOut(): Promise<void> {
     world.deps.hooks = {
       whatThisFileIncludes: async () => ["photos"],
       stripSaveData: (record) => ({ ...record, charPhotos: {} }),
     };
     session = createProjectSession(world.deps);
     await openFixture(projectText({ charPhotos: { Ann: "data:image/webp;base64,AAAA" } }));
+  }
+
+  it("writes a smaller copy when material is left out, and stays on its own file", async () => {
+    await openWithPhotosLeftOut();
     edit("Still mine");
     world.answerSave("/home/u/Shared.qlmr");
     expect(await session.saveAs()).toBe(false);
     expect(savedRecord("/home/u/Shared.qlmr").charPhotos).toEqual({});
     expect(session.getState().currentPath).toBe(PATH);
     expect(session.getState().unsaved).toBe(true);
+  });
+
+  it("writes no smaller copy over the project's own file, and says why", async () => {
+    await openWithPhotosLeftOut();
+    const before = world.files.get(PATH)!.text;
+    world.answerSave(PATH);
+    expect(await session.saveAs()).toBe(false);
+    expect(writes()).toBe(0);
+    expect(world.files.get(PATH)!.text).toBe(before);
+    expect(session.getState().message).toBe(COPY_OVER_OWN_FILE_MESSAGE);
   });
 });
 

@@ -54,6 +54,12 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   resumeSaving(): Promise<void>;
   /** The merge card of the arrival dialog. */
   mergeArrived(): void;
+  /** True when a merge can be opened. */
+  mergeAvailable(): boolean;
+  /** Opens the merge of a copy's text over the open project; false when there is no merge to open. */
+  openMerge(text: string, source: string): boolean;
+  /** Remembers a merge to open over the next project made ready (900 ms after, within 60 s). */
+  rememberMerge(text: string, source: string): void;
   /** "Open it as a new file" of the at-open arrival dialog. */
   openKeptAsNew(): Promise<void>;
   /** "Merge into my version" of the at-open arrival dialog. */
@@ -172,6 +178,9 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     keepMineAndSave: () => disk.keepMineAndSave(),
     resumeSaving: () => disk.resumeSaving(),
     mergeArrived: () => disk.mergeArrived(),
+    mergeAvailable: () => disk.mergeAvailable,
+    openMerge: (text: string, source: string) => disk.openMergeNow(text, source),
+    rememberMerge: (text: string, source: string) => disk.rememberMerge(text, source),
     openKeptAsNew: () => disk.openKeptAsNew(),
     mergeIntoKept: () => disk.mergeIntoKept(),
 

@@ -122,6 +122,24 @@ export class DiskWatch {
     await s.hooks.openBackupAsNew(top.arrival.kept);
   }
 
+  /** True when a merge can be opened (the merge has plugged its hook in). */
+  get mergeAvailable(): boolean {
+    return this.session.hooks.openMerge !== undefined;
+  }
+
+  /** Opens the merge of `text` over the open project; false when there is no merge to open. */
+  openMergeNow(text: string, source: string): boolean {
+    const open = this.session.hooks.openMerge;
+    if (!open) return false;
+    open(text, source);
+    return true;
+  }
+
+  /** Remembers a merge to open over the next project made ready, as "Merge into my version" does. */
+  rememberMerge(text: string, source: string): void {
+    this.pendingMerge = { text, source, at: this.session.clock.now() };
+  }
+
   /** Once the kept backup is the open project, the merge "Merge into my version" asked for opens over it. */
   openPendingMerge(): void {
     const s = this.session;

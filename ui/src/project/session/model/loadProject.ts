@@ -6,6 +6,7 @@
 import { buildUidIndex, checkSlotPhotos, checkStackPhotos, readBoardIntoPage, type Board } from "../../../planner/model";
 import { isPlainObject } from "../../../kit/json";
 import { NEWER_FILE_EVENT, keepLegacyLists, unknownFileFeatures, type SharedCopyStamp } from "../../record";
+import { normaliseBaseSnapshot, normaliseCollaborator } from "../../collab/model";
 import type { ArrivalInfo } from "../contract";
 import { beatIdsOf } from "./beatIdsOf";
 import type { DiskWatch } from "./diskWatch";
@@ -96,6 +97,7 @@ export class ProjectLoader {
       const previousBoards = s.store.freshest().planners.map((b) => b.id);
       const boardIds = boards.map((b) => b.id);
       const containerId = typeof record.containerId === "string" && record.containerId !== "" ? record.containerId : null;
+      // A shared copy takes nothing from another namespace here: the material its maker left out stays out.
       const resolution = await s.deps.namespaces.resolve(
         containerId,
         boards[0].id,
@@ -103,6 +105,7 @@ export class ProjectLoader {
         bridge.desktop ? path : null,
         separate,
         beatIdsOf(boards, s.deps.beatIdOf),
+        isPlainObject(record.sharedCopy),
       );
       if (stale()) return { ok: false };
       if (previousNs !== "") s.deps.namespaces.dropNamespaceCopies(previousNs, previousBoards);
@@ -129,8 +132,8 @@ export class ProjectLoader {
         : {};
       s.writingFont = normaliseWritingFont(record.writingFont, s.deps.settings.writingFontDefaults());
       s.sharedCopy = isPlainObject(record.sharedCopy) ? (record.sharedCopy as unknown as SharedCopyStamp) : null;
-      s.collaborator = record.collaborator ?? null;
-      s.baseSnapshot = record.baseSnapshot ?? null;
+      s.collaborator = normaliseCollaborator(record.collaborator);
+      s.baseSnapshot = normaliseBaseSnapshot(record.baseSnapshot);
       s.storyExample = false;
 
       s.store.open(boards, activeId, ns);

@@ -11,7 +11,7 @@ import type { ProjectLock } from "./projectLock";
 import { projectSummary } from "./projectSummary";
 import { suggestedFileName, withoutQlmr } from "./saveAsName";
 import type { SessionStore } from "./sessionStore";
-import { LARGE_PROJECT_TEXT, SAVE_FAILED_MESSAGE, largeProjectMessage } from "./sessionTexts";
+import { COPY_OVER_OWN_FILE_MESSAGE, LARGE_PROJECT_TEXT, SAVE_FAILED_MESSAGE, largeProjectMessage } from "./sessionTexts";
 
 /** Prose for the save before an export: the html of one card of the active board. */
 export interface ExportProse {
@@ -212,6 +212,11 @@ export class SaveFlow {
       unticked = chosen;
     }
     if (unticked.length > 0) {
+      // The copy would replace the full project on disk while the window goes on as if it were there.
+      if (s.currentPath !== null && picked.path === s.currentPath) {
+        s.showMessage(COPY_OVER_OWN_FILE_MESSAGE);
+        return false;
+      }
       // A smaller copy: this window stays on its own file, unsaved if it was.
       return this.exclusive(async () => {
         const text = serialiseProjectFile(s.hooks.stripSaveData(this.buildRecord(), unticked));

@@ -66,6 +66,8 @@ export interface SessionNamespaces {
     path: string | null,
     forceCopy: boolean,
     beatIds: readonly string[],
+    /** A shared copy: nothing of any other namespace is copied into its own. */
+    keepApart?: boolean,
   ): Promise<NamespaceResolution>;
   newNamespaceFor(currentNs: string, boardIds: readonly string[], path: string | null, beatIds: readonly string[]): Promise<string>;
   setCurrent(ns: string): void;

@@ -6,6 +6,7 @@
 import { newUuid } from "../../../kit/ids";
 import { BoardListStore, type Board } from "../../../planner/model";
 import type { SharedCopyStamp, WritingFont } from "../../record";
+import { collaboratorNameOf } from "../../collab/model";
 import type { SaveStatus, SessionDialog, SessionState } from "../contract";
 import { ProjectOwners } from "./projectOwners";
 import { RecentFiles } from "./recentFiles";
@@ -131,6 +132,8 @@ export class SessionStore {
       message: this.message,
       projectUpdated: this.projectUpdated,
       autosavePaused: this.pausedPath !== null && this.pausedPath === this.currentPath && dialog?.kind !== "arrival",
+      sharedCopy: this.ready ? this.sharedCopy : null,
+      collaboratorName: this.ready ? collaboratorNameOf(this.collaborator) : null,
     };
   }
 

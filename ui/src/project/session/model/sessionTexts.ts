@@ -42,6 +42,9 @@ export function missingDocumentMessage(path: string): string {
 }
 export const RECENT_MISSING_MESSAGE = "That file could no longer be found. It may have been moved or deleted.";
 export const SAVE_FAILED_MESSAGE = "Save failed.";
+/** Save As with material left out, to the project's own file: the copy would replace the full project. */
+export const COPY_OVER_OWN_FILE_MESSAGE =
+  "That is your project's own file. Save the copy under another name, so your project stays as it is.";
 
 // A refused rename of a project file, by the shell's reason.
 export const RENAME_EXISTS_MESSAGE = "A file with that name is already in that folder.";

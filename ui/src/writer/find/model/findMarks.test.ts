@@ -10,10 +10,26 @@ function editor(html: string): HTMLDivElement {
 
 describe("find in the editor", () => {
   it.each([
-    ["The tide, the TIDE.", "tide", [4, 14]],
-    ["aaaa", "aa", [0, 2]],
+    [
+      "The tide, the TIDE.",
+      "tide",
+      [
+        [4, 8],
+        [14, 18],
+      ],
+    ],
+    [
+      "aaaa",
+      "aa",
+      [
+        [0, 2],
+        [2, 4],
+      ],
+    ],
     ["anything", "   ", []],
     ["", "x", []],
+    // "İ" lower-cases to two code units: the match after it must not shift.
+    ["İstanbul tide", "tide", [[9, 13]]],
   ])("%j holds %j at %j", (text, query, at) => {
     expect(occurrences(text, query)).toEqual(at);
   });

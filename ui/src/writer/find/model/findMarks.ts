@@ -3,6 +3,7 @@
 // the editor's reader unwraps them), skipping text already inside a mark and
 // inside open gaps. An occurrence that runs across formatting is not found.
 
+import { matchRanges } from "../../manuscript/model/findMatches";
 import { GAP_CLASS, isFilledGap } from "../../model/resolveGapInHtml";
 
 export const FIND_CLASS = "find-hi";
@@ -24,14 +25,12 @@ function textNodes(root: Element): Text[] {
   return out;
 }
 
-/** Where the query occurs in a text, case-insensitively, without overlaps. */
-export function occurrences(text: string, query: string): number[] {
-  if (query.trim() === "") return [];
-  const hay = text.toLowerCase();
-  const needle = query.toLowerCase();
-  const out: number[] = [];
-  for (let at = hay.indexOf(needle); at !== -1; at = hay.indexOf(needle, at + needle.length)) out.push(at);
-  return out;
+/**
+ * Where the query occurs in a text, case-insensitively and without overlaps, as [start, end) ranges: the
+ * same matching as the Manuscript's Find, so a letter whose lower case is longer ("İ") moves no mark.
+ */
+export function occurrences(text: string, query: string): [number, number][] {
+  return query.trim() === "" ? [] : matchRanges(text, query);
 }
 
 /** Takes every find mark out, its text back in place, neighbouring text joined. */
@@ -60,8 +59,9 @@ export function markFindMatches(root: Element, query: string): number {
     // From the end, so the earlier offsets stay good while the node is split.
     const marks: HTMLElement[] = [];
     for (let i = at.length - 1; i >= 0; i--) {
-      const hit = node.splitText(at[i]);
-      hit.splitText(query.length);
+      const [start, end] = at[i];
+      const hit = node.splitText(start);
+      hit.splitText(end - start);
       const mark = doc.createElement("mark");
       mark.className = FIND_CLASS;
       hit.replaceWith(mark);
@@ -100,7 +100,7 @@ export function replaceAllMatches(root: Element, query: string, replacement: str
     const at = occurrences(node.data, query);
     if (at.length === 0) continue;
     let text = node.data;
-    for (let i = at.length - 1; i >= 0; i--) text = text.slice(0, at[i]) + replacement + text.slice(at[i] + query.length);
+    for (let i = at.length - 1; i >= 0; i--) text = text.slice(0, at[i][0]) + replacement + text.slice(at[i][1]);
     node.data = text;
     count += at.length;
   }

@@ -27,6 +27,16 @@ describe("connections read from the matrix", () => {
       link: { id: "l3", linkType: "rivalry", entries: [{ char: "Ada" }, { char: "Cy" }] },
       got: { id: "l3", label: "Ada & Cy", characters: ["Ada", "Cy"], notes: "", tag: null },
     },
+    {
+      name: "an older link names its two sides, each only when whole",
+      link: { id: "l4", linkType: "clash", charA: "Ada", typeA: "fear", entryIdA: "e1", charB: "Bo", typeB: "", entryIdB: "e2" },
+      got: { id: "l4", label: "Ada", characters: ["Ada"], notes: "", tag: CLASH },
+    },
+    {
+      name: "an older link with both sides whole",
+      link: { id: "l5", linkType: "clash", charA: "Ada", typeA: "fear", entryIdA: "e1", charB: "Bo", typeB: "facing-lie", entryIdB: "e2" },
+      got: { id: "l5", label: "Ada & Bo", characters: ["Ada", "Bo"], notes: "", tag: CLASH },
+    },
   ])("$name", ({ link, got }) => {
     expect(matrixViews({ links: [link] }, PROFILES).connections).toEqual([got]);
   });

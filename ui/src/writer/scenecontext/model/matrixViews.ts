@@ -3,7 +3,7 @@
 // a character's motive as perceptions. A perception whose motive has since
 // been deleted from the character's profile is gone with it.
 
-import { focalLabel } from "../../../planner/waveform";
+import { focalLabel, linkChars } from "../../../planner/waveform";
 import { CONNECTION_LOOK, type ConnectionKind } from "../../../schedule";
 
 /** A link type's chip: its name and colours. */
@@ -57,7 +57,8 @@ export function matrixViews(cmmState: unknown, profiles: Readonly<Record<string,
   const perceptions: ScenePerception[] = [];
   if (!isObj(cmmState)) return { connections, perceptions };
   for (const link of listOf(cmmState.links).filter(isObj)) {
-    const chars = [...new Set(listOf(link.entries).flatMap((e) => (isObj(e) && str(e.char) !== "" ? [str(e.char)] : [])))];
+    // Older links name their two sides as charA and charB; the strip under the toolbar reads them alike.
+    const chars = linkChars(link);
     const name = str(link.name).trim();
     connections.push({
       id: str(link.id),

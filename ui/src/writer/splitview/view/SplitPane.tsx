@@ -3,14 +3,13 @@
 // hand-back to its card, so each pane's prose reaches only its own card.
 
 import { useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
-import { cleanPastedHtml } from "../../model/cleanPastedHtml";
 import { applyContdCues } from "../../model/contdCues";
 import { stripScriptFontStyling } from "../../model/stripScriptFontStyling";
 import { finalizeNoteHtml, openingBeatId, stripBeatIdMarker } from "../../model/finalizeNoteHtml";
 import { noteToEditorHtml, removeEditorDecorations } from "../../model/noteToEditorHtml";
 import { isScriptLike, resolveStyle, styleClass } from "../../model/writingStyleCss";
 import type { BeatWriterRequest } from "../../model/beatWriterRequest";
-import { HandBack, editorIsBlank, replaceBeforeCaret, selectionIn, textBeforeCaret, typedPunctuation } from "../../editing";
+import { HandBack, editorIsBlank, pasteProse, replaceBeforeCaret, selectionIn, textBeforeCaret, typedPunctuation } from "../../editing";
 import { useAppSettings } from "../../../settings/hooks";
 import { PaneHead } from "./PaneHead";
 
@@ -119,11 +118,9 @@ export function SplitPane({ request, label, versions, addFlushHook, onClose }: S
   };
 
   const onPaste = (e: ClipboardEvent<HTMLDivElement>) => {
-    const html = e.clipboardData.getData("text/html");
-    const text = e.clipboardData.getData("text/plain");
     e.preventDefault();
-    if (html) document.execCommand("insertHTML", false, cleanPastedHtml(html));
-    else document.execCommand("insertText", false, text);
+    // A paste here is cleaned as in the main pane, a script's punctuation and cues included.
+    pasteProse(editor.current, e.clipboardData, isScriptLike(style));
     onInput();
   };
 
