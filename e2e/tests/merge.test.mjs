@@ -4,15 +4,17 @@
 // Take everything goes into a new file through Save As, and Ctrl+S writes the
 // merged project there. The file that arrived stays as it came.
 import { strict as assert } from "node:assert";
-import { existsSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { afterEach, beforeEach, describe, it } from "node:test";
+import { after, afterEach, beforeEach, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchApp, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject, makeDirs, secondStart } from "../lib/app.mjs";
+import { cardField } from "../lib/board.mjs";
+import { copyCard, enterCollabName, harbourProject, openSaveForCollaboration, saveCollabCopyAs } from "../lib/collab.mjs";
 import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
 import { saveDialogWindow } from "../lib/saveDialog.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
-import { readProject, sleep, waitFor } from "../lib/wait.mjs";
+import { readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
 const BOARD = "5d0c7a1e-3f2b-4a6c-8e9d-1b2c3d4e5f60";
 const beat = (id, words) => `<span data-beat-id="${id}" style="display:none"></span><p>${words}</p>`;
@@ -174,5 +176,106 @@ describe("merging another version of the project", () => {
       "the writer's own words of scene 2 are kept as a take",
     );
     assert.equal(readFileSync(path, "utf8"), arrivedText, "the file that arrived is left as it came");
+  });
+});
+
+/** Bo's copy as Bo sends it back: scene 2 rewritten, a scene after it, a story question, under Bo's name. */
+function bosCopy(anasCopy) {
+  const copy = structuredClone(anasCopy);
+  const b = copy.planners[0];
+  const count = b.slotIds.length;
+  // Every per-slot list of the board takes the new scene's place after scene 2.
+  for (const [key, list] of Object.entries(b)) if (Array.isArray(list) && list.length === count) list.splice(2, 0, null);
+  b.slotIds[2] = -1;
+  b.slotUids[2] = "bo-boat-scene";
+  b.titles[2] = "The boat";
+  b.notes[2] = "<p>A boat waits below the quay.</p>";
+  b.notes[1] = "<p>Ana reads the letter twice, then burns it.</p>";
+  copy.storyQuestions = [
+    ...(copy.storyQuestions ?? []),
+    { id: "sq-bo-letter", text: "Who sent the letter?", type: "central", status: "open" },
+  ];
+  copy.collaborator = { name: "Bo", createdAt: "2025-03-02T10:00:00.000Z" };
+  return copy;
+}
+
+describe("merging a collaborator's copy back", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("lists Bo's changes and none of Ana's since, and Take everything keeps both writers' work in a new file", async () => {
+    const { app: a, path: aPath } = await launchWithProject(running, harbourProject(), "Harbour.qlmr");
+    const { driver, dirs } = a;
+    const wid = (await mainWindow(dirs)).id;
+    await waitFor("A's board", async () => /part one/i.test(await driver.executeScript("return document.body.innerText")));
+    await sleep(6000);
+    await pressKeys(wid, "ctrl+s");
+    await waitFor("A's save", () => readProject(aPath).savedAt !== harbourProject().savedAt);
+    await saveFinished(dirs, aPath);
+
+    await openSaveForCollaboration(driver);
+    await enterCollabName(driver, "Ana");
+    const anas = await saveCollabCopyAs(driver, wid, join(dirs.home, "Harbour_Ana.qlmr"));
+    const boPath = join(dirs.home, "Downloads", "Harbour_Bo.qlmr");
+    mkdirSync(join(dirs.home, "Downloads"), { recursive: true });
+    writeFileSync(boPath, JSON.stringify(bosCopy(anas), null, 2));
+
+    // Ana goes on writing: scene 1 gets a new title, saved to her own file.
+    const before = readFileSync(aPath, "utf8");
+    await (await cardField(driver, 0, "qm-card-title")).sendKeys(" at dawn");
+    await sleep(800);
+    await pressKeys(wid, "ctrl+s");
+    const aText = await waitFor("Ana's own save", () => {
+      const t = readFileSync(aPath, "utf8");
+      return t !== before && JSON.parse(t).planners[0].titles[0] === "Arrival at dawn" && t;
+    });
+    await saveFinished(dirs, aPath);
+
+    await secondStart(dirs, boPath);
+    const card = await copyCard(driver);
+    await (await card.findElement(By.xpath(".//button[normalize-space()='Merge into my project']"))).click();
+    const listed = await waitFor("the change list", async () => {
+      const text = await mergeText(driver);
+      return /Take everything/.test(text) && text;
+    });
+    assert.match(listed, /Changes by Bo/);
+    assert.doesNotMatch(listed, /Compared with your project as it is now\./);
+    await clickButton(driver, "Choose what to take");
+    const rows = await waitFor("the rows", async () => {
+      const text = await mergeText(driver);
+      return /selected/.test(text) && text;
+    });
+    assert.match(rows, /1 scene added/);
+    assert.match(rows, /1 scene edited/);
+    assert.match(rows, /The letter/);
+    assert.doesNotMatch(rows, /Arrival/, "Ana's own edit since sending is no change of Bo's");
+    assert.match(rows, /New story question/);
+    await clickButton(driver, "Take everything");
+
+    const merged = join(dirs.home, "Harbour merged.qlmr");
+    await (await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"))).click();
+    const chooser = await saveDialogWindow(wid);
+    await sleep(500);
+    await pressKeys(chooser, "ctrl+a");
+    typeText(chooser, merged);
+    await pressKeys(chooser, "Return");
+    await waitFor("the Save As", () => readProject(merged).planners);
+    await sleep(1000);
+    await pressKeys(wid, "ctrl+s");
+    const saved = await waitFor("the merged file", () => {
+      const p = readProject(merged);
+      return p.planners?.[0]?.titles?.includes("The boat") && p;
+    });
+    const b = saved.planners[0];
+    assert.deepEqual(b.titles.slice(0, 4), ["Arrival at dawn", "The letter", "The boat", "Lights out"]);
+    assert.match(b.notes[1], /then burns it/);
+    assert.match(b.notes[0], /The ferry comes in late\./);
+    assert.deepEqual(
+      saved.storyQuestions.map((q) => q.text),
+      ["Who sent the letter?"],
+    );
+    assert.equal(readFileSync(aPath, "utf8"), aText, "Ana's own file is byte for byte as she last saved it");
   });
 });

@@ -14,16 +14,13 @@ import {
 } from "../../bridge";
 import { readPageItem, writePageItem } from "../../kit/storage";
 import { getSettings } from "../../settings";
-import type { BaseSnapshot } from "../merge/model";
+import { fingerprint } from "../merge/model";
 import { pathOfNamespace } from "../namespaces";
 import type { ProjectFile } from "../record";
 import { projectSummary, type ProjectSessionApi, type SessionHooks } from "../session";
 import { stripSaveData } from "../sharing/model";
 import { CollabStore, type CollabSession } from "./collabStore";
 import { COLLAB_NAME_KEY } from "./model";
-
-// LEAD: replace with `fingerprint` from "../merge/model" once the merge's fingerprint is on main.
-const fingerprint = (_record: Record<string, unknown>): BaseSnapshot => ({});
 
 let session: ProjectSessionApi | null = null;
 
