@@ -80,6 +80,23 @@ async function clickButton(driver, label) {
   });
 }
 
+/** "Merge (N)", Save As answered with `path`, then Ctrl+S: the merge leaves the project unsaved on its new file. */
+async function mergeIntoNewFile(driver, wid, path) {
+  await (await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"))).click();
+  const chooser = await saveDialogWindow(wid);
+  await sleep(500);
+  await pressKeys(chooser, "ctrl+a");
+  typeText(chooser, path);
+  await pressKeys(chooser, "Return");
+  const copied = await waitFor("the Save As", () => readProject(path).planners && readFileSync(path, "utf8"));
+  await sleep(1000);
+  await pressKeys(wid, "ctrl+s");
+  return waitFor("the merged project saved", () => {
+    const text = readFileSync(path, "utf8");
+    return text !== copied && JSON.parse(text);
+  });
+}
+
 describe("merging another version of the project", () => {
   let dirs;
   let app;
@@ -150,22 +167,7 @@ describe("merging another version of the project", () => {
     await saveScreenshot(driver, "merge-choose.png");
     await clickButton(driver, "Take everything");
 
-    const merged = join(dirs.home, "Lantern merged.qlmr");
-    const mergeButton = await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"));
-    await mergeButton.click();
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, merged);
-    await pressKeys(chooser, "Return");
-    await waitFor("the Save As", () => readProject(merged).planners);
-    await sleep(1000);
-
-    await pressKeys(wid, "ctrl+s");
-    const saved = await waitFor("the merged file", () => {
-      const p = readProject(merged);
-      return p.planners?.[0]?.titles?.includes("The boat") && p.storyQuestions?.length === 1 && p;
-    });
+    const saved = await mergeIntoNewFile(driver, wid, join(dirs.home, "Lantern merged.qlmr"));
     const b = saved.planners[0];
     assert.deepEqual(b.titles.slice(0, 4), ["The lamp", "The letter", "The boat", "The shore"]);
     assert.match(b.notes[1], /A letter comes, unsigned\./);
@@ -254,20 +256,7 @@ describe("merging a collaborator's copy back", () => {
     assert.match(rows, /New story question/);
     await clickButton(driver, "Take everything");
 
-    const merged = join(dirs.home, "Harbour merged.qlmr");
-    await (await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"))).click();
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, merged);
-    await pressKeys(chooser, "Return");
-    await waitFor("the Save As", () => readProject(merged).planners);
-    await sleep(1000);
-    await pressKeys(wid, "ctrl+s");
-    const saved = await waitFor("the merged file", () => {
-      const p = readProject(merged);
-      return p.planners?.[0]?.titles?.includes("The boat") && p;
-    });
+    const saved = await mergeIntoNewFile(driver, wid, join(dirs.home, "Harbour merged.qlmr"));
     const b = saved.planners[0];
     assert.deepEqual(b.titles.slice(0, 4), ["Arrival at dawn", "The letter", "The boat", "Lights out"]);
     assert.match(b.notes[1], /then burns it/);
