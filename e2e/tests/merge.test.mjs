@@ -11,8 +11,8 @@ import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs, secondStart } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
 import { copyCard, enterCollabName, harbourProject, openSaveForCollaboration, saveCollabCopyAs } from "../lib/collab.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { bosCopy, clickButton, mergeIntoNewFile, mergeText, settled } from "../lib/merge.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -58,43 +58,6 @@ function theirVersion() {
 function recentPaths(dirs) {
   const file = join(dirs.appData, "qm-recent-files-v1.json");
   return existsSync(file) ? JSON.parse(readFileSync(file, "utf8")).map((e) => e.path) : [];
-}
-
-/** Waits for the dialogs to stop moving: a card rises into place as it opens. */
-const settled = (driver) =>
-  waitFor("the dialogs to settle", () => driver.executeScript("return document.getAnimations().every((a) => a.playState !== 'running')"));
-
-const mergeText = (driver) => driver.executeScript("const m = document.querySelector('.qm-merge'); return m ? m.innerText : ''");
-
-async function clickButton(driver, label) {
-  await waitFor(`the button "${label}"`, async () => {
-    const buttons = await driver.findElements(By.xpath(`//button[normalize-space()='${label}']`));
-    if (buttons.length === 0) return false;
-    try {
-      await buttons[0].click();
-      return true;
-    } catch (err) {
-      if (err.name === "ElementNotInteractableError" || err.name === "ElementClickInterceptedError") return false;
-      throw err;
-    }
-  });
-}
-
-/** "Merge (N)", Save As answered with `path`, then Ctrl+S: the merge leaves the project unsaved on its new file. */
-async function mergeIntoNewFile(driver, wid, path) {
-  await (await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"))).click();
-  const chooser = await saveDialogWindow(wid);
-  await sleep(500);
-  await pressKeys(chooser, "ctrl+a");
-  typeText(chooser, path);
-  await pressKeys(chooser, "Return");
-  const copied = await waitFor("the Save As", () => readProject(path).planners && readFileSync(path, "utf8"));
-  await sleep(1000);
-  await pressKeys(wid, "ctrl+s");
-  return waitFor("the merged project saved", () => {
-    const text = readFileSync(path, "utf8");
-    return text !== copied && JSON.parse(text);
-  });
 }
 
 describe("merging another version of the project", () => {
@@ -180,26 +143,6 @@ describe("merging another version of the project", () => {
     assert.equal(readFileSync(path, "utf8"), arrivedText, "the file that arrived is left as it came");
   });
 });
-
-/** Bo's copy as Bo sends it back: scene 2 rewritten, a scene after it, a story question, under Bo's name. */
-function bosCopy(anasCopy) {
-  const copy = structuredClone(anasCopy);
-  const b = copy.planners[0];
-  const count = b.slotIds.length;
-  // Every per-slot list of the board takes the new scene's place after scene 2.
-  for (const [key, list] of Object.entries(b)) if (Array.isArray(list) && list.length === count) list.splice(2, 0, null);
-  b.slotIds[2] = -1;
-  b.slotUids[2] = "bo-boat-scene";
-  b.titles[2] = "The boat";
-  b.notes[2] = "<p>A boat waits below the quay.</p>";
-  b.notes[1] = "<p>Ana reads the letter twice, then burns it.</p>";
-  copy.storyQuestions = [
-    ...(copy.storyQuestions ?? []),
-    { id: "sq-bo-letter", text: "Who sent the letter?", type: "central", status: "open" },
-  ];
-  copy.collaborator = { name: "Bo", createdAt: "2025-03-02T10:00:00.000Z" };
-  return copy;
-}
 
 describe("merging a collaborator's copy back", () => {
   const running = [];
