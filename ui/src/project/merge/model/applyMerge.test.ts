@@ -98,6 +98,24 @@ describe("applyMerge", () => {
     expect(applyMerge(mine, theirs, rows, [rows[0].id], OPTIONS).kept).toHaveLength(keptCount);
   });
 
+  it("keeps the prose of a stacked card the copy does not have, and of one it rewrote", () => {
+    const stacked = (uid: string, words: string) => `${beatIdSpan(`b-${uid}`)}<p>${words}</p>`;
+    const mine = project([
+      board("B", "Book", ["u1:One:same"], {
+        stackUids: [["s1", "s2"]],
+        stackNotes: [[stacked("s1", "mine one"), stacked("s2", "only here")]],
+        stackStatuses: [["draft3", null]],
+      }),
+    ]);
+    const theirs = project([board("B", "Book", ["u1:One:same"], { stackUids: [["s1"]], stackNotes: [[stacked("s1", "their one")]] })]);
+    const rows = [item("slot-changed", { boardId: "B", affected: ["0"] })];
+    const { kept } = applyMerge(mine, theirs, rows, [rows[0].id], OPTIONS);
+    expect(kept).toEqual([
+      { beatId: "b-s1", html: "<p>mine one</p>", stage: "draft3" },
+      { beatId: "b-s2", html: "<p>only here</p>", stage: "draft1" },
+    ]);
+  });
+
   it("patches both boards of one name, each by its id", () => {
     const mine = project([board("A", "Draft", ["a1:A one:x"]), board("B", "Draft", ["b1:B one:y"])]);
     const theirs = project([board("A", "Draft", ["a1:A one changed:x"]), board("B", "Draft", ["b1:B one changed:y"])]);
