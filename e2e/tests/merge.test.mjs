@@ -60,6 +60,18 @@ function recentPaths(dirs) {
   return existsSync(file) ? JSON.parse(readFileSync(file, "utf8")).map((e) => e.path) : [];
 }
 
+/** Another version written over the open file, noticed at the next save and offered for merging; its text. */
+async function arriveAndMerge(driver, wid, path, project) {
+  const text = JSON.stringify(project, null, 2);
+  writeFileSync(path, text);
+  const later = new Date(Date.now() + 5000);
+  utimesSync(path, later, later);
+  await pressKeys(wid, "ctrl+s");
+  await clickButton(driver, "Merge it into mine");
+  await waitFor("the change list", async () => /Take everything/.test(await mergeText(driver)));
+  return text;
+}
+
 describe("merging another version of the project", () => {
   let dirs;
   let app;
@@ -101,12 +113,7 @@ describe("merging another version of the project", () => {
     await waitFor("the project to open", () => recentPaths(dirs)[0] === path);
     await sleep(1000);
 
-    const arrivedText = JSON.stringify(theirVersion(), null, 2);
-    writeFileSync(path, arrivedText);
-    const later = new Date(Date.now() + 5000);
-    utimesSync(path, later, later);
-    await pressKeys(wid, "ctrl+s");
-    await clickButton(driver, "Merge it into mine");
+    const arrivedText = await arriveAndMerge(driver, wid, path, theirVersion());
 
     const listed = await waitFor("the change list", async () => {
       const text = await mergeText(driver);
@@ -141,6 +148,35 @@ describe("merging another version of the project", () => {
       "the writer's own words of scene 2 are kept as a take",
     );
     assert.equal(readFileSync(path, "utf8"), arrivedText, "the file that arrived is left as it came");
+  });
+
+  it("takes one of two new story questions when only that row is ticked", async () => {
+    app = await launchApp({ args: [path], dirs });
+    const { driver } = app;
+    const wid = (await mainWindow(dirs)).id;
+    await waitFor("the project to open", () => recentPaths(dirs)[0] === path);
+    await sleep(1000);
+    const theirs = structuredClone(PROJECT);
+    theirs.storyQuestions = [
+      { id: "sq-1-keeper", text: "Who keeps the lamp?", type: "central", status: "open" },
+      { id: "sq-2-sender", text: "Who sent the letter?", type: "central", status: "open" },
+    ];
+    await arriveAndMerge(driver, wid, path, theirs);
+    await clickButton(driver, "Choose what to take");
+    await clickButton(driver, "None");
+    const row = await waitFor("the second question's row", async () => {
+      const rows = await driver.findElements(
+        By.xpath("//li[contains(@class,'qm-merge-row')][.//*[normalize-space()='Who sent the letter?']]//input"),
+      );
+      return rows[0];
+    });
+    await row.click();
+    await waitFor("one row ticked", async () => /1 of \d+ selected/.test(await mergeText(driver)));
+    const saved = await mergeIntoNewFile(driver, wid, join(dirs.home, "Lantern one question.qlmr"));
+    assert.deepEqual(
+      saved.storyQuestions.map((q) => q.text),
+      ["Who sent the letter?"],
+    );
   });
 });
 
