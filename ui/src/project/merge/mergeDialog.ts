@@ -37,6 +37,8 @@ export interface MergeDialogDeps {
   openMerged(text: string): Promise<void>;
   showMessage(text: string): void;
   now(): number;
+  /** Lets the window paint "Reading file..." before a long comparison holds it. */
+  beforeReading?(): Promise<void>;
 }
 
 const CLOSED: MergeDialogState = { open: false, phase: "empty", error: null, copy: null, mode: "everything", selected: new Set() };
@@ -92,6 +94,8 @@ export class MergeDialogStore {
   private async read(text: string, sourceName: string | null): Promise<void> {
     const seq = ++this.readSeq;
     this.set({ phase: "reading", error: null, copy: null });
+    await this.deps.beforeReading?.();
+    if (seq !== this.readSeq) return;
     let outcome: MergeRead;
     try {
       const mine = this.deps.currentRecord();

@@ -53,6 +53,7 @@ export const mergeDialog = new MergeDialogStore({
   },
   showMessage: (text) => session?.showMessage(text),
   now: () => Date.now(),
+  beforeReading: () => new Promise((resolve) => setTimeout(resolve, 30)),
 });
 
 /** The menu's Merge: the dialog empty, over an open project. */
