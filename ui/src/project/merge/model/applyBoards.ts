@@ -99,11 +99,16 @@ function gatherPatches(ctx: MergeContext): Map<string, BoardPatch> {
   return patches;
 }
 
-/** MINE's slot that THEIRS' slot `i` stands for: the one with its uid, else (no uid) the same place; null when MINE lacks its uid. */
-function mineSlotFor(mine: Rec, theirs: Rec, i: number, byUid: Map<string, number>): number | null {
+/**
+ * MINE's slot that THEIRS' edited slot `i` replaces: the one with its uid; else, when the board keeps MINE's
+ * order (edits only), the same place, which is where the edit is written; else none (MINE's slot stays).
+ */
+function mineSlotFor(mine: Rec, theirs: Rec, i: number, byUid: Map<string, number>, inPlace: boolean): number | null {
   const uid = uidsOf(theirs)[i];
-  if (typeof uid === "string" && uid !== "") return byUid.get(uid) ?? null;
-  return i < countOf(mine) ? i : null;
+  const own = typeof uid === "string" && uid !== "" ? byUid.get(uid) : undefined;
+  if (own !== undefined) return own;
+  const unmatched = typeof uid !== "string" || uid === "" || inPlace;
+  return unmatched && i < countOf(mine) ? i : null;
 }
 
 function uidIndex(board: Rec): Map<string, number> {
@@ -176,8 +181,9 @@ function patchBoard(mineIn: Rec, patch: BoardPatch, kept: KeptProse[]): Rec {
   const theirs = patch.theirs;
   const mine = { ...mineIn };
   const byUid = uidIndex(mine);
+  const inPlace = patch.added.size === 0;
   for (const i of patch.edited) {
-    const j = mineSlotFor(mine, theirs, i, byUid);
+    const j = mineSlotFor(mine, theirs, i, byUid, inPlace);
     if (j !== null) keptProseOfSlot(mine, j, theirs, i, kept);
   }
 
@@ -194,9 +200,8 @@ function patchBoard(mineIn: Rec, patch: BoardPatch, kept: KeptProse[]): Rec {
     const n = countOf(mine);
     for (const i of patch.edited) {
       if (i >= countOf(theirs)) continue;
-      const uid = uidsOf(theirs)[i];
-      const j = typeof uid === "string" && uid !== "" ? (byUid.get(uid) ?? i) : i;
-      if (j >= n) continue;
+      const j = mineSlotFor(mine, theirs, i, byUid, true);
+      if (j === null || j >= n) continue;
       for (const f of MERGED_SLOT_FIELDS) {
         if (!Array.isArray(mine[f]) && !Array.isArray(theirs[f])) continue;
         const list = [...listOf(mine[f])];

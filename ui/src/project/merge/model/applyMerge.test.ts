@@ -116,6 +116,15 @@ describe("applyMerge", () => {
     ]);
   });
 
+  it("keeps the writer's words of a scene overwritten in place even when its uid came only with the copy's reading", () => {
+    const mine = project([board("B", "Book", ["u1:One:mine"])]);
+    const theirs = project([board("B", "Book", ["fresh:One:theirs"])]);
+    const rows = [item("slot-changed", { boardId: "B", affected: ["0"] })];
+    const { record, kept } = applyMerge(mine, theirs, rows, [rows[0].id], OPTIONS);
+    expect((boardOf(record, "B").notes as string[])[0]).toContain("theirs");
+    expect(kept.map((k) => k.html)).toEqual(["<p>mine</p>"]);
+  });
+
   it("patches both boards of one name, each by its id", () => {
     const mine = project([board("A", "Draft", ["a1:A one:x"]), board("B", "Draft", ["b1:B one:y"])]);
     const theirs = project([board("A", "Draft", ["a1:A one changed:x"]), board("B", "Draft", ["b1:B one changed:y"])]);
