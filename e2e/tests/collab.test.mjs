@@ -59,7 +59,7 @@ describe("a collaboration copy between two computers", () => {
     const dialog = await openSaveForCollaboration(driver);
     assert.match(await textOf(driver, dialog), /Your name and notes travel with the file so collaborators know what you changed\./);
     assert.equal(
-      (await driver.findElements(By.css(".qm-collab-save .qm-collab-group input"))).length,
+      (await driver.findElements(By.css(".qm-collab-save .qm-strip-group input"))).length,
       6,
       "a tick for each of the six groups",
     );

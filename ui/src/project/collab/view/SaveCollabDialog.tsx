@@ -18,7 +18,7 @@ import {
   SAVE_COLLAB_TITLE,
 } from "../model";
 import type { StripGroupId } from "../../sharing/model";
-import { GroupTicks } from "./GroupTicks";
+import { StripGroupChecklist } from "../../sharing/view";
 
 /** Props of `SaveCollabDialog`. */
 export interface SaveCollabDialogProps {
@@ -69,7 +69,7 @@ export function SaveCollabDialog({ form, onName, onNotes, onGroup, onCancel, onS
         />
         <h3 className="qm-collab-includes">{SAVE_COLLAB_INCLUDES}</h3>
         <p className="qm-collab-includes-hint">{SAVE_COLLAB_INCLUDES_HINT}</p>
-        <GroupTicks kept={form.ticks} onChange={onGroup} label={SAVE_COLLAB_INCLUDES} />
+        <StripGroupChecklist kept={form.ticks} onChange={onGroup} label={SAVE_COLLAB_INCLUDES} />
         <div className="qm-modal-actions">
           <button type="button" className="qm-button" onClick={onCancel} disabled={form.busy}>
             {SAVE_COLLAB_CANCEL}

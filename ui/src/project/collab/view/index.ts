@@ -9,7 +9,6 @@ import { CollabTag } from "./CollabTag";
 export { CollabLayer } from "./CollabLayer";
 export { SaveCollabDialog, type SaveCollabDialogProps } from "./SaveCollabDialog";
 export { CollaboratorCopyCard, type CollaboratorCopyCardProps } from "./CollaboratorCopyCard";
-export { GroupTicks, type GroupTicksProps } from "./GroupTicks";
 
 /** Collaboration copies on the page. */
 export const collabFeature = {

@@ -8,5 +8,5 @@ export { fingerprint, type Fingerprint, type BoardPrint, type Tier } from "./fin
 export { readFingerprint } from "./readFingerprint";
 export { changeItems, type ChangeSides } from "./changeItems";
 export { copySource } from "./beatVersionChanges";
-export { readMergeCopy, readCollaborator, type MergeReadDeps } from "./readMergeCopy";
+export { readMergeCopy, type MergeReadDeps } from "./readMergeCopy";
 export { READING_FILE, NOT_A_COLLAB_COPY, COULD_NOT_READ, CHANGED_SINCE_SENT, tooLargeToMerge, couldNotMerge } from "./mergeTexts";

@@ -6,9 +6,10 @@
 import { isPlainObject } from "../../../kit/json";
 import { NOT_A_PROJECT, parseProjectText, upgradeProject } from "../../session";
 import { normaliseBeatVersions } from "../../../writer/versions";
-import type { BaseSnapshot, CollaboratorBlock, MergeRead } from "./changeList";
+import type { BaseSnapshot, MergeRead } from "./changeList";
 import { changeItems } from "./changeItems";
 import { fingerprintOf } from "./fingerprint";
+import { normaliseCollaborator } from "../../collab/model";
 import { COULD_NOT_READ, NOT_A_COLLAB_COPY, UNREADABLE_REASON, couldNotMerge, tooLargeToMerge } from "./mergeTexts";
 import { readFingerprint } from "./readFingerprint";
 
@@ -24,14 +25,6 @@ export interface MergeReadDeps {
   newId?: () => string;
   /** Hears why a file was refused or what was replaced in it (the console). */
   log?: (message: string) => void;
-}
-
-/** The collaborator block of a copy, or null when it has none of the right shape. */
-export function readCollaborator(value: unknown): CollaboratorBlock | null {
-  if (!isPlainObject(value) || typeof value.name !== "string") return null;
-  const block: CollaboratorBlock = { name: value.name, createdAt: typeof value.createdAt === "string" ? value.createdAt : "" };
-  if (typeof value.sessionNotes === "string" && value.sessionNotes.trim() !== "") block.sessionNotes = value.sessionNotes;
-  return block;
 }
 
 function cleanHtml(html: string, sanitize: (html: string) => string): string {
@@ -87,7 +80,7 @@ export function readMergeCopy(text: string, sourceName: string | null, mine: Rea
       return { ok: false, error: couldNotMerge(reason) };
     }
     const record = parsed.record;
-    let collaborator = readCollaborator(record.collaborator);
+    let collaborator = normaliseCollaborator(record.collaborator);
     if (collaborator === null && sourceName !== null) {
       collaborator = {
         name: sourceName,
