@@ -71,6 +71,7 @@ describe("the built answers", () => {
       "addNote",
       "projectInfo",
       "saveCollab",
+      "merge",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

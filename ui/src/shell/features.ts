@@ -22,6 +22,7 @@ import { restoreFeature } from "../backups/view";
 import { savedViewsFeature } from "../planner/savedviews";
 import { sharingFeature } from "../project/sharing/view";
 import { collabFeature } from "../project/collab/view";
+import { mergeFeature } from "../project/merge/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -45,4 +46,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   writingSettingsFeature,
   sharingFeature,
   collabFeature,
+  mergeFeature,
 ];

@@ -16,7 +16,6 @@ export const NOT_YET_ACTIONS = {
   importScrivPlus: notYet,
   importScript: notYet,
   importWord: notYet,
-  merge: notYet,
   compileManuscript: notYet,
   compileReview: notYet,
   exportBoard: notYet,

@@ -1,4 +1,6 @@
-// Merging a collaborator's copy back into the open project.
+// Merging a collaborator's copy back into the open project: the fingerprint
+// and change list, the dialog's store and the page's binding of it to the
+// session.
 
 export {
   fingerprint,
@@ -17,3 +19,5 @@ export {
   type MergeRead,
   type MergeReadDeps,
 } from "./model";
+export { MergeDialogStore, type MergeDialogState, type MergeDialogDeps, type MergeMode } from "./mergeDialog";
+export { mergeDialog, openMergeDialog, mergeSessionHooks } from "./pageMerge";
