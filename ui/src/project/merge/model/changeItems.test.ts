@@ -172,6 +172,20 @@ describe("a copy compared with the project", () => {
   });
 });
 
+describe("a copy that leaves a whole map out", () => {
+  it.each([
+    ["the relationship map", "charRelTree", { relationships: [{ id: "r1" }] }],
+    ["the location map", "locationMap", { worlds: [{ id: "w1" }] }],
+    ["the story days", "storyDays", { u1: 3 }],
+    ["the chapter act map", "chapterActMap", { "Part One": "Act I" }],
+  ])("lists no change of %s: there is nothing in it to take", (_, key, value) => {
+    const mine = threeScenes({ [key]: value });
+    const theirs = threeScenes();
+    delete theirs[key];
+    expect(compare(mine, theirs, null)).toEqual([]);
+  });
+});
+
 describe("an edit made here after sending", () => {
   // Each case edits the project after the copy was sent; the copy still holds what was sent.
   const cases: [string, string, (r: Rec) => void][] = [
@@ -196,6 +210,7 @@ describe("an edit made here after sending", () => {
       charProfiles: { Mara: [] },
       charNotes: { Mara: "Left-handed." },
       charColors: { Mara: "#aa0000" },
+      charRelTree: { relationships: [] },
     });
 
   it.each(cases)("gives no row for %s", (_, kind, edit) => {

@@ -151,7 +151,11 @@ export function itemChangeRows(sides: Sides, rows: ChangeRows, moves: Moves): vo
   newIdRows(sides, rows, (f) => f.cmmGroupIds, "cmm-group-new", "New CMM group");
   newIdRows(sides, rows, (f) => f.cmmLinkIds, "cmm-link-new", "New CMM relationship link");
   newIdRows(sides, rows, (f) => f.cmmFocusItemIds, "cmm-focus-new", "New CMM focus item");
-  if (sides.t.charRelTreeHash !== sides.base.charRelTreeHash && !sentSameValue(sides, (f) => f.charRelTreeHash, sides.t.charRelTreeHash)) {
+  if (
+    carries(sides, "charRelTree") &&
+    sides.t.charRelTreeHash !== sides.base.charRelTreeHash &&
+    !sentSameValue(sides, (f) => f.charRelTreeHash, sides.t.charRelTreeHash)
+  ) {
     rows.add("rel-changed", "Character relationship map changed");
   }
   itemRows(sides, rows, moves, KNOWLEDGE);
@@ -268,11 +272,22 @@ export function moveRow(rows: ChangeRows, moves: Moves): void {
   });
 }
 
+/**
+ * Whether the copy holds `key` at all. A map the copy leaves out has nothing to take (applying keeps the project's), so
+ * it is no change, though the project's own default hashes otherwise.
+ */
+function carries(sides: Sides, key: string): boolean {
+  return sides.theirs[key] !== undefined && sides.theirs[key] !== null;
+}
+
 /** Row 17: the timeline, the location map and the chapter act map, each replaced whole. */
 export function mapRows(sides: Sides, rows: ChangeRows): void {
   const { t, base } = sides;
-  const differs = (pick: (f: Fingerprint) => string) => pick(t) !== pick(base) && !sentSameValue(sides, pick, pick(t));
-  if (differs((f) => f.storyDateZonesHash) || differs((f) => f.storyDaysHash)) rows.add("timeline", "Story timeline / date zones changed");
-  if (differs((f) => f.locationMapHash)) rows.add("loc-map", "Location map changed");
-  if (differs((f) => f.chapterActMapHash)) rows.add("chapter-act-map", "Chapter act map changed");
+  const differs = (key: string, pick: (f: Fingerprint) => string) =>
+    carries(sides, key) && pick(t) !== pick(base) && !sentSameValue(sides, pick, pick(t));
+  if (differs("storyDateZones", (f) => f.storyDateZonesHash) || differs("storyDays", (f) => f.storyDaysHash)) {
+    rows.add("timeline", "Story timeline / date zones changed");
+  }
+  if (differs("locationMap", (f) => f.locationMapHash)) rows.add("loc-map", "Location map changed");
+  if (differs("chapterActMap", (f) => f.chapterActMapHash)) rows.add("chapter-act-map", "Chapter act map changed");
 }
