@@ -1,6 +1,6 @@
 // The merge of a collaborator's copy in the real window: the dialog's text and
 // buttons, merging into a new file, and a collaborator's copy as it comes back.
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { By } from "selenium-webdriver";
 import { pressKeys, typeText } from "./keys.mjs";
 import { saveDialogWindow } from "./saveDialog.mjs";
@@ -34,7 +34,13 @@ export async function mergeIntoNewFile(driver, wid, path) {
   await pressKeys(chooser, "ctrl+a");
   typeText(chooser, path);
   await pressKeys(chooser, "Return");
-  const copied = await waitFor("the Save As", () => readProject(path).planners && readFileSync(path, "utf8"));
+  // A project holding material a copy could leave out is asked "What this file includes" first: all of it stays.
+  const copied = await waitFor("the Save As", async () => {
+    if (existsSync(path) && readProject(path).planners) return readFileSync(path, "utf8");
+    const [save] = await driver.findElements(By.xpath("//*[contains(@class,'qm-includes-sheet')]//button[normalize-space()='Save']"));
+    if (save) await save.click();
+    return null;
+  });
   await sleep(1000);
   await pressKeys(wid, "ctrl+s");
   return waitFor("the merged project saved", () => {

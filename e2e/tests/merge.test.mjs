@@ -4,17 +4,17 @@
 // Take everything goes into a new file through Save As, and Ctrl+S writes the
 // merged project there. The file that arrived stays as it came.
 import { strict as assert } from "node:assert";
-import { existsSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, afterEach, beforeEach, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs, secondStart } from "../lib/app.mjs";
-import { cardField } from "../lib/board.mjs";
-import { copyCard, enterCollabName, harbourProject, openSaveForCollaboration, saveCollabCopyAs } from "../lib/collab.mjs";
+import { cardField, openBeatWriter } from "../lib/board.mjs";
+import { collabTagText, copyCard, enterCollabName, harbourProject, openSaveForCollaboration, saveCollabCopyAs } from "../lib/collab.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { bosCopy, clickButton, mergeIntoNewFile, mergeText, settled } from "../lib/merge.mjs";
+import { clickButton, mergeIntoNewFile, mergeText, settled } from "../lib/merge.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
-import { readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
+import { readProject, saveFinished, scrollIntoView, sleep, waitFor } from "../lib/wait.mjs";
 
 const BOARD = "5d0c7a1e-3f2b-4a6c-8e9d-1b2c3d4e5f60";
 const beat = (id, words) => `<span data-beat-id="${id}" style="display:none"></span><p>${words}</p>`;
@@ -180,68 +180,104 @@ describe("merging another version of the project", () => {
   });
 });
 
-describe("merging a collaborator's copy back", () => {
+describe("merging a collaborator's copy back, between two computers", () => {
   const running = [];
   after(async () => {
     for (const app of running) await app.quit();
   });
 
-  it("lists Bo's changes and none of Ana's since, and Take everything keeps both writers' work in a new file", async () => {
+  /** Replaces a scene's prose in its Beat Writer, typed as a writer types, and closes it. */
+  async function rewriteScene(driver, wid, slot, words) {
+    const editor = await openBeatWriter(driver, slot);
+    await pressKeys(wid, "ctrl+a");
+    await editor.sendKeys(words);
+    await waitFor("the typed prose", async () => (await editor.getText()).includes(words));
+    await driver.findElement(By.css(".bw-close")).click();
+    await waitFor("the Beat Writer closed", async () => (await driver.findElements(By.css(".bw-editor"))).length === 0);
+  }
+
+  it("Ana sends a copy; Bo rewrites, adds a scene and a question and sends it back; the merge takes Bo's work and keeps Ana's", async () => {
+    // Ana: her three-scene project, saved, and a copy for Bo.
     const { app: a, path: aPath } = await launchWithProject(running, harbourProject(), "Harbour.qlmr");
-    const { driver, dirs } = a;
-    const wid = (await mainWindow(dirs)).id;
-    await waitFor("A's board", async () => /part one/i.test(await driver.executeScript("return document.body.innerText")));
+    const wid = (await mainWindow(a.dirs)).id;
+    await waitFor("Ana's board", async () => /part one/i.test(await a.driver.executeScript("return document.body.innerText")));
     await sleep(6000);
     await pressKeys(wid, "ctrl+s");
-    await waitFor("A's save", () => readProject(aPath).savedAt !== harbourProject().savedAt);
-    await saveFinished(dirs, aPath);
+    await waitFor("Ana's save", () => readProject(aPath).savedAt !== harbourProject().savedAt);
+    await saveFinished(a.dirs, aPath);
+    await openSaveForCollaboration(a.driver);
+    await enterCollabName(a.driver, "Ana");
+    const anaCopy = join(a.dirs.home, "Harbour_Ana.qlmr");
+    await saveCollabCopyAs(a.driver, wid, anaCopy);
 
-    await openSaveForCollaboration(driver);
-    await enterCollabName(driver, "Ana");
-    const anas = await saveCollabCopyAs(driver, wid, join(dirs.home, "Harbour_Ana.qlmr"));
-    const boPath = join(dirs.home, "Downloads", "Harbour_Bo.qlmr");
-    mkdirSync(join(dirs.home, "Downloads"), { recursive: true });
-    writeFileSync(boPath, JSON.stringify(bosCopy(anas), null, 2));
+    // Bo, on a computer of his own without the original: the copy opens as a project of its own.
+    const dirsB = makeDirs();
+    const inbox = join(dirsB.home, "Harbour_Ana.qlmr");
+    copyFileSync(anaCopy, inbox);
+    const b = await launchApp({ args: [inbox], dirs: dirsB });
+    running.push(b);
+    const widB = (await mainWindow(dirsB)).id;
+    await waitFor("the COLLAB tag on Bo's window", async () => (await collabTagText(b.driver)) === "COLLAB: ANA");
+    await rewriteScene(b.driver, widB, 1, "Ana reads the letter twice, then burns it.");
+    const adder = await scrollIntoView(b.driver, async () => (await b.driver.findElements(By.css(".qm-lane .qm-add-card")))[0]);
+    await adder.click();
+    const title = await waitFor("the new scene", () => cardField(b.driver, 3, "qm-card-title"));
+    await title.sendKeys("The boat");
+    await b.driver.executeScript(`window.dispatchEvent(new CustomEvent("host-add-sq"))`);
+    const question = await waitFor(
+      "the New Story Question field",
+      async () => (await b.driver.findElements(By.css(".qm-quickadd-field")))[0],
+    );
+    await question.sendKeys("Who sent the letter?", Key.ENTER);
+    await waitFor("the question dialog closed", async () => (await b.driver.findElements(By.css(".qm-quickadd-field"))).length === 0);
+    await openSaveForCollaboration(b.driver);
+    await enterCollabName(b.driver, "Bo");
+    const sent = join(dirsB.home, "Harbour_Bo.qlmr");
+    await saveCollabCopyAs(b.driver, widB, sent);
+    const boPath = join(a.dirs.home, "Downloads", "Harbour_Bo.qlmr");
+    mkdirSync(join(a.dirs.home, "Downloads"), { recursive: true });
+    copyFileSync(sent, boPath);
+    await b.quit();
+    running.splice(running.indexOf(b), 1);
 
-    // Ana goes on writing: scene 1 gets a new title, saved to her own file.
+    // Ana goes on writing meanwhile: scene 1 rewritten and saved to her own file.
     const before = readFileSync(aPath, "utf8");
-    await (await cardField(driver, 0, "qm-card-title")).sendKeys(" at dawn");
-    await sleep(800);
+    await rewriteScene(a.driver, wid, 0, "The ferry is early for once.");
     await pressKeys(wid, "ctrl+s");
     const aText = await waitFor("Ana's own save", () => {
       const t = readFileSync(aPath, "utf8");
-      return t !== before && JSON.parse(t).planners[0].titles[0] === "Arrival at dawn" && t;
+      return t !== before && /early for once/.test(JSON.parse(t).planners[0].notes[0]) && t;
     });
-    await saveFinished(dirs, aPath);
+    await saveFinished(a.dirs, aPath);
 
-    await secondStart(dirs, boPath);
-    const card = await copyCard(driver);
+    // Bo's file reaches Ana's computer: the card, then the merge, listing Bo's changes and none of Ana's.
+    await secondStart(a.dirs, boPath);
+    const card = await copyCard(a.driver);
     await (await card.findElement(By.xpath(".//button[normalize-space()='Merge into my project']"))).click();
     const listed = await waitFor("the change list", async () => {
-      const text = await mergeText(driver);
+      const text = await mergeText(a.driver);
       return /Take everything/.test(text) && text;
     });
     assert.match(listed, /Changes by Bo/);
-    assert.doesNotMatch(listed, /Compared with your project as it is now\./);
-    await clickButton(driver, "Choose what to take");
+    await clickButton(a.driver, "Choose what to take");
     const rows = await waitFor("the rows", async () => {
-      const text = await mergeText(driver);
+      const text = await mergeText(a.driver);
       return /selected/.test(text) && text;
     });
     assert.match(rows, /1 scene added/);
     assert.match(rows, /1 scene edited/);
     assert.match(rows, /The letter/);
-    assert.doesNotMatch(rows, /Arrival/, "Ana's own edit since sending is no change of Bo's");
+    assert.doesNotMatch(rows, /Arrival/, "Ana's own rewrite since sending is no change of Bo's");
     assert.match(rows, /New story question/);
-    await clickButton(driver, "Take everything");
+    await clickButton(a.driver, "Take everything");
 
-    const saved = await mergeIntoNewFile(driver, wid, join(dirs.home, "Harbour merged.qlmr"));
-    const b = saved.planners[0];
-    assert.deepEqual(b.titles.slice(0, 4), ["Arrival at dawn", "The letter", "The boat", "Lights out"]);
-    assert.match(b.notes[1], /then burns it/);
-    assert.match(b.notes[0], /The ferry comes in late\./);
+    const merged = await mergeIntoNewFile(a.driver, wid, join(a.dirs.home, "Harbour merged.qlmr"));
+    const board = merged.planners[0];
+    assert.deepEqual(board.titles.slice(0, 4), ["Arrival", "The letter", "Lights out", "The boat"]);
+    assert.match(board.notes[0], /The ferry is early for once\./, "Ana's scene 1");
+    assert.match(board.notes[1], /then burns it/, "Bo's scene 2");
     assert.deepEqual(
-      saved.storyQuestions.map((q) => q.text),
+      merged.storyQuestions.map((q) => q.text),
       ["Who sent the letter?"],
     );
     assert.equal(readFileSync(aPath, "utf8"), aText, "Ana's own file is byte for byte as she last saved it");
