@@ -3,9 +3,8 @@
 // handed to the running copy as a desktop hands over a double-clicked one.
 import { existsSync, readFileSync } from "node:fs";
 import { By } from "selenium-webdriver";
-import { pressKeys, typeText } from "./keys.mjs";
-import { saveDialogWindow } from "./saveDialog.mjs";
-import { sleep, waitFor } from "./wait.mjs";
+import { answerSaveDialog } from "./saveDialog.mjs";
+import { waitFor } from "./wait.mjs";
 
 export const HOME_NS = "3f6d2a8e-9c41-4b7e-a5d0-6e2f1b8c4a97";
 const BOARD = "c2a7e9d4-51b3-4f6a-8e0c-9d3b7a1f2e64";
@@ -56,11 +55,7 @@ export async function enterCollabName(driver, name) {
 /** "Save File…", then the native save dialog answered with `path`; waits for the copy on disk. */
 export async function saveCollabCopyAs(driver, wid, path) {
   await (await driver.findElement(By.xpath("//div[contains(@class,'qm-collab-save')]//button[normalize-space()='Save File…']"))).click();
-  const chooser = await saveDialogWindow(wid);
-  await sleep(500);
-  await pressKeys(chooser, "ctrl+a");
-  typeText(chooser, path);
-  await pressKeys(chooser, "Return");
+  await answerSaveDialog(wid, path);
   return waitFor("the copy on disk", () => {
     if (!existsSync(path)) return null;
     try {

@@ -2,8 +2,8 @@
 // buttons, merging into a new file, and a collaborator's copy as it comes back.
 import { existsSync, readFileSync } from "node:fs";
 import { By } from "selenium-webdriver";
-import { pressKeys, typeText } from "./keys.mjs";
-import { saveDialogWindow } from "./saveDialog.mjs";
+import { pressKeys } from "./keys.mjs";
+import { answerSaveDialog } from "./saveDialog.mjs";
 import { readProject, sleep, waitFor } from "./wait.mjs";
 
 /** Waits for the dialogs to stop moving: a card rises into place as it opens. */
@@ -29,11 +29,7 @@ export async function clickButton(driver, label) {
 /** "Merge (N)", Save As answered with `path`, then Ctrl+S: the merge leaves the project unsaved on its new file. */
 export async function mergeIntoNewFile(driver, wid, path) {
   await (await driver.findElement(By.xpath("//button[starts-with(normalize-space(),'Merge (')]"))).click();
-  const chooser = await saveDialogWindow(wid);
-  await sleep(500);
-  await pressKeys(chooser, "ctrl+a");
-  typeText(chooser, path);
-  await pressKeys(chooser, "Return");
+  await answerSaveDialog(wid, path);
   // A project holding material a copy could leave out is asked "What this file includes" first: all of it stays.
   const copied = await waitFor("the Save As", async () => {
     if (existsSync(path) && readProject(path).planners) return readFileSync(path, "utf8");

@@ -5,8 +5,8 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { mainWindow } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { pageAtRest, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -53,11 +53,7 @@ try {
   const wid = (await mainWindow(dirs)).id;
   await sleep(1500);
   await app.driver.executeScript("window.dispatchEvent(new CustomEvent('host-file-save-as'))");
-  const chooser = await saveDialogWindow(wid);
-  await sleep(500);
-  await pressKeys(chooser, "ctrl+a");
-  typeText(chooser, join(dirs.home, "The Salt Road for Mia.qlmr"));
-  await pressKeys(chooser, "Return");
+  await answerSaveDialog(wid, join(dirs.home, "The Salt Road for Mia.qlmr"));
   await waitFor("the sheet", async () => (await app.driver.findElements(By.css(".qm-includes-sheet"))).length > 0);
   await (await app.driver.findElement(By.css('.qm-includes-sheet [data-group="photos"] input'))).click();
   await app.driver.executeScript("document.activeElement?.blur()");

@@ -10,10 +10,10 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { mainWindow } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { oneScene } from "../lib/spelling.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const PROSE = "<p>The ferry left at dawn.</p><p>Nobody on the quay <em>waved</em>.</p>";
 
@@ -45,11 +45,7 @@ describe("exporting a beat", () => {
     await word.click();
 
     const path = join(dirs.home, "dawn-crossing.docx");
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, path);
-    await pressKeys(chooser, "Return");
+    await answerSaveDialog(wid, path);
     await waitFor("the Word file", () => existsSync(path) && readFileSync(path).length > 0);
     assert.equal(readFileSync(path).subarray(0, 2).toString(), "PK");
 

@@ -18,8 +18,8 @@ import {
   openSaveForCollaboration,
   saveCollabCopyAs,
 } from "../lib/collab.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -91,11 +91,7 @@ describe("a collaboration copy between two computers", () => {
     symlinkSync(dirs.home, join(dirs.root, "shelf"));
     const before = readFileSync(aPath, "utf8");
     await (await driver.findElement(By.xpath("//div[contains(@class,'qm-collab-save')]//button[normalize-space()='Save File…']"))).click();
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, join(dirs.root, "shelf", "Harbour.qlmr"));
-    await pressKeys(chooser, "Return");
+    const chooser = await answerSaveDialog(wid, join(dirs.root, "shelf", "Harbour.qlmr"));
     // The save dialog asks before replacing a file that exists.
     await sleep(800);
     await pressKeys(chooser, "alt+r");

@@ -6,9 +6,9 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
-import { readProject, sleep, waitFor } from "../lib/wait.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
+import { readProject, waitFor } from "../lib/wait.mjs";
 
 /** The elements `locator` finds, once there is at least one. */
 function found(driver, what, locator) {
@@ -55,11 +55,7 @@ describe("a new project from a starting structure", () => {
 
     const path = join(dirs.home, "The Salt Road.qlmr");
     await pressKeys(wid, "ctrl+s");
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, path);
-    await pressKeys(chooser, "Return");
+    await answerSaveDialog(wid, path);
     await waitFor("the saved file", () => readProject(path).planners);
 
     const saved = readProject(path);

@@ -8,8 +8,8 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { filesUnder, readProject, sleep, waitFor } from "../lib/wait.mjs";
 
 const PROJECT = {
@@ -129,11 +129,7 @@ describe("earlier versions of a project", () => {
 
     const beside = join(dirs.home, "Harbour (restored).qlmr");
     await pressKeys(wid, "ctrl+s");
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, beside);
-    await pressKeys(chooser, "Return");
+    await answerSaveDialog(wid, beside);
     const restored = await waitFor("the restored project's file", () => readProject(beside).planners && readProject(beside));
     assert.deepEqual(restored.planners[0].notes.slice(0, 2), PROJECT.planners[0].notes);
     assert.notEqual(restored.containerId, PROJECT.containerId, "it shares no namespace with the original");

@@ -10,9 +10,9 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { saveDialogWindow } from "../lib/saveDialog.mjs";
-import { filesUnder, readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { answerSaveDialog } from "../lib/saveDialog.mjs";
+import { filesUnder, readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 
 const PIC = "data:image/webp;base64,UklGRhoAAABXRUJQVlA4TA0AAAAvAAAAEAcQERGIiP4HAA==";
 const NS = "5b0e2d61-7c3a-4f19-9e84-a2c6d0f1b375";
@@ -112,11 +112,7 @@ describe("a shared copy without photos", () => {
     await waitFor("the dialog to close", async () => (await driver.findElements(By.css(".qm-settings-sheet"))).length === 0);
 
     await driver.executeScript("window.dispatchEvent(new CustomEvent('host-file-save-as'))");
-    const chooser = await saveDialogWindow(wid);
-    await sleep(500);
-    await pressKeys(chooser, "ctrl+a");
-    typeText(chooser, copyPath);
-    await pressKeys(chooser, "Return");
+    await answerSaveDialog(wid, copyPath);
 
     const offered = await sheetText(driver);
     assert.match(offered, /^What this file includes/);
