@@ -116,11 +116,13 @@ TEST(FsOps, SameFileComparesFilesNotPathTexts) {
              {"Books/Twin.qlmr", false},    // same content, another file
              {"Books/New.qlmr", false},     // not written yet
          }) {
-        auto a = call(ops.table, "plugin:fs|same_file", {{"path", ops.home("Books/Harbour.qlmr")}, {"other", ops.home(c.other)}});
+        auto a = call(ops.table, "plugin:fs|same_file",
+                      {{"path", ops.home("Books/Harbour.qlmr")}, {"other", ops.home(c.other)}});
         ASSERT_TRUE(a.has_value() && a->ok) << c.other;
         EXPECT_EQ(a->value, c.same) << c.other;
     }
-    auto refused = call(ops.table, "plugin:fs|same_file", {{"path", ops.home("Books/Harbour.qlmr")}, {"other", "/etc/passwd"}});
+    auto refused = call(ops.table, "plugin:fs|same_file",
+                        {{"path", ops.home("Books/Harbour.qlmr")}, {"other", "/etc/passwd"}});
     ASSERT_TRUE(refused.has_value());
     EXPECT_FALSE(refused->ok);
 }
