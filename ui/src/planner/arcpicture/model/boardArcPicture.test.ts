@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { execFileSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
-import { newBoard, type Board } from "../../model";
+import { newBoard, readBoardIntoPage, type Board } from "../../model";
 import { boardArcPicture, type ArcPictureCard } from "./boardArcPicture";
 
 const SVG_NS = "http://www.w3.org/2000/svg";
@@ -72,6 +72,13 @@ describe("the picture's size", () => {
     expect(svg.getAttribute("style")).toBe("font-family:Inter,system-ui,sans-serif;background:#f0f2f6");
   });
 
+  it("takes the slots as the page pads them: a board of 5 slots without tracks shows 12", () => {
+    const board = readBoardIntoPage({ ...boardOf(5), chapterTitles: [null, null, null, null, null] });
+    const svg = picture(board).documentElement;
+    expect(svg.getAttribute("width")).toBe("2400");
+    expect(svg.querySelectorAll('svg > rect[width="194"]')).toHaveLength(12);
+  });
+
   it("draws no curve for a board of one slot, and a legend at the right edge", () => {
     const doc = picture(boardOf(1), [card({ pacingDelta: "Static" })]);
     expect(band(doc).querySelectorAll("path")).toHaveLength(0);
@@ -86,7 +93,7 @@ describe("card boxes", () => {
     slotStacks: [[7, 8], null, null, null],
   });
   const doc = picture(board, [
-    card({ lensColor: "#8e44ad", pacingDelta: "Acceleration" }),
+    card({ lensColor: "#8e44ad", pacingDelta: "Acceleration", categoryName: "Structure and the shape of the whole book" }),
     card({ name: "Mirror", pacingDelta: "Static" }),
     null,
     null,
@@ -114,10 +121,11 @@ describe("card boxes", () => {
     ).toBe("209");
   });
 
-  it("counts the stacked cards with the slot's own, and puts the card's name under its title", () => {
+  it("counts the stacked cards with the slot's own, cuts the category to 28 characters and puts the name under the title", () => {
     const all = texts(doc);
     expect(all).toContain("×3");
     expect(all.filter((t) => t?.startsWith("×"))).toHaveLength(1);
+    expect(all).toContain("Structure and the shape of t");
     const name = Array.from(doc.querySelectorAll('text[font-family="Georgia,serif"]')).map((t) => [t.textContent, t.getAttribute("y")]);
     expect(name).toEqual([
       ["Inciting Incident", "76"],
