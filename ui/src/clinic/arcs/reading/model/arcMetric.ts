@@ -15,3 +15,8 @@ export interface ArcMetric {
 export function countText(n: number, one: string, many: string): string {
   return `${n} ${n === 1 ? one : many}`;
 }
+
+/** The height of a value in a chart `height` px tall whose highest value `peak` reaches 90% of it. */
+export function chartValueHeight(value: number, peak: number, height: number): number {
+  return peak > 0 ? (value / peak) * 0.9 * height : 0;
+}

@@ -12,3 +12,4 @@ export * from "./loadReading";
 export * from "./heatmapReading";
 export * from "./timeframesReading";
 export * from "./monotoneCurvePath";
+export * from "./cellTexts";
