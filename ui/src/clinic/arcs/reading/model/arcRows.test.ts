@@ -52,9 +52,9 @@ describe("arcRows", () => {
     expect(shape(both.cells)).toEqual([[2, null, "both", "Plant · Payoff", 2, false]]);
   });
 
-  it("follows each card by its uid, and keeps the stored slot of a card that has gone", () => {
+  it("follows each card by its uid, keeps the stored slot of a card that has gone, and shows none past the board's end", () => {
     const b = testBoard(6, 0, { stacks: 2 });
-    const item = plant("p", 5, [], 1, { cardUid: "c0.1", stageCardUids: ["gone"], appearances: [3] });
+    const item = plant("p", 5, [], 1, { cardUid: "c0.1", stageCardUids: ["gone", "gone too"], appearances: [3, 9] });
     const [row] = arcRows(lists({ plantPayoffs: [item] }), b.ctx);
     expect(shape(row.cells)).toEqual([
       [0, 1, "start", "Plant", 0, false],

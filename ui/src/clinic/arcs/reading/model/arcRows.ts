@@ -124,7 +124,8 @@ function cellsOf(
   const byPlace = new Map<string, ArcCell>();
   const add = (a: ArcAnchor | null, role: ArcCellRole) => {
     const p = placeOf(a, ctx.uidPlaces);
-    if (!p || p.slot < 0) return;
+    // A stored slot that is no longer on the board (a shorter board, an older record) shows nowhere.
+    if (!p || (!ctx.columns.columnOfSlot.has(p.slot) && !ctx.columns.orphanSlots.has(p.slot))) return;
     const key = placeKey(p);
     const had = byPlace.get(key);
     if (had) {

@@ -13,3 +13,5 @@ export * from "./heatmapReading";
 export * from "./timeframesReading";
 export * from "./monotoneCurvePath";
 export * from "./cellTexts";
+export * from "./groupStrip";
+export * from "./curveStrip";
