@@ -65,7 +65,7 @@ const columns = storyColumns(scenes);
 const ctx: ArcRowContext = { boardId: BOARD, uidPlaces, columns };
 const lists = { storyQuestions: [], plantPayoffs: plants, knowledgeItems: [] };
 const rows = arcRows(lists, ctx);
-const viewRows = arcViewRows(rows, BOARD, uidPlaces, columns);
+const viewRows = arcViewRows(rows, ctx);
 const levelOf = (n: { word?: string }) => (n.word === "climax" ? 1 : null);
 const n = columns.list.length;
 
@@ -74,7 +74,7 @@ describe("200 arcs over 300 slots (target under 20 ms each)", () => {
     arcRows(lists, ctx);
   });
   bench("view rows", () => {
-    arcViewRows(rows, BOARD, uidPlaces, columns);
+    arcViewRows(rows, ctx);
   });
   bench("Timeframes", () => {
     timeframesReading(rows, n, levelOf, 20);
@@ -91,7 +91,7 @@ describe("200 arcs over 300 slots (target under 20 ms each)", () => {
   bench("everything from the lists", () => {
     const cols = storyColumns(scenes);
     const r = arcRows(lists, { ...ctx, columns: cols });
-    const v = arcViewRows(r, BOARD, uidPlaces, cols);
+    const v = arcViewRows(r, { ...ctx, columns: cols });
     timeframesReading(r, n, levelOf, 20);
     heatmapSquares(v, n);
     debtReading(v, cols.list);

@@ -65,5 +65,5 @@ export function plant(
 /** The view rows of plants on `board`. */
 export function viewRowsOf(board: TestBoard, lists: Partial<ArcRowLists>): ArcViewRow[] {
   const rows = arcRows({ storyQuestions: [], plantPayoffs: [], knowledgeItems: [], ...lists }, board.ctx);
-  return arcViewRows(rows, BOARD, board.ctx.uidPlaces, board.ctx.columns);
+  return arcViewRows(rows, board.ctx);
 }

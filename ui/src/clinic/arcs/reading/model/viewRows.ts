@@ -1,11 +1,9 @@
 // The rows of the four reading views: a panel row with its cells moved to
 // story columns (waiting cells left out) and its notes keyed by column.
 
-import { rekeyArcNotes, type UidPlace } from "../../../../planner/model";
-import type { ArcCell, ArcRow } from "./arcRows";
-import { activeBoardIndex } from "./arcRows";
+import { rekeyArcNotes } from "../../../../planner/model";
+import { activeBoardIndex, type ArcCell, type ArcRow, type ArcRowContext } from "./arcRows";
 import { readArcNote, type ArcNote } from "./arcNote";
-import type { StoryColumns } from "./storyColumns";
 
 /** A row as the reading views count it. */
 export interface ArcViewRow {
@@ -21,13 +19,9 @@ export interface ArcViewRow {
 }
 
 /** The view rows of `rows` over the story columns of the active board. */
-export function arcViewRows(
-  rows: readonly ArcRow[],
-  boardId: string,
-  uidPlaces: ReadonlyMap<string, UidPlace>,
-  columns: StoryColumns,
-): ArcViewRow[] {
-  const locator = activeBoardIndex(boardId, uidPlaces);
+export function arcViewRows(rows: readonly ArcRow[], ctx: Pick<ArcRowContext, "boardId" | "uidPlaces" | "columns">): ArcViewRow[] {
+  const { boardId, columns } = ctx;
+  const locator = activeBoardIndex(boardId, ctx.uidPlaces);
   return rows.map((row) => {
     const cells = row.cells.filter((c) => c.col !== null);
     const notesByCol = new Map<number, ArcNote>();
