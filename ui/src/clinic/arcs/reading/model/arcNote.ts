@@ -1,0 +1,22 @@
+// A step's note as the reading views read it.
+
+import { isPlainObject } from "../../../../kit/json";
+
+/** The note on one step of an arc: its text, its colour and its Beat Key word. */
+export interface ArcNote {
+  note: string;
+  color: string | null;
+  word?: string;
+}
+
+const HEX = /^#[0-9a-fA-F]{6}$/;
+
+/** The note read leniently: a colour that is not "#" and six hex digits is none; null when nothing is left. */
+export function readArcNote(v: unknown): ArcNote | null {
+  if (!isPlainObject(v)) return null;
+  const note = typeof v.note === "string" ? v.note : "";
+  const color = typeof v.color === "string" && HEX.test(v.color) ? v.color : null;
+  const word = typeof v.word === "string" && v.word !== "" ? v.word : undefined;
+  if (note.trim() === "" && color === null && word === undefined) return null;
+  return word === undefined ? { note, color } : { note, color, word };
+}
