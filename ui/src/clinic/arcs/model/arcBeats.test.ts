@@ -28,10 +28,10 @@ describe("addArcBeat", () => {
     expect(b.sceneChars?.[0]).toEqual(["Ada"]);
     expect({ slot: out.slot, stack: out.stack, role: out.role }).toEqual({ slot: 0, stack: 0, role: "start" });
     expect(b.stackUids?.[0]).toEqual([out.uid]);
-    expect(b.stackTitles?.[0]).toEqual(["Plant"]);
+    expect((b.stackTitles as unknown[][])[0]).toEqual(["Plant"]);
     expect((b.stackSynopses as unknown[][])[0]).toEqual(["[Plant & Payoff: The key]"]);
     expect((b.stackColors as unknown[][])[0]).toEqual(["#f43f5e"]);
-    expect(b.stackStatuses?.[0]).toEqual(["draft1"]);
+    expect((b.stackStatuses as unknown[][])[0]).toEqual(["draft1"]);
     expect(out.scope.arcs!.plantPayoffs[0]).toMatchObject({ plantedAt: 0, stackIdx: 0, cardUid: out.uid });
     expect(out.scope.arcs!.plantPayoffs[0]).not.toHaveProperty("waitAfter");
   });
@@ -48,7 +48,7 @@ describe("addArcBeat", () => {
       stageCardUids: [out.uid],
     });
     expect(out.scope.arcs!.plantPayoffs[0].waitAfter).toEqual({ [out.uid]: "u1" });
-    expect(out.scope.board.stackTitles?.[0]).toEqual(["Appears"]);
+    expect((out.scope.board.stackTitles as unknown[][])[0]).toEqual(["Appears"]);
   });
 
   it("puts a second beat in the same Orphan Scenes stack, after the first", () => {
@@ -58,7 +58,7 @@ describe("addArcBeat", () => {
     expect(second.slot).toBe(first.slot);
     expect(second.stack).toBe(1);
     expect(stackLength(second.scope.board, first.slot)).toBe(2);
-    expect(second.scope.board.stackTitles?.[first.slot]).toEqual(["Raised", "Develops"]);
+    expect((second.scope.board.stackTitles as unknown[][])[first.slot]).toEqual(["Raised", "Develops"]);
     expect((second.scope.board.stackSynopses as unknown[][])[first.slot][1]).toBe("[Story Question: Untitled question]");
     expect(second.scope.arcs!.storyQuestions[0]).toMatchObject({ raisedAt: first.slot, stages: [first.slot], stageCardUids: [second.uid] });
   });

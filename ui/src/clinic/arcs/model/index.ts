@@ -12,3 +12,4 @@ export * from "./arcBeats";
 export * from "./waitingSteps";
 export * from "./placeWaitingBeat";
 export * from "./arcOrder";
+export * from "./arcNotes";

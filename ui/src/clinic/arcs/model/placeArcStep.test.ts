@@ -124,6 +124,11 @@ describe("placeArcStep", () => {
     expect(placeArcStep("pp", bare, at(3), "u3", "mid", noCards)).not.toHaveProperty("appearanceStacks");
   });
 
+  it("keeps members it does not know, so an older copy reads the record unchanged", () => {
+    const out = placeArcStep("sq", q({ lens: { tilt: 2 }, createdAt: 5 }), at(1), "u1", "start", noCards);
+    expect(out).toMatchObject({ lens: { tilt: 2 }, createdAt: 5, raisedAt: 1 });
+  });
+
   it("counts a start on another board as a start for the default role", () => {
     const away = q({ away: { start: { board: "B", uid: "x", slot: 1, stack: null }, mids: [], end: null } });
     expect(defaultRole("sq", away)).toBe("mid");
