@@ -3,6 +3,8 @@ import {
   NO_ARC_FILTER,
   UNGROUPED,
   arcFilterActive,
+  arcGroupBlocks,
+  groupCountText,
   filterArcRows,
   filterShowingNewArc,
   groupFilterLabel,
@@ -149,5 +151,56 @@ describe("filterArcRows", () => {
     const shown = filterShowingNewArc(f({ kinds: ["sq"], status: "closed", chars: ["Ada"], search: "x", groups: ["ag-1"] }), "pp");
     expect(shown).toEqual({ kinds: ["sq", "pp"], status: "all", chars: [], search: "", groups: [] });
     expect(filterShowingNewArc(f({ status: "open" }), "sq").status).toBe("open");
+  });
+});
+
+describe("arcGroupBlocks", () => {
+  const rows = [
+    row("a", "Alpha", { storyStart: 3 }),
+    row("b", "Beta", { storyStart: 1, status: "answered" }),
+    row("c", "Gamma", { storyStart: 0 }),
+    row("d", "Delta"),
+  ];
+  const groups = [
+    { id: "g1", name: "Letters", arcIds: ["a", "b"] },
+    { id: "g2", name: "", arcIds: ["b"] },
+    { id: "g3", name: "Empty", arcIds: [] },
+  ];
+  const blocks = (f: Partial<ArcFilter> = {}, listed = rows, folded: string[] = []) =>
+    arcGroupBlocks(listed, groups, { ...NO_ARC_FILTER, ...f }, folded)!.map((b) => [b.name, b.rows.map((r) => r.id), b.count, b.open]);
+
+  it("lists every group in its order with its arcs in story order, then the arcs in no group", () => {
+    expect(blocks()).toEqual([
+      ["Letters", ["b", "a"], 2, 1],
+      ["Untitled group", ["b"], 1, 0],
+      ["Empty", [], 0, 0],
+      ["In no group", ["c", "d"], 2, 2],
+    ]);
+  });
+
+  it("hides empty blocks while a filter is on, and shows only chosen groups", () => {
+    const open = filterArcRows(rows, { ...NO_ARC_FILTER, status: "open" }, groups);
+    expect(blocks({ status: "open" }, open).map((b) => b[0])).toEqual(["Letters", "In no group"]);
+    expect(blocks({ groups: ["g2"] }, filterArcRows(rows, { ...NO_ARC_FILTER, groups: ["g2"] }, groups))).toEqual([
+      ["Untitled group", ["b"], 1, 0],
+    ]);
+  });
+
+  it("after a group is deleted its arcs in no other group are listed under In no group", () => {
+    const left = arcGroupBlocks(rows, groups.slice(1), NO_ARC_FILTER, [])!;
+    expect(left.find((b) => b.id === UNGROUPED)?.rows.map((r) => r.id)).toEqual(["c", "a", "d"]);
+  });
+
+  it("folds a block down to its header, and has no blocks without groups", () => {
+    expect(blocks({}, rows, ["g1"])[0]).toEqual(["Letters", [], 2, 1]);
+    expect(arcGroupBlocks(rows, [], NO_ARC_FILTER, [])).toBeNull();
+  });
+
+  it.each([
+    [0, 0, "0 arcs"],
+    [1, 1, "1 arc · 1 open"],
+    [3, 0, "3 arcs · 0 open"],
+  ])("counts %i arcs, %i open", (n, open, text) => {
+    expect(groupCountText(n, open)).toBe(text);
   });
 });

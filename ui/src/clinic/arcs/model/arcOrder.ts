@@ -147,3 +147,60 @@ export function filterShowingNewArc(f: ArcFilter, kind: ArcKind): ArcFilter {
     groups: [],
   };
 }
+
+/** One block of the "By group" list: a group, or the arcs in no group. */
+export interface ArcGroupBlock<T extends ArcListRow> {
+  /** The group's id, or `UNGROUPED`. */
+  id: string;
+  name: string;
+  /** The listed arcs of the block in story order; empty while folded. */
+  rows: T[];
+  count: number;
+  open: number;
+  folded: boolean;
+}
+
+/**
+ * The listed rows (already filtered) as "By group" blocks: every group in its
+ * stored order, then "In no group" when any listed arc is in none. With groups
+ * chosen in the filter only theirs show; while another filter is on, empty
+ * blocks are hidden. Null when there are no groups (the list is then flat).
+ */
+export function arcGroupBlocks<T extends ArcListRow>(
+  rows: readonly T[],
+  groups: readonly ArcGroupLike[],
+  f: ArcFilter,
+  folded: readonly string[],
+): ArcGroupBlock<T>[] | null {
+  if (groups.length === 0) return null;
+  const inAny = new Set(groups.flatMap((g) => g.arcIds));
+  const make = (id: string, name: string, members: T[]): ArcGroupBlock<T> => {
+    const sorted = sortArcRows(members, "story");
+    const isFolded = folded.includes(id);
+    return {
+      id,
+      name,
+      rows: isFolded ? [] : sorted,
+      count: sorted.length,
+      open: sorted.filter((r) => !isClosedStatus(r.status)).length,
+      folded: isFolded,
+    };
+  };
+  const blocks = groups.map((g) =>
+    make(
+      g.id,
+      arcGroupName(g.name),
+      rows.filter((r) => g.arcIds.includes(r.id)),
+    ),
+  );
+  const loose = rows.filter((r) => !inAny.has(r.id));
+  if (loose.length > 0) blocks.push(make(UNGROUPED, "In no group", loose));
+  if (f.groups.length > 0) return blocks.filter((b) => f.groups.includes(b.id));
+  return arcFilterActive(f) ? blocks.filter((b) => b.count > 0) : blocks;
+}
+
+/** A group header's count: "1 arc" or "<n> arcs", and " · <k> open" when not empty. */
+export function groupCountText(count: number, open: number): string {
+  const arcs = count === 1 ? "1 arc" : `${count} arcs`;
+  return count > 0 ? `${arcs} · ${open} open` : arcs;
+}

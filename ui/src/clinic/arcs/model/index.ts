@@ -13,3 +13,4 @@ export * from "./waitingSteps";
 export * from "./placeWaitingBeat";
 export * from "./arcOrder";
 export * from "./arcNotes";
+export * from "./arcCells";

@@ -4,7 +4,7 @@
 
 import { ARC_ANCHOR_FIELDS, type ArcItem } from "../../../planner/model";
 import { ARC_KIND_META, arcStatusAfterEnd, type ArcKind, type ArcRole } from "./arcKinds";
-import { arcHasStart, resolveAnchor, samePlace, type Place, type UidPlaces } from "./arcPlaces";
+import { arcHasStart, arcTouchesPlace, resolveAnchor, samePlace, type Place, type UidPlaces } from "./arcPlaces";
 
 interface Step {
   slot: unknown;
@@ -106,4 +106,10 @@ export function placeArcStep(
     out.status = arcStatusAfterEnd(String(arc.status ?? "open"), hadEnd, hasEnd, ARC_KIND_META[kind].closedStatus);
   }
   return out;
+}
+
+/** The arc linked to the scene at `place` in its default role; the same arc when it already touches that place. */
+export function linkScene(kind: ArcKind, arc: ArcItem, place: Place, uid: string | null, places: UidPlaces): ArcItem {
+  if (arcTouchesPlace(kind, arc, place, places)) return arc;
+  return placeArcStep(kind, arc, place, uid, defaultRole(kind, arc), places);
 }
