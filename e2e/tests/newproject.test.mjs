@@ -80,8 +80,18 @@ describe("a new project from a starting structure", () => {
   it("adds a book with Add ▸ Board, named and written as chosen", async () => {
     const { driver } = app;
     await driver.executeScript("window.dispatchEvent(new CustomEvent('host-add-board'))");
-    const [chooser] = await found(driver, "the New Board chooser", By.css(".qm-new-board"));
-    await (await chooser.findElement(By.xpath(".//button[contains(., 'New book')]"))).click();
+    // The chooser can be drawn again just after it opens (once seen on a busy machine): the click goes to the one drawn last.
+    await waitFor("New book in the New Board chooser", async () => {
+      const [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
+      if (!button) return false;
+      try {
+        await button.click();
+        return true;
+      } catch (err) {
+        if (err.name === "StaleElementReferenceError") return false;
+        throw err;
+      }
+    });
     const name = await found(driver, "the name step", By.css("#qm-new-board-name"));
     assert.equal(await name[0].getAttribute("placeholder"), "Book 2");
     await name[0].sendKeys("The Far Shore");
