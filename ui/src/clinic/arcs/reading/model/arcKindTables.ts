@@ -2,9 +2,9 @@
 // labels and colours, its role words, its closed status and its untitled name.
 
 import type { ArcKind } from "../../../../planner/model";
+import { ARC_KIND_META } from "../../model";
 
-/** The colour of an arc's end, and of a closed arc. */
-export const DONE_SAGE = "#99b898";
+export { DONE_SAGE, isClosedStatus } from "../../model";
 /** The colour of a step between start and end. */
 export const STEP_GREY = "#8b93a3";
 
@@ -28,18 +28,13 @@ export interface ArcKindInfo {
   readonly nameField: "text" | "name";
 }
 
-const types = (rows: readonly (readonly [string, string, string])[]): ArcTypeInfo[] =>
-  rows.map(([id, label, color]) => ({ id, label, color }));
+// The types are the records' own (the tagging vocabularies), so every arc screen shows one colour per type.
+const types = (kind: ArcKind): ArcTypeInfo[] => ARC_KIND_META[kind].types.map((t) => ({ id: t.type, label: t.label, color: t.color }));
 
 /** The three kinds, as the Arcs panel lists them. */
 export const ARC_KIND_INFO: Readonly<Record<ArcKind, ArcKindInfo>> = Object.freeze({
   sq: {
-    types: types([
-      ["central", "Central", "#f59e0b"],
-      ["theme", "Theme", "#fb7185"],
-      ["subplot", "Sub Plot", "#64748b"],
-      ["character", "Character", "#3b82f6"],
-    ]),
+    types: types("sq"),
     fallbackColor: "#f59e0b",
     closedStatus: "answered",
     untitled: "Untitled question",
@@ -47,15 +42,7 @@ export const ARC_KIND_INFO: Readonly<Record<ArcKind, ArcKindInfo>> = Object.free
     nameField: "text",
   },
   pp: {
-    types: types([
-      ["object", "Object", "#0d9488"],
-      ["phrase", "Phrase", "#ea580c"],
-      ["information", "Information", "#3b82f6"],
-      ["character", "Character", "#6366f1"],
-      ["symbol", "Symbol", "#f43f5e"],
-      ["event", "Event", "#ef4444"],
-      ["location", "Location", "#10b981"],
-    ]),
+    types: types("pp"),
     fallbackColor: "#0d9488",
     closedStatus: "paid-off",
     untitled: "Untitled plant",
@@ -63,18 +50,7 @@ export const ARC_KIND_INFO: Readonly<Record<ArcKind, ArcKindInfo>> = Object.free
     nameField: "name",
   },
   kn: {
-    types: types([
-      ["reveal", "Reveal", "#3b82f6"],
-      ["confession", "Confession", "#ec4899"],
-      ["realisation", "Realisation", "#f59e0b"],
-      ["misdirection", "Misdirection", "#ef4444"],
-      ["correction", "Correction", "#22c55e"],
-      ["reframe", "Reframe", "#6366f1"],
-      ["foreshadowing", "Foreshadowing", "#fb923c"],
-      ["unreliable-narrator", "Unreliable Narrator", "#64748b"],
-      ["second-read", "Second Read", "#eab308"],
-      ["hidden-context", "Hidden Context", "#06b6d4"],
-    ]),
+    types: types("kn"),
     fallbackColor: "#3b82f6",
     closedStatus: "resolved",
     untitled: "Untitled knowledge",
@@ -82,11 +58,6 @@ export const ARC_KIND_INFO: Readonly<Record<ArcKind, ArcKindInfo>> = Object.free
     nameField: "name",
   },
 });
-
-/** True for the statuses that count as closed: any kind's closed status, or "dropped". */
-export function isClosedStatus(status: string): boolean {
-  return status === "answered" || status === "paid-off" || status === "resolved" || status === "dropped";
-}
 
 /** The label and colour of a type; an unknown type shows its own id and the kind's colour, a missing one is the kind's first type. */
 export function arcTypeInfo(kind: ArcKind, type: unknown): ArcTypeInfo {
