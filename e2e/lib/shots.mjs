@@ -4,6 +4,9 @@
 // tree; scripts/run-screenshots.sh names docs/screenshots instead.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
+import { By } from "selenium-webdriver";
+import { launchWithProject } from "./app.mjs";
+import { waitFor } from "./wait.mjs";
 
 export function screenshotsDir() {
   return (
@@ -27,4 +30,19 @@ export async function sizeForScreenshots(driver) {
   } catch {
     // The window keeps the size it opened with.
   }
+}
+
+/** Hides the blinking caret, so a picture is the same whenever it is taken. */
+export function hideCaret(driver) {
+  return driver.executeScript(
+    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
+  );
+}
+
+/** Launches on `project` (written as `fileName`) at the pictures' size, once its board shows at least `cards` cards. */
+export async function launchForPictures(running, project, fileName, cards = 1) {
+  const launched = await launchWithProject(running, project, fileName);
+  await sizeForScreenshots(launched.driver);
+  await waitFor("the board's cards", async () => (await launched.driver.findElements(By.css(".qm-card"))).length >= cards);
+  return launched;
 }

@@ -3,10 +3,9 @@
 // with a replacement typed and previewed in place; and the Manuscript's
 // notes strip beside the document.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "5c8d4e3a-9f6b-4d1c-a073-2e4f6b8d0a35";
@@ -59,13 +58,9 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 0);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await clickTool(driver, "Notes");
   await waitFor("the panel", async () => (await driver.findElements(By.css(".bn-panel .bn-card"))).length > 0);
   await pageAtRest(driver);

@@ -1,10 +1,8 @@
 // The board and the Beat Writer as the README shows them: a fuller board in
 // a 1500 × 940 window, then the Beat Writer of its first card.
-import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
-import { pageAtRest, waitFor } from "../lib/wait.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
+import { pageAtRest } from "../lib/wait.mjs";
 
 const BOARD_ID = "7d4e2c10-0b8a-4f4e-8d53-3c2a9e1f6b70";
 
@@ -13,7 +11,14 @@ function showcaseProject() {
   const scenes = [
     ["The letter", "Mara finds her mother's letter sewn into the lining of the coat.", ["Mara"], "draft2", "fill:#ffe08f", "The Coat"],
     ["Snow on the pass", "The road closes behind them; there is no going back to the valley.", ["Mara", "Tomas"], "wip", null, "The Coat"],
-    ["The inn at dusk", "A fire, a suspicious welcome, and a room that was already made up.", ["Tomas", "The innkeeper"], null, "accent:#1d3866", null],
+    [
+      "The inn at dusk",
+      "A fire, a suspicious welcome, and a room that was already made up.",
+      ["Tomas", "The innkeeper"],
+      null,
+      "accent:#1d3866",
+      null,
+    ],
     [null],
     ["A knock at night", "Someone asks for Mara by her childhood name.", ["Mara"], "draft1", null, "Knock"],
     ["Morning", "", [], null, "accent:#266210", null],
@@ -49,14 +54,11 @@ function showcaseProject() {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, showcaseProject(), "The Winter Road.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 3);
+  const { driver } = await launchForPictures(running, showcaseProject(), "The Winter Road.qlmr", 4);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "board.png"));
   await openBeatWriter(driver, 0);
-  // The caret blinks; hidden, it leaves the picture the same whenever it is taken.
-  await driver.executeScript(`document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`);
+  await hideCaret(driver);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "beat-writer.png"));
 } finally {

@@ -1,8 +1,7 @@
 // The Boards popover and Project Info as the docs show them: a series of two
 // novels and a screenplay with a backstage board of characters.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ids = ["3c9a1e20-1b2c-4d3e-8f40-5a6b7c8d9e01", "3c9a1e20-1b2c-4d3e-8f40-5a6b7c8d9e02", "3c9a1e20-1b2c-4d3e-8f40-5a6b7c8d9e03"];
@@ -52,9 +51,7 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Salt House.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
+  const { driver } = await launchForPictures(running, project, "The Salt House.qlmr", 3);
   await driver.findElement(By.css(".qm-tb-board")).click();
   await waitFor("the Boards popover", async () => (await driver.findElements(By.css(".qm-boards-row"))).length === 4);
   await pageAtRest(driver);

@@ -2,16 +2,14 @@
 // on Favourites, in a 1500 × 940 window, in both looks; then the Starter
 // Packs menu.
 import { By } from "selenium-webdriver";
-import { launchWithProject, reloadPage } from "../lib/app.mjs";
+import { reloadPage } from "../lib/app.mjs";
 import { libraryProject, setLook } from "../lib/library.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, libraryProject(), "The Salt House.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
+  const { driver } = await launchForPictures(running, libraryProject(), "The Salt House.qlmr", 3);
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36]))`);
   await driver.executeScript(`localStorage.setItem("qm-psych-favourites", JSON.stringify([3, 9]))`);
   await reloadPage(driver);

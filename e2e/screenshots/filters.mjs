@@ -3,8 +3,7 @@
 // board under the filter, with its banner and a stack laid out for the one
 // stacked card that passes.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "5d6e7f80-9a1b-4c2d-8e3f-40516273a4b5";
@@ -70,9 +69,7 @@ const option = (driver, label) => driver.findElement(By.xpath(`//button[contains
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "Winter Crossing.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 8);
+  const { driver } = await launchForPictures(running, project, "Winter Crossing.qlmr", 8);
   await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-filter-matrix"))`);
   await waitFor("the matrix", async () => (await driver.findElements(By.css(".qm-fm"))).length === 1);
   await (await option(driver, "Edda")).click();

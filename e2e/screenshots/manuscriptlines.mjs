@@ -3,8 +3,7 @@
 // and the spelling popover of a word that is also flagged, with the flag
 // under it.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { focusedOrigin, rightClickWord, underlined } from "../lib/spelling.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -38,17 +37,13 @@ const project = {
 
 const running = [];
 try {
-  const { driver, dirs } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver, dirs } = await launchForPictures(running, project, "The Ferry.qlmr");
   await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
   await waitFor("the manuscript", async () => (await driver.findElements(By.css(".qm-ms [data-beat-key]"))).length === 3);
   await driver.findElement(By.xpath("//div[@aria-label='Mode']/button[normalize-space()='Edit']")).click();
   await waitFor("the flags", () => driver.executeScript(`return (CSS.highlights.get("qm-lineedit-doc")?.size ?? 0) >= 3`));
   await waitFor("the misspellings", async () => (await underlined(driver)).includes("teh"));
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await rightClickWord(driver, await focusedOrigin(dirs, driver), "teh");
   await waitFor(
     "the flag under the spelling",

@@ -1,9 +1,8 @@
 // The Notes panel as the docs show it: a book with notes, a task and a stem,
 // some tagged and pinned to cards; then one note open with its details.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { setLook } from "../lib/library.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "5c8e3a12-4d6f-4b7a-9c0d-e1f2a3b4c5d6";
@@ -83,9 +82,7 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Salt House.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
+  const { driver } = await launchForPictures(running, project, "The Salt House.qlmr", 3);
   await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-view-notes"))`);
   await waitFor("the Notes panel", async () => (await driver.findElements(By.css(".qm-notes-tile"))).length >= 3);
   await pageAtRest(driver);

@@ -1,10 +1,9 @@
 // Probe as the docs show it: a project of two books, "harbour" typed, scenes
 // from both boards with their tags and snippets, and a character's entries.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
 import { setLook } from "../lib/library.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ONE = "7b3f0e2a-3c4d-4e5f-8a9b-0c1d2e3f4a81";
@@ -51,9 +50,7 @@ const project = {
 
 const running = [];
 try {
-  const { driver, dirs } = await launchWithProject(running, project, "The Salt House.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 5);
+  const { driver, dirs } = await launchForPictures(running, project, "The Salt House.qlmr", 5);
   await pageAtRest(driver);
   const wid = (await mainWindow(dirs)).id;
   await pressKeys(wid, "ctrl+k");

@@ -2,10 +2,9 @@
 // with its popover, Spotlight over a scene, Find & Replace with its marks,
 // and Changes since the card was opened.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "8c1e5a62-3f7b-4d9c-8e95-6a7b8c9d0e12";
@@ -36,14 +35,10 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   const editor = await openBeatWriter(driver, 0);
   await waitFor("a flag", () => driver.executeScript(`return (CSS.highlights.get("qm-lineedit")?.size ?? 0) > 0`));
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
 
   // The doubled word's popover, opened by a right-click on it.
   const at = await driver.executeScript(`

@@ -2,9 +2,8 @@
 // three, with the scene's goals, a motivation and a fact of its characters,
 // how they see each other, and the neighbouring beats at the sides.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "2d6f8a04-5b1c-4e7f-8a30-b4c7d1e6f982";
@@ -64,15 +63,11 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 1);
   await waitFor("Scene Context open on its own", async () => (await driver.findElements(By.css(".qm-scx"))).length === 1);
   await waitFor("the peeks", async () => (await driver.findElements(By.css(".bw-peek"))).length === 2);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "scene-context.png"));
 } finally {

@@ -2,9 +2,8 @@
 // characters, location, act and chapter, with the names its prose mentions
 // offered under "Mentioned · add to scene", and the chapter chooser open.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "2d4f6a83-7c5e-4b9d-8a31-5f7b9d1e3a46";
@@ -41,14 +40,10 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 0);
   await waitFor("the suggestions", async () => (await driver.findElements(By.css(".sd-mention"))).length >= 3);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "scene-details.png"));
 

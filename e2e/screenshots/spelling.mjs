@@ -3,7 +3,7 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { buttonIn, focusedOrigin, oneScene, openSpellCheck, rightClickWord, underlined } from "../lib/spelling.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -26,9 +26,7 @@ try {
   await sizeForScreenshots(driver);
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
   await openBeatWriter(driver, 0);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await waitFor("the underlines", async () => (await underlined(driver)).length === 2);
   const origin = await focusedOrigin(dirs, driver);
   await rightClickWord(driver, origin, "teh");

@@ -2,10 +2,9 @@
 // open beat and the board's other scenes, then a second scene open beside the
 // one being written.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, sleep, waitFor } from "../lib/wait.mjs";
 
 const ID = "3e5a7c91-2b4d-4f6e-8a0c-1d3f5b7e9a20";
@@ -49,13 +48,9 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 0);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
 
   await clickTool(driver, "Split View");
   await waitFor("the chooser's draft", async () => (await driver.findElements(By.css(".bw-split-choice-draft"))).length === 1);

@@ -1,12 +1,10 @@
 // The tag popover as the docs show it: a phrase of a scene selected and
 // right-clicked in the Beat Writer, with the groups it can be tagged as.
-import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { oneScene } from "../lib/spelling.mjs";
 import { rightClickForTags, selectInEditor } from "../lib/tagging.mjs";
-import { pageAtRest, waitFor } from "../lib/wait.mjs";
+import { pageAtRest } from "../lib/wait.mjs";
 
 const ID = "3a7c9e51-2d4b-4f6a-8c1e-5b7d9f0a2c43";
 const PHRASE = "never once looked back at the town";
@@ -28,13 +26,9 @@ project.planners[0].sceneChars = [["Mara", "Tomas"], null];
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 0);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
   await rightClickForTags(driver, await selectInEditor(driver, PHRASE));
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "tag-popover.png"));

@@ -1,9 +1,8 @@
 // The Tracks popover as the docs show it: a book of four tracks, the popover
 // open under the Tracks button with each track's scenes counted.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { setLook } from "../lib/library.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "3c4f0e2a-3c4d-4e5f-8a9b-0c1d2e3f4a91";
@@ -45,9 +44,7 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Dry Well.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 10);
+  const { driver } = await launchForPictures(running, project, "The Dry Well.qlmr", 10);
   await pageAtRest(driver);
   await driver.findElement(By.css(".qm-tb-tracks")).click();
   await waitFor("the Tracks popover", async () => (await driver.findElements(By.css(".qm-tp-row"))).length === 4);

@@ -1,12 +1,12 @@
 // Word Count as the docs show it: a novel in two parts with a target and a
 // deadline, two weeks of writing behind it, and the panel open beside the board.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "5a1c7e30-2b4d-4c6e-8f70-91a2b3c4d5e6";
-const prose = (n) => `<p>${Array.from({ length: n }, (_, i) => ["the", "tide", "turned", "slowly", "under", "grey", "skies"][i % 7]).join(" ")}.</p>`;
+const prose = (n) =>
+  `<p>${Array.from({ length: n }, (_, i) => ["the", "tide", "turned", "slowly", "under", "grey", "skies"][i % 7]).join(" ")}.</p>`;
 
 const scenes = [
   ["The lamp is lit", 2400, 3000],
@@ -57,9 +57,7 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Lighthouse.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 6);
+  const { driver } = await launchForPictures(running, project, "The Lighthouse.qlmr", 6);
   await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-view-wc"))`);
   await waitFor("the panel", async () => (await driver.findElements(By.css(".qm-wc-panel"))).length === 1);
   await pageAtRest(driver);

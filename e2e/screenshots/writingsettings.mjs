@@ -1,10 +1,9 @@
 // Writing Settings and Micro-Revision as the docs show them: the dialog over
 // the Beat Writer, and a beat read sentence by sentence.
 import { By, Key } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const ID = "5c8d0e43-9f6a-4d1c-8a37-4e9f1b2c3d58";
@@ -34,13 +33,9 @@ const project = {
 
 const running = [];
 try {
-  const { driver } = await launchWithProject(running, project, "The Ferry.qlmr");
-  await sizeForScreenshots(driver);
-  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length > 0);
+  const { driver } = await launchForPictures(running, project, "The Ferry.qlmr");
   await openBeatWriter(driver, 0);
-  await driver.executeScript(
-    `document.head.appendChild(document.createElement("style")).textContent = "* { caret-color: transparent !important; }"`,
-  );
+  await hideCaret(driver);
 
   await clickTool(driver, "Writing Settings", { byTitle: true });
   await waitFor("the Writing Settings dialog", async () => (await driver.findElements(By.css(".bw-wsd"))).length === 1);
