@@ -9,14 +9,18 @@ import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const running = [];
 try {
-  const { driver } = await launchForPictures(running, libraryProject(), "The Salt House.qlmr", 3);
+  const { driver, path } = await launchForPictures(running, libraryProject(), "The Salt House.qlmr", 3);
   await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36]))`);
   await driver.executeScript(`localStorage.setItem("qm-psych-favourites", JSON.stringify([3, 9]))`);
   await reloadPage(driver);
+  // A page loaded again begins at the Welcome screen, where the project's tile opens it.
+  const [tile] = await waitFor("the project's tile", () => driver.findElements(By.css(`[data-recent-path="${path}"]`)));
+  await tile.click();
   await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
   await driver.findElement(By.css(".qm-dock-tab")).click();
   await waitFor("the pinned dock", async () => (await driver.findElements(By.css(".qm-dock-pinned"))).length === 1);
-  // Two rows of cards.
+  // Two rows of cards, once the pinned dock has come to rest (its buttons take clicks then).
+  await pageAtRest(driver);
   await driver.findElement(By.css('.qm-dock-rows [title="Show one more row"]')).click();
   await waitFor("the favourites", async () => (await driver.findElements(By.css(".qm-dock-grid .qm-dock-tile"))).length >= 8);
   await pageAtRest(driver);
