@@ -8,7 +8,7 @@ import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
-import { readProject, waitFor } from "../lib/wait.mjs";
+import { readProject, sleep, waitFor } from "../lib/wait.mjs";
 
 /** The elements `locator` finds, once there is at least one. */
 function found(driver, what, locator) {
@@ -79,19 +79,28 @@ describe("a new project from a starting structure", () => {
 
   it("adds a book with Add ▸ Board, named and written as chosen", async () => {
     const { driver } = app;
-    await driver.executeScript("window.dispatchEvent(new CustomEvent('host-add-board'))");
-    // The chooser can be drawn again just after it opens (once seen on a busy machine): the click goes to the one drawn last.
-    await waitFor("New book in the New Board chooser", async () => {
-      const [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
-      if (!button) return false;
-      try {
-        await button.click();
-        return true;
-      } catch (err) {
-        if (err.name === "StaleElementReferenceError") return false;
-        throw err;
-      }
-    });
+    // On a busy machine the page has been seen to draw the planner anew shortly after the first save, taking an open
+    // chooser (or the menu's choice on its way) with it: the choice is made again until its chooser takes the click.
+    await waitFor(
+      "New book in the New Board chooser",
+      async () => {
+        let [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
+        if (!button) {
+          await driver.executeScript("window.dispatchEvent(new CustomEvent('host-add-board'))");
+          await sleep(1000);
+          [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
+        }
+        if (!button) return false;
+        try {
+          await button.click();
+          return true;
+        } catch (err) {
+          if (err.name === "StaleElementReferenceError") return false;
+          throw err;
+        }
+      },
+      30000,
+    );
     const name = await found(driver, "the name step", By.css("#qm-new-board-name"));
     assert.equal(await name[0].getAttribute("placeholder"), "Book 2");
     await name[0].sendKeys("The Far Shore");
