@@ -113,8 +113,12 @@ describe("special cards", () => {
       readFileSync(picture).toString("base64"),
     );
 
-    await waitFor("the framing dialog", async () => (await driver.findElements(By.css(".qm-frame-dialog"))).length === 1);
-    assert.match(await driver.findElement(By.css(".qm-frame-dialog")).getText(), /Frame photo[\s\S]*100% zoom/);
+    // The dialog's words are read once it is drawn: WebDriver gives no text for it while it is still appearing.
+    const framing = await waitFor("the framing dialog's words", async () => {
+      const [dialog] = await driver.findElements(By.css(".qm-frame-dialog"));
+      return dialog ? (await dialog.getText()) || null : null;
+    });
+    assert.match(framing, /Frame photo[\s\S]*100% zoom/);
     await driver.findElement(By.xpath('//div[contains(@class,"qm-frame-dialog")]//button[.="Set"]')).click();
     // A new picture without a type opens the type menu by itself.
     await waitFor("the type menu", async () => (await driver.findElements(By.css(".qm-photo-menu"))).length === 1);
