@@ -80,9 +80,10 @@ module.exports = {
     },
     {
       name: "clinic-builds-on-the-library-only",
-      comment: "The Clinic's pages are library pages: they show the library's card views and headers, and no other subsystem's screens.",
+      comment:
+        "The Clinic's pages are library pages: they show the library's card views and headers, and no other subsystem's screens. The arc screens are panels of the planner and use its parts.",
       severity: "error",
-      from: { path: ["^src/clinic/.*(view/|\\.tsx$)"] },
+      from: { path: ["^src/clinic/.*(view/|\\.tsx$)"], pathNot: ["^src/clinic/arcs/"] },
       to: {
         path: "^src/[^/]+/.*view/index\\.tsx?$",
         pathNot: ["^src/clinic/", "^src/kit/", "^src/library/view/index\\.ts$"],

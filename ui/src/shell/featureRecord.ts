@@ -4,7 +4,7 @@
 
 import type { ComponentType, ReactNode } from "react";
 import type { MenuActions } from "../menu";
-import type { SlotCarrier } from "../planner/model";
+import type { SlotCarrier, SlotScopeSource } from "../planner/model";
 import type { UndoOwner } from "../planner/history";
 import type { HostedPanelProps, PanelContext, PanelId } from "../planner/toolbar";
 import type { ProjectKeyOwner, ProjectSessionApi, SessionHooks } from "../project/session";
@@ -57,8 +57,10 @@ export interface FeatureRecord {
   readonly owner?: (session: ProjectSessionApi) => ProjectKeyOwner;
   /** What the feature keeps that points at slots, moved whenever slots move. */
   readonly slotCarriers?: readonly SlotCarrier[];
-  /** State of the feature's own that an undo step keeps and gives back. */
-  readonly undo?: readonly UndoOwner[];
+  /** The feature's own slot references kept beside the board, lent to every board edit so the carriers move them. */
+  readonly slotScope?: (session: ProjectSessionApi) => SlotScopeSource;
+  /** State of the feature's own that an undo step keeps and gives back, made for the page's session. */
+  readonly undo?: (session: ProjectSessionApi) => readonly UndoOwner[];
   /** Pages of the main window beside the planner; the open project stays as it is while one shows. */
   readonly pages?: readonly FeaturePage[];
   /** Sections of the Settings dialog; one not given shows as not available yet. */

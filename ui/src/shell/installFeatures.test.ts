@@ -40,7 +40,7 @@ const carrier: SlotCarrier = { id: "test-carrier", remap: (scope) => scope };
 const undoOwner: UndoOwner = { id: "test-undo", snapshot: () => 1, restore: () => {} };
 const recovery: Partial<SessionHooks> = { offerRecovery: async () => true };
 const features: FeatureRecord[] = [
-  { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }], slotCarriers: [carrier], undo: [undoOwner] },
+  { id: "a", owner: () => owner, toolbar: [{ id: "one", component: Control }], slotCarriers: [carrier], undo: () => [undoOwner] },
   {
     id: "b",
     panels: [{ id: "notes", component: Panel }],

@@ -1,11 +1,11 @@
 // Hands each feature's parts to the places that use them: hooks and owners
 // to the session, panels to the panel host's registry, menu answers to the menu,
-// slot carriers to the slot map, undo owners to undo and settings sections
+// slot carriers and scope sources to the slot map, undo owners to undo and settings sections
 // to the Settings dialog.
 // Toolbar controls are read by the planner page from the same list.
 
 import { registerFeatureAnswers } from "../menu";
-import { registerSlotCarrier } from "../planner/model";
+import { registerSlotCarrier, registerSlotScopeSource } from "../planner/model";
 import { registerUndoOwner } from "../planner/history";
 import { plannerPanels, type PanelRegistry } from "../planner/toolbar";
 import type { ProjectSessionApi } from "../project/session";
@@ -31,7 +31,8 @@ export function installFeatures(features: readonly FeatureRecord[], targets: Fea
     for (const panel of feature.panels ?? []) undo.push(panels.register(panel.id, panel.component));
     if (feature.menu) undo.push(registerAnswers(feature.menu));
     for (const carrier of feature.slotCarriers ?? []) undo.push(registerSlotCarrier(carrier));
-    for (const owner of feature.undo ?? []) undo.push(registerUndoOwner(owner));
+    if (feature.slotScope) undo.push(registerSlotScopeSource(feature.slotScope(targets.session)));
+    for (const owner of feature.undo?.(targets.session) ?? []) undo.push(registerUndoOwner(owner));
     for (const section of feature.settingsSections ?? []) undo.push(sections.register(section.id, section.component));
   }
   return () => {

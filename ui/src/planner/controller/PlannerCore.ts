@@ -14,6 +14,7 @@ import type { BeatWriterRequest } from "../../writer/model";
 import type { ChapterChangeQuestion } from "../model/chapterChangeQuestion";
 import type { ConflictRequest } from "../chapters";
 import type { SlotScope } from "../model/slotMap";
+import { readSlotScopeSources, writeSlotScopeSources } from "../model/slotScopeSources";
 import type { DropSelection } from "../dnd";
 import { pageStateAfterDrop } from "./dropPageState";
 
@@ -128,9 +129,17 @@ export class PlannerCore {
     return this.pageBoard.page;
   }
 
-  /** A board with the page's slot-indexed state. */
+  /** Every board of the project, the active one as the page holds it. */
+  boardsNow(): Board[] {
+    const state = this.deps.session.getState() as ReturnType<PlannerSession["getState"]> & { activeBoard?: Board | null };
+    const live = state.activeBoard ?? null;
+    return state.boards.map((b) => (live && b.id === live.id ? live : b));
+  }
+
+  /** A board with the page's slot-indexed state and the parts of the owners that keep slot references beside it. */
   scope(board: Board): PageScope {
     return scopeOf(board, {
+      ...readSlotScopeSources(),
       collapsedTracks: this.state.collapsedTracks,
       activeTrack: this.state.activeTrack,
       currentSlot: this.state.currentSlot,
@@ -150,6 +159,7 @@ export class PlannerCore {
     });
     const r = result as PageScope | null;
     if (r) {
+      writeSlotScopeSources(r);
       this.setUi({
         collapsedTracks: r.collapsedTracks ?? [],
         activeTrack: r.activeTrack,

@@ -2,7 +2,11 @@
 // (removing a track or a card, clearing, starting fresh, moving a card to
 // another board), their answers, and the backup kept before a clear.
 
+import type { Board } from "../model/board";
 import { readBoardIntoPage } from "../model/readBoardIntoPage";
+import { buildUidIndex } from "../model/uidIndex";
+import { followSentCards } from "../model/slotCarriers";
+import { writeSlotScopeSources } from "../model/slotScopeSources";
 import { boardOfScope, orphanTrack, scopeOf, trackByKey, type TrackKey } from "../model/editing/pageScope";
 import { deleteCard, deleteQuestion, trackCardCount } from "../model/editing/slotOps";
 import { clearTrack, clearTrackTarget, deleteTrack, ensureEmptySlots, freshProjectBoard } from "../model/editing/trackOps";
@@ -133,10 +137,18 @@ function canBackup(core: PlannerCore): boolean {
   return core.deps.rotateBackup !== undefined && core.deps.session.getState().currentPath !== null;
 }
 
+/** The uids of a slot's card and its stacked cards. */
+function cardUidsOfSlot(board: Board, slot: number): string[] {
+  const uids = [board.slotUids?.[slot], ...(board.stackUids?.[slot] ?? [])];
+  return uids.filter((u): u is string => typeof u === "string" && u !== "");
+}
+
 function moveToBoard(core: PlannerCore, slot: number, targetId: string, keepChapter: boolean): void {
   const session = core.deps.session;
   const target = session.getState().boards.find((b) => b.id === targetId);
-  if (!target || !session.updateBoard) return;
+  const source = core.board();
+  if (!target || !source || !session.updateBoard) return;
+  const before = buildUidIndex(core.boardsNow());
   let sent: ReturnType<typeof sendCardToBoard> = null;
   session.updateActiveBoard((current) => {
     sent = sendCardToBoard(core.scope(readBoardIntoPage(current)), slot, target, keepChapter);
@@ -145,6 +157,11 @@ function moveToBoard(core: PlannerCore, slot: number, targetId: string, keepChap
   const done = sent as ReturnType<typeof sendCardToBoard>;
   if (!done) return;
   session.updateBoard(targetId, () => done.target);
+  // What points at the sent cards from beside the board follows them to their new board.
+  const moved = new Set(cardUidsOfSlot(source, slot));
+  writeSlotScopeSources(
+    followSentCards(done.scope, { moved, target: targetId, activeId: source.id, before, after: buildUidIndex(core.boardsNow()) }),
+  );
   core.deps.clearUndo?.();
   core.setUi({ collapsedTracks: done.scope.collapsedTracks ?? [], expandedSlots: done.scope.expandedSlots });
 }

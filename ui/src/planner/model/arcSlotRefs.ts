@@ -3,7 +3,7 @@
 // and key some of their notes by slot; they follow their slots and cards.
 
 import { isPlainObject } from "../../kit/json";
-import { ARC_ANCHOR_FIELDS, type ArcItem, type ArcKind } from "./arcAnchors";
+import { ARC_ANCHOR_FIELDS, repointArcAfterMove, type ArcItem, type ArcKind } from "./arcAnchors";
 import type { PlaceFollower } from "./followCards";
 import type { SlotCarrier } from "./slotCarriers";
 import type { SlotMap } from "./slotMap";
@@ -140,10 +140,15 @@ function followArc(kind: ArcKind, item: ArcItem, follow: PlaceFollower): ArcItem
   return out ?? item;
 }
 
+// Entries that are not records are kept as they are; a list whose items all come back unchanged stays the same list.
 function mapArcs(arcs: ArcLists, fn: (kind: ArcKind, item: ArcItem) => ArcItem): ArcLists {
-  const out = { ...arcs };
-  for (const [key, kind] of ARC_LIST_KINDS) out[key] = (arcs[key] ?? []).map((item) => fn(kind, item));
-  return out;
+  let out: ArcLists | null = null;
+  for (const [key, kind] of ARC_LIST_KINDS) {
+    const list = arcs[key] ?? [];
+    const next = list.map((item) => (isPlainObject(item) ? fn(kind, item) : item));
+    if (next.some((item, i) => item !== list[i])) (out ??= { ...arcs })[key] = next;
+  }
+  return out ?? arcs;
 }
 
 /** The arcs' starts, steps, ends and slot-keyed notes. */
@@ -152,4 +157,8 @@ export const arcSlotCarrier: SlotCarrier = {
   remap: (scope, map) =>
     scope.arcs ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => remapArcSlots(kind, item, map, scope.board.id)) } : scope,
   follow: (scope, follow) => (scope.arcs ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => followArc(kind, item, follow)) } : scope),
+  sent: (scope, { moved, target, activeId, before, after }) =>
+    scope.arcs
+      ? { ...scope, arcs: mapArcs(scope.arcs, (kind, item) => repointArcAfterMove(kind, item, moved, target, activeId, before, after)) }
+      : scope,
 };

@@ -15,6 +15,7 @@ export * from "./boardOperations";
 export * from "./arcAnchors";
 export * from "./slotMap";
 export * from "./slotCarriers";
+export * from "./slotScopeSources";
 export { remapArcSlots, type ArcLists } from "./arcSlotRefs";
 export type { QuickNote } from "./quickNoteSlotRefs";
 export * from "./permuteSlots";

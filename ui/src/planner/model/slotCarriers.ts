@@ -6,6 +6,7 @@
 
 import type { PlaceFollower } from "./followCards";
 import type { RemapOptions, SlotMap, SlotScope } from "./slotMap";
+import type { UidIndex } from "./uidIndex";
 import { arcSlotCarrier } from "./arcSlotRefs";
 import { boardSlotCarriers } from "./boardSlotRefs";
 import { pageSlotCarriers } from "./pageSlotRefs";
@@ -24,6 +25,21 @@ export interface SlotCarrier {
   remap(scope: SlotScope, map: SlotMap, options: RemapOptions): SlotScope;
   /** The scope with the owner's references to cards moved to where each card now sits; absent when they point at slots, not cards. */
   follow?(scope: SlotScope, follow: PlaceFollower): SlotScope;
+  /** The scope with the owner's references to cards that went to another board moved there; absent when it keeps none. */
+  sent?(scope: SlotScope, sent: SentCards): SlotScope;
+}
+
+/** Cards that left the active board for another one. */
+export interface SentCards {
+  /** The uids of the cards that went. */
+  readonly moved: ReadonlySet<string>;
+  /** The board they went to. */
+  readonly target: string;
+  /** The active board's id. */
+  readonly activeId: string;
+  /** Where every card was before the send, and where it is after. */
+  readonly before: UidIndex;
+  readonly after: UidIndex;
 }
 
 const carriers: SlotCarrier[] = [];
@@ -41,6 +57,13 @@ export function registerSlotCarrier(carrier: SlotCarrier): () => void {
 /** The registered carriers, in the order they run. */
 export function slotCarriers(): readonly SlotCarrier[] {
   return carriers;
+}
+
+/** The scope with every carrier's references to the sent cards moved to their new board. */
+export function followSentCards(scope: SlotScope, sent: SentCards): SlotScope {
+  let out = scope;
+  for (const carrier of carriers) if (carrier.sent) out = carrier.sent(out, sent);
+  return out;
 }
 
 // The board's own references, then those the planner keeps beside the board.

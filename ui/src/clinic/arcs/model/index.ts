@@ -14,3 +14,4 @@ export * from "./placeWaitingBeat";
 export * from "./arcOrder";
 export * from "./arcNotes";
 export * from "./arcCells";
+export * from "./arcGroups";

@@ -4,7 +4,7 @@
 
 import { isPlainObject } from "../../../kit/json";
 import type { ChangeItem, ChangeKind } from "./changeList";
-import { normaliseArcGroups } from "./fingerprint";
+import { lenientArcGroups } from "./fingerprint";
 import { affectedIds, hasKind, idOf, listOf, mapOf, ofKind, takeListItems, type MergeContext, type Rec } from "./mergeContext";
 
 /** The ids that moves of this prefix ("sq", "pp", "ki", "note") name. */
@@ -88,7 +88,7 @@ export function applyObjects(ctx: MergeContext): void {
 
 export function applyArcGroups(ctx: MergeContext): void {
   if (!hasKind(ctx, "arc-groups")) return;
-  const theirs = normaliseArcGroups(ctx.theirs.arcGroups);
+  const theirs = lenientArcGroups(ctx.theirs.arcGroups);
   const replacing = new Set(theirs.map((g) => idOf(g) as string));
   ctx.mine.arcGroups = takeListItems(listOf(ctx.mine.arcGroups), theirs, [], replacing);
 }

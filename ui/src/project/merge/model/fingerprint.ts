@@ -177,7 +177,7 @@ export function arcGroupHash(group: Rec): string {
 }
 
 /** Arc groups with a text id, a text name and text arc ids only. */
-export function normaliseArcGroups(value: unknown): Rec[] {
+export function lenientArcGroups(value: unknown): Rec[] {
   const out: Rec[] = [];
   for (const g of listOf(value)) {
     if (!isPlainObject(g) || typeof g.id !== "string") continue;
@@ -339,7 +339,7 @@ export function fingerprintOf(record: Readonly<Rec>): Fingerprint {
     chapterActMapHash: textHash(valueText(record.chapterActMap ?? {})),
     sdtManualHashes: mapOf(Object.keys(sdt).map((u) => [u, textHash(valueText(sdt[u]))] as [string, string])),
     cardUids,
-    arcGroupHashes: mapOf(normaliseArcGroups(record.arcGroups).map((g) => [g.id as string, arcGroupHash(g)] as [string, string])),
+    arcGroupHashes: mapOf(lenientArcGroups(record.arcGroups).map((g) => [g.id as string, arcGroupHash(g)] as [string, string])),
     objectIds,
     objectHashes: objectHashes as Record<string, string>,
     plannerIds,

@@ -5,7 +5,7 @@
 import { isPlainObject } from "../../../kit/json";
 import { get, has, sentSame, sentSameValue, type ChangeRows, type Moves, type Sides } from "./changeRows";
 import type { ChangeKind } from "./changeList";
-import { arcGroupHash, boardNotesOf, normaliseArcGroups, type Fingerprint } from "./fingerprint";
+import { arcGroupHash, boardNotesOf, lenientArcGroups, type Fingerprint } from "./fingerprint";
 import { CHANGED_SINCE_SENT, counted, cut } from "./mergeTexts";
 
 type Rec = Record<string, unknown>;
@@ -239,7 +239,7 @@ export function arcGroupRows(sides: Sides, rows: ChangeRows): void {
   const names: string[] = [];
   const added: string[] = [];
   const changedNames: string[] = [];
-  for (const g of normaliseArcGroups(sides.theirs.arcGroups)) {
+  for (const g of lenientArcGroups(sides.theirs.arcGroups)) {
     const id = g.id as string;
     const hash = arcGroupHash(g);
     if (get(sides.base.arcGroupHashes, id) === hash || sentSame(sides, (f) => f.arcGroupHashes, id, hash)) continue;

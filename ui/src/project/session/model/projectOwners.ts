@@ -28,6 +28,8 @@ export interface ProjectKeyOwner {
   read(): Partial<Record<ContributedKey, unknown>>;
   /** Forgets the project (Close Project). */
   reset(): void;
+  /** Takes a changed value of one of its keys from a part of the page that writes the key without knowing its owner. */
+  write?(values: Partial<Record<ContributedKey, unknown>>): void;
 }
 
 /** The owners table of the open project. */
@@ -120,9 +122,14 @@ export class ProjectOwners {
     return this.byKey.has(key) ? undefined : this.held.get(key);
   }
 
-  /** Changes a held key (one no owner has claimed); false when an owner holds it. */
+  /** Changes a held key, or hands the value to the key's owner when it takes outside writes; false when an owner holds it and does not. */
   setHeld(key: ContributedKey, value: unknown): boolean {
-    if (this.byKey.has(key)) return false;
+    const owner = this.byKey.get(key);
+    if (owner) {
+      if (!owner.write) return false;
+      owner.write({ [key]: value });
+      return true;
+    }
     this.held.set(key, value);
     return true;
   }

@@ -121,7 +121,7 @@ export class SessionEdits {
     s.publish();
   }
 
-  /** Changes a key no owner holds; false (and nothing changed) when an owner holds it. */
+  /** Changes a key no owner holds, or one whose owner takes outside writes; false (and nothing changed) otherwise. */
   setHeldValue(key: ContributedKey, value: unknown): boolean {
     const s = this.session;
     if (!s.ready || !s.owners.setHeld(key, value)) return false;

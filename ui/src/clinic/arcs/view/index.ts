@@ -1,0 +1,4 @@
+// The arc screens and the arcs' part of the page.
+
+export { arcsOf } from "./pageArcs";
+export { arcsFeature } from "./arcsFeature";
