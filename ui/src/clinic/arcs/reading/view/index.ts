@@ -1,0 +1,3 @@
+// The Arcs panel's reading views.
+
+export * from "./readingViews";
