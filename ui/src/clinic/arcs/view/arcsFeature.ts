@@ -1,8 +1,10 @@
 // The arcs' record in the application's feature list.
 
 import { arcsRecordParts } from "./pageArcs";
+import { arcMatrixParts } from "../matrix/view/arcMatrixParts";
 
 export const arcsFeature = {
   id: "arcs",
   ...arcsRecordParts,
+  ...arcMatrixParts,
 } as const;
