@@ -58,7 +58,10 @@ const rowShown = (driver) =>
     return { name: row.querySelector(".qm-arc-row-name")?.textContent, cells };`);
 
 async function clickText(driver, scope, text) {
-  const el = await waitFor(`“${text}”`, async () => (await driver.findElements(By.xpath(`${scope}//*[normalize-space(.)="${text}"]/ancestor-or-self::button[1]`)))[0]);
+  const el = await waitFor(
+    `“${text}”`,
+    async () => (await driver.findElements(By.xpath(`${scope}//*[normalize-space(.)="${text}"]/ancestor-or-self::button[1]`)))[0],
+  );
   await driver.executeScript("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", el);
   await el.click();
 }
@@ -80,7 +83,10 @@ async function switchBoard(driver, name) {
   await driver.findElement(By.css(".qm-tb-board")).click();
   await waitFor("the Boards popover", async () => (await driver.findElements(By.css(".qm-boards"))).length > 0);
   await driver.findElement(By.xpath(`//button[contains(@class,"qm-boards-name") and normalize-space(.)="${name}"]`)).click();
-  await waitFor(`the board “${name}”`, async () => (await driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent`)) === name);
+  await waitFor(
+    `the board “${name}”`,
+    async () => (await driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent`)) === name,
+  );
 }
 
 async function save(dirs, path) {
@@ -102,7 +108,10 @@ describe("the Arcs panel", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
 
     await openArcs(driver);
-    await waitFor("the empty Matrix", async () => (await driver.findElement(By.css(".qm-arcs-empty")).getText()) === "No arcs yet. Start one with New arc.");
+    await waitFor(
+      "the empty Matrix",
+      async () => (await driver.findElement(By.css(".qm-arcs-empty")).getText()) === "No arcs yet. Start one with New arc.",
+    );
 
     // New arc: a plant, named and created with Return.
     await driver.findElement(By.xpath(`//button[normalize-space(.)="New arc"]`)).click();
@@ -126,7 +135,9 @@ describe("the Arcs panel", () => {
     assert.equal((await rowShown(driver)).cells[2], "Appears|Appears|Orphan Scene");
     await closeArcs(driver);
     await waitFor("its card in Orphan Scenes", async () =>
-      driver.executeScript(`return [...document.querySelectorAll(".qm-lane")].some((l) => l.textContent.includes("Orphan Scenes") && l.textContent.includes("The brass key"))`),
+      driver.executeScript(
+        `return [...document.querySelectorAll(".qm-lane")].some((l) => l.textContent.includes("Orphan Scenes") && l.textContent.includes("The brass key"))`,
+      ),
     );
     await openArcs(driver);
 
@@ -136,7 +147,11 @@ describe("the Arcs panel", () => {
     await roles[2].click();
     await clickText(driver, "//div[contains(@class,'qm-arc-role-menu')]", "Place after…");
     await clickText(driver, "//div[contains(@class,'qm-arc-role-menu')]", "A knock at night");
-    await waitFor("the notice", async () => (await driver.findElements(By.xpath(`//*[@role="status" and normalize-space(.)="Placed after A knock at night"]`))).length > 0);
+    await waitFor(
+      "the notice",
+      async () =>
+        (await driver.findElements(By.xpath(`//*[@role="status" and normalize-space(.)="Placed after A knock at night"]`))).length > 0,
+    );
     await waitFor("the placed beat", async () => (await rowShown(driver)).cells[2] === "Appears|Appears|in stack");
 
     // A note on the first step.

@@ -1,7 +1,7 @@
 // The arcs' record in the application's feature list.
 
 import { arcsRecordParts } from "./pageArcs";
-import { arcMatrixParts } from "../matrix/view/arcMatrixParts";
+import { arcMatrixParts } from "./arcMatrixParts";
 
 export const arcsFeature = {
   id: "arcs",

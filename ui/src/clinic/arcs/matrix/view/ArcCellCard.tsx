@@ -26,7 +26,10 @@ const ORPHAN_TITLE = "This beat waits in Orphan Scenes, in its arc's own stack. 
 export function ArcCellCard({ row, cell, index, scene, stackTitle, columns, scenes, onAction, onOpen, onNote }: ArcCellCardProps) {
   const text = matrixCellText(cell, scene, stackTitle);
   const [placing, setPlacing] = useState(false);
-  const items = roleMenuItems({ role: cell.role, waiting: cell.waiting, index, count: row.cells.length }, ARC_KIND_META[row.kind].roleWords);
+  const items = roleMenuItems(
+    { role: cell.role, waiting: cell.waiting, index, count: row.cells.length },
+    ARC_KIND_META[row.kind].roleWords,
+  );
   const targets = columns.list.filter((c) => !c.empty);
   const byslot = new Map(scenes.map((s) => [s.slot, s]));
   return (

@@ -2,12 +2,12 @@
 // project as one row across the active board's scenes, with the toolbar's
 // filters and orders, arc groups, and the step-by-step building of each arc.
 
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType } from "react";
 import type { HostedPanelProps } from "../../../../planner/toolbar";
 import { charactersOf } from "../../../../characters";
 import { pageStorage } from "../../../../kit/storage";
 import { Modal } from "../../../../kit/Modal";
-import { arcsOf } from "../../view/pageArcs";
+import type { ArcService } from "../../arcService";
 import {
   ARC_GROUPS_FOLDED_KEY,
   ARC_ORDER_KEY,
@@ -34,6 +34,7 @@ import { ARC_READING_VIEWS, type ArcViewId } from "../../reading/view/readingVie
 import { arcStepActions } from "./arcStepActions";
 import { ArcRowView } from "./ArcRowView";
 import { ArcToolbar } from "./ArcToolbar";
+import type { TypePillsProps } from "./NewArcForm";
 import { CharactersRow } from "./CharactersRow";
 import { GroupHeader } from "./GroupHeader";
 import { MatrixList, type MatrixItem } from "./MatrixList";
@@ -42,9 +43,15 @@ import "./arcMatrix.css";
 
 const SHOW_DELAY_MS = 220;
 
-export function ArcMatrixPanel({ context, onClose }: HostedPanelProps) {
+export interface ArcMatrixPanelProps extends HostedPanelProps {
+  /** The arcs of the page. */
+  arcs: ArcService;
+  /** The arc type chooser the arc screens share. */
+  TypePills: ComponentType<TypePillsProps>;
+}
+
+export function ArcMatrixPanel({ context, onClose, arcs, TypePills }: ArcMatrixPanelProps) {
   const { board, controller, session } = context;
-  const arcs = arcsOf(session);
   const cast = charactersOf(session);
   const actions = useMemo(() => arcStepActions(arcs, controller), [arcs, controller]);
   const { rows, scenes, columns } = useMatrixRows(arcs, board);
@@ -195,6 +202,7 @@ export function ArcMatrixPanel({ context, onClose }: HostedPanelProps) {
         showChars={showChars}
         onShowChars={setShowChars}
         newKind={newKind}
+        TypePills={TypePills}
         onCreate={(kind, name, type) => {
           setLastKind(kind);
           actions.create(kind, name, type);

@@ -14,7 +14,8 @@ import {
 } from "../../model";
 import { ARC_VIEWS, type ArcViewId } from "../../reading/view/readingViews";
 import { MenuItem, PopMenu } from "./PopMenu";
-import { NewArcForm } from "./NewArcForm";
+import { NewArcForm, type TypePillsProps } from "./NewArcForm";
+import type { ComponentType } from "react";
 
 export interface ArcToolbarProps {
   view: ArcViewId;
@@ -27,6 +28,7 @@ export interface ArcToolbarProps {
   showChars: boolean;
   onShowChars(show: boolean): void;
   newKind: ArcKind;
+  TypePills: ComponentType<TypePillsProps>;
   onCreate(kind: ArcKind, name: string, type: string): void;
   onClose(): void;
 }
@@ -67,6 +69,7 @@ export function ArcToolbar(p: ArcToolbarProps) {
         {(close) => (
           <NewArcForm
             initialKind={p.newKind}
+            TypePills={p.TypePills}
             onCreate={(kind, name, type) => {
               close();
               p.onCreate(kind, name, type);

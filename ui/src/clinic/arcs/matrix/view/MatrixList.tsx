@@ -44,6 +44,11 @@ export function MatrixList({ items, revealKey, onRevealed }: MatrixListProps) {
     // Before the list is laid out (and in tests) it counts as one screen.
     initialRect: { width: 1400, height: 900 },
     overscan: 0,
+    // An item not laid out yet (no height) keeps its estimate.
+    measureElement: (el, _entry, instance) => {
+      const h = el.getBoundingClientRect().height;
+      return h > 0 ? h : estimate(items[instance.indexFromElement(el)]);
+    },
   });
 
   useEffect(() => {

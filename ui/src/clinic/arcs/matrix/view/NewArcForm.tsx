@@ -1,9 +1,8 @@
 // New arc: the kind, a name, a type, and Create. The arc then shows on its
 // row, where its steps are built.
 
-import { useState } from "react";
+import { useState, type ComponentType } from "react";
 import { ARC_KIND_META, type ArcKind } from "../../model";
-import { ArcTypePills } from "../../view/ArcTypePills";
 
 const KINDS: { kind: ArcKind; label: string; placeholder: string }[] = [
   { kind: "sq", label: "Story Question", placeholder: "What is the story question?" },
@@ -11,12 +10,20 @@ const KINDS: { kind: ArcKind; label: string; placeholder: string }[] = [
   { kind: "kn", label: "Knowledge", placeholder: "Name this knowledge event…" },
 ];
 
+/** What the type chooser is given. */
+export interface TypePillsProps {
+  kind: ArcKind;
+  value: string;
+  onChange(type: string): void;
+}
+
 export interface NewArcFormProps {
   initialKind: ArcKind;
+  TypePills: ComponentType<TypePillsProps>;
   onCreate(kind: ArcKind, name: string, type: string): void;
 }
 
-export function NewArcForm({ initialKind, onCreate }: NewArcFormProps) {
+export function NewArcForm({ initialKind, TypePills, onCreate }: NewArcFormProps) {
   const [kind, setKind] = useState<ArcKind>(initialKind);
   const [type, setType] = useState(ARC_KIND_META[initialKind].newType);
   const [name, setName] = useState("");
@@ -54,7 +61,7 @@ export function NewArcForm({ initialKind, onCreate }: NewArcFormProps) {
       </label>
       <div className="qm-arc-new-label">
         Type
-        <ArcTypePills key={kind} kind={kind} value={type} onChange={setType} />
+        <TypePills key={kind} kind={kind} value={type} onChange={setType} />
       </div>
       <p className="qm-arcs-hint">Then build its steps on its row.</p>
       <button type="submit" className="qm-arcs-button is-primary">

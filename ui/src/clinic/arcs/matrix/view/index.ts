@@ -1,4 +1,3 @@
 // The Arcs panel and its Matrix.
 
-export { ArcMatrixPanel } from "./ArcMatrixPanel";
-export { arcMatrixParts } from "./arcMatrixParts";
+export { ArcMatrixPanel, type ArcMatrixPanelProps } from "./ArcMatrixPanel";

@@ -1,0 +1,60 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { describe, expect, it } from "vitest";
+import { testRoot } from "../../../../kit/testing/testRoot";
+import { ArcMatrixPanel } from "./ArcMatrixPanel";
+import { testPanelContext } from "./testPanel";
+
+const t = testRoot(() => localStorage.clear());
+
+const Pills = () => null;
+
+function draw(story: number, count: number) {
+  const { context, arcs } = testPanelContext(story, count);
+  act(() => t.root.render(<ArcMatrixPanel id="arcs" context={context} arcs={arcs} TypePills={Pills} onClose={() => {}} />));
+  return { context, arcs };
+}
+
+const rows = () => t.host.querySelectorAll(".qm-arc-row").length;
+const click = (el: Element | null | undefined) => act(() => (el as HTMLElement).click());
+const button = (text: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
+
+describe("ArcMatrixPanel", () => {
+  it("draws only the rows near the view", () => {
+    draw(60, 80);
+    expect(rows()).toBeGreaterThan(0);
+    // One screen of 900 px and 400 px beyond it: far fewer than 80 rows of about 230 px.
+    expect(rows()).toBeLessThan(12);
+  });
+
+  it.each([
+    ["no arcs at all", 0, "", "No arcs yet. Start one with New arc."],
+    ["a search that matches none", 3, "nothing like this", "No arcs match these filters."],
+  ])("says so with %s", (_, arcs, search, text) => {
+    draw(10, arcs);
+    if (search) {
+      const field = t.host.querySelector<HTMLInputElement>(".qm-arcs-search")!;
+      act(() => {
+        const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
+        set.call(field, search);
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+      });
+    }
+    expect(t.host.querySelector(".qm-arcs-empty")?.textContent).toBe(text);
+  });
+
+  it("makes a new arc and lists it even while the status filter hides it", () => {
+    const { context, arcs } = draw(10, 1);
+    click(button("closed"));
+    expect(rows()).toBe(0);
+    click(button("New arc"));
+    click(button("Story Question"));
+    click(button("Create"));
+    const questions = arcs.records().storyQuestions;
+    expect(questions).toHaveLength(1);
+    expect(questions[0]).toMatchObject({ plannerIds: [context.board.id] });
+    expect(button("all")?.getAttribute("aria-pressed")).toBe("true");
+    const names = [...t.host.querySelectorAll(".qm-arc-row-name")].map((n) => n.textContent);
+    expect(names).toContain("Untitled question");
+  });
+});
