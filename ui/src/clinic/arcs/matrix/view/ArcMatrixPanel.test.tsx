@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act } from "react";
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
+import { registerSlotScopeSource, stackLength } from "../../../../planner/model";
 import { testRoot } from "../../../../kit/testing/testRoot";
 import { ArcMatrixPanel } from "./ArcMatrixPanel";
 import { testPanelContext } from "./testPanel";
@@ -56,5 +57,54 @@ describe("ArcMatrixPanel", () => {
     expect(button("all")?.getAttribute("aria-pressed")).toBe("true");
     const names = [...t.host.querySelectorAll(".qm-arc-row-name")].map((n) => n.textContent);
     expect(names).toContain("Untitled question");
+  });
+
+  describe("removing a waiting beat", () => {
+    let stop: (() => void) | null = null;
+    afterEach(() => stop?.());
+    const cells = () => t.host.querySelectorAll(".qm-arc-row .qm-arc-cell");
+    const menuItem = (text: string) => [...t.host.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith(text));
+    const question = () => t.host.ownerDocument.querySelector("[role=alertdialog]");
+
+    it("asks first when its card has writing, keeps it on Keep, and deletes the card on Remove", () => {
+      const { context, arcs } = draw(6, 1);
+      stop = registerSlotScopeSource(arcs.scopeSource());
+      // The page draws the panel again with the board as it is after each edit.
+      const redraw = () =>
+        act(() =>
+          t.root.render(
+            <ArcMatrixPanel
+              id="arcs"
+              context={{ ...context, board: context.controller.board()! }}
+              arcs={arcs}
+              TypePills={Pills}
+              onClose={() => {}}
+            />,
+          ),
+        );
+      click([...t.host.querySelectorAll("button")].find((b) => b.textContent?.startsWith("Add new Arc Beat")));
+      redraw();
+      expect(cells()).toHaveLength(5);
+      const board = context.controller.board()!;
+      const slot = board.stackUids!.findIndex((r) => Array.isArray(r) && r.length > 0);
+      act(() => context.controller.setStackField(slot, 0, "stackNotes", "<p>She hides the key.</p>"));
+      redraw();
+
+      const openMenu = () => click([...t.host.querySelectorAll(".qm-arc-cell-role")].pop());
+      openMenu();
+      click(menuItem("Remove from arc"));
+      expect(question()?.textContent).toContain("Remove this beat?");
+      click(
+        [...t.host.ownerDocument.querySelectorAll("[role=alertdialog] button")].find((b) => b.textContent?.startsWith("Keep the beat")),
+      );
+      expect(cells()).toHaveLength(5);
+
+      openMenu();
+      click(menuItem("Remove from arc"));
+      click([...t.host.ownerDocument.querySelectorAll("[role=alertdialog] button")].find((b) => b.textContent?.startsWith("Remove it")));
+      redraw();
+      expect(cells()).toHaveLength(4);
+      expect(stackLength(context.controller.board()!, slot)).toBe(0);
+    });
   });
 });
