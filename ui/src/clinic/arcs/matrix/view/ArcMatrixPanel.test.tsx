@@ -107,4 +107,28 @@ describe("ArcMatrixPanel", () => {
       expect(stackLength(context.controller.board()!, slot)).toBe(0);
     });
   });
+
+  it("makes a group from an arc's Add to group, lists its block, and keeps the fold and the order", () => {
+    const { arcs } = draw(10, 2);
+    click([...t.host.querySelectorAll(".qm-arc-add-group")][0]);
+    const field = t.host.querySelector<HTMLInputElement>("input[aria-label='Name the group']")!;
+    act(() => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, "  The night train ");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    expect(arcs.groups().map((g) => [g.name, g.arcIds.length])).toEqual([["The night train", 1]]);
+    const heads = () => [...t.host.querySelectorAll(".qm-arc-group-head")].map((h) => h.querySelector("h2")?.textContent);
+    expect(heads()).toEqual(["The night train", "In no group"]);
+
+    click(t.host.querySelector("[title='Fold this group away']"));
+    expect(JSON.parse(localStorage.getItem("qm-arc-groups-folded")!)).toEqual([arcs.groups()[0].id]);
+    expect(rows()).toBe(1);
+
+    click(button("By group ▾"));
+    click([...t.host.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith("A to Z")));
+    expect(localStorage.getItem("qm-arc-order")).toBe("az");
+    expect(heads()).toEqual([]);
+    expect(rows()).toBe(2);
+  });
 });
