@@ -15,7 +15,7 @@ import {
 import { ARC_VIEWS, type ArcViewId } from "../../reading/view/readingViews";
 import { MenuItem, PopMenu } from "./PopMenu";
 import { NewArcForm, type TypePillsProps } from "./NewArcForm";
-import type { ComponentType } from "react";
+import { useLayoutEffect, useRef, useState, type ComponentType, type RefObject } from "react";
 
 export interface ArcToolbarProps {
   view: ArcViewId;
@@ -40,15 +40,40 @@ const KIND_TOGGLES: { kind: ArcKind; label: string }[] = [
 ];
 
 const STATUSES: ArcFilter["status"][] = ["all", "open", "closed"];
+const STATUS_MENU: Readonly<Record<ArcFilter["status"], string>> = { all: "All", open: "Open", closed: "Closed" };
+
+/** True while the toolbar does not fit on one line; it fits again only with some room to spare, so it does not flicker. */
+function useCrowded(ref: RefObject<HTMLDivElement | null>): boolean {
+  const [crowded, setCrowded] = useState(false);
+  const crowdedAt = useRef(0);
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const check = () => {
+      const oneLine = el.scrollHeight <= 56;
+      if (!oneLine) {
+        crowdedAt.current = Math.max(crowdedAt.current, el.clientWidth);
+        setCrowded(true);
+      } else if (el.clientWidth > crowdedAt.current + 60) setCrowded(false);
+    };
+    const observer = new ResizeObserver(check);
+    observer.observe(el);
+    check();
+    return () => observer.disconnect();
+  }, [ref]);
+  return crowded;
+}
 
 export function ArcToolbar(p: ArcToolbarProps) {
   const f = p.filter;
+  const bar = useRef<HTMLDivElement>(null);
+  const crowded = useCrowded(bar);
   const toggleKind = (k: ArcKind) => p.onFilter({ ...f, kinds: f.kinds.includes(k) ? f.kinds.filter((x) => x !== k) : [...f.kinds, k] });
   const toggleGroup = (id: string) =>
     p.onFilter({ ...f, groups: f.groups.includes(id) ? f.groups.filter((g) => g !== id) : [...f.groups, id] });
   const orderLabel = ARC_ORDERS.find((o) => o.value === p.order)?.label ?? "";
   return (
-    <div className="qm-arcs-toolbar" role="toolbar" aria-label="Arcs">
+    <div className="qm-arcs-toolbar" role="toolbar" aria-label="Arcs" ref={bar}>
       <button type="button" className="qm-arcs-button qm-arcs-back" onClick={p.onClose}>
         ← Planner
       </button>
@@ -132,19 +157,34 @@ export function ArcToolbar(p: ArcToolbarProps) {
           </button>
         ))}
       </div>
-      <div className="qm-arcs-seg" role="group" aria-label="Status">
-        {STATUSES.map((s) => (
-          <button
-            key={s}
-            type="button"
-            aria-pressed={f.status === s}
-            className={f.status === s ? "is-on" : ""}
-            onClick={() => p.onFilter({ ...f, status: s })}
-          >
-            {s}
-          </button>
-        ))}
-      </div>
+      {crowded ? (
+        <select
+          className="qm-arcs-field"
+          aria-label="Status"
+          value={f.status}
+          onChange={(e) => p.onFilter({ ...f, status: e.target.value as ArcFilter["status"] })}
+        >
+          {STATUSES.map((st) => (
+            <option key={st} value={st}>
+              {STATUS_MENU[st]}
+            </option>
+          ))}
+        </select>
+      ) : (
+        <div className="qm-arcs-seg" role="group" aria-label="Status">
+          {STATUSES.map((st) => (
+            <button
+              key={st}
+              type="button"
+              aria-pressed={f.status === st}
+              className={f.status === st ? "is-on" : ""}
+              onClick={() => p.onFilter({ ...f, status: st })}
+            >
+              {st}
+            </button>
+          ))}
+        </div>
+      )}
       <input
         className="qm-arcs-field qm-arcs-search"
         type="search"
