@@ -23,6 +23,7 @@ import { savedViewsFeature } from "../planner/savedviews";
 import { sharingFeature } from "../project/sharing/view";
 import { collabFeature } from "../project/collab/view";
 import { mergeFeature } from "../project/merge/view";
+import { arcBandFeature } from "../planner/arcband";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -47,4 +48,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   sharingFeature,
   collabFeature,
   mergeFeature,
+  arcBandFeature,
 ];
