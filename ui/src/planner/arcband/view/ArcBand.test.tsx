@@ -86,7 +86,10 @@ describe("the chapter arc band", () => {
     expect(controller.board()!.structureMarkers).toEqual([4, 6]);
     expect(controller.board()!.structureLabels).toEqual(["Setup", "New Stage", "New Stage"]);
     expect(pushUndo).toHaveBeenCalledTimes(1);
-    expect(document.activeElement).toBe(labels()[2]);
+    const opened = labels()[2];
+    expect(document.activeElement).toBe(opened);
+    // Its whole name is selected, so typing replaces it.
+    expect([opened.value, opened.selectionStart, opened.selectionEnd]).toEqual(["New Stage", 0, 9]);
   });
 
   it("− takes the node and the name of the stage after it away", () => {

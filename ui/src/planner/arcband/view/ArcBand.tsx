@@ -73,6 +73,7 @@ function ArcBandStrip({ board, chapters, onEdit }: ArcBandProps) {
       className="qm-arc-band"
       role="group"
       aria-label="Story structure arc"
+      data-slots={slotCount}
       onPointerMove={onPointerMove}
       onPointerLeave={() => setOffer(null)}
     >

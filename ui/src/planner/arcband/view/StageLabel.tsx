@@ -20,12 +20,12 @@ export interface StageLabelProps {
 }
 
 export function StageLabel({ label, name, idle, prompt, readOnly, focusNow, onFocused, onCommit }: StageLabelProps) {
-  const [draft, setDraft] = useState(label);
+  // What is typed since the field took focus; null shows the label as it stands.
+  const [draft, setDraft] = useState<string | null>(null);
   const [focused, setFocused] = useState(false);
   const ref = useRef<HTMLInputElement>(null);
   // Escape ends the edit without keeping it; the blur that follows must not keep the draft either.
   const dropped = useRef(false);
-  useEffect(() => setDraft(label), [label]);
   useEffect(() => {
     if (!focusNow) return;
     ref.current?.focus();
@@ -36,7 +36,7 @@ export function StageLabel({ label, name, idle, prompt, readOnly, focusNow, onFo
     <input
       ref={ref}
       className="qm-arc-band-label"
-      value={draft}
+      value={draft ?? label}
       readOnly={readOnly}
       aria-label={name}
       title={readOnly ? name : `${name}. ${prompt}`}
@@ -48,9 +48,9 @@ export function StageLabel({ label, name, idle, prompt, readOnly, focusNow, onFo
       }}
       onBlur={() => {
         setFocused(false);
-        const text = draft.trim();
-        if (!dropped.current && text !== "" && text !== label) onCommit(text);
-        else setDraft(label);
+        const text = (draft ?? "").trim();
+        if (!dropped.current && draft !== null && text !== "" && text !== label) onCommit(text);
+        setDraft(null);
         dropped.current = false;
       }}
       onKeyDown={(e) => {
