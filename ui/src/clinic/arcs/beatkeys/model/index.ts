@@ -12,3 +12,4 @@ export * from "./wordSearch";
 export * from "./arcRowLines";
 export * from "./beatEnergy";
 export * from "./pickerPlacement";
+export * from "./visibleSteps";
