@@ -100,6 +100,8 @@ describe("the Beat Key picker", () => {
     expect(texts(".qm-bk-section")).toEqual(["Love"]);
     expect(button("‹ All groups")).toBeTruthy();
     expect(texts(".qm-bk-row .qm-bk-word")[0]).toBe("Breakup");
+    key("ArrowDown");
+    expect(highlighted()).toBe("Breakup");
     type("kiss");
     key("Escape");
     expect(field().value).toBe("");
