@@ -102,3 +102,17 @@ describe("the note card of an arc step", () => {
     expect(document.querySelector(".qm-temp-menu")).toBeNull();
   });
 });
+
+describe("the note card's popups", () => {
+  it("a press on the button of the open picker closes it without opening it again", () => {
+    draw({ note: "x", color: null }, true);
+    click(".qm-arc-note-key");
+    expect(document.querySelector(".qm-bk")).not.toBeNull();
+    const key = document.querySelector<HTMLElement>(".qm-arc-note-key")!;
+    act(() => void key.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })));
+    act(() => key.click());
+    expect(document.querySelector(".qm-bk")).toBeNull();
+    act(() => key.click());
+    expect(document.querySelector(".qm-bk")).not.toBeNull();
+  });
+});

@@ -4,7 +4,7 @@
 
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
 import type { ArcNote, ArcRole } from "../../model";
-import { keepOrDropNote, MOMENT_COLOURS, momentKindById, removeNoteWord, setNoteWord, type AnchorBox } from "../model";
+import { keepOrDropNote, MOMENT_COLOURS, momentKindById, removeNoteWord, setNoteColour, setNoteWord, type AnchorBox } from "../model";
 import { BeatKeyPicker } from "./BeatKeyPicker";
 import { TemperatureMenu } from "./TemperatureMenu";
 import "./beatkeys.css";
@@ -30,6 +30,7 @@ export interface ArcNoteCardProps {
   cardW: number;
   /** A changed note, or null when nothing is left in it. */
   onUpdate: (slot: number, note: ArcNote | null) => void;
+  /** The card sits on a dark ground: its text area takes the dark scheme (caret, scroll bar). */
   dark?: boolean;
   /** The arc's colour, tinting the card's edge. */
   tint?: string;
@@ -67,7 +68,16 @@ export function ArcNoteCard({ slot, arcNote, cardW, onUpdate, dark, tint, lines 
   }, [text, minHeight, cardW]);
 
   const kind = momentKindById(note.word);
+  // A press on the button of an open popup closes it (the popup's press-outside rule); the click that follows must not open it again.
+  const closedByPress = useRef(false);
+  const onPress = () => {
+    closedByPress.current = popup !== null;
+  };
   const open = (kind: "picker" | "temperature", el: HTMLElement) => {
+    if (closedByPress.current) {
+      closedByPress.current = false;
+      return;
+    }
     const r = el.getBoundingClientRect();
     setPopup({ kind, anchor: { left: r.left, top: r.top, bottom: r.bottom } });
   };
@@ -95,6 +105,7 @@ export function ArcNoteCard({ slot, arcNote, cardW, onUpdate, dark, tint, lines 
               className="qm-arc-note-word"
               title={`${kind.word}: ${kind.meaning}`}
               style={{ borderColor: MOMENT_COLOURS[kind.colour] }}
+              onMouseDown={onPress}
               onClick={(e) => open(wordPicker ? "picker" : "temperature", e.currentTarget)}
             >
               <span className="qm-bk-swatch" style={{ background: MOMENT_COLOURS[kind.colour] }} />
@@ -105,6 +116,7 @@ export function ArcNoteCard({ slot, arcNote, cardW, onUpdate, dark, tint, lines 
               type="button"
               className="qm-arc-note-key"
               title="Choose this beat's key: a word that sets its colour and its height on the arc's curve"
+              onMouseDown={onPress}
               onClick={(e) => open("picker", e.currentTarget)}
             >
               Beat Key
@@ -116,6 +128,7 @@ export function ArcNoteCard({ slot, arcNote, cardW, onUpdate, dark, tint, lines 
               title={wordPicker ? "Choose this beat's key" : "Temperature colour"}
               aria-label={wordPicker ? "Choose this beat's key" : "Temperature colour"}
               style={note.color ? { background: note.color } : undefined}
+              onMouseDown={onPress}
               onClick={(e) => open(wordPicker ? "picker" : "temperature", e.currentTarget)}
             />
           )}
@@ -139,7 +152,7 @@ export function ArcNoteCard({ slot, arcNote, cardW, onUpdate, dark, tint, lines 
         <TemperatureMenu
           anchor={popup.anchor}
           current={note.color}
-          onChoose={(color) => onUpdate(slot, keepOrDropNote({ note: text, color }))}
+          onChoose={(color) => onUpdate(slot, setNoteColour(note, color))}
           onClose={() => setPopup(null)}
         />
       ) : null}
