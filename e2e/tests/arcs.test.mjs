@@ -154,10 +154,32 @@ describe("the Arcs panel", () => {
     );
     await waitFor("the placed beat", async () => (await rowShown(driver)).cells[2] === "Appears|Appears|in stack");
 
-    // A note on the first step.
-    const note = (await driver.findElements(By.css(".qm-arc-row .qm-arc-cell-note")))[0];
+    // A note on the first step, and its Beat Key: "Betrayal", red, at the top of the arc's curve.
+    const note = (await driver.findElements(By.css(".qm-arc-row .qm-arc-note-text")))[0];
     await note.sendKeys("She finds it under the snow.");
     await driver.executeScript("document.activeElement.blur()");
+    const pickWord = async (cell, typed, word) => {
+      const key = (await driver.findElements(By.css(".qm-arc-row .qm-arc-cell")))[cell];
+      await key.findElement(By.css(".qm-arc-note-key")).click();
+      const search = await waitFor("the Beat Key picker", async () => (await driver.findElements(By.css(".qm-bk-field")))[0]);
+      await search.sendKeys(typed);
+      await clickText(driver, "//*[contains(@class,'qm-bk')]", word);
+      await waitFor(
+        `the word “${word}” on the step`,
+        async () =>
+          (await driver.executeScript(
+            `return [...document.querySelectorAll(".qm-arc-row .qm-arc-cell")][${cell}].querySelector(".qm-arc-note-word")?.textContent`,
+          )) === word,
+      );
+    };
+    await pickWord(0, "betray", "Betrayal");
+    await pickWord(1, "calm", "Calm");
+    const redDot = await driver.executeScript(
+      `const dots = [...document.querySelectorAll(".qm-arc-row .qm-arc-curve circle")].map((c) => ({ fill: c.getAttribute("fill"), y: Number(c.getAttribute("cy")) }));
+       return { dots, top: Math.min(...dots.map((d) => d.y)) };`,
+    );
+    assert.equal(redDot.dots[0].fill, "#dc2626");
+    assert.equal(redDot.dots[0].y, redDot.top);
 
     const saved = await save(dirs, path);
     const [board] = saved.planners;
@@ -165,7 +187,7 @@ describe("the Arcs panel", () => {
     assert.equal(plant.name, ARC);
     assert.deepEqual(plant.plannerIds, [BOARD_ID]);
     assert.equal(plant.cardUid, `${BOARD_ID}-c0`);
-    assert.deepEqual(plant.arcNotes, { [`${BOARD_ID}-c0`]: { note: "She finds it under the snow.", color: null } });
+    assert.deepEqual(plant.arcNotes[`${BOARD_ID}-c0`], { note: "She finds it under the snow.", color: "#dc2626", word: "betrayal" });
     // The beat sits in the stack of "A knock at night"; the emptied development scene is gone.
     const knock = board.titles.indexOf("A knock at night");
     assert.equal(board.stackUids[knock].length, 1);

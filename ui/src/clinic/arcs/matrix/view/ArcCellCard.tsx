@@ -6,7 +6,9 @@ import { matrixCellText, type ArcCell, type ArcRow, type ArcScene, type StoryCol
 import { ARC_KIND_META, type Place } from "../../model";
 import { roleMenuItems, type RoleMenuAction } from "../model/roleMenu";
 import { MenuItem, PopMenu } from "./PopMenu";
-import { StepNoteField } from "./StepNoteField";
+import { ArcNoteCard } from "../../beatkeys/view";
+import type { ArcNote } from "../../model";
+import { arcWordsNear } from "../model/stepWords";
 
 export interface ArcCellCardProps {
   row: ArcRow;
@@ -18,12 +20,29 @@ export interface ArcCellCardProps {
   scenes: readonly ArcScene[];
   onAction(action: RoleMenuAction, to?: Place): void;
   onOpen(): void;
-  onNote(text: string, step: boolean): void;
+  /** Every Beat Key word used in the project's arcs. */
+  projectWords: readonly string[];
+  onNote(note: ArcNote | null): void;
 }
+
+/** The note card's width inside a 170 px cell. */
+const NOTE_WIDTH = 150;
 
 const ORPHAN_TITLE = "This beat waits in Orphan Scenes, in its arc's own stack. Place it in the story when you know where it goes.";
 
-export function ArcCellCard({ row, cell, index, scene, stackTitle, columns, scenes, onAction, onOpen, onNote }: ArcCellCardProps) {
+export function ArcCellCard({
+  row,
+  cell,
+  index,
+  scene,
+  stackTitle,
+  columns,
+  scenes,
+  projectWords,
+  onAction,
+  onOpen,
+  onNote,
+}: ArcCellCardProps) {
   const text = matrixCellText(cell, scene, stackTitle);
   const [placing, setPlacing] = useState(false);
   const items = roleMenuItems(
@@ -103,7 +122,20 @@ export function ArcCellCard({ row, cell, index, scene, stackTitle, columns, scen
           ↗
         </button>
       </div>
-      <StepNoteField value={cell.note?.note ?? ""} onChange={onNote} />
+      <ArcNoteCard
+        slot={cell.slot}
+        arcNote={cell.note}
+        cardW={NOTE_WIDTH}
+        tint={row.typeColor}
+        lines={3}
+        onUpdate={(_, note) => onNote(note)}
+        wordPicker={{
+          arcWords: arcWordsNear(row, index),
+          projectWords,
+          role: text.pickerRole,
+          context: [text.heading, text.title, row.name].join(" · "),
+        }}
+      />
     </article>
   );
 }

@@ -32,6 +32,7 @@ import {
 import { groupStrip, matrixEmptyText, type ArcRow } from "../../reading/model";
 import { ARC_READING_VIEWS, type ArcViewId } from "../../reading/view/readingViews";
 import { arcStepActions } from "./arcStepActions";
+import { projectMomentWords } from "../../beatkeys/model";
 import { ArcRowView } from "./ArcRowView";
 import { ArcToolbar } from "./ArcToolbar";
 import type { TypePillsProps } from "./NewArcForm";
@@ -100,6 +101,7 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills }: ArcMatrixP
     return () => clearTimeout(t);
   }, [notice]);
 
+  const projectWords = useMemo(() => projectMomentWords(rows.map((r) => r.item)), [rows]);
   const listed = useMemo(() => filterArcRows(sortArcRows(rows, order), filter, groups), [rows, order, filter, groups]);
   const blocks = order === "group" ? arcGroupBlocks(listed, groups, filter, folded) : null;
 
@@ -147,7 +149,8 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills }: ArcMatrixP
       onLink={(place) => actions.link(row, place)}
       onCell={(i, action, to) => onCell(row, i, action, to)}
       onOpen={(slot, stack) => controller.openBeatWriterAt(slot, stack)}
-      onNote={(i, text, step) => row.cells[i] && actions.note(row, row.cells[i], text, step)}
+      projectWords={projectWords}
+      onNote={(i, note) => row.cells[i] && actions.note(row, row.cells[i], note)}
     />
   );
 

@@ -2,8 +2,10 @@
 // groups, steps elsewhere, an order warning), then its steps as cards with a
 // "+" between every two, and the tile that adds the next one.
 
-import { Fragment } from "react";
-import { arcStatusColor, arcStatusLabel, toggleArcInGroup, type ArcGroup, type Place } from "../../model";
+import { Fragment, useRef } from "react";
+import { ArcCurveStrip } from "../../beatkeys/view";
+import { curveSteps } from "../model/stepWords";
+import { arcStatusColor, arcStatusLabel, toggleArcInGroup, type ArcGroup, type ArcNote, type Place } from "../../model";
 import type { ArcRow, ArcScene, StoryColumns } from "../../reading/model";
 import type { RoleMenuAction } from "../model/roleMenu";
 import { stackTitleOf } from "../model/matrixScenes";
@@ -24,8 +26,14 @@ export interface ArcRowViewProps {
   onLink(place: Place): void;
   onCell(cellIndex: number, action: RoleMenuAction, to?: Place): void;
   onOpen(slot: number, stack: number | null): void;
-  onNote(cellIndex: number, text: string, step: boolean): void;
+  projectWords: readonly string[];
+  onNote(cellIndex: number, note: ArcNote | null): void;
 }
+
+/** The curve's width beside the name. */
+const CURVE_WIDTH = 268;
+/** From one cell to the next: the card and the "+" between. */
+const CELL_PITCH = 170 + 30;
 
 const elsewhereText = (n: number) => (n === 1 ? "1 step on another board" : `${n} steps on other boards`);
 
@@ -35,6 +43,7 @@ export function ArcRowView(props: ArcRowViewProps) {
   const touched = new Set(row.cells.filter((c) => c.stack === null).map((c) => c.slot));
   const offers = scenes.filter((s) => !s.empty && !touched.has(s.slot));
   offers.sort((a, b) => Number(a.orphan) - Number(b.orphan) || a.slot - b.slot);
+  const cellsRow = useRef<HTMLDivElement>(null);
   return (
     <div className="qm-arc-row" data-arc={row.id} style={{ ["--type" as string]: row.typeColor }}>
       <div className="qm-arc-row-head">
@@ -45,6 +54,9 @@ export function ArcRowView(props: ArcRowViewProps) {
           </span>
         </div>
         <h3 className="qm-arc-row-name">{row.name}</h3>
+        {row.cells.length > 1 && (
+          <ArcCurveStrip steps={curveSteps(row)} width={CURVE_WIDTH} height={48} scroller={cellsRow} firstCellX={16} pitch={CELL_PITCH} />
+        )}
         <AddToGroup
           arcId={row.id}
           groups={groups}
@@ -54,7 +66,7 @@ export function ArcRowView(props: ArcRowViewProps) {
         {row.elsewhere > 0 && <p className="qm-arc-row-away">{elsewhereText(row.elsewhere)}</p>}
         {row.orderWarning && <p className="qm-arc-row-warning">{row.orderWarning}</p>}
       </div>
-      <div className="qm-arc-row-cells">
+      <div className="qm-arc-row-cells" ref={cellsRow}>
         {row.cells.map((cell, i) => (
           <Fragment key={`${cell.slot}.${cell.stack ?? ""}`}>
             {i > 0 && (
@@ -78,7 +90,8 @@ export function ArcRowView(props: ArcRowViewProps) {
               scenes={scenes}
               onAction={(action, to) => props.onCell(i, action, to)}
               onOpen={() => props.onOpen(cell.slot, cell.stack)}
-              onNote={(text, step) => props.onNote(i, text, step)}
+              projectWords={props.projectWords}
+              onNote={(note) => props.onNote(i, note)}
             />
           </Fragment>
         ))}

@@ -19,6 +19,7 @@ import {
   waitAfterWithout,
   withNewArcGroup,
   type ArcKind,
+  type ArcNote,
   type ArcRole,
   type Place,
 } from "../../model";
@@ -27,10 +28,14 @@ import { placeBeatOnScope, removeStepOnScope } from "../model/beatOnBoard";
 import { roleChoiceChanges } from "../model/roleMenu";
 import { newUuid } from "../../../../kit/ids";
 
+/** Edits of one note's text closer together than this are one undo step. */
+const TYPING_MS = 1500;
+
 const placeOf = (cell: ArcCell): Place => ({ slot: cell.slot, stack: cell.stack });
 
 /** The edits the Matrix makes, bound to the page's arcs and controller. */
-export function arcStepActions(arcs: ArcService, controller: PlannerController) {
+export function arcStepActions(arcs: ArcService, controller: PlannerController, now: () => number = Date.now) {
+  let typing: { same: string; at: number } | null = null;
   const board = () => controller.board();
   const uidOf = (cell: ArcCell) => {
     const b = board();
@@ -85,18 +90,16 @@ export function arcStepActions(arcs: ArcService, controller: PlannerController) 
       });
       return placed ? notice : null;
     },
-    /** Sets the note of a step; `step` false while the writer goes on typing in the same note. */
-    note(row: ArcRow, cell: ArcCell, text: string, step: boolean): void {
+    /** Sets the note of a step (null takes it away); typing on in the same note stays one undo step. */
+    note(row: ArcRow, cell: ArcCell, note: ArcNote | null): void {
       const b = board();
       if (!b) return;
       const key = arcNoteKey(row.kind, row.item, b.id, arcs.uidIndex(), cell.slot, cell.stack);
-      const had = cell.note;
-      arcs.replace(
-        row.kind,
-        row.id,
-        (a) => setArcNote(a, key, { note: text, color: had?.color ?? null, ...(had?.word ? { word: had.word } : {}) }),
-        { undo: step },
-      );
+      const at = now();
+      const same = `${row.kind}:${row.id}:${key}:${note?.word ?? ""}:${note?.color ?? ""}`;
+      const step = !(typing && typing.same === same && at - typing.at < TYPING_MS);
+      typing = { same, at };
+      arcs.replace(row.kind, row.id, (a) => setArcNote(a, key, note), { undo: step });
     },
     newGroup(name: string, arcId: string): void {
       const trimmed = name.trim();
