@@ -19,7 +19,8 @@ const scenes = [
   ["The last train out", "The Reckoning"],
 ];
 
-const notes = (pairs) => Object.fromEntries(pairs.map(([i, note, color = null]) => [uid(i), { note, color }]));
+const COLOURS = { red: "#dc2626", orange: "#f97316", yellow: "#eab308", green: "#22c55e" };
+const notes = (pairs) => Object.fromEntries(pairs.map(([i, note, word, colour]) => [uid(i), { note, color: COLOURS[colour] ?? null, word }]));
 
 const project = {
   version: 2,
@@ -52,10 +53,10 @@ const project = {
       endCardUid: uid(7),
       charNames: ["Nell", "Amos"],
       arcNotes: notes([
-        [0, "The train halts in open country. No one admits to it."],
-        [2, "Amos says the lamp was never lit.", "#dc2626"],
-        [5, "Fresh oil on the lever."],
-        [7, "The ledger names the night porter."],
+        [0, "The train halts in open country. No one admits to it.", "anticipation", "orange"],
+        [2, "Amos says the lamp was never lit.", "lie", "yellow"],
+        [5, "Fresh oil on the lever.", "suspicion", "yellow"],
+        [7, "The ledger names the night porter.", "exposure", "red"],
       ]),
       plannerIds: [ID],
     },
@@ -69,7 +70,10 @@ const project = {
       stages: [4],
       stageCardUids: [uid(4)],
       charNames: ["Nell"],
-      arcNotes: notes([[1, "She keeps her case packed by the door."]]),
+      arcNotes: notes([
+        [1, "She keeps her case packed by the door.", "restlessness", "orange"],
+        [4, "Ruth offers her a room for the winter.", "dormant", "orange"],
+      ]),
       plannerIds: [ID],
     },
   ],
@@ -85,8 +89,8 @@ const project = {
       stageCardUids: [uid(6)],
       charNames: ["Nell"],
       arcNotes: notes([
-        [3, "Half burnt, among the letters."],
-        [6, "It fits the signal box."],
+        [3, "Half burnt, among the letters.", "warning", "yellow"],
+        [6, "It fits the signal box.", "betrayal", "red"],
       ]),
       plannerIds: [ID],
     },
