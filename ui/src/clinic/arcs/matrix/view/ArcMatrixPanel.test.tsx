@@ -131,4 +131,24 @@ describe("ArcMatrixPanel", () => {
     expect(heads()).toEqual([]);
     expect(rows()).toBe(2);
   });
+
+  it("offers Edit arc only when the page can open an arc's side panel, and closes itself first", () => {
+    const { context, arcs } = draw(10, 1);
+    expect(button("Edit arc")).toBeUndefined();
+    const calls: string[] = [];
+    act(() =>
+      t.root.render(
+        <ArcMatrixPanel
+          id="arcs"
+          context={context}
+          arcs={arcs}
+          TypePills={Pills}
+          onClose={() => calls.push("close")}
+          onEditArc={(kind, id) => calls.push(`${kind}:${id}`)}
+        />,
+      ),
+    );
+    click(button("Edit arc"));
+    expect(calls).toEqual(["close", `pp:${arcs.records().plantPayoffs[0].id}`]);
+  });
 });

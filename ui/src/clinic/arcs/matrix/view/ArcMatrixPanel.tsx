@@ -49,9 +49,11 @@ export interface ArcMatrixPanelProps extends HostedPanelProps {
   arcs: ArcService;
   /** The arc type chooser the arc screens share. */
   TypePills: ComponentType<TypePillsProps>;
+  /** Opens an arc for editing in its kind's side panel; without it the rows offer no "Edit arc". */
+  onEditArc?(kind: ArcKind, id: string): void;
 }
 
-export function ArcMatrixPanel({ context, onClose, arcs, TypePills }: ArcMatrixPanelProps) {
+export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }: ArcMatrixPanelProps) {
   const { board, controller, session } = context;
   const cast = charactersOf(session);
   const actions = useMemo(() => arcStepActions(arcs, controller), [arcs, controller]);
@@ -149,6 +151,13 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills }: ArcMatrixP
       onLink={(place) => actions.link(row, place)}
       onCell={(i, action, to) => onCell(row, i, action, to)}
       onOpen={(slot, stack) => controller.openBeatWriterAt(slot, stack)}
+      onEdit={
+        onEditArc &&
+        (() => {
+          onClose();
+          onEditArc(row.kind, row.id);
+        })
+      }
       projectWords={projectWords}
       onNote={(i, note) => row.cells[i] && actions.note(row, row.cells[i], note)}
     />

@@ -27,6 +27,8 @@ export interface ArcRowViewProps {
   onCell(cellIndex: number, action: RoleMenuAction, to?: Place): void;
   onOpen(slot: number, stack: number | null): void;
   projectWords: readonly string[];
+  /** Opens the arc in its side panel, when the page offers that. */
+  onEdit?: () => void;
   onNote(cellIndex: number, note: ArcNote | null): void;
 }
 
@@ -65,6 +67,16 @@ export function ArcRowView(props: ArcRowViewProps) {
         />
         {row.elsewhere > 0 && <p className="qm-arc-row-away">{elsewhereText(row.elsewhere)}</p>}
         {row.orderWarning && <p className="qm-arc-row-warning">{row.orderWarning}</p>}
+        {props.onEdit && (
+          <button
+            type="button"
+            className="qm-arc-row-edit"
+            title="Open this arc in its panel to edit characters, remove steps, or delete it"
+            onClick={props.onEdit}
+          >
+            Edit arc
+          </button>
+        )}
       </div>
       <div className="qm-arc-row-cells" ref={cellsRow}>
         {row.cells.map((cell, i) => (
