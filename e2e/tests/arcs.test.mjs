@@ -198,8 +198,10 @@ describe("the Arcs panel", () => {
 
     // A slot deleted on the board, then taken back: the arc is back on its cards.
     await closeArcs(driver);
-    const del = await driver.executeScript(
-      `return [...document.querySelectorAll(".qm-lane [data-slot]")].find((el) => el.querySelector(".qm-card-title")?.value === "Snow on the pass")?.querySelector('[aria-label="Delete from track"]')`,
+    const del = await waitFor("the first scene's delete button", () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(".qm-lane [data-slot]")].find((el) => el.querySelector(".qm-card-title")?.value === "Snow on the pass")?.querySelector('[aria-label="Delete from track"]') ?? null`,
+      ),
     );
     await driver.executeScript("arguments[0].click()", del);
     const question = await waitFor("the card to go, or the question before", async () => {

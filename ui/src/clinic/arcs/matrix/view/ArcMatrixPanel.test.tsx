@@ -18,7 +18,8 @@ function draw(story: number, count: number) {
 
 const rows = () => t.host.querySelectorAll(".qm-arc-row").length;
 const click = (el: Element | null | undefined) => act(() => (el as HTMLElement).click());
-const button = (text: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
+// Menus are drawn over the page, outside the panel's own element.
+const button = (text: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);
 
 describe("ArcMatrixPanel", () => {
   it("draws only the rows near the view", () => {
@@ -63,7 +64,7 @@ describe("ArcMatrixPanel", () => {
     let stop: (() => void) | null = null;
     afterEach(() => stop?.());
     const cells = () => t.host.querySelectorAll(".qm-arc-row .qm-arc-cell");
-    const menuItem = (text: string) => [...t.host.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith(text));
+    const menuItem = (text: string) => [...document.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith(text));
     const question = () => t.host.ownerDocument.querySelector("[role=alertdialog]");
 
     it("asks first when its card has writing, keeps it on Keep, and deletes the card on Remove", () => {
@@ -111,7 +112,7 @@ describe("ArcMatrixPanel", () => {
   it("makes a group from an arc's Add to group, lists its block, and keeps the fold and the order", () => {
     const { arcs } = draw(10, 2);
     click([...t.host.querySelectorAll(".qm-arc-add-group")][0]);
-    const field = t.host.querySelector<HTMLInputElement>("input[aria-label='Name the group']")!;
+    const field = document.querySelector<HTMLInputElement>("input[aria-label='Name the group']")!;
     act(() => {
       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, "  The night train ");
       field.dispatchEvent(new Event("input", { bubbles: true }));
@@ -126,7 +127,7 @@ describe("ArcMatrixPanel", () => {
     expect(rows()).toBe(1);
 
     click(button("By group ▾"));
-    click([...t.host.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith("A to Z")));
+    click([...document.querySelectorAll(".qm-arcs-menu button")].find((b) => b.textContent?.startsWith("A to Z")));
     expect(localStorage.getItem("qm-arc-order")).toBe("az");
     expect(heads()).toEqual([]);
     expect(rows()).toBe(2);
