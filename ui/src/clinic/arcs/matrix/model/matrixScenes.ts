@@ -3,9 +3,9 @@
 // and the titles of the stacked cards.
 
 import { boardLabels, chapterLabels } from "../../../../planner/chapters";
-import { slotCount, slotHasCard, type Board } from "../../../../planner/model";
+import { placeKey, readingPositions, slotCount, slotHasCard, type Board, type UidPlace } from "../../../../planner/model";
 import { isOrphanSlot } from "../../model";
-import type { ArcScene } from "../../reading/model";
+import type { ArcScene, ChapterPositions } from "../../reading/model";
 
 const title = (v: unknown): string | null => (typeof v === "string" && v.trim() !== "" ? v.trim() : null);
 
@@ -31,4 +31,18 @@ export function arcScenesOf(board: Board): ArcScene[] {
 export function stackTitleOf(board: Board, slot: number, stack: number): string | null {
   const row = (board.stackTitles as unknown[] | null | undefined)?.[slot];
   return Array.isArray(row) ? title(row[stack]) : null;
+}
+
+/** The places' positions in the Chapters view's reading order, by place and by card uid; null when no card is in a chapter. */
+export function chapterPositionsOf(board: Board, uidPlaces: ReadonlyMap<string, UidPlace>): ChapterPositions | null {
+  const positions = readingPositions(board);
+  if (positions.size === 0) return null;
+  const ofPlace = (slot: number, stack: number | null) => positions.get(placeKey(slot, stack));
+  return {
+    ofPlace,
+    ofUid: (uid) => {
+      const at = uidPlaces.get(uid);
+      return at ? ofPlace(at.slot, at.stack) : undefined;
+    },
+  };
 }

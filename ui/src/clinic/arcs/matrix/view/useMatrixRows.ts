@@ -6,7 +6,7 @@ import type { Board, UidPlace } from "../../../../planner/model";
 import type { ArcService } from "../../arcService";
 import { orderWaitingSteps } from "../../model";
 import { arcRows, storyColumns, type ArcRow, type ArcScene, type StoryColumns } from "../../reading/model";
-import { arcScenesOf } from "../model/matrixScenes";
+import { arcScenesOf, chapterPositionsOf } from "../model/matrixScenes";
 
 /** Where each card of a board is, by uid. */
 export function uidPlacesOf(board: Board): Map<string, UidPlace> {
@@ -34,7 +34,8 @@ export function useMatrixRows(arcs: ArcService, board: Board): MatrixRows {
   const scenes = useMemo(() => arcScenesOf(board), [board]);
   const columns = useMemo(() => storyColumns(scenes), [scenes]);
   const rows = useMemo(() => {
-    const ctx = { boardId: board.id, uidPlaces: uidPlacesOf(board), columns, orderCells: orderWaitingSteps };
+    const uidPlaces = uidPlacesOf(board);
+    const ctx = { boardId: board.id, uidPlaces, columns, orderCells: orderWaitingSteps, positions: chapterPositionsOf(board, uidPlaces) };
     return arcRows(records, ctx).map((r) => ({ ...r, createdAt: typeof r.item.createdAt === "number" ? r.item.createdAt : null }));
   }, [records, board, columns]);
   return { rows, scenes, columns };
