@@ -26,7 +26,11 @@ export function plantOn(i: number, slots: readonly number[], story: number): Arc
   };
 }
 
-export function testPanelContext(story: number, arcs: number): { context: PanelContext; arcs: ArcService } {
+export function testPanelContext(
+  story: number,
+  arcs: number,
+  pushUndo: () => void = () => {},
+): { context: PanelContext; arcs: ArcService } {
   const board: Board = readBoardIntoPage({
     id: "test-board",
     name: "Test",
@@ -37,7 +41,7 @@ export function testPanelContext(story: number, arcs: number): { context: PanelC
   const session = createMemorySession({ boards: [board] });
   const controller = new PlannerController({ session });
   const plants = Array.from({ length: arcs }, (_, i) => plantOn(i, [i * 7, i * 7 + 3, i * 7 + 11, i * 7 + 20], story));
-  const service = new ArcService(session, new ArcStore(pageStorage()));
+  const service = new ArcService(session, new ArcStore(pageStorage()), pushUndo);
   service.store.update({ plantPayoffs: plants });
   return { context: { board: controller.board() ?? board, controller, session, settings: defaultSettings() }, arcs: service };
 }
