@@ -4,7 +4,8 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { capture, difference, isRunning, mainWindow, openMenus, pressKeys, steadyCapture, typeText } from "../lib/keys.mjs";
+import { capture, difference, isRunning, mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
+import { captureViewMenu } from "../lib/menus.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 // Records, in order, every menu event the shell dispatches on the page
@@ -60,27 +61,6 @@ async function reachesPage(app, chord) {
       chord,
     ),
   );
-}
-
-/**
- * Opens the View menu, the fifth of the bar, one title at a time: each step
- * waits for the next menu to show (every menu has its own window), and the
- * capture is taken once the menu's picture holds still.
- */
-async function captureViewMenu(wid) {
-  let menu = null;
-  for (const key of ["F10", "Right", "Right", "Right", "Right"]) {
-    const before = menu;
-    await pressKeys(wid, key);
-    menu = await waitFor(`the menu after ${key}`, () => {
-      const open = openMenus(wid);
-      return open.length === 1 && open[0] !== before ? open[0] : null;
-    });
-  }
-  const picture = await steadyCapture(menu, "the View menu drawn");
-  await pressKeys(wid, "Escape", "Escape", "Escape");
-  await waitFor("the menus to close", () => openMenus(wid).length === 0);
-  return picture;
 }
 
 describe("native menu", () => {
