@@ -52,6 +52,7 @@ export function ArcHeatmapView(props: ArcHeatmapViewProps) {
   };
   return (
     <div className="qm-arcr-view qm-arcr-heatmap" ref={ref}>
+      {rows.length === 0 && <p className="qm-arcr-quiet">No arcs to show in this view.</p>}
       <div className="qm-arcr-scroll">
         <div className="qm-arcr-grid" style={{ width: 300 + n * pitch + STRIP_OVERHANG }}>
           <ArcGridHead acts={acts} pitch={pitch} story={n} labels={labels} />

@@ -58,6 +58,7 @@ export function ArcTimeframesView({ rows, columns, actMarkers, actLabels, openBe
   });
   return (
     <div className="qm-arcr-view qm-arcr-timeframes" ref={ref}>
+      {rows.length === 0 && <p className="qm-arcr-quiet">No arcs to show in this view.</p>}
       <div className="qm-arcr-scroll">
         <div className="qm-arcr-grid" style={{ width: 300 + total * pitch + STRIP_OVERHANG }}>
           <ArcGridHead acts={acts} pitch={pitch} story={n} labels={labels} unplaced={reading.unplacedCols} />

@@ -13,7 +13,7 @@ const t = testRoot();
 // slot 1, and a dropped one; "Waiting" has both its steps in Orphan Scenes.
 const board = testBoard(8, 2, { empty: [5], titles: { 0: "Arrival", 2: "The <b>storm</b>" } });
 const fixture = [
-  plant("Key", 0, [2], 6, { arcNotes: { c2: { note: "It glints", color: "#dc2626" } } }),
+  plant("Key", 0, [2], 6, { arcNotes: { c2: { note: "It glints", color: "#dc2626", word: "betrayal" } } }),
   plant("<i>Letter</i>", 1, [3]),
   plant("Oath", 4, [], null, { status: "dropped" }),
 ];
@@ -56,9 +56,15 @@ describe("Timeframes", () => {
     draw(ARC_READING_VIEWS.timeframes, props);
     const step = t.host.querySelectorAll(".qm-arcr-row")[0].querySelectorAll(".qm-arcr-point")[1];
     hoverOver(step);
-    expect(hoverCard()).toBe("Scene 03 · AppearsThe <b>storm</b>KeyIt glints#dc2626");
+    expect(hoverCard()).toBe("Scene 03 · AppearsThe <b>storm</b>KeyIt glintsBetrayal");
     click(step);
     expect(props.openBeat).toHaveBeenCalledWith(2, null);
+  });
+
+  it("sits a step without a note at mid-height and one keyed Betrayal at the top", () => {
+    draw(ARC_READING_VIEWS.timeframes, propsOf(fixture));
+    const marks = [...t.host.querySelectorAll(".qm-arcr-row")[0].querySelectorAll(".qm-arcr-point circle:last-child")];
+    expect(marks.map((m) => m.getAttribute("cy"))).toEqual(["38", "8", "38"]);
   });
 
   it("draws an arc whose steps all wait in the Not placed yet columns, and opens a waiting beat at its own card", () => {
