@@ -99,7 +99,7 @@ export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, sk
 }
 
 function LoadBars({ reading, pitch }: { reading: LoadReading; pitch: number }) {
-  const bar = Math.max(4, pitch * 0.64);
+  const bar = Math.max(4, Math.min(40, pitch * 0.64));
   const inner = Math.max(2, bar * 0.5);
   return (
     <g>

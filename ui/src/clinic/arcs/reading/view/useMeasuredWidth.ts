@@ -2,16 +2,22 @@
 
 import { useLayoutEffect, useRef, useState } from "react";
 
-/** A ref for the element and its current width in px (0 until it is laid out). */
+/** The width inside an element's padding. */
+function innerWidth(el: HTMLElement): number {
+  const style = getComputedStyle(el);
+  return Math.max(0, el.clientWidth - (parseFloat(style.paddingLeft) || 0) - (parseFloat(style.paddingRight) || 0));
+}
+
+/** A ref for the element and the width of its content in px (0 until it is laid out). */
 export function useMeasuredWidth<T extends HTMLElement>() {
   const ref = useRef<T | null>(null);
   const [width, setWidth] = useState(0);
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return;
-    setWidth(el.clientWidth);
+    setWidth(innerWidth(el));
     if (typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(() => setWidth(el.clientWidth));
+    const observer = new ResizeObserver(() => setWidth(innerWidth(el)));
     observer.observe(el);
     return () => observer.disconnect();
   }, []);
