@@ -1,7 +1,7 @@
 // Heatmap: one row of squares per listed arc, a square lit wherever the arc
 // steps on a scene or keeps a note there, in the note's colour.
 
-import { useMemo } from "react";
+import { useId, useMemo } from "react";
 import { arcActs, arcColumnWidth, heatmapSquares, type ArcRow, type ArcViewRow, type HeatSquare } from "../model";
 import { actBoundaries } from "./ArcActBand";
 import { ArcGridHead } from "./ArcGridHead";
@@ -40,6 +40,8 @@ export function ArcHeatmapView(props: ArcHeatmapViewProps) {
   const labels = useMemo(() => columns.list.map((c) => c.tag), [columns]);
   const cuts = actBoundaries(acts, pitch);
   const side = Math.max(8, Math.min(pitch - 4, ROW_HEIGHT - 8));
+  // The unlit squares are one patterned rect per row, so a long board does not cost a node per scene.
+  const offId = `${useId()}-off`;
   const hoverOf = (r: ArcViewRow, col: number): HoverContent | null => {
     const cell = r.cells.find((c) => c.col === col);
     if (cell) return { kind: "cell", text: cellHover(r.row, cell, columns, describePlace) };
@@ -56,17 +58,25 @@ export function ArcHeatmapView(props: ArcHeatmapViewProps) {
       <div className="qm-arcr-scroll">
         <div className="qm-arcr-grid" style={{ width: 300 + n * pitch + STRIP_OVERHANG }}>
           <ArcGridHead acts={acts} pitch={pitch} story={n} labels={labels} />
+          <svg className="qm-arcr-defs" width={0} height={0} aria-hidden="true">
+            <defs>
+              <pattern id={offId} patternUnits="userSpaceOnUse" width={pitch} height={ROW_HEIGHT}>
+                <rect className="qm-arcr-heat-off" x={(pitch - side) / 2} y={(ROW_HEIGHT - side) / 2} width={side} height={side} rx={3} />
+              </pattern>
+            </defs>
+          </svg>
           {viewRows.map((r, i) => (
             <div className="qm-arcr-row qm-arcr-heat-row" key={`${r.row.kind}:${r.row.id}`} data-arc={r.row.id}>
               <ArcRowName row={r.row} onEditArc={onEditArc} inline />
               <svg width={n * pitch} height={ROW_HEIGHT}>
+                <rect className="qm-arcr-heat-unlit" x={0} y={0} width={n * pitch} height={ROW_HEIGHT} fill={`url(#${offId})`} />
                 {cuts.map((x) => (
                   <line key={x} className="qm-arcr-cut" x1={x} x2={x} y1={0} y2={ROW_HEIGHT} />
                 ))}
                 {squares[i].map((sq, col) => {
                   const x = col * pitch + (pitch - side) / 2;
                   const y = (ROW_HEIGHT - side) / 2;
-                  if (sq === null) return <rect key={col} className="qm-arcr-heat-off" x={x} y={y} width={side} height={side} rx={3} />;
+                  if (sq === null) return null;
                   const content = hoverOf(r, col);
                   return (
                     <rect
