@@ -104,6 +104,17 @@ describe("Heatmap", () => {
     click(square);
     expect(props.openBeat).toHaveBeenCalledWith(3, null);
   });
+
+  it("lights a scene where the arc keeps a note but has no step, and opens it from the keyboard", () => {
+    const props = propsOf([plant("Key", 0, [2], 6, { arcNotes: { "7": { note: "An echo of the key", color: "#3b82f6" } } })]);
+    draw(ARC_READING_VIEWS.heatmap, props);
+    const square = t.host.querySelector('.qm-arcr-heat-row [data-col="7"]')!;
+    expect(square.getAttribute("fill")).toBe("#3b82f6");
+    act(() => (square as SVGElement).focus());
+    expect(hoverCard()).toBe("Scene 08Untitled sceneKeyAn echo of the key#3b82f6");
+    act(() => void square.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    expect(props.openBeat).toHaveBeenCalledWith(7, null);
+  });
 });
 
 describe("Debt", () => {
