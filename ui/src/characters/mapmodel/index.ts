@@ -14,3 +14,4 @@ export * from "./mapSelection";
 export * from "./mapUndo";
 export * from "./refine";
 export * from "./nodePlacement";
+export * from "./mapScenes";

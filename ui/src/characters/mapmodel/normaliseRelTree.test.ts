@@ -1,16 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { normaliseCharRelTree } from "./normaliseRelTree";
-import type { IdSource } from "./recordReading";
-
-/** Ids that count up per prefix, so a test can name them. */
-function countingIds(): IdSource {
-  const next = new Map<string, number>();
-  return (prefix) => {
-    const n = (next.get(prefix) ?? 0) + 1;
-    next.set(prefix, n);
-    return `${prefix}new${n}`;
-  };
-}
+import { countingIds } from "./testIds";
 
 const read = (v: unknown) => normaliseCharRelTree(v, countingIds());
 
