@@ -15,3 +15,7 @@ export * from "./mapUndo";
 export * from "./refine";
 export * from "./nodePlacement";
 export * from "./mapScenes";
+export * from "./relationshipEdits";
+export * from "./lineStyle";
+export * from "./mapZoom";
+export * from "./tierHints";
