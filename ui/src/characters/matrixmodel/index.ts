@@ -9,3 +9,5 @@ export * from "./connections";
 export * from "./storyNotes";
 export * from "./perceptions";
 export * from "./orphanScenes";
+export * from "./matrixEdits";
+export * from "./perceptionView";

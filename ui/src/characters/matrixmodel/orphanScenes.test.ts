@@ -1,24 +1,13 @@
 import { describe, expect, it } from "vitest";
 import type { CharProfiles } from "../model";
 import { connectionScene, perceptionStackScene, reactionScene, storyNoteScene } from "./orphanScenes";
-import type { MotivationLink } from "./cmmRecord";
+import { testLink } from "./testLinks";
 
 const profiles: CharProfiles = {
   Anne: [{ id: "a1", type: "fear", text: "deep water" }],
   Bob: [{ id: "b1", type: "what", text: "the farm" }],
 };
-const link = (change: Partial<MotivationLink>): MotivationLink => ({
-  id: "l",
-  entries: [
-    { char: "Anne", type: "fear", entryId: "a1" },
-    { char: "Bob", type: "what", entryId: "b1" },
-  ],
-  linkType: "clash",
-  name: "",
-  notes: "",
-  isWritten: false,
-  ...change,
-});
+const link = testLink;
 
 describe("connectionScene", () => {
   it.each([
