@@ -19,3 +19,4 @@ export * from "./relationshipEdits";
 export * from "./lineStyle";
 export * from "./mapZoom";
 export * from "./tierHints";
+export * from "./timelineTexts";
