@@ -64,6 +64,14 @@ describe("normaliseCharRelTree: relationships", () => {
     expect(rels.map((r) => r.id)).toEqual(["r1", "new1", "new2"]);
   });
 
+  it("ends with distinct ids even when the id source repeats itself", () => {
+    const rels = normaliseCharRelTree(
+      { relationships: [{ chars: ["A", "B"] }, { chars: ["A", "C"] }, { chars: ["B", "C"] }] },
+      () => "same",
+    );
+    expect(rels.relationships.map((r) => r.id)).toEqual(["same", "same_2", "same_3"]);
+  });
+
   it("cuts texts to their limits, reads an unknown type as other and keeps directed only for two", () => {
     const [two, three] = read({
       relationships: [

@@ -45,7 +45,8 @@ export function idKeeper(ids: IdSource, prefix: string): (v: unknown) => string 
   const seen = new Set<string>();
   return (v) => {
     let id = isName(v) && !seen.has(v) ? v : ids(prefix);
-    while (seen.has(id)) id = ids(prefix);
+    // A source that repeats itself still ends: the repeat gets a counted suffix.
+    for (let n = 2; seen.has(id); n++) id = `${id.replace(/_\d+$/, "")}_${n}`;
     seen.add(id);
     return id;
   };

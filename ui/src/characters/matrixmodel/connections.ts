@@ -62,8 +62,8 @@ export function deleteMotivationEntry(
   entryId: string,
 ): { profiles: CharProfiles; cmm: CmmState; cells: LinkEntry[] } {
   const target = { char, entryId };
-  const list = state.profiles[char] ?? [];
-  const profiles = { ...state.profiles, [char]: list.filter((e) => e.id !== entryId) };
+  const list = state.profiles[char];
+  const profiles = list ? { ...state.profiles, [char]: list.filter((e) => e.id !== entryId) } : state.profiles;
   const links = state.cmm.links.filter((l) => !l.entries.some((e) => sameEntry(e, target)));
   const cmm = links.length === state.cmm.links.length ? state.cmm : { ...state.cmm, links };
   return { profiles, cmm, cells: state.cells.filter((c) => !sameEntry(c, target)) };
