@@ -20,3 +20,4 @@ export * from "./lineStyle";
 export * from "./mapZoom";
 export * from "./tierHints";
 export * from "./timelineTexts";
+export * from "./sharedScenes";

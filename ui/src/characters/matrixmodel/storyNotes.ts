@@ -4,6 +4,7 @@
 // writer sets it aside; a note set aside stays set aside.
 
 import type { CharProfiles } from "../model";
+import { slotsWithAll } from "../mapmodel";
 import { linkTypeOf, motiveName, type CmmState, type LinkTypeId, type MotivationLink, type PerceptionItem } from "./cmmRecord";
 
 /** One story note. */
@@ -67,12 +68,6 @@ function perceptionThreads(items: readonly PerceptionItem[], profiles: CharProfi
   return out;
 }
 
-/** Per pair key: the slots the pair shares. */
-function sharedSlots(slotCasts: readonly (readonly string[])[]): (a: string, b: string) => number[] {
-  const sets = slotCasts.map((c) => new Set(c));
-  return (a, b) => sets.flatMap((s, i) => (s.has(a) && s.has(b) ? [i] : []));
-}
-
 function pairsOf(chars: readonly string[]): [string, string][] {
   const out: [string, string][] = [];
   for (let i = 0; i < chars.length; i++) for (let j = i + 1; j < chars.length; j++) out.push([chars[i], chars[j]]);
@@ -82,7 +77,6 @@ function pairsOf(chars: readonly string[]): [string, string][] {
 /** The story notes, one per thread at most, links before perceptions. */
 export function storyNotes(input: StoryNoteInput): StoryNote[] {
   const dismissed = new Set(input.dismissed);
-  const shared = sharedSlots(input.slotCasts);
   let lastScene = -1;
   input.slotCasts.forEach((c, i) => {
     if (c.length > 0) lastScene = i;
@@ -91,7 +85,7 @@ export function storyNotes(input: StoryNoteInput): StoryNote[] {
   const threads = [...input.links.map(linkThread), ...perceptionThreads(input.focusItems, input.profiles)];
   const out: StoryNote[] = [];
   for (const t of threads) {
-    const pairs = pairsOf(t.chars).map((pair) => ({ pair, slots: shared(pair[0], pair[1]) }));
+    const pairs = pairsOf(t.chars).map((pair) => ({ pair, slots: slotsWithAll(input.slotCasts, pair) }));
     const note = (kind: string, pair: [string, string], rest: string): StoryNote => ({
       key: `${kind}:${t.id}:${pair[0]}:${pair[1]}`,
       threadId: t.id,
