@@ -252,12 +252,19 @@ describe("launch appearance and zoom", () => {
     // the page loads; the page's own dark look uses the same colour, so an
     // empty corner of the window shows it either way. Until the window's
     // first frame reaches the screen, the capture shows the black root window.
+    // On a busy machine a frame of the web view's own dark ground can come
+    // before the page's; every frame must be dark until the page's colour shows.
     const black = (p) => p.every((c) => c === 0);
+    const corner = (s) => s.pixel(s.width - 4, s.height - 4);
     const shot = await pollUntil(
       () => capture(wid),
-      (s) => !black(s.pixel(s.width - 4, s.height - 4)) && !black(s.pixel(10, 10)),
+      (s) => {
+        if (black(corner(s)) || black(s.pixel(10, 10))) return false;
+        assert.ok(Math.max(...corner(s)) < 80, `a light frame before the dark look: ${corner(s)}`);
+        return corner(s).join() === "41,44,51";
+      },
     );
-    assert.deepEqual(shot.pixel(shot.width - 4, shot.height - 4), [41, 44, 51]);
+    assert.deepEqual(corner(shot), [41, 44, 51]);
     // The menu bar is drawn in the desktop theme's dark variant: light
     // titles on a dark bar.
     let sum = 0;
