@@ -2,7 +2,7 @@
 // every order of the protagonists, scores each by label clashes, crossings
 // and crowded links, and answers with the first best one.
 
-import type { Arrangement, TryContext } from "./arrangeContext";
+import { partnersOf, type Arrangement, type TryContext } from "./arrangeContext";
 import { footprintOf } from "./footprints";
 import { footprintBox, unionBox } from "./geometry";
 import { planGroups, sharedOf } from "./groupChain";
@@ -34,13 +34,14 @@ export function arrangeCharacterMap(model: LayoutModel): LayoutAnswer {
   const clean: LayoutModel = { ...model, chars: cast, protagonists, spread };
   const plan = planGroups(clean, clean.view === "onion");
   const shared = sharedOf(clean);
+  const partners = partnersOf(cast, shared);
   const orders = permutations(protagonists);
   const arrange = clean.view === "onion" ? arrangeOnion : arrangeTopdown;
 
   const kept: { best: Scored | null } = { best: null };
   // A later try replaces the kept one only with a strictly lower score, so ties keep the first.
   const attempt = (scale: number, col: number, order: string[]) => {
-    const ctx: TryContext = { model: clean, plan, footprint, shared, protagonists: order, m: metricsFor(scale, col) };
+    const ctx: TryContext = { model: clean, plan, footprint, shared, partners, protagonists: order, m: metricsFor(scale, col) };
     const arrangement = arrange(ctx);
     const obstacles = [...arrangement.nameBoxes, ...[...arrangement.positions].map(([n, p]) => footprintBox(p, footprint(n)))];
     const labelClashes = placeLabels(clean.links, arrangement.positions, obstacles).clashes;

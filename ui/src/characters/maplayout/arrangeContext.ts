@@ -13,6 +13,8 @@ export interface TryContext {
   plan: GroupPlan;
   footprint: (name: string) => Footprint;
   shared: SharedOf;
+  /** The characters each one shares scenes with, and how many, in cast order. */
+  partners: ReadonlyMap<string, readonly [string, number][]>;
   protagonists: readonly string[];
   m: Metrics;
 }
@@ -75,6 +77,18 @@ export function repairPositions(
   );
   names.forEach((n, i) => positions.set(n, { x: xs[i], y: ys[i] }));
   return left;
+}
+
+/** For every character, the others it shares scenes with. */
+export function partnersOf(cast: readonly string[], shared: SharedOf): Map<string, [string, number][]> {
+  const out = new Map<string, [string, number][]>(cast.map((n) => [n, []]));
+  for (let i = 0; i < cast.length; i++) {
+    for (let j = 0; j < cast.length; j++) {
+      const s = i === j ? 0 : shared(cast[i], cast[j]);
+      if (s > 0) out.get(cast[i])!.push([cast[j], s]);
+    }
+  }
+  return out;
 }
 
 /** Orders characters by how strongly they pull one way (ascending), then scene count (most first), then name. */

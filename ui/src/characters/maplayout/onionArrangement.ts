@@ -165,7 +165,7 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
         let own = orders.get(key);
         if (!own) {
           const mid = (s.a0 + s.a1) / 2;
-          own = byPull(list(rings.own[k], s.id), (n) => pullAngle(n, positions, ctx.shared, mid), ctx);
+          own = byPull(list(rings.own[k], s.id), (n) => pullAngle(ctx.partners.get(n) ?? [], positions, mid), ctx);
           orders.set(key, own);
         }
         const em = endMargin(k, R);
@@ -287,13 +287,13 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
 }
 
 /** The signed angle from a sector's middle to the pull of the characters already placed, weighted by shared scenes. */
-function pullAngle(n: string, placed: ReadonlyMap<string, Point>, shared: (a: string, b: string) => number, mid: number): number {
+function pullAngle(partners: readonly [string, number][], placed: ReadonlyMap<string, Point>, mid: number): number {
   let x = 0;
   let y = 0;
-  for (const [o, p] of placed) {
-    const s = shared(n, o);
-    const d = Math.hypot(p.x, p.y);
-    if (s <= 0 || d === 0) continue;
+  for (const [o, s] of partners) {
+    const p = placed.get(o);
+    const d = p ? Math.hypot(p.x, p.y) : 0;
+    if (!p || d === 0) continue;
     x += (s * p.x) / d;
     y += (s * p.y) / d;
   }

@@ -71,7 +71,7 @@ export function arrangeTopdown(ctx: TryContext): Arrangement {
     const bandRows = Math.max(1, ...columns.map((c) => Math.max(rowsOf(own(c.id, z)).length, border(c.id, z).length)));
     for (const c of columns) {
       const mid = (c.x0 + c.x1) / 2;
-      const ordered = byPull(own(c.id, z), (n) => pullX(n, positions, ctx.shared, mid), ctx);
+      const ordered = byPull(own(c.id, z), (n) => pullX(ctx.partners.get(n) ?? [], positions, mid), ctx);
       rowsOf(ordered).forEach((row, r) => {
         const rowY = y + top + r * rowHeight;
         let cursor = mid - width(row) / 2;
@@ -120,12 +120,12 @@ export function arrangeTopdown(ctx: TryContext): Arrangement {
 }
 
 /** The mean x of the characters already placed, weighted by the scenes shared with them, less the column's middle; 0 when none. */
-function pullX(n: string, placed: ReadonlyMap<string, Point>, shared: (a: string, b: string) => number, mid: number): number {
+function pullX(partners: readonly [string, number][], placed: ReadonlyMap<string, Point>, mid: number): number {
   let sum = 0;
   let weight = 0;
-  for (const [o, p] of placed) {
-    const s = shared(n, o);
-    if (s <= 0) continue;
+  for (const [o, s] of partners) {
+    const p = placed.get(o);
+    if (!p) continue;
     sum += s * p.x;
     weight += s;
   }
