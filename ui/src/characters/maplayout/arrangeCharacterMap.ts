@@ -43,6 +43,8 @@ export function arrangeCharacterMap(model: LayoutModel): LayoutAnswer {
   const attempt = (scale: number, col: number, order: string[]) => {
     const ctx: TryContext = { model: clean, plan, footprint, shared, partners, protagonists: order, m: metricsFor(scale, col) };
     const arrangement = arrange(ctx);
+    // Labels only add to the score: a try whose crossings alone reach the best score cannot replace it.
+    if (kept.best && arrangement.problems >= kept.best.score) return false;
     const obstacles = [...arrangement.nameBoxes, ...[...arrangement.positions].map(([n, p]) => footprintBox(p, footprint(n)))];
     const labelClashes = placeLabels(clean.links, arrangement.positions, obstacles).clashes;
     const score = labelClashes + arrangement.problems;

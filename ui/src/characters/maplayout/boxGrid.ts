@@ -17,6 +17,8 @@ export class BoxGrid {
   }
 
   set(id: number, b: Box): void {
+    const old = this.boxes.get(id);
+    if (old && old.x0 === b.x0 && old.y0 === b.y0 && old.x1 === b.x1 && old.y1 === b.y1) return;
     this.remove(id);
     this.boxes.set(id, b);
     const [x0, y0, x1, y1] = this.span(b);
@@ -44,14 +46,26 @@ export class BoxGrid {
     }
   }
 
-  /** The ids of the boxes that may overlap `b`, each once, in ascending order. */
+  private stamp = 0;
+  private readonly seenAt = new Map<number, number>();
+
+  /** The ids of the boxes that may overlap `b`, each once. */
   near(b: Box): number[] {
-    const seen = new Set<number>();
+    const stamp = ++this.stamp;
+    const out: number[] = [];
     const [x0, y0, x1, y1] = this.span(b);
     for (let cx = x0; cx <= x1; cx++) {
-      for (let cy = y0; cy <= y1; cy++) for (const id of this.cells.get(BoxGrid.key(cx, cy)) ?? []) seen.add(id);
+      for (let cy = y0; cy <= y1; cy++) {
+        const list = this.cells.get(BoxGrid.key(cx, cy));
+        if (!list) continue;
+        for (const id of list) {
+          if (this.seenAt.get(id) === stamp) continue;
+          this.seenAt.set(id, stamp);
+          out.push(id);
+        }
+      }
     }
-    return [...seen].sort((p, q) => p - q);
+    return out;
   }
 
   get(id: number): Box | undefined {
