@@ -15,6 +15,15 @@ describe("arranging the map", () => {
     expect(answer.unplacedShared).toEqual([]);
   });
 
+  it.each(["onion", "topdown"] as const)("%s: an empty cast, and a cast of protagonists only", (view) => {
+    expect(arrangeCharacterMap(modelOf([], view)).positions).toEqual({});
+    const duo = { ...modelOf(["Ana", "Ben"], view), protagonists: ["Ana", "Ben", "Gone"] };
+    const answer = arrangeCharacterMap(duo);
+    expect(answer.positions.Ana.y).toBe(answer.positions.Ben.y);
+    expect(answer.positions.Ana.x).toBeLessThan(answer.positions.Ben.x);
+    expect(Object.keys(answer.positions)).toEqual(["Ana", "Ben"]);
+  });
+
   it("reports a character in two groups that are not neighbours, placed in its first group", () => {
     const groups = [
       { id: "G1", name: "Mill", chars: ["x", "y", "z", "g1"] },

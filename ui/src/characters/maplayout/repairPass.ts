@@ -19,7 +19,9 @@ export interface RepairRange {
 
 interface Candidate {
   cost: number;
-  values: [number, number][];
+  /** The characters the move takes, and where in its range each goes. */
+  ids: readonly number[];
+  to: (i: number) => number;
   /** Row shifts are the same for every member of the row: their outcome is kept by this key until a move is made. */
   shared?: string;
 }
@@ -55,22 +57,19 @@ function overlapsOthers(moves: readonly Move[], fps: readonly Footprint[], xs: F
 function movesFor(c: number, ranges: readonly (RepairRange | null)[], rows: ReadonlyMap<string, number[]>): Candidate[] {
   const r = ranges[c]!;
   const out: Candidate[] = [];
+  const alone = [c];
   for (let k = 0; k <= STEPS; k++) {
     const v = r.lo + ((r.hi - r.lo) * k) / STEPS;
-    out.push({ cost: Math.abs(v - r.value) * r.unit, values: [[c, v]] });
+    out.push({ cost: Math.abs(v - r.value) * r.unit, ids: alone, to: () => v });
   }
   const row = rows.get(r.row) ?? [];
+  const clamp = (v: number, q: RepairRange) => Math.min(q.hi, Math.max(q.lo, v));
   for (const o of row) {
     if (o === c) continue;
     const ro = ranges[o]!;
-    const clamp = (v: number, q: RepairRange) => Math.min(q.hi, Math.max(q.lo, v));
-    out.push({
-      cost: 2 * Math.abs(r.value - ro.value) * r.unit,
-      values: [
-        [c, clamp(ro.value, r)],
-        [o, clamp(r.value, ro)],
-      ],
-    });
+    const mine = clamp(ro.value, r);
+    const theirs = clamp(r.value, ro);
+    out.push({ cost: 2 * Math.abs(r.value - ro.value) * r.unit, ids: [c, o], to: (i) => (i === c ? mine : theirs) });
   }
   let lo = -Infinity;
   let hi = Infinity;
@@ -81,11 +80,7 @@ function movesFor(c: number, ranges: readonly (RepairRange | null)[], rows: Read
   if (row.length > 1 && lo <= hi) {
     for (let k = 0; k <= STEPS; k++) {
       const off = lo + ((hi - lo) * k) / STEPS;
-      out.push({
-        cost: row.length * Math.abs(off) * r.unit,
-        values: row.map((m) => [m, ranges[m]!.value + off]),
-        shared: `${r.row}\u0000${k}`,
-      });
+      out.push({ cost: row.length * Math.abs(off) * r.unit, ids: row, to: (m) => ranges[m]!.value + off, shared: `${r.row}\u0000${k}` });
     }
   }
   return out;
@@ -112,10 +107,15 @@ export function repairPass(
   // Outcomes of row shifts (null: an overlap) since the last move made.
   const outcomes = new Map<string, number | null>();
   let tried = 0;
-  const outcome = (cand: Candidate, moves: Move[]): number | null => {
+  const placed = (cand: Candidate) => {
+    const values: [number, number][] = cand.ids.map((i) => [i, cand.to(i)]);
+    return { values, moves: values.map(([i, v]) => ({ i, ...ranges[i]!.at(v) })) };
+  };
+  const outcome = (cand: Candidate): number | null => {
     const known = cand.shared !== undefined ? outcomes.get(cand.shared) : undefined;
     if (known !== undefined) return known;
     tried++;
+    const { moves } = placed(cand);
     const problems = overlapsOthers(moves, fps, xs, ys, pad) ? null : counter.totalAfter(moves);
     if (cand.shared !== undefined) outcomes.set(cand.shared, problems);
     return problems;
@@ -130,9 +130,9 @@ export function repairPass(
       // problem is then the answer, and a move that cannot beat the best so far
       // (the problems its characters take part in are all it can remove) is passed over.
       const involved = new Map<number, number>();
-      const bound = (values: [number, number][]) =>
+      const bound = (ids: readonly number[]) =>
         now -
-        values.reduce((sum, [i]) => {
+        ids.reduce((sum, i) => {
           if (!involved.has(i)) involved.set(i, counter.involvement(i));
           return sum + involved.get(i)!;
         }, 0);
@@ -143,11 +143,10 @@ export function repairPass(
       for (const { cand } of cands) {
         if (tried >= MAX_TRIED_MOVES) break;
         if (cand.cost < 1e-6) continue;
-        if (best && (best.problems === 0 || bound(cand.values) >= best.problems)) continue;
-        const moves = cand.values.map(([i, v]) => ({ i, ...ranges[i]!.at(v) }));
-        const problems = outcome(cand, moves);
+        if (best && (best.problems === 0 || bound(cand.ids) >= best.problems)) continue;
+        const problems = outcome(cand);
         if (problems === null || problems >= now || (best && problems >= best.problems)) continue;
-        best = { moves, values: cand.values, problems, cost: cand.cost };
+        best = { ...placed(cand), problems, cost: cand.cost };
         if (problems === 0) break;
       }
       if (!best) continue;
