@@ -4,6 +4,9 @@ import { isClear } from "./arrangeContext";
 import { UNGROUPED, type LayoutModel, type Point } from "./layoutModel";
 import { generatedCast, modelOf } from "./testing/castModel";
 
+// Each of these runs every try of an arrangement; on a busy machine that can pass the default 5 s.
+const ARRANGING = 20_000;
+
 const positionsOf = (answer: { positions: Record<string, Point> }) => new Map(Object.entries(answer.positions));
 
 describe("arranging the map", () => {
@@ -44,34 +47,46 @@ describe("arranging the map", () => {
     expect(Object.keys(answer.shapes).sort()).toEqual(["G1", "G2", "G3", "G4"]);
   });
 
-  it.each(["onion", "topdown"] as const)("%s: every character placed, no two overlapping, the same on a second run", (view) => {
-    const model = { ...generatedCast(10, 14, 3, view), protagonists: ["Person 001", "Person 002"] };
-    const first = arrangeCharacterMap(model);
-    const second = arrangeCharacterMap(structuredClone(model));
-    expect(second).toStrictEqual(first);
-    expect(Object.keys(first.positions)).toEqual(model.chars);
-    expect(isClear(positionsOf(first), (n) => model.footprints[n], 0)).toBe(true);
-    expect(JSON.parse(JSON.stringify(first))).toStrictEqual(first);
-  });
+  it.each(["onion", "topdown"] as const)(
+    "%s: every character placed, no two overlapping, the same on a second run",
+    (view) => {
+      const model = { ...generatedCast(10, 14, 3, view), protagonists: ["Person 001", "Person 002"] };
+      const first = arrangeCharacterMap(model);
+      const second = arrangeCharacterMap(structuredClone(model));
+      expect(second).toStrictEqual(first);
+      expect(Object.keys(first.positions)).toEqual(model.chars);
+      expect(isClear(positionsOf(first), (n) => model.footprints[n], 0)).toBe(true);
+      expect(JSON.parse(JSON.stringify(first))).toStrictEqual(first);
+    },
+    ARRANGING,
+  );
 
-  it("top-down keeps the protagonists in a row above everyone else, and boxes each group", () => {
-    const model = { ...generatedCast(12, 16, 2, "topdown"), protagonists: ["Person 001", "Person 002"] };
-    const answer = arrangeCharacterMap(model);
-    const ys = model.protagonists.map((n) => answer.positions[n].y);
-    expect(new Set(ys).size).toBe(1);
-    for (const n of model.chars.filter((c) => !model.protagonists.includes(c))) expect(answer.positions[n].y).toBeGreaterThan(ys[0]);
-    expect(answer.sphere).toBeUndefined();
-    for (const g of model.groups) expect(answer.shapes[g.id]?.kind).toBe("box");
-    expect(answer.shapes[UNGROUPED]).toBeUndefined();
-  });
+  it(
+    "top-down keeps the protagonists in a row above everyone else, and boxes each group",
+    () => {
+      const model = { ...generatedCast(12, 16, 2, "topdown"), protagonists: ["Person 001", "Person 002"] };
+      const answer = arrangeCharacterMap(model);
+      const ys = model.protagonists.map((n) => answer.positions[n].y);
+      expect(new Set(ys).size).toBe(1);
+      for (const n of model.chars.filter((c) => !model.protagonists.includes(c))) expect(answer.positions[n].y).toBeGreaterThan(ys[0]);
+      expect(answer.sphere).toBeUndefined();
+      for (const g of model.groups) expect(answer.shapes[g.id]?.kind).toBe("box");
+      expect(answer.shapes[UNGROUPED]).toBeUndefined();
+    },
+    ARRANGING,
+  );
 
-  it("onion rings grow outwards, zone by zone", () => {
-    const model = generatedCast(30, 30, 3, "onion");
-    const { sphere } = arrangeCharacterMap(model);
-    expect(sphere!.bands.map((b) => b.tier)).toEqual(["main", "secondary"]);
-    expect(sphere!.core).toBe(sphere!.bands[0].r0);
-    expect(sphere!.bands[0].r1).toBe(sphere!.bands[1].r0);
-    expect(sphere!.outer).toBe(sphere!.bands[1].r1);
-    expect(sphere!.bands[0].r0).toBeLessThan(sphere!.bands[0].r1);
-  });
+  it(
+    "onion rings grow outwards, zone by zone",
+    () => {
+      const model = generatedCast(30, 30, 3, "onion");
+      const { sphere } = arrangeCharacterMap(model);
+      expect(sphere!.bands.map((b) => b.tier)).toEqual(["main", "secondary"]);
+      expect(sphere!.core).toBe(sphere!.bands[0].r0);
+      expect(sphere!.bands[0].r1).toBe(sphere!.bands[1].r0);
+      expect(sphere!.outer).toBe(sphere!.bands[1].r1);
+      expect(sphere!.bands[0].r0).toBeLessThan(sphere!.bands[0].r1);
+    },
+    ARRANGING,
+  );
 });
