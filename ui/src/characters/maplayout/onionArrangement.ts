@@ -199,17 +199,19 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
   };
 
   let F = raise(new Array<number>(K).fill(0));
-  let sectors: Sector[] | null = null;
   let placing: ReturnType<typeof place> | null = null;
+  // The sectors of the last placing, which the group shapes follow.
+  let placed: Sector[] | null = null;
   let clear = false;
   const pad = m.gap / 2;
   for (let round = 0; round < MAX_ROUNDS; round++) {
-    sectors = fitSectors(F);
+    const sectors = fitSectors(F);
     if (!sectors) {
       F = raise(F.map((r) => r * 1.06));
       continue;
     }
     placing = place(F, sectors);
+    placed = sectors;
     const pairs = overlappingPairs(placing.positions, footprint, pad);
     if (pairs.length === 0) {
       clear = true;
@@ -238,13 +240,15 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
         const p = place(next, s);
         if (!isClear(p.positions, footprint, pad)) break;
         F = next;
-        sectors = s;
+        placed = s;
         placing = p;
       }
     }
   }
-  if (!sectors) sectors = layOut(sectorIds.map(() => 1));
-  if (!placing) placing = place(F, sectors);
+  if (!placing || !placed) {
+    placed = layOut(sectorIds.map(() => 1));
+    placing = place(F, placed);
+  }
   const { positions, ranges } = placing;
   const problems = repairPositions(ctx, positions, ranges, arches, pad);
 
@@ -260,7 +264,7 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
 
   const shapes: Record<string, GroupShape> = {};
   const nameBoxes: Box[] = [];
-  for (const s of sectors) {
+  for (const s of placed) {
     if (s.id === UNGROUPED || (plan.members.get(s.id)?.length ?? 0) === 0) continue;
     const widestAt = (maps: Map<string, string[]>[]) =>
       Math.max(-1, ...maps.flatMap((map) => list(map, s.id).map((n) => footprint(n).w / 2)));
