@@ -4,7 +4,7 @@
 
 import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
-import { useCardHost } from "./cardHost";
+import { useCardHost, type CardArcCard } from "./cardHost";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
 import { useHeldText } from "./useHeldText";
 import {
@@ -483,7 +483,12 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists } = useCardHost();
+  const { ops, lists, arcs } = useCardHost();
+  const { slot, uid, title, pov, chars, location } = data;
+  const arcCard: CardArcCard = useMemo(
+    () => ({ slot, stack: null, uid, title, pov, chars, location }),
+    [slot, uid, title, pov, chars, location],
+  );
   const open = useCallback(() => ops.openBeatWriter(data.slot), [ops, data.slot]);
   const fill = data.color?.mode === "fill" ? data.color.hex : null;
   const accent = data.color?.mode === "accent" ? data.color.hex : null;
@@ -645,6 +650,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             <ChapterRow data={data} />
             <LocationRow data={data} />
             <CharacterRow data={data} />
+            {arcs && data.kind !== NOTE_LIST ? <arcs.Rows card={arcCard} withoutKnowledge={data.kind === TIME_CRAFT} /> : null}
             <Mentions data={data} />
           </>
         ) : view.mini && data.chars.length > 0 ? (
@@ -688,6 +694,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         </div>
         {!view.compact || view.mini ? (
           <div className="qm-card-foot">
+            {arcs && !header ? <arcs.Buttons card={arcCard} /> : null}
             {!research ? (
               <button
                 type="button"

@@ -28,7 +28,10 @@ describe("which arcs a card carries", () => {
 
   it("lists questions and plants that name the title or the POV, never knowledge", () => {
     const lists = {
-      storyQuestions: [{ id: "q1", text: "Who wrote it?", charNames: ["The Letter"] }, { id: "q2", text: "Other", charNames: ["Jon"] }],
+      storyQuestions: [
+        { id: "q1", text: "Who wrote it?", charNames: ["The Letter"] },
+        { id: "q2", text: "Other", charNames: ["Jon"] },
+      ],
       plantPayoffs: [{ id: "p1", name: "Key", charNames: ["Mara"] }],
       knowledgeItems: [{ id: "k1", name: "Secret", charNames: ["Mara"] }],
     };
@@ -36,7 +39,11 @@ describe("which arcs a card carries", () => {
   });
 
   it("skips entries that are not records with an id", () => {
-    const lists = { storyQuestions: [null, "x", { text: "no id", cardUid: "u2" }, { id: "q", cardUid: "u2" }], plantPayoffs: [], knowledgeItems: [] };
+    const lists = {
+      storyQuestions: [null, "x", { text: "no id", cardUid: "u2" }, { id: "q", cardUid: "u2" }],
+      plantPayoffs: [],
+      knowledgeItems: [],
+    };
     expect(cardArcCounts(lists as never, card()).questions).toBe(1);
   });
 });

@@ -4,15 +4,7 @@
 // it, in the order of its kind's types; and the counts of the footer.
 
 import { ARC_ANCHOR_FIELDS, type ArcItem, type ArcLists } from "../../../../planner/model";
-import {
-  ARC_KIND_META,
-  arcDisplayName,
-  arcIsOnCard,
-  arcTypeOf,
-  isArcEntry,
-  type ArcKind,
-  type ArcRole,
-} from "../../model";
+import { ARC_KIND_META, arcDisplayName, arcIsOnCard, arcTypeOf, isArcEntry, type ArcKind, type ArcRole } from "../../model";
 
 /** A card as the arcs see it. */
 export interface ArcCardRef {
@@ -86,7 +78,17 @@ function rowOf(kind: ArcKind, arc: ArcItem & { id: string }, card: ArcCardRef): 
   const type = arcTypeOf(kind, arc.type);
   const role = cardRoleIn(kind, arc, card);
   const detail = kind === "sq" ? type.label : `${type.label} · ${ROLE_WORD[kind][role ?? "mid"]}`;
-  return { kind, id: arc.id, name: arcDisplayName(kind, arc), typeLabel: type.label, color: type.color, role, detail, mark: markOf(kind, arc.status), item: arc };
+  return {
+    kind,
+    id: arc.id,
+    name: arcDisplayName(kind, arc),
+    typeLabel: type.label,
+    color: type.color,
+    role,
+    detail,
+    mark: markOf(kind, arc.status),
+    item: arc,
+  };
 }
 
 /** The rank of a type in its kind's order; unknown types after every known one. */
@@ -98,7 +100,13 @@ function typeRank(kind: ArcKind, type: unknown): number {
 /** The arcs of a kind the card lists, as rows in its kind's type order (list order within a type). */
 export function cardArcRows(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): CardArcRow[] {
   const rows = list.filter(isArcEntry).filter((a) => arcListedOnCard(kind, a, card));
-  const ordered = kind === "kn" ? rows : rows.map((a, i) => ({ a, i, r: typeRank(kind, a.type) })).sort((x, y) => x.r - y.r || x.i - y.i).map((x) => x.a);
+  const ordered =
+    kind === "kn"
+      ? rows
+      : rows
+          .map((a, i) => ({ a, i, r: typeRank(kind, a.type) }))
+          .sort((x, y) => x.r - y.r || x.i - y.i)
+          .map((x) => x.a);
   return ordered.map((a) => rowOf(kind, a, card));
 }
 
@@ -111,7 +119,11 @@ export interface CardArcCounts {
 
 export function cardArcCounts(lists: ArcLists, card: ArcCardRef): CardArcCounts {
   const count = (kind: ArcKind, list: readonly ArcItem[]) => list.filter((a) => isArcEntry(a) && arcListedOnCard(kind, a, card)).length;
-  return { questions: count("sq", lists.storyQuestions), plants: count("pp", lists.plantPayoffs), knowledge: count("kn", lists.knowledgeItems) };
+  return {
+    questions: count("sq", lists.storyQuestions),
+    plants: count("pp", lists.plantPayoffs),
+    knowledge: count("kn", lists.knowledgeItems),
+  };
 }
 
 /** The footer's plants button: "+ Plant", "1 Plant", "3 Plants". */

@@ -40,6 +40,10 @@ describe("the choosers' toggles", () => {
 
   it("a card that starts and ends an arc holds both", () => {
     const arc = { id: "q", raisedAt: 3, cardUid: "u3", answeredAt: 3, endCardUid: "u3", status: "answered" };
-    expect([cardHolds("sq", arc, card, "start"), cardHolds("sq", arc, card, "end"), cardHolds("sq", arc, card, "mid")]).toEqual([true, true, false]);
+    expect([cardHolds("sq", arc, card, "start"), cardHolds("sq", arc, card, "end"), cardHolds("sq", arc, card, "mid")]).toEqual([
+      true,
+      true,
+      false,
+    ]);
   });
 });

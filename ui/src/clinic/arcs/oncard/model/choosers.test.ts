@@ -2,7 +2,15 @@ import { describe, expect, it } from "vitest";
 import { cutName, linkedAndOther, questionScore, questionSections } from "./choosers";
 import type { ArcCardRef } from "./cardArcs";
 
-const card: ArcCardRef = { slot: 0, stack: null, uid: "u0", title: "Storm over the harbour", pov: null, chars: ["Mara"], location: "Lighthouse" };
+const card: ArcCardRef = {
+  slot: 0,
+  stack: null,
+  uid: "u0",
+  title: "Storm over the harbour",
+  pov: null,
+  chars: ["Mara"],
+  location: "Lighthouse",
+};
 
 describe("the Plants chooser", () => {
   const plants = [
@@ -60,5 +68,17 @@ describe("the Questions chooser", () => {
 
   it("cuts names by characters, not code units", () => {
     expect(cutName("é".repeat(3), 2)).toBe("éé…");
+  });
+});
+
+describe("the Knowledge tab", () => {
+  it("offers only open knowledge besides the linked", () => {
+    const items = [
+      { id: "on", name: "Twin", stageCardUids: ["u0"], status: "resolved" },
+      { id: "o", name: "Open", status: "open" },
+      { id: "r", name: "Resolved", status: "resolved" },
+    ];
+    const s = linkedAndOther("kn", items, card, "");
+    expect([s.linked.map((r) => r.id), s.other.map((r) => r.id)]).toEqual([["on"], ["o"]]);
   });
 });

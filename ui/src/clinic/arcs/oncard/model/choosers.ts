@@ -61,13 +61,13 @@ export interface LinkedAndOther {
   other: ChooserRow[];
 }
 
-/** Plants (and knowledge): those linked to the card, then the others that are not dropped. */
+/** Plants and knowledge: those linked to the card, then the others: plants not dropped, knowledge still open. */
 export function linkedAndOther(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef, filter: string): LinkedAndOther {
   const out: LinkedAndOther = { linked: [], other: [] };
   for (const arc of list) {
     if (!isArcEntry(arc) || !matches(kind, arc, filter)) continue;
     if (arcIsOnCard(kind, arc, card.slot, card.stack, card.uid)) out.linked.push(rowOf(kind, arc, card));
-    else if (arc.status !== "dropped") out.other.push(rowOf(kind, arc, card));
+    else if (kind === "kn" ? (arc.status ?? "open") === "open" : arc.status !== "dropped") out.other.push(rowOf(kind, arc, card));
   }
   return out;
 }

@@ -25,7 +25,10 @@ export function arcMarkerTarget(kind: ArcKind, arc: ArcItem & { id: string }): A
 
 /** The card's arcs of a kind as targets. */
 export function cardTargets(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): ArcMarkerTarget[] {
-  return list.filter(isArcEntry).filter((a) => arcListedOnCard(kind, a, card)).map((a) => arcMarkerTarget(kind, a));
+  return list
+    .filter(isArcEntry)
+    .filter((a) => arcListedOnCard(kind, a, card))
+    .map((a) => arcMarkerTarget(kind, a));
 }
 
 /** Every arc of a kind as a target, the card's own first. */

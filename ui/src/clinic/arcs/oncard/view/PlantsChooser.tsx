@@ -1,0 +1,64 @@
+// The card's Plants & Payoffs chooser: name a new plant (made on this card),
+// filter the plants when there are many, and plant, stage or pay off each
+// one here.
+
+import { useMemo, useState } from "react";
+import type { ArcService } from "../../arcService";
+import { ARC_KIND_META, isArcEntry } from "../../model";
+import { FILTER_FROM, linkedAndOther, type ArcCardRef } from "../model";
+import { useArcRecords } from "./useArcRecords";
+import { createOnCard, toggleOnCard } from "./cardArcEdits";
+import { ChooserPanel, ChooserSection, FilterField, NewArcField, ToggleRow, type ToggleWords } from "./ChooserParts";
+import { PLANTS_FIT } from "./chooserPlace";
+
+const WORDS: ToggleWords = ["plant", "stage", "payoff"];
+
+/** Props of a card chooser. */
+export interface CardChooserProps {
+  service: ArcService;
+  card: ArcCardRef;
+  anchor: Element | null;
+  onClose: () => void;
+}
+
+export function PlantsChooser({ service, card, anchor, onClose }: CardChooserProps) {
+  const records = useArcRecords(service);
+  const [filter, setFilter] = useState("");
+  const plants = records.plantPayoffs;
+  const sections = useMemo(() => linkedAndOther("pp", plants, card, filter), [plants, card, filter]);
+  const many = plants.filter(isArcEntry).length > FILTER_FROM;
+  const empty = sections.linked.length === 0 && sections.other.length === 0;
+  return (
+    <ChooserPanel anchor={anchor} fit={PLANTS_FIT} label="Plants & Payoffs" onClose={onClose}>
+      <div className="qm-arcchooser-title">Plants &amp; Payoffs</div>
+      <NewArcField
+        placeholder="Name a new plant…"
+        types={ARC_KIND_META.pp.types}
+        defaultType="object"
+        autoFocus
+        onAdd={(name, type) => {
+          createOnCard(service, "pp", card, name, type);
+          onClose();
+        }}
+      />
+      {many ? <FilterField value={filter} placeholder="Filter plants…" onChange={setFilter} /> : null}
+      <div className="qm-arcchooser-body">
+        <ChooserSection title="Linked to this scene" count={sections.linked.length}>
+          {sections.linked.map((r) => (
+            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => toggleOnCard(service, "pp", r.id, card, role)} />
+          ))}
+        </ChooserSection>
+        <ChooserSection title="Other plants" count={sections.other.length}>
+          {sections.other.map((r) => (
+            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => toggleOnCard(service, "pp", r.id, card, role)} />
+          ))}
+        </ChooserSection>
+        {empty ? (
+          <p className="qm-arcchooser-empty">
+            {filter.trim() !== "" ? `No plants match "${filter}"` : "No plants yet.\nName one above to get started."}
+          </p>
+        ) : null}
+      </div>
+    </ChooserPanel>
+  );
+}
