@@ -693,16 +693,19 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           ) : null}
         </div>
         {!view.compact || view.mini ? (
-          <div className="qm-card-foot">
+          <div className={`qm-card-foot ${arcs && !header ? "qm-card-foot-arcs" : ""}`}>
             {arcs && !header ? <arcs.Buttons card={arcCard} /> : null}
             {!research ? (
               <button
                 type="button"
                 className="qm-text-button qm-research"
                 title="Switch to Research mode, so it doesn't count toward your word goals"
+                aria-label="Research"
                 onClick={() => ops.setMode(data.slot, "research")}
               >
-                <Icon name="search" /> Research
+                {/* Beside the arc buttons only the icon fits the card's width. */}
+                <Icon name="search" />
+                {arcs && !header ? null : " Research"}
               </button>
             ) : null}
             <span className="qm-grow" />

@@ -30,11 +30,11 @@ function Row({ row, onOpen }: { row: CardArcRow; onOpen?: CardArcRowsProps["onOp
     </>
   );
   return onOpen ? (
-    <button type="button" className="qm-arcrow" title={row.name} onClick={() => onOpen(row.kind, row.id)}>
+    <button type="button" className="qm-arcrow" title={`${row.name} (${row.detail})`} onClick={() => onOpen(row.kind, row.id)}>
       {body}
     </button>
   ) : (
-    <div className="qm-arcrow" title={row.name}>
+    <div className="qm-arcrow" title={`${row.name} (${row.detail})`}>
       {body}
     </div>
   );
@@ -54,7 +54,7 @@ function Section({ label, rows, onOpen }: { label: string; rows: CardArcRow[]; o
   );
 }
 
-export function CardArcRows({ service, card, onOpen, withoutKnowledge }: CardArcRowsProps) {
+export function CardArcRows({ service, card, onOpen, withoutKnowledge }: CardArcRowsProps): React.ReactElement | null {
   const records = useArcRecords(service);
   const rows = useMemo(
     () => ({
@@ -64,11 +64,13 @@ export function CardArcRows({ service, card, onOpen, withoutKnowledge }: CardArc
     }),
     [records, card, withoutKnowledge],
   );
+  if (rows.sq.length + rows.pp.length + rows.kn.length === 0) return null;
+  // The rows give way first when the card runs out of height: they scroll, and the footer stays in view.
   return (
-    <>
+    <div className="qm-card-arcrows">
       <Section label="Questions" rows={rows.sq} onOpen={onOpen} />
       <Section label="Plants & Payoffs" rows={rows.pp} onOpen={onOpen} />
       <Section label="Knowledge" rows={rows.kn} onOpen={onOpen} />
-    </>
+    </div>
   );
 }

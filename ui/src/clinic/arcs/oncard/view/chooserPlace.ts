@@ -29,8 +29,10 @@ export function chooserPlace(
   view: { width: number; height: number },
   fit: ChooserFit,
 ): ChooserPlace {
-  const maxHeight = Math.min(fit.maxHeight, Math.round(view.height * fit.windowShare));
+  const cap = Math.min(fit.maxHeight, Math.round(view.height * fit.windowShare));
   const left = Math.max(4, Math.min(anchor.left, view.width - fit.rightRoom));
   const below = view.height - anchor.bottom;
-  return below < fit.minBelow ? { left, bottom: view.height - anchor.top + 4, maxHeight } : { left, top: anchor.bottom + 4, maxHeight };
+  // Never past the window's edge on the side it opens to.
+  if (below < fit.minBelow) return { left, bottom: view.height - anchor.top + 4, maxHeight: Math.min(cap, Math.max(120, anchor.top - 12)) };
+  return { left, top: anchor.bottom + 4, maxHeight: Math.min(cap, below - 12) };
 }
