@@ -133,6 +133,23 @@ describe("arcs on the scene cards", () => {
     );
     await waitFor("the chooser closed", async () => (await driver.findElements(By.css(".qm-arcchooser"))).length === 0);
 
+    // The link was one undo step: Ctrl+Z takes it back, and the chooser links the card again.
+    await driver.executeScript("document.activeElement?.blur()");
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await waitFor("the step undone", async () => (await driver.findElements(By.css(`${card(1)} [data-arc-rows]`))).length === 0);
+    assert.match(await textOf(driver, `${card(0)} [data-arc-rows="sq"]`), /Who sank the ferry\?/, "the question itself stays");
+    await (await buttonIn(driver, card(1), "+ Question")).click();
+    const again = await waitFor(
+      "the question in the chooser",
+      async () => (await driver.findElements(By.css(`.qm-arcchooser [data-arc-id="${QUESTION}"]`)))[0],
+    );
+    await (await again.findElement(By.xpath(".//button[normalize-space()='stage']"))).click();
+    await waitFor("linked again", async () => (await textOf(driver, `${card(1)} .qm-card-foot`)).includes("1 Question"));
+    await driver.executeScript(
+      `document.querySelector(".qm-arcchooser input")?.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }))`,
+    );
+    await waitFor("the chooser closed", async () => (await driver.findElements(By.css(".qm-arcchooser"))).length === 0);
+
     // A phrase of the third card becomes a new story question through the tag popover.
     await openBeatWriter(driver, 2);
     const at = await selectInEditor(driver, PHRASE);
