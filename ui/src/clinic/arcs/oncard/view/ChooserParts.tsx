@@ -14,12 +14,15 @@ export function ChooserPanel({
   anchor,
   fit,
   label,
+  follow,
   onClose,
   children,
 }: {
   anchor: Element | null;
   fit: ChooserFit;
   label: string;
+  /** Changes when the cards may have moved (the arcs changed): the panel finds its button again. */
+  follow?: unknown;
   onClose: () => void;
   children: ReactNode;
 }) {
@@ -27,9 +30,14 @@ export function ChooserPanel({
   const [place, setPlace] = useState<ChooserPlace | null>(null);
   usePressOutside(ref, true, onClose, { ignore: (t) => !!anchor && anchor.contains(t) });
   useLayoutEffect(() => {
+    // A button that has left the page (its card deleted, another board shown) takes its chooser with it.
+    if (anchor && !anchor.isConnected) {
+      onClose();
+      return;
+    }
     const r = anchor?.getBoundingClientRect() ?? { left: 16, top: 80, bottom: 80 };
     setPlace(chooserPlace(r, { width: window.innerWidth, height: window.innerHeight }, fit));
-  }, [anchor, fit]);
+  }, [anchor, fit, follow, onClose]);
   return (
     <div
       ref={ref}

@@ -29,7 +29,7 @@ export function PlantsChooser({ service, card, anchor, onClose }: CardChooserPro
   const many = plants.filter(isArcEntry).length > FILTER_FROM;
   const empty = sections.linked.length === 0 && sections.other.length === 0;
   return (
-    <ChooserPanel anchor={anchor} fit={PLANTS_FIT} label="Plants & Payoffs" onClose={onClose}>
+    <ChooserPanel anchor={anchor} fit={PLANTS_FIT} label="Plants & Payoffs" follow={records} onClose={onClose}>
       <div className="qm-arcchooser-title">Plants &amp; Payoffs</div>
       <NewArcField
         placeholder="Name a new plant…"

@@ -40,7 +40,7 @@ export function QuestionsChooser({ service, card, anchor, onClose, tab: initial 
   const noQuestions = questions.linked.length === 0 && questions.suggested.length === 0 && questions.groups.length === 0;
   const noKnowledge = knowledge.linked.length === 0 && knowledge.other.length === 0;
   return (
-    <ChooserPanel anchor={anchor} fit={QUESTIONS_FIT} label="Story questions and knowledge" onClose={onClose}>
+    <ChooserPanel anchor={anchor} fit={QUESTIONS_FIT} label="Story questions and knowledge" follow={records} onClose={onClose}>
       <div className="qm-arcchooser-tabs" role="tablist">
         <button
           type="button"

@@ -102,3 +102,13 @@ describe("the Questions chooser", () => {
     expect(rowOf(String(s.lists().knowledgeItems[0].id)).querySelector('[aria-pressed="true"]')?.textContent).toBe("introduced");
   });
 });
+
+describe("a chooser whose button is gone", () => {
+  it("closes", () => {
+    const { s } = service();
+    const onClose = vi.fn();
+    const gone = document.createElement("button");
+    act(() => t.root.render(<PlantsChooser service={s} card={card} anchor={gone} onClose={onClose} />));
+    expect(onClose).toHaveBeenCalled();
+  });
+});
