@@ -1,5 +1,14 @@
 import { describe, expect, it } from "vitest";
-import { cardArcCounts, cardArcRows, cardRoleIn, plantsButtonLabel, questionsButtonLabel, type ArcCardRef } from "./cardArcs";
+import {
+  arcListedOnCard,
+  cardArcCounts,
+  cardArcRows,
+  cardArcs,
+  cardRoleIn,
+  plantsButtonLabel,
+  questionsButtonLabel,
+  type ArcCardRef,
+} from "./cardArcs";
 
 const card = (over: Partial<ArcCardRef> = {}): ArcCardRef => ({
   slot: 2,
@@ -98,5 +107,30 @@ describe("the footer's labels", () => {
   ])("%j", (counts, plants, questions) => {
     expect(plantsButtonLabel(counts)).toBe(plants);
     expect(questionsButtonLabel(counts)).toBe(questions);
+  });
+});
+
+describe("the card index", () => {
+  it("finds exactly the arcs the card-level rule lists, in list order", () => {
+    const list = Array.from({ length: 60 }, (_, i) => ({
+      id: `a${i}`,
+      type: ["object", "event", "nope"][i % 3],
+      plantedAt: i % 5,
+      stackIdx: i % 4 === 0 ? 1 : null,
+      cardUid: i % 3 === 0 ? `u${i % 5}` : null,
+      appearances: [(i + 1) % 5],
+      stageCardUids: i % 2 === 0 ? [`u${(i + 1) % 5}`] : null,
+      payoffAt: i % 7 === 0 ? (i + 2) % 5 : null,
+      endCardUid: i % 7 === 0 ? `u${(i + 2) % 5}` : null,
+      charNames: i % 6 === 0 ? ["Mara"] : i % 9 === 0 ? ["Scene 2"] : null,
+    }));
+    const cards = [0, 1, 2, 3, 4].flatMap((slot) => [
+      card({ slot, uid: `u${slot}`, title: `Scene ${slot}`, pov: slot === 1 ? "Mara" : null }),
+      card({ slot, uid: null, title: "", pov: null }),
+      card({ slot, uid: null, stack: 1, title: "", pov: null }),
+    ]);
+    for (const c of cards) {
+      expect(cardArcs("pp", list, c).map((a) => a.id)).toEqual(list.filter((a) => arcListedOnCard("pp", a, c)).map((a) => a.id));
+    }
   });
 });

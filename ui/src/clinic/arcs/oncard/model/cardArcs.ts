@@ -4,7 +4,8 @@
 // it, in the order of its kind's types; and the counts of the footer.
 
 import { ARC_ANCHOR_FIELDS, type ArcItem, type ArcLists } from "../../../../planner/model";
-import { ARC_KIND_META, arcDisplayName, arcIsOnCard, arcTypeOf, isArcEntry, type ArcKind, type ArcRole } from "../../model";
+import { ARC_KIND_META, arcDisplayName, arcIsOnCard, arcTypeOf, type ArcKind, type ArcRole } from "../../model";
+import { cardArcIndex, slotKey } from "./cardArcIndex";
 
 /** A card as the arcs see it. */
 export interface ArcCardRef {
@@ -97,9 +98,20 @@ function typeRank(kind: ArcKind, type: unknown): number {
   return i < 0 ? ARC_KIND_META[kind].types.length : i;
 }
 
+/** The arcs of a kind the card lists, in list order. */
+export function cardArcs(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): (ArcItem & { id: string })[] {
+  const index = cardArcIndex(kind, list);
+  const found = new Set<number>(card.uid ? (index.byUid.get(card.uid) ?? []) : (index.bySlot.get(slotKey(card.slot, card.stack)) ?? []));
+  if (kind !== "kn") {
+    if (card.title !== "") for (const i of index.byName.get(card.title) ?? []) found.add(i);
+    if (card.pov) for (const i of index.byName.get(card.pov) ?? []) found.add(i);
+  }
+  return [...found].sort((a, b) => a - b).map((i) => index.entries[i]);
+}
+
 /** The arcs of a kind the card lists, as rows in its kind's type order (list order within a type). */
 export function cardArcRows(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): CardArcRow[] {
-  const rows = list.filter(isArcEntry).filter((a) => arcListedOnCard(kind, a, card));
+  const rows = cardArcs(kind, list, card);
   const ordered =
     kind === "kn"
       ? rows
@@ -118,11 +130,10 @@ export interface CardArcCounts {
 }
 
 export function cardArcCounts(lists: ArcLists, card: ArcCardRef): CardArcCounts {
-  const count = (kind: ArcKind, list: readonly ArcItem[]) => list.filter((a) => isArcEntry(a) && arcListedOnCard(kind, a, card)).length;
   return {
-    questions: count("sq", lists.storyQuestions),
-    plants: count("pp", lists.plantPayoffs),
-    knowledge: count("kn", lists.knowledgeItems),
+    questions: cardArcs("sq", lists.storyQuestions, card).length,
+    plants: cardArcs("pp", lists.plantPayoffs, card).length,
+    knowledge: cardArcs("kn", lists.knowledgeItems, card).length,
   };
 }
 

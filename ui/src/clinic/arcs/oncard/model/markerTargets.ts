@@ -4,7 +4,7 @@
 
 import type { ArcItem } from "../../../../planner/model";
 import { arcDisplayName, arcTypeOf, isArcEntry, type ArcCard, type ArcKind } from "../../model";
-import { arcListedOnCard, type ArcCardRef } from "./cardArcs";
+import { cardArcs, type ArcCardRef } from "./cardArcs";
 import { cutName } from "./choosers";
 
 /** An item a marker can point at. */
@@ -25,17 +25,15 @@ export function arcMarkerTarget(kind: ArcKind, arc: ArcItem & { id: string }): A
 
 /** The card's arcs of a kind as targets. */
 export function cardTargets(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): ArcMarkerTarget[] {
-  return list
-    .filter(isArcEntry)
-    .filter((a) => arcListedOnCard(kind, a, card))
-    .map((a) => arcMarkerTarget(kind, a));
+  return cardArcs(kind, list, card).map((a) => arcMarkerTarget(kind, a));
 }
 
 /** Every arc of a kind as a target, the card's own first. */
 export function taggingTargets(kind: ArcKind, list: readonly ArcItem[], card: ArcCardRef): ArcMarkerTarget[] {
   const entries = list.filter(isArcEntry);
-  const own = entries.filter((a) => arcListedOnCard(kind, a, card));
-  const rest = entries.filter((a) => !own.includes(a));
+  const own = cardArcs(kind, list, card);
+  const mine = new Set(own);
+  const rest = entries.filter((a) => !mine.has(a));
   return [...own, ...rest].map((a) => arcMarkerTarget(kind, a));
 }
 
