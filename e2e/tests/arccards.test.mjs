@@ -127,7 +127,7 @@ describe("arcs on the scene cards", () => {
     await waitFor("the step on the second card", async () =>
       (await textOf(driver, `${card(1)} [data-arc-rows="sq"]`)).includes("Who sank the ferry?"),
     );
-    await buttonIn(driver, card(1), "1 Question");
+    await waitFor("the second card's count", async () => (await textOf(driver, `${card(1)} .qm-card-foot`)).includes("1 Question"));
     await driver.executeScript(
       `document.querySelector(".qm-arcchooser input")?.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }))`,
     );

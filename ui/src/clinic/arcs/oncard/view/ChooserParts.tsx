@@ -30,14 +30,11 @@ export function ChooserPanel({
   const [place, setPlace] = useState<ChooserPlace | null>(null);
   usePressOutside(ref, true, onClose, { ignore: (t) => !!anchor && anchor.contains(t) });
   useLayoutEffect(() => {
-    // A button that has left the page (its card deleted, another board shown) takes its chooser with it.
-    if (anchor && !anchor.isConnected) {
-      onClose();
-      return;
-    }
+    // A button drawn afresh leaves the panel where it was; whether its card is still there is asked before each edit.
+    if (anchor && !anchor.isConnected) return;
     const r = anchor?.getBoundingClientRect() ?? { left: 16, top: 80, bottom: 80 };
     setPlace(chooserPlace(r, { width: window.innerWidth, height: window.innerHeight }, fit));
-  }, [anchor, fit, follow, onClose]);
+  }, [anchor, fit, follow]);
   return (
     <div
       ref={ref}

@@ -19,10 +19,21 @@ export interface CardChooserProps {
   card: ArcCardRef;
   anchor: Element | null;
   onClose: () => void;
+  /** False once the card has left the board it was opened on (another board shown, the card deleted): edits stop and the chooser closes. */
+  live?: () => boolean;
 }
 
-export function PlantsChooser({ service, card, anchor, onClose }: CardChooserProps) {
+/** The chooser's edits, each run only while its card is still there. */
+export function guarded(live: (() => boolean) | undefined, onClose: () => void) {
+  return (edit: () => unknown) => {
+    if (live && !live()) onClose();
+    else edit();
+  };
+}
+
+export function PlantsChooser({ service, card, anchor, onClose, live }: CardChooserProps) {
   const records = useArcRecords(service);
+  const run = guarded(live, onClose);
   const [filter, setFilter] = useState("");
   const plants = records.plantPayoffs;
   const sections = useMemo(() => linkedAndOther("pp", plants, card, filter), [plants, card, filter]);
@@ -37,7 +48,7 @@ export function PlantsChooser({ service, card, anchor, onClose }: CardChooserPro
         defaultType="object"
         autoFocus
         onAdd={(name, type) => {
-          createOnCard(service, "pp", card, name, type);
+          run(() => createOnCard(service, "pp", card, name, type));
           onClose();
         }}
       />
@@ -45,12 +56,12 @@ export function PlantsChooser({ service, card, anchor, onClose }: CardChooserPro
       <div className="qm-arcchooser-body">
         <ChooserSection title="Linked to this scene" count={sections.linked.length}>
           {sections.linked.map((r) => (
-            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => toggleOnCard(service, "pp", r.id, card, role)} />
+            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => run(() => toggleOnCard(service, "pp", r.id, card, role))} />
           ))}
         </ChooserSection>
         <ChooserSection title="Other plants" count={sections.other.length}>
           {sections.other.map((r) => (
-            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => toggleOnCard(service, "pp", r.id, card, role)} />
+            <ToggleRow key={r.id} row={r} words={WORDS} onToggle={(role) => run(() => toggleOnCard(service, "pp", r.id, card, role))} />
           ))}
         </ChooserSection>
         {empty ? (

@@ -10,13 +10,14 @@ import { useArcRecords } from "./useArcRecords";
 import { createOnCard, toggleOnCard } from "./cardArcEdits";
 import { ChooserPanel, ChooserSection, FilterField, NewArcField, ToggleRow, type ToggleWords } from "./ChooserParts";
 import { QUESTIONS_FIT } from "./chooserPlace";
-import type { CardChooserProps } from "./PlantsChooser";
+import { guarded, type CardChooserProps } from "./PlantsChooser";
 
 const QUESTION_WORDS: ToggleWords = ["raised", "stage", "answered"];
 const KNOWLEDGE_WORDS: ToggleWords = ["introduced", "active", "resolved"];
 
-export function QuestionsChooser({ service, card, anchor, onClose, tab: initial = "sq" }: CardChooserProps & { tab?: "sq" | "kn" }) {
+export function QuestionsChooser({ service, card, anchor, onClose, live, tab: initial = "sq" }: CardChooserProps & { tab?: "sq" | "kn" }) {
   const records = useArcRecords(service);
+  const run = guarded(live, onClose);
   const [tab, setTab] = useState<"sq" | "kn">(initial);
   const [filter, setFilter] = useState("");
   const [folded, setFolded] = useState<ReadonlySet<string>>(new Set());
@@ -29,7 +30,7 @@ export function QuestionsChooser({ service, card, anchor, onClose, tab: initial 
         key={r.id}
         row={r}
         words={kind === "sq" ? QUESTION_WORDS : KNOWLEDGE_WORDS}
-        onToggle={(role) => toggleOnCard(service, kind, r.id, card, role)}
+        onToggle={(role) => run(() => toggleOnCard(service, kind, r.id, card, role))}
       />
     ));
   const switchTab = (to: "sq" | "kn") => {
@@ -69,7 +70,7 @@ export function QuestionsChooser({ service, card, anchor, onClose, tab: initial 
             types={ARC_KIND_META.sq.types}
             defaultType="central"
             autoFocus
-            onAdd={(text, type) => createOnCard(service, "sq", card, text, type)}
+            onAdd={(text, type) => run(() => createOnCard(service, "sq", card, text, type))}
           />
           {questions.open > FILTER_FROM ? <FilterField value={filter} placeholder="Filter questions…" onChange={setFilter} /> : null}
           <div className="qm-arcchooser-body">
@@ -119,7 +120,7 @@ export function QuestionsChooser({ service, card, anchor, onClose, tab: initial 
             types={ARC_KIND_META.kn.types}
             defaultType="reveal"
             autoFocus
-            onAdd={(name, type) => createOnCard(service, "kn", card, name, type)}
+            onAdd={(name, type) => run(() => createOnCard(service, "kn", card, name, type))}
           />
           <div className="qm-arcchooser-body">
             <ChooserSection title="Linked to this scene" count={knowledge.linked.length}>

@@ -31,6 +31,8 @@ interface OpenChooser {
   kind: CardChooserKind;
   card: ArcCardRef;
   anchor: Element | null;
+  /** The board it was opened on. */
+  boardId: string | null;
 }
 
 /** The card parts of a page's arcs; `onOpen` opens an arc's path from its row. */
@@ -50,7 +52,7 @@ export function cardArcParts(service: ArcService, onOpen?: (kind: ArcKind, id: s
   const open = (kind: CardChooserKind, card: ArcCardRef, anchor: Element | null) => {
     // A second click on the button that opened it closes it.
     if (current && current.kind === kind && current.anchor === anchor && anchor !== null) setOpen(null);
-    else setOpen({ kind, card, anchor });
+    else setOpen({ kind, card, anchor, boardId: service.activeBoard()?.id ?? null });
   };
 
   function Rows({ card, withoutKnowledge }: { card: ArcCardRef; withoutKnowledge?: boolean }) {
@@ -83,7 +85,9 @@ export function cardArcParts(service: ArcService, onOpen?: (kind: ArcKind, id: s
       () => current,
     );
     if (!shown || typeof document === "undefined") return null;
-    const props = { service, card: shown.card, anchor: shown.anchor, onClose: close };
+    const { card, boardId } = shown;
+    const live = () => (service.activeBoard()?.id ?? null) === boardId && (!card.uid || !!service.places().get(card.uid));
+    const props = { service, card, anchor: shown.anchor, onClose: close, live };
     return createPortal(shown.kind === "plants" ? <PlantsChooser {...props} /> : <QuestionsChooser {...props} />, document.body);
   }
 

@@ -103,12 +103,13 @@ describe("the Questions chooser", () => {
   });
 });
 
-describe("a chooser whose button is gone", () => {
-  it("closes", () => {
-    const { s } = service();
+describe("a chooser whose card has gone", () => {
+  it("changes nothing and closes", () => {
+    const { s } = service({ plantPayoffs: [{ id: "p", name: "Locket", status: "open" }] });
     const onClose = vi.fn();
-    const gone = document.createElement("button");
-    act(() => t.root.render(<PlantsChooser service={s} card={card} anchor={gone} onClose={onClose} />));
+    act(() => t.root.render(<PlantsChooser service={s} card={card} anchor={null} onClose={onClose} live={() => false} />));
+    click([...rowOf("p").querySelectorAll("button")].find((b) => b.textContent === "plant")!);
+    expect(s.find("pp", "p")).toEqual({ id: "p", name: "Locket", status: "open" });
     expect(onClose).toHaveBeenCalled();
   });
 });
