@@ -1,6 +1,7 @@
 // What the layout engine takes and gives back: plain JSON both ways, so the
 // page can post a model to a worker and store the answer as it comes.
 
+import type { ClusterSector } from "../mapmodel/relTreeRecord";
 import type { Zone } from "../model/castOrder";
 
 export interface Point {
@@ -60,16 +61,9 @@ export interface LayoutModel {
   groupAngles: Record<string, number>;
 }
 
-export interface SectorShape {
+/** A group's sector on the onion, as the map keeps it. */
+export interface SectorShape extends ClusterSector {
   kind: "sector";
-  cx: number;
-  cy: number;
-  r0: number;
-  r1: number;
-  a0: number;
-  a1: number;
-  g0: number;
-  g1: number;
 }
 
 export interface BoxShape {
