@@ -1,8 +1,10 @@
 // The arcs' record in the application's feature list.
 
-import { arcsRecordParts } from "./pageArcs";
+import { arcsOf, arcsRecordParts } from "./pageArcs";
+import { arcSideParts } from "../side/view";
 
 export const arcsFeature = {
   id: "arcs",
   ...arcsRecordParts,
+  ...arcSideParts(arcsOf),
 } as const;
