@@ -2,6 +2,7 @@
 // through them that rises with the board's guide curve, and one card per
 // step with its role, scene, excerpt, cast, card and the step's note.
 
+import { createPortal } from "react-dom";
 import { Modal } from "../../../../kit/Modal";
 import { chapterLabels } from "../../../../planner/chapters";
 import { pageCardCache } from "../../../../planner/view";
@@ -26,7 +27,8 @@ export function ArcPathView({ ctx, arc, onClose }: { ctx: SideContext; arc: Side
   const boardNames =
     ctx.kind !== "kn" && ctx.boards.length > 1 && named.length > 0 ? ctx.boards.filter((b) => named.includes(b.id)).map((b) => b.name) : [];
   const b = ctx.board;
-  return (
+  // Drawn over the whole page, outside the side panel's scrolling box.
+  return createPortal(
     <Modal title={name} onDismiss={onClose} closeButton width={Math.min(1400, Math.max(560, width + 64))} className="qm-arcpath">
       <div className="qm-arcpath-head">
         <span className="qm-arcside-pill is-on" style={{ background: type.color, borderColor: type.color }}>
@@ -102,6 +104,7 @@ export function ArcPathView({ ctx, arc, onClose }: { ctx: SideContext; arc: Side
           </div>
         </div>
       )}
-    </Modal>
+    </Modal>,
+    document.body,
   );
 }

@@ -10,7 +10,7 @@ import { registerSlotScopeSource, type Board } from "../../../../planner/model";
 import { ArcService } from "../../arcService";
 import { ArcStore } from "../../arcStore";
 import type { ArcKind } from "../../model";
-import { onArcPanelRequest, type ArcPanelRequest } from "../sideRequests";
+import { focusArc, onArcPanelRequest, type ArcPanelRequest } from "../sideRequests";
 import { ArcSidePanel } from "./ArcSidePanel";
 
 const t = testRoot();
@@ -146,5 +146,22 @@ describe("an arc side panel", () => {
     expect([...document.querySelectorAll(".qm-arcside-sechead")].map((h) => h.textContent)).toEqual(["▾Answered1"]);
     click(button("View all Arcs"));
     expect(asked).toEqual([{ kind: "open", tool: "arcs" }]);
+  });
+
+  it("opens an arc asked for by the Arcs panel in edit mode, past a filter, and Confirm goes back to the Arcs panel", () => {
+    const asked: ArcPanelRequest[] = [];
+    stops.push(onArcPanelRequest((r) => asked.push(r)));
+    mount("sq", {
+      storyQuestions: [
+        { id: "q", text: "Who?", status: "open" },
+        { id: "r", text: "Why?", status: "dropped" },
+      ],
+    });
+    click(button("Open"));
+    act(() => focusArc({ kind: "sq", id: "r", edit: true, fromMatrix: true }));
+    expect(document.querySelector("[data-arc='r'] .qm-arcside-edit")).not.toBeNull();
+    click(button("Confirm"));
+    expect(asked.at(-1)).toEqual({ kind: "open", tool: "arcs" });
+    expect(document.querySelector("[data-arc='r'] .qm-arcside-read")).not.toBeNull();
   });
 });
