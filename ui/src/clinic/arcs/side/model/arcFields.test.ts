@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { buildUidIndex } from "../../../../planner/model";
 import { placesOn } from "../../model";
 import { fixtureBoard } from "../../model/arcFixture";
-import { stepsInPlaceOrder, toggleBoard, toggleKnower, withEnd, withStart, withStep, withoutStep } from "./arcFields";
+import { stepsInPlaceOrder, toggleBoard, toggleKnower, withAwayStep, withEnd, withStart, withStep, withoutStep } from "./arcFields";
 
 const at = (slot: number, stack: number | null = null) => ({ slot, stack });
 
@@ -61,5 +61,18 @@ describe("a side panel's edits of one arc", () => {
     const arc = toggleKnower({ id: "k", knownBy: [], inTheDark: ["Mara", "Tomas"] }, "knownBy", "Mara");
     expect(arc).toMatchObject({ knownBy: ["Mara"], inTheDark: ["Tomas"] });
     expect(toggleKnower(arc, "inTheDark", "Mara")).toMatchObject({ knownBy: [], inTheDark: ["Tomas", "Mara"] });
+  });
+});
+
+describe("a step linked on another board", () => {
+  const anchor = { board: "B", uid: "x1", slot: 2, stack: null };
+  it.each([
+    ["joins a narrowed board list", ["A"], ["A", "B"]],
+    ["leaves an arc shown on every board as it is", [], []],
+    ["adds the board once", ["A", "B"], ["A", "B"]],
+  ])("waits in away and %s", (_, ids, expected) => {
+    const out = withAwayStep({ id: "q", plannerIds: ids, away: null }, anchor);
+    expect(out.away).toEqual({ start: null, mids: [anchor], end: null });
+    expect(out.plannerIds).toEqual(expected);
   });
 });

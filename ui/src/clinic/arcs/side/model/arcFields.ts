@@ -3,7 +3,7 @@
 // removed, the boards it shows on, the characters it belongs to. The end
 // decides the status through `arcStatusAfterEnd`, so a dropped arc stays dropped.
 
-import { ARC_ANCHOR_FIELDS, type ArcItem } from "../../../../planner/model";
+import { ARC_ANCHOR_FIELDS, awayOf, type ArcItem } from "../../../../planner/model";
 import { ARC_KIND_META, arcStatusAfterEnd, resolvedAnchors, type ArcKind, type Place, type UidPlaces } from "../../model";
 
 const int = (v: unknown): number | null => (typeof v === "number" && Number.isInteger(v) ? v : null);
@@ -97,4 +97,13 @@ export function toggleKnower(arc: ArcItem, field: "knownBy" | "inTheDark", name:
     [field]: on ? [...mine, name] : mine.filter((n) => n !== name),
     [other]: on ? names(arc[other]).filter((n) => n !== name) : names(arc[other]),
   };
+}
+
+/** The arc with a step on a card of another board: it waits in `away` until that board is opened, and the board joins a narrowed `plannerIds`. */
+export function withAwayStep(arc: ArcItem, anchor: { board: string; uid: string | null; slot: number; stack: number | null }): ArcItem {
+  const away = awayOf(arc) ?? { start: null, mids: [], end: null };
+  const out: ArcItem = { ...arc, away: { ...away, mids: [...away.mids, anchor] } };
+  const ids = Array.isArray(arc.plannerIds) ? (arc.plannerIds as unknown[]) : [];
+  if (ids.length > 0 && !ids.includes(anchor.board)) out.plannerIds = [...ids, anchor.board];
+  return out;
 }

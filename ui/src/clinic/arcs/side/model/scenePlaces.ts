@@ -24,6 +24,8 @@ export interface SceneChoice {
   label: string;
   place: Place;
   uid: string | null;
+  /** The board of a scene on another board; absent for the active board's. */
+  board?: { id: string; name: string };
 }
 
 /** How places are named: a board label ("01b") and a title, each may be missing. */

@@ -4,11 +4,11 @@
 import { useState } from "react";
 import { arcRef, arcStatusColor, arcStatusLabel, arcTypeOf, samePlace } from "../../model";
 import { SIDE_TEXTS, arcChars, arcSummary, boardIsOn, sceneChoices, type SideArc } from "../model";
-import { arcPlaceRows, taggedNotes, type PlaceRow } from "./arcPlaces";
+import { arcPlaceRows, otherBoardChoices, taggedNotes, type PlaceRow } from "./arcPlaces";
 import { SceneSelect } from "./SceneSelect";
 import { ArcTextField } from "./ArcTextField";
 import type { SideContext } from "./useSideContext";
-import { withStep } from "../model";
+import { withAwayStep, withStep } from "../model";
 
 type Tab = "path" | "details" | "notes";
 
@@ -69,7 +69,9 @@ function StoryPath({ ctx, arc, onPath }: { ctx: SideContext; arc: SideArc; onPat
   const rows = arcPlaceRows(ctx, arc);
   const [adding, setAdding] = useState(false);
   const used = [rows.start?.place, rows.end?.place, ...rows.steps.map((s) => s.place)];
-  const choices = adding ? sceneChoices(ctx.board, ctx.names, (p) => used.some((u) => samePlace(u, p))) : [];
+  const choices = adding
+    ? [...sceneChoices(ctx.board, ctx.names, (p) => used.some((u) => samePlace(u, p))), ...otherBoardChoices(ctx, arc)]
+    : [];
   const awayOf = (role: string) => rows.away.filter((a) => a.role === role);
   const stepCount = rows.steps.length + awayOf("mid").length;
   return (
@@ -91,7 +93,11 @@ function StoryPath({ ctx, arc, onPath }: { ctx: SideContext; arc: SideArc; onPat
           ariaLabel={`${texts.steps.label}: link a scene`}
           onChoose={(c) => {
             setAdding(false);
-            if (c) ctx.service.replace(ctx.kind, arc.id, (a) => withStep(ctx.kind, a, c.place, c.uid));
+            if (!c) return;
+            const board = c.board;
+            ctx.service.replace(ctx.kind, arc.id, (a) =>
+              board ? withAwayStep(a, { board: board.id, uid: c.uid, ...c.place }) : withStep(ctx.kind, a, c.place, c.uid),
+            );
           }}
         />
       ) : null}

@@ -4,7 +4,8 @@
 
 import { awayOf, type ArcAnchor, type ArcItem } from "../../../../planner/model";
 import { arcNoteKey, resolvedAnchors, type ArcRole, type Place } from "../../model";
-import { placeLong, stepsInPlaceOrder } from "../model";
+import { boardLabels } from "../../../../planner/chapters";
+import { boardPlaceNames, placeLong, sceneChoices, stepsInPlaceOrder, type SceneChoice } from "../model";
 import type { SideContext } from "./useSideContext";
 
 export interface PlaceRow {
@@ -65,6 +66,19 @@ export function arcPlaceRows(ctx: SideContext, arc: ArcItem): ArcPlaceRows {
     end: a.end ? row("end", a.end) : null,
     away: awayRows,
   };
+}
+
+/** The scenes of every other board, for linking a step there; the places the arc already holds on a board are left out. */
+export function otherBoardChoices(ctx: SideContext, arc: ArcItem): SceneChoice[] {
+  const away = awayOf(arc);
+  const held = [away?.start, away?.end, ...(away?.mids ?? [])];
+  return ctx.boards
+    .filter((b) => b.id !== ctx.board.id)
+    .flatMap((b) => {
+      const names = boardPlaceNames(b, boardLabels(b));
+      const taken = (p: Place) => held.some((h) => h && h.board === b.id && h.slot === p.slot && h.stack === p.stack);
+      return sceneChoices(b, names, taken).map((c) => ({ ...c, value: `${b.id}|${c.value}`, board: { id: b.id, name: b.name } }));
+    });
 }
 
 /** Sticky notes of the active board tagged with the arc (stems are left out). */
