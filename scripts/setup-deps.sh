@@ -20,7 +20,7 @@ debian_packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   nlohmann-json3-dev libsodium-dev libwebp-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  libxtst-dev xvfb xauth xdotool x11-apps dbus-x11 poppler-utils webp libxml2-utils
+  libxtst-dev xvfb xauth xdotool x11-apps dbus-x11 poppler-utils webp libxml2-utils librsvg2-bin
   desktop-file-utils shared-mime-info
   fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui
   hunspell hunspell-en-gb hunspell-en-us

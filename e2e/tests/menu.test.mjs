@@ -4,7 +4,8 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchApp, makeDirs } from "../lib/app.mjs";
-import { capture, difference, isRunning, mainWindow, openMenus, pressKeys, steadyCapture, typeText } from "../lib/keys.mjs";
+import { capture, difference, isRunning, mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
+import { captureViewMenu } from "../lib/menus.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 // Records, in order, every menu event the shell dispatches on the page
@@ -60,27 +61,6 @@ async function reachesPage(app, chord) {
       chord,
     ),
   );
-}
-
-/**
- * Opens the View menu, the fifth of the bar, one title at a time: each step
- * waits for the next menu to show (every menu has its own window), and the
- * capture is taken once the menu's picture holds still.
- */
-async function captureViewMenu(wid) {
-  let menu = null;
-  for (const key of ["F10", "Right", "Right", "Right", "Right"]) {
-    const before = menu;
-    await pressKeys(wid, key);
-    menu = await waitFor(`the menu after ${key}`, () => {
-      const open = openMenus(wid);
-      return open.length === 1 && open[0] !== before ? open[0] : null;
-    });
-  }
-  const picture = await steadyCapture(menu, "the View menu drawn");
-  await pressKeys(wid, "Escape", "Escape", "Escape");
-  await waitFor("the menus to close", () => openMenus(wid).length === 0);
-  return picture;
 }
 
 describe("native menu", () => {
@@ -272,12 +252,19 @@ describe("launch appearance and zoom", () => {
     // the page loads; the page's own dark look uses the same colour, so an
     // empty corner of the window shows it either way. Until the window's
     // first frame reaches the screen, the capture shows the black root window.
+    // On a busy machine a frame of the web view's own dark ground can come
+    // before the page's; every frame must be dark until the page's colour shows.
     const black = (p) => p.every((c) => c === 0);
+    const corner = (s) => s.pixel(s.width - 4, s.height - 4);
     const shot = await pollUntil(
       () => capture(wid),
-      (s) => !black(s.pixel(s.width - 4, s.height - 4)) && !black(s.pixel(10, 10)),
+      (s) => {
+        if (black(corner(s)) || black(s.pixel(10, 10))) return false;
+        assert.ok(Math.max(...corner(s)) < 80, `a light frame before the dark look: ${corner(s)}`);
+        return corner(s).join() === "41,44,51";
+      },
     );
-    assert.deepEqual(shot.pixel(shot.width - 4, shot.height - 4), [41, 44, 51]);
+    assert.deepEqual(corner(shot), [41, 44, 51]);
     // The menu bar is drawn in the desktop theme's dark variant: light
     // titles on a dark bar.
     let sum = 0;

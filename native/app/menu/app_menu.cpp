@@ -206,10 +206,8 @@ void forget_menu(Application& app) {
     });
     for (auto* group : {&s.card_view_menu, &s.autosave_menu, &s.backup_menu, &s.theme_menu, &s.lang_menu})
         group->with([](RadioGroupState& r) { r.items.clear(); });
-    s.chapter_view_menu.with([](ChapterViewMenuState& r) {
-        r.arc_band_items.clear();
-        r.line_edit_items.clear();
-    });
+    for (auto* list : {&s.chapter_view_menu.arc_band_items, &s.chapter_view_menu.line_edit_items})
+        list->with([](std::vector<MenuItemRef>& items) { items.clear(); });
     s.recent_menu.with([](RecentMenuState& r) { r.submenu = nullptr; });
     s.shortcuts.with([](ShortcutsStateRecord& r) {
         r.items.clear();
@@ -254,12 +252,8 @@ public:
         case MenuGroup::Backup: s.backup_menu.with([&](RadioGroupState& r) { apply(r.items); }); break;
         case MenuGroup::Theme: s.theme_menu.with([&](RadioGroupState& r) { apply(r.items); }); break;
         case MenuGroup::Lang: s.lang_menu.with([&](RadioGroupState& r) { apply(r.items); }); break;
-        case MenuGroup::ArcBand:
-            s.chapter_view_menu.with([&](ChapterViewMenuState& r) { apply(r.arc_band_items); });
-            break;
-        case MenuGroup::LineEdit:
-            s.chapter_view_menu.with([&](ChapterViewMenuState& r) { apply(r.line_edit_items); });
-            break;
+        case MenuGroup::ArcBand: s.chapter_view_menu.arc_band_items.with(apply); break;
+        case MenuGroup::LineEdit: s.chapter_view_menu.line_edit_items.with(apply); break;
         case MenuGroup::None: break;
         }
     }
@@ -411,10 +405,9 @@ Status build_menu_bar(Application& app) {
         r.project_items = built.groups[MenuGroup::Project];
     });
     s.card_view_menu.with([&](RadioGroupState& r) { r.items = built.groups[MenuGroup::CardView]; });
-    s.chapter_view_menu.with([&](ChapterViewMenuState& r) {
-        r.arc_band_items = built.groups[MenuGroup::ArcBand];
-        r.line_edit_items = built.groups[MenuGroup::LineEdit];
-    });
+    s.chapter_view_menu.arc_band_items.with([&](std::vector<MenuItemRef>& r) { r = built.groups[MenuGroup::ArcBand]; });
+    s.chapter_view_menu.line_edit_items.with(
+        [&](std::vector<MenuItemRef>& r) { r = built.groups[MenuGroup::LineEdit]; });
     s.autosave_menu.with([&](RadioGroupState& r) { r.items = built.groups[MenuGroup::Autosave]; });
     s.theme_menu.with([&](RadioGroupState& r) { r.items = built.groups[MenuGroup::Theme]; });
     s.lang_menu.with([&](RadioGroupState& r) { r.items = built.groups[MenuGroup::Lang]; });

@@ -44,9 +44,10 @@ struct RecentMenuState {
     std::vector<std::string> paths;  // index N: the path of "recent-open-N"
 };
 
+// Each list behind its own mutex: the two commands never wait on each other.
 struct ChapterViewMenuState {
-    std::vector<MenuItemRef> arc_band_items;
-    std::vector<MenuItemRef> line_edit_items;
+    Guarded<std::vector<MenuItemRef>> arc_band_items;
+    Guarded<std::vector<MenuItemRef>> line_edit_items;
 };
 
 struct ShortcutsStateRecord {
@@ -70,7 +71,7 @@ struct ManagedState {
     Guarded<RadioGroupState> theme_menu;
     Guarded<RecentMenuState> recent_menu;
     Guarded<RadioGroupState> lang_menu;
-    Guarded<ChapterViewMenuState> chapter_view_menu;
+    ChapterViewMenuState chapter_view_menu;
     Guarded<ShortcutsStateRecord> shortcuts;
     Guarded<ZoomStateRecord> zoom;
     // The two content stores carry their own mutexes.

@@ -187,6 +187,21 @@ TEST(ChapterViewMenu, SetsCheckAndEnabledOfTheirOwnItems) {
     EXPECT_FALSE(f.host->items["view-line-edit"].enabled);
 }
 
+TEST(ChapterViewMenu, ArcBandMarkFollowsEachCallAndLeavesLineEditingAlone) {
+    Fixture f;
+    EXPECT_TRUE(f.host->items["view-arc-band"].checked) << "checked as the menu is built";
+    const FakeMenuHost::Item line_edit = f.host->items["view-line-edit"];
+    for (bool on : {false, false, true, false, true}) {
+        dispatch::Answer a = f.call("set_chapter_view_menu", {{"arcBand", on}});
+        ASSERT_TRUE(a.ok) << a.error;
+        EXPECT_TRUE(a.value.is_null());
+        EXPECT_EQ(f.host->items["view-arc-band"].checked, on);
+        EXPECT_TRUE(f.host->items["view-arc-band"].enabled);
+        EXPECT_EQ(f.host->items["view-line-edit"].checked, line_edit.checked);
+        EXPECT_EQ(f.host->items["view-line-edit"].enabled, line_edit.enabled);
+    }
+}
+
 // -------------------------------------------------------------- Open Recent
 
 Json entries(int n, bool available = true) {

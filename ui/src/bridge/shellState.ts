@@ -17,6 +17,7 @@ export interface MenuStateCommands {
   set_autosave_menu: { active: string };
   set_backup_menu: { active: string };
   set_line_edit_menu: { on: boolean; enabled: boolean };
+  set_chapter_view_menu: { arcBand: boolean };
 }
 
 export type MenuStateCommand = {

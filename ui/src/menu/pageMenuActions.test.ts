@@ -75,6 +75,7 @@ describe("the built answers", () => {
       "storyQuestions",
       "plantsPayoffs",
       "storyKnowledge",
+      "arcBand",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

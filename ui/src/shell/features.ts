@@ -24,6 +24,7 @@ import { sharingFeature } from "../project/sharing/view";
 import { collabFeature } from "../project/collab/view";
 import { mergeFeature } from "../project/merge/view";
 import { arcsFeature } from "../clinic/arcs/view";
+import { arcBandFeature } from "../planner/arcband";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -49,4 +50,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   collabFeature,
   mergeFeature,
   arcsFeature,
+  arcBandFeature,
 ];

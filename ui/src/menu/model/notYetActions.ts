@@ -30,7 +30,6 @@ export const NOT_YET_ACTIONS = {
   schedule: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
-  arcBand: notYet,
   charProfiles: notYet,
   charProfilesFull: notYet,
   motivationMatrix: notYet,

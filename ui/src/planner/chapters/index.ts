@@ -101,7 +101,6 @@ export {
   poolSlotPasses,
   resolveChapterDrop,
   resolveExternalChapterDrop,
-  structureStages,
   unallocatedSlots,
   unassignedCountText,
   type ActZoneColumn,
@@ -112,5 +111,4 @@ export {
   type ExternalChapterCard,
   type ExternalChapterTarget,
   type PoolSearch,
-  type StructureStage,
 } from "./model/chaptersViewModel";

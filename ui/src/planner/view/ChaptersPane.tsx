@@ -30,6 +30,7 @@ import {
 } from "../chapters";
 import { ChapterConflictFlow, ChaptersView, type ChapterCardRole } from "../chapters/view";
 import { pageUndoSteps } from "../history/view";
+import { applyArcBandEdit } from "../arcband";
 import { ChapterChangeDialog } from "./lanes/ChapterChangeDialog";
 import { setSlotField } from "../model/editing/fieldOps";
 import type { PlannerController, PlannerSession } from "../controller/PlannerController";
@@ -152,6 +153,7 @@ export function ChaptersPane({ controller, board, openBeatWriter }: ChaptersPane
         onExternalDrop={() => {
           // Cards from outside the view arrive only while a board drag is under way, and none is handed to this view.
         }}
+        onArcBandEdit={(edit) => applyArcBandEdit(controller, edit)}
         onRemoveFromChapters={(slot) =>
           edit((s) => {
             const out = setSlotChapter(s, slot, null);

@@ -64,6 +64,7 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
+import { useArcBandMenu } from "../../planner/arcband/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
 import { setPageProjectFonts, type ProjectFontsPort } from "../../writer/writingsettings";
 import { ProjectFontsChoice } from "../../writer/writingsettings/view";
@@ -546,6 +547,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useWordHistorySampler(board, controller);
   // The View menu's Line Editing item follows the setting and the open editors.
   useLineEditMenu(settings.writing.lineEdit);
+  useArcBandMenu();
 
   // The active board sent backstage leaves the Manuscript; brought on stage, it leaves the Chapters view.
   const backstageOf = useRef<{ id: string | null; backstage: boolean }>({ id: null, backstage: false });

@@ -485,28 +485,3 @@ export function resolveExternalChapterDrop(
   out = { ...out, board: reorderChapters(out.board, name, target.before) };
   return { scope: out, select: { slot: placed.slot, stack: null } };
 }
-
-// ---- the structure band ----------------------------------------------------------------------
-
-/** One stage of the applied structure over the chapters. */
-export interface StructureStage {
-  index: number;
-  label: string;
-  slot: number;
-  /** Chapters whose first primary lies in this stage's range. */
-  chapters: number;
-}
-
-/** The structure's stages with the number of chapters that begin in each. */
-export function structureStages(board: Board, blocks: readonly ChapterBlock[]): StructureStage[] {
-  const markers = Array.isArray(board.structureMarkers) ? board.structureMarkers : [];
-  const labels = Array.isArray(board.structureLabels) ? board.structureLabels : [];
-  return markers.map((slot, index) => {
-    const end = markers[index + 1] ?? Number.POSITIVE_INFINITY;
-    const chapters = blocks.filter((b) => {
-      const first = Math.min(...b.primaries);
-      return Number.isFinite(first) && first >= slot && first < end;
-    }).length;
-    return { index, label: typeof labels[index] === "string" ? labels[index] : "", slot, chapters };
-  });
-}

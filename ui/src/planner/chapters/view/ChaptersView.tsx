@@ -15,7 +15,6 @@ import {
   chapterBlockWidth,
   chapterBlocks,
   poolSceneDroppable,
-  structureStages,
   unallocatedSlots,
   unassignedCountText,
   type ChapterBlock,
@@ -27,6 +26,8 @@ import {
 import { boardLabels, chapterLabels } from "../model/sceneLabels";
 import { stageLabel } from "../../model/cardStatus";
 import { Icon } from "../../../kit/Icon";
+import type { ArcBandEdit } from "../../arcband";
+import { ArcBand } from "../../arcband/view";
 import "./chapters.css";
 
 /** The role a card is drawn in. */
@@ -41,13 +42,6 @@ export interface PoolHandlers {
   onActChange: (slot: number, act: string | null) => void;
   onMakeOwnChapter: (slot: number) => void;
   onOpen: (slot: number) => void;
-}
-
-/** The structure band's operations. */
-export interface StructureHandlers {
-  onRename: (index: number, label: string) => void;
-  onRemove: (index: number) => void;
-  onAdd: () => void;
 }
 
 /** Props of the Chapters view. */
@@ -83,7 +77,8 @@ export interface ChaptersViewProps {
   onAddAct: () => void;
   onAddToZone: (act: string, kind: "blank" | "empty") => void;
   pool: PoolHandlers;
-  structure?: StructureHandlers;
+  /** The arc band's edit road; without it the band is read-only. */
+  onArcBandEdit?: (edit: ArcBandEdit) => boolean;
 }
 
 function shareAcross(e: DragEvent<HTMLElement>): number {
@@ -119,7 +114,6 @@ export function ChaptersView(props: ChaptersViewProps) {
     [board, props.pool.search, props.editingSlot],
   );
   const zoneNames = orderedActZones(actZonesOf(board));
-  const stages = structureStages(board, allBlocks);
   const dragging = drag !== null || props.boardDrag !== null;
 
   const begin = (d: ChapterDrag) => (e: DragEvent<HTMLElement>) => {
@@ -166,31 +160,7 @@ export function ChaptersView(props: ChaptersViewProps) {
   return (
     <div className="qm-chapters" style={{ minWidth: width }}>
       {props.renderWaveBand ? <div className="qm-chapters-wave">{props.renderWaveBand()}</div> : null}
-      {stages.length > 0 ? (
-        <div className="qm-structure-band">
-          {stages.map((st) => (
-            <div className="qm-structure-stage" key={`${st.index}-${st.slot}`}>
-              <input
-                className="qm-structure-label"
-                defaultValue={st.label}
-                onBlur={(e) => e.target.value !== st.label && props.structure?.onRename(st.index, e.target.value)}
-                onKeyDown={(e) => e.key === "Enter" && (e.target as HTMLInputElement).blur()}
-              />
-              <span className="qm-structure-count">{st.chapters}</span>
-              {props.structure ? (
-                <button type="button" className="qm-icon-btn" aria-label="Remove stage" onClick={() => props.structure?.onRemove(st.index)}>
-                  ✕
-                </button>
-              ) : null}
-            </div>
-          ))}
-          {props.structure ? (
-            <button type="button" className="qm-link-btn" onClick={props.structure.onAdd}>
-              + Stage
-            </button>
-          ) : null}
-        </div>
-      ) : null}
+      <ArcBand board={board} chapters={allBlocks} onEdit={props.onArcBandEdit} />
       <div className="qm-zones">
         {zones.map((zone, zi) => {
           const zoneIndex = actZonesOf(board).indexOf(zone.act);

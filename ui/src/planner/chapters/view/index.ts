@@ -9,4 +9,4 @@ export {
   type ChapterConflictFlowProps,
   type ConflictUndo,
 } from "./ChapterConflictDialog";
-export { ChaptersView, type ChapterCardRole, type ChaptersViewProps, type PoolHandlers, type StructureHandlers } from "./ChaptersView";
+export { ChaptersView, type ChapterCardRole, type ChaptersViewProps, type PoolHandlers } from "./ChaptersView";

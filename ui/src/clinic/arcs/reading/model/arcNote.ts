@@ -1,13 +1,9 @@
 // A step's note as the reading views read it.
 
 import { isPlainObject } from "../../../../kit/json";
+import type { ArcNote } from "../../model";
 
-/** The note on one step of an arc: its text, its colour and its Beat Key word. */
-export interface ArcNote {
-  note: string;
-  color: string | null;
-  word?: string;
-}
+export type { ArcNote };
 
 const HEX = /^#[0-9a-fA-F]{6}$/;
 

@@ -1,0 +1,4 @@
+// The board arc picture and its saving.
+
+export * from "./model";
+export { exportBoardArcPicture } from "./exportArcPicture";
