@@ -29,7 +29,8 @@ const storyQuestions = [
     notes: "The reader should suspect the harbour master until the ledger turns up.",
     arcNotes: {
       [uid(0)]: { note: "The wreck washes in with the tide.", color: "#f59e0b" },
-      [uid(3)]: { note: "Tomas lies about the lantern.", color: "#ef4444" },
+      [uid(3)]: { note: "Tomas lies about the lantern.", color: null, word: "betrayal" },
+      [uid(5)]: { note: "The cut ropes settle it.", color: null, word: "exposure" },
     },
   }),
   question({

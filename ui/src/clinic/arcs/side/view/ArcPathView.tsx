@@ -9,7 +9,8 @@ import { pageCardCache } from "../../../../planner/view";
 import { sdtLine } from "../../../../library/sdt";
 import { arcNoteKey, arcStatusLabel, arcTypeOf } from "../../model";
 import { PATH_ROW_H, PATH_STEP_DX, SIDE_TEXTS, pathLine, pathPoints, pathRoleColor, pathSteps, stepNumber, type SideArc } from "../model";
-import { StepNoteField } from "./StepNoteField";
+import { StepNoteField, stepNote } from "./StepNoteField";
+import { projectArcWords } from "./arcPlaces";
 import type { SideContext } from "./useSideContext";
 
 const CARD_W = 200;
@@ -27,6 +28,16 @@ export function ArcPathView({ ctx, arc, onClose }: { ctx: SideContext; arc: Side
   const boardNames =
     ctx.kind !== "kn" && ctx.boards.length > 1 && named.length > 0 ? ctx.boards.filter((b) => named.includes(b.id)).map((b) => b.name) : [];
   const b = ctx.board;
+  const keys = steps.map((s) => arcNoteKey(ctx.kind, arc, b.id, ctx.index, s.place.slot, s.place.stack));
+  const wordAt = keys.map((key) => stepNote(arc, key)?.word ?? null);
+  // The words already on this arc, the nearest steps first, for the picker's suggestions.
+  const wordsNear = (k: number) =>
+    wordAt
+      .map((w, i) => ({ w, d: Math.abs(i - k) }))
+      .filter((x): x is { w: string; d: number } => x.w !== null && x.d > 0)
+      .sort((x, y) => x.d - y.d)
+      .map((x) => x.w);
+  const projectWords = projectArcWords(ctx.records);
   // Drawn over the whole page, outside the side panel's scrolling box.
   return createPortal(
     <Modal title={name} onDismiss={onClose} closeButton width={Math.min(1400, Math.max(560, width + 64))} className="qm-arcpath">
@@ -95,8 +106,16 @@ export function ArcPathView({ ctx, arc, onClose }: { ctx: SideContext; arc: Side
                   <StepNoteField
                     kind={ctx.kind}
                     arc={arc}
+                    slot={slot}
                     service={ctx.service}
-                    noteKey={arcNoteKey(ctx.kind, arc, b.id, ctx.index, slot, stack)}
+                    noteKey={keys[k]}
+                    width={CARD_W - 16}
+                    words={{
+                      arcWords: wordsNear(k),
+                      projectWords,
+                      role: s.role,
+                      context: [chapter ?? `Scene ${label}`, ctx.names.title(slot, stack), name].filter(Boolean).join(" · "),
+                    }}
                   />
                 </article>
               );

@@ -1,44 +1,47 @@
-// The note on one step of an arc, as plain text under its key (the card's uid
-// where it has one, so the note follows the card).
+// The note card of one step in the path view: the step's note and Beat Key
+// under its key (the card's uid where it has one, so the note follows the
+// card). Typing in it is one undo step; so is each Beat Key chosen.
 
-import { setArcNote, type ArcKind } from "../../model";
+import { ArcNoteCard, type WordPickerSource } from "../../beatkeys/view";
+import { setArcNote, type ArcKind, type ArcNote } from "../../model";
 import type { ArcItem } from "../../../../planner/model";
-import { useTypingStep } from "./useTypingStep";
 import type { ArcService } from "../..";
+import { useTypingStep } from "./useTypingStep";
 
 export interface StepNoteFieldProps {
   kind: ArcKind;
   arc: ArcItem & { id: string };
+  slot: number;
   noteKey: string;
   service: ArcService;
+  width: number;
+  words: WordPickerSource;
 }
 
-/** The step's note text, or "". */
-export function stepNoteText(arc: ArcItem, key: string): string {
-  const notes = arc.arcNotes as Record<string, { note?: unknown }> | undefined;
+/** The note kept under a key, or null. */
+export function stepNote(arc: ArcItem, key: string): ArcNote | null {
+  const notes = arc.arcNotes as Record<string, Partial<ArcNote>> | undefined;
   const n = notes && typeof notes === "object" ? notes[key] : undefined;
-  return n && typeof n.note === "string" ? n.note : "";
+  if (!n || typeof n !== "object") return null;
+  return {
+    note: typeof n.note === "string" ? n.note : "",
+    color: typeof n.color === "string" ? n.color : null,
+    ...(n.word ? { word: n.word } : {}),
+  };
 }
 
-export function StepNoteField({ kind, arc, noteKey, service }: StepNoteFieldProps) {
+export function StepNoteField({ kind, arc, slot, noteKey, service, width, words }: StepNoteFieldProps) {
   const step = useTypingStep();
-  const notes = arc.arcNotes as Record<string, { color?: string | null; word?: string }> | undefined;
-  const had = notes?.[noteKey];
   return (
-    <textarea
-      className="qm-arcside-stepnote"
-      aria-label="Step note"
-      placeholder="A note on this step…"
-      value={stepNoteText(arc, noteKey)}
-      onFocus={step.onFocus}
-      onChange={(e) =>
-        service.replace(
-          kind,
-          arc.id,
-          (a) => setArcNote(a, noteKey, { note: e.target.value, color: had?.color ?? null, word: had?.word }),
-          step.next(),
-        )
-      }
-    />
+    <div className="qm-arcside-stepnote" onFocus={step.onFocus}>
+      <ArcNoteCard
+        slot={slot}
+        arcNote={stepNote(arc, noteKey)}
+        cardW={width}
+        lines={2}
+        wordPicker={words}
+        onUpdate={(_slot, note) => service.replace(kind, arc.id, (a) => setArcNote(a, noteKey, note), step.next())}
+      />
+    </div>
   );
 }

@@ -3,8 +3,9 @@
 // other boards named by their board.
 
 import { awayOf, type ArcAnchor, type ArcItem } from "../../../../planner/model";
-import { arcNoteKey, resolvedAnchors, type ArcRole, type Place } from "../../model";
+import { arcNoteKey, resolvedAnchors, type ArcLists, type ArcRole, type Place } from "../../model";
 import { boardLabels } from "../../../../planner/chapters";
+import { MOMENT_COLOURS, momentKindById } from "../../beatkeys/model";
 import { boardPlaceNames, placeLong, sceneChoices, stepsInPlaceOrder, type SceneChoice } from "../model";
 import type { SideContext } from "./useSideContext";
 
@@ -32,11 +33,14 @@ export interface ArcPlaceRows {
   away: AwayRow[];
 }
 
+/** A step's note, its colour being its Beat Key's where it has one, else its temperature. */
 function readNote(arc: ArcItem, key: string): PlaceRow["note"] {
   const all = arc.arcNotes as Record<string, unknown> | undefined;
-  const n = all && typeof all === "object" ? (all[key] as { note?: unknown; color?: unknown } | undefined) : undefined;
+  const n = all && typeof all === "object" ? (all[key] as { note?: unknown; color?: unknown; word?: unknown } | undefined) : undefined;
   if (!n || typeof n !== "object") return null;
-  return { note: typeof n.note === "string" ? n.note : "", color: typeof n.color === "string" ? n.color : null };
+  const kind = typeof n.word === "string" ? momentKindById(n.word) : null;
+  const color = kind ? MOMENT_COLOURS[kind.colour] : typeof n.color === "string" ? n.color : null;
+  return { note: typeof n.note === "string" ? n.note : "", color };
 }
 
 /** The rows of an arc on the active board, and its anchors elsewhere. */
@@ -87,4 +91,16 @@ export function taggedNotes(ctx: SideContext, ref: string): { id: string; text: 
   return notes
     .filter((n) => Array.isArray(n.arcs) && n.arcs.includes(ref) && !n.stem)
     .map((n) => ({ id: String(n.id), text: typeof n.text === "string" ? n.text : "" }));
+}
+
+/** Every Beat Key used on a step of any arc of the project. */
+export function projectArcWords(records: ArcLists): string[] {
+  const out: string[] = [];
+  for (const list of [records.storyQuestions, records.plantPayoffs, records.knowledgeItems])
+    for (const arc of list ?? []) {
+      const notes = (arc as { arcNotes?: unknown })?.arcNotes;
+      if (!notes || typeof notes !== "object") continue;
+      for (const n of Object.values(notes as Record<string, { word?: unknown }>)) if (n && typeof n.word === "string") out.push(n.word);
+    }
+  return out;
 }
