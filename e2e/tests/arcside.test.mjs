@@ -1,7 +1,8 @@
 // The arc side panels as a writer meets them: Story Questions opens from the
 // toolbar, a new question is named and raised in a scene, the toolbar's badge
-// counts it, Plants & Payoffs opens from the real View menu, Ctrl+S writes
-// the question with its board, and after a restart the question is there.
+// counts it, Ctrl+Z takes back a change of its scene, Plants & Payoffs opens
+// from the real View menu, Ctrl+S writes the question with its board, and
+// after a restart the question is there.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -51,7 +52,7 @@ describe("arc side panels", () => {
     for (const app of running) await app.quit();
   });
 
-  it("adds a question raised in a scene, counts it on the toolbar, opens Plants & Payoffs from the View menu, and keeps the question", async () => {
+  it("adds a question raised in a scene, counts it on the toolbar, undoes a change of scene, opens Plants & Payoffs from the View menu, and keeps the question", async () => {
     const { app, dirs, path, driver } = await launchWithProject(running, project(), "The Night Boat.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     assert.equal(await badge(driver, "sq"), null, "no badge before any question");
@@ -71,8 +72,16 @@ describe("arc side panels", () => {
     );
     await waitFor("the badge counting the open question", async () => (await badge(driver, "sq")) === "1");
 
-    // View ▸ Plants & Payoffs from the shell's own menu: the sixth item of View.
+    // Each edit is one undo step: a second choice of scene, then Ctrl+Z, gives the first back.
+    const raisedIn = () => driver.executeScript(`return document.querySelector('${panel("sq")} select[aria-label="Raised in"]')?.value`);
+    await driver.findElement(By.css(`${panel("sq")} select[aria-label="Raised in"] option[value="2"]`)).click();
+    await waitFor("raised in the crossing", async () => (await raisedIn()) === "2");
+    await driver.findElement(By.css(`${panel("sq")} .qm-arcside-title`)).click();
     const wid = (await mainWindow(dirs)).id;
+    await pressKeys(wid, "ctrl+z");
+    await waitFor("back to the ledger", async () => (await raisedIn()) === "1");
+
+    // View ▸ Plants & Payoffs from the shell's own menu: the sixth item of View.
     await pressKeys(wid, "F10", "Right", "Right", "Right", "Right");
     await waitFor("the View menu", () => openMenus(wid).length === 1);
     await pressKeys(wid, ...Array(6).fill("Down"), "Return");

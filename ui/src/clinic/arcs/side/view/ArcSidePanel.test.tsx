@@ -164,4 +164,33 @@ describe("an arc side panel", () => {
     expect(asked.at(-1)).toEqual({ kind: "open", tool: "arcs" });
     expect(document.querySelector("[data-arc='r'] .qm-arcside-read")).not.toBeNull();
   });
+
+  it("shows an arc's path view: one card per scene in chain, or what to do when there is none", () => {
+    mount("kn", {
+      knowledgeItems: [
+        {
+          id: "k",
+          name: "The poison",
+          type: "reveal",
+          status: "open",
+          raisedAt: 0,
+          cardUid: "c0",
+          stages: [2, 0],
+          stageCardUids: ["c2", "c0"],
+        },
+        { id: "e", name: "Empty", type: "reveal", status: "open", stages: [] },
+      ],
+    });
+    click(button("The poison"));
+    click(button("View path ↗"));
+    expect([...document.querySelectorAll(".qm-arcpath-band")].map((b) => b.textContent)).toEqual(["INTRODUCED", "ACTIVE"]);
+    expect(document.querySelector(".qm-arcpath-head")?.textContent).toContain("2 scenes in chain");
+    click(document.querySelector(".qm-modal-close")!);
+    expect(document.querySelector(".qm-arcpath")).toBeNull();
+    click(button("Empty"));
+    click(button("View path ↗"));
+    expect(document.querySelector(".qm-arcpath")?.textContent).toContain(
+      "No scenes associated yet. Link this item in the Knowledge panel.",
+    );
+  });
 });
