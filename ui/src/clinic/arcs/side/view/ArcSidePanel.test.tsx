@@ -193,4 +193,22 @@ describe("an arc side panel", () => {
       "No scenes associated yet. Link this item in the Knowledge panel.",
     );
   });
+
+  it("filters by any of the chosen characters, each chosen one removable", () => {
+    mount("pp", {
+      plantPayoffs: [
+        { id: "a", name: "Key", type: "object", status: "open", charNames: ["Mara"] },
+        { id: "b", name: "Rope", type: "object", status: "open", charNames: ["Tomas"] },
+        { id: "c", name: "Tide", type: "object", status: "open" },
+      ],
+    });
+    const listed = () => [...document.querySelectorAll(".qm-arcside-bar-title")].map((b) => b.textContent);
+    choose("Character filter", "Mara");
+    expect(listed()).toEqual(["Key"]);
+    choose("Character filter", "Tomas");
+    expect(listed()).toEqual(["Key", "Rope"]);
+    expect(options("Character filter")).toEqual(["+ character"]);
+    click(document.querySelector('[aria-label="Stop filtering by Mara"]')!);
+    expect(listed()).toEqual(["Rope"]);
+  });
 });

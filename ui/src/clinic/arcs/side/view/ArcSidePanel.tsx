@@ -187,16 +187,36 @@ export function ArcSidePanel({ kind, context, onClose, service }: ArcSidePanelPr
         <select
           className="qm-arcside-select"
           aria-label="Character filter"
-          value={filters.chars[0] ?? ""}
-          onChange={(e) => setFilters({ ...filters, chars: e.target.value === "" ? [] : [e.target.value] })}
+          value=""
+          onChange={(e) => e.target.value !== "" && setFilters({ ...filters, chars: [...filters.chars, e.target.value] })}
         >
-          <option value="">All characters</option>
-          {filterChars.map((c) => (
-            <option key={c} value={c}>
-              {c}
-            </option>
-          ))}
+          <option value="">{filters.chars.length === 0 ? "All characters" : "+ character"}</option>
+          {filterChars
+            .filter((c) => !filters.chars.includes(c))
+            .map((c) => (
+              <option key={c} value={c}>
+                {c}
+              </option>
+            ))}
         </select>
+        {filters.chars.length > 0 ? (
+          <div className="qm-arcside-chips qm-arcside-charfilter">
+            {filters.chars.map((c) => (
+              <span key={c} className="qm-arcside-stepchip">
+                <span className="qm-arcside-swatch" style={{ background: ctx.colorOf(c) }} />
+                {c}
+                <button
+                  type="button"
+                  className="qm-arcside-x"
+                  aria-label={`Stop filtering by ${c}`}
+                  onClick={() => setFilters({ ...filters, chars: filters.chars.filter((x) => x !== c) })}
+                >
+                  ✕
+                </button>
+              </span>
+            ))}
+          </div>
+        ) : null}
         <div className="qm-arcside-status" role="group" aria-label="Status filter">
           {STATUS_IDS.map((s, i) => (
             <button
