@@ -2,3 +2,4 @@
 
 export { arcsOf } from "./pageArcs";
 export { arcsFeature } from "./arcsFeature";
+export { ArcTypePills, type ArcTypePillsProps } from "./ArcTypePills";

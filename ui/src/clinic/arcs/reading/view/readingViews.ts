@@ -4,6 +4,10 @@
 
 import type { ComponentType } from "react";
 import type { ArcRow, StoryColumns } from "../model";
+import { ArcDebtView } from "./ArcDebtView";
+import { ArcHeatmapView } from "./ArcHeatmapView";
+import { ArcLoadView } from "./ArcLoadView";
+import { ArcTimeframesView } from "./ArcTimeframesView";
 
 /** The views the panel switches between. */
 export type ArcReadingViewId = "timeframes" | "heatmap" | "debt" | "load";
@@ -31,13 +35,10 @@ export interface ArcReadingProps {
   openBeat(slot: number, stack: number | null): void;
 }
 
-/** A reading view that is not drawn yet shows nothing. */
-const notDrawn: ComponentType<ArcReadingProps> = () => null;
-
 /** Each reading view's component. */
 export const ARC_READING_VIEWS: Readonly<Record<ArcReadingViewId, ComponentType<ArcReadingProps>>> = {
-  timeframes: notDrawn,
-  heatmap: notDrawn,
-  debt: notDrawn,
-  load: notDrawn,
+  timeframes: ArcTimeframesView,
+  heatmap: ArcHeatmapView,
+  debt: ArcDebtView,
+  load: ArcLoadView,
 };

@@ -25,7 +25,6 @@ import { arcPlaceRows } from "./arcPlaces";
 import { CharacterChips } from "./CharacterChips";
 import { FieldLabel } from "./FieldLabel";
 import { SceneSelect } from "./SceneSelect";
-import { SideTypePills } from "./SideTypePills";
 import { ArcTextField } from "./ArcTextField";
 import type { SideContext } from "./useSideContext";
 
@@ -217,10 +216,10 @@ export function ArcEditForm({ ctx, arc, onRemoved, onPath, onConfirm }: ArcEditF
     <div className="qm-arcside-edit">
       <div className="qm-arcside-group">
         <FieldLabel text={{ label: "Type", hint: texts.typeHint }} filled={typeof arc.type === "string" && arc.type !== ""} />
-        <SideTypePills
+        <ctx.TypePills
           kind={ctx.kind}
           value={typeof arc.type === "string" ? arc.type : ""}
-          onChoose={(type) => ctx.service.patch(ctx.kind, arc.id, { type })}
+          onChange={(type) => ctx.service.patch(ctx.kind, arc.id, { type })}
         />
       </div>
       {ctx.kind === "kn" ? <KnowledgeExtras ctx={ctx} arc={arc} /> : null}

@@ -11,6 +11,7 @@ import { ArcService } from "../../arcService";
 import { ArcStore } from "../../arcStore";
 import type { ArcKind } from "../../model";
 import { focusArc, onArcPanelRequest, type ArcPanelRequest } from "../sideRequests";
+import { ArcTypePills } from "../../view/ArcTypePills";
 import { ArcSidePanel } from "./ArcSidePanel";
 
 const t = testRoot();
@@ -58,6 +59,7 @@ function mount(kind: ArcKind, lists: Partial<Record<"storyQuestions" | "plantPay
       <ArcSidePanel
         kind={kind}
         service={service}
+        TypePills={ArcTypePills}
         context={{ board: controller.board() as Board, controller, session, settings: defaultSettings() }}
         onClose={() => {}}
       />,

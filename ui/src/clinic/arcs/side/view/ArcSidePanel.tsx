@@ -3,7 +3,7 @@
 // character), one arc open at a time in its read view or edit mode, and its
 // path view over the page.
 
-import { Fragment, useCallback, useEffect, useState } from "react";
+import { Fragment, useCallback, useEffect, useState, type ComponentType } from "react";
 import type { HostedPanelProps } from "../../../../planner/toolbar";
 import type { ArcService } from "../..";
 import { ARC_LIST_KEY, type ArcKind } from "../../model";
@@ -89,14 +89,18 @@ function ArcEntry({
 }
 
 /** The side panel of one arc kind. */
-/** Props of `ArcSidePanel`: the hosted panel's, its kind and the page's arcs. */
+/** The arcs' type chooser, shared with the Arcs panel. */
+export type ArcTypeChooser = ComponentType<{ kind: ArcKind; value: string; onChange(type: string): void }>;
+
+/** Props of `ArcSidePanel`: the hosted panel's, its kind, the page's arcs and the type chooser. */
 export interface ArcSidePanelProps extends Omit<HostedPanelProps, "id"> {
   kind: ArcKind;
   service: ArcService;
+  TypePills: ArcTypeChooser;
 }
 
-export function ArcSidePanel({ kind, context, onClose, service }: ArcSidePanelProps) {
-  const ctx = useSideContext(kind, context, service);
+export function ArcSidePanel({ kind, context, onClose, service, TypePills }: ArcSidePanelProps) {
+  const ctx = useSideContext(kind, context, service, TypePills);
   const texts = SIDE_TEXTS[kind];
   const list = ctx.records[ARC_LIST_KEY[kind]] ?? [];
   const [filters, setFilters] = useState<SideFilters>(NO_SIDE_FILTERS);

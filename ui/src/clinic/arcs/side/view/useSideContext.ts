@@ -8,6 +8,7 @@ import { boardLabels, chapterLabels } from "../../../../planner/chapters";
 import type { Board, UidIndex } from "../../../../planner/model";
 import type { PanelContext } from "../../../../planner/toolbar";
 import type { ArcService } from "../..";
+import type { ArcTypeChooser } from "./ArcSidePanel";
 import type { ArcRecords } from "../../arcStore";
 import type { ArcKind, UidPlaces } from "../../model";
 import { castChipOrder, orderCheck, boardPlaceNames, type PlaceNames, type PlaceWords } from "../model";
@@ -28,6 +29,7 @@ export interface SideContext {
   colorOf(name: string): string;
   orderWarning(arc: Record<string, unknown>): string | null;
   page: PanelContext;
+  TypePills: ArcTypeChooser;
 }
 
 /** The arcs of the page, drawn again when they change. */
@@ -50,7 +52,7 @@ function useCast(page: PanelContext): { cast: string[]; colors: Readonly<Record<
 }
 
 /** Everything a side panel of `kind` reads. */
-export function useSideContext(kind: ArcKind, page: PanelContext, service: ArcService): SideContext {
+export function useSideContext(kind: ArcKind, page: PanelContext, service: ArcService, TypePills: ArcTypeChooser): SideContext {
   const records = useArcRecords(service);
   const { cast, colors } = useCast(page);
   const board = page.board;
@@ -74,6 +76,7 @@ export function useSideContext(kind: ArcKind, page: PanelContext, service: ArcSe
       colorOf: (name) => defaultCharacterColour(name, colors),
       orderWarning: (arc) => (check ? check(kind, arc) : null),
       page,
+      TypePills,
     };
-  }, [kind, service, records, board, cast, colors, page]);
+  }, [kind, service, records, board, cast, colors, page, TypePills]);
 }

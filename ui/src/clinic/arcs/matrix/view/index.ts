@@ -1,0 +1,3 @@
+// The Arcs panel and its Matrix.
+
+export { ArcMatrixPanel, type ArcMatrixPanelProps } from "./ArcMatrixPanel";
