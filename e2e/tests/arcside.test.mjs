@@ -1,8 +1,9 @@
 // The arc side panels as a writer meets them: Story Questions opens from the
 // toolbar, a new question is named and raised in a scene, the toolbar's badge
-// counts it, Ctrl+Z takes back a change of its scene, Plants & Payoffs opens
-// from the real View menu, Ctrl+S writes the question with its board, and
-// after a restart the question is there.
+// counts it, Ctrl+Z takes back a change of its scene, the Arcs panel's "Edit
+// arc" opens it here and Confirm goes back, Plants & Payoffs opens from the
+// real View menu, Ctrl+S writes the question with its board, and after a
+// restart the question is there.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -43,6 +44,14 @@ function project() {
 const panel = (kind) => `.qm-arcside[data-kind="${kind}"]`;
 const badge = (driver, kind) =>
   driver.executeScript(`return document.querySelector('[data-panel-button="${kind}"] .qm-tb-badge')?.textContent ?? null`);
+const clickButton = (driver, scope, text) =>
+  waitFor(`"${text}"`, () =>
+    driver.executeScript(
+      `const b = [...document.querySelectorAll(arguments[0] + " button")].find((e) => e.textContent.trim() === arguments[1]); b?.click(); return b !== undefined;`,
+      scope,
+      text,
+    ),
+  );
 const titles = (driver, kind) =>
   driver.executeScript(`return [...document.querySelectorAll('${panel(kind)} .qm-arcside-bar-title')].map((b) => b.textContent)`);
 
@@ -80,6 +89,20 @@ describe("arc side panels", () => {
     const wid = (await mainWindow(dirs)).id;
     await pressKeys(wid, "ctrl+z");
     await waitFor("back to the ledger", async () => (await raisedIn()) === "1");
+
+    // "View all Arcs" opens the Arcs panel; its "Edit arc" comes back here in edit mode, and Confirm returns there.
+    await driver.findElement(By.css(`${panel("sq")} .qm-arcside-viewall`)).click();
+    await waitFor("the Arcs panel", async () => (await driver.findElements(By.css(".qm-arcs"))).length > 0);
+    await clickButton(driver, ".qm-arcs", "Edit arc");
+    await waitFor("the Arcs panel closed", async () => (await driver.findElements(By.css(".qm-arcs"))).length === 0);
+    await waitFor(
+      "the question in edit mode",
+      async () => (await driver.findElements(By.css(`${panel("sq")} .qm-arcside-edit`))).length === 1,
+    );
+    await clickButton(driver, panel("sq"), "Confirm");
+    await waitFor("back in the Arcs panel", async () => (await driver.findElements(By.css(".qm-arcs"))).length > 0);
+    await clickButton(driver, ".qm-arcs", "← Planner");
+    await waitFor("the Arcs panel closed again", async () => (await driver.findElements(By.css(".qm-arcs"))).length === 0);
 
     // View ▸ Plants & Payoffs from the shell's own menu: the sixth item of View.
     await pressKeys(wid, "F10", "Right", "Right", "Right", "Right");
