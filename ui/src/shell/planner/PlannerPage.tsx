@@ -27,6 +27,9 @@ import { pageCardCache, boardKinds } from "../../planner/view";
 import { QuestionDialog } from "../../planner/view";
 import { beatNeighbours, beatRequestFor, splitViewInputs } from "../../planner/controller";
 import { sceneContextFields } from "./sceneContextFields";
+import { arcRequestFields, arcTagParts } from "./arcWiring";
+import { arcsOf } from "../../clinic/arcs/view";
+import { cardArcParts } from "../../clinic/arcs/oncard/view";
 import { withCardAt } from "../../planner/model";
 import { setSlotField } from "../../planner/model";
 import { PlannerBar } from "../../planner/view";
@@ -186,6 +189,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const beforeManuscript = useRef<PlannerViewMode>("develop");
   const panels = usePanelHost();
   const characters = useMemo(() => charactersOf(session), [session]);
+  const arcs = useMemo(() => arcsOf(session), [session]);
+  const arcParts = useMemo(() => cardArcParts(arcs), [arcs]);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
@@ -293,6 +298,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           allLocationNames: characters.allLocations(),
           charAliases: characterAliases(characters.records().charBios),
           ...sceneContextFields(characters, session as CharacterSession, b, s),
+          ...arcRequestFields(arcs, b, s, j),
           ...beatNeighbours(b, s, j, open, summaryOf),
         });
         if (!req) return;
@@ -309,17 +315,27 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       };
       open(slot, stack);
     },
-    [controller, characters, session],
+    [controller, characters, session, arcs],
   );
 
   const manuscriptSceneFields = useCallback(
-    (b: Board, slot: number) => sceneContextFields(characters, session as CharacterSession, b, slot),
-    [characters, session],
+    (b: Board, slot: number) => ({
+      ...sceneContextFields(characters, session as CharacterSession, b, slot),
+      ...arcRequestFields(arcs, b, slot, -1),
+    }),
+    [characters, session, arcs],
   );
   const manuscriptTagHost = useCallback(
-    (slot: number, stack: number | null) =>
-      boardTagHost({ board: () => controller.board(), editBoard: (e) => controller.editBoard(e), characters, session }, slot, stack),
-    [controller, characters, session],
+    (slot: number, stack: number | null) => {
+      const host = boardTagHost(
+        { board: () => controller.board(), editBoard: (e) => controller.editBoard(e), characters, session },
+        slot,
+        stack,
+      );
+      const b = controller.board();
+      return host && b ? { ...host, ...arcTagParts(arcs, b, slot, stack) } : host;
+    },
+    [controller, characters, session, arcs],
   );
 
   const ops: CardOps = useMemo(
@@ -369,8 +385,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         chapterColor: (n) => (boardRef.current ? chapterColor(boardRef.current, n) : "#1e293b"),
         docked,
       },
+      arcs: arcParts,
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText, docked],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts],
   );
 
   const actions: LaneActions = useMemo(
@@ -755,6 +772,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>
+      <arcParts.Layer />
     </CardHostContext.Provider>
   );
 }

@@ -104,6 +104,8 @@ export interface BeatWriterRequest {
   onCreateSq?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
   onCreatePlant?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
   onCreateKnowledgeItem?: (text: string, type: string, place: CardPlace) => TagTargetItem | null;
+  /** The card's questions and plants as they stand now, and every one a phrase can be tied to, live. */
+  sceneArcs?: SceneArcFeed;
   /** The board's notes as they stand now, for an edit made after others changed them. */
   readStickyNotes?: () => readonly StickyNote[];
   /** The cards of the board a note can be moved to: each slot's card, then its stacked cards. */
@@ -144,6 +146,21 @@ export interface TagTargetItem {
   label: string;
   color: string;
   subtype: string;
+}
+
+/** Story questions and plants as marker targets. */
+export interface SceneArcLists {
+  storyQuestions: readonly TagTargetItem[];
+  plants: readonly TagTargetItem[];
+}
+
+/** The arcs of a card as the editors read them while open: each read answers the same lists until the arcs change. */
+export interface SceneArcFeed {
+  /** The card's own questions and plants. */
+  scene(): SceneArcLists;
+  /** Every question and plant, the card's first. */
+  targets(): SceneArcLists;
+  subscribe(listener: () => void): () => void;
 }
 
 /** A card's place on its board: the slot and stack position, -1 for the slot's own card. */

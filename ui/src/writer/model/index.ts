@@ -131,4 +131,8 @@ export {
   type NoteBeatChoice,
   type NoteSchedule,
   type NavBeat,
+  type SceneArcFeed,
+  type SceneArcLists,
+  type TagTargetItem,
+  type CardPlace,
 } from "./beatWriterRequest";

@@ -4,7 +4,7 @@
 
 import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
-import { useCardHost } from "./cardHost";
+import { useCardHost, type CardArcCard } from "./cardHost";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
 import { useHeldText } from "./useHeldText";
 import {
@@ -483,7 +483,12 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists } = useCardHost();
+  const { ops, lists, arcs } = useCardHost();
+  const { slot, uid, title, pov, chars, location } = data;
+  const arcCard: CardArcCard = useMemo(
+    () => ({ slot, stack: null, uid, title, pov, chars, location }),
+    [slot, uid, title, pov, chars, location],
+  );
   const open = useCallback(() => ops.openBeatWriter(data.slot), [ops, data.slot]);
   const fill = data.color?.mode === "fill" ? data.color.hex : null;
   const accent = data.color?.mode === "accent" ? data.color.hex : null;
@@ -645,6 +650,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             <ChapterRow data={data} />
             <LocationRow data={data} />
             <CharacterRow data={data} />
+            {arcs && data.kind !== NOTE_LIST ? <arcs.Rows card={arcCard} withoutKnowledge={data.kind === TIME_CRAFT} /> : null}
             <Mentions data={data} />
           </>
         ) : view.mini && data.chars.length > 0 ? (
@@ -687,15 +693,19 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           ) : null}
         </div>
         {!view.compact || view.mini ? (
-          <div className="qm-card-foot">
+          <div className={`qm-card-foot ${arcs && !header ? "qm-card-foot-arcs" : ""}`}>
+            {arcs && !header ? <arcs.Buttons card={arcCard} /> : null}
             {!research ? (
               <button
                 type="button"
                 className="qm-text-button qm-research"
                 title="Switch to Research mode, so it doesn't count toward your word goals"
+                aria-label="Research"
                 onClick={() => ops.setMode(data.slot, "research")}
               >
-                <Icon name="search" /> Research
+                {/* Beside the arc buttons only the icon fits the card's width. */}
+                <Icon name="search" />
+                {arcs && !header ? null : " Research"}
               </button>
             ) : null}
             <span className="qm-grow" />

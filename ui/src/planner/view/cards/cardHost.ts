@@ -2,7 +2,7 @@
 // operations on a slot and the project's lists for the pickers. An
 // operation the host leaves out hides the control that would call it.
 
-import { createContext, useContext } from "react";
+import { createContext, useContext, type ReactElement } from "react";
 import type { PhotoRecord } from "../../model";
 
 /** The operations a scene card calls, each on its slot. */
@@ -54,10 +54,35 @@ export interface CardLists {
   docked?: ReadonlySet<string>;
 }
 
+/** A card as its arc rows and buttons read it. */
+export interface CardArcCard {
+  slot: number;
+  /** null for the slot's own card. */
+  stack: number | null;
+  uid: string | null;
+  title: string;
+  pov: string | null;
+  chars: readonly string[];
+  location: string | null;
+}
+
+/** What the arcs draw on the cards: rows, footer buttons and their choosers, and a stacked card's counts. */
+export interface CardArcParts {
+  Rows(props: { card: CardArcCard; withoutKnowledge?: boolean }): ReactElement;
+  Buttons(props: { card: CardArcCard }): ReactElement;
+  subscribe(listener: () => void): () => void;
+  /** Changes whenever the arcs do. */
+  snapshot(): unknown;
+  counts(card: CardArcCard): { questions: number; plants: number; knowledge: number };
+  open(chooser: "plants" | "questions", card: CardArcCard, anchor: Element | null): void;
+}
+
 /** The host of the board's cards. */
 export interface CardHost {
   ops: CardOps;
   lists: CardLists;
+  /** Without it the cards show no arc rows and no arc buttons. */
+  arcs?: CardArcParts;
 }
 
 const noop = () => {};

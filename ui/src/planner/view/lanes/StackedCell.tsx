@@ -2,7 +2,7 @@
 // source out of its stack and a drop target before or after it, with the
 // exclusion and insert controls under it.
 
-import { useMemo } from "react";
+import { useMemo, useRef, useSyncExternalStore } from "react";
 import { fieldOf, type Board } from "../../model/board";
 import type { TechniqueSummary } from "../../model/readBoardIntoPage";
 import { StackedCard } from "../../stacks/view";
@@ -14,6 +14,7 @@ import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
 import type { LaneDnd } from "./useLaneDnd";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";
+import { useCardHost, type CardArcCard } from "../cards/cardHost";
 import "../cards/cardParts.css";
 import "./StackedCell.css";
 
@@ -41,6 +42,9 @@ function text(v: unknown): string | null {
 function names(v: unknown): string[] {
   return Array.isArray(v) ? v.filter((x): x is string => typeof x === "string" && x !== "") : [];
 }
+
+const noSubscribe = () => () => {};
+const noSnapshot = () => null;
 
 /** The display record of a kind the library has not answered for yet. */
 export function unknownKind(kind: unknown): TechniqueSummary {
@@ -79,9 +83,29 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
     : undefined;
   const set = (field: Parameters<typeof setStackField>[1], value: unknown) => controller?.setStackField(slot, pos, field, value);
   const words = entryOf(board, "stackWordCounts", slot, pos);
+  // The arcs the card carries: its rows, its footer counts and the choosers its buttons open.
+  const { arcs } = useCardHost();
+  useSyncExternalStore(arcs ? arcs.subscribe : noSubscribe, arcs ? arcs.snapshot : noSnapshot);
+  const cardTitle = text(entryOf(board, "stackTitles", slot, pos)) ?? "";
+  const cardChars = useMemo(() => names(entryOf(board, "stackChars", slot, pos)), [board, slot, pos]);
+  const cardPlace = text(entryOf(board, "stackLocations", slot, pos));
+  const arcCard: CardArcCard = useMemo(
+    () => ({ slot, stack: pos, uid, title: cardTitle, pov: null, chars: cardChars, location: cardPlace }),
+    [slot, pos, uid, cardTitle, cardChars, cardPlace],
+  );
+  const pressed = useRef<Element | null>(null);
+  const arcCounts = arcs ? { ...arcs.counts(arcCard), notes: 0 } : undefined;
 
   return (
-    <div className="qm-card-wrap qm-stacked-wrap" data-slot={slot} data-stack={pos} onMouseDownCapture={keepFieldsSelectable}>
+    <div
+      className="qm-card-wrap qm-stacked-wrap"
+      data-slot={slot}
+      data-stack={pos}
+      onMouseDownCapture={(e) => {
+        pressed.current = e.target instanceof Element ? e.target.closest("button") : null;
+        keepFieldsSelectable(e);
+      }}
+    >
       <StackedCard
         tech={tech}
         slotIndex={slot}
@@ -121,6 +145,10 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
         onExcludeChange={(ex) => actions.setStackExclude(slot, pos, ex)}
         onWordCountChange={controller ? (n) => set("stackWordCounts", n) : undefined}
         onOpenBeatWriter={() => actions.openStacked(slot, pos)}
+        counts={arcCounts}
+        rows={arcs ? <arcs.Rows card={arcCard} /> : undefined}
+        onOpenPlants={arcs ? () => arcs.open("plants", arcCard, pressed.current) : undefined}
+        onOpenQuestions={arcs ? () => arcs.open("questions", arcCard, pressed.current) : undefined}
       />
       <div className="qm-stacked-controls">
         {excluded ? (

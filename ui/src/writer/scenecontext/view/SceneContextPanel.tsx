@@ -7,12 +7,13 @@ import type { ReactNode } from "react";
 import { SceneEntries } from "./SceneEntries";
 import { SceneGoals } from "./SceneGoals";
 import { SeenBetween } from "./SeenBetween";
+import { ScenePlants, SceneQuestions, useSceneArcs, type SceneArcsRequest } from "./SceneArcs";
 import { useSceneContext, type SceneContextRequest } from "./useSceneContext";
 import "./sceneContext.css";
 
 /** Props of `SceneContextPanel`. */
 export interface SceneContextPanelProps {
-  request: SceneContextRequest;
+  request: SceneContextRequest & SceneArcsRequest;
   /** Draws the panel's own title with a close button (the Manuscript's panel has a title of its own). */
   onClose?: () => void;
 }
@@ -29,6 +30,7 @@ function Fold({ title, children }: { title: string; children: ReactNode }) {
 export function SceneContextPanel({ request, onClose }: SceneContextPanelProps) {
   const context = useSceneContext(request);
   const chars = request.chars ?? [];
+  const arcs = useSceneArcs(request);
   return (
     <div className="qm-scx" aria-label="Scene Context" role="region">
       {onClose ? (
@@ -42,6 +44,16 @@ export function SceneContextPanel({ request, onClose }: SceneContextPanelProps) 
       <Fold title="Scene Goals">
         <SceneGoals purpose={context.purpose} onChange={request.onPurposeChange ? context.changePurpose : undefined} />
       </Fold>
+      {request.sceneArcs ? (
+        <>
+          <Fold title="Story Questions">
+            <SceneQuestions request={request} lists={arcs} />
+          </Fold>
+          <Fold title="Plants & Payoffs">
+            <ScenePlants request={request} lists={arcs} />
+          </Fold>
+        </>
+      ) : null}
       <Fold title="Motivations, Facts & Backstory">
         <SceneEntries chars={chars} context={context} />
       </Fold>

@@ -97,8 +97,9 @@ export function useBeatTagging({ editor, request, edited, openNote }: BeatTaggin
               },
             }
           : undefined,
-      storyQuestions: plot(r.storyQuestions, r.onCreateSq),
-      plants: plot(r.plants, r.onCreatePlant),
+      // The live lists, where the planner gives them, so an item made a moment ago is offered too.
+      storyQuestions: plot(r.sceneArcs?.targets().storyQuestions ?? r.storyQuestions, r.onCreateSq),
+      plants: plot(r.sceneArcs?.targets().plants ?? r.plants, r.onCreatePlant),
       createKnowledge: createKnowledge ? (text, type) => createKnowledge(text, type, place) : undefined,
       openNote: (id, tab) => live.current.openNote?.(id, tab),
     };

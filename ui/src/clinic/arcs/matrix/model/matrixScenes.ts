@@ -33,6 +33,16 @@ export function stackTitleOf(board: Board, slot: number, stack: number): string 
   return Array.isArray(row) ? title(row[stack]) : null;
 }
 
+/** A place's own title and location (a stacked card's own, else its slot's), for the reading views' hover cards. */
+export function placeTitleAndLocation(board: Board, slot: number, stack: number | null): { title: string | null; location: string | null } {
+  if (stack === null) return { title: title(board.titles?.[slot]), location: title(board.slotLocations?.[slot]) };
+  const locations = (board.stackLocations as unknown[] | null | undefined)?.[slot];
+  return {
+    title: stackTitleOf(board, slot, stack),
+    location: (Array.isArray(locations) ? title(locations[stack]) : null) ?? title(board.slotLocations?.[slot]),
+  };
+}
+
 /** The places' positions in the Chapters view's reading order, by place and by card uid; null when no card is in a chapter. */
 export function chapterPositionsOf(board: Board, uidPlaces: ReadonlyMap<string, UidPlace>): ChapterPositions | null {
   const positions = readingPositions(board);

@@ -32,6 +32,7 @@ import {
 import { groupStrip, matrixEmptyText, type ArcRow } from "../../reading/model";
 import { ARC_READING_VIEWS, type ArcViewId } from "../../reading/view/readingViews";
 import { arcStepActions } from "./arcStepActions";
+import { placeTitleAndLocation } from "../model/matrixScenes";
 import { projectMomentWords } from "../../beatkeys/model";
 import { ArcRowView } from "./ArcRowView";
 import { ArcToolbar } from "./ArcToolbar";
@@ -237,6 +238,8 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
             actMarkers={board.actMarkers ?? []}
             actLabels={board.actLabels ?? []}
             openBeat={(slot, stack) => controller.openBeatWriterAt(slot, stack)}
+            describePlace={(slot, stack) => placeTitleAndLocation(board, slot, stack)}
+            onGoMatrix={() => setView("matrix")}
           />
         </div>
       ) : empty ? (

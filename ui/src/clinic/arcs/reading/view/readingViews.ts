@@ -4,6 +4,7 @@
 
 import type { ComponentType } from "react";
 import type { ArcRow, StoryColumns } from "../model";
+import type { DescribePlace } from "./readingRows";
 import { ArcDebtView } from "./ArcDebtView";
 import { ArcHeatmapView } from "./ArcHeatmapView";
 import { ArcLoadView } from "./ArcLoadView";
@@ -33,6 +34,10 @@ export interface ArcReadingProps {
   actLabels: readonly string[];
   /** Opens the Beat Writer on a place of the active board. */
   openBeat(slot: number, stack: number | null): void;
+  /** A place's own title and location, for the hover cards. */
+  describePlace?: DescribePlace;
+  /** Goes back to the Matrix (the Heatmap's line names it). */
+  onGoMatrix?(): void;
 }
 
 /** Each reading view's component. */

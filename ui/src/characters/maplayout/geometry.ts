@@ -1,0 +1,132 @@
+// Boxes, segments and polylines: the plane geometry every step shares.
+
+import type { Box, Footprint, Point } from "./layoutModel";
+
+/** The footprint's box around a centre, widened by `pad` on every side. */
+export function footprintBox(p: Point, f: Footprint, pad = 0): Box {
+  return { x0: p.x - f.w / 2 - pad, y0: p.y - f.top - pad, x1: p.x + f.w / 2 + pad, y1: p.y + f.bottom + pad };
+}
+
+export function padBox(b: Box, pad: number): Box {
+  return { x0: b.x0 - pad, y0: b.y0 - pad, x1: b.x1 + pad, y1: b.y1 + pad };
+}
+
+export function boxesOverlap(a: Box, b: Box): boolean {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+/** The area two boxes share. */
+export function overlapArea(a: Box, b: Box): number {
+  const w = Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0);
+  const h = Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+export function unionBox(boxes: Iterable<Box>): Box | null {
+  let out: Box | null = null;
+  for (const b of boxes) {
+    out = out
+      ? { x0: Math.min(out.x0, b.x0), y0: Math.min(out.y0, b.y0), x1: Math.max(out.x1, b.x1), y1: Math.max(out.y1, b.y1) }
+      : { ...b };
+  }
+  return out;
+}
+
+/**
+ * The part [t0, t1] of the segment a→b (t from 0 to 1) that lies inside the box,
+ * or null when it misses it.
+ */
+export function segmentInBox(ax: number, ay: number, bx: number, by: number, box: Box): [number, number] | null {
+  let t0 = 0;
+  let t1 = 1;
+  const dx = bx - ax;
+  const dy = by - ay;
+  const edges: [number, number][] = [
+    [-dx, ax - box.x0],
+    [dx, box.x1 - ax],
+    [-dy, ay - box.y0],
+    [dy, box.y1 - ay],
+  ];
+  for (const [p, q] of edges) {
+    if (p === 0) {
+      if (q < 0) return null;
+      continue;
+    }
+    const t = q / p;
+    if (p < 0) {
+      if (t > t1) return null;
+      if (t > t0) t0 = t;
+    } else {
+      if (t < t0) return null;
+      if (t < t1) t1 = t;
+    }
+  }
+  return t0 < t1 ? [t0, t1] : null;
+}
+
+/** True when any piece of the polyline passes through the box. */
+export function polylineHitsBox(pts: readonly Point[], box: Box): boolean {
+  for (let i = 1; i < pts.length; i++) {
+    const a = pts[i - 1];
+    const b = pts[i];
+    if (Math.max(a.x, b.x) < box.x0 || Math.min(a.x, b.x) > box.x1 || Math.max(a.y, b.y) < box.y0 || Math.min(a.y, b.y) > box.y1) continue;
+    if (segmentInBox(a.x, a.y, b.x, b.y, box)) return true;
+  }
+  return false;
+}
+
+/** The box round a polyline. */
+export function polylineBounds(pts: readonly Point[]): Box {
+  let x0 = Infinity;
+  let y0 = Infinity;
+  let x1 = -Infinity;
+  let y1 = -Infinity;
+  for (const p of pts) {
+    if (p.x < x0) x0 = p.x;
+    if (p.x > x1) x1 = p.x;
+    if (p.y < y0) y0 = p.y;
+    if (p.y > y1) y1 = p.y;
+  }
+  return { x0, y0, x1, y1 };
+}
+
+export function polylineLength(pts: readonly Point[]): number {
+  let len = 0;
+  for (let i = 1; i < pts.length; i++) len += Math.hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+  return len;
+}
+
+/** The point at `fraction` of the polyline's length and the unit direction of the piece it falls on. */
+export function pointAlong(pts: readonly Point[], fraction: number): { p: Point; dir: Point } {
+  const total = polylineLength(pts);
+  let left = Math.max(0, Math.min(1, fraction)) * total;
+  for (let i = 1; i < pts.length; i++) {
+    const a = pts[i - 1];
+    const b = pts[i];
+    const len = Math.hypot(b.x - a.x, b.y - a.y);
+    if (len === 0) continue;
+    if (left <= len || i === pts.length - 1) {
+      const t = Math.min(1, left / len);
+      return { p: { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t }, dir: { x: (b.x - a.x) / len, y: (b.y - a.y) / len } };
+    }
+    left -= len;
+  }
+  return { p: pts[0] ?? { x: 0, y: 0 }, dir: { x: 1, y: 0 } };
+}
+
+/** An angle wrapped into −π..π. */
+export function wrapAngle(a: number): number {
+  let out = a % (2 * Math.PI);
+  if (out > Math.PI) out -= 2 * Math.PI;
+  if (out < -Math.PI) out += 2 * Math.PI;
+  return out;
+}
+
+/** The nearest and farthest distances from the origin to a box. */
+export function boxReach(b: Box): { near: number; far: number } {
+  const nx = b.x0 > 0 ? b.x0 : b.x1 < 0 ? -b.x1 : 0;
+  const ny = b.y0 > 0 ? b.y0 : b.y1 < 0 ? -b.y1 : 0;
+  const fx = Math.max(Math.abs(b.x0), Math.abs(b.x1));
+  const fy = Math.max(Math.abs(b.y0), Math.abs(b.y1));
+  return { near: Math.hypot(nx, ny), far: Math.hypot(fx, fy) };
+}

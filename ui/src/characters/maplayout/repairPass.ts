@@ -1,0 +1,161 @@
+// The repair pass: characters caught in a crossing or a crowded link slide
+// within their ranges, swap with a neighbour of their row, or shift the row,
+// whichever clears most problems at least cost without new overlaps.
+
+import { footprintsOverlap } from "./footprints";
+import type { Footprint, Point } from "./layoutModel";
+import type { Move, ProblemCounter } from "./problemCounter";
+
+/** Where a character may slide: the parameter `value` within lo..hi, placed by `at`. */
+export interface RepairRange {
+  row: string;
+  lo: number;
+  hi: number;
+  value: number;
+  /** Map units per unit of the parameter (the radius for an angle). */
+  unit: number;
+  at: (v: number) => Point;
+}
+
+interface Candidate {
+  cost: number;
+  /** The characters the move takes, and where in its range each goes. */
+  ids: readonly number[];
+  to: (i: number) => number;
+  /** Row shifts are the same for every member of the row: their outcome is kept by this key until a move is made. */
+  shared?: string;
+}
+
+const STEPS = 72;
+const MAX_PASSES = 12;
+/**
+ * Moves tried per repair at most. A large cast with many unsolvable crossings
+ * would otherwise try every move of every candidate in all twelve passes, for
+ * every try of the arrangement; the count (not a clock) keeps it deterministic.
+ */
+export const MAX_TRIED_MOVES = 400;
+
+function overlapsOthers(moves: readonly Move[], fps: readonly Footprint[], xs: Float64Array, ys: Float64Array, pad: number): boolean {
+  for (let k = 0; k < moves.length; k++) {
+    const m = moves[k];
+    const p = { x: m.x, y: m.y };
+    for (let j = 0; j < xs.length; j++) {
+      if (j === m.i) continue;
+      let q: Point = { x: xs[j], y: ys[j] };
+      let skip = false;
+      for (let o = 0; o < moves.length; o++) {
+        if (moves[o].i !== j) continue;
+        skip = o < k;
+        q = moves[o];
+      }
+      if (!skip && footprintsOverlap(p, fps[m.i], q, fps[j], pad)) return true;
+    }
+  }
+  return false;
+}
+
+function movesFor(c: number, ranges: readonly (RepairRange | null)[], rows: ReadonlyMap<string, number[]>): Candidate[] {
+  const r = ranges[c]!;
+  const out: Candidate[] = [];
+  const alone = [c];
+  for (let k = 0; k <= STEPS; k++) {
+    const v = r.lo + ((r.hi - r.lo) * k) / STEPS;
+    out.push({ cost: Math.abs(v - r.value) * r.unit, ids: alone, to: () => v });
+  }
+  const row = rows.get(r.row) ?? [];
+  const clamp = (v: number, q: RepairRange) => Math.min(q.hi, Math.max(q.lo, v));
+  for (const o of row) {
+    if (o === c) continue;
+    const ro = ranges[o]!;
+    const mine = clamp(ro.value, r);
+    const theirs = clamp(r.value, ro);
+    out.push({ cost: 2 * Math.abs(r.value - ro.value) * r.unit, ids: [c, o], to: (i) => (i === c ? mine : theirs) });
+  }
+  let lo = -Infinity;
+  let hi = Infinity;
+  for (const m of row) {
+    lo = Math.max(lo, ranges[m]!.lo - ranges[m]!.value);
+    hi = Math.min(hi, ranges[m]!.hi - ranges[m]!.value);
+  }
+  if (row.length > 1 && lo <= hi) {
+    for (let k = 0; k <= STEPS; k++) {
+      const off = lo + ((hi - lo) * k) / STEPS;
+      out.push({ cost: row.length * Math.abs(off) * r.unit, ids: row, to: (m) => ranges[m]!.value + off, shared: `${r.row}\u0000${k}` });
+    }
+  }
+  return out;
+}
+
+/**
+ * Repairs the placing in xs/ys (kept in step with `counter`) within the ranges;
+ * returns the problems left.
+ */
+export function repairPass(
+  fps: readonly Footprint[],
+  ranges: readonly (RepairRange | null)[],
+  counter: ProblemCounter,
+  pad: number,
+): number {
+  const { xs, ys } = counter;
+  const rows = new Map<string, number[]>();
+  ranges.forEach((r, i) => {
+    if (!r) return;
+    const list = rows.get(r.row) ?? [];
+    list.push(i);
+    rows.set(r.row, list);
+  });
+  // Outcomes of row shifts (null: an overlap) since the last move made.
+  const outcomes = new Map<string, number | null>();
+  let tried = 0;
+  const placed = (cand: Candidate) => {
+    const values: [number, number][] = cand.ids.map((i) => [i, cand.to(i)]);
+    return { values, moves: values.map(([i, v]) => ({ i, ...ranges[i]!.at(v) })) };
+  };
+  const outcome = (cand: Candidate): number | null => {
+    const known = cand.shared !== undefined ? outcomes.get(cand.shared) : undefined;
+    if (known !== undefined) return known;
+    tried++;
+    const { moves } = placed(cand);
+    const problems = overlapsOthers(moves, fps, xs, ys, pad) ? null : counter.totalAfter(moves);
+    if (cand.shared !== undefined) outcomes.set(cand.shared, problems);
+    return problems;
+  };
+  for (let pass = 0; pass < MAX_PASSES && counter.total > 0; pass++) {
+    const candidates = [...counter.problemChars()].filter((i) => ranges[i]).sort((a, b) => a - b);
+    let improved = false;
+    for (const c of candidates) {
+      const now = counter.total;
+      if (now === 0) break;
+      // Cheapest first (ties in build order): the first move that clears every
+      // problem is then the answer, and a move that cannot beat the best so far
+      // (the problems its characters take part in are all it can remove) is passed over.
+      const involved = new Map<number, number>();
+      const bound = (ids: readonly number[]) =>
+        now -
+        ids.reduce((sum, i) => {
+          if (!involved.has(i)) involved.set(i, counter.involvement(i));
+          return sum + involved.get(i)!;
+        }, 0);
+      const cands = movesFor(c, ranges, rows)
+        .map((cand, order) => ({ cand, order }))
+        .sort((a, b) => a.cand.cost - b.cand.cost || a.order - b.order);
+      let best: { moves: Move[]; values: [number, number][]; problems: number; cost: number } | null = null;
+      for (const { cand } of cands) {
+        if (tried >= MAX_TRIED_MOVES) break;
+        if (cand.cost < 1e-6) continue;
+        if (best && (best.problems === 0 || bound(cand.ids) >= best.problems)) continue;
+        const problems = outcome(cand);
+        if (problems === null || problems >= now || (best && problems >= best.problems)) continue;
+        best = { ...placed(cand), problems, cost: cand.cost };
+        if (problems === 0) break;
+      }
+      if (!best) continue;
+      counter.apply(best.moves);
+      outcomes.clear();
+      for (const [i, v] of best.values) ranges[i]!.value = v;
+      improved = true;
+    }
+    if (!improved) break;
+  }
+  return counter.total;
+}
