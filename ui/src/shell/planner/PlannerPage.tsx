@@ -84,7 +84,6 @@ import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
-import { arcsOf } from "../../clinic/arcs/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
