@@ -72,6 +72,9 @@ describe("the built answers", () => {
       "projectInfo",
       "saveCollab",
       "merge",
+      "storyQuestions",
+      "plantsPayoffs",
+      "storyKnowledge",
       "arcBand",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs

@@ -24,9 +24,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   history: notYet,
   locations: notYet,
-  storyQuestions: notYet,
-  storyKnowledge: notYet,
-  plantsPayoffs: notYet,
   storyTimeline: notYet,
   locationMap: notYet,
   continuity: notYet,

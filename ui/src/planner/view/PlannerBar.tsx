@@ -53,6 +53,8 @@ export interface PlannerBarProps {
   onFilter?(): void;
   /** The filters the buttons count: all of them on Filter, the chosen characters on Characters, the location focus as a dot on Locations. */
   filterFacts?: Pick<ToolbarFacts, "activeFilters" | "characterFilters" | "locationFilter">;
+  /** The open arcs of each kind on their tools' badges, and the arcs out of order behind the Chapters warning. */
+  arcFacts?: Pick<ToolbarFacts, "openQuestions" | "openPlants" | "openKnowledge"> & { outOfOrder: number };
   /** The board name's button: the Boards popover. */
   onBoardButton?(): void;
 }
@@ -148,9 +150,19 @@ export function PlannerBar(props: PlannerBarProps) {
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
   const { activeFilters = 0, characterFilters = 0, locationFilter = false } = props.filterFacts ?? {};
+  const { openQuestions = 0, openPlants = 0, openKnowledge = 0, outOfOrder = 0 } = props.arcFacts ?? {};
   const facts = useMemo(
-    () => ({ ...EMPTY_TOOLBAR_FACTS, notes: noteCount(board), activeFilters, characterFilters, locationFilter }),
-    [board, activeFilters, characterFilters, locationFilter],
+    () => ({
+      ...EMPTY_TOOLBAR_FACTS,
+      notes: noteCount(board),
+      activeFilters,
+      characterFilters,
+      locationFilter,
+      openQuestions,
+      openPlants,
+      openKnowledge,
+    }),
+    [board, activeFilters, characterFilters, locationFilter, openQuestions, openPlants, openKnowledge],
   );
 
   return (
@@ -161,7 +173,7 @@ export function PlannerBar(props: PlannerBarProps) {
         onViewMode={props.onViewMode}
         groupLabel={style === "script" || style === "play" ? "Scenes" : "Chapters"}
         chapterCount={chapterNames(board).length}
-        arcsOutOfOrder={0}
+        arcsOutOfOrder={outOfOrder}
         onOpenReporting={() => {}}
         board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
         onBoardButton={props.onBoardButton ?? (() => {})}

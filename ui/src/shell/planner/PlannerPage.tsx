@@ -82,6 +82,8 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
+import { onArcPanelRequest } from "../../clinic/arcs/side";
+import { useArcBadges } from "../../clinic/arcs/side/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -247,6 +249,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
   // The filters and the spotlight: what the lanes, Glance and the Manuscript leave out or dim.
   const filterView = useBoardFilterView(board);
+  const arcBadges = useArcBadges(arcsOf(session), board ?? null);
   const { filters } = usePageFilters();
   const filterFacts = useMemo(
     () => ({
@@ -528,6 +531,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+  // The View menu's arc panels, "View all Arcs" and an arc opened in its side panel.
+  useEffect(
+    () =>
+      onArcPanelRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel(r.tool);
+        else openPanel(r.tool);
+      }),
+    [session, togglePanel, openPanel],
+  );
   // The menu's Notes toggles the Notes panel; Quick Note opens it on the new note.
   useEffect(
     () =>
@@ -615,6 +628,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onTracksPopover={toggleTracksPopover}
           onFilter={openFilterMatrix}
           filterFacts={filterFacts}
+          arcFacts={arcBadges}
           onBoardButton={() => requestBoards()}
         />
         {tracksAnchor && viewMode !== "group" ? (

@@ -3,11 +3,19 @@
 
 import type { HostedPanelProps } from "../../../planner/toolbar";
 import { ArcMatrixPanel } from "../matrix/view";
+import { focusArc } from "../side";
 import { ArcTypePills } from "./ArcTypePills";
 import { arcsOf } from "./pageArcs";
 
 function ArcsPanel(props: HostedPanelProps) {
-  return <ArcMatrixPanel {...props} arcs={arcsOf(props.context.session)} TypePills={ArcTypePills} />;
+  return (
+    <ArcMatrixPanel
+      {...props}
+      arcs={arcsOf(props.context.session)}
+      TypePills={ArcTypePills}
+      onEditArc={(kind, id) => focusArc({ kind, id, edit: true, fromMatrix: true })}
+    />
+  );
 }
 
 export const arcMatrixParts = {

@@ -1,10 +1,16 @@
-// The arcs' record in the application's feature list.
+// The arcs' record in the application's feature list. Each screen brings its
+// panels (and menu answers); they are gathered here so none replaces another's.
 
-import { arcsRecordParts } from "./pageArcs";
+import { arcsOf, arcsRecordParts } from "./pageArcs";
 import { arcMatrixParts } from "./arcMatrixParts";
+import { arcSideParts } from "../side/view";
+import { ArcTypePills } from "./ArcTypePills";
+
+const sideParts = arcSideParts(arcsOf, ArcTypePills);
 
 export const arcsFeature = {
   id: "arcs",
   ...arcsRecordParts,
-  ...arcMatrixParts,
+  panels: [...arcMatrixParts.panels, ...sideParts.panels],
+  menu: { ...sideParts.menu },
 } as const;
