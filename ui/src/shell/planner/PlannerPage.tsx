@@ -82,7 +82,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
-import { onArcPanelRequest } from "../../clinic/arcs/side";
+import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import "./PlannerPage.css";
 
@@ -189,7 +189,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const panels = usePanelHost();
   const characters = useMemo(() => charactersOf(session), [session]);
   const arcs = useMemo(() => arcsOf(session), [session]);
-  const arcParts = useMemo(() => cardArcParts(arcs), [arcs]);
+  // A row of a card's arcs opens that arc in its side panel.
+  const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
