@@ -1,7 +1,7 @@
 // The Arcs panel as the docs show it: a mystery in three chapters with two
 // story questions, a plant, a piece of knowledge and a group, the Matrix
 // over the board; then New arc open on a plant.
-import { By } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -123,6 +123,19 @@ try {
   await waitFor("the Matrix rows", async () => (await driver.findElements(By.css(".qm-arc-row"))).length >= 4);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "arcs-matrix.png"));
+
+  // The Beat Key picker of the brass key's second step, with its suggestions, then searching.
+  const cells = await driver.findElements(By.css(".qm-arc-row .qm-arc-cell"));
+  await cells[5].findElement(By.css(".qm-arc-note-word, .qm-arc-note-key")).click();
+  const search = await waitFor("the Beat Key picker", async () => (await driver.findElements(By.css(".qm-bk-field")))[0]);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "beat-key-picker.png"));
+  await search.sendKeys("betray");
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "beat-key-search.png"));
+  await search.sendKeys(Key.ESCAPE);
+  await search.sendKeys(Key.ESCAPE);
+  await waitFor("the picker closes", async () => (await driver.findElements(By.css(".qm-bk-field"))).length === 0);
 
   await driver.findElement(By.xpath(`//button[normalize-space(.)="New arc"]`)).click();
   const plant = await waitFor(
