@@ -58,7 +58,7 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
   const { board, controller, session } = context;
   const cast = charactersOf(session);
   const actions = useMemo(() => arcStepActions(arcs, controller), [arcs, controller]);
-  const { rows, scenes, columns } = useMatrixRows(arcs, board);
+  const { rows, scenes, columns, notePlaces } = useMatrixRows(arcs, board);
   const groups = useSyncExternalStore(
     (l) => arcs.subscribe(l),
     () => arcs.groups(),
@@ -239,6 +239,7 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
             actLabels={board.actLabels ?? []}
             openBeat={(slot, stack) => controller.openBeatWriterAt(slot, stack)}
             describePlace={(slot, stack) => placeTitleAndLocation(board, slot, stack)}
+            notePlaces={notePlaces}
             onGoMatrix={() => setView("matrix")}
           />
         </div>

@@ -7,6 +7,7 @@ import type { ArcService } from "../../arcService";
 import { orderWaitingSteps } from "../../model";
 import { arcRows, storyColumns, type ArcRow, type ArcScene, type StoryColumns } from "../../reading/model";
 import { arcScenesOf, chapterPositionsOf } from "../model/matrixScenes";
+import type { NotePlaces } from "../../reading/view/readingRows";
 
 /** Where each card of a board is, by uid. */
 export function uidPlacesOf(board: Board): Map<string, UidPlace> {
@@ -24,6 +25,8 @@ export interface MatrixRows {
   rows: (ArcRow & { createdAt: number | null })[];
   scenes: ArcScene[];
   columns: StoryColumns;
+  /** Where the board's cards are, for the reading views' notes. */
+  notePlaces: NotePlaces;
 }
 
 export function useMatrixRows(arcs: ArcService, board: Board): MatrixRows {
@@ -33,10 +36,11 @@ export function useMatrixRows(arcs: ArcService, board: Board): MatrixRows {
   );
   const scenes = useMemo(() => arcScenesOf(board), [board]);
   const columns = useMemo(() => storyColumns(scenes), [scenes]);
+  const uidPlaces = useMemo(() => uidPlacesOf(board), [board]);
   const rows = useMemo(() => {
-    const uidPlaces = uidPlacesOf(board);
     const ctx = { boardId: board.id, uidPlaces, columns, orderCells: orderWaitingSteps, positions: chapterPositionsOf(board, uidPlaces) };
     return arcRows(records, ctx).map((r) => ({ ...r, createdAt: typeof r.item.createdAt === "number" ? r.item.createdAt : null }));
-  }, [records, board, columns]);
-  return { rows, scenes, columns };
+  }, [records, board, columns, uidPlaces]);
+  const notePlaces = useMemo(() => ({ boardId: board.id, uidPlaces }), [board.id, uidPlaces]);
+  return { rows, scenes, columns, notePlaces };
 }

@@ -18,13 +18,13 @@ import "./readingViews.css";
 const HEIGHT = 190;
 
 /** The Debt view of the listed rows. */
-export function ArcDebtView({ rows, columns, actMarkers, actLabels, openBeat }: ArcReadingProps) {
+export function ArcDebtView({ rows, columns, actMarkers, actLabels, openBeat, notePlaces }: ArcReadingProps) {
   const { ref, width } = useMeasuredWidth<HTMLDivElement>();
   const hover = useHoverCard();
   const list = columns.list;
   const n = list.length;
   const pitch = chartPitch(width, n);
-  const reading = useMemo(() => debtReading(readingRowsOf(rows, columns), list), [rows, columns, list]);
+  const reading = useMemo(() => debtReading(readingRowsOf(rows, columns, notePlaces), list), [rows, columns, list, notePlaces]);
   const acts = useMemo(() => arcActs(actMarkers, actLabels, n), [actMarkers, actLabels, n]);
   const labels = useMemo(() => list.map((c) => c.tag), [list]);
   return (

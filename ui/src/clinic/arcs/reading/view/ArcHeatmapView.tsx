@@ -29,12 +29,12 @@ const ROW_HEIGHT = 30;
 
 /** The Heatmap view of the listed rows. */
 export function ArcHeatmapView(props: ArcHeatmapViewProps) {
-  const { rows, columns, actMarkers, actLabels, openBeat, onEditArc, describePlace, onGoMatrix, legend = "beat" } = props;
+  const { rows, columns, actMarkers, actLabels, openBeat, onEditArc, describePlace, onGoMatrix, notePlaces, legend = "beat" } = props;
   const { ref, width } = useMeasuredWidth<HTMLDivElement>();
   const hover = useHoverCard();
   const n = columns.list.length;
   const pitch = arcColumnWidth(width, n);
-  const viewRows = useMemo(() => readingRowsOf(rows, columns), [rows, columns]);
+  const viewRows = useMemo(() => readingRowsOf(rows, columns, notePlaces), [rows, columns, notePlaces]);
   const squares = useMemo(() => heatmapSquares(viewRows, n), [viewRows, n]);
   const acts = useMemo(() => arcActs(actMarkers, actLabels, n), [actMarkers, actLabels, n]);
   const labels = useMemo(() => columns.list.map((c) => c.tag), [columns]);

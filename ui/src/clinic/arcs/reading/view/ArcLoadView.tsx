@@ -23,11 +23,14 @@ export interface ArcLoadViewProps extends ArcReadingProps {
 }
 
 /** The Load view of the listed rows. */
-export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, skip }: ArcLoadViewProps) {
+export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, skip, notePlaces }: ArcLoadViewProps) {
   const { ref, width } = useMeasuredWidth<HTMLDivElement>();
   const hover = useHoverCard();
   const list = columns.list;
-  const reading = useMemo(() => loadReading(readingRowsOf(rows, columns), list, actMarkers, skip), [rows, columns, list, actMarkers, skip]);
+  const reading = useMemo(
+    () => loadReading(readingRowsOf(rows, columns, notePlaces), list, actMarkers, skip),
+    [rows, columns, list, actMarkers, skip, notePlaces],
+  );
   const shown = reading.shown;
   const pitch = chartPitch(width, shown.length);
   // The acts are cut where their first shown column now stands.

@@ -20,12 +20,19 @@ import { beatKeyWord } from "./readingKeys";
 /** What the panel may tell a view of a place beyond its slot: the card's own title and its location. */
 export type DescribePlace = (slot: number, stack: number | null) => { title: string | null; location: string | null } | null;
 
+/** Where the cards of the active board are, so a note keyed by any card uid or "pos:" place finds its column. */
+export interface NotePlaces {
+  boardId: string;
+  uidPlaces: ReadonlyMap<string, UidPlace>;
+}
+
 /**
- * The view rows of `rows`. The cards of the rows' own cells are the places a
- * note keyed by card uid can be found at; a note keyed to a card no arc
- * steps on any more shows nowhere.
+ * The view rows of `rows`. Without `places`, the cards of the rows' own cells
+ * are the places a note keyed by card uid can be found at, and a note keyed to
+ * a card no arc steps on any more shows nowhere.
  */
-export function readingRowsOf(rows: readonly ArcRow[], columns: StoryColumns): ArcViewRow[] {
+export function readingRowsOf(rows: readonly ArcRow[], columns: StoryColumns, places?: NotePlaces): ArcViewRow[] {
+  if (places) return arcViewRows(rows, { ...places, columns });
   const uidPlaces = new Map<string, UidPlace>();
   for (const r of rows) for (const c of r.cells) if (c.uid !== null) uidPlaces.set(c.uid, { slot: c.slot, stack: c.stack });
   // Uid keys are looked up on the one board these places lie on, so its id is only a name here.

@@ -105,6 +105,23 @@ describe("Heatmap", () => {
     expect(props.openBeat).toHaveBeenCalledWith(3, null);
   });
 
+  it("finds a note kept under a place of the board, or under a card no arc steps on, when told where the cards are", () => {
+    const notes = { [`pos:${board.ctx.boardId}:4`]: { note: "By the well", color: "#22c55e" }, c7: { note: "Later", color: "#3b82f6" } };
+    const lit = (more: Partial<ArcReadingProps>) => {
+      draw(ARC_READING_VIEWS.heatmap, propsOf([plant("Key", 0, [2], 6, { arcNotes: notes })], more));
+      return [...t.host.querySelectorAll(".qm-arcr-heat-row")[0].querySelectorAll("[fill]")]
+        .filter((e) => e.getAttribute("data-col") !== null && e.getAttribute("fill")?.startsWith("#"))
+        .map((e) => [e.getAttribute("data-col"), e.getAttribute("fill")]);
+    };
+    expect(lit({})).not.toContainEqual(["4", "#22c55e"]);
+    expect(lit({ notePlaces: { boardId: board.ctx.boardId, uidPlaces: board.ctx.uidPlaces } })).toEqual(
+      expect.arrayContaining([
+        ["4", "#22c55e"],
+        ["7", "#3b82f6"],
+      ]),
+    );
+  });
+
   it("lights a scene where the arc keeps a note but has no step, and opens it from the keyboard", () => {
     const props = propsOf([plant("Key", 0, [2], 6, { arcNotes: { "7": { note: "An echo of the key", color: "#3b82f6" } } })]);
     draw(ARC_READING_VIEWS.heatmap, props);

@@ -4,7 +4,7 @@
 
 import type { ComponentType } from "react";
 import type { ArcRow, StoryColumns } from "../model";
-import type { DescribePlace } from "./readingRows";
+import type { DescribePlace, NotePlaces } from "./readingRows";
 import { ArcDebtView } from "./ArcDebtView";
 import { ArcHeatmapView } from "./ArcHeatmapView";
 import { ArcLoadView } from "./ArcLoadView";
@@ -36,6 +36,8 @@ export interface ArcReadingProps {
   openBeat(slot: number, stack: number | null): void;
   /** A place's own title and location, for the hover cards. */
   describePlace?: DescribePlace;
+  /** Where the active board's cards are, for the notes of the steps. */
+  notePlaces?: NotePlaces;
   /** Goes back to the Matrix (the Heatmap's line names it). */
   onGoMatrix?(): void;
 }
