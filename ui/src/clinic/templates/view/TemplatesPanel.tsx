@@ -4,6 +4,7 @@
 
 import { useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from "react";
 import type { HostedPanelProps } from "../../../planner/toolbar";
+import { arcBandSwitch } from "../../../planner/arcband";
 import { TEMPLATE_CATALOGUE } from "../model/catalogue";
 import { genreColor } from "../model/genres";
 import { filterScenes, genrePills, stackGroups, subgenrePills, tropeGroups, type SheetGroup } from "../model/templateGroups";
@@ -122,7 +123,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
   const place = async (choice: PlacementChoice) => {
     const template = chosen;
     setChosen(null);
-    if (template && (await placeTemplate(choice, template, controller, session))) onClose();
+    if (template && (await placeTemplate(choice, template, controller, session, () => arcBandSwitch().set(true)))) onClose();
   };
 
   const sheetGrid = (list: readonly TemplateSheet[]) =>

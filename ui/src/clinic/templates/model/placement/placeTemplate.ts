@@ -37,18 +37,24 @@ export function placementHints(board: Board, template: PlacedTemplate): Record<E
   };
 }
 
-/** Runs a choice; answers false when nothing could be done (no board, or a session that cannot add boards). */
+/**
+ * Runs a choice; answers false when nothing could be done (no board, or a
+ * session that cannot add boards). A track laid on an empty board and a laid
+ * arc bring the arc band with them: `showArcBand` turns it on.
+ */
 export async function placeTemplate(
   choice: PlacementChoice,
   template: PlacedTemplate,
   controller: PlannerController,
   session: BoardAppender,
+  showArcBand: () => void = () => {},
 ): Promise<boolean> {
   if (!controller.board()) return false;
   if (choice === "board") return newBoardFromTemplate(session, template);
   if (choice === "track") {
     const busy = !boardIsEmpty(controller.board()!);
     controller.editChapters((s) => buildTrackFromTemplate(s as TrackScope, template));
+    if (!busy) showArcBand();
     // On a busy board the new track is the active one; bring its first card into view.
     const slot = controller.getUi().currentSlot;
     if (busy && slot !== null) controller.revealCard(slot);
@@ -60,5 +66,6 @@ export async function placeTemplate(
   }
   if (template.beats.length < 2) return false;
   controller.apply((s: PageScope) => layStructureArc(s, template).scope);
+  showArcBand();
   return true;
 }

@@ -6,6 +6,9 @@ import { layStructureArc } from "./layArc";
 import { boardFromTemplate } from "./newBoardFromTemplate";
 import type { PlacedTemplate } from "./placedTemplate";
 import { spreadMarkers } from "./spreadMarkers";
+import { placeTemplate } from "./placeTemplate";
+import { PlannerController } from "../../../../planner/controller/PlannerController";
+import { createMemorySession } from "../../../../planner/controller/memorySession";
 
 let ids = 0;
 const newId = () => `id-${++ids}`;
@@ -138,5 +141,20 @@ describe("boardFromTemplate", () => {
     expect(b.actMarkers).toEqual([2, 5]);
     expect(b.chapterTitles!.every((t) => t === null)).toBe(true);
     expect(b.slotSwt![4]).toEqual({ t: 5, s: "Acceleration" });
+  });
+});
+
+describe("placing a template turns the arc band on where it lays the band", () => {
+  it.each([
+    ["a track on an empty board", "track", emptyBoard, true],
+    ["a track beside other work", "track", busyBoard, false],
+    ["an arc", "arc", busyBoard, true],
+    ["the beats into Orphan Scenes", "orphans", emptyBoard, false],
+  ] as const)("%s", async (_name, choice, board, shown) => {
+    const controller = new PlannerController({ session: createMemorySession({ boards: [board()] }), newId });
+    let band = false;
+    const appender = { appendBoard: async () => true };
+    expect(await placeTemplate(choice, template("Five Beats", 5), controller, appender as never, () => (band = true))).toBe(true);
+    expect(band).toBe(shown);
   });
 });
