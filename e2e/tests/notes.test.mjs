@@ -10,6 +10,7 @@ import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { clickWhenReady } from "../lib/library.mjs";
 import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
@@ -85,7 +86,8 @@ describe("quick notes in the Notes panel", () => {
     const category = await driver.findElement(By.css(".qm-notes-details select"));
     await category.sendKeys("Subplot");
     await waitFor("the category chosen", async () => (await category.getAttribute("value")) === "subplot");
-    await driver.findElement(By.css(".qm-notes-close")).click();
+    // On a busy machine the details may still be opening over the button.
+    await clickWhenReady(driver, ".qm-notes-close", "the editor's close button");
     await waitFor("the list", async () => (await tileTexts(driver)).includes("The harbour master lies about the night boat"));
 
     // A second new note closed with Escape before any text leaves nothing behind.
