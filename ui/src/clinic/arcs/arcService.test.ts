@@ -132,6 +132,13 @@ describe("the arcs on the page", () => {
     expect(first(p)).toMatchObject({ id: "sq-1" });
   });
 
+  it("an arc rewritten by an edit loses the fields the edit took away", () => {
+    const p = page([question({ arcNotes: { c2: { note: "Lamp", color: null } } })]);
+    expect(p.service.replace("sq", "sq-1", ({ arcNotes: _gone, ...rest }) => rest)).toBe(true);
+    expect(first(p)).not.toHaveProperty("arcNotes");
+    expect(first(p)).toMatchObject({ id: "sq-1", text: "Who took the key?" });
+  });
+
   it("a new arc made in a panel belongs to the active board and carries the time it was made", () => {
     const p = page([]);
     const id = p.service.create("pp", { origin: "panel", name: "The locket" });

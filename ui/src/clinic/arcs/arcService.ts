@@ -27,6 +27,7 @@ import {
   newArcRecord,
   patchArc,
   placesOn,
+  replaceArc,
   withoutArcRefOnBoards,
   type ArcGroup,
   type ArcKind,
@@ -139,7 +140,8 @@ export class ArcService {
       const arc = findArc(r, kind, id);
       if (!arc) return {};
       const next = fn(arc);
-      return next === arc ? {} : patchArc(r, kind, id, next);
+      // The arc is replaced whole: a field the edit took away (the last step note) goes with it.
+      return next === arc ? {} : replaceArc(r, kind, id, () => ({ ...next, id }));
     }, options);
   }
 
