@@ -5,7 +5,7 @@
 // active board, script headings fill empty locations, Photo Cards give
 // pictures to those without one.
 
-import { buildUidIndex, fieldOf, setSlotField, type Board } from "../planner/model";
+import { buildUidIndex, fieldOf, liveActiveBoard, liveBoards, setSlotField, type Board } from "../planner/model";
 import { switchBoardRefs, type HandBackContext, type ProjectKeyOwner } from "../project/session";
 import type { ContributedKey } from "../project/record";
 import { isPlainObject } from "../kit/json";
@@ -95,16 +95,11 @@ export class CharacterService {
 
   /** Every board, the active one in its live form. */
   boards(): Board[] {
-    const st = this.session.getState();
-    const live = st.activeBoard ?? null;
-    if (!live) return [...st.boards];
-    const boards = st.boards.map((b) => (b.id === live.id ? live : b));
-    return boards.some((b) => b.id === live.id) ? boards : [...boards, live];
+    return liveBoards(this.session.getState());
   }
 
   private activeBoard(): Board | null {
-    const st = this.session.getState();
-    return st.activeBoard ?? st.boards.find((b) => b.id === st.activeBoardId) ?? null;
+    return liveActiveBoard(this.session.getState());
   }
 
   private held(key: ContributedKey): unknown {

@@ -5,6 +5,8 @@
 
 import {
   buildUidIndex,
+  liveActiveBoard,
+  liveBoards,
   switchArcBoard,
   type ArcItem,
   type ArcLists,
@@ -83,14 +85,11 @@ export class ArcService {
 
   /** Every board, the active one as the page holds it. */
   boards(): Board[] {
-    const st = this.session.getState();
-    const live = st.activeBoard ?? null;
-    return st.boards.map((b) => (live && b.id === live.id ? live : b));
+    return liveBoards(this.session.getState());
   }
 
   activeBoard(): Board | null {
-    const st = this.session.getState();
-    return st.activeBoard ?? st.boards.find((b) => b.id === st.activeBoardId) ?? null;
+    return liveActiveBoard(this.session.getState());
   }
 
   /** Where every card of every board is. */

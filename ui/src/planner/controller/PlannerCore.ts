@@ -15,6 +15,7 @@ import type { ChapterChangeQuestion } from "../model/chapterChangeQuestion";
 import type { ConflictRequest } from "../chapters";
 import type { SlotScope } from "../model/slotMap";
 import { readSlotScopeSources, writeSlotScopeSources } from "../model/slotScopeSources";
+import { liveActiveBoard, liveBoards, type BoardsState } from "../model/liveBoards";
 import type { DropSelection } from "../dnd";
 import { pageStateAfterDrop } from "./dropPageState";
 
@@ -121,9 +122,9 @@ export class PlannerCore {
 
   /** The active board as the page draws it, or null. */
   board(): Board | null {
-    const state = this.deps.session.getState() as ReturnType<PlannerSession["getState"]> & { activeBoard?: Board | null };
+    const state = this.deps.session.getState();
     // The session's live board when it offers one; the stored list may hold the active board's prose elsewhere.
-    const source = state.activeBoard ?? state.boards.find((b) => b.id === state.activeBoardId) ?? null;
+    const source = liveActiveBoard(state as BoardsState);
     if (!source || !state.ready) return null;
     if (this.pageBoard?.source !== source) this.pageBoard = { source, page: readBoardIntoPage(source) };
     return this.pageBoard.page;
@@ -131,9 +132,7 @@ export class PlannerCore {
 
   /** Every board of the project, the active one as the page holds it. */
   boardsNow(): Board[] {
-    const state = this.deps.session.getState() as ReturnType<PlannerSession["getState"]> & { activeBoard?: Board | null };
-    const live = state.activeBoard ?? null;
-    return state.boards.map((b) => (live && b.id === live.id ? live : b));
+    return liveBoards(this.deps.session.getState() as BoardsState);
   }
 
   /** A board with the page's slot-indexed state and the parts of the owners that keep slot references beside it. */

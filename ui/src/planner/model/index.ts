@@ -16,6 +16,7 @@ export * from "./arcAnchors";
 export * from "./slotMap";
 export * from "./slotCarriers";
 export * from "./slotScopeSources";
+export * from "./liveBoards";
 export { remapArcSlots, type ArcLists } from "./arcSlotRefs";
 export type { QuickNote } from "./quickNoteSlotRefs";
 export * from "./permuteSlots";

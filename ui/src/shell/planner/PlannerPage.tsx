@@ -250,7 +250,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const names = useMemo(() => (board ? chapterNames(board) : []), [board]);
   // The filters and the spotlight: what the lanes, Glance and the Manuscript leave out or dim.
   const filterView = useBoardFilterView(board);
-  const arcBadges = useArcBadges(arcsOf(session), board ?? null);
+  const arcBadges = useArcBadges(arcs, board ?? null);
   const { filters } = usePageFilters();
   const filterFacts = useMemo(
     () => ({

@@ -4,6 +4,7 @@
 
 import type { Board } from "../../model/board";
 import { readBoardIntoPage } from "../../model/readBoardIntoPage";
+import { liveActiveBoard } from "../../model/liveBoards";
 import type { QuickNote } from "../../model/quickNoteSlotRefs";
 import type { UndoPageState } from "../model/undoSnapshot";
 import type { BoardUndo } from "./useBoardUndo";
@@ -26,7 +27,7 @@ export interface UndoPagePort {
 function activeBoardOf(session: UndoSessionPort): Board | null {
   const state = session.getState();
   if (!state.ready) return null;
-  const source = state.activeBoard ?? state.boards.find((b) => b.id === state.activeBoardId) ?? null;
+  const source = liveActiveBoard(state);
   return source ? readBoardIntoPage(source) : null;
 }
 
