@@ -17,6 +17,7 @@ export * from "./slotMap";
 export * from "./slotCarriers";
 export * from "./slotScopeSources";
 export * from "./liveBoards";
+export type { ArcCardRef } from "./arcCardRef";
 export { remapArcSlots, type ArcLists } from "./arcSlotRefs";
 export type { QuickNote } from "./quickNoteSlotRefs";
 export * from "./permuteSlots";

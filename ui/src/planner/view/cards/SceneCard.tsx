@@ -4,7 +4,8 @@
 
 import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
-import { useCardHost, type CardArcCard } from "./cardHost";
+import { useCardHost } from "./cardHost";
+import type { ArcCardRef } from "../../model";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
 import { useHeldText } from "./useHeldText";
 import {
@@ -485,7 +486,7 @@ function MiniChip({ name }: { name: string }) {
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
   const { ops, lists, arcs } = useCardHost();
   const { slot, uid, title, pov, chars, location } = data;
-  const arcCard: CardArcCard = useMemo(
+  const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: null, uid, title, pov, chars, location }),
     [slot, uid, title, pov, chars, location],
   );

@@ -3,7 +3,7 @@
 // operation the host leaves out hides the control that would call it.
 
 import { createContext, useContext, type ReactElement } from "react";
-import type { PhotoRecord } from "../../model";
+import type { ArcCardRef, PhotoRecord } from "../../model";
 
 /** The operations a scene card calls, each on its slot. */
 export interface CardOps {
@@ -54,27 +54,15 @@ export interface CardLists {
   docked?: ReadonlySet<string>;
 }
 
-/** A card as its arc rows and buttons read it. */
-export interface CardArcCard {
-  slot: number;
-  /** null for the slot's own card. */
-  stack: number | null;
-  uid: string | null;
-  title: string;
-  pov: string | null;
-  chars: readonly string[];
-  location: string | null;
-}
-
 /** What the arcs draw on the cards: rows, footer buttons and their choosers, and a stacked card's counts. */
 export interface CardArcParts {
-  Rows(props: { card: CardArcCard; withoutKnowledge?: boolean }): ReactElement;
-  Buttons(props: { card: CardArcCard }): ReactElement;
+  Rows(props: { card: ArcCardRef; withoutKnowledge?: boolean }): ReactElement;
+  Buttons(props: { card: ArcCardRef }): ReactElement;
   subscribe(listener: () => void): () => void;
   /** Changes whenever the arcs do. */
   snapshot(): unknown;
-  counts(card: CardArcCard): { questions: number; plants: number; knowledge: number };
-  open(chooser: "plants" | "questions", card: CardArcCard, anchor: Element | null): void;
+  counts(card: ArcCardRef): { questions: number; plants: number; knowledge: number };
+  open(chooser: "plants" | "questions", card: ArcCardRef, anchor: Element | null): void;
 }
 
 /** The host of the board's cards. */

@@ -14,7 +14,8 @@ import type { PlannerController } from "../../controller/PlannerController";
 import type { LaneActions } from "./BoardLanes";
 import type { LaneDnd } from "./useLaneDnd";
 import { keepFieldsSelectable } from "./keepFieldsSelectable";
-import { useCardHost, type CardArcCard } from "../cards/cardHost";
+import { useCardHost } from "../cards/cardHost";
+import type { ArcCardRef } from "../../model";
 import "../cards/cardParts.css";
 import "./StackedCell.css";
 
@@ -89,7 +90,7 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
   const cardTitle = text(entryOf(board, "stackTitles", slot, pos)) ?? "";
   const cardChars = useMemo(() => names(entryOf(board, "stackChars", slot, pos)), [board, slot, pos]);
   const cardPlace = text(entryOf(board, "stackLocations", slot, pos));
-  const arcCard: CardArcCard = useMemo(
+  const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: pos, uid, title: cardTitle, pov: null, chars: cardChars, location: cardPlace }),
     [slot, pos, uid, cardTitle, cardChars, cardPlace],
   );

@@ -3,21 +3,11 @@
 // plants that name its title or POV character, each with the card's role in
 // it, in the order of its kind's types; and the counts of the footer.
 
-import { ARC_ANCHOR_FIELDS, type ArcItem, type ArcLists } from "../../../../planner/model";
+import { ARC_ANCHOR_FIELDS, type ArcCardRef, type ArcItem, type ArcLists } from "../../../../planner/model";
 import { ARC_KIND_META, arcDisplayName, arcIsOnCard, arcTypeOf, type ArcKind, type ArcRole } from "../../model";
 import { cardArcIndex, slotKey } from "./cardArcIndex";
 
-/** A card as the arcs see it. */
-export interface ArcCardRef {
-  slot: number;
-  /** The position in the slot's stack; null for the slot's own card. */
-  stack: number | null;
-  uid: string | null;
-  title: string;
-  pov: string | null;
-  chars: readonly string[];
-  location: string | null;
-}
+export type { ArcCardRef };
 
 const uidOf = (v: unknown): string | null => (typeof v === "string" && v !== "" ? v : null);
 const stackOf = (v: unknown): number | null => (typeof v === "number" ? v : null);
