@@ -6,14 +6,17 @@ export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const shown = (v) => (v instanceof Error || typeof v !== "object" ? String(v) : JSON.stringify(v));
 
-/** Polls `probe` until it gives a true value, which it returns; a probe that throws is tried again. */
+/**
+ * Polls `probe` until it gives a true value, which it returns; a probe that throws is tried again.
+ * An empty list counts as nothing yet, so a probe may hand back `findElements` as it stands.
+ */
 export async function waitFor(what, probe, timeout = 15000) {
   const deadline = Date.now() + timeout;
   let last;
   while (Date.now() < deadline) {
     try {
       last = await probe();
-      if (last) return last;
+      if (last && !(Array.isArray(last) && last.length === 0)) return last;
     } catch (err) {
       last = err;
     }

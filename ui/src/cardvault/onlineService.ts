@@ -17,6 +17,25 @@ export type OnlineFetch = (path: string, init?: LibraryRequestInit) => Promise<R
 export const APP_KEY_HEADER = "x-qr-app-key";
 
 let service: OnlineService | null = null;
+let serviceKnown: Promise<void> = Promise.resolve();
+
+/**
+ * The page is still finding out its service (reading the settings file):
+ * `libraryServiceKnown` waits until the returned function is called, so the
+ * packs' launch check does not go to the build's packs for want of an origin.
+ */
+export function awaitLibraryService(): () => void {
+  let settle: () => void = () => undefined;
+  serviceKnown = new Promise<void>((resolve) => {
+    settle = resolve;
+  });
+  return settle;
+}
+
+/** Settles once the page knows whether it has a service. */
+export function libraryServiceKnown(): Promise<void> {
+  return serviceKnown;
+}
 
 /** The origin alone, or null for anything that is not one (a path, a user part, a query). */
 function originOf(text: string): string | null {

@@ -4,7 +4,7 @@
 import { fetchBundledPack } from "./bundledPacks";
 import { createLibraryFetch, jsonRequestOver } from "./libraryFetch";
 import { VaultLoader } from "./loader";
-import { onlineFetch } from "./onlineService";
+import { libraryServiceKnown, onlineFetch } from "./onlineService";
 import { createServeFromVault } from "./serveFromVault";
 
 const pageVault = new VaultLoader({ online: onlineFetch, bundled: fetchBundledPack, nowMs: () => Date.now() });
@@ -20,9 +20,9 @@ export const libraryRequest = jsonRequestOver(libraryFetch);
 
 let launchCheck: Promise<void> | null = null;
 
-/** The launch check of the packs: runs once per page load however often it is called. */
+/** The launch check of the packs: runs once per page load however often it is called, once the service is known. */
 export function refreshAndSyncOnLaunch(): Promise<void> {
-  launchCheck ??= pageVault.refreshAndSyncOnLaunch();
+  launchCheck ??= libraryServiceKnown().then(() => pageVault.refreshAndSyncOnLaunch());
   return launchCheck;
 }
 

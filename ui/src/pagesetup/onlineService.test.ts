@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 vi.mock("../bridge/transport", () => ({ invoke: vi.fn(async () => null), listen: vi.fn() }));
-vi.mock("../cardvault", () => ({ setLibraryService: vi.fn() }));
+const settled = vi.fn();
+vi.mock("../cardvault", () => ({ setLibraryService: vi.fn(), awaitLibraryService: vi.fn(() => settled) }));
 
 import { setLibraryService } from "../cardvault";
 import { updateSettings } from "../settings";
@@ -12,6 +13,7 @@ const KEY = "cd".repeat(32);
 afterEach(() => {
   updateSettings((s) => ({ ...s, service: { origin: "", appKey: "" } }));
   vi.mocked(setLibraryService).mockClear();
+  settled.mockClear();
 });
 
 const noFile = async () => null;
@@ -63,6 +65,18 @@ describe("startOnlineService", () => {
     setService("https://service.com");
     await settle();
     expect(setLibraryService).toHaveBeenLastCalledWith({ origin: "https://service.com", appKey: KEY });
+    stop();
+  });
+
+  it.each([
+    ["the file is read", async () => ({ service: { origin: "http://127.0.0.1:8123", appKey: KEY } })],
+    ["there is no file", noFile],
+    ["the file cannot be read", () => Promise.reject(new Error("unreadable"))],
+  ])("tells the packs' launch check the service is known once %s", async (_, readFile) => {
+    const stop = startOnlineService(readFile);
+    expect(settled).not.toHaveBeenCalled();
+    await settle();
+    expect(settled).toHaveBeenCalledTimes(1);
     stop();
   });
 });

@@ -4,7 +4,7 @@
 // member to let the page reach that origin.
 
 import { hostReadJson } from "../bridge";
-import { setLibraryService } from "../cardvault";
+import { awaitLibraryService, setLibraryService } from "../cardvault";
 import { getSettings, normaliseService, SETTINGS_FILE, subscribeSettings, type ServiceSettings } from "../settings";
 
 function sameService(a: ServiceSettings, b: ServiceSettings): boolean {
@@ -18,11 +18,12 @@ export function serviceOrigin(): string {
 
 /**
  * Keeps the library's requests pointed at the service in the settings;
- * returns the stop function. The file is also read at once, so the packs'
- * launch check already knows a service the store has not taken yet; the
- * record follows a moment later with the same member.
+ * returns the stop function. The file is also read at once, and the packs'
+ * launch check waits for it, so it knows a service the store has not taken
+ * yet; the record follows a moment later with the same member.
  */
 export function startOnlineService(readFile: (name: string) => Promise<unknown> = hostReadJson): () => void {
+  const settle = awaitLibraryService();
   let current: ServiceSettings | null = null;
   const point = (next: ServiceSettings) => {
     if (current && sameService(current, next)) return;
@@ -41,6 +42,7 @@ export function startOnlineService(readFile: (name: string) => Promise<unknown> 
     })
     .catch(() => {
       // No file: the record's service stands.
-    });
+    })
+    .finally(settle);
   return stop;
 }
