@@ -31,6 +31,11 @@ const fixture = JSON.stringify({
   charNotes: { Mara: "pilot" },
   storyQuestions: [{ id: "sq-1", text: "Will Mara go?", charNames: ["Mara"] }],
   locationMap: { worlds: [], places: { Dock: { x: 1 } }, routes: [{ a: "Dock", b: "Keep" }] },
+  cmmState: {
+    groups: "not a list",
+    links: [{ id: "l1", charA: "Mara", typeA: "fear", entryIdA: "e1", charB: "Ren", typeB: "need", entryIdB: "e2", linkType: "feud" }],
+  },
+  charRelTree: { relationships: [{ id: "r1", charA: "Mara", charB: "Ren", label: "Rivals" }, 7] },
 });
 
 let world: FakeWorld;
@@ -72,6 +77,22 @@ describe("the characters of an open project", () => {
     expect(service.records().charColors).toEqual({ Mara: CHARACTER_PALETTE[characterHashIndex("Mara")], Ren: "#123456" });
     expect(JSON.parse(storage.getItem("qm-char-notes-v1-ns-cast")!)).toEqual({ Mara: "pilot" });
     expect(service.allChars()).toEqual(["Mara", "Ren"]);
+  });
+
+  it("read the matrix's and the map's records of an older file in their present shape", () => {
+    const { cmmState, charRelTree } = service.records();
+    expect(cmmState.groups).toEqual([]);
+    expect(cmmState.links).toEqual([
+      expect.objectContaining({
+        id: "l1",
+        linkType: null,
+        entries: [
+          { char: "Mara", type: "fear", entryId: "e1" },
+          { char: "Ren", type: "need", entryId: "e2" },
+        ],
+      }),
+    ]);
+    expect(charRelTree.relationships).toEqual([expect.objectContaining({ id: "r1", chars: ["Mara", "Ren"], label: "Rivals" })]);
   });
 
   it("rename a character on every board and in the records other subsystems keep, and the save writes it", async () => {

@@ -145,6 +145,11 @@ export class CharacterService {
 
   // ---- operations --------------------------------------------------------
 
+  /** Replaces some of the characters' records, as a screen edits them; a change marks the project unsaved. */
+  updateRecords(change: Partial<CharacterRecords>, options: { delayed?: boolean } = {}): void {
+    if (this.store.update(change, options)) this.session.markUnsaved?.();
+  }
+
   /** Adds a character without a scene: a colour of its own when its hashed one is taken, then the name in the added list. */
   addCharacter(name: string): void {
     const clean = name.trim();

@@ -6,6 +6,17 @@
 import { projectKeys, sideFileOf, type ProjectKey } from "../project/namespaces";
 import type { KeyValueStorage } from "../kit/storage";
 import { CHARACTER_KEYS, emptyCharacterRecords, normaliseCharacterRecords, type CharacterKey, type CharacterRecords } from "./model";
+import { normaliseCharRelTree } from "./mapmodel";
+import { normaliseCmmState } from "./matrixmodel";
+
+/** The records as the screens read them: the matrix's and the map's in their full shape too. */
+function shapedRecords(values: Partial<Record<CharacterKey, unknown>>): CharacterRecords {
+  return {
+    ...normaliseCharacterRecords(values),
+    cmmState: normaliseCmmState(values.cmmState) as unknown as Record<string, unknown>,
+    charRelTree: normaliseCharRelTree(values.charRelTree) as unknown as Record<string, unknown>,
+  };
+}
 
 /** Where the store copies the records to. */
 export interface CharacterStoreHost {
@@ -64,7 +75,7 @@ export class CharacterStore {
   /** Takes an opened project's records (normalised) and copies every one to its storage key. */
   receive(values: Partial<Record<CharacterKey, unknown>>, namespace: string): void {
     this.cancelWaiting();
-    this.records = normaliseCharacterRecords(values);
+    this.records = shapedRecords(values);
     this.namespace = namespace;
     for (const key of CHARACTER_KEYS) this.write(key);
     this.publish();

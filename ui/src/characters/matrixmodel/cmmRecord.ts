@@ -129,7 +129,7 @@ export function motiveName(name: string, type: string): string {
 }
 
 /** Stored texts of the matrix are cut to these lengths. */
-export const CMM_LIMITS = { groupName: 120, linkName: 200, notes: 4000, response: 4000 } as const;
+export const CMM_LIMITS = { groupName: 120, linkName: 200, notes: 20000, response: 20000 } as const;
 
 export const NEW_GROUP_NAME = "New Group";
 

@@ -53,7 +53,7 @@ describe("normaliseCmmState: links", () => {
           entries: [entry("A", "1"), entry("B", "2")],
           linkType: "rivalry",
           name: `n\n${"x".repeat(300)}`,
-          notes: "y".repeat(5000),
+          notes: "y".repeat(25000),
           isWritten: "yes",
           groupId: 5,
         },
@@ -62,7 +62,7 @@ describe("normaliseCmmState: links", () => {
     expect(link).toMatchObject({ id: "new1", linkType: null, isWritten: false });
     expect(link.name).toHaveLength(200);
     expect(link.name.startsWith("n x")).toBe(true);
-    expect(link.notes).toHaveLength(4000);
+    expect(link.notes).toHaveLength(20000);
     expect(link).not.toHaveProperty("groupId");
   });
 
@@ -100,7 +100,7 @@ describe("normaliseCmmState: perceptions", () => {
           focalType: "fear",
           focalEntryId: "e1",
           responses: [
-            { char: "Bob", text: "t".repeat(4100), linkType: "mirror" },
+            { char: "Bob", text: "t".repeat(20100), linkType: "mirror" },
             { id: "fr-r", char: "Cy", text: 4, linkType: "odd" },
             { text: "nobody" },
           ],
@@ -111,7 +111,7 @@ describe("normaliseCmmState: perceptions", () => {
     expect(items).toHaveLength(1);
     expect(items[0]).toMatchObject({ id: "fr-new1", groupId: "grp-1", focalChar: "Anne", focalType: "fear", focalEntryId: "e1" });
     expect(items[0].responses.map((r) => [r.id, r.char, r.text.length, r.linkType])).toEqual([
-      ["fr-new2", "Bob", 4000, "mirror"],
+      ["fr-new2", "Bob", 20000, "mirror"],
       ["fr-r", "Cy", 0, null],
     ]);
   });

@@ -1,0 +1,3 @@
+// The Character Map: the cast laid out by its relationships.
+
+export { CharacterMapView, type CharacterMapViewProps } from "./CharacterMapView";
