@@ -40,7 +40,7 @@ export function ChapterConflictDialog(props: ChapterConflictDialogProps) {
   const [renaming, setRenaming] = useState(false);
   const [typed, setTyped] = useState("");
   return (
-    <div className="qm-modal-backdrop" onMouseDown={(e) => e.target === e.currentTarget && props.onCancel()}>
+    <div className="qm-modal-backdrop qm-ch-modal" onMouseDown={(e) => e.target === e.currentTarget && props.onCancel()}>
       <div className="qm-modal qm-conflict" role="dialog" aria-label={texts.title}>
         <h2 className="qm-modal-title">{texts.title}</h2>
         {renaming ? (

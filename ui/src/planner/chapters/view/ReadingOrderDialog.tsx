@@ -29,7 +29,7 @@ export function ReadingOrderDialog({ name, items, fixedFirst, filed, onDone, onC
     return orderingDropIndex(clientX, el.getBoundingClientRect().left, el.scrollLeft, order.length, fixedFirst);
   };
   return (
-    <div className="qm-modal-backdrop" onMouseDown={(e) => e.target === e.currentTarget && onCancel()}>
+    <div className="qm-modal-backdrop qm-ch-modal" onMouseDown={(e) => e.target === e.currentTarget && onCancel()}>
       <div className="qm-modal qm-order" role="dialog" aria-label={orderingHeading(name, filed)}>
         <h2 className="qm-modal-title">{orderingHeading(name, filed)}</h2>
         <p className="qm-modal-text">{orderingExplanation(name, items, fixedFirst, filed)}</p>
