@@ -8,7 +8,7 @@ import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
-import { readProject, sleep, waitFor } from "../lib/wait.mjs";
+import { readProject, waitFor } from "../lib/wait.mjs";
 
 /** The elements `locator` finds, once there is at least one. */
 function found(driver, what, locator) {
@@ -53,10 +53,17 @@ describe("a new project from a starting structure", () => {
       return /Track 1\s+30 cards/.test(text) && /ORPHAN SCENES/.test(text);
     });
 
+    // The writer works in Chapters when the first save binds the project to its file: the page stays as it was.
+    const chapters = () => driver.findElement(By.css(".qm-tb-view.is-group"));
+    await (await chapters()).click();
+    await waitFor("the Chapters view", async () => (await (await chapters()).getAttribute("aria-pressed")) === "true");
     const path = join(dirs.home, "The Salt Road.qlmr");
     await pressKeys(wid, "ctrl+s");
     await answerSaveDialog(wid, path);
     await waitFor("the saved file", () => readProject(path).planners);
+    await waitFor("the file in the recent list", () => readProject(join(dirs.appData, "qm-recent-files-v1.json"))?.[0]?.path === path);
+    assert.equal(await (await chapters()).getAttribute("aria-pressed"), "true", "Save As keeps the view");
+    await driver.findElement(By.css(".qm-tb-view.is-develop")).click();
 
     const saved = readProject(path);
     assert.equal(saved.planners.length, 1);
@@ -79,28 +86,14 @@ describe("a new project from a starting structure", () => {
 
   it("adds a book with Add ▸ Board, named and written as chosen", async () => {
     const { driver } = app;
-    // On a busy machine the page has been seen to draw the planner anew shortly after the first save, taking an open
-    // chooser (or the menu's choice on its way) with it: the choice is made again until its chooser takes the click.
-    await waitFor(
+    // The first save moved the project to its file; the page keeps its state through that, so the chooser stays open.
+    await driver.executeScript("window.dispatchEvent(new CustomEvent('host-add-board'))");
+    const [newBook] = await found(
+      driver,
       "New book in the New Board chooser",
-      async () => {
-        let [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
-        if (!button) {
-          await driver.executeScript("window.dispatchEvent(new CustomEvent('host-add-board'))");
-          await sleep(1000);
-          [button] = await driver.findElements(By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"));
-        }
-        if (!button) return false;
-        try {
-          await button.click();
-          return true;
-        } catch (err) {
-          if (err.name === "StaleElementReferenceError") return false;
-          throw err;
-        }
-      },
-      30000,
+      By.xpath("//*[contains(@class,'qm-new-board')]//button[contains(., 'New book')]"),
     );
+    await newBook.click();
     const name = await found(driver, "the name step", By.css("#qm-new-board-name"));
     assert.equal(await name[0].getAttribute("placeholder"), "Book 2");
     await name[0].sendKeys("The Far Shore");

@@ -28,6 +28,8 @@ export interface ProjectSessionState {
   saveStatus: SaveStatus;
   /** The project namespace (`containerId`), or "" when none. */
   namespace: string;
+  /** Changes when another project is put on the page (opened, new or closed), and not when Save As or a rename moves this one. */
+  projectSerial?: number;
 }
 
 /** What the arrival dialog shows about a file that changed elsewhere. */

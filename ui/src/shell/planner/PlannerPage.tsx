@@ -163,6 +163,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, pushUndo, clearUndo],
   );
   const state = useSyncExternalStore(session.subscribe.bind(session), () => session.getState());
+  // Which project is on the page: Save As and a rename move it without making it another one.
+  const projectKey = state.projectSerial ?? `${state.namespace}\u0000${state.currentPath ?? ""}`;
   // While no project shows, the Welcome screen stands in place of the board.
   const welcome = useWelcome(session);
   const ui = useSyncExternalStore(
@@ -223,12 +225,12 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useEffect(() => {
     controller.resetForProject();
     pageFilters.resetForProject();
-  }, [controller, state.namespace, state.currentPath]);
+  }, [controller, projectKey]);
 
   // The motivations dialog belongs to a slot of one board.
   useEffect(() => {
     setMotivationsSlot(null);
-  }, [state.namespace, state.activeBoardId]);
+  }, [projectKey, state.activeBoardId]);
 
   // Every track keeps an empty slot at its end, also on a board as it was opened.
   useEffect(() => {
@@ -579,7 +581,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // A project opened or closed starts on the board.
   useEffect(() => {
     setViewMode("develop");
-  }, [state.namespace, state.currentPath]);
+  }, [projectKey]);
 
   if (welcome.shown || !board)
     return (

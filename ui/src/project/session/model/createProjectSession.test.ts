@@ -502,6 +502,25 @@ describe("Save As", () => {
     expect((world.appData.get("qm-recent-files-v1.json") as { path: string }[])[0].path).toBe("/home/u/Copy.qlmr");
   });
 
+  it("moves the project without counting another one put on the page, as opening, a new project and closing do", async () => {
+    await openFixture();
+    const serial = () => session.getState().projectSerial;
+    const opened = serial();
+    edit("Moved");
+    world.answerSave("/home/u/Copy.qlmr");
+    expect(await session.saveAs()).toBe(true);
+    expect(serial()).toBe(opened);
+    // An undone Clear All comes back as a text without a path, in its own namespace: still the same project.
+    await session.loadFromText(projectText({ containerId: session.getState().namespace }), "Copy.qlmr", null);
+    expect(serial()).toBe(opened);
+    await session.newProject();
+    expect(serial()).toBe(opened! + 1);
+    await session.close();
+    expect(serial()).toBe(opened! + 2);
+    await openFixture();
+    expect(serial()).toBe(opened! + 3);
+  });
+
   it("returns to the old namespace and says so when the write fails", async () => {
     await session.newProject();
     const ns = session.getState().namespace;

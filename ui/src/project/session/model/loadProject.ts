@@ -123,6 +123,8 @@ export class ProjectLoader {
 
       // The namespace becomes current; every key goes back to its owner.
       const ns = resolution.id;
+      // A text without a path that stays in its namespace (an undone Clear All) is the same project.
+      if (path || separate || ns !== previousNs) s.projectSerial++;
       s.deps.namespaces.setCurrent(ns);
       s.namespace = ns;
       // The older draft lists the file carries are kept for this namespace alone, where the record builder reads them.

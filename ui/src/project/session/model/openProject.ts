@@ -150,6 +150,7 @@ export class ProjectOpening {
     const ns = s.namespace;
     const boardIds = s.store.freshest().planners.map((b) => b.id);
     s.epoch++;
+    s.projectSerial++;
     if (ns !== "") s.deps.namespaces.dropNamespaceCopies(ns, boardIds);
     s.deps.namespaces.dropOtherProjects("", []);
     s.store.close();
@@ -188,6 +189,7 @@ export class ProjectOpening {
     const previousNs = s.namespace;
     const previousBoards = s.store.freshest().planners.map((b) => b.id);
     s.epoch++;
+    s.projectSerial++;
     const boards = content?.boards.length
       ? content.boards.map((b) => normaliseBoard(b, { newId: s.newId }) ?? blankProjectBoard(s.newId))
       : [blankProjectBoard(s.newId)];

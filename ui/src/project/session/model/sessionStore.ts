@@ -36,6 +36,8 @@ export class SessionStore {
   live: Board | null = null;
   /** Counts the projects put on the page: work begun under an older one drops its outcome. */
   epoch = 0;
+  /** Counts the projects the writer sees put on the page (opened, new, closed); Save As and a rename move one without counting. */
+  projectSerial = 0;
   editSeq = 0;
   interacted = false;
   lastEditTime = 0;
@@ -119,6 +121,7 @@ export class SessionStore {
       unsaved: this.unsaved,
       saveStatus: this.saveStatus,
       namespace: this.namespace,
+      projectSerial: this.projectSerial,
       activeBoard: this.ready ? this.live : null,
       loading: this.loading,
       storyExample: this.storyExample,
