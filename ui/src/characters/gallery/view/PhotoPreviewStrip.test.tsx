@@ -136,7 +136,7 @@ describe("a character's photos", () => {
     click(button("Show in track"));
     expect(document.querySelector(".qm-photoviewer")).toBeNull();
     expect(leave).toHaveBeenCalledTimes(1);
-    expect(controller.getUi().currentSlot).toBe(0);
+    expect([controller.getUi().currentSlot, controller.getUi().shownSlot]).toEqual([0, 0]);
   });
 
   it("adds several JPEG and PNG files, skipping others and failures, up to 24 with a message for the cut", async () => {

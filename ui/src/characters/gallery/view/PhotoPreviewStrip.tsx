@@ -79,8 +79,7 @@ export function PhotoPreviewStrip({ name, context, variant, onLeave }: PhotoPrev
   const showInTrack = (p: CharacterPhoto) => {
     setViewer(null);
     onLeave?.();
-    controller.revealCard(p.slot, p.stack);
-    controller.select(p.slot);
+    controller.showInTrack(p.slot, p.stack);
   };
 
   const shown = viewer && photos.length > 0 ? { ...viewer, index: Math.min(viewer.index, photos.length - 1) } : null;
