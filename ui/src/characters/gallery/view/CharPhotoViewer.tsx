@@ -3,7 +3,7 @@
 // be shown in its track (a card of the active board), or be removed after
 // a question.
 
-import { useEffect, useRef, type KeyboardEvent } from "react";
+import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import "../../../kit/modal.css";
 import { removalQuestion, viewerSubtitle, type CharacterPhoto } from "../model";
@@ -44,25 +44,34 @@ export function CharPhotoViewer(props: CharPhotoViewerProps) {
     else if (!root.current?.contains(document.activeElement)) root.current?.focus();
   }, [asking, index]);
 
-  if (!photo) return null;
   const step = (by: number) => {
     onAsk(false);
     onIndex((index + by + n) % n);
   };
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
-    // The keys belong to the viewer while it is open, not to the board behind it.
-    e.stopPropagation();
-    const act =
-      e.key === "Escape" ? onClose : n < 2 ? null : e.key === "ArrowLeft" ? () => step(-1) : e.key === "ArrowRight" ? () => step(1) : null;
-    if (!act) return;
-    e.preventDefault();
-    act();
-  };
+  // The keys are read on the window, so they work wherever the focus went (a button that became disabled lets it go),
+  // and they belong to the viewer while it is open, not to the board behind it.
+  const keys = useRef({ onClose, step, n });
+  keys.current = { onClose, step, n };
+  useEffect(() => {
+    const onKey = (e: globalThis.KeyboardEvent) => {
+      const { onClose: close, step: go, n: count } = keys.current;
+      const act =
+        e.key === "Escape" ? close : count < 2 ? null : e.key === "ArrowLeft" ? () => go(-1) : e.key === "ArrowRight" ? () => go(1) : null;
+      if (!act) return;
+      e.preventDefault();
+      e.stopPropagation();
+      act();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, []);
+
+  if (!photo) return null;
   const isMain = mainPhoto === photo.photo;
   const inTrack = !photo.ref && photo.boardId === activeBoardId;
 
   return createPortal(
-    <div ref={root} className="qm-photoviewer" role="dialog" aria-modal="true" aria-label={name} tabIndex={-1} onKeyDown={onKeyDown}>
+    <div ref={root} className="qm-photoviewer" role="dialog" aria-modal="true" aria-label={name} tabIndex={-1}>
       <header className="qm-photoviewer-head">
         <div className="qm-photoviewer-titles">
           <h2 className="qm-photoviewer-name">{name}</h2>
