@@ -1,5 +1,6 @@
 export {
   CHARACTER_MENTION_OPTIONS,
+  OBJECT_MENTION_OPTIONS,
   NO_MENTIONS,
   findingKey,
   mentionsHeadline,

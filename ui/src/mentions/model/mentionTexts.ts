@@ -23,6 +23,12 @@ export const CHARACTER_MENTION_OPTIONS: MentionOptions = {
   hint: "Uncheck any name that looks over-matched (common words as names can catch ordinary sentences) before applying.",
 };
 
+export const OBJECT_MENTION_OPTIONS: MentionOptions = {
+  title: "Object Mentions",
+  noun: "object",
+  hint: "Uncheck any object whose name catches ordinary sentences (“the key”, “the letter”) before applying.",
+};
+
 export const NO_MENTIONS = "No untagged mentions found in beat titles, synopses or text.";
 
 const counted = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
