@@ -80,6 +80,22 @@ describe("a character's photos", () => {
     expect(textOf(".qm-charphotos-empty")).toBe("Add a reference photo, or tag a photo card with Ada, to collect it here.");
   });
 
+  it("shows a name written like markup as those characters", () => {
+    const name = "<img src=x onerror=alert(1)>";
+    const { session, controller } = mount([]);
+    act(() =>
+      t.root.render(
+        <PhotoPreviewStrip
+          name={name}
+          variant="grid"
+          context={{ board: controller.board() as Board, controller, session, settings: defaultSettings() }}
+        />,
+      ),
+    );
+    expect(textOf(".qm-charphotos-empty")).toBe(`Add a reference photo, or tag a photo card with ${name}, to collect it here.`);
+    expect(document.querySelector("img")).toBeNull();
+  });
+
   it("steps round in the viewer, makes a photo the main one, and closes on Escape", () => {
     const { thumbs, characters } = mount(["data:r0", "data:r1"]);
     click(thumbs()[0]);
