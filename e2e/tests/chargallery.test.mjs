@@ -1,8 +1,9 @@
 // A character's photos and the scan for untagged mentions, as a writer uses
 // them from the Character Engine: reference photos added from PNG files,
 // the viewer stepped through, one made the main photo and one removed after
-// its question; then a name written on a card that does not list it found by
-// the scan, tagged by Apply, and taken back with Ctrl+Z.
+// its question; a Photo Card's picture shown in its track; then a name
+// written on a card that does not list it found by the scan, tagged by
+// Apply, and taken back with Ctrl+Z.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -102,6 +103,36 @@ describe("a character's photos and the mention scan", () => {
     assert.equal(saved.charRefPhotos.Cora.length, 2);
     assert.ok(saved.charRefPhotos.Cora.every((p) => p.startsWith("data:image/webp")), "the pictures are kept as WebP");
     assert.equal(saved.charPhotos?.Cora, undefined);
+  });
+
+  it("shows a Photo Card's picture in its track, its slot highlighted for a moment", async () => {
+    const project = castProject();
+    const board = project.planners[0];
+    const picture = { name: "cora.png", bytes: png([200, 120, 90]) };
+    // A Photo Card titled with her name, appended before the board's empty slot.
+    const at = board.slotIds.length - 1;
+    board.slotIds.splice(at, 0, -10);
+    board.slotUids.splice(at, 0, `${board.id}-photo`);
+    board.titles.splice(at, 0, "Cora");
+    board.notes.splice(at, 0, null);
+    board.sceneChars.splice(at, 0, null);
+    board.slotPhotos = board.slotIds.map((_, i) =>
+      i === at ? { dataUrl: `data:image/png;base64,${picture.bytes.toString("base64")}`, cropX: 0, cropY: 0, scale: 1, subtitle: "Character" } : null,
+    );
+    const { driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
+    await openCharacter(driver, "Cora");
+    await waitFor("the card's photo", async () => (await stripShown(driver)).title === "Photos · 1");
+    assert.deepEqual((await stripShown(driver)).marks, ["Main"]);
+    await driver.findElement(By.css(".qm-charphotos-thumb")).click();
+    await waitFor("the viewer", async () => (await viewerSub(driver)) === "Cora · The Lighthouse Year");
+    await clickText(driver, "//*[contains(@class,'qm-photoviewer')]", "Show in track");
+    await waitFor("the viewer closed", async () => (await viewerSub(driver)) === null);
+    // The highlighted slot is the Photo Card's: the one slot of the board that shows a picture.
+    const shown = () =>
+      driver.executeScript(`return [...document.querySelectorAll(".is-shown[data-drop-slot]")].map((e) => e.querySelector("img") !== null)`);
+    await waitFor("the slot highlighted", async () => (await shown()).join() === "true");
+    await waitFor("the highlight gone", async () => (await shown()).length === 0, 6000);
   });
 
   it("finds a name on a card that does not list it, tags it with Apply, and Ctrl+Z takes it back", async () => {
