@@ -73,10 +73,15 @@ module.exports = {
     },
     {
       name: "only-the-shell-combines-screens",
-      comment: "A screen shows other subsystems' screens only through the shell's page composition.",
+      comment:
+        "A screen shows other subsystems' screens only through the shell's page composition; the mentions review is a dialog shared by the scans that find mentions.",
       severity: "error",
       from: { path: ["^src/([^/]+)/.*(view/|\\.tsx$)"], pathNot: [COMPOSITION, "^src/kit/", "^src/clinic/"] },
-      to: { path: "^src/[^/]+/.*view/index\\.tsx?$", pathNot: ["^src/$1/", "^src/kit/"], dependencyTypesNot: ["type-only"] },
+      to: {
+        path: "^src/[^/]+/.*view/index\\.tsx?$",
+        pathNot: ["^src/$1/", "^src/kit/", "^src/mentions/"],
+        dependencyTypesNot: ["type-only"],
+      },
     },
     {
       name: "clinic-builds-on-the-library-only",

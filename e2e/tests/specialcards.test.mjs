@@ -7,53 +7,19 @@ import { strict as assert } from "node:assert";
 import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
-import { deflateSync } from "node:zlib";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { png } from "../lib/pictures.mjs";
 
 const BOARD_ID = "5e8a1c3b-2d4f-4a6b-9c8d-7e6f5a4b3c2d";
 const CONTAINER = "5e8a1c3b-2d4f-4a6b-9c8d-7e6f5a4b3c2e";
 
-function crc32(buf) {
-  let c = ~0;
-  for (const b of buf) {
-    c ^= b;
-    for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
-  }
-  return ~c >>> 0;
-}
-
 // A 1400 × 700 PNG: a sky over a sea, so the stored copy's size and colours can be read back.
 function pictureFile(path) {
-  const width = 1400;
-  const height = 700;
-  const rows = Buffer.alloc((width * 3 + 1) * height);
-  for (let y = 0; y < height; y++) {
-    const [r, g, b] = y < height / 2 ? [120, 180, 230] : [20, 60, 110];
-    for (let x = 0; x < width; x++) rows.set([r, g, b], y * (width * 3 + 1) + 1 + x * 3);
-  }
-  const chunk = (type, data) => {
-    const len = Buffer.alloc(4);
-    len.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type), data]);
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(crc32(body));
-    return Buffer.concat([len, body, crc]);
-  };
-  const head = Buffer.alloc(13);
-  head.writeUInt32BE(width, 0);
-  head.writeUInt32BE(height, 4);
-  head.set([8, 2, 0, 0, 0], 8);
-  const png = Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk("IHDR", head),
-    chunk("IDAT", deflateSync(rows)),
-    chunk("IEND", Buffer.alloc(0)),
-  ]);
-  writeFileSync(path, png);
+  writeFileSync(path, png((_, y) => (y < 350 ? [120, 180, 230] : [20, 60, 110]), 1400, 700));
 }
 
 function project() {

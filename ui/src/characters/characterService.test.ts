@@ -137,4 +137,18 @@ describe("the characters of an open project", () => {
     expect(service.records().charColors[name]).toBe(CHARACTER_PALETTE.find((c) => !used.has(c)));
     expect(service.records().extraChars).toEqual([name]);
   });
+
+  it("remove a Photo Card's picture from its card and from the main picture it gave, which stays cleared", () => {
+    const photo = { dataUrl: "data:image/webp;base64,UE9SVFJBSVQ=", cropX: 0, cropY: 0, scale: 1, subtitle: "Character" };
+    session.updateActiveBoard((b) => ({
+      ...b,
+      slotIds: [-10, ...b.slotIds.slice(1)],
+      titles: ["Mara", ...(b.titles ?? []).slice(1)],
+      slotPhotos: [photo],
+    }));
+    expect(service.records().charPhotos.Mara).toBe(photo.dataUrl);
+    service.removeCardPhoto(service.characterGallery().Mara[0]);
+    expect(service.records().charPhotos.Mara).toBeUndefined();
+    expect((service.boards()[0].slotPhotos as unknown[])[0]).toBeNull();
+  });
 });

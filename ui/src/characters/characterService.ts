@@ -227,9 +227,10 @@ export class CharacterService {
   /** Takes a Photo Card's picture out of the galleries, the main pictures that are it, and its card. */
   removeCardPhoto(item: GalleryItem): void {
     const cleared = withoutPicture(item.photo, this.records().charPhotos, objectOr(this.held("locationProfiles")));
+    // The card goes first: main pictures cleared while it still held the picture would take it straight back.
+    this.editBoards(new Map([[item.boardId, (b: Board) => withoutCardPhoto(b, item)]]));
     this.store.update({ charPhotos: cleared.charPhotos });
     this.session.setHeldValue?.("locationProfiles", cleared.locationProfiles);
-    this.editBoards(new Map([[item.boardId, (b: Board) => withoutCardPhoto(b, item)]]));
     this.session.markUnsaved?.();
   }
 

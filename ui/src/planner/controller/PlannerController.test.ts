@@ -154,6 +154,16 @@ describe("structural edits through the page's handlers", () => {
     expect(c.getUi().collapsedTracks).toEqual([0]);
   });
 
+  it("showing a stacked card in its track unfolds the track, lays out the stack and highlights the slot until told to stop", () => {
+    const { c } = setup([T("Track 1", "A"), T("Track 2", "B", { stack: ["s0"] }), S()]);
+    c.toggleTrack(1);
+    expect(c.getUi().collapsedTracks).toEqual([1]);
+    c.showInTrack(1, 0);
+    expect(c.getUi()).toMatchObject({ collapsedTracks: [], expandedSlots: [1], currentSlot: 1, shownSlot: 1 });
+    c.showInTrack(null);
+    expect(c.getUi()).toMatchObject({ currentSlot: 1, shownSlot: null });
+  });
+
   it("reordering a stack's second card to the front makes it the slot's card, the former one first in the stack without its chapter", () => {
     const { c, active } = setup([T("Track 1", "P", { chapter: "One", stack: ["s0", "s1"] }), S()]);
     c.reorderSlotCards(0, 2, 0);

@@ -195,6 +195,12 @@ export class PlannerController {
     slots.revealCard(this.core, slot, stack);
   }
 
+  /** A card shown in its track: brought into view and made current, its slot highlighted for a moment (null ends the highlight). */
+  showInTrack(slot: number | null, stack: number | null = null): void {
+    if (slot !== null) slots.revealCard(this.core, slot, stack);
+    this.core.setUi({ shownSlot: slot });
+  }
+
   // Stacks
 
   addBeatToStack(): void {

@@ -58,6 +58,8 @@ export interface PlannerUi {
   beatWriter: BeatWriterRequest | null;
   /** A track to bring into view (after adding one), or null. */
   revealTrack: TrackKey | null;
+  /** A slot shown in its track at a panel's or the stack viewer's request, highlighted for a moment; or null. */
+  shownSlot: number | null;
   /** True while a backup is being kept before a clear. */
   busy: boolean;
   /** The chapter question open over the page (a name other cards use, or stacked cards changing chapter), or null. */
@@ -81,6 +83,7 @@ export const EMPTY_UI: PlannerUi = {
   question: null,
   beatWriter: null,
   revealTrack: null,
+  shownSlot: null,
   busy: false,
   chapterPrompt: null,
 };

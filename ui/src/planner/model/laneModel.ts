@@ -2,6 +2,7 @@
 // Orphan Scenes apart above them, each with its slots, and the lane's own
 // search of Orphan Scenes.
 
+import { holdsWholeWord } from "../../kit/wordPattern";
 import { ORPHAN_SCENES, groupTracks, slotCount, type Board, type Track } from "./board";
 import { noteHtmlToText } from "../../writer/model";
 import { trackHeightOf, type CardHeight } from "./cardData";
@@ -44,11 +45,7 @@ export interface OrphanSearch {
   location?: string | null;
 }
 
-function wholeWord(haystack: string, word: string): boolean {
-  if (word.trim() === "") return false;
-  const escaped = word.trim().replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-  return new RegExp(`(^|[^\\p{L}\\p{N}])${escaped}($|[^\\p{L}\\p{N}])`, "iu").test(haystack);
-}
+const wholeWord = (haystack: string, word: string): boolean => holdsWholeWord(haystack, word.trim(), true);
 
 /** True when a slot passes every active condition of the Orphan Scenes search. */
 export function passesOrphanSearch(board: Board, slot: number, search: OrphanSearch): boolean {

@@ -29,6 +29,8 @@ export { swatchTitle, DAZED_WAVE_FLAG, LIBRARY_ROUTES, type MarkerStripStyle } f
 export {
   sceneDatesAfterEntries,
   firstWordPattern,
+  firstWordOf,
+  wordsPattern,
   scanCards,
   characterMentions,
   objectMentions,

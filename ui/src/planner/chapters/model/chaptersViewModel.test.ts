@@ -71,6 +71,17 @@ describe("the unallocated pool", () => {
   ])("%s", (_name, search, editing, expected) => {
     expect(unallocatedSlots(b, search, editing)).toEqual(expected);
   });
+
+  it.each([
+    ["Zo", []],
+    ["Zoë", [0]],
+    ["Anne-Marie", [1]],
+    ["(Bob)", [1]],
+    ["J.R.", []],
+  ])("finds a character named %j in a title as written, whole word in any script", (character, expected) => {
+    const named = board(["a", "b"], { titles: ["Zoë at sea", "Anne-Marie and (Bob) wait for JAR"] });
+    expect(unallocatedSlots(named, { character })).toEqual(expected);
+  });
 });
 
 describe("new chapter names", () => {

@@ -17,6 +17,7 @@ import { insertSlot } from "../../model/boardOperations";
 import { stackLength, withStackEntries } from "../../model/stackCardMoves";
 import { followCards } from "../../model/followCards";
 import { GROUP_LABEL, noteHtmlToText, type WritingStyle } from "../../../writer/model";
+import { holdsWholeWord } from "../../../kit/wordPattern";
 import { actZonesOf, chapterAct, orderedActZones, setChapterAct } from "./acts";
 import {
   addChapterToOrder,
@@ -138,10 +139,7 @@ export interface PoolSearch {
   reversed?: boolean;
 }
 
-function wholeWord(hay: string, word: string): boolean {
-  const esc = word.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-  return new RegExp(`(?<![A-Za-z0-9_])${esc}(?![A-Za-z0-9_])`, "i").test(hay);
-}
+const wholeWord = (hay: string, word: string): boolean => holdsWholeWord(hay, word, true);
 
 /** True when a slot passes every active condition of the search. */
 export function poolSlotPasses(board: Board, slot: number, search: PoolSearch): boolean {

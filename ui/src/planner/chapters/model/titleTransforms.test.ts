@@ -49,8 +49,13 @@ describe("sentenceCaseWithNames", () => {
     expect(sentenceCaseWithNames(input, names)).toBe(output);
   });
 
-  it("matches names with pattern characters literally", () => {
-    expect(sentenceCaseWithNames("meet dr. who (again)", ["Dr. Who"])).toBe("Meet DR. WHO (again)");
+  it.each([
+    ["meet dr. who (again)", ["Dr. Who"], "Meet DR. WHO (again)"],
+    ["anne-marie and (bob) wait", ["Anne-Marie", "(Bob)"], "ANNE-MARIE and (BOB) wait"],
+    ["zo meets zoë", ["Zo"], "ZO meets zoë"],
+    ["ren met renée", ["Ren"], "REN met renée"],
+  ])("matches names literally and as whole words in any script: %s", (input, names, output) => {
+    expect(sentenceCaseWithNames(input, names)).toBe(output);
   });
 });
 

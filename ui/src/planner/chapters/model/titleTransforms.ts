@@ -2,6 +2,8 @@
 // sentence case, title case, upper case, sentence case with names in
 // capitals, and typographic quotes.
 
+import { wholeWordPattern } from "../../../kit/wordPattern";
+
 const PREFIX = "(?:chapter|chap|ch|part|pt|scene|sc)";
 const STRIP_PATTERNS: readonly RegExp[] = [
   new RegExp(`^\\s*(?:${PREFIX}\\s*\\.?\\s*)?(?:\\(\\s*\\d+\\s*\\)|\\[\\s*\\d+\\s*\\])\\s*[-–—:.]*\\s*`, "i"),
@@ -75,10 +77,6 @@ export function upperCase(text: string): string {
   return text.toUpperCase();
 }
 
-function escapeRegExp(s: string): string {
-  return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-}
-
 /** Names for the names pass: trimmed, at least two characters, each once, longest first. */
 export function nameList(characters: Iterable<string>, locations: Iterable<string>): string[] {
   const seen = new Set<string>();
@@ -99,8 +97,8 @@ export function nameList(characters: Iterable<string>, locations: Iterable<strin
 export function sentenceCaseWithNames(text: string, names: readonly string[]): string {
   let out = sentenceCase(text);
   for (const name of names) {
-    const re = new RegExp(`(?<![A-Za-z0-9_])${escapeRegExp(name)}(?![A-Za-z0-9_])`, "gi");
-    out = out.replace(re, name.toUpperCase());
+    const re = wholeWordPattern([name], "gi");
+    if (re) out = out.replace(re, name.toUpperCase());
   }
   return out;
 }

@@ -55,6 +55,13 @@ describe("firstWordPattern", () => {
     ["Ann Lee", "Annie waved", false],
     ["Ann Lee", "ann waved", false],
     ["Jean-Luc", "(Jean-Luc)", true],
+    ["J.R. Hart", "then J.R. spoke", true],
+    ["J.R. Hart", "then JAR spoke", false],
+    ["(Bob)", "the (Bob) case", true],
+    ["(Bob)", "Bob", false],
+    ["Zoë Hart", "ZOË ran", true],
+    ["Zo Hart", "Zoë ran", false],
+    ["[x* Ward", "a [x* here", true],
     ["  ", "anything", null],
   ])("%j in %j", (name, text, want) => {
     const re = firstWordPattern(name);
@@ -78,6 +85,22 @@ describe("the scans", () => {
     ]);
   });
 
+  it("find a character by any word it is given: an alias as a phrase, as written or in capitals", () => {
+    const words: Record<string, string[]> = { "Ann Lee": ["Ann"], Bo: ["Bo", "the Keeper"] };
+    const b = { ...board(), titles: ["Ann at the dock", "THE KEEPER sleeps", "Chapter", "the keeper returns"] };
+    const found = characterMentions(b, ["Ann Lee", "Bo"], (n) => words[n]);
+    expect(found.map((r) => [r.name, r.cards.map((c) => [c.slot, c.stack])])).toEqual([
+      [
+        "Ann Lee",
+        [
+          [1, 0],
+          [2, null],
+        ],
+      ],
+      ["Bo", [[1, null]]],
+    ]);
+  });
+
   it("find objects on scene cards with a card id, skipping linked cards", () => {
     const found = objectMentions(board(), [
       { id: "o1", name: "Lantern", cardUids: ["s0"] },
@@ -94,5 +117,15 @@ describe("the scans", () => {
     ]);
     expect(b.sceneChars).toEqual([["Ann Lee"], null, null, ["Ann Lee"]]);
     expect(b.stackChars).toEqual([null, [["Ann Lee"]], null, null]);
+  });
+
+  it("grow a stack's character lists with empty ones up to the card, and keep names already there first", () => {
+    const start = { ...board(), sceneChars: [["Bo"]], stackChars: [] };
+    const b = withMentionedCharacter(start, "Ann Lee", [
+      { slot: 0, stack: null, title: "" },
+      { slot: 1, stack: 2, title: "" },
+    ]);
+    expect(b.sceneChars).toEqual([["Bo", "Ann Lee"]]);
+    expect(JSON.parse(JSON.stringify(b.stackChars))).toEqual([null, [[], [], ["Ann Lee"]]]);
   });
 });

@@ -5,6 +5,7 @@
 import type { Board } from "../../model/board";
 import { isSceneCard } from "../../model/cardKinds";
 import { noteHtmlToText } from "../../../writer/model";
+import { wholeWordPattern } from "../../../kit/wordPattern";
 
 /** An entry of a character's profile, facts or backstory, or of a location, as far as dates go. */
 export interface DatedEntry {
@@ -59,16 +60,19 @@ export interface MentionResult {
   cards: ScanCard[];
 }
 
-function escapeRegExp(s: string): string {
-  return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+/** A name's first word, the word the scans find it by. */
+export function firstWordOf(name: string): string {
+  return name.trim().split(/\s+/)[0] ?? "";
+}
+
+/** The whole-word, case-sensitive test of any of the words, each as written or in capitals; null when no word is left. */
+export function wordsPattern(words: readonly string[]): RegExp | null {
+  return wholeWordPattern(words.map((w) => w.trim()).flatMap((w) => [w, w.toUpperCase()]));
 }
 
 /** The whole-word, case-sensitive test of a name's first word, as written or in capitals; null for a name without words. */
 export function firstWordPattern(name: string): RegExp | null {
-  const first = name.trim().split(/\s+/)[0] ?? "";
-  if (first === "") return null;
-  const forms = [...new Set([first, first.toUpperCase()])].map(escapeRegExp).join("|");
-  return new RegExp(`(?<![\\p{L}\\p{N}_])(?:${forms})(?![\\p{L}\\p{N}_])`, "u");
+  return wordsPattern([firstWordOf(name)]);
 }
 
 function at(list: unknown, i: number): unknown {
@@ -117,12 +121,19 @@ export function scanCards(board: Board, sceneOnly: boolean): (ScanCard & { text:
   return out;
 }
 
-/** The character mention scan: for each character, the cards that name its first word and do not list it; most matches first. */
-export function characterMentions(board: Board, characters: readonly string[]): MentionResult[] {
+/**
+ * The character mention scan: for each character, the cards that name one of
+ * its words (its first word unless told) and do not list it; most matches first.
+ */
+export function characterMentions(
+  board: Board,
+  characters: readonly string[],
+  wordsOf: (name: string) => readonly string[] = (name) => [firstWordOf(name)],
+): MentionResult[] {
   const cards = scanCards(board, false);
   const out: MentionResult[] = [];
   for (const name of characters) {
-    const re = firstWordPattern(name);
+    const re = wordsPattern(wordsOf(name));
     if (!re) continue;
     const hits = cards.filter((c) => !c.chars.includes(name) && re.test(c.text)).map(({ slot, stack, title }) => ({ slot, stack, title }));
     if (hits.length > 0) out.push({ name, cards: hits });
@@ -160,22 +171,32 @@ export function objectMentions(board: Board, objects: readonly ScannedObject[]):
   return out.sort((a, b) => b.cards.length - a.cards.length || (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
 }
 
-/** The board with a character added to the scene characters of each chosen card (once). */
+const listAt = (lists: unknown[], i: number): unknown[] => (Array.isArray(lists[i]) ? [...(lists[i] as unknown[])] : []);
+
+/** The list with every gap up to `length` filled by an empty list. */
+function filled(lists: unknown[], length: number): unknown[] {
+  const out = [...lists];
+  for (let i = 0; i < length; i++) if (out[i] === undefined) out[i] = [];
+  return out;
+}
+
+/** The board with a character added to the scene characters of each chosen card (once, after the names already there). */
 export function withMentionedCharacter(board: Board, name: string, cards: readonly ScanCard[]): Board {
-  const sceneChars = [...((board.sceneChars as (string[] | null)[] | undefined) ?? [])];
-  const stackChars = Array.isArray(board.stackChars) ? [...(board.stackChars as unknown[])] : [];
+  const sceneChars: unknown[] = Array.isArray(board.sceneChars) ? [...(board.sceneChars as unknown[])] : [];
+  const stackChars: unknown[] = Array.isArray(board.stackChars) ? [...(board.stackChars as unknown[])] : [];
   for (const c of cards) {
     if (c.stack === null) {
-      const list = Array.isArray(sceneChars[c.slot]) ? [...(sceneChars[c.slot] as string[])] : [];
+      const list = listAt(sceneChars, c.slot);
       if (!list.includes(name)) list.push(name);
       sceneChars[c.slot] = list;
     } else {
-      const per = Array.isArray(stackChars[c.slot]) ? [...(stackChars[c.slot] as unknown[])] : [];
-      const list = Array.isArray(per[c.stack]) ? [...(per[c.stack] as string[])] : [];
+      // A stack's lists grow with empty ones up to the card's place, so no gap is left for the file.
+      const per = filled(listAt(stackChars, c.slot), c.stack);
+      const list = listAt(per, c.stack);
       if (!list.includes(name)) list.push(name);
       per[c.stack] = list;
       stackChars[c.slot] = per;
     }
   }
-  return { ...board, sceneChars, stackChars };
+  return { ...board, sceneChars: sceneChars as Board["sceneChars"], stackChars: stackChars as Board["stackChars"] };
 }

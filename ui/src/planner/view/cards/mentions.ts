@@ -1,19 +1,15 @@
 // Names a card's title and synopsis mention that the card does not carry yet:
 // characters by their first word, places by their whole name.
 
+import { holdsWholeWord } from "../../../kit/wordPattern";
+
 /** How long after the last change of the title or synopsis the card looks for names. */
 export const MENTION_DELAY_MS = 600;
 
 const ARTICLES: ReadonlySet<string> = new Set(["the", "a", "an"]);
 
-function wholeWordIn(text: string, word: string): boolean {
-  if (word === "") return false;
-  const escaped = word.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-  return new RegExp(`(^|[^\\p{L}\\p{N}])${escaped}($|[^\\p{L}\\p{N}])`, "u").test(text);
-}
-
 function occurs(text: string, name: string): boolean {
-  return wholeWordIn(text, name) || wholeWordIn(text, name.toUpperCase());
+  return holdsWholeWord(text, name) || holdsWholeWord(text, name.toUpperCase());
 }
 
 /** What the card may offer. */

@@ -462,12 +462,12 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
   const lane = useLaneDnd(controller);
   const host = useCardHost();
   const [viewer, setViewer] = useState<number | null>(null);
-  const [highlight, setHighlight] = useState<number | null>(null);
+  const highlight = ui.shownSlot ?? null;
   useEffect(() => {
     if (highlight === null) return;
-    const t = setTimeout(() => setHighlight(null), SHOW_IN_TRACK_HIGHLIGHT_MS);
+    const t = setTimeout(() => controller.showInTrack(null), SHOW_IN_TRACK_HIGHLIGHT_MS);
     return () => clearTimeout(t);
-  }, [highlight]);
+  }, [highlight, controller]);
   // A viewer whose slot lost its card (undone, or cleared elsewhere) has nothing to show.
   const viewerSlot =
     viewer !== null && viewer < board.slotIds.length && board.slotIds[viewer] !== null && board.slotIds[viewer] !== undefined
@@ -479,8 +479,7 @@ function ConnectedLanes(props: BoardLanesProps & { controller: PlannerController
   const showInTrack = useCallback(
     (slot: number) => {
       setViewer(null);
-      controller.revealCard(slot);
-      setHighlight(slot);
+      controller.showInTrack(slot);
     },
     [controller],
   );

@@ -1,9 +1,7 @@
 // Find across beats: case-insensitive literal matches inside single text
 // nodes, so the words are marked without changing the document.
 
-function escapeRegExp(s: string): string {
-  return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-}
+import { escapeRegExp } from "../../../kit/wordPattern";
 
 function pattern(query: string): RegExp | null {
   return query === "" ? null : new RegExp(escapeRegExp(query), "giu");

@@ -3,6 +3,8 @@
 // story objects by name or alias. What a text mentions is cached by the
 // text, so a pause that leaves the text as it was costs nothing.
 
+import { escapeRegExp } from "../../../kit/wordPattern";
+
 /** A character the project knows, with the other names it goes by. */
 export interface MentionCharacter {
   name: string;
@@ -65,7 +67,7 @@ export function objectTerm(name: string): string | null {
 }
 
 function escapeTerm(term: string): string {
-  return term.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/\s+/g, "\\s+");
+  return escapeRegExp(term).replace(/\s+/g, "\\s+");
 }
 
 /** A whole-word test for a term: no letter or digit may touch either end. */

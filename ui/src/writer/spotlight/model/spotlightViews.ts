@@ -2,6 +2,8 @@
 // sentences, the scene's character names and the story's objects. Offsets
 // are into the block's text; the painter turns them into ranges.
 
+import { wholeWordPattern } from "../../../kit/wordPattern";
+
 export type SpotlightView = "dialogue" | "long" | "chars" | "objs";
 
 export interface SpotlightViewInfo {
@@ -44,15 +46,11 @@ export function longSentenceRanges(text: string, limit: number): [number, number
   return out;
 }
 
-function escapeRegExp(text: string): string {
-  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-}
-
 /** Whole-word, any-case matches of the phrases, longer phrases first, never overlapping. */
 export function phraseRanges(text: string, phrases: readonly string[]): [number, number][] {
   const wanted = [...new Set(phrases.map((p) => p.trim()).filter((p) => p !== ""))].sort((a, b) => b.length - a.length);
   if (wanted.length === 0) return [];
-  const pattern = new RegExp(`(?<![\\p{L}\\p{N}_])(?:${wanted.map(escapeRegExp).join("|")})(?![\\p{L}\\p{N}_])`, "giu");
+  const pattern = wholeWordPattern(wanted, "gi")!;
   return [...text.matchAll(pattern)].map((m) => [m.index, m.index + m[0].length] as [number, number]);
 }
 

@@ -1,0 +1,2 @@
+export * from "./characterPhotos";
+export { picturesFromFiles } from "./addPhotoFiles";

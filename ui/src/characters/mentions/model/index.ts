@@ -1,0 +1,1 @@
+export { mentionWords, scanForMentions, withMentions, type MentionScanInput } from "./mentionScan";
