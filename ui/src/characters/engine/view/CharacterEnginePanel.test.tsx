@@ -1,0 +1,141 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { testRoot } from "../../../kit/testing/testRoot";
+import { defaultSettings } from "../../../settings";
+import { PlannerController } from "../../../planner/controller/PlannerController";
+import { createMemorySession } from "../../../planner/controller/memorySession";
+import { testBoard } from "../../../planner/view/testBoards";
+import type { Board } from "../../../planner/model";
+import { charactersOf } from "../..";
+import { focusCharacter } from "../engineRequests";
+import { CharacterEnginePanel } from "./CharacterEnginePanel";
+import { UNDO_BAR_MS } from "./UndoBar";
+
+const t = testRoot();
+const stops: (() => void)[] = [];
+afterEach(() => {
+  stops.splice(0).forEach((stop) => stop());
+  vi.useRealTimers();
+});
+
+const click = (el: Element) => act(() => void el.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+const buttons = () => [...document.querySelectorAll("button")];
+const button = (text: string) => buttons().find((b) => b.textContent?.trim() === text)!;
+const row = (name: string) =>
+  [...document.querySelectorAll("li[data-character]")].find((li) => li.getAttribute("data-character") === name)!;
+
+function typeInto(el: HTMLInputElement | HTMLTextAreaElement, value: string) {
+  const proto = el instanceof HTMLInputElement ? HTMLInputElement.prototype : HTMLTextAreaElement.prototype;
+  act(() => {
+    Object.getOwnPropertyDescriptor(proto, "value")!.set!.call(el, value);
+    el.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
+
+const key = (el: Element, k: string) => act(() => void el.dispatchEvent(new KeyboardEvent("keydown", { key: k, bubbles: true })));
+
+/** A page of one board whose cards name the cast, with the panel open. */
+function mount(cast: string[] = ["Mara", "Tomas"]) {
+  const board = testBoard([{ track: "One", card: "Arrival" }, { card: "The ledger" }, { card: "Crossing" }], {
+    id: "A",
+    sceneChars: [cast, [cast[0]], null],
+  });
+  const session = createMemorySession({ boards: [board], activeBoardId: "A" });
+  const controller = new PlannerController({ session, pushUndo: () => {}, newId: () => "new-uid" });
+  const characters = charactersOf(session);
+  const render = () =>
+    t.root.render(
+      <CharacterEnginePanel
+        id="characters"
+        context={{ board: controller.board() as Board, controller, session, settings: defaultSettings() }}
+        onClose={() => {}}
+      />,
+    );
+  stops.push(session.subscribe(render), characters.store.subscribe(render));
+  act(render);
+  return { session, characters, controller };
+}
+
+describe("the Character Engine", () => {
+  it("adds a character that is new, and nothing for a name already in the cast", () => {
+    const page = mount();
+    click(button("+ Add Character"));
+    const input = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(input, "  Mara ");
+    key(input, "Enter");
+    expect(page.characters.records().extraChars).toEqual([]);
+    click(button("+ Add Character"));
+    const again = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(again, " Ines ");
+    key(again, "Enter");
+    expect(page.characters.records().extraChars).toEqual(["Ines"]);
+    expect(row("Ines")).toBeTruthy();
+  });
+
+  it("refuses a rename onto another character with its sentence, and follows a rename to the new name", () => {
+    const page = mount();
+    click(row("Tomas"));
+    click(button("Tomas"));
+    const field = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(field, "mara");
+    key(field, "Enter");
+    expect(document.querySelector('[role="alert"]')?.textContent).toBe("There is already a character called “Mara”. Choose another name.");
+    click(button("Tomas"));
+    const next = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(next, "Tomas Vell");
+    key(next, "Enter");
+    expect(page.characters.allChars()).toContain("Tomas Vell");
+    expect(button("Tomas Vell")).toBeTruthy();
+  });
+
+  it("removes an entry at once and brings it back from the undo bar until it expires", () => {
+    vi.useFakeTimers();
+    const page = mount();
+    page.characters.updateRecords({
+      charFacts: {
+        Mara: [
+          { id: "f1", category: "skills", text: "Reads tides" },
+          { id: "f2", category: "habits", text: "Hums" },
+        ],
+      },
+    });
+    act(() => focusCharacter("Mara"));
+    click(buttons().find((b) => b.getAttribute("role") === "tab" && b.textContent === "Facts")!);
+    click(buttons().find((b) => b.textContent?.includes("Reads tides"))!);
+    click(button("Remove"));
+    click(button("Confirm delete"));
+    expect(page.characters.records().charFacts.Mara.map((e) => e.id)).toEqual(["f2"]);
+    expect(document.querySelector(".qm-engine-undo")?.textContent).toContain("Fact removed");
+    click(button("Undo"));
+    expect(page.characters.records().charFacts.Mara.map((e) => e.id)).toEqual(["f1", "f2"]);
+    click(buttons().find((b) => b.textContent?.includes("Hums"))!);
+    click(button("Remove"));
+    click(button("Confirm delete"));
+    act(() => void vi.advanceTimersByTime(UNDO_BAR_MS + 1));
+    expect(document.querySelector(".qm-engine-undo")).toBeNull();
+  });
+
+  it("asks before removing a character, counting what goes with it", () => {
+    const page = mount();
+    page.characters.updateRecords({ charProfiles: { Mara: [{ id: "m1", type: "fear", text: "The sea" }] } });
+    click(row("Mara"));
+    click(button("Remove Character"));
+    const dialog = document.querySelector('[role="alertdialog"]')!;
+    expect(dialog.textContent).toContain("Remove “Mara”?");
+    expect(dialog.textContent).toContain("attached data: 1 motivation entry, notes, photo");
+    click(button("Permanently Delete"));
+    expect(page.characters.allChars()).toEqual(["Tomas"]);
+    expect(button("+ Add Character")).toBeTruthy();
+  });
+
+  it("shows a name that looks like markup as its characters, with no element made from it", () => {
+    const hostile = "<img src=x onerror=alert(1)>";
+    mount([hostile, "Tomas"]);
+    expect(document.querySelector("img")).toBeNull();
+    expect(row(hostile).querySelector(".qm-engine-rowname")?.textContent).toBe(hostile);
+    click(row(hostile));
+    expect(button(hostile)).toBeTruthy();
+    expect(document.querySelector("img")).toBeNull();
+  });
+});
