@@ -15,7 +15,8 @@ import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 
 const ENGINE = ".qm-engine";
 const rowNames = (driver) => driver.executeScript(`return [...document.querySelectorAll(".qm-engine-rowname")].map((e) => e.textContent)`);
-const chipTexts = (driver) => driver.executeScript(`return [...document.querySelectorAll(".qm-lane .qm-char")].map((c) => c.firstChild?.textContent?.trim() ?? "")`);
+const chipTexts = (driver) =>
+  driver.executeScript(`return [...document.querySelectorAll(".qm-lane .qm-char")].map((c) => c.firstChild?.textContent?.trim() ?? "")`);
 const clickButton = (driver, text) =>
   waitFor(`"${text}"`, () =>
     driver.executeScript(
@@ -73,7 +74,10 @@ describe("the Character Engine", () => {
     );
     assert.match(question, /Remove “Lune”\?/);
     await clickButton(driver, "Permanently Delete");
-    await waitFor("Lune gone from the list and the cards", async () => !(await rowNames(driver)).includes("Lune") && !(await chipTexts(driver)).includes("Lune"));
+    await waitFor(
+      "Lune gone from the list and the cards",
+      async () => !(await rowNames(driver)).includes("Lune") && !(await chipTexts(driver)).includes("Lune"),
+    );
 
     const wid = (await mainWindow(dirs)).id;
     const saved = statSync(path).mtimeMs;

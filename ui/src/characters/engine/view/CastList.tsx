@@ -5,6 +5,7 @@ import { useState } from "react";
 import { pageFilters } from "../../../planner/filters";
 import { castRows } from "../model";
 import { CastRow } from "./CastRow";
+import { Segmented } from "./Segmented";
 import type { EngineData } from "./useEngineData";
 
 export interface CastListProps {
@@ -12,6 +13,11 @@ export interface CastListProps {
   onSelect(name: string): void;
   onAlert(text: string): void;
 }
+
+const ORDERS = [
+  { id: "manual", label: "Hierarchy" },
+  { id: "alpha", label: "A-Z" },
+] as const;
 
 function AddCharacter({ data }: { data: EngineData }) {
   const [editing, setEditing] = useState(false);
@@ -62,13 +68,7 @@ export function CastList({ data, onSelect, onAlert }: CastListProps) {
             Clear filter
           </button>
         ) : null}
-        <div className="qm-engine-switch" role="group" aria-label="Order">
-          {(["manual", "alpha"] as const).map((m) => (
-            <button key={m} type="button" aria-pressed={mode === m} className={mode === m ? "is-on" : ""} onClick={() => setMode(m)}>
-              {m === "manual" ? "Hierarchy" : "A-Z"}
-            </button>
-          ))}
-        </div>
+        <Segmented label="Order" options={ORDERS} value={mode} onChoose={setMode} />
       </div>
       {data.cast.length === 0 ? (
         <p className="qm-engine-empty">Add characters to scene cards to get started, or use the button below.</p>

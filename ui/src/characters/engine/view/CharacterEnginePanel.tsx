@@ -18,6 +18,8 @@ import { useEngineData } from "./useEngineData";
 import "./engine.css";
 
 interface PendingUndo {
+  /** A new removal starts the bar afresh, even with the same text. */
+  id: number;
   text: string;
   restore(): void;
 }
@@ -57,7 +59,7 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
 
   const onRemovedEntry = useCallback(
     (info: EntryKindInfo, name: string, before: ProfileEntry[]) =>
-      setUndo({ text: info.removed, restore: () => replaceEntries(data, info, name, before) }),
+      setUndo((was) => ({ id: (was?.id ?? 0) + 1, text: info.removed, restore: () => replaceEntries(data, info, name, before) })),
     [data],
   );
   const expire = useCallback(() => setUndo(null), []);
@@ -86,6 +88,7 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
       </div>
       {undo ? (
         <UndoBar
+          key={undo.id}
           text={undo.text}
           onUndo={() => {
             undo.restore();

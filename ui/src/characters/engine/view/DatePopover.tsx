@@ -6,6 +6,7 @@ import type { ProfileEntry } from "../..";
 import { QUICK_DATES, ageGapText, ageOf, bioOf, calendarLabel, daysBefore, withEntryAge, withEntryDate, withoutEntryDate } from "../model";
 import { replaceBio } from "./engineEdits";
 import { EnginePopover } from "./EnginePopover";
+import { Segmented } from "./Segmented";
 import type { EngineData } from "./useEngineData";
 
 export interface DatePopoverProps {
@@ -15,6 +16,11 @@ export interface DatePopoverProps {
   onChange(entry: ProfileEntry): void;
   onClose(): void;
 }
+
+const DATE_TABS = [
+  { id: "calendar", label: "Calendar" },
+  { id: "age", label: "Age" },
+] as const;
 
 function AgeTab({ data, name, entry, onChange }: Omit<DatePopoverProps, "onClose">) {
   const bio = bioOf(data.records.charBios[name]);
@@ -77,19 +83,7 @@ export function DatePopover({ data, name, entry, onChange, onClose }: DatePopove
   const date = typeof entry.date === "string" ? entry.date : "";
   return (
     <EnginePopover label="Date or age" className="qm-engine-datepop" onClose={onClose}>
-      <div className="qm-engine-switch" role="group" aria-label="Date or age">
-        <button
-          type="button"
-          aria-pressed={tab === "calendar"}
-          className={tab === "calendar" ? "is-on" : ""}
-          onClick={() => setTab("calendar")}
-        >
-          Calendar
-        </button>
-        <button type="button" aria-pressed={tab === "age"} className={tab === "age" ? "is-on" : ""} onClick={() => setTab("age")}>
-          Age
-        </button>
-      </div>
+      <Segmented label="Date or age" options={DATE_TABS} value={tab} onChoose={(t) => setTab(t)} />
       {tab === "calendar" ? (
         <div className="qm-engine-calendar">
           <p className="qm-engine-chosen">{calendarLabel(date) ?? "Choose a date…"}</p>

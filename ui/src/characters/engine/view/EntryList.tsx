@@ -14,6 +14,7 @@ import {
 } from "../model";
 import { ChoiceSelect } from "./ChoiceSelect";
 import { CollapsibleEntry } from "./CollapsibleEntry";
+import { Segmented } from "./Segmented";
 import { replaceEntries } from "./engineEdits";
 import type { EntryUi, EntryUiUpdate } from "./entryUi";
 import type { EngineData } from "./useEngineData";
@@ -85,19 +86,13 @@ export function EntryList(props: EntryListProps) {
   const current = () => data.service.records()[info.recordKey][name] ?? [];
   return (
     <section className="qm-engine-list" aria-label={info.title}>
-      <div className="qm-engine-views" role="group" aria-label="View">
-        {ENTRY_VIEWS.map((v) => (
-          <button
-            key={v.id}
-            type="button"
-            aria-pressed={ui.views[kind] === v.id}
-            className={ui.views[kind] === v.id ? "is-on" : ""}
-            onClick={() => setUi((u) => ({ ...u, views: { ...u.views, [kind]: v.id } }))}
-          >
-            {v.label}
-          </button>
-        ))}
-      </div>
+      <Segmented
+        label="View"
+        className="qm-engine-views"
+        options={ENTRY_VIEWS}
+        value={ui.views[kind]}
+        onChoose={(view) => setUi((u) => ({ ...u, views: { ...u.views, [kind]: view } }))}
+      />
       {ui.forms[kind] ? (
         <AddForm data={data} info={info} name={name} ui={ui} setUi={setUi} />
       ) : (

@@ -69,7 +69,15 @@ export function WideView(props: WideViewProps) {
   const [text, setText] = useState("");
   const [link, setLink] = useState<LinkFilter>("all");
   return (
-    <div className="qm-engine-wide" role="dialog" aria-label="Character View">
+    <div
+      className="qm-engine-wide"
+      role="dialog"
+      aria-label="Character View"
+      onKeyDown={(e) => {
+        // Escape that a field or menu inside did not take returns to the planner.
+        if (e.key === "Escape" && !e.isPropagationStopped()) onPlanner();
+      }}
+    >
       <header className="qm-engine-widebar">
         <button type="button" className="qm-button" title="Back to the planner, with the Character Engine open" onClick={onPlanner}>
           Planner
