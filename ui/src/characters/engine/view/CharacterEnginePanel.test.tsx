@@ -129,6 +129,40 @@ describe("the Character Engine", () => {
     expect(button("+ Add Character")).toBeTruthy();
   });
 
+  it("moves a linked scene's date with its entry, and links an entry to a new orphan scene", () => {
+    const page = mount();
+    page.characters.updateRecords({
+      charProfiles: { Mara: [{ id: "m1", type: "what", text: "To leave", sceneRefs: [1], sceneRefUids: ["c1"] }] },
+    });
+    act(() => focusCharacter("Mara"));
+    click(buttons().find((b) => b.textContent?.includes("To leave"))!);
+    click(buttons().find((b) => b.title === "Add a date, or the age they were")!);
+    click(button("1 week ago"));
+    const entry = () => page.characters.records().charProfiles.Mara[0];
+    const dated = entry().date;
+    expect(dated).toMatch(/^\d{4}-\d{2}-\d{2}$/);
+    expect((page.controller.board()!.slotDateValues as unknown[])[1]).toBe(dated);
+
+    click(button("+ New Orphan Scene"));
+    const board = page.controller.board()!;
+    const slot = (board.titles as unknown[]).indexOf("Mara: To leave");
+    const ledger = (board.titles as unknown[]).indexOf("The ledger");
+    // The link to the ledger follows its card wherever the new slot put it.
+    expect(entry().sceneRefs).toEqual([ledger, slot]);
+    expect(entry().sceneRefUids).toEqual(["c1", "new-uid"]);
+    expect((board.sceneChars as unknown[][])[slot]).toEqual(["Mara"]);
+  });
+
+  it("takes only JPEG and PNG photos and says so", () => {
+    mount();
+    const input = document.querySelector<HTMLInputElement>('input[data-photo-input="Mara"]')!;
+    const gif = new File(["GIF89a"], "mara.gif", { type: "image/gif" });
+    Object.defineProperty(input, "files", { value: [gif], configurable: true });
+    act(() => void input.dispatchEvent(new Event("change", { bubbles: true })));
+    expect(document.querySelector('[role="alertdialog"]')?.textContent).toContain("Only JPG and PNG files are allowed.");
+    expect(document.querySelector("img")).toBeNull();
+  });
+
   it("shows a name that looks like markup as its characters, with no element made from it", () => {
     const hostile = "<img src=x onerror=alert(1)>";
     mount([hostile, "Tomas"]);
