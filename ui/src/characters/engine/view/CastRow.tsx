@@ -40,7 +40,14 @@ export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowPr
       className={`qm-engine-row${over ? ` is-drop-${over}` : ""}${drag.dragging === name ? " is-dragged" : ""}`}
       data-character={name}
       draggable={draggable}
+      tabIndex={0}
       onClick={() => onSelect(name)}
+      onKeyDown={(e) => {
+        if (e.target === e.currentTarget && (e.key === "Enter" || e.key === " ")) {
+          e.preventDefault();
+          onSelect(name);
+        }
+      }}
       onDragStart={(e) => {
         if (!draggable) return;
         drag.setDragging(name);
