@@ -1,8 +1,9 @@
 // The Character Engine as a writer meets it: opened from the toolbar on a
 // cast of twelve, a character added, one renamed with every card chip
 // following, one removed through its question; Ctrl+S writes the new name in
-// every record that held the old one. A name that looks like markup shows as
-// its characters and makes no element.
+// every record that held the old one. The menu's Profiles (Expanded) opens the
+// wide view and Profiles closes the panel. A name that looks like markup shows
+// as its characters and makes no element.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -91,6 +92,30 @@ describe("the Character Engine", () => {
     assert.ok(file.planners[0].sceneChars.some((c) => c?.includes("Cora Vance")));
     assert.ok(file.charProfiles["Cora Vance"]?.length === 1, "her motivation moved with her");
     assert.ok(file.extraChars.includes("Maren"));
+  });
+
+  it("opens the wide view from the menu's Profiles (Expanded), goes back to the planner, and closes with Profiles", async () => {
+    const { driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    const menu = (id) =>
+      driver.executeScript(
+        `window.dispatchEvent(new CustomEvent("host-menu-command")); window.dispatchEvent(new CustomEvent(arguments[0]));`,
+        id,
+      );
+    await menu("host-char-profiles-full");
+    await waitFor("the wide view", async () => (await driver.findElements(By.css(".qm-engine-wide"))).length === 1);
+    const hint = await driver.findElement(By.css(".qm-engine-widehint")).getText();
+    assert.equal(hint, "Select a character above to begin");
+    await clickButton(driver, "Bram");
+    await waitFor("Bram's columns", async () => (await driver.findElements(By.css(".qm-engine-widecols"))).length === 1);
+    await clickButton(driver, "Planner");
+    await waitFor("back on the planner with the panel open on Bram", () =>
+      driver.executeScript(
+        `return !document.querySelector(".qm-engine-wide") && document.querySelector(".qm-engine .qm-engine-name")?.textContent === "Bram"`,
+      ),
+    );
+    await menu("host-char-profiles");
+    await waitFor("the panel closed", async () => (await driver.findElements(By.css(ENGINE))).length === 0);
   });
 
   it("shows a name that looks like markup as its characters and makes no image of it", async () => {
