@@ -153,6 +153,18 @@ describe("the Character Engine", () => {
     expect((board.sceneChars as unknown[][])[slot]).toEqual(["Mara"]);
   });
 
+  it("lists a linked scene by the card its uid names, even when the stored slot is behind", () => {
+    const page = mount();
+    page.characters.updateRecords({
+      charProfiles: { Mara: [{ id: "m1", type: "what", text: "To leave", sceneRefs: [0], sceneRefUids: ["c1"] }] },
+    });
+    act(() => focusCharacter("Mara"));
+    click(buttons().find((b) => b.textContent?.includes("To leave"))!);
+    expect([...document.querySelectorAll(".qm-engine-linktitle")].map((e) => e.textContent)).toEqual(["The ledger"]);
+    const offered = [...document.querySelectorAll<HTMLOptionElement>('select[aria-label="Link scene"] option')].map((o) => o.textContent);
+    expect(offered).toEqual(["+ Link scene", "Arrival", "Crossing"]);
+  });
+
   it("takes only JPEG and PNG photos and says so", () => {
     mount();
     const input = document.querySelector<HTMLInputElement>('input[data-photo-input="Mara"]')!;

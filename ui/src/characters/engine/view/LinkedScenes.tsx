@@ -4,9 +4,9 @@
 import { useMemo } from "react";
 import { boardPlaceNames, sceneChoices } from "../../../clinic/arcs/side/model";
 import { boardLabels } from "../../../planner/chapters";
-import type { Board } from "../../../planner/model";
+import { cardPlaces, type Board } from "../../../planner/model";
 import type { ProfileEntry } from "../..";
-import { entryLinks, withLink, withoutLink } from "../model";
+import { entryLinks, withLink, withoutLink, type EntryLink } from "../model";
 
 export interface LinkedScenesProps {
   board: Board;
@@ -17,8 +17,15 @@ export interface LinkedScenesProps {
 
 export function LinkedScenes({ board, entry, onChange, onOpen }: LinkedScenesProps) {
   const names = useMemo(() => boardPlaceNames(board, boardLabels(board)), [board]);
+  const places = useMemo(() => cardPlaces(board), [board]);
   const links = entryLinks(entry);
-  const linked = (slot: number, stack: number | null) => links.some((l) => l.slot === slot && l.stack === stack);
+  // A link names its card by uid; where that card stands now wins over the slot stored beside it.
+  const placeOf = (l: EntryLink) => (l.uid ? places.get(l.uid) : undefined) ?? { slot: l.slot, stack: l.stack };
+  const linked = (slot: number, stack: number | null) =>
+    links.some((l) => {
+      const p = placeOf(l);
+      return p.slot === slot && p.stack === stack;
+    });
   // A slot's card reads by its title alone here; stack cards keep the chooser's "↳" rows.
   const choices = sceneChoices(board, names, (p) => linked(p.slot, p.stack)).map((c) =>
     c.place.stack === null ? { ...c, label: names.title(c.place.slot, null) ?? `Scene ${names.label(c.place.slot, null)}` } : c,
@@ -32,23 +39,26 @@ export function LinkedScenes({ board, entry, onChange, onOpen }: LinkedScenesPro
     <div className="qm-engine-links">
       {links.length > 0 ? (
         <ul className="qm-engine-linklist">
-          {links.map((l) => (
-            <li key={`${l.slot}.${l.stack ?? ""}`}>
-              <span className="qm-engine-linktitle">{titleOf(l.slot, l.stack)}</span>
-              <button type="button" className="qm-engine-link" title="Open this scene" onClick={() => onOpen(l.slot, l.stack)}>
-                View ↗
-              </button>
-              <button
-                type="button"
-                className="qm-engine-x"
-                title="Unlink this scene"
-                aria-label="Unlink this scene"
-                onClick={() => onChange(withoutLink(entry, l))}
-              >
-                ✕
-              </button>
-            </li>
-          ))}
+          {links.map((l) => {
+            const p = placeOf(l);
+            return (
+              <li key={`${l.slot}.${l.stack ?? ""}`}>
+                <span className="qm-engine-linktitle">{titleOf(p.slot, p.stack)}</span>
+                <button type="button" className="qm-engine-link" title="Open this scene" onClick={() => onOpen(p.slot, p.stack)}>
+                  View ↗
+                </button>
+                <button
+                  type="button"
+                  className="qm-engine-x"
+                  title="Unlink this scene"
+                  aria-label="Unlink this scene"
+                  onClick={() => onChange(withoutLink(entry, l))}
+                >
+                  ✕
+                </button>
+              </li>
+            );
+          })}
         </ul>
       ) : null}
       <select
