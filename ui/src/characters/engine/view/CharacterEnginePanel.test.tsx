@@ -165,6 +165,25 @@ describe("the Character Engine", () => {
     expect(offered).toEqual(["+ Link scene", "Arrival", "Crossing"]);
   });
 
+  it("keeps an entry's text when it is edited to blanks or the edit is abandoned with Escape", () => {
+    const page = mount();
+    page.characters.updateRecords({ charProfiles: { Mara: [{ id: "m1", type: "what", text: "To leave" }] } });
+    act(() => focusCharacter("Mara"));
+    click(buttons().find((b) => b.textContent?.includes("To leave"))!);
+    const text = () => document.querySelector<HTMLTextAreaElement>('textarea[aria-label="Entry text"]')!;
+    typeInto(text(), "   ");
+    act(() => void text().dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
+    expect(text().value).toBe("To leave");
+    typeInto(text(), "To stay");
+    key(text(), "Escape");
+    expect(document.querySelector('textarea[aria-label="Entry text"]')).toBeNull();
+    expect(page.characters.records().charProfiles.Mara[0].text).toBe("To leave");
+    click(buttons().find((b) => b.textContent?.includes("To leave"))!);
+    typeInto(text(), " To stay ");
+    act(() => void text().dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
+    expect(page.characters.records().charProfiles.Mara[0].text).toBe("To stay");
+  });
+
   it("takes only JPEG and PNG photos and says so", () => {
     mount();
     const input = document.querySelector<HTMLInputElement>('input[data-photo-input="Mara"]')!;

@@ -2,7 +2,7 @@
 // number of linked scenes; expanded (one at a time), its text, category,
 // linked scenes, date, a new orphan scene, removal and "Done".
 
-import { useState } from "react";
+import { useRef, useState } from "react";
 import type { ProfileEntry } from "../..";
 import { editedText, entryChoice, entryDateBadge, linkCount, linkedTitle, type EntryKindInfo } from "../model";
 import { ChoiceSelect } from "./ChoiceSelect";
@@ -30,7 +30,10 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
   const badge = entryDateBadge(entry, new Date());
   const links = linkCount(entry);
   const hasDate = badge !== null;
+  // Escape abandons the typing; a blur that follows it must not store it after all.
+  const abandoned = useRef(false);
   const storeText = () => {
+    if (abandoned.current) return;
     const next = editedText(entry, text);
     if (next) onChange(next);
     else setText(String(entry.text ?? ""));
@@ -43,6 +46,7 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
           className="qm-engine-entrybody"
           onClick={() => {
             setText(String(entry.text ?? ""));
+            abandoned.current = false;
             onExpand(true);
           }}
         >
@@ -75,6 +79,7 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
         onKeyDown={(e) => {
           if (e.key === "Escape") {
             e.stopPropagation();
+            abandoned.current = true;
             setText(String(entry.text ?? ""));
             onExpand(false);
           }
