@@ -1,7 +1,8 @@
 // The Character Engine as a writer meets it: opened from the toolbar on a
 // cast of twelve, a character added, one renamed with every card chip
 // following, one removed through its question; Ctrl+S writes the new name in
-// every record that held the old one. The menu's Profiles (Expanded) opens the
+// every record that held the old one. A row dragged onto another moves the
+// character into that tier by hand. The menu's Profiles (Expanded) opens the
 // wide view and Profiles closes the panel. A name that looks like markup shows
 // as its characters and makes no element.
 
@@ -11,6 +12,7 @@ import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { castProject, CAST } from "../lib/castProject.mjs";
+import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
 
@@ -92,6 +94,31 @@ describe("the Character Engine", () => {
     assert.ok(file.planners[0].sceneChars.some((c) => c?.includes("Cora Vance")));
     assert.ok(file.charProfiles["Cora Vance"]?.length === 1, "her motivation moved with her");
     assert.ok(file.extraChars.includes("Maren"));
+  });
+
+  it("moves a character into another tier by dragging its row onto the upper half of a row there", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
+    await openEngine(driver);
+    const rows = async () => rowNames(driver);
+    await waitFor("Kit among the secondary names, after Bram", async () => (await rows()).indexOf("Kit") > (await rows()).indexOf("Bram"));
+    const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+    const kit = await pointOf(driver, '.qm-engine-row[data-character="Kit"] .qm-engine-rowname');
+    const bram = await pointOf(driver, '.qm-engine-row[data-character="Bram"] .qm-engine-rowname');
+    await drag(origin, kit, { x: bram.x, y: bram.top + 2 });
+    await waitFor("Kit just before Bram", async () => {
+      const now = await rows();
+      return now.indexOf("Kit") === now.indexOf("Bram") - 1;
+    });
+    const badge = await driver.executeScript(
+      `return document.querySelector('.qm-engine-row[data-character="Kit"] .qm-engine-badge')?.getAttribute("title")`,
+    );
+    assert.equal(badge, "Main, set by you. Click to choose a role.");
+    const saved = statSync(path).mtimeMs;
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
+    await waitFor("the save", () => statSync(path).mtimeMs > saved);
+    await saveFinished(dirs, path);
+    // Only the hand-placed name is stored; Bram, placed from his scenes, still follows after it.
+    assert.deepEqual(readProject(path).charOrder.zones.main, ["Kit"]);
   });
 
   it("opens the wide view from the menu's Profiles (Expanded), goes back to the planner, and closes with Profiles", async () => {
