@@ -30,8 +30,6 @@ export const NOT_YET_ACTIONS = {
   schedule: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
-  charProfiles: notYet,
-  charProfilesFull: notYet,
   motivationMatrix: notYet,
   openReports: notYet,
   // Board edits and quick adds.

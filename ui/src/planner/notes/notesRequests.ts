@@ -53,7 +53,29 @@ export function addCharacterNote(chars: readonly string[], locations: readonly s
   requestNewNote({ chars, locations, arcs });
 }
 
-/** Hears that a new note waits; returns the unsubscribe function. */
+/** What another panel asks the Notes panel to show: the notes tagged with characters, or one note open. */
+export interface NotesViewAsk {
+  chars?: readonly string[];
+  noteId?: string;
+}
+
+let pendingView: NotesViewAsk | null = null;
+
+/** Opens the panel on a view (a character's notes, or one note), taken by the panel as it mounts or is open. */
+export function requestNotesView(ask: NotesViewAsk): void {
+  pendingView = ask;
+  send({ kind: "open", area: "notes" });
+  for (const fn of [...addListeners]) fn();
+}
+
+/** The waiting view's ask, once; null when none waits. */
+export function takeNotesView(): NotesViewAsk | null {
+  const was = pendingView;
+  pendingView = null;
+  return was;
+}
+
+/** Hears that a new note (or a view) waits; returns the unsubscribe function. */
 export function onNewNoteWaiting(fn: () => void): () => void {
   addListeners.add(fn);
   return () => void addListeners.delete(fn);

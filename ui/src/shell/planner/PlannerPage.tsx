@@ -56,7 +56,8 @@ import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
-import { onNotesRequest } from "../../planner/notes";
+import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
+import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -530,7 +531,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       onProbeRequest((r) => {
         if (!session.getState().ready) return;
         if (r.kind === "toggle") togglePanel("probe");
-        else openPanel("characters");
+        else {
+          focusCharacter(r.name);
+          openPanel("characters");
+        }
       }),
     [session, togglePanel, openPanel],
   );
@@ -541,6 +545,19 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         if (!session.getState().ready) return;
         if (r.kind === "toggle") togglePanel(r.tool);
         else openPanel(r.tool);
+      }),
+    [session, togglePanel, openPanel],
+  );
+  // The menu's Profiles toggle or open the Character Engine; it opens the matrix window's map and the Notes panel.
+  useEffect(
+    () =>
+      onEngineRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("characters");
+        else if (r.kind === "open") openPanel("characters");
+        else if (r.kind === "map") openPanel("charMap");
+        else if (r.kind === "addNote") addCharacterNote(r.chars);
+        else requestNotesView(r.kind === "note" ? { noteId: r.id } : { chars: r.chars });
       }),
     [session, togglePanel, openPanel],
   );

@@ -7,7 +7,7 @@ import { PlannerController } from "../../controller";
 import { createMemorySession } from "../../controller/memorySession";
 import type { Board } from "../../model";
 import { testBoard } from "../../view/testBoards";
-import { requestNewNote } from "../notesRequests";
+import { requestNewNote, requestNotesView } from "../notesRequests";
 import { NotesPanel } from "./NotesPanel";
 
 const t = testRoot();
@@ -109,6 +109,17 @@ describe("the Notes panel", () => {
     const { stored } = mount();
     expect(document.activeElement).toBe(area());
     expect(stored("here")).toHaveLength(1);
+  });
+
+  it("another panel's ask shows a character's notes, or opens one note", () => {
+    requestNotesView({ chars: ["Mara"] });
+    mount([
+      { id: "pn-1", text: "About Mara", chars: ["Mara"], createdAt: 1 },
+      { id: "pn-2", text: "About Tomas", chars: ["Tomas"], createdAt: 2 },
+    ]);
+    expect(tiles()).toEqual(["About Mara"]);
+    act(() => requestNotesView({ noteId: "pn-2" }));
+    expect(area()?.value).toBe("About Tomas");
   });
 
   it("the look picker gives every stem a look in one step and takes it back", () => {

@@ -36,7 +36,7 @@ import {
   type StemPlacement,
 } from "../model";
 import { boardWithoutNoteProse, noteInManuscript } from "../noteProse";
-import { onNewNoteWaiting, takeNewNote, type NewNoteAsk } from "../notesRequests";
+import { onNewNoteWaiting, takeNewNote, takeNotesView, type NewNoteAsk } from "../notesRequests";
 import { FilterMenu } from "./FilterMenu";
 import { NoteDetails } from "./NoteDetails";
 import { NoteTile } from "./NoteTile";
@@ -140,10 +140,16 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
     const take = () => {
       const ask = takeNewNote();
       if (ask) create("notes", ask);
+      const view = takeNotesView();
+      if (view) {
+        leave();
+        setFilters((f) => ({ ...f, area: "notes", chars: view.chars ? [...view.chars] : f.chars }));
+        if (view.noteId) setOpenId(view.noteId);
+      }
     };
     take();
     return onNewNoteWaiting(take);
-  }, [create]);
+  }, [create, leave]);
 
   const scenes = useMemo(() => new Map(sceneChoices(board).map((s) => [s.value, s.label])), [board]);
   const placeOf = (n: StickyNote): string | null => {

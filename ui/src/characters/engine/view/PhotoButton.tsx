@@ -1,0 +1,62 @@
+// A character's photo, or the first letter of the name, as a button that
+// uploads a new main photo: JPEG and PNG only, through the portrait helper.
+
+import { useRef } from "react";
+import { PORTRAIT_TYPES, portraitFromFile } from "../..";
+import { PHOTO_TYPES_ONLY, uploadFailureText } from "../model";
+import { setMainPhoto } from "./engineEdits";
+import type { EngineData } from "./useEngineData";
+
+export interface PhotoButtonProps {
+  data: EngineData;
+  name: string;
+  title: string;
+  className?: string;
+  /** Shows a failed upload's sentence. */
+  onAlert(text: string): void;
+}
+
+export function PhotoButton({ data, name, title, className, onAlert }: PhotoButtonProps) {
+  const input = useRef<HTMLInputElement>(null);
+  const photo = data.records.charPhotos[name];
+  const take = async (file: File) => {
+    if (!PORTRAIT_TYPES.includes(file.type)) {
+      onAlert(PHOTO_TYPES_ONLY);
+      return;
+    }
+    try {
+      setMainPhoto(data, name, await portraitFromFile(file));
+    } catch (e) {
+      onAlert(uploadFailureText(e));
+    }
+  };
+  return (
+    <>
+      <button
+        type="button"
+        className={`qm-engine-avatar${className ? ` ${className}` : ""}`}
+        style={{ borderColor: data.colorOf(name), background: photo ? undefined : data.colorOf(name) }}
+        title={title}
+        aria-label={title}
+        onClick={(e) => {
+          e.stopPropagation();
+          input.current?.click();
+        }}
+      >
+        {photo ? <img src={photo} alt="" draggable={false} /> : <span>{name.slice(0, 1).toUpperCase()}</span>}
+      </button>
+      <input
+        ref={input}
+        type="file"
+        accept="image/jpeg,image/png"
+        hidden
+        data-photo-input={name}
+        onChange={(e) => {
+          const file = e.target.files?.[0];
+          e.target.value = "";
+          if (file) void take(file);
+        }}
+      />
+    </>
+  );
+}
