@@ -25,6 +25,7 @@ import { collabFeature } from "../project/collab/view";
 import { mergeFeature } from "../project/merge/view";
 import { arcsFeature } from "../clinic/arcs/view";
 import { arcBandFeature } from "../planner/arcband";
+import { matrixFeature } from "../characters/matrix/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -51,4 +52,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   mergeFeature,
   arcsFeature,
   arcBandFeature,
+  matrixFeature,
 ];

@@ -32,7 +32,6 @@ export const NOT_YET_ACTIONS = {
   starterBar: notYet,
   charProfiles: notYet,
   charProfilesFull: notYet,
-  motivationMatrix: notYet,
   openReports: notYet,
   // Board edits and quick adds.
   // Examples and the tour.

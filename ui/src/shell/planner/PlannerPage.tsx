@@ -57,6 +57,7 @@ import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
 import { onNotesRequest } from "../../planner/notes";
+import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -541,6 +542,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         else openPanel(r.tool);
       }),
     [session, togglePanel, openPanel],
+  );
+  // The menu's Conflicts & Connections, Perceptions and Character Map open the matrix window at their view.
+  useEffect(
+    () =>
+      onMatrixRequest((view) => {
+        if (session.getState().ready) openPanel(matrixToolOf(view));
+      }),
+    [session, openPanel],
   );
   // The menu's Notes toggles the Notes panel; Quick Note opens it on the new note.
   useEffect(
