@@ -32,44 +32,39 @@ function KindBadge({ link }: { link: MotivationLink }) {
   );
 }
 
-/** A connection card of the sidebar. */
+function CollapsedCard({ link, onOpen }: Pick<ConnectionCardProps, "link" | "onOpen">) {
+  const chips = memberChips([...new Set(link.entries.map((e) => e.char))]);
+  return (
+    <div className="qm-cmm-card" data-link={link.id}>
+      <button type="button" className="qm-cmm-card-head" onClick={() => onOpen(true)}>
+        <KindBadge link={link} />
+        <span className="qm-cmm-card-title">{connectionTitle(link)}</span>
+        {link.isWritten && <span className="qm-cmm-tick">✓</span>}
+      </button>
+      {link.name.trim() !== "" && link.notes.trim() !== "" && <p className="qm-cmm-card-notes">{link.notes}</p>}
+      <div className="qm-cmm-card-chips">
+        {chips.shown.map((m) => (
+          <span key={m} className="qm-cmm-member">
+            {m}
+          </span>
+        ))}
+        {chips.more && <span className="qm-cmm-member">{chips.more}</span>}
+      </div>
+    </div>
+  );
+}
+
+/** A connection card of the sidebar; only an opened card keeps texts being typed. */
 export function ConnectionCard(p: ConnectionCardProps) {
+  return p.open ? <OpenCard {...p} /> : <CollapsedCard link={p.link} onOpen={p.onOpen} />;
+}
+
+function OpenCard(p: ConnectionCardProps) {
   const { link } = p;
   const [name, setName] = useState(link.name);
   const [notes, setNotes] = useState(link.notes);
   const [confirming, setConfirming] = useState(false);
-  const members = [...new Set(link.entries.map((e) => e.char))];
   const changed = name !== link.name || notes !== link.notes;
-
-  if (!p.open) {
-    const chips = memberChips(members);
-    return (
-      <div className="qm-cmm-card" data-link={link.id}>
-        <button
-          type="button"
-          className="qm-cmm-card-head"
-          onClick={() => {
-            setName(link.name);
-            setNotes(link.notes);
-            p.onOpen(true);
-          }}
-        >
-          <KindBadge link={link} />
-          <span className="qm-cmm-card-title">{connectionTitle(link)}</span>
-          {link.isWritten && <span className="qm-cmm-tick">✓</span>}
-        </button>
-        {link.name.trim() !== "" && link.notes.trim() !== "" && <p className="qm-cmm-card-notes">{link.notes}</p>}
-        <div className="qm-cmm-card-chips">
-          {chips.shown.map((m) => (
-            <span key={m} className="qm-cmm-member">
-              {m}
-            </span>
-          ))}
-          {chips.more && <span className="qm-cmm-member">{chips.more}</span>}
-        </div>
-      </div>
-    );
-  }
 
   const saveTexts = () => {
     if (name !== link.name) p.onName(name);

@@ -128,8 +128,11 @@ export function ConnectionsSidebar(p: ConnectionsSidebarProps) {
               aria-expanded={count > 0 ? isOpen : undefined}
               title={count === 0 ? "Select this group" : isOpen ? "Collapse this group" : "Expand this group"}
               onClick={() => {
-                if (s.group && !selected) a.selectGroup(s.group.id);
-                if (count > 0) a.toggleCollapsed(s.key);
+                // A group chosen anew opens; the chosen one folds and unfolds.
+                if (s.group && !selected) {
+                  a.selectGroup(s.group.id);
+                  if (count > 0 && !isOpen) a.toggleCollapsed(s.key);
+                } else if (count > 0) a.toggleCollapsed(s.key);
               }}
             >
               <span>{s.group ? s.group.name : "Ungrouped"}</span>

@@ -3,7 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import type { CmmState } from "../../matrixmodel";
-import { requestMatrixView } from "../matrixRequests";
+import { requestMatrixView, takeMatrixView } from "../matrixRequests";
 import { MatrixWindow } from "./MatrixWindow";
 import type { WindowView } from "./MatrixHeader";
 import { testMatrixPage } from "./testMatrixPage";
@@ -139,5 +139,18 @@ describe("MatrixWindow", () => {
     const [item] = page.cmm().focusItems ?? [];
     expect(item).toMatchObject({ groupId: null, focalChar: "Anne", focalType: "what", focalEntryId: "a1" });
     expect(item.responses).toMatchObject([{ char: "Bob", text: "He thinks she is bluffing", linkType: null }]);
+  });
+
+  it.each<[WindowView, "matrix" | "focus" | "tree", WindowView, string | null]>([
+    ["matrix", "focus", "focus", null],
+    ["tree", "tree", "tree", null],
+    // The page mounts the matrix tool's window in place of the map's; the view waits for it.
+    ["tree", "focus", "tree", "focus"],
+    ["matrix", "tree", "matrix", "tree"],
+  ])("a window opened on %s and asked for %s shows %s and leaves %s waiting", (initial, asked, shown, waiting) => {
+    draw(initial);
+    act(() => requestMatrixView(asked));
+    expect(t.host.querySelector(".qm-cmm")?.getAttribute("data-view")).toBe(shown);
+    expect(takeMatrixView()).toBe(waiting);
   });
 });

@@ -2,7 +2,7 @@
 // Character Map, Perceptions), the window's own state, and every edit handed
 // to the characters' records at once.
 
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { slotLabel, type OrphanSceneInput } from "../../../planner/model";
 import { newPrefixedId } from "../../../kit/ids";
@@ -41,7 +41,7 @@ import {
   type LinkTypeId,
 } from "../../matrixmodel";
 import { CharacterMapView } from "../../map/view";
-import { onMatrixRequest, takeMatrixView } from "../matrixRequests";
+import { matrixToolOf, onMatrixRequest, takeMatrixView } from "../matrixRequests";
 import { sceneName } from "../model/boardRows";
 import { CharacterBar, type CharacterBarMode } from "./CharacterBar";
 import { ConnectionsSidebar, type SidebarActions } from "./ConnectionsSidebar";
@@ -50,6 +50,7 @@ import { MatrixHeader, type WindowView } from "./MatrixHeader";
 import { NewConnectionDialog } from "./NewConnectionDialog";
 import { PerceptionsView, type PerceptionFocus } from "./PerceptionsView";
 import { useMatrixData } from "./useMatrixData";
+import { useBelowToolbar } from "./useBelowToolbar";
 import "./matrix.css";
 
 export interface MatrixWindowProps {
@@ -72,14 +73,20 @@ const without = <T,>(set: ReadonlySet<T>, item: T) => {
 export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProps) {
   const data = useMatrixData(context);
   const { cmm, profiles } = data;
+  const rootRef = useRef<HTMLDivElement>(null);
+  const top = useBelowToolbar(rootRef);
   const [view, setView] = useState<WindowView>(() => takeMatrixView() ?? initialView);
+  // A view the page shows under this window's own tool is taken here; one under the other tool is left
+  // for the window the page mounts in this one's place.
+  const ownTool = matrixToolOf(initialView === "tree" ? "tree" : "matrix");
   useEffect(
     () =>
       onMatrixRequest((asked) => {
+        if (matrixToolOf(asked) !== ownTool) return;
         takeMatrixView();
         setView(asked);
       }),
-    [],
+    [ownTool],
   );
   const [chosenGroup, setGroupId] = useState<string | null>(null);
   const [filter, setFilter] = useState<ColumnFilter>("content");
@@ -192,7 +199,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const empty = view === "matrix" ? emptyMatrixText(columnInput, columns) : null;
 
   return (
-    <div className="qm-cmm" role="region" aria-label="Character Motivation Matrix" data-view={view}>
+    <div ref={rootRef} className="qm-cmm" role="region" aria-label="Character Motivation Matrix" data-view={view} style={{ top }}>
       <MatrixHeader
         view={view}
         onView={setView}

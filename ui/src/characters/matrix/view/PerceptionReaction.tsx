@@ -111,10 +111,7 @@ export function ReactionCard(p: ReactionCardProps) {
     return (
       <button type="button" className="qm-cmm-reaction" title="Open this reaction" onClick={() => setOpen(true)}>
         <span className="qm-cmm-reaction-text">{r.text}</span>
-        <span className="qm-cmm-muted">
-          {r.char}
-          {type && ` · ${r.char} sees it as a ${type.label.toLowerCase()}`}
-        </span>
+        <span className="qm-cmm-muted">{type ? `${r.char} sees it as a ${type.label.toLowerCase()}` : r.char}</span>
       </button>
     );
   }
