@@ -76,6 +76,7 @@ describe("the built answers", () => {
       "plantsPayoffs",
       "storyKnowledge",
       "arcBand",
+      "motivationMatrix",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

@@ -136,16 +136,18 @@ export function MatrixHeader(p: MatrixHeaderProps) {
         </nav>
         {p.boards.length > 1 && <BoardChooser boards={p.boards} activeBoardId={p.activeBoardId} onBoard={p.onBoard} />}
         <span className="qm-cmm-spacer" />
-        <button
-          type="button"
-          className="qm-cmm-chip-button"
-          aria-pressed={perceptions || p.showBar}
-          disabled={perceptions}
-          title={perceptions ? "Perceptions always shows the focal-character bar" : undefined}
-          onClick={p.onToggleBar}
-        >
-          Characters
-        </button>
+        {p.view !== "tree" && (
+          <button
+            type="button"
+            className="qm-cmm-chip-button"
+            aria-pressed={perceptions || p.showBar}
+            disabled={perceptions}
+            title={perceptions ? "Perceptions always shows the focal-character bar" : undefined}
+            onClick={p.onToggleBar}
+          >
+            Characters
+          </button>
+        )}
         <button type="button" className="qm-cmm-chip-button" onClick={p.onClose}>
           Close
         </button>

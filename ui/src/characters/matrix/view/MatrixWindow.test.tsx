@@ -153,4 +153,22 @@ describe("MatrixWindow", () => {
     expect(t.host.querySelector(".qm-cmm")?.getAttribute("data-view")).toBe(shown);
     expect(takeMatrixView()).toBe(waiting);
   });
+
+  it("makes a group from the typed name, selects it and fills it from the character bar", () => {
+    const page = draw();
+    click(button("Group"));
+    const field = t.host.querySelector<HTMLInputElement>(".qm-cmm-newgroup input")!;
+    act(() => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, "  The   farm ");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    const [group] = page.cmm().groups;
+    expect(group).toMatchObject({ name: "The farm", chars: [] });
+    expect(t.host.querySelector(".qm-cmm-empty")?.textContent).toBe("Add characters to this group using the bar above");
+    expect(t.host.querySelector(".qm-cmm-bar")?.textContent).toContain("None yet");
+    click([...t.host.querySelectorAll('.qm-cmm-bar button[title="Add to group"]')].find((b) => b.textContent === "Bob"));
+    expect(page.cmm().groups[0].chars).toEqual(["Bob"]);
+    expect([...t.host.querySelectorAll(".qm-cmm-colname")].map((n) => n.textContent)).toEqual(["Bob"]);
+  });
 });

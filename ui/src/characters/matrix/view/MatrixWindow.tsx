@@ -273,7 +273,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
                       setCells(out.cells);
                     }}
                     onAdd={(char, type, text) => data.setProfiles(addMotivationEntry(profiles, char, type, text))}
-                    onPhoto={(char, url) => data.setPhotos({ ...data.photos, [char]: url })}
+                    onPhoto={data.setPhoto}
                   />
                 </>
               ))}

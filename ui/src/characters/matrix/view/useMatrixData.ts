@@ -26,7 +26,8 @@ export interface MatrixData {
   /** Profiles and the matrix's record changed together, as one edit. */
   update(change: { profiles: CharProfiles; cmm: CmmState }): void;
   setProfiles(next: CharProfiles): void;
-  setPhotos(next: Record<string, string>): void;
+  /** A character's new main photo, over the photos as they are when it arrives. */
+  setPhoto(name: string, dataUrl: string): void;
   setPillOrder(next: string[]): void;
   addCharacter(name: string): void;
 }
@@ -56,7 +57,7 @@ export function useMatrixData(context: PanelContext): MatrixData {
     setCmm: (next) => service.updateRecords({ cmmState: next as unknown as Record<string, unknown> }),
     update: ({ profiles, cmm }) => service.updateRecords({ charProfiles: profiles, cmmState: cmm as unknown as Record<string, unknown> }),
     setProfiles: (next) => service.updateRecords({ charProfiles: next }),
-    setPhotos: (next) => service.updateRecords({ charPhotos: next }),
+    setPhoto: (name, dataUrl) => service.updateRecords({ charPhotos: { ...service.records().charPhotos, [name]: dataUrl } }),
     setPillOrder: (next) => service.updateRecords({ charPillOrder: next }),
     addCharacter: (name) => service.addCharacter(name),
   };
