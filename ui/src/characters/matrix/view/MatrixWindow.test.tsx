@@ -171,4 +171,23 @@ describe("MatrixWindow", () => {
     expect(page.cmm().groups[0].chars).toEqual(["Bob"]);
     expect([...t.host.querySelectorAll(".qm-cmm-colname")].map((n) => n.textContent)).toEqual(["Bob"]);
   });
+
+  it("names a connection on leaving the field, marks it written, and deletes it only when asked twice", () => {
+    const page = draw();
+    click(t.host.querySelector('[data-link="old"] .qm-cmm-card-head'));
+    const field = t.host.querySelector<HTMLInputElement>('[data-link="old"] input')!;
+    act(() => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, "Two kinds of lonely");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => field.dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
+    expect(page.cmm().links[0].name).toBe("Two kinds of lonely");
+    click(button("Mark written"));
+    expect(page.cmm().links[0].isWritten).toBe(true);
+    expect(button("Written")?.getAttribute("aria-pressed")).toBe("true");
+    click(t.host.querySelector('[data-link="old"] button[title="Delete connection"]'));
+    expect(page.cmm().links).toHaveLength(1);
+    click(t.host.querySelector('[data-link="old"] button[title="Delete for good"]'));
+    expect(page.cmm().links).toEqual([]);
+  });
 });
