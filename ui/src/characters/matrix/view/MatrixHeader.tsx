@@ -31,6 +31,8 @@ export interface MatrixHeaderProps {
   onClear(): void;
   onConnect(): void;
   onClose(): void;
+  /** Space is short: the title, the map's view button and the choices take their short forms. */
+  narrow: boolean;
 }
 
 const VIEWS: readonly { id: WindowView; label: string }[] = [
@@ -108,19 +110,66 @@ function Choice<T extends string>(props: {
   );
 }
 
+/** A choice as a menu when space is short: "Show: <label>", headed "SHOW". */
+function ChoiceMenu<T extends string>(props: Parameters<typeof Choice<T>>[0]) {
+  const [open, setOpen] = useState(false);
+  const ref = useRef<HTMLDivElement>(null);
+  usePressOutside(ref, open, () => setOpen(false));
+  const chosen = props.options.find((o) => o.id === props.value);
+  return (
+    <div className="qm-cmm-boards" ref={ref}>
+      <button type="button" className="qm-cmm-chip-button" title={props.title} aria-expanded={open} onClick={() => setOpen((v) => !v)}>
+        {props.label}: {chosen?.label} ▾
+      </button>
+      {open && (
+        <div className="qm-cmm-menu" role="menu">
+          <div className="qm-cmm-menu-head">{props.label.toUpperCase()}</div>
+          {props.options.map((o) => (
+            <button
+              key={o.id}
+              type="button"
+              role="menuitemradio"
+              aria-checked={o.id === props.value}
+              className="qm-cmm-menu-row"
+              onClick={() => {
+                setOpen(false);
+                props.onChange(o.id);
+              }}
+            >
+              <span className="qm-cmm-menu-name">{o.label}</span>
+            </button>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}
+
 /** The head of the Motivation Matrix window. */
 export function MatrixHeader(p: MatrixHeaderProps) {
   const perceptions = p.view === "focus";
+  const Pick = p.narrow ? ChoiceMenu : Choice;
   return (
     <header className="qm-cmm-head">
       <div className="qm-cmm-head-row">
         <button type="button" className="qm-cmm-chip-button" onClick={p.onClose}>
           ‹ Planner
         </button>
-        <div className="qm-cmm-title">
-          <h2>Character Motivation Matrix</h2>
-          {p.cells.length === 0 && <p>Select motivations · link characters · generate scenes</p>}
-        </div>
+        {p.narrow ? (
+          <div className="qm-cmm-title qm-cmm-title-short" title="Character Motivation Matrix">
+            <h2>CMM</h2>
+            <p>
+              Character
+              <br />
+              mapping
+            </p>
+          </div>
+        ) : (
+          <div className="qm-cmm-title">
+            <h2>Character Motivation Matrix</h2>
+            {p.cells.length === 0 && <p>Select motivations · link characters · generate scenes</p>}
+          </div>
+        )}
         <nav className="qm-cmm-views" aria-label="Views">
           {VIEWS.map((v) =>
             v.id === "dialogue" ? (
@@ -129,7 +178,7 @@ export function MatrixHeader(p: MatrixHeaderProps) {
               </button>
             ) : (
               <button key={v.id} type="button" className="qm-cmm-view" aria-pressed={p.view === v.id} onClick={() => p.onView(v.id)}>
-                {v.label}
+                {p.narrow && v.id === "tree" ? "Map" : v.label}
               </button>
             ),
           )}
@@ -154,8 +203,8 @@ export function MatrixHeader(p: MatrixHeaderProps) {
       </div>
       {p.view === "matrix" && (
         <div className="qm-cmm-head-row qm-cmm-head-tools">
-          <Choice label="Show" title="Which characters the matrix shows" options={COLUMN_FILTERS} value={p.filter} onChange={p.onFilter} />
-          <Choice label="Sort" title="How the matrix orders the characters" options={COLUMN_ORDERS} value={p.order} onChange={p.onOrder} />
+          <Pick label="Show" title="Which characters the matrix shows" options={COLUMN_FILTERS} value={p.filter} onChange={p.onFilter} />
+          <Pick label="Sort" title="How the matrix orders the characters" options={COLUMN_ORDERS} value={p.order} onChange={p.onOrder} />
           {p.hiddenCount > 0 && (
             <button type="button" className="qm-cmm-chip-button" title="Show every character you've manually hidden" onClick={p.onReset}>
               Reset

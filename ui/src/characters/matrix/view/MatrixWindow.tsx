@@ -50,7 +50,7 @@ import { MatrixHeader, type WindowView } from "./MatrixHeader";
 import { NewConnectionDialog } from "./NewConnectionDialog";
 import { PerceptionsView, type PerceptionFocus } from "./PerceptionsView";
 import { useMatrixData } from "./useMatrixData";
-import { useBelowToolbar } from "./useBelowToolbar";
+import { useBelowToolbar, useNarrow } from "./useBelowToolbar";
 import "./matrix.css";
 
 export interface MatrixWindowProps {
@@ -75,6 +75,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const { cmm, profiles } = data;
   const rootRef = useRef<HTMLDivElement>(null);
   const top = useBelowToolbar(rootRef);
+  const narrow = useNarrow(rootRef);
   const [view, setView] = useState<WindowView>(() => takeMatrixView() ?? initialView);
   // A view the page shows under this window's own tool is taken here; one under the other tool is left
   // for the window the page mounts in this one's place.
@@ -223,6 +224,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
         onClear={() => setCells([])}
         onConnect={() => setPending({ cells, notes: "" })}
         onClose={onClose}
+        narrow={narrow}
       />
       {barMode && (
         <CharacterBar
