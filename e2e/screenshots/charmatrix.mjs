@@ -1,6 +1,6 @@
 // The Motivation Matrix window as the docs show it: the lighthouse cast with
-// a clash already made and a thread of perceptions, on the Matrix with two
-// cells selected, then on Perceptions with a reaction opened.
+// two connections already made and a thread of perceptions, on the Matrix with two
+// cells selected and a story note, then on Perceptions with a reaction opened.
 import { By } from "selenium-webdriver";
 import { castProject } from "../lib/castProject.mjs";
 import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
@@ -20,6 +20,17 @@ project.cmmState = {
       linkType: "mirror",
       name: "The brother she protects",
       notes: "Each wants the other to say sorry first.",
+      isWritten: false,
+    },
+    {
+      id: "1764000000004-n5p6q7",
+      entries: [
+        { char: "Edda", type: "need", entryId: "m-edda-1" },
+        { char: "Cora", type: "fear", entryId: "m-cora-1" },
+      ],
+      linkType: "complement",
+      name: "",
+      notes: "",
       isWritten: false,
     },
   ],
