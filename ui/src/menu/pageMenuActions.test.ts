@@ -78,6 +78,7 @@ describe("the built answers", () => {
       "arcBand",
       "charProfiles",
       "charProfilesFull",
+      "motivationMatrix",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

@@ -26,6 +26,7 @@ import { mergeFeature } from "../project/merge/view";
 import { arcsFeature } from "../clinic/arcs/view";
 import { arcBandFeature } from "../planner/arcband";
 import { characterEngineFeature } from "../characters/engine/view";
+import { matrixFeature } from "../characters/matrix/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -53,4 +54,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   arcsFeature,
   arcBandFeature,
   characterEngineFeature,
+  matrixFeature,
 ];

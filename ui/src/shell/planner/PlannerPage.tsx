@@ -58,6 +58,7 @@ import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
+import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -560,6 +561,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         else requestNotesView(r.kind === "note" ? { noteId: r.id } : { chars: r.chars });
       }),
     [session, togglePanel, openPanel],
+  );
+  // The menu's Conflicts & Connections, Perceptions and Character Map open the matrix window at their view.
+  useEffect(
+    () =>
+      onMatrixRequest((view) => {
+        if (session.getState().ready) openPanel(matrixToolOf(view));
+      }),
+    [session, openPanel],
   );
   // The menu's Notes toggles the Notes panel; Quick Note opens it on the new note.
   useEffect(

@@ -1,0 +1,136 @@
+// The Motivation Matrix window as a writer uses it: opened from the menu, two
+// characters' motivations joined as a clash and sent to Orphan Scenes, the
+// save's stored link and new scene; Perceptions collecting a reaction that
+// becomes a stack; and a hostile character name shown as plain text.
+
+import { strict as assert } from "node:assert";
+import { statSync } from "node:fs";
+import { after, describe, it } from "node:test";
+import { By, Key } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { CAST, castProject } from "../lib/castProject.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+
+const HOSTILE = "<img src=x onerror=alert(1)>";
+
+const menuEvent = (driver, name) =>
+  driver.executeScript(
+    `window.dispatchEvent(new CustomEvent("host-menu-command")); window.dispatchEvent(new CustomEvent(arguments[0]));`,
+    name,
+  );
+
+async function openAt(driver, event, view) {
+  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
+  await menuEvent(driver, event);
+  await waitFor(`the window on ${view}`, async () => (await driver.findElements(By.css(`.qm-cmm[data-view="${view}"]`))).length > 0);
+}
+
+async function clickButton(driver, scope, text) {
+  const el = await waitFor(
+    `“${text}”`,
+    async () => (await driver.findElements(By.xpath(`${scope}//button[normalize-space(.)="${text}"]`)))[0],
+  );
+  await driver.executeScript("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", el);
+  await el.click();
+}
+
+async function save(dirs, path) {
+  const before = statSync(path).mtimeMs;
+  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
+  await waitFor("the save", () => statSync(path).mtimeMs > before);
+  await saveFinished(dirs, path);
+  return readProject(path);
+}
+
+describe("the Motivation Matrix", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("joins two motivations as a clash, makes its orphan scene, and saves both", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
+    await openAt(driver, "host-cmm-matrix", "matrix");
+
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-grid')]", "To keep the light burning through the winter");
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-grid')]", "To sell the lighthouse to the mainland company");
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-selection')]", "Make Connection");
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-new')]", "ClashDirect opposition: confrontation or avoidance");
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-card-open')]", "Add to Orphan Scenes");
+    await waitFor("the card to say so", async () => (await driver.findElements(By.css(".qm-cmm-card-open .qm-cmm-added"))).length > 0);
+
+    const saved = await save(dirs, path);
+    const [link] = saved.cmmState.links;
+    assert.equal(link.linkType, "clash");
+    assert.deepEqual(link.entries, [
+      { char: "Ada", type: "what", entryId: "m-ada-1" },
+      { char: "Bram", type: "what", entryId: "m-bram-1" },
+    ]);
+    assert.match(link.id, /^\d+-[0-9a-z]+$/);
+    const board = saved.planners[0];
+    const slot = board.titles.indexOf("Ada & Bram");
+    assert.ok(slot >= 0, `the orphan scene is on the board: ${JSON.stringify(board.titles)}`);
+    assert.deepEqual(board.sceneChars[slot], ["Ada", "Bram"]);
+    assert.match(board.notes[slot], /Ada \(Wants\): “To keep the light burning through the winter”/);
+    assert.match(board.notes[slot], /\[CMM: clash\]/);
+  });
+
+  it("opens from the toolbar's tools at their view, and closes again from the same tool", async () => {
+    const { driver } = await launchWithProject(running, castProject(), "Toolbar.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
+    const tool = (id) => driver.findElement(By.css(`[data-panel-button="${id}"]`));
+    const shown = () => driver.executeScript(`return document.querySelector(".qm-cmm")?.getAttribute("data-view") ?? null`);
+
+    await tool("cmm").click();
+    await waitFor("the Matrix", async () => (await shown()) === "matrix");
+    // The map tool sits in the toolbar when the window is wide enough, else in More.
+    if ((await driver.findElements(By.css('[data-panel-button="charMap"]'))).length > 0) {
+      await tool("charMap").click();
+      await waitFor("the Character Map", async () => (await shown()) === "tree");
+      await tool("charMap").click();
+    } else {
+      await tool("cmm").click();
+    }
+    await waitFor("the window to close", async () => (await shown()) === null);
+    // The board is drawn again, and answers.
+    assert.ok((await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
+  });
+
+  it("collects a reaction in Perceptions and shows it as a stack once it has a kind", async () => {
+    const { driver } = await launchWithProject(running, castProject(), "Perceptions.qlmr");
+    await openAt(driver, "host-cmm-perceptions", "focus");
+    assert.equal(await driver.findElement(By.css(".qm-cmm-focus-head h3")).getText(), "Ada · Wants · All Characters");
+
+    const bram = "//*[contains(@class,'qm-cmm-reactor') and @data-char='Bram']";
+    await clickButton(driver, bram, "+ Add");
+    const field = await driver.findElement(By.xpath(`${bram}//textarea`));
+    await field.sendKeys("He thinks the light is a debt he never agreed to", Key.chord(Key.CONTROL, Key.ENTER));
+    await waitFor(
+      "the reaction",
+      async () => (await driver.findElements(By.xpath(`${bram}//button[@title='Open this reaction']`))).length > 0,
+    );
+    await driver.findElement(By.xpath(`${bram}//button[@title='Open this reaction']`)).click();
+    await clickButton(driver, bram, "Clash");
+
+    const stack = await waitFor("the stack", async () => (await driver.findElements(By.css(".qm-cmm-side .qm-cmm-stack")))[0]);
+    const shown = await stack.getAttribute("textContent");
+    assert.match(shown, /Perceptions · 1 view/);
+    assert.match(shown, /Ada’s want/);
+    assert.match(shown, /He thinks the light is a debt he never agreed to/);
+  });
+
+  it("shows a hostile name as the characters typed, with no image made of it", async () => {
+    const names = [HOSTILE, ...CAST.slice(1)];
+    const { driver } = await launchWithProject(running, castProject(names), "Hostile.qlmr");
+    for (const [event, view] of [
+      ["host-cmm-matrix", "matrix"],
+      ["host-cmm-perceptions", "focus"],
+    ]) {
+      await openAt(driver, event, view);
+      const text = await driver.executeScript(`return document.querySelector(".qm-cmm").textContent`);
+      assert.ok(text.includes(HOSTILE), `${view} shows the name as text`);
+      assert.equal(await driver.executeScript(`return document.querySelectorAll(".qm-cmm img, img[src='x'], [onerror]").length`), 0);
+    }
+  });
+});

@@ -1,0 +1,4 @@
+// The Motivation Matrix window and its place in the application.
+
+export { matrixFeature } from "./matrixFeature";
+export { MatrixWindow, type MatrixWindowProps } from "./MatrixWindow";
