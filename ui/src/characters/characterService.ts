@@ -5,7 +5,17 @@
 // active board, script headings fill empty locations, Photo Cards give
 // pictures to those without one.
 
-import { buildUidIndex, fieldOf, liveActiveBoard, liveBoards, setSlotField, type Board } from "../planner/model";
+import {
+  buildUidIndex,
+  fieldOf,
+  liveActiveBoard,
+  liveBoards,
+  setSlotField,
+  type Board,
+  type SlotScope,
+  type SlotScopeSource,
+} from "../planner/model";
+import type { UndoOwner } from "../planner/history";
 import { switchBoardRefs, type HandBackContext, type ProjectKeyOwner } from "../project/session";
 import type { ContributedKey } from "../project/record";
 import { isPlainObject } from "../kit/json";
@@ -42,6 +52,9 @@ import {
   type NameKind,
   type NameScope,
   type SlotMotivationMap,
+  sceneLinksOf,
+  withSceneLinks,
+  type SceneLinks,
 } from "./model";
 
 /** What the service reads of the open project. */
@@ -66,6 +79,8 @@ export interface CharacterSession {
 }
 
 const MINE: ReadonlySet<string> = new Set(CHARACTER_KEYS);
+/** Locations have no owner of their own yet; their entries stay out of the characters' part of a board edit. */
+const NO_LOCATIONS: Record<string, Record<string, unknown>> = Object.freeze({}) as Record<string, Record<string, unknown>>;
 /** Keys of other subsystems that hold names, rewritten where the owners table holds them. */
 const HELD_NAME_KEYS = [
   ...new Set([...nameRecordKeys("character"), ...nameRecordKeys("location"), "locationProfiles", "extraLocations"]),
@@ -270,6 +285,46 @@ export class CharacterService {
     const edit = (b: Board) => edits.get(b.id)?.(b) ?? b;
     if (this.session.updateEveryBoard) this.session.updateEveryBoard(edit);
     else this.session.updateActiveBoard(edit);
+  }
+
+  // ---- board edits and their undo --------------------------------------
+
+  /** The entries' scene links, lent to every board edit so they follow their slots and cards. */
+  scopeSource(): SlotScopeSource {
+    return {
+      id: "characters",
+      read: () => {
+        const r = this.records();
+        return {
+          profiles: {
+            charProfiles: r.charProfiles,
+            charFacts: r.charFacts,
+            charBackstory: r.charBackstory,
+            locationProfiles: NO_LOCATIONS,
+          },
+        };
+      },
+      write: (scope: SlotScope) => {
+        const p = scope.profiles;
+        if (!p) return;
+        if (this.store.update({ charProfiles: p.charProfiles, charFacts: p.charFacts, charBackstory: p.charBackstory }))
+          this.session.markUnsaved?.();
+      },
+    };
+  }
+
+  /** The entries' scene links as a board edit's undo step keeps them; the entries' texts are not part of it. */
+  undoOwner(): UndoOwner<SceneLinks> {
+    return {
+      id: "characterSceneLinks",
+      snapshot: () => sceneLinksOf(this.records()),
+      restore: (links) => {
+        const r = this.records();
+        const back = withSceneLinks(r, links);
+        if (back !== r)
+          this.store.update({ charProfiles: back.charProfiles, charFacts: back.charFacts, charBackstory: back.charBackstory });
+      },
+    };
   }
 
   // ---- the project key owner ---------------------------------------------

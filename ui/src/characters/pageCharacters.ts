@@ -37,4 +37,6 @@ export function charactersOf(session: CharacterSession): CharacterService {
 export const charactersFeature = {
   id: "characters",
   owner: (session: ProjectSessionApi) => charactersOf(session).owner(),
+  slotScope: (session: ProjectSessionApi) => charactersOf(session).scopeSource(),
+  undo: (session: ProjectSessionApi) => [charactersOf(session).undoOwner()],
 } as const;

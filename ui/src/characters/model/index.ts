@@ -14,3 +14,4 @@ export * from "./headingLocations";
 export * from "./photoGalleries";
 export * from "./characterRecords";
 export * from "./assignAlias";
+export * from "./entrySceneLinks";

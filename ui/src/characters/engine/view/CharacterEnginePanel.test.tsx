@@ -6,7 +6,7 @@ import { defaultSettings } from "../../../settings";
 import { PlannerController } from "../../../planner/controller/PlannerController";
 import { createMemorySession } from "../../../planner/controller/memorySession";
 import { testBoard } from "../../../planner/view/testBoards";
-import type { Board } from "../../../planner/model";
+import { registerSlotScopeSource, type Board } from "../../../planner/model";
 import { charactersOf } from "../..";
 import { focusCharacter } from "../engineRequests";
 import { CharacterEnginePanel } from "./CharacterEnginePanel";
@@ -52,7 +52,8 @@ function mount(cast: string[] = ["Mara", "Tomas"]) {
         onClose={() => {}}
       />,
     );
-  stops.push(session.subscribe(render), characters.store.subscribe(render));
+  // The page lends the entries' links to every board edit, as the characters' feature record does.
+  stops.push(registerSlotScopeSource(characters.scopeSource()), session.subscribe(render), characters.store.subscribe(render));
   act(render);
   return { session, characters, controller };
 }

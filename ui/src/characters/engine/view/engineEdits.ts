@@ -3,7 +3,7 @@
 // with it), a photo set, an orphan scene made for an entry.
 
 import { sceneDatesAfterEntries } from "../../../planner/toolbar";
-import { followCards, slotCount, type Board } from "../../../planner/model";
+import { slotCount, type Board } from "../../../planner/model";
 import type { ProfileEntry } from "../..";
 import { withLink, type Bio, type EntryKindInfo } from "../model";
 import type { EngineData } from "./useEngineData";
@@ -32,26 +32,13 @@ export function setMainPhoto(data: EngineData, name: string, photo: string | nul
   data.service.updateRecords({ charPhotos: photos });
 }
 
-/** Carries every entry's scene links to where their cards sit after an edit moved slots. */
-function followMovedCards(data: EngineData, before: Board | null): void {
-  const after = data.page.controller.board();
-  if (!before || !after || before === after) return;
-  const r = data.service.records();
-  const profiles = { charProfiles: r.charProfiles, charFacts: r.charFacts, charBackstory: r.charBackstory, locationProfiles: {} };
-  const moved = followCards({ board: after, profiles }, before).profiles;
-  if (moved)
-    data.service.updateRecords({ charProfiles: moved.charProfiles, charFacts: moved.charFacts, charBackstory: moved.charBackstory });
-}
-
 /** A new scene in Orphan Scenes for an entry, linked to it when the planner made one. */
 export function orphanSceneFor(data: EngineData, info: EntryKindInfo, name: string, entry: ProfileEntry): void {
   const text = String(entry.text ?? "");
   const date = typeof entry.date === "string" && entry.date !== "" ? entry.date : null;
-  const before = data.page.controller.board();
+  // The new slot can move the cards after it; the entries' links follow them as part of the board edit.
   const slot = data.page.controller.addOrphanScene({ name: `${name}: ${text}`, premise: text, chars: [name], date });
   if (slot === null) return;
-  // The new slot can move the cards after it; the entries' links on this board follow their cards.
-  followMovedCards(data, before);
   const uid = data.page.controller.board()?.slotUids?.[slot];
   const list = data.service.records()[info.recordKey][name] ?? [];
   const linked = list.map((e) => (e.id === entry.id ? withLink(e, { slot, stack: null, uid: typeof uid === "string" ? uid : null }) : e));
