@@ -27,6 +27,17 @@ export function dayNumber(text: string | null | undefined): number | null {
   return t === null ? null : Math.round(t / DAY_MS);
 }
 
+/** The year, month and day of a date's leading date part, or null when it is not a real day. */
+export function dateFields(text: string | null | undefined): { year: number; month: number; day: number } | null {
+  if (typeof text !== "string") return null;
+  const m = DATE_PART.exec(text.trim());
+  if (!m) return null;
+  const year = Number(m[1]);
+  const month = Number(m[2]);
+  const day = Number(m[3]);
+  return dayStart(year, month, day) === null ? null : { year, month, day };
+}
+
 /** The leading date of a text ("-0012-03-04", "2024-03-05"), or null. */
 export function datePart(text: string | null | undefined): string | null {
   if (typeof text !== "string") return null;
