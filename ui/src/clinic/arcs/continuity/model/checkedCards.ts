@@ -44,8 +44,19 @@ export function checkedCards(
   return sequence.map((card) => {
     const own = card.stack === null ? slotZones[card.slot] : (stackZones[card.slot] as unknown[] | null | undefined)?.[card.stack];
     const id = zoneId(own);
+    // Written out field by field: a spread of the card is many times slower here.
     return {
-      ...card,
+      uid: card.uid,
+      slot: card.slot,
+      stack: card.stack,
+      date: card.date,
+      heading: card.heading,
+      afterFlashback: card.afterFlashback,
+      afterFlashForward: card.afterFlashForward,
+      parent: card.parent,
+      title: card.title,
+      characters: card.characters,
+      location: card.location,
       label: labelOf(card.slot, card.stack),
       track: trackOf.get(card.slot) ?? 0,
       zone: id === null ? null : (zones.get(id) ?? null),

@@ -33,14 +33,24 @@ export interface ContinuityState {
   toCheck: readonly ToCheckItem[];
 }
 
-/** Remembers the last inputs and result of a function; equal inputs (by identity) give the same result. */
+/** Remembers the last result of a function; the same arguments (by identity) give it again. */
 function lastOf<A extends readonly unknown[], R>(fn: (...args: A) => R): (...args: A) => R {
-  let args: A | null = null;
+  const memo = memoOn(
+    (args: A) => args,
+    (args) => fn(...args),
+  );
+  return (...args) => memo(args);
+}
+
+/** Remembers the last result of a function, worked out again only when one of the inputs `deps` picks changes. */
+function memoOn<I, R>(deps: (input: I) => readonly unknown[], fn: (input: I) => R): (input: I) => R {
+  let last: readonly unknown[] | null = null;
   let result: R;
-  return (...next: A) => {
-    if (args === null || next.length !== args.length || next.some((v, i) => v !== (args as A)[i])) {
-      result = fn(...next);
-      args = next;
+  return (input) => {
+    const next = deps(input);
+    if (last === null || next.length !== last.length || next.some((v, i) => v !== (last as readonly unknown[])[i])) {
+      result = fn(input);
+      last = next;
     }
     return result;
   };
@@ -57,16 +67,14 @@ const sameItems = (a: readonly ToCheckItem[], b: readonly ToCheckItem[]): boolea
 export function createContinuityMemo(): (inputs: ContinuityInputs) => ContinuityState {
   const storyDays = createStoryDaysMemo();
   // Labels and tracks follow the slots and the track titles only.
-  const labels = lastOf((_ids: unknown, _stacks: unknown, _titles: unknown, board: Board): LabelOf => sceneLabels(board));
-  const cardsOf = lastOf(
-    (
-      sequence: readonly SequenceCard[],
-      labelOf: LabelOf,
-      _dates: unknown,
-      _stackDates: unknown,
-      zones: ReadonlyMap<string, ZoneInfo>,
-      board: Board,
-    ) => checkedCards(board, sequence, zones, labelOf),
+  const labels = memoOn(
+    (b: Board) => [b.slotIds, b.slotStacks, b.chapterTitles],
+    (b) => sceneLabels(b),
+  );
+  type CardInputs = { board: Board; sequence: readonly SequenceCard[]; labelOf: LabelOf; zones: ReadonlyMap<string, ZoneInfo> };
+  const cardsOf = memoOn(
+    ({ board, sequence, labelOf, zones }: CardInputs) => [sequence, labelOf, board.slotDates, board.stackDates, zones],
+    ({ board, sequence, labelOf, zones }) => checkedCards(board, sequence, zones, labelOf),
   );
   const warningsOf = lastOf(continuityWarnings);
   const needsOf = lastOf(continuityNeeds);
@@ -75,8 +83,8 @@ export function createContinuityMemo(): (inputs: ContinuityInputs) => Continuity
   let toCheck: readonly ToCheckItem[] = [];
   return ({ board, storyDays: entries, zones, records, notes }) => {
     const { sequence, inferred } = storyDays(board, entries);
-    const labelOf = labels(board.slotIds, board.slotStacks, board.chapterTitles, board);
-    const cards = cardsOf(sequence, labelOf, board.slotDates, board.stackDates, zones, board);
+    const labelOf = labels(board);
+    const cards = cardsOf({ board, sequence, labelOf, zones });
     const warnings = warningsOf(cards, inferred, records);
     const next = toCheckItems(board, notes, labelOf);
     if (!sameItems(next, toCheck)) toCheck = next;

@@ -50,9 +50,10 @@ function dateRanks(mainDates: readonly number[]): Map<number, number> {
 /** The inferred entry of every card of the sequence, by uid. */
 export function inferStoryDays(sequence: readonly SequenceCard[], storyDays: StoryDays): Map<string, StoryDayInfo> {
   const flags = sequence.map((c) => flagsOf(c, storyDays));
-  const main = sequence.filter((_, i) => !flags[i].flashback && !flags[i].flashForward);
-  const mainDates = main.map((c) => dayNumber(c.date)).filter((d): d is number => d !== null);
-  const anchored = main.length > 0 && dayNumber(main[0].date) !== null;
+  const dates = sequence.map((c) => dayNumber(c.date));
+  const mainAt = sequence.map((_, i) => i).filter((i) => !flags[i].flashback && !flags[i].flashForward);
+  const mainDates = mainAt.map((i) => dates[i]).filter((d): d is number => d !== null);
+  const anchored = mainAt.length > 0 && dates[mainAt[0]] !== null;
   const firstDate = mainDates.length > 0 ? mainDates[0] : null;
   const ranks = dateRanks(mainDates);
 
@@ -80,7 +81,7 @@ export function inferStoryDays(sequence: readonly SequenceCard[], storyDays: Sto
     out.set(card.uid, info);
     if (flashback || flashForward) return;
 
-    const date = dayNumber(card.date);
+    const date = dates[i];
     const parent = card.parent === null ? undefined : out.get(card.parent);
     let day: number | null = null;
     if (entry?.day !== undefined) day = entry.day;

@@ -18,13 +18,21 @@ function dayStart(year: number, month: number, day: number): number | null {
   return t;
 }
 
+// The checks ask for the same few hundred dates on every pass.
+const DAY_CACHE_LIMIT = 4000;
+const dayCache = new Map<string, number | null>();
+
 /** The day number of a date's leading date part (days since 1970-01-01), or null when it is not a real day. */
 export function dayNumber(text: string | null | undefined): number | null {
   if (typeof text !== "string") return null;
+  const known = dayCache.get(text);
+  if (known !== undefined) return known;
   const m = DATE_PART.exec(text.trim());
-  if (!m) return null;
-  const t = dayStart(Number(m[1]), Number(m[2]), Number(m[3]));
-  return t === null ? null : Math.round(t / DAY_MS);
+  const t = m ? dayStart(Number(m[1]), Number(m[2]), Number(m[3])) : null;
+  const n = t === null ? null : Math.round(t / DAY_MS);
+  if (dayCache.size >= DAY_CACHE_LIMIT) dayCache.clear();
+  dayCache.set(text, n);
+  return n;
 }
 
 /** The year, month and day of a date's leading date part, or null when it is not a real day. */

@@ -33,4 +33,15 @@ describe("the story-days memo", () => {
     expect(dated.inferred.get("u0")?.day).toBe(4);
     expect(memo(board, { u1: { day: 9 } }).inferred.get("u1")?.day).toBe(9);
   });
+
+  it("reads a Time Craft card's changed sub-type and a stacked card's changed heading", () => {
+    const memo = createStoryDaysMemo();
+    const entries = {};
+    const crafted = storyBoard([{}, { timeCraft: "Flashback" }, { stack: [{ heading: "INT. HALL - NIGHT" }] }]);
+    expect(memo(crafted, entries).inferred.get("u2")?.flashback).toBe(true);
+    const jumped = withNote(crafted, 1, "Time Jump\u001f\u001f\u001f");
+    expect(memo(jumped, entries).inferred.get("u2")?.flashback).toBe(false);
+    const stackNotes = [[], [], ['<p class="s-slug">INT. HALL - MORNING</p>']];
+    expect(memo({ ...jumped, stackNotes }, entries).inferred.get("u2.0")?.tod).toBe("morning");
+  });
 });
