@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { markFlashback, type StoryDays } from "../../storydays/model";
 import type { TestSlot } from "../../storydays/model/testStory";
+import { cardMarks } from "./cardMarks";
 import { continuityOf, type TestProject } from "./testContinuity";
 
 const messages = (slots: TestSlot[], project?: TestProject) => continuityOf(slots, project).warnings.map((w) => `${w.id} ${w.message}`);
@@ -144,5 +145,20 @@ describe("ages at dated events", () => {
     const state = continuityOf([{}], { records: { ...records(40), charBios: { Ann: { born: "not yet" } } } });
     expect(state.warnings).toEqual([]);
     expect(state.needs.map((n) => [n.id, n.items.map((i) => i.key)])).toEqual([["born", ["nb:Ann"]]]);
+  });
+});
+
+describe("card marks", () => {
+  it("show each card's day, its first warning and which way a flash goes", () => {
+    const state = continuityOf([{ date: "2024-03-05" }, { date: "2024-03-02", stack: [{}] }, {}], {
+      storyDays: { u2: { flashForward: true } },
+    });
+    const marks = cardMarks(state.cards, state.inferred, state.warnings);
+    expect(Object.fromEntries(marks)).toEqual({
+      "0.p": { day: "Day 1", warning: null, flash: null },
+      "1.p": { day: "Before Day 1", warning: "Scene 02 goes back 3 days from Scene 01. Is it a flashback?", flash: null },
+      "1.0": { day: "Before Day 1", warning: null, flash: null },
+      "2.p": { day: "Flash forward · no date yet", warning: null, flash: "forward" },
+    });
   });
 });

@@ -13,5 +13,6 @@ export * from "./needs";
 export * from "./dayGroups";
 export * from "./toCheck";
 export * from "./panelData";
+export * from "./cardMarks";
 export * from "./continuityMemo";
 export { markFlashback } from "../../storydays/model";
