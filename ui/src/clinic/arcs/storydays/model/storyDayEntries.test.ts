@@ -18,6 +18,8 @@ describe("story-day entries", () => {
     expect(setStoryDay(days, "a", {})).toEqual({ b: { flashback: true } });
     expect(setStoryDay(days, "a", { day: Number.NaN })).toEqual({ b: { flashback: true } });
     expect(setStoryDay(days, "c", { tod: null })).toEqual({ ...days, c: { tod: null } });
+    for (const fields of [null, "Day 4", [{ day: 4 }]]) expect(setStoryDay(days, "a", fields)).toEqual(days);
+    expect(setStoryDay(days, "__proto__", { day: 1 })).toEqual(days);
     expect(days.a).toEqual({ day: 3, tod: "night" });
   });
 

@@ -39,10 +39,13 @@ export function normaliseStoryDays(v: unknown): Record<string, StoryDayEntry> {
   return out;
 }
 
-/** The record with the uid's entry replaced by exactly the fields given; with none given the entry goes. */
+/**
+ * The record with the uid's entry replaced by exactly the fields given; with
+ * none given the entry goes. Fields that are not an object change nothing.
+ */
 export function setStoryDay(days: StoryDays, uid: string, fields: unknown): Record<string, StoryDayEntry> {
   const out: Record<string, StoryDayEntry> = { ...days };
-  if (!usableUid(uid)) return out;
+  if (!usableUid(uid) || !isPlainObject(fields)) return out;
   const entry = readStoryDayEntry(fields);
   if (entry) out[uid] = entry;
   else delete out[uid];

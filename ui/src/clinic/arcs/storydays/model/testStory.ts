@@ -29,9 +29,9 @@ export interface TestSlot extends TestCard {
 const noteOf = (c: TestCard): string | null =>
   c.note ?? (c.heading ? `<p class="s-slug">${c.heading}</p><p class="s-action">They talk.</p>` : null);
 
-/** A board of the given slots; slot i's card has uid "u<i>" and stacked card j "u<i>.<j>" unless given. */
+/** A board of the given slots; slot i's card has uid "u<i>" and stacked card j "u<i>.<j>" unless given; `extra` fields win. */
 export function storyBoard(slots: readonly TestSlot[], extra: Partial<Board> = {}): Board {
-  const b: Board = { id: "b", name: "Story", slotIds: [], ...extra };
+  const b: Board = { id: "b", name: "Story", slotIds: [] };
   const col = (f: string, pick: (s: TestSlot, i: number) => unknown) => setField(b, f, slots.map(pick));
   const stackCol = (f: string, pick: (c: TestCard, i: number, j: number) => unknown) =>
     setField(
@@ -56,6 +56,7 @@ export function storyBoard(slots: readonly TestSlot[], extra: Partial<Board> = {
   stackCol("stackDateValues", (c) => c.date ?? null);
   stackCol("stackChars", (c) => c.chars ?? null);
   stackCol("stackLocations", (c) => c.location ?? null);
+  Object.assign(b, extra);
   for (const f of PER_SLOT_FIELDS)
     if (!Array.isArray(b[f.name]))
       setField(
