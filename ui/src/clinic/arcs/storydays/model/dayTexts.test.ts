@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { chapterCardSequence } from "./cardSequence";
-import { dateText, dayOfPlace, offeredDays, storyDayMax, storyDayPrev, storyDayText } from "./dayTexts";
+import { dateText, dayLabelsOf, dayOfPlace, offeredDays, storyDayMax, storyDayPrev, storyDayText } from "./dayTexts";
 import { inferStoryDays } from "./inferStoryDays";
 import { storyBoard } from "./testStory";
 
@@ -49,6 +49,17 @@ describe("days offered to the board and the Beat Writer", () => {
     expect(dayOf(0, 0)).toEqual({ day: 2, text: "Day 2" });
     expect(dayOf(1, null)).toEqual({ day: null, text: "Flashback · 1 Jan 1999" });
     expect(dayOf(7, null)).toBeNull();
+  });
+
+  it("labels each card's day for the manuscript", () => {
+    const labelOf = dayLabelsOf(sequence, inferred);
+    expect([labelOf(0, null), labelOf(0, 0), labelOf(1, null), labelOf(3, null), labelOf(9, null)]).toEqual([
+      "Day 2",
+      "Day 2",
+      "Flashback",
+      "Day 3",
+      null,
+    ]);
   });
 
   it("gives the largest day and, per card, the last main-line day before it", () => {

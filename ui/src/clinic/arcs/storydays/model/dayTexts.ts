@@ -67,3 +67,22 @@ export function storyDayPrev(sequence: readonly SequenceCard[], inferred: Inferr
   }
   return out;
 }
+
+/** A card's day label: "Flashback", "Flash forward", "Before Day 1", "Day <n>", or null. */
+export function dayLabel(info: Pick<StoryDayInfo, "day" | "flashback" | "flashForward" | "before"> | undefined): string | null {
+  if (!info) return null;
+  if (info.flashback) return "Flashback";
+  if (info.flashForward) return "Flash forward";
+  if (info.before) return "Before Day 1";
+  return info.day === null ? null : `Day ${info.day}`;
+}
+
+/** The manuscript's `dayLabelOf`(slot, stack) over the sequence: each card's day label, null for a card without one. */
+export function dayLabelsOf(
+  sequence: readonly SequenceCard[],
+  inferred: InferredDays,
+): (slot: number, stack: number | null) => string | null {
+  const labels = new Map<string, string | null>();
+  for (const card of sequence) labels.set(placeKey(card.slot, card.stack), dayLabel(inferred.get(card.uid)));
+  return (slot, stack) => labels.get(placeKey(slot, stack)) ?? null;
+}
