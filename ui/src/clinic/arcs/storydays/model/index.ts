@@ -10,3 +10,4 @@ export * from "./cardSequence";
 export * from "./inferStoryDays";
 export * from "./dayTexts";
 export * from "./storyDaysMemo";
+export * from "./zonesFromDays";
