@@ -49,7 +49,8 @@ function checkTrack(cards: readonly CheckedCard[], inferred: InferredDays, out: 
       }
       continue;
     }
-    const comparable = date !== null && prev !== null && prev.date !== null && prev.relative === relative;
+    // Days from the scene before, when both dates are of one kind.
+    const apart = date !== null && prev !== null && prev.date !== null && prev.relative === relative ? date - prev.date : null;
     if (real !== null && latest !== null && real < latest.date) {
       if (parent === null || !backFlagged.has(parent)) {
         backFlagged.add(card.uid);
@@ -70,14 +71,14 @@ function checkTrack(cards: readonly CheckedCard[], inferred: InferredDays, out: 
           uids: [card.uid, other.uid],
           message: `${card.label} is Day ${info.day}, but the scene before it, ${other.label}, is Day ${prev.day}.`,
         });
-      } else if (comparable && info.day === prev.day && date !== prev.date) {
+      } else if (apart !== null && apart !== 0 && info.day === prev.day) {
         out.push({
           id: `dd:${card.uid}`,
           kind: "day-date",
           uids: [card.uid, other.uid],
-          message: `${card.label} and ${other.label} are both Day ${info.day}, but their dates are ${dayCount(Math.abs((date as number) - (prev.date as number)))} apart.`,
+          message: `${card.label} and ${other.label} are both Day ${info.day}, but their dates are ${dayCount(Math.abs(apart))} apart.`,
         });
-      } else if (comparable && info.day > prev.day && (date as number) < (prev.date as number)) {
+      } else if (apart !== null && apart < 0 && info.day > prev.day) {
         out.push({
           id: `dd:${card.uid}`,
           kind: "day-date",
