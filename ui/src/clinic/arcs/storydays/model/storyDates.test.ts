@@ -42,6 +42,10 @@ describe("story-day values", () => {
     expect(storyDayOf(value)).toBe(day);
   });
 
+  it.each([Number.NaN, 1.5, 1e12])("day %s has no story-day value", (day) => {
+    expect(storyDayValue(day)).toBe("");
+  });
+
   it("tells story-day values from calendar dates by their year", () => {
     expect(["0000-05-01", "0002-12-31", "0001-01-01T10:00:00"].every(isStoryDayValue)).toBe(true);
     expect(["0003-01-01", "2024-03-05", "", "000-01-01"].some(isStoryDayValue)).toBe(false);

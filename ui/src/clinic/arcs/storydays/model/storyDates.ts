@@ -89,11 +89,13 @@ export function storyDayOf(text: string | null | undefined): number | null {
   return n === null ? null : n - DAY_ONE + 1;
 }
 
-/** The story-day value of a day number, with "T<hh:mm>:00" when a time is given. */
+/** The story-day value of a day number, with "T<hh:mm>:00" when a time is given; "" for a day that is not a whole number. */
 export function storyDayValue(day: number, time?: string | null): string {
   const d = new Date(Date.UTC(2000, 0, 1));
   d.setUTCFullYear(1);
   d.setUTCDate(day);
+  // Never a "NaN-NaN-NaN" written into a card's date.
+  if (!Number.isInteger(day) || Number.isNaN(d.getTime())) return "";
   const year = String(d.getUTCFullYear()).padStart(4, "0");
   const month = String(d.getUTCMonth() + 1).padStart(2, "0");
   const date = `${year}-${month}-${String(d.getUTCDate()).padStart(2, "0")}`;
