@@ -47,7 +47,8 @@ export class BoxGrid {
   }
 
   private stamp = 0;
-  private readonly seenAt = new Map<number, number>();
+  // By id (small whole numbers): the look-up that last found it.
+  private readonly seenAt: number[] = [];
 
   /** The ids of the boxes that may overlap `b`, each once. */
   near(b: Box): number[] {
@@ -59,8 +60,8 @@ export class BoxGrid {
         const list = this.cells.get(BoxGrid.key(cx, cy));
         if (!list) continue;
         for (const id of list) {
-          if (this.seenAt.get(id) === stamp) continue;
-          this.seenAt.set(id, stamp);
+          if (this.seenAt[id] === stamp) continue;
+          this.seenAt[id] = stamp;
           out.push(id);
         }
       }

@@ -1,5 +1,6 @@
 // A bucket grid of node boxes that a line walks through cell by cell, so a
-// line is tested only against the nodes it passes near.
+// line is tested only against the nodes it passes near, and a moved node only
+// against the nodes round it.
 
 import type { Box } from "./layoutModel";
 
@@ -8,13 +9,17 @@ export class NodeGrid {
   private readonly spans: (Box | null)[];
   private stamp = 0;
   private readonly seenAt: Int32Array;
+  /** The nodes the last look-up found, each once, `count` of them. */
+  readonly found: Int32Array;
+  count = 0;
 
   constructor(
-    count: number,
+    size: number,
     private readonly cell: number,
   ) {
-    this.spans = new Array<Box | null>(count).fill(null);
-    this.seenAt = new Int32Array(count);
+    this.spans = new Array<Box | null>(size).fill(null);
+    this.seenAt = new Int32Array(size);
+    this.found = new Int32Array(size);
   }
 
   private static key(cx: number, cy: number): number {
@@ -52,9 +57,24 @@ export class NodeGrid {
     this.spans[id] = null;
   }
 
-  /** Calls `visit` once for every node in a cell that the segment a→b passes through. */
-  alongSegment(ax: number, ay: number, bx: number, by: number, visit: (id: number) => void, fresh = true): void {
-    if (fresh) this.stamp++;
+  private begin(): void {
+    this.stamp++;
+    this.count = 0;
+  }
+
+  private take(cx: number, cy: number): void {
+    const list = this.cells.get(NodeGrid.key(cx, cy));
+    if (!list) return;
+    const { seenAt, stamp } = this;
+    for (let i = 0; i < list.length; i++) {
+      const id = list[i];
+      if (seenAt[id] === stamp) continue;
+      seenAt[id] = stamp;
+      this.found[this.count++] = id;
+    }
+  }
+
+  private walk(ax: number, ay: number, bx: number, by: number): void {
     const c = this.cell;
     let cx = Math.floor(ax / c);
     let cy = Math.floor(ay / c);
@@ -69,11 +89,7 @@ export class NodeGrid {
     let tx = dx !== 0 ? ((sx > 0 ? (cx + 1) * c : cx * c) - ax) / dx : Infinity;
     let ty = dy !== 0 ? ((sy > 0 ? (cy + 1) * c : cy * c) - ay) / dy : Infinity;
     for (let guard = 0; guard < 100000; guard++) {
-      for (const id of this.cells.get(NodeGrid.key(cx, cy)) ?? []) {
-        if (this.seenAt[id] === this.stamp) continue;
-        this.seenAt[id] = this.stamp;
-        visit(id);
-      }
+      this.take(cx, cy);
       if (cx === ex && cy === ey) break;
       if (tx < ty) {
         if (tx > 1) break;
@@ -87,9 +103,24 @@ export class NodeGrid {
     }
   }
 
-  /** As `alongSegment` for every piece of a polyline, each node once. */
-  alongPolyline(xs: readonly number[], ys: readonly number[], visit: (id: number) => void): void {
-    this.stamp++;
-    for (let i = 1; i < xs.length; i++) this.alongSegment(xs[i - 1], ys[i - 1], xs[i], ys[i], visit, false);
+  /** Finds every node in a cell that the segment a→b passes through. */
+  alongSegment(ax: number, ay: number, bx: number, by: number): void {
+    this.begin();
+    this.walk(ax, ay, bx, by);
+  }
+
+  /** As `alongSegment` for every piece of a polyline. */
+  alongPolyline(xs: readonly number[], ys: readonly number[]): void {
+    this.begin();
+    for (let i = 1; i < xs.length; i++) this.walk(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+  }
+
+  /** Finds every node in a cell that the box x0..x1 × y0..y1 covers. */
+  inBox(x0: number, y0: number, x1: number, y1: number): void {
+    this.begin();
+    const c = this.cell;
+    const cx1 = Math.floor(x1 / c);
+    const cy1 = Math.floor(y1 / c);
+    for (let cx = Math.floor(x0 / c); cx <= cx1; cx++) for (let cy = Math.floor(y0 / c); cy <= cy1; cy++) this.take(cx, cy);
   }
 }

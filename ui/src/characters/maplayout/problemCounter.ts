@@ -2,16 +2,13 @@
 // few characters at a time: a move recounts only the lines of the moved
 // characters and the moved nodes against every other line.
 
-import { polylineBounds, polylineHitsBox, segmentInBox } from "./geometry";
+import { polylineBounds, polylineHitsRect, segmentHitsRect } from "./geometry";
 import type { Box, Footprint, LayoutLink, Point } from "./layoutModel";
 import { pairLine, pairSlots, type Arch, type PairSlot } from "./linkShapes";
 import { NodeGrid } from "./nodeGrid";
 import { CROSSING_PAD, isCrowded } from "./problems";
 
 const GRID_CELL = 128;
-
-// Straight lines are tested from their ends; they carry no polyline.
-const STRAIGHT: Point[] = [];
 
 interface CountedLink {
   slot: PairSlot;
@@ -31,22 +28,38 @@ export interface Move {
 export class ProblemCounter {
   private readonly links: CountedLink[] = [];
   private readonly byChar: number[][];
+  private readonly n: number;
+  /** Half of each node's width, kept so a node's box is worked out as the full count does. */
+  private readonly half: Float64Array;
   /** Per link and node: 1 when the line runs through the node. */
   private readonly crossed: Uint8Array;
   private readonly crossCount: Int32Array;
   private readonly crowded: Uint8Array;
-  private readonly lineBox: Box[] = [];
+  /** Each link's line as counted: null for a straight one, which is tested from its ends. */
+  private readonly curves: (Point[] | null)[] = [];
+  private readonly lineX0: Float64Array;
+  private readonly lineY0: Float64Array;
+  private readonly lineX1: Float64Array;
+  private readonly lineY1: Float64Array;
   private count = 0;
+  private stamp = 0;
+  private readonly touchedAt: Int32Array;
+  private readonly movedAt: Int32Array;
+  private readonly touched: Int32Array;
+  private readonly oldX: Float64Array;
+  private readonly oldY: Float64Array;
+  /** Node boxes by the nodes' current centres: lines walk it, and moves look round in it. */
+  readonly grid: NodeGrid;
 
   constructor(
-    private readonly names: readonly string[],
+    names: readonly string[],
     private readonly fps: readonly Footprint[],
     readonly xs: Float64Array,
     readonly ys: Float64Array,
     links: readonly LayoutLink[],
     arches: ReadonlyMap<string, Arch>,
   ) {
-    const index = new Map(names.map((n, i) => [n, i]));
+    const index = new Map(names.map((name, i) => [name, i]));
     const slots = pairSlots(links);
     for (const l of links) {
       const slot = slots.get(l.id);
@@ -55,27 +68,40 @@ export class ProblemCounter {
       if (!slot || a === undefined || b === undefined) continue;
       this.links.push({ slot, a, b, moments: l.moments, arch: arches.get(l.id) });
     }
+    const n = names.length;
+    const count = this.links.length;
+    this.n = n;
+    this.half = Float64Array.from(fps, (f) => f.w / 2);
     this.byChar = names.map(() => []);
     this.links.forEach((l, li) => {
       this.byChar[l.a].push(li);
       this.byChar[l.b].push(li);
     });
-    const n = names.length;
     this.grid = new NodeGrid(n, GRID_CELL);
     for (let j = 0; j < n; j++) this.grid.set(j, this.nodeBox(j));
     this.movedAt = new Int32Array(n);
-    this.touchedAt = new Int32Array(this.links.length);
-    this.crossed = new Uint8Array(this.links.length * n);
-    this.crossCount = new Int32Array(this.links.length);
-    this.crowded = new Uint8Array(this.links.length);
-    for (let li = 0; li < this.links.length; li++) {
-      const { line, box } = this.lineOf(li);
-      this.lineBox[li] = box;
-      this.walk(li, line, (j) => {
-        const hit = this.hits(li, line, box, j);
+    this.oldX = new Float64Array(n);
+    this.oldY = new Float64Array(n);
+    this.touchedAt = new Int32Array(count);
+    this.touched = new Int32Array(count);
+    this.crossed = new Uint8Array(count * n);
+    this.crossCount = new Int32Array(count);
+    this.crowded = new Uint8Array(count);
+    this.lineX0 = new Float64Array(count);
+    this.lineY0 = new Float64Array(count);
+    this.lineX1 = new Float64Array(count);
+    this.lineY1 = new Float64Array(count);
+    for (let li = 0; li < count; li++) {
+      const curve = this.curveOf(li);
+      this.keepLine(li, curve);
+      this.walk(li, curve);
+      const { found } = this.grid;
+      for (let k = 0, end = this.grid.count; k < end; k++) {
+        const j = found[k];
+        const hit = this.hits(li, curve, j);
         this.crossed[li * n + j] = hit;
         this.crossCount[li] += hit;
-      });
+      }
       this.crowded[li] = this.crowdedNow(li);
       this.count += this.crossCount[li] + this.crowded[li];
     }
@@ -89,7 +115,7 @@ export class ProblemCounter {
   /** The characters that take part in a problem: crossed nodes and both ends of the lines at fault. */
   problemChars(): Set<number> {
     const out = new Set<number>();
-    const n = this.names.length;
+    const { n } = this;
     for (let li = 0; li < this.links.length; li++) {
       if (this.crossCount[li] === 0 && !this.crowded[li]) continue;
       out.add(this.links[li].a);
@@ -112,67 +138,79 @@ export class ProblemCounter {
 
   /** The problems a character takes part in: lines through it, and the problems of its own lines. */
   involvement(i: number): number {
-    const n = this.names.length;
+    const { n } = this;
     let sum = 0;
     for (let li = 0; li < this.links.length; li++) sum += this.crossed[li * n + i];
     for (const li of this.byChar[i]) sum += this.crossCount[li] + this.crowded[li];
     return sum;
   }
 
-  private stamp = 0;
-  private readonly touchedAt: Int32Array;
-  private readonly movedAt: Int32Array;
-  private readonly grid: NodeGrid;
-
   private update(moves: readonly Move[], keep: boolean): number {
-    const n = this.names.length;
-    const { xs, ys, crossed, crossCount, crowded } = this;
-    const oldX = moves.map((m) => xs[m.i]);
-    const oldY = moves.map((m) => ys[m.i]);
+    const { n, xs, ys, crossed, crossCount, crowded, movedAt, touchedAt, touched, oldX, oldY, half, fps, grid } = this;
     const stamp = ++this.stamp;
-    const touched: number[] = [];
-    for (const m of moves) {
+    let touchedCount = 0;
+    for (let k = 0; k < moves.length; k++) {
+      const m = moves[k];
+      oldX[k] = xs[m.i];
+      oldY[k] = ys[m.i];
       xs[m.i] = m.x;
       ys[m.i] = m.y;
-      this.movedAt[m.i] = stamp;
+      movedAt[m.i] = stamp;
       for (const li of this.byChar[m.i]) {
-        if (this.touchedAt[li] === stamp) continue;
-        this.touchedAt[li] = stamp;
-        touched.push(li);
+        if (touchedAt[li] === stamp) continue;
+        touchedAt[li] = stamp;
+        touched[touchedCount++] = li;
       }
     }
     let delta = 0;
-    for (const li of touched) {
-      const { line, box } = this.lineOf(li);
-      if (keep) crossed.fill(0, li * n, li * n + n);
+    // The moved characters' own lines: counted afresh against the nodes they pass near.
+    for (let t = 0; t < touchedCount; t++) {
+      const li = touched[t];
+      const curve = this.curveOf(li);
+      if (keep) {
+        this.keepLine(li, curve);
+        crossed.fill(0, li * n, li * n + n);
+      } else this.lineBoxOf(li, curve);
       let crossings = 0;
-      const visit = (j: number) => {
-        if (this.movedAt[j] === stamp) return;
-        const hit = this.hits(li, line, box, j);
+      this.walk(li, curve);
+      const { found } = grid;
+      for (let k = 0, end = grid.count; k < end; k++) {
+        const j = found[k];
+        if (movedAt[j] === stamp) continue;
+        const hit = this.hits(li, curve, j);
         crossings += hit;
         if (keep && hit) crossed[li * n + j] = 1;
-      };
-      this.walk(li, line, visit);
-      for (const m of moves) {
-        const hit = this.hits(li, line, box, m.i);
+      }
+      for (let k = 0; k < moves.length; k++) {
+        const j = moves[k].i;
+        const hit = this.hits(li, curve, j);
         crossings += hit;
-        if (keep && hit) crossed[li * n + m.i] = 1;
+        if (keep && hit) crossed[li * n + j] = 1;
       }
       const crowd = this.crowdedNow(li);
       delta += crossings + crowd - crossCount[li] - crowded[li];
       if (keep) {
         crossCount[li] = crossings;
         crowded[li] = crowd;
-        this.lineBox[li] = box;
       }
     }
-    for (let li = 0; li < this.links.length; li++) {
-      if (this.touchedAt[li] === stamp) continue;
-      const box = this.lineBox[li];
-      for (const m of moves) {
-        const j = m.i;
+    // Every other line against the moved nodes, each node's box worked out once.
+    const { lineX0, lineY0, lineX1, lineY1, curves } = this;
+    for (let k = 0; k < moves.length; k++) {
+      const j = moves[k].i;
+      const x = xs[j];
+      const y = ys[j];
+      const f = fps[j];
+      const x0 = x - half[j] - CROSSING_PAD;
+      const x1 = x + half[j] + CROSSING_PAD;
+      const y0 = y - f.top - CROSSING_PAD;
+      const y1 = y + f.bottom + CROSSING_PAD;
+      for (let li = 0; li < this.links.length; li++) {
+        if (touchedAt[li] === stamp) continue;
         const was = crossed[li * n + j];
-        const hit = this.hits(li, null, box, j);
+        let hit: 0 | 1 = 0;
+        if (!(x1 < lineX0[li] || x0 > lineX1[li] || y1 < lineY0[li] || y0 > lineY1[li]))
+          hit = this.lineHits(li, curves[li], x0, y0, x1, y1);
         if (hit === was) continue;
         delta += hit - was;
         if (keep) {
@@ -181,12 +219,12 @@ export class ProblemCounter {
         }
       }
     }
-    if (keep) for (const m of moves) this.grid.set(m.i, this.nodeBox(m.i));
+    if (keep) for (const m of moves) grid.set(m.i, this.nodeBox(m.i));
     else {
-      moves.forEach((m, k) => {
-        xs[m.i] = oldX[k];
-        ys[m.i] = oldY[k];
-      });
+      for (let k = 0; k < moves.length; k++) {
+        xs[moves[k].i] = oldX[k];
+        ys[moves[k].i] = oldY[k];
+      }
     }
     return delta;
   }
@@ -196,22 +234,21 @@ export class ProblemCounter {
     const x = this.xs[j];
     const y = this.ys[j];
     return {
-      x0: x - f.w / 2 - CROSSING_PAD,
+      x0: x - this.half[j] - CROSSING_PAD,
       y0: y - f.top - CROSSING_PAD,
-      x1: x + f.w / 2 + CROSSING_PAD,
+      x1: x + this.half[j] + CROSSING_PAD,
       y1: y + f.bottom + CROSSING_PAD,
     };
   }
 
-  /** Visits the nodes, as the grid holds them, in the cells a link's line passes through. */
-  private walk(li: number, line: Point[], visit: (j: number) => void): void {
+  /** Finds, in the grid, the nodes in the cells a link's line passes through. */
+  private walk(li: number, curve: Point[] | null): void {
     const l = this.links[li];
-    if (line === STRAIGHT) this.grid.alongSegment(this.xs[l.a], this.ys[l.a], this.xs[l.b], this.ys[l.b], visit);
+    if (!curve) this.grid.alongSegment(this.xs[l.a], this.ys[l.a], this.xs[l.b], this.ys[l.b]);
     else
       this.grid.alongPolyline(
-        line.map((p) => p.x),
-        line.map((p) => p.y),
-        visit,
+        curve.map((p) => p.x),
+        curve.map((p) => p.y),
       );
   }
 
@@ -219,33 +256,68 @@ export class ProblemCounter {
     return { x: this.xs[i], y: this.ys[i] };
   }
 
-  private lineOf(li: number): { line: Point[]; box: Box } {
+  /** The curve of a link of a pair with several, by its ends now; null for a straight line. */
+  private curveOf(li: number): Point[] | null {
     const l = this.links[li];
-    if (l.slot.count < 2) {
-      const ax = this.xs[l.a];
-      const ay = this.ys[l.a];
-      const bx = this.xs[l.b];
-      const by = this.ys[l.b];
-      return { line: STRAIGHT, box: { x0: Math.min(ax, bx), y0: Math.min(ay, by), x1: Math.max(ax, bx), y1: Math.max(ay, by) } };
-    }
-    const line = pairLine(l.slot, this.point(l.a), this.point(l.b));
-    return { line, box: polylineBounds(line) };
+    return l.slot.count < 2 ? null : pairLine(l.slot, this.point(l.a), this.point(l.b));
   }
 
-  /** 1 when link li's line runs through node j; the line is built on demand when not given. */
-  private hits(li: number, line: Point[] | null, lineBox: Box, j: number): 0 | 1 {
+  // The box of the line being counted, while it is tried.
+  private boxX0 = 0;
+  private boxY0 = 0;
+  private boxX1 = 0;
+  private boxY1 = 0;
+
+  private lineBoxOf(li: number, curve: Point[] | null): void {
+    if (curve) {
+      const box = polylineBounds(curve);
+      this.boxX0 = box.x0;
+      this.boxY0 = box.y0;
+      this.boxX1 = box.x1;
+      this.boxY1 = box.y1;
+      return;
+    }
+    const l = this.links[li];
+    const ax = this.xs[l.a];
+    const ay = this.ys[l.a];
+    const bx = this.xs[l.b];
+    const by = this.ys[l.b];
+    this.boxX0 = Math.min(ax, bx);
+    this.boxY0 = Math.min(ay, by);
+    this.boxX1 = Math.max(ax, bx);
+    this.boxY1 = Math.max(ay, by);
+  }
+
+  /** Keeps the line as the one other moves are counted against. */
+  private keepLine(li: number, curve: Point[] | null): void {
+    this.lineBoxOf(li, curve);
+    this.curves[li] = curve;
+    this.lineX0[li] = this.boxX0;
+    this.lineY0[li] = this.boxY0;
+    this.lineX1[li] = this.boxX1;
+    this.lineY1[li] = this.boxY1;
+  }
+
+  /** 1 when link li's line, as now tried, runs through node j. */
+  private hits(li: number, curve: Point[] | null, j: number): 0 | 1 {
     const l = this.links[li];
     if (j === l.a || j === l.b) return 0;
     const f = this.fps[j];
     const x = this.xs[j];
     const y = this.ys[j];
-    const x0 = x - f.w / 2 - CROSSING_PAD;
-    const x1 = x + f.w / 2 + CROSSING_PAD;
+    const x0 = x - this.half[j] - CROSSING_PAD;
+    const x1 = x + this.half[j] + CROSSING_PAD;
     const y0 = y - f.top - CROSSING_PAD;
     const y1 = y + f.bottom + CROSSING_PAD;
-    if (x1 < lineBox.x0 || x0 > lineBox.x1 || y1 < lineBox.y0 || y0 > lineBox.y1) return 0;
-    if (l.slot.count < 2) return segmentInBox(this.xs[l.a], this.ys[l.a], this.xs[l.b], this.ys[l.b], { x0, y0, x1, y1 }) ? 1 : 0;
-    return polylineHitsBox(line ?? this.lineOf(li).line, { x0, y0, x1, y1 }) ? 1 : 0;
+    if (x1 < this.boxX0 || x0 > this.boxX1 || y1 < this.boxY0 || y0 > this.boxY1) return 0;
+    return this.lineHits(li, curve, x0, y0, x1, y1);
+  }
+
+  /** 1 when link li's line runs through the box (its box already known to meet it). */
+  private lineHits(li: number, curve: Point[] | null, x0: number, y0: number, x1: number, y1: number): 0 | 1 {
+    const l = this.links[li];
+    if (curve) return polylineHitsRect(curve, x0, y0, x1, y1) ? 1 : 0;
+    return segmentHitsRect(this.xs[l.a], this.ys[l.a], this.xs[l.b], this.ys[l.b], x0, y0, x1, y1) ? 1 : 0;
   }
 
   private crowdedNow(li: number): 0 | 1 {

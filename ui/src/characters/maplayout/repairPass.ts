@@ -35,20 +35,22 @@ const MAX_PASSES = 12;
  */
 export const MAX_TRIED_MOVES = 400;
 
-function overlapsOthers(moves: readonly Move[], fps: readonly Footprint[], xs: Float64Array, ys: Float64Array, pad: number): boolean {
+/** True when a moved character would overlap another, at its new place or theirs; only nodes nearby are looked at. */
+function overlapsOthers(moves: readonly Move[], fps: readonly Footprint[], counter: ProblemCounter, pad: number): boolean {
+  const { xs, ys, grid } = counter;
+  const reach = 2 * Math.max(0, pad);
+  const other: Point = { x: 0, y: 0 };
   for (let k = 0; k < moves.length; k++) {
     const m = moves[k];
-    const p = { x: m.x, y: m.y };
-    for (let j = 0; j < xs.length; j++) {
-      if (j === m.i) continue;
-      let q: Point = { x: xs[j], y: ys[j] };
-      let skip = false;
-      for (let o = 0; o < moves.length; o++) {
-        if (moves[o].i !== j) continue;
-        skip = o < k;
-        q = moves[o];
-      }
-      if (!skip && footprintsOverlap(p, fps[m.i], q, fps[j], pad)) return true;
+    const f = fps[m.i];
+    for (let o = k + 1; o < moves.length; o++) if (footprintsOverlap(m, f, moves[o], fps[moves[o].i], pad)) return true;
+    grid.inBox(m.x - f.w / 2 - reach, m.y - f.top - reach, m.x + f.w / 2 + reach, m.y + f.bottom + reach);
+    for (let t = 0; t < grid.count; t++) {
+      const j = grid.found[t];
+      if (moves.some((q) => q.i === j)) continue;
+      other.x = xs[j];
+      other.y = ys[j];
+      if (footprintsOverlap(m, f, other, fps[j], pad)) return true;
     }
   }
   return false;
@@ -96,7 +98,6 @@ export function repairPass(
   counter: ProblemCounter,
   pad: number,
 ): number {
-  const { xs, ys } = counter;
   const rows = new Map<string, number[]>();
   ranges.forEach((r, i) => {
     if (!r) return;
@@ -116,16 +117,18 @@ export function repairPass(
     if (known !== undefined) return known;
     tried++;
     const { moves } = placed(cand);
-    const problems = overlapsOthers(moves, fps, xs, ys, pad) ? null : counter.totalAfter(moves);
+    const problems = overlapsOthers(moves, fps, counter, pad) ? null : counter.totalAfter(moves);
     if (cand.shared !== undefined) outcomes.set(cand.shared, problems);
     return problems;
   };
-  for (let pass = 0; pass < MAX_PASSES && counter.total > 0; pass++) {
+  // Once the count of moves is spent nothing more can be tried, so the pass ends there.
+  const spent = () => tried >= MAX_TRIED_MOVES;
+  for (let pass = 0; pass < MAX_PASSES && counter.total > 0 && !spent(); pass++) {
     const candidates = [...counter.problemChars()].filter((i) => ranges[i]).sort((a, b) => a - b);
     let improved = false;
     for (const c of candidates) {
       const now = counter.total;
-      if (now === 0) break;
+      if (now === 0 || spent()) break;
       // Cheapest first (ties in build order): the first move that clears every
       // problem is then the answer, and a move that cannot beat the best so far
       // (the problems its characters take part in are all it can remove) is passed over.
@@ -141,7 +144,7 @@ export function repairPass(
         .sort((a, b) => a.cand.cost - b.cand.cost || a.order - b.order);
       let best: { moves: Move[]; values: [number, number][]; problems: number; cost: number } | null = null;
       for (const { cand } of cands) {
-        if (tried >= MAX_TRIED_MOVES) break;
+        if (spent()) break;
         if (cand.cost < 1e-6) continue;
         if (best && (best.problems === 0 || bound(cand.ids) >= best.problems)) continue;
         const problems = outcome(cand);
