@@ -148,3 +148,49 @@ export function boxReach(b: Box): { near: number; far: number } {
   const fy = Math.max(Math.abs(b.y0), Math.abs(b.y1));
   return { near: Math.hypot(nx, ny), far: Math.hypot(fx, fy) };
 }
+
+/** The convex hull of the points, anticlockwise (x right, y up) from the lowest x; collinear points left out. */
+export function convexHull(points: readonly Point[]): Point[] {
+  const pts = [...points].sort((a, b) => a.x - b.x || a.y - b.y);
+  if (pts.length < 3) return pts;
+  const cross = (o: Point, a: Point, b: Point) => (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  const chain = (list: readonly Point[]) => {
+    const out: Point[] = [];
+    for (const p of list) {
+      while (out.length >= 2 && cross(out[out.length - 2], out[out.length - 1], p) <= 0) out.pop();
+      out.push(p);
+    }
+    out.pop();
+    return out;
+  };
+  return [...chain(pts), ...chain([...pts].reverse())];
+}
+
+/**
+ * True when the box x0..x1 × y0..y1 meets the convex polygon (anticlockwise, as
+ * `convexHull` gives it; two points are a segment, one a point): no axis of the
+ * box nor edge normal of the polygon separates them.
+ */
+export function boxMeetsPolygon(poly: readonly Point[], x0: number, y0: number, x1: number, y1: number): boolean {
+  let px0 = Infinity;
+  let py0 = Infinity;
+  let px1 = -Infinity;
+  let py1 = -Infinity;
+  for (const p of poly) {
+    px0 = Math.min(px0, p.x);
+    py0 = Math.min(py0, p.y);
+    px1 = Math.max(px1, p.x);
+    py1 = Math.max(py1, p.y);
+  }
+  if (px1 < x0 || px0 > x1 || py1 < y0 || py0 > y1) return false;
+  for (let i = 0; i < poly.length && poly.length > 1; i++) {
+    const a = poly[i];
+    const b = poly[(i + 1) % poly.length];
+    // The outward normal of the edge a→b.
+    const nx = b.y - a.y;
+    const ny = a.x - b.x;
+    const nearest = Math.min(nx * (x0 - a.x), nx * (x1 - a.x)) + Math.min(ny * (y0 - a.y), ny * (y1 - a.y));
+    if (nearest > 0) return false;
+  }
+  return true;
+}

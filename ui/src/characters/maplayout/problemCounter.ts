@@ -2,13 +2,19 @@
 // few characters at a time: a move recounts only the lines of the moved
 // characters and the moved nodes against every other line.
 
-import { polylineBounds, polylineHitsRect, segmentHitsRect } from "./geometry";
+import { boxMeetsPolygon, convexHull, padBox, polylineBounds, polylineHitsRect, segmentHitsRect, unionBox } from "./geometry";
 import type { Box, Footprint, LayoutLink, Point } from "./layoutModel";
 import { pairLine, pairSlots, type Arch, type PairSlot } from "./linkShapes";
-import { NodeGrid } from "./nodeGrid";
+import { CellIndex } from "./cellIndex";
 import { CROSSING_PAD, isCrowded } from "./problems";
 
 const GRID_CELL = 128;
+// How far a curve of a pair strays from its straight line, per step of its slot from the middle, at most.
+const CURVE_REACH = 180;
+// Room left round a fan for rounding.
+const FAN_SLACK = 1;
+// The grid's cells are held densely over the nodes' first places and this much round them, where moves stay.
+const GRID_WINDOW_MARGIN = 4 * GRID_CELL;
 
 interface CountedLink {
   slot: PairSlot;
@@ -16,6 +22,18 @@ interface CountedLink {
   b: number;
   moments: number;
   arch: Arch | undefined;
+}
+
+const EMPTY_BOX: Box = { x0: 0, y0: 0, x1: 0, y1: 0 };
+
+/** Characters about to be tried together at a set of centres each (see `ProblemCounter.moveSet`). */
+export interface MoveSet {
+  made: number;
+  ids: readonly number[];
+  centres: readonly (readonly Point[])[];
+  slot: ReadonlyMap<number, number>;
+  bounds: readonly Box[];
+  fans: Map<number, Int32Array>;
 }
 
 /** A character moved to a new centre. */
@@ -49,8 +67,13 @@ export class ProblemCounter {
   private readonly oldX: Float64Array;
   private readonly oldY: Float64Array;
   /** Node boxes by the nodes' current centres: lines walk it, and moves look round in it. */
-  readonly grid: NodeGrid;
-
+  readonly grid: CellIndex;
+  /** The lines as kept, by the cells they pass through: a moved node looks up the lines near it. */
+  private readonly lineGrid: CellIndex;
+  /** Per node: how many lines run through it. */
+  private readonly crossedOf: Int32Array;
+  /** Counts moves made; a move set readied before the last of them is stale. */
+  private made = 0;
   constructor(
     names: readonly string[],
     private readonly fps: readonly Footprint[],
@@ -77,8 +100,13 @@ export class ProblemCounter {
       this.byChar[l.a].push(li);
       this.byChar[l.b].push(li);
     });
-    this.grid = new NodeGrid(n, GRID_CELL);
-    for (let j = 0; j < n; j++) this.grid.set(j, this.nodeBox(j));
+    const boxes = names.map((_, j) => this.nodeBox(j));
+    const around = unionBox(boxes);
+    const window = around ? padBox(around, GRID_WINDOW_MARGIN) : undefined;
+    this.grid = new CellIndex(GRID_CELL, window);
+    this.lineGrid = new CellIndex(GRID_CELL, window);
+    this.crossedOf = new Int32Array(n);
+    boxes.forEach((b, j) => this.grid.setBox(j, b.x0, b.y0, b.x1, b.y1));
     this.movedAt = new Int32Array(n);
     this.oldX = new Float64Array(n);
     this.oldY = new Float64Array(n);
@@ -101,6 +129,7 @@ export class ProblemCounter {
         const hit = this.hits(li, curve, j);
         this.crossed[li * n + j] = hit;
         this.crossCount[li] += hit;
+        this.crossedOf[j] += hit;
       }
       this.crowded[li] = this.crowdedNow(li);
       this.count += this.crossCount[li] + this.crowded[li];
@@ -126,14 +155,69 @@ export class ProblemCounter {
     return out;
   }
 
+  /**
+   * Readies counting moves of these characters together, each to one of its centres
+   * (the k-th character to one of `centres[k]`): their lines are then tested only
+   * against the nodes in the fan of the places their ends can take. Until a move is
+   * made, `totalAfter` of such a move may be given the set.
+   */
+  moveSet(ids: readonly number[], centres: readonly (readonly Point[])[]): MoveSet {
+    return {
+      made: this.made,
+      ids,
+      centres,
+      slot: new Map(ids.map((i, k) => [i, k])),
+      bounds: centres.map((list) => unionBox(list.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y }))) ?? padBox(EMPTY_BOX, -1)),
+      fans: new Map(),
+    };
+  }
+
+  /** True when the moves are those the set was readied for, each within its centres. */
+  private fits(set: MoveSet, moves: readonly Move[]): boolean {
+    if (set.made !== this.made || moves.length !== set.ids.length) return false;
+    for (let k = 0; k < moves.length; k++) {
+      const m = moves[k];
+      const b = set.bounds[k];
+      if (m.i !== set.ids[k] || m.x < b.x0 || m.x > b.x1 || m.y < b.y0 || m.y > b.y1) return false;
+    }
+    return true;
+  }
+
+  /** The nodes link li's line can run through with its ends anywhere the set allows, the moved ones left out. */
+  private fanOf(set: MoveSet, li: number): Int32Array {
+    const known = set.fans.get(li);
+    if (known) return known;
+    const l = this.links[li];
+    const places = (i: number) => {
+      const k = set.slot.get(i);
+      return k === undefined ? [this.point(i)] : set.centres[k];
+    };
+    const fan = convexHull([...places(l.a), ...places(l.b)]);
+    const reach = Math.abs(l.slot.index - (l.slot.count - 1) / 2) * CURVE_REACH + FAN_SLACK;
+    const box = padBox(unionBox(fan.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y })))!, reach + CROSSING_PAD);
+    const { grid } = this;
+    grid.inBox(box.x0, box.y0, box.x1, box.y1);
+    const out: number[] = [];
+    for (let k = 0; k < grid.count; k++) {
+      const j = grid.found[k];
+      if (j === l.a || j === l.b || set.slot.has(j)) continue;
+      const b = padBox(this.nodeBox(j), reach);
+      if (boxMeetsPolygon(fan, b.x0, b.y0, b.x1, b.y1)) out.push(j);
+    }
+    const list = Int32Array.from(out);
+    set.fans.set(li, list);
+    return list;
+  }
+
   /** The total after the moves, without keeping them. */
-  totalAfter(moves: readonly Move[]): number {
-    return this.count + this.update(moves, false);
+  totalAfter(moves: readonly Move[], set?: MoveSet): number {
+    return this.count + this.update(moves, false, set && this.fits(set, moves) ? set : null);
   }
 
   /** Makes the moves and brings every count up to date. */
   apply(moves: readonly Move[]): void {
-    this.count += this.update(moves, true);
+    this.count += this.update(moves, true, null);
+    this.made++;
   }
 
   /** The problems a character takes part in: lines through it, and the problems of its own lines. */
@@ -145,7 +229,7 @@ export class ProblemCounter {
     return sum;
   }
 
-  private update(moves: readonly Move[], keep: boolean): number {
+  private update(moves: readonly Move[], keep: boolean, set: MoveSet | null): number {
     const { n, xs, ys, crossed, crossCount, crowded, movedAt, touchedAt, touched, oldX, oldY, half, fps, grid } = this;
     const stamp = ++this.stamp;
     let touchedCount = 0;
@@ -169,23 +253,25 @@ export class ProblemCounter {
       const curve = this.curveOf(li);
       if (keep) {
         this.keepLine(li, curve);
+        for (let j = 0; j < n; j++) this.crossedOf[j] -= crossed[li * n + j];
         crossed.fill(0, li * n, li * n + n);
       } else this.lineBoxOf(li, curve);
       let crossings = 0;
-      this.walk(li, curve);
-      const { found } = grid;
-      for (let k = 0, end = grid.count; k < end; k++) {
+      const fan = set && this.fanOf(set, li);
+      if (!fan) this.walk(li, curve);
+      const found: ArrayLike<number> = fan ?? grid.found;
+      for (let k = 0, end = fan ? fan.length : grid.count; k < end; k++) {
         const j = found[k];
         if (movedAt[j] === stamp) continue;
         const hit = this.hits(li, curve, j);
         crossings += hit;
-        if (keep && hit) crossed[li * n + j] = 1;
+        if (keep && hit) this.cross(li, j);
       }
       for (let k = 0; k < moves.length; k++) {
         const j = moves[k].i;
         const hit = this.hits(li, curve, j);
         crossings += hit;
-        if (keep && hit) crossed[li * n + j] = 1;
+        if (keep && hit) this.cross(li, j);
       }
       const crowd = this.crowdedNow(li);
       delta += crossings + crowd - crossCount[li] - crowded[li];
@@ -195,7 +281,8 @@ export class ProblemCounter {
       }
     }
     // Every other line against the moved nodes, each node's box worked out once.
-    const { lineX0, lineY0, lineX1, lineY1, curves } = this;
+    const { lineX0, lineY0, lineX1, lineY1, curves, lineGrid } = this;
+    const count = this.links.length;
     for (let k = 0; k < moves.length; k++) {
       const j = moves[k].i;
       const x = xs[j];
@@ -205,22 +292,40 @@ export class ProblemCounter {
       const x1 = x + half[j] + CROSSING_PAD;
       const y0 = y - f.top - CROSSING_PAD;
       const y1 = y + f.bottom + CROSSING_PAD;
-      for (let li = 0; li < this.links.length; li++) {
-        if (touchedAt[li] === stamp) continue;
-        const was = crossed[li * n + j];
-        let hit: 0 | 1 = 0;
-        if (!(x1 < lineX0[li] || x0 > lineX1[li] || y1 < lineY0[li] || y0 > lineY1[li]))
-          hit = this.lineHits(li, curves[li], x0, y0, x1, y1);
-        if (hit === was) continue;
-        delta += hit - was;
-        if (keep) {
+      const meets = (li: number) =>
+        !(x1 < lineX0[li] || x0 > lineX1[li] || y1 < lineY0[li] || y0 > lineY1[li]) ? this.lineHits(li, curves[li], x0, y0, x1, y1) : 0;
+      if (keep) {
+        for (let li = 0; li < count; li++) {
+          if (touchedAt[li] === stamp) continue;
+          const was = crossed[li * n + j];
+          const hit = meets(li);
+          if (hit === was) continue;
+          delta += hit - was;
           crossed[li * n + j] = hit;
           crossCount[li] += hit - was;
+          this.crossedOf[j] += hit - was;
         }
+        continue;
       }
+      // Trying: the lines it leaves are all those through it but its own; those it
+      // meets can only be among the lines listed in the cells its box covers.
+      let left = this.crossedOf[j];
+      for (let t = 0; t < touchedCount; t++) left -= crossed[touched[t] * n + j];
+      let met = 0;
+      lineGrid.inBox(x0, y0, x1, y1);
+      const found = lineGrid.found;
+      for (let t = 0, end = lineGrid.count; t < end; t++) {
+        const li = found[t];
+        if (touchedAt[li] !== stamp) met += meets(li);
+      }
+      delta += met - left;
     }
-    if (keep) for (const m of moves) grid.set(m.i, this.nodeBox(m.i));
-    else {
+    if (keep) {
+      for (const m of moves) {
+        const b = this.nodeBox(m.i);
+        grid.setBox(m.i, b.x0, b.y0, b.x1, b.y1);
+      }
+    } else {
       for (let k = 0; k < moves.length; k++) {
         xs[moves[k].i] = oldX[k];
         ys[moves[k].i] = oldY[k];
@@ -245,11 +350,7 @@ export class ProblemCounter {
   private walk(li: number, curve: Point[] | null): void {
     const l = this.links[li];
     if (!curve) this.grid.alongSegment(this.xs[l.a], this.ys[l.a], this.xs[l.b], this.ys[l.b]);
-    else
-      this.grid.alongPolyline(
-        curve.map((p) => p.x),
-        curve.map((p) => p.y),
-      );
+    else this.grid.alongPolyline(curve);
   }
 
   private point(i: number): Point {
@@ -288,8 +389,15 @@ export class ProblemCounter {
     this.boxY1 = Math.max(ay, by);
   }
 
+  private cross(li: number, j: number): void {
+    this.crossed[li * this.n + j] = 1;
+    this.crossedOf[j]++;
+  }
+
   /** Keeps the line as the one other moves are counted against. */
   private keepLine(li: number, curve: Point[] | null): void {
+    const l = this.links[li];
+    this.lineGrid.setAlong(li, curve ?? [this.point(l.a), this.point(l.b)]);
     this.lineBoxOf(li, curve);
     this.curves[li] = curve;
     this.lineX0[li] = this.boxX0;

@@ -4,7 +4,7 @@
 
 import { footprintsOverlap } from "./footprints";
 import type { Footprint, Point } from "./layoutModel";
-import type { Move, ProblemCounter } from "./problemCounter";
+import type { Move, MoveSet, ProblemCounter } from "./problemCounter";
 
 /** Where a character may slide: the parameter `value` within lo..hi, placed by `at`. */
 export interface RepairRange {
@@ -24,6 +24,14 @@ interface Candidate {
   to: (i: number) => number;
   /** Row shifts are the same for every member of the row: their outcome is kept by this key until a move is made. */
   shared?: string;
+  /** The moves of this kind together, readied once for the counter when first tried. */
+  set?: () => MoveSet;
+}
+
+/** Readies a move set on first use only: a candidate often ends before trying any of its moves. */
+function lazySet(counter: ProblemCounter, ids: readonly number[], centres: () => Point[][]): () => MoveSet {
+  let set: MoveSet | null = null;
+  return () => (set ??= counter.moveSet(ids, centres()));
 }
 
 const STEPS = 72;
@@ -56,13 +64,26 @@ function overlapsOthers(moves: readonly Move[], fps: readonly Footprint[], count
   return false;
 }
 
-function movesFor(c: number, ranges: readonly (RepairRange | null)[], rows: ReadonlyMap<string, number[]>): Candidate[] {
+const steps = Array.from({ length: STEPS + 1 }, (_, k) => k);
+
+/** The k-th of the evenly spaced points of a range. */
+function stepOf(r: RepairRange, k: number): number {
+  return r.lo + ((r.hi - r.lo) * k) / STEPS;
+}
+
+function movesFor(
+  c: number,
+  ranges: readonly (RepairRange | null)[],
+  rows: ReadonlyMap<string, number[]>,
+  counter: ProblemCounter,
+): Candidate[] {
   const r = ranges[c]!;
   const out: Candidate[] = [];
   const alone = [c];
+  const slides = lazySet(counter, alone, () => [steps.map((k) => r.at(stepOf(r, k)))]);
   for (let k = 0; k <= STEPS; k++) {
-    const v = r.lo + ((r.hi - r.lo) * k) / STEPS;
-    out.push({ cost: Math.abs(v - r.value) * r.unit, ids: alone, to: () => v });
+    const v = stepOf(r, k);
+    out.push({ cost: Math.abs(v - r.value) * r.unit, ids: alone, to: () => v, set: slides });
   }
   const row = rows.get(r.row) ?? [];
   const clamp = (v: number, q: RepairRange) => Math.min(q.hi, Math.max(q.lo, v));
@@ -80,9 +101,17 @@ function movesFor(c: number, ranges: readonly (RepairRange | null)[], rows: Read
     hi = Math.min(hi, ranges[m]!.hi - ranges[m]!.value);
   }
   if (row.length > 1 && lo <= hi) {
+    const offset = (k: number) => lo + ((hi - lo) * k) / STEPS;
+    const shifts = lazySet(counter, row, () => row.map((m) => steps.map((k) => ranges[m]!.at(ranges[m]!.value + offset(k)))));
     for (let k = 0; k <= STEPS; k++) {
-      const off = lo + ((hi - lo) * k) / STEPS;
-      out.push({ cost: row.length * Math.abs(off) * r.unit, ids: row, to: (m) => ranges[m]!.value + off, shared: `${r.row}\u0000${k}` });
+      const off = offset(k);
+      out.push({
+        cost: row.length * Math.abs(off) * r.unit,
+        ids: row,
+        to: (m) => ranges[m]!.value + off,
+        shared: `${r.row}\u0000${k}`,
+        set: shifts,
+      });
     }
   }
   return out;
@@ -117,7 +146,7 @@ export function repairPass(
     if (known !== undefined) return known;
     tried++;
     const { moves } = placed(cand);
-    const problems = overlapsOthers(moves, fps, counter, pad) ? null : counter.totalAfter(moves);
+    const problems = overlapsOthers(moves, fps, counter, pad) ? null : counter.totalAfter(moves, cand.set?.());
     if (cand.shared !== undefined) outcomes.set(cand.shared, problems);
     return problems;
   };
@@ -139,7 +168,7 @@ export function repairPass(
           if (!involved.has(i)) involved.set(i, counter.involvement(i));
           return sum + involved.get(i)!;
         }, 0);
-      const cands = movesFor(c, ranges, rows)
+      const cands = movesFor(c, ranges, rows, counter)
         .map((cand, order) => ({ cand, order }))
         .sort((a, b) => a.cand.cost - b.cand.cost || a.order - b.order);
       let best: { moves: Move[]; values: [number, number][]; problems: number; cost: number } | null = null;
