@@ -32,9 +32,8 @@ export function unionBox(boxes: Iterable<Box>): Box | null {
   return out;
 }
 
-// The last clip's part of the segment inside the box, so the hot tests allocate nothing.
-let clipT0 = 0;
-let clipT1 = 1;
+/** The part of the segment inside the box found by the last clip (`segmentHitsRect`), so hot tests allocate nothing. */
+export const lastClip = { t0: 0, t1: 1 };
 
 /** Clips the segment a→b (t from 0 to 1) to the box by its edges; true when some of it lies inside. */
 function clip(ax: number, ay: number, bx: number, by: number, x0: number, y0: number, x1: number, y1: number): boolean {
@@ -59,8 +58,8 @@ function clip(ax: number, ay: number, bx: number, by: number, x0: number, y0: nu
       if (t < t1) t1 = t;
     }
   }
-  clipT0 = t0;
-  clipT1 = t1;
+  lastClip.t0 = t0;
+  lastClip.t1 = t1;
   return t0 < t1;
 }
 
@@ -69,7 +68,7 @@ function clip(ax: number, ay: number, bx: number, by: number, x0: number, y0: nu
  * or null when it misses it.
  */
 export function segmentInBox(ax: number, ay: number, bx: number, by: number, box: Box): [number, number] | null {
-  return clip(ax, ay, bx, by, box.x0, box.y0, box.x1, box.y1) ? [clipT0, clipT1] : null;
+  return clip(ax, ay, bx, by, box.x0, box.y0, box.x1, box.y1) ? [lastClip.t0, lastClip.t1] : null;
 }
 
 /** True when the segment a→b passes through the box x0..x1 × y0..y1 (as `segmentInBox`, without building anything). */

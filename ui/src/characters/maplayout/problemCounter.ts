@@ -281,7 +281,7 @@ export class ProblemCounter {
       }
     }
     // Every other line against the moved nodes, each node's box worked out once.
-    const { lineX0, lineY0, lineX1, lineY1, curves, lineGrid } = this;
+    const { lineGrid } = this;
     const count = this.links.length;
     for (let k = 0; k < moves.length; k++) {
       const j = moves[k].i;
@@ -292,13 +292,11 @@ export class ProblemCounter {
       const x1 = x + half[j] + CROSSING_PAD;
       const y0 = y - f.top - CROSSING_PAD;
       const y1 = y + f.bottom + CROSSING_PAD;
-      const meets = (li: number) =>
-        !(x1 < lineX0[li] || x0 > lineX1[li] || y1 < lineY0[li] || y0 > lineY1[li]) ? this.lineHits(li, curves[li], x0, y0, x1, y1) : 0;
       if (keep) {
         for (let li = 0; li < count; li++) {
           if (touchedAt[li] === stamp) continue;
           const was = crossed[li * n + j];
-          const hit = meets(li);
+          const hit = this.keptLineHits(li, x0, y0, x1, y1);
           if (hit === was) continue;
           delta += hit - was;
           crossed[li * n + j] = hit;
@@ -316,7 +314,7 @@ export class ProblemCounter {
       const found = lineGrid.found;
       for (let t = 0, end = lineGrid.count; t < end; t++) {
         const li = found[t];
-        if (touchedAt[li] !== stamp) met += meets(li);
+        if (touchedAt[li] !== stamp) met += this.keptLineHits(li, x0, y0, x1, y1);
       }
       delta += met - left;
     }
@@ -419,6 +417,12 @@ export class ProblemCounter {
     const y1 = y + f.bottom + CROSSING_PAD;
     if (x1 < this.boxX0 || x0 > this.boxX1 || y1 < this.boxY0 || y0 > this.boxY1) return 0;
     return this.lineHits(li, curve, x0, y0, x1, y1);
+  }
+
+  /** 1 when link li's line as kept runs through the box x0..x1 × y0..y1. */
+  private keptLineHits(li: number, x0: number, y0: number, x1: number, y1: number): 0 | 1 {
+    if (x1 < this.lineX0[li] || x0 > this.lineX1[li] || y1 < this.lineY0[li] || y0 > this.lineY1[li]) return 0;
+    return this.lineHits(li, this.curves[li], x0, y0, x1, y1);
   }
 
   /** 1 when link li's line runs through the box (its box already known to meet it). */

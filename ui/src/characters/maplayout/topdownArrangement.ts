@@ -3,7 +3,7 @@
 // groups standing in the space between their columns.
 
 import { ZONES, type Zone } from "../model/castOrder";
-import { byPull, repairPositions, type Arrangement, type TryContext } from "./arrangeContext";
+import { byPull, positionRepair, type Arrangement, type TryContext } from "./arrangeContext";
 import { labelSize } from "./labelBox";
 import type { Box, GroupShape, Point } from "./layoutModel";
 import { UNGROUPED } from "./layoutModel";
@@ -105,13 +105,14 @@ export function arrangeTopdown(ctx: TryContext): Arrangement {
     y += rowHeight * bandRows + 22;
   }
   const pad = m.gap / 2;
-  repairPositions(ctx, positions, ranges, arches, pad);
+  const repair = positionRepair(ctx, positions, arches);
+  repair(ranges, pad);
   const vertical = new Map<string, RepairRange>();
   for (const n of ranges.keys()) {
     const p = positions.get(n)!;
     vertical.set(n, { row: n, lo: p.y - m.ring / 2, hi: p.y + m.ring / 2, value: p.y, unit: 1, at: (v) => ({ x: p.x, y: v }) });
   }
-  const problems = repairPositions(ctx, positions, vertical, arches, pad);
+  const problems = repair(vertical, pad);
 
   const shapes: Record<string, GroupShape> = {};
   const nameBoxes: Box[] = [];
