@@ -33,6 +33,8 @@ export interface MoveSet {
   centres: readonly (readonly Point[])[];
   slot: ReadonlyMap<number, number>;
   bounds: readonly Box[];
+  /** The hull of each character's centres, when first needed. */
+  hulls: (Point[] | undefined)[];
   fans: Map<number, Int32Array>;
 }
 
@@ -168,6 +170,7 @@ export class ProblemCounter {
       centres,
       slot: new Map(ids.map((i, k) => [i, k])),
       bounds: centres.map((list) => unionBox(list.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y }))) ?? padBox(EMPTY_BOX, -1)),
+      hulls: [],
       fans: new Map(),
     };
   }
@@ -188,9 +191,11 @@ export class ProblemCounter {
     const known = set.fans.get(li);
     if (known) return known;
     const l = this.links[li];
+    // The hull of the two ends' places is the hull of the corners of each end's own hull.
     const places = (i: number) => {
       const k = set.slot.get(i);
-      return k === undefined ? [this.point(i)] : set.centres[k];
+      if (k === undefined) return [this.point(i)];
+      return (set.hulls[k] ??= convexHull(set.centres[k]));
     };
     const fan = convexHull([...places(l.a), ...places(l.b)]);
     const reach = Math.abs(l.slot.index - (l.slot.count - 1) / 2) * CURVE_REACH + FAN_SLACK;
