@@ -1,6 +1,7 @@
 // Crossings and crowded links kept up to date while the repair pass moves a
 // few characters at a time: a move recounts only the lines of the moved
-// characters and the moved nodes against every other line.
+// characters (against the nodes near them) and the moved nodes against the
+// other lines near them.
 
 import { boxMeetsPolygon, convexHull, padBox, polylineBounds, polylineHitsRect, segmentHitsRect, unionBox } from "./geometry";
 import type { Box, Footprint, LayoutLink, Point } from "./layoutModel";
@@ -24,7 +25,8 @@ interface CountedLink {
   arch: Arch | undefined;
 }
 
-const EMPTY_BOX: Box = { x0: 0, y0: 0, x1: 0, y1: 0 };
+// The bounds of no places at all, which no move fits.
+const NOWHERE: Box = { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity };
 
 /** Characters about to be tried together at a set of centres each (see `ProblemCounter.moveSet`). */
 export interface MoveSet {
@@ -169,7 +171,7 @@ export class ProblemCounter {
       ids,
       centres,
       slot: new Map(ids.map((i, k) => [i, k])),
-      bounds: centres.map((list) => unionBox(list.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y }))) ?? padBox(EMPTY_BOX, -1)),
+      bounds: centres.map((list) => unionBox(list.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y }))) ?? NOWHERE),
       hulls: [],
       fans: new Map(),
     };
