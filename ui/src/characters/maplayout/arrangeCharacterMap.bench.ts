@@ -1,14 +1,21 @@
-// Arranging a large cast: 200 characters, 300 relationships and 8 groups,
+// Arranging casts of 50, 100 and 200 characters (1.5 relationships each, 8 groups),
 // as the map's worker would for the Onion and Top-down buttons.
 
 import { bench, describe } from "vitest";
 import { arrangeCharacterMap } from "./arrangeCharacterMap";
 import { generatedCast } from "./testing/castModel";
 
-const onion = generatedCast(200, 300, 8, "onion");
-const topdown = generatedCast(200, 300, 8, "topdown");
+const once = { iterations: 1, warmupIterations: 0, time: 0 };
 
-describe("character map layout, 200 characters", () => {
-  bench("onion", () => void arrangeCharacterMap(onion), { iterations: 1, warmupIterations: 0, time: 0 });
-  bench("top-down", () => void arrangeCharacterMap(topdown), { iterations: 1, warmupIterations: 0, time: 0 });
-});
+for (const [size, links] of [
+  [50, 75],
+  [100, 150],
+  [200, 300],
+]) {
+  const onion = generatedCast(size, links, 8, "onion");
+  const topdown = generatedCast(size, links, 8, "topdown");
+  describe(`character map layout, ${size} characters`, () => {
+    bench("onion", () => void arrangeCharacterMap(onion), once);
+    bench("top-down", () => void arrangeCharacterMap(topdown), once);
+  });
+}

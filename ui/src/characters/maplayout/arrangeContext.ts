@@ -56,27 +56,31 @@ export function isClear(positions: ReadonlyMap<string, Point>, footprint: (n: st
   return overlappingPairs(positions, footprint, pad).length === 0;
 }
 
-/** The repair pass over a placing: moves positions in place and returns the problems left. */
-export function repairPositions(
+/**
+ * The repair pass over a placing: each call moves the positions in place within the
+ * ranges given and returns the problems left. The counts are kept from one call to
+ * the next, so a second pass over other ranges starts from where the first ended.
+ */
+export function positionRepair(
   ctx: TryContext,
   positions: Map<string, Point>,
-  ranges: ReadonlyMap<string, RepairRange>,
   arches: ReadonlyMap<string, Arch>,
-  pad: number,
-): number {
+): (ranges: ReadonlyMap<string, RepairRange>, pad: number) => number {
   const names = [...positions.keys()];
   const xs = Float64Array.from(names, (n) => positions.get(n)!.x);
   const ys = Float64Array.from(names, (n) => positions.get(n)!.y);
   const fps = names.map(ctx.footprint);
   const counter = new ProblemCounter(names, fps, xs, ys, ctx.model.links, arches);
-  const left = repairPass(
-    fps,
-    names.map((n) => ranges.get(n) ?? null),
-    counter,
-    pad,
-  );
-  names.forEach((n, i) => positions.set(n, { x: xs[i], y: ys[i] }));
-  return left;
+  return (ranges, pad) => {
+    const left = repairPass(
+      fps,
+      names.map((n) => ranges.get(n) ?? null),
+      counter,
+      pad,
+    );
+    names.forEach((n, i) => positions.set(n, { x: xs[i], y: ys[i] }));
+    return left;
+  };
 }
 
 /** For every character, the others it shares scenes with. */

@@ -3,7 +3,7 @@
 // the border between their slices.
 
 import { ZONES, type Zone } from "../model/castOrder";
-import { byPull, isClear, overlappingPairs, repairPositions, type Arrangement, type TryContext } from "./arrangeContext";
+import { byPull, isClear, overlappingPairs, positionRepair, type Arrangement, type TryContext } from "./arrangeContext";
 import { boxReach, footprintBox, wrapAngle } from "./geometry";
 import { labelSize } from "./labelBox";
 import { UNGROUPED, type Box, type GroupShape, type Point } from "./layoutModel";
@@ -250,7 +250,7 @@ export function arrangeOnion(ctx: TryContext): Arrangement {
     placing = place(F, placed);
   }
   const { positions, ranges } = placing;
-  const problems = repairPositions(ctx, positions, ranges, arches, pad);
+  const problems = positionRepair(ctx, positions, arches)(ranges, pad);
 
   const near = (names: readonly string[]) => Math.min(...names.map((n) => boxReach(footprintBox(positions.get(n)!, footprint(n))).near));
   const far = (names: readonly string[]) => Math.max(...names.map((n) => boxReach(footprintBox(positions.get(n)!, footprint(n))).far));

@@ -3,7 +3,7 @@
 // labels placed before it, then overlapping labels push each other apart.
 
 import { BoxGrid } from "./boxGrid";
-import { overlapArea, polylineHitsBox, polylineLength, pointAlong } from "./geometry";
+import { overlapArea, padBox, polylineHitsBox, polylineLength, pointAlong, unionBox } from "./geometry";
 import { labelSize } from "./labelBox";
 import type { Box, LayoutLink, Point } from "./layoutModel";
 import { pairLine, pairSlots } from "./linkShapes";
@@ -34,6 +34,8 @@ const STEPS_ACROSS = [0, 1, -1, 2, -2];
 const FREE_ANGLES = [0, 90, 45, 135, 225, 315].map((d) => (d * Math.PI) / 180);
 const ACCEPTED = 0.04;
 const ROUNDS = 120;
+// How far round the obstacles labels mostly stay, for the look-up grids.
+const LABEL_ROOM = 400;
 
 function boxAt(l: Label, c: Point): Box {
   return { x0: c.x - l.w / 2, y0: c.y - l.h / 2, x1: c.x + l.w / 2, y1: c.y + l.h / 2 };
@@ -55,9 +57,11 @@ export function placeLabels(
   routes?: Readonly<Record<string, Point[]>>,
 ): PlacedLabels {
   const slots = pairSlots(links);
-  const fixed = new BoxGrid();
+  const around = unionBox(obstacles);
+  const window = around ? padBox(around, LABEL_ROOM) : undefined;
+  const fixed = new BoxGrid(window);
   obstacles.forEach((b, i) => fixed.set(i, b));
-  const placed = new BoxGrid();
+  const placed = new BoxGrid(window);
   const labels: Label[] = [];
   const overlapOf = (box: Box, self: number) => {
     let sum = 0;
@@ -103,8 +107,18 @@ export function placeLabels(
     placed.set(index, boxAt(l, l.at));
   }
 
+  // A label's push changes only when its box or a box that meets it moved, so each
+  // round works out again only the pushes of the labels near the ones that moved.
+  const pushes = labels.map((l, i) => pushOf(boxAt(l, l.at), i, fixed, obstacles, placed));
+  const dirty = new Uint8Array(labels.length);
   for (let round = 0; round < ROUNDS; round++) {
-    const pushes = labels.map((l, i) => pushOf(boxAt(l, l.at), i, fixed, obstacles, placed));
+    if (round > 0) {
+      for (let i = 0; i < labels.length; i++) {
+        if (!dirty[i]) continue;
+        dirty[i] = 0;
+        pushes[i] = pushOf(boxAt(labels[i], labels[i].at), i, fixed, obstacles, placed);
+      }
+    }
     if (pushes.every((p) => p === null)) break;
     pushes.forEach((push, i) => {
       if (!push) return;
@@ -131,7 +145,16 @@ export function placeLabels(
         l.at = { x: l.home.x + x, y: l.home.y + y };
       }
     });
-    labels.forEach((l, i) => placed.set(i, boxAt(l, l.at)));
+    const moved: Box[] = [];
+    labels.forEach((l, i) => {
+      const was = placed.get(i)!;
+      const box = boxAt(l, l.at);
+      if (was.x0 === box.x0 && was.y0 === box.y0 && was.x1 === box.x1 && was.y1 === box.y1) return;
+      placed.set(i, box);
+      dirty[i] = 1;
+      moved.push(was, box);
+    });
+    for (const box of moved) for (const j of placed.near(box)) dirty[j] = 1;
   }
 
   const clashes = (l: Label, i: number, at: Point) => {

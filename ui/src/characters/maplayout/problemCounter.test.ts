@@ -31,6 +31,15 @@ function scattered(size: number, side: number, seed: number) {
 }
 
 describe("counting problems as characters move", () => {
+  /** Moves of 1–4 characters (never protagonists, whose arches stay put in the repair pass) to random places. */
+  const randomMoves = (s: ReturnType<typeof scattered>, side: number) => {
+    const movable = s.names.map((_, i) => i).filter((i) => !s.model.protagonists.includes(s.names[i]));
+    const count = 1 + Math.floor(s.random() * 4);
+    return Array.from({ length: count }, () => movable[Math.floor(s.random() * movable.length)])
+      .filter((i, k, all) => all.indexOf(i) === k)
+      .map((i) => ({ i, x: s.random() * side, y: s.random() * side }));
+  };
+
   it.each([
     ["a sparse cast", 30, 3000, 3],
     ["a crowded cast", 40, 1200, 11],
@@ -38,13 +47,8 @@ describe("counting problems as characters move", () => {
     const s = scattered(size, side, seed);
     expect(s.counter.total).toBe(s.fullCount());
     expect(s.counter.total).toBeGreaterThan(0);
-    // Protagonists keep their places, as in the repair pass: their arches stay valid.
-    const movable = s.names.map((_, i) => i).filter((i) => !s.model.protagonists.includes(s.names[i]));
     for (let step = 0; step < 60; step++) {
-      const count = 1 + Math.floor(s.random() * 4);
-      const moves = Array.from({ length: count }, () => movable[Math.floor(s.random() * movable.length)])
-        .filter((i, k, all) => all.indexOf(i) === k)
-        .map((i) => ({ i, x: s.random() * side, y: s.random() * side }));
+      const moves = randomMoves(s, side);
       const before = { total: s.counter.total, xs: [...s.xs] };
       const predicted = s.counter.totalAfter(moves);
       expect(s.counter.total).toBe(before.total);
@@ -52,6 +56,55 @@ describe("counting problems as characters move", () => {
       s.counter.apply(moves);
       expect(s.counter.total).toBe(predicted);
       expect(s.counter.total).toBe(s.fullCount());
+    }
+  });
+
+  // The repair pass readies the places a slide or a row shift can take; counting a
+  // move to one of them looks only at the nodes in reach of those places.
+  it.each([
+    ["a slide along a line", 1, "line"],
+    ["a slide along an arc", 1, "arc"],
+    ["a row of three shifted together", 3, "line"],
+  ] as const)("%s: the count of each readied move equals a full recount", (_label, members, shape) => {
+    for (const [side, seed] of [
+      [3000, 5],
+      [1200, 13],
+    ]) {
+      const s = scattered(40, side, seed);
+      for (let round = 0; round < 6; round++) {
+        const ids = randomMoves(s, side)
+          .concat(randomMoves(s, side), randomMoves(s, side))
+          .map((m) => m.i)
+          .filter((i, k, all) => all.indexOf(i) === k)
+          .slice(0, members);
+        // Nine places per character: along a segment through it, or round an arc about the middle.
+        const reach = side * (0.05 + 0.3 * s.random());
+        const turn = s.random() * Math.PI;
+        const centres = ids.map((i) =>
+          Array.from({ length: 9 }, (_, k) => {
+            const t = k / 8 - 0.5;
+            if (shape === "line") return { x: s.xs[i] + t * reach * Math.cos(turn), y: s.ys[i] + t * reach * Math.sin(turn) };
+            const r = Math.hypot(s.xs[i] - side / 2, s.ys[i] - side / 2);
+            const a = Math.atan2(s.ys[i] - side / 2, s.xs[i] - side / 2) + t * turn;
+            return { x: side / 2 + r * Math.cos(a), y: side / 2 + r * Math.sin(a) };
+          }),
+        );
+        const set = s.counter.moveSet(ids, centres);
+        for (let k = 0; k < 9; k++) {
+          const moves = ids.map((i, m) => ({ i, ...centres[m][k] }));
+          expect(s.counter.totalAfter(moves, set)).toBe(s.counter.totalAfter(moves));
+        }
+        // The set is stale once a move is made; it is then left aside.
+        const k = Math.floor(s.random() * 9);
+        const made = ids.map((i, m) => ({ i, ...centres[m][k] }));
+        s.counter.apply(made);
+        expect(s.counter.total).toBe(s.fullCount());
+        const back = ids.map((i, m) => ({ i, ...centres[m][(k + 4) % 9] }));
+        const predicted = s.counter.totalAfter(back, set);
+        s.counter.apply(back);
+        expect(s.counter.total).toBe(predicted);
+        expect(s.counter.total).toBe(s.fullCount());
+      }
     }
   });
 });

@@ -1,7 +1,7 @@
 // What an arrangement is scored on besides its labels: lines that run through
 // other nodes, and lines too short for their moments.
 
-import { footprintBox, polylineHitsBox, segmentInBox } from "./geometry";
+import { footprintBox, lastClip, polylineHitsBox, segmentHitsRect } from "./geometry";
 import { momentRoom } from "./labelBox";
 import type { Box, Footprint, LayoutLink, Point } from "./layoutModel";
 import { pairLine, pairSlots, protagonistArches, type Arch } from "./linkShapes";
@@ -45,21 +45,41 @@ export function nodeAvoidBoxes(p: Point, f: Footprint): [Box, Box] {
   ];
 }
 
+// The spans of a→b inside each of the four boxes, sorted by start as they are found (ties keep their order).
+const spanStart = new Float64Array(4);
+const spanEnd = new Float64Array(4);
+
 /** The length of the straight line a→b that lies outside both nodes' boxes. */
 export function straightFreeLength(a: Point, fa: Footprint, b: Point, fb: Footprint): number {
   const len = Math.hypot(b.x - a.x, b.y - a.y);
-  const spans: [number, number][] = [];
-  for (const box of [...nodeAvoidBoxes(a, fa), ...nodeAvoidBoxes(b, fb)]) {
-    const s = segmentInBox(a.x, a.y, b.x, b.y, box);
-    if (s) spans.push(s);
+  let spans = 0;
+  const within = (x0: number, y0: number, x1: number, y1: number) => {
+    if (!segmentHitsRect(a.x, a.y, b.x, b.y, x0, y0, x1, y1)) return;
+    let k = spans++;
+    while (k > 0 && spanStart[k - 1] > lastClip.t0) {
+      spanStart[k] = spanStart[k - 1];
+      spanEnd[k] = spanEnd[k - 1];
+      k--;
+    }
+    spanStart[k] = lastClip.t0;
+    spanEnd[k] = lastClip.t1;
+  };
+  // The boxes of nodeAvoidBoxes, worked out alike.
+  for (const [p, f] of [
+    [a, fa],
+    [b, fb],
+  ] as const) {
+    const half = f.r + 11 + 8;
+    const nameHalf = (f.w - 10) / 2 + 4;
+    within(p.x - half, p.y - f.top - 8, p.x + half, p.y + f.r + 8);
+    within(p.x - nameHalf, p.y + f.r, p.x + nameHalf, p.y + f.bottom + 4);
   }
-  spans.sort((p, q) => p[0] - q[0]);
   let covered = 0;
   let end = 0;
-  for (const [s0, s1] of spans) {
-    const from = Math.max(s0, end);
-    if (s1 > from) covered += s1 - from;
-    end = Math.max(end, s1);
+  for (let k = 0; k < spans; k++) {
+    const from = Math.max(spanStart[k], end);
+    if (spanEnd[k] > from) covered += spanEnd[k] - from;
+    end = Math.max(end, spanEnd[k]);
   }
   return len * (1 - covered);
 }

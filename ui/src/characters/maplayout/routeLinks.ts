@@ -15,6 +15,14 @@ const BLOCKED = -2;
 // The eight moves, clockwise from east, so a turn is the difference of two indices.
 const DX = [1, 1, 0, -1, -1, -1, 0, 1];
 const DY = [0, 1, 1, 1, 0, -1, -1, -1];
+// The cost of turning from heading h (8: none yet) to d, at [h * 8 + d]; below 0 when too sharp.
+const TURN_COST = Float64Array.from({ length: 72 }, (_, i) => {
+  const h = Math.floor(i / 8);
+  const d = i % 8;
+  if (h === 8) return 0;
+  const diff = Math.min((d - h + 8) % 8, (h - d + 8) % 8);
+  return diff > 2 ? -1 : diff === 1 ? 2.5 : diff === 2 ? 7 : 0;
+});
 
 /** A relationship to route between two characters, by id. */
 interface Job {
@@ -24,17 +32,26 @@ interface Job {
   arch?: Arch;
 }
 
+/** A binary heap of states by key; the key of the last state popped is kept in `key`. */
 class MinHeap {
-  private readonly keys: number[] = [];
-  private readonly items: number[] = [];
-  get size(): number {
-    return this.items.length;
+  private keys = new Float64Array(1024);
+  private items = new Int32Array(1024);
+  size = 0;
+  key = 0;
+  clear(): void {
+    this.size = 0;
   }
   push(key: number, item: number): void {
+    if (this.size === this.keys.length) {
+      const keys = new Float64Array(2 * this.size);
+      keys.set(this.keys);
+      this.keys = keys;
+      const items = new Int32Array(2 * this.size);
+      items.set(this.items);
+      this.items = items;
+    }
     const { keys, items } = this;
-    let i = items.length;
-    keys.push(key);
-    items.push(item);
+    let i = this.size++;
     while (i > 0) {
       const up = (i - 1) >> 1;
       if (keys[up] <= key) break;
@@ -48,9 +65,10 @@ class MinHeap {
   pop(): number {
     const { keys, items } = this;
     const top = items[0];
-    const lastKey = keys.pop()!;
-    const lastItem = items.pop()!;
-    const n = items.length;
+    this.key = keys[0];
+    const n = --this.size;
+    const lastKey = keys[n];
+    const lastItem = items[n];
     if (n > 0) {
       let i = 0;
       for (;;) {
@@ -67,6 +85,18 @@ class MinHeap {
     }
     return top;
   }
+}
+
+/**
+ * The search's states (cell × heading), kept for every route of one call: a state's cost
+ * and where it came from hold only when it was reached in the current search.
+ */
+interface SearchSpace {
+  cost: Float64Array;
+  from: Int32Array;
+  reachedIn: Int32Array;
+  search: number;
+  open: MinHeap;
 }
 
 /**
@@ -125,6 +155,14 @@ export function routeLinks(
     }
   }
   const used = new Uint8Array(cols * rows);
+  const states = cols * rows * 9;
+  const space: SearchSpace = {
+    cost: new Float64Array(states),
+    from: new Int32Array(states),
+    reachedIn: new Int32Array(states),
+    search: 0,
+    open: new MinHeap(),
+  };
   const centreOf = (k: number): Point => ({ x: x0 + (k % cols) * CELL + CELL / 2, y: y0 + Math.floor(k / cols) * CELL + CELL / 2 });
 
   const route = (job: Job): Point[] => {
@@ -135,8 +173,7 @@ export function routeLinks(
     const ib = index.get(job.b)!;
     const start = cellOf(a);
     const goal = cellOf(b);
-    const allowed = (k: number) => owner[k] === FREE || owner[k] === ia || owner[k] === ib;
-    const path = search(start, goal, cols, rows, allowed, used, nearArch);
+    const path = search(space, start, goal, cols, rows, owner, [ia, ib], used, nearArch);
     if (!path) return [a, b];
     for (const k of path) used[k] = 1;
     const pts: Point[] = [a, centreOf(path[0])];
@@ -156,61 +193,70 @@ export function routeLinks(
 
 /** A* over (cell, heading); the cells of the path from start to goal, or null when there is none within the step limit. */
 function search(
+  space: SearchSpace,
   start: number,
   goal: number,
   cols: number,
   rows: number,
-  allowed: (k: number) => boolean,
+  owner: Int32Array,
+  ends: readonly [number, number],
   used: Uint8Array,
   nearArch: Uint8Array,
 ): number[] | null {
   if (start === goal) return [start];
-  const states = cols * rows * 9;
-  const cost = new Float64Array(states).fill(Infinity);
-  const from = new Int32Array(states).fill(-1);
+  const { cost, from, reachedIn, open } = space;
+  const current = ++space.search;
+  const [ia, ib] = ends;
   const gx = goal % cols;
   const gy = Math.floor(goal / cols);
-  const estimate = (k: number) => {
-    const dx = Math.abs((k % cols) - gx);
-    const dy = Math.abs(Math.floor(k / cols) - gy);
+  const estimate = (x: number, y: number) => {
+    const dx = Math.abs(x - gx);
+    const dy = Math.abs(y - gy);
     return Math.max(dx, dy) + (Math.SQRT2 - 1) * Math.min(dx, dy);
   };
   // Heading 8 means none yet: the start.
   const first = start * 9 + 8;
+  reachedIn[first] = current;
   cost[first] = 0;
-  const open = new MinHeap();
-  open.push(estimate(start), first);
+  from[first] = -1;
+  open.clear();
+  open.push(estimate(start % cols, Math.floor(start / cols)), first);
   for (let steps = 0; open.size > 0 && steps < MAX_STEPS; steps++) {
     const s = open.pop();
     const k = Math.floor(s / 9);
     const h = s % 9;
+    const x = k % cols;
+    const y = Math.floor(k / cols);
+    // A state reached again more cheaply since this entry was pushed has been
+    // expanded from its cheaper entry already: this one would add nothing.
+    if (open.key > cost[s] + estimate(x, y)) continue;
     if (k === goal) {
       const path: number[] = [];
       for (let t = s; t >= 0; t = from[t]) path.push(Math.floor(t / 9));
       return path.reverse();
     }
-    const x = k % cols;
-    const y = Math.floor(k / cols);
     for (let d = 0; d < 8; d++) {
-      let turn = 0;
-      if (h !== 8) {
-        const diff = Math.min((d - h + 8) % 8, (h - d + 8) % 8);
-        if (diff > 2) continue;
-        turn = diff === 1 ? 2.5 : diff === 2 ? 7 : 0;
-      }
+      const turn = TURN_COST[h * 8 + d];
+      if (turn < 0) continue;
       const nx = x + DX[d];
       const ny = y + DY[d];
       if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
       const n = ny * cols + nx;
-      if (!allowed(n)) continue;
+      const o = owner[n];
+      if (o !== FREE && o !== ia && o !== ib) continue;
       const diagonal = DX[d] !== 0 && DY[d] !== 0;
-      if (diagonal && (!allowed(y * cols + nx) || !allowed(ny * cols + x))) continue;
+      if (diagonal) {
+        const side = owner[y * cols + nx];
+        const other = owner[ny * cols + x];
+        if ((side !== FREE && side !== ia && side !== ib) || (other !== FREE && other !== ia && other !== ib)) continue;
+      }
       const c = cost[s] + (diagonal ? Math.SQRT2 : 1) + turn + (used[n] ? 4 : 0) + (nearArch[n] ? 60 : 0);
       const t = n * 9 + d;
-      if (c >= cost[t]) continue;
+      if (reachedIn[t] === current && c >= cost[t]) continue;
+      reachedIn[t] = current;
       cost[t] = c;
       from[t] = s;
-      open.push(c + estimate(n), t);
+      open.push(c + estimate(nx, ny), t);
     }
   }
   return null;

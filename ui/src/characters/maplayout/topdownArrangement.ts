@@ -3,7 +3,7 @@
 // groups standing in the space between their columns.
 
 import { ZONES, type Zone } from "../model/castOrder";
-import { byPull, repairPositions, type Arrangement, type TryContext } from "./arrangeContext";
+import { byPull, positionRepair, type Arrangement, type TryContext } from "./arrangeContext";
 import { labelSize } from "./labelBox";
 import type { Box, GroupShape, Point } from "./layoutModel";
 import { UNGROUPED } from "./layoutModel";
@@ -35,14 +35,24 @@ export function arrangeTopdown(ctx: TryContext): Arrangement {
   const zoneOf = (n: string): Zone => model.tiers[n] ?? "extras";
   const others = model.chars.filter((n) => !chosen.has(n) && plan.homes.has(n));
   const zones = ZONES.filter((z) => others.some((n) => zoneOf(n) === z));
-  const own = (col: string, z: Zone) =>
-    others.filter(
-      (n) => zoneOf(n) === z && plan.homes.get(n)!.kind === "sector" && (plan.homes.get(n) as { sector: string }).sector === col,
-    );
-  const border = (col: string, z?: Zone) =>
-    others.filter(
-      (n) => (z === undefined || zoneOf(n) === z) && plan.homes.get(n)!.kind === "border" && (plan.homes.get(n) as { b: string }).b === col,
-    );
+  // Who stands in each column and on its border, per zone, in cast order.
+  const owners = new Map<string, string[]>();
+  const borders = new Map<string, string[]>();
+  const file = (map: Map<string, string[]>, key: string, n: string) => {
+    const list = map.get(key);
+    if (list) list.push(n);
+    else map.set(key, [n]);
+  };
+  for (const n of others) {
+    const home = plan.homes.get(n)!;
+    if (home.kind === "sector") file(owners, `${home.sector}\u0000${zoneOf(n)}`, n);
+    else {
+      file(borders, `${home.b}\u0000${zoneOf(n)}`, n);
+      file(borders, home.b, n);
+    }
+  }
+  const own = (col: string, z: Zone) => owners.get(`${col}\u0000${z}`) ?? [];
+  const border = (col: string, z?: Zone) => borders.get(z === undefined ? col : `${col}\u0000${z}`) ?? [];
   const width = (names: readonly string[]) => names.reduce((s, n) => s + footprint(n).w, 0) + m.gap * Math.max(0, names.length - 1);
 
   const columns: Column[] = [];
@@ -95,13 +105,14 @@ export function arrangeTopdown(ctx: TryContext): Arrangement {
     y += rowHeight * bandRows + 22;
   }
   const pad = m.gap / 2;
-  repairPositions(ctx, positions, ranges, arches, pad);
+  const repair = positionRepair(ctx, positions, arches);
+  repair(ranges, pad);
   const vertical = new Map<string, RepairRange>();
   for (const n of ranges.keys()) {
     const p = positions.get(n)!;
     vertical.set(n, { row: n, lo: p.y - m.ring / 2, hi: p.y + m.ring / 2, value: p.y, unit: 1, at: (v) => ({ x: p.x, y: v }) });
   }
-  const problems = repairPositions(ctx, positions, vertical, arches, pad);
+  const problems = repair(vertical, pad);
 
   const shapes: Record<string, GroupShape> = {};
   const nameBoxes: Box[] = [];
