@@ -1,11 +1,430 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
+import { PHOTO_CARD, fieldOf } from "../../../planner/model";
+import {
+  SIDE_PANEL_WIDTH,
+  dimmedBySelection,
+  fillMomentUids,
+  fitZoom,
+  isMapUndoKey,
+  placeUnpositioned,
+  refineStep,
+  relaxPositions,
+  setRelationshipMembers,
+  suggestRelationships,
+  toggleMember,
+  toggleSelected,
+  zoomAbout,
+  type StepCast,
+  type View,
+} from "../../mapmodel";
+import type { Point } from "../../maplayout";
+import { footprintsOf, mapBoardsOf, straightLines, tierOf, type DrawnLines } from "../model";
+import { useCharMap } from "./useCharMap";
+import { lineRequests } from "./mapWorkers";
+import { MapCanvas } from "./MapCanvas";
+import { MapGroups, MapRings } from "./MapGroups";
+import { MapLines } from "./MapLines";
+import { MapNode } from "./MapNode";
+import { MapToolbar } from "./MapToolbar";
+import { MapKey } from "./MapKey";
+import { MapCards } from "./MapCards";
+import { MapSidePanel } from "./MapSidePanel";
+import { NodeTierMenu } from "./NodeTierMenu";
+import "./charMap.css";
 
 export interface CharacterMapViewProps {
   context: PanelContext;
   onClose(): void;
+  /** The story steps; the timeline shows only when they are given. */
+  steps?: readonly StepCast[];
 }
 
+const TOOLBAR_HEIGHT = 52;
+const SHOWN_SUGGESTIONS = 5;
+
 /** The Character Map as the Motivation Matrix window shows it. */
-export function CharacterMapView(_props: CharacterMapViewProps) {
-  return <p className="qm-charmap-missing">The Character Map is not available in this version yet.</p>;
+export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
+  const [size, setSize] = useState({ width: 0, height: 0 });
+  const sizeRef = useRef(size);
+  sizeRef.current = size;
+  const freeCentre = useCallback(() => {
+    const s = sizeRef.current;
+    const w = Math.max(0, s.width - SIDE_PANEL_WIDTH);
+    return { x: SIDE_PANEL_WIDTH + w / 2, y: TOOLBAR_HEIGHT + Math.max(0, s.height - TOOLBAR_HEIGHT) / 2 };
+  }, []);
+  const m = useCharMap(context, freeCentre);
+  const { tree, inputs } = m;
+  const boards = useMemo(() => mapBoardsOf(m.boards, m.active), [m.boards, m.active]);
+
+  const [selection, setSelection] = useState<string[]>([]);
+  const [selectedRel, setSelectedRel] = useState<string | null>(null);
+  const [linkChars, setLinkChars] = useState<string[] | null>(null);
+  const [editingMembers, setEditingMembers] = useState(false);
+  const [hoverRel, setHoverRel] = useState<string | null>(null);
+  const [labels, setLabels] = useState(false);
+  const [moments, setMoments] = useState(false);
+  const [keyShown, setKeyShown] = useState(false);
+  const [view, setView] = useState<View>({ zoom: 1, panX: 0, panY: 0 });
+  const [writerMoved, setWriterMoved] = useState(false);
+  const [drag, setDrag] = useState<{ name: string; start: Point } | null>(null);
+  const [dragAt, setDragAt] = useState<Point | null>(null);
+  const [menu, setMenu] = useState<{ name: string; x: number; y: number } | null>(null);
+
+  // The selection belongs to one board's map.
+  const boardId = m.active?.id ?? null;
+  useEffect(() => {
+    setSelection([]);
+    setSelectedRel(null);
+    setLinkChars(null);
+  }, [boardId]);
+
+  // Moments stored with a slot but no uid take the uid of the card there, once, as the map opens.
+  const filled = useRef(false);
+  useEffect(() => {
+    if (filled.current || !m.active) return;
+    filled.current = true;
+    let changed = false;
+    const relationships = tree.relationships.map((r) => {
+      const next = r.moments ? fillMomentUids(r.moments, boards) : null;
+      if (!next) return r;
+      changed = true;
+      return { ...r, moments: next };
+    });
+    if (changed) m.commit({ ...tree, relationships }, false);
+  }, [m, tree, boards]);
+
+  const photoSize = tree.photoSize ?? "small";
+  const footprints = useMemo(() => footprintsOf(inputs, tree, photoSize), [inputs, tree, photoSize]);
+  const missing = useMemo(
+    () => (size.width > 0 ? placeUnpositioned(inputs.cast, tree.nodePositions, size) : {}),
+    [inputs.cast, tree.nodePositions, size],
+  );
+  // Characters without a place stand on a circle; once the canvas has a size those places are kept.
+  useEffect(() => {
+    if (Object.keys(missing).length > 0 && tree.view) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, ...missing } }, false);
+  }, [missing, tree, m]);
+  const positions = useMemo(() => {
+    const inCast = new Set(inputs.cast);
+    const out: Record<string, Point> = {};
+    for (const [n, p] of Object.entries(tree.nodePositions)) if (inCast.has(n)) out[n] = p;
+    Object.assign(out, missing);
+    if (drag && dragAt) out[drag.name] = dragAt;
+    return out;
+  }, [inputs.cast, tree.nodePositions, missing, drag, dragAt]);
+
+  const suggestions = useMemo(
+    () =>
+      suggestRelationships({
+        cast: inputs.cast,
+        relationships: tree.relationships,
+        notLinked: tree.notLinked ?? [],
+        pairCounts: inputs.pairCounts,
+        slotCasts: inputs.slotCasts,
+      }),
+    [inputs, tree.relationships, tree.notLinked],
+  );
+  const drawnSuggestions = selection.length === 0 && selectedRel === null ? suggestions.slice(0, SHOWN_SUGGESTIONS) : [];
+
+  // Lines are routed off the page's thread; until the answer, the last lines (or straight ones) stand.
+  const lineClient = useMemo(() => lineRequests(), []);
+  useEffect(() => () => lineClient.stop(), [lineClient]);
+  const [lines, setLines] = useState<DrawnLines>({ routes: {}, labels: {}, moments: {} });
+  const layoutLinks = useMemo(
+    () =>
+      tree.relationships.map((r) => ({ id: r.id, chars: r.chars, label: r.label || r.chars.join(", "), moments: r.moments?.length ?? 0 })),
+    [tree.relationships],
+  );
+  const settled = drag ? null : positions;
+  const suggestionPairs = drawnSuggestions.map((s) => [s.a, s.b] as [string, string]);
+  const suggestionKey = suggestionPairs.map((p) => p.join("|")).join(",");
+  useEffect(() => {
+    if (!settled) return;
+    const obstacles = tree.clusters.flatMap((c) =>
+      c.manualRect
+        ? [{ x0: c.manualRect.x, y0: c.manualRect.y, x1: c.manualRect.x + 8 * c.name.length + 24, y1: c.manualRect.y + 26 }]
+        : [],
+    );
+    lineClient.request(
+      {
+        positions: settled,
+        footprints,
+        links: layoutLinks,
+        protagonists: inputs.zones.protagonists,
+        suggestions: suggestionPairs,
+        obstacles,
+      },
+      setLines,
+      () => setLines(straightLines({ positions: settled, links: layoutLinks })),
+    );
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [settled, footprints, layoutLinks, suggestionKey, tree.clusters, lineClient]);
+  const shownLines = useMemo(() => {
+    if (!drag) return lines;
+    // The dragged node's lines follow it straight until it is put down.
+    const routes = { ...lines.routes };
+    for (const l of layoutLinks) if (l.chars.includes(drag.name) && l.chars.length === 2) routes[l.id] = l.chars.map((n) => positions[n]);
+    return { ...lines, routes };
+  }, [lines, drag, layoutLinks, positions]);
+
+  const fit = useCallback(() => {
+    const s = sizeRef.current;
+    const names = Object.keys(positions);
+    if (names.length === 0 || s.width === 0) return;
+    let x0 = Infinity;
+    let y0 = Infinity;
+    let x1 = -Infinity;
+    let y1 = -Infinity;
+    for (const n of names) {
+      const p = positions[n];
+      const f = footprints[n];
+      x0 = Math.min(x0, p.x - (f?.w ?? 80) / 2);
+      x1 = Math.max(x1, p.x + (f?.w ?? 80) / 2);
+      y0 = Math.min(y0, p.y - (f?.top ?? 40));
+      y1 = Math.max(y1, p.y + (f?.bottom ?? 50));
+    }
+    if (tree.sphere && tree.view === "onion") {
+      const { cx, cy, outer } = tree.sphere;
+      x0 = Math.min(x0, cx - outer);
+      x1 = Math.max(x1, cx + outer);
+      y0 = Math.min(y0, cy - outer);
+      y1 = Math.max(y1, cy + outer);
+    }
+    const free = { width: Math.max(1, s.width - SIDE_PANEL_WIDTH), height: Math.max(1, s.height - TOOLBAR_HEIGHT) };
+    const zoom = fitZoom({ width: (x1 - x0) / 2, height: (y1 - y0) / 2 }, free);
+    const cx = (x0 + x1) / 2;
+    const cy = (y0 + y1) / 2;
+    setView({ zoom, panX: SIDE_PANEL_WIDTH + free.width / 2 - cx * zoom, panY: TOOLBAR_HEIGHT + free.height / 2 - cy * zoom });
+  }, [positions, footprints, tree.sphere, tree.view]);
+  // An arranged map fits itself into view when shown, after each arrangement and when the canvas changes size, until the writer moves it.
+  const fitRef = useRef(fit);
+  fitRef.current = fit;
+  useEffect(() => {
+    if (!writerMoved && tree.view) fitRef.current();
+  }, [size, m.arranged, writerMoved, tree.view]);
+  useEffect(() => setWriterMoved(false), [m.arranged]);
+
+  const onView = useCallback((v: View, byWriter: boolean) => {
+    setView(v);
+    if (byWriter) setWriterMoved(true);
+  }, []);
+
+  const relOf = (id: string | null) => tree.relationships.find((r) => r.id === id) ?? null;
+  const rel = relOf(selectedRel);
+  const dims = useMemo(() => {
+    const d = dimmedBySelection(selection, inputs.cast, tree.relationships);
+    if (selectedRel) for (const r of tree.relationships) if (r.id !== selectedRel) d.lines.add(r.id);
+    return d;
+  }, [selection, selectedRel, inputs.cast, tree.relationships]);
+
+  const clickNode = (name: string) => {
+    if (linkChars) return setLinkChars(toggleSelected(linkChars, name));
+    if (rel && editingMembers) return m.commit(setRelationshipMembers(tree, rel.id, toggleMember(rel.chars, name)));
+    setSelectedRel(null);
+    setSelection(toggleSelected(selection, name));
+  };
+  const startLink = (chars: readonly string[]) => {
+    setSelectedRel(null);
+    setEditingMembers(false);
+    setLinkChars([...chars]);
+  };
+  const arrange = (v: "onion" | "topdown") => m.arrange({ view: v });
+  const refine = () => {
+    const step = refineStep(tree, true);
+    if (step.kind === "arrange") return m.arrange({ view: tree.view ?? "onion", spread: step.spread });
+    const relaxed = relaxPositions({
+      positions,
+      radius: (n) => footprints[n]?.r ?? NaN,
+      links: tree.relationships.map((r) => r.chars),
+      clusters: tree.clusters,
+      anchor: inputs.zones.protagonists[0] ?? null,
+    });
+    m.commit({ ...tree, nodePositions: { ...tree.nodePositions, ...relaxed.positions }, clusters: relaxed.clusters });
+  };
+  const photoBoard = m.active !== null && isPhotoBoard(fieldOf(m.active, "slotIds"));
+  const anyMoments = tree.relationships.some((r) => (r.moments?.length ?? 0) > 0);
+
+  return (
+    <div
+      className="qm-charmap"
+      tabIndex={-1}
+      onKeyDown={(e) => {
+        if (!isMapUndoKey(e)) return;
+        const t = e.target as HTMLElement;
+        if (t.closest("input, textarea, select")) return;
+        e.preventDefault();
+        e.stopPropagation();
+        m.undo();
+      }}
+    >
+      <MapToolbar
+        view={tree.view}
+        display={tree.display ?? "map"}
+        photoSize={photoSize}
+        labels={labels}
+        moments={anyMoments ? moments : null}
+        keyShown={keyShown}
+        canUndo={m.canUndo}
+        zoom={view.zoom}
+        onArrange={arrange}
+        onCards={() => m.commit({ ...tree, display: tree.display === "cards" ? "map" : "cards" }, false)}
+        onPhotoSize={() => {
+          const next = photoSize === "large" ? "small" : "large";
+          if (tree.view) m.arrange({ view: tree.view, photoSize: next });
+          else m.commit({ ...tree, photoSize: next }, false);
+        }}
+        onLabels={() => setLabels(!labels)}
+        onMoments={() => setMoments(!moments)}
+        onKey={() => setKeyShown(!keyShown)}
+        onRefine={refine}
+        refineTitle={
+          refineStep(tree, true).kind === "arrange"
+            ? "Give everyone more room. Each press spreads the map a little further and keeps its shape"
+            : "Push apart any overlapping characters and reflow the labels"
+        }
+        onUndo={m.undo}
+        onFit={() => {
+          setWriterMoved(false);
+          fit();
+        }}
+        onZoom={(z) => onView(zoomAbout(view, z, { x: size.width / 2, y: size.height / 2 }), true)}
+        onLink={() => startLink(selection.length >= 2 ? selection : [])}
+        onClose={onClose}
+      />
+      <div className="qm-charmap-body">
+        {tree.display === "cards" ? (
+          <MapCards inputs={inputs} titles={tree.charTitles} selection={selection} onSelect={clickNode} />
+        ) : (
+          <MapCanvas
+            view={view}
+            onView={onView}
+            onSize={setSize}
+            onEmptyClick={() => {
+              setMenu(null);
+              if (linkChars) return;
+              setSelection([]);
+              setSelectedRel(null);
+              setEditingMembers(false);
+            }}
+            drag={drag}
+            onDragMove={(_, at) => setDragAt(at)}
+            onDragEnd={(name, moved) => {
+              if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, [name]: dragAt } }, false);
+              else clickNode(name);
+              setDrag(null);
+              setDragAt(null);
+            }}
+          >
+            <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
+            <MapGroups clusters={tree.clusters} positions={positions} sphere={tree.sphere ?? null} />
+            <MapLines
+              relationships={tree.relationships}
+              positions={positions}
+              lines={shownLines}
+              inputs={inputs}
+              suggestions={drawnSuggestions}
+              selectedRel={selectedRel}
+              hoverRel={hoverRel}
+              dimmedLines={dims.lines}
+              showLabels={labels}
+              showMoments={moments && anyMoments}
+              onLineClick={(id) => {
+                if (linkChars) return;
+                setSelection([]);
+                setEditingMembers(false);
+                setSelectedRel(id);
+              }}
+              onLineHover={setHoverRel}
+            />
+            <g className="qm-charmap-nodes">
+              {inputs.cast.map((n) =>
+                positions[n] ? (
+                  <MapNode
+                    key={n}
+                    name={n}
+                    at={positions[n]}
+                    footprint={footprints[n]}
+                    tier={tierOf(inputs.zones, n)}
+                    colour={inputs.colourOf(n)}
+                    photo={inputs.photoOf(n)}
+                    title={tree.charTitles[n] ?? ""}
+                    scenes={inputs.sceneCounts.get(n) ?? 0}
+                    selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
+                    dimmed={dims.nodes.has(n)}
+                    onPointerDown={(name, e) => {
+                      if (e.button !== 0) return;
+                      e.stopPropagation();
+                      setMenu(null);
+                      setDrag({ name, start: positions[name] });
+                    }}
+                    onContextMenu={(name, e) => {
+                      e.preventDefault();
+                      setMenu({ name, x: e.clientX, y: e.clientY });
+                    }}
+                  />
+                ) : null,
+              )}
+            </g>
+          </MapCanvas>
+        )}
+        <aside className="qm-charmap-panel" aria-label="Character Map panel">
+          {selection.length > 0 && !linkChars && (
+            <button
+              type="button"
+              className="qm-charmap-link qm-charmap-clear"
+              title="Deselect all characters"
+              onClick={() => setSelection([])}
+            >
+              Clear selection
+            </button>
+          )}
+          <MapSidePanel
+            m={m}
+            context={context}
+            boards={boards}
+            selection={selection}
+            setSelection={setSelection}
+            selectRel={(id) => {
+              setSelection([]);
+              setEditingMembers(false);
+              setSelectedRel(id);
+            }}
+            startLink={startLink}
+            rel={rel}
+            linkChars={linkChars}
+            setLinkChars={setLinkChars}
+            onLinkDone={(id) => {
+              setLinkChars(null);
+              setSelection([]);
+              setSelectedRel(id);
+            }}
+            editingMembers={editingMembers}
+            onEditMembers={() => setEditingMembers(!editingMembers)}
+            suggestions={suggestions}
+          />
+        </aside>
+        {keyShown && <MapKey />}
+        {m.arranging && (
+          <div className="qm-charmap-arranging" role="status">
+            Arranging…
+          </div>
+        )}
+        {m.failure && (
+          <div className="qm-charmap-arranging is-failed" role="alert">
+            The map could not be arranged: {m.failure}
+          </div>
+        )}
+        {inputs.cast.length === 0 && <p className="qm-charmap-blank">Add characters in the Character Engine to get started.</p>}
+        {photoBoard && m.active && (
+          <p className="qm-charmap-blank">{m.active.name} is a board of Photo Cards, not scenes, so there is no story here to follow.</p>
+        )}
+        {menu && <NodeTierMenu m={m} name={menu.name} at={menu} onClose={() => setMenu(null)} />}
+      </div>
+    </div>
+  );
+}
+
+function isPhotoBoard(kinds: readonly unknown[]): boolean {
+  const cards = kinds.filter((k) => k !== null && k !== undefined);
+  return cards.length > 0 && cards.every((k) => k === PHOTO_CARD);
 }
