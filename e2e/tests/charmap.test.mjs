@@ -23,7 +23,8 @@ async function save(dirs, path, before) {
   return readProject(path);
 }
 
-const rounded = (places) => JSON.stringify(Object.fromEntries(Object.entries(places).map(([n, p]) => [n, p && p.map((v) => Math.round(v))])));
+const rounded = (places) =>
+  JSON.stringify(Object.fromEntries(Object.entries(places).map(([n, p]) => [n, p && p.map((v) => Math.round(v))])));
 
 describe("the Character Map", () => {
   const running = [];
@@ -55,7 +56,10 @@ describe("the Character Map", () => {
         `${n} is stored where it is drawn`,
       );
     }
-    assert.ok(saved.charRelTree.clusters.some((c) => c.sector), "a group keeps its slice of the onion");
+    assert.ok(
+      saved.charRelTree.clusters.some((c) => c.sector),
+      "a group keeps its slice of the onion",
+    );
 
     await app.quit({ keepDirs: true });
     running.splice(running.indexOf(app), 1);
@@ -85,8 +89,10 @@ describe("the Character Map", () => {
        g.dispatchEvent(new PointerEvent("pointerup", { bubbles: true, button: 0 }));`,
       HOSTILE,
     );
-    await waitFor("the name in the panel", async () =>
-      (await driver.executeScript(`return document.querySelector(".qm-charmap-panel .qm-charmap-heading")?.textContent`)) === HOSTILE,
+    await waitFor(
+      "the name in the panel",
+      async () =>
+        (await driver.executeScript(`return document.querySelector(".qm-charmap-panel .qm-charmap-heading")?.textContent`)) === HOSTILE,
     );
     const images = await driver.executeScript(
       `return document.querySelectorAll(".qm-charmap img, .qm-charmap image, img[src='x']").length`,
@@ -120,7 +126,9 @@ describe("the Character Map", () => {
           done({ answered, worst, keyShown: !!document.querySelector(".qm-charmap-key"), arranging: !!document.querySelector(".qm-charmap-arranging") });
         }, 1500);
       });`);
-    console.log(`# map input: click answered in ${delay.answered.toFixed(1)} ms; longest stall ${delay.worst.toFixed(1)} ms; still arranging: ${delay.arranging}`);
+    console.log(
+      `# map input: click answered in ${delay.answered.toFixed(1)} ms; longest stall ${delay.worst.toFixed(1)} ms; still arranging: ${delay.arranging}`,
+    );
     assert.ok(delay.keyShown, "the Key opened while the cast was laid out");
     assert.ok(delay.answered < 250, `the click answered in ${delay.answered} ms`);
   });

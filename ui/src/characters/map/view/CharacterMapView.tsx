@@ -42,6 +42,7 @@ export interface CharacterMapViewProps {
 
 const TOOLBAR_HEIGHT = 52;
 const SHOWN_SUGGESTIONS = 5;
+const LINE_REQUEST_DELAY_MS = 60;
 
 /** The Character Map as the Motivation Matrix window shows it. */
 export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
@@ -124,7 +125,8 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
       }),
     [inputs, tree.relationships, tree.notLinked],
   );
-  const drawnSuggestions = selection.length === 0 && selectedRel === null ? suggestions.slice(0, SHOWN_SUGGESTIONS) : [];
+  const quiet = selection.length === 0 && selectedRel === null;
+  const drawnSuggestions = useMemo(() => (quiet ? suggestions.slice(0, SHOWN_SUGGESTIONS) : []), [quiet, suggestions]);
 
   // Lines are routed off the page's thread; until the answer, the last lines (or straight ones) stand.
   const lineClient = useMemo(() => lineRequests(), []);
@@ -145,18 +147,24 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
         ? [{ x0: c.manualRect.x, y0: c.manualRect.y, x1: c.manualRect.x + 8 * c.name.length + 24, y1: c.manualRect.y + 26 }]
         : [],
     );
-    lineClient.request(
-      {
-        positions: settled,
-        footprints,
-        links: layoutLinks,
-        protagonists: inputs.zones.protagonists,
-        suggestions: suggestionPairs,
-        obstacles,
-      },
-      setLines,
-      () => setLines(straightLines({ positions: settled, links: layoutLinks })),
+    // Asked a moment later, so the map's first frame is drawn before the worker starts, and a burst of changes asks once.
+    const timer = setTimeout(
+      () =>
+        lineClient.request(
+          {
+            positions: settled,
+            footprints,
+            links: layoutLinks,
+            protagonists: inputs.zones.protagonists,
+            suggestions: suggestionPairs,
+            obstacles,
+          },
+          setLines,
+          () => setLines(straightLines({ positions: settled, links: layoutLinks })),
+        ),
+      LINE_REQUEST_DELAY_MS,
     );
+    return () => clearTimeout(timer);
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [settled, footprints, layoutLinks, suggestionKey, tree.clusters, lineClient]);
   const shownLines = useMemo(() => {
@@ -207,6 +215,28 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
   const onView = useCallback((v: View, byWriter: boolean) => {
     setView(v);
     if (byWriter) setWriterMoved(true);
+  }, []);
+
+  // Stable handlers, so a change elsewhere on the screen does not draw every node and line again.
+  const positionsRef = useRef(positions);
+  positionsRef.current = positions;
+  const linkingRef = useRef(linkChars);
+  linkingRef.current = linkChars;
+  const onNodeDown = useCallback((name: string, e: React.PointerEvent) => {
+    if (e.button !== 0) return;
+    e.stopPropagation();
+    setMenu(null);
+    setDrag({ name, start: positionsRef.current[name] });
+  }, []);
+  const onNodeMenu = useCallback((name: string, e: React.MouseEvent) => {
+    e.preventDefault();
+    setMenu({ name, x: e.clientX, y: e.clientY });
+  }, []);
+  const onLineClick = useCallback((id: string) => {
+    if (linkingRef.current) return;
+    setSelection([]);
+    setEditingMembers(false);
+    setSelectedRel(id);
   }, []);
 
   const relOf = (id: string | null) => tree.relationships.find((r) => r.id === id) ?? null;
@@ -328,12 +358,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
               dimmedLines={dims.lines}
               showLabels={labels}
               showMoments={moments && anyMoments}
-              onLineClick={(id) => {
-                if (linkChars) return;
-                setSelection([]);
-                setEditingMembers(false);
-                setSelectedRel(id);
-              }}
+              onLineClick={onLineClick}
               onLineHover={setHoverRel}
             />
             <g className="qm-charmap-nodes">
@@ -351,16 +376,8 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
                     scenes={inputs.sceneCounts.get(n) ?? 0}
                     selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
                     dimmed={dims.nodes.has(n)}
-                    onPointerDown={(name, e) => {
-                      if (e.button !== 0) return;
-                      e.stopPropagation();
-                      setMenu(null);
-                      setDrag({ name, start: positions[name] });
-                    }}
-                    onContextMenu={(name, e) => {
-                      e.preventDefault();
-                      setMenu({ name, x: e.clientX, y: e.clientY });
-                    }}
+                    onPointerDown={onNodeDown}
+                    onContextMenu={onNodeMenu}
                   />
                 ) : null,
               )}
