@@ -8,3 +8,4 @@ export * from "./drawnLines";
 export * from "./layoutClient";
 export * from "./linePaths";
 export * from "./boardReading";
+export * from "./routeMoments";

@@ -3,6 +3,8 @@ import type { PanelContext } from "../../../planner/toolbar";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
 import {
   SIDE_PANEL_WIDTH,
+  addMoment,
+  deviceIds,
   dimmedBySelection,
   fillMomentUids,
   fitZoom,
@@ -31,6 +33,8 @@ import { MapKey } from "./MapKey";
 import { MapCards } from "./MapCards";
 import { MapSidePanel } from "./MapSidePanel";
 import { NodeTierMenu } from "./NodeTierMenu";
+import { MomentHoverCard } from "./MomentHoverCard";
+import type { MomentHover } from "./MapLines";
 import "./charMap.css";
 
 export interface CharacterMapViewProps {
@@ -71,6 +75,8 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
   const [drag, setDrag] = useState<{ name: string; start: Point } | null>(null);
   const [dragAt, setDragAt] = useState<Point | null>(null);
   const [menu, setMenu] = useState<{ name: string; x: number; y: number } | null>(null);
+  const [momentHover, setMomentHover] = useState<MomentHover | null>(null);
+  const [offer, setOffer] = useState<{ relId: string; at: Point; index: number } | null>(null);
 
   // The selection belongs to one board's map.
   const boardId = m.active?.id ?? null;
@@ -331,6 +337,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
             onSize={setSize}
             onEmptyClick={() => {
               setMenu(null);
+              setOffer(null);
               if (linkChars) return;
               setSelection([]);
               setSelectedRel(null);
@@ -360,6 +367,8 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
               showMoments={moments && anyMoments}
               onLineClick={onLineClick}
               onLineHover={setHoverRel}
+              onMomentHover={setMomentHover}
+              onOfferMoment={(relId, at, index) => setOffer({ relId, at, index })}
             />
             <g className="qm-charmap-nodes">
               {inputs.cast.map((n) =>
@@ -434,6 +443,20 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
         {inputs.cast.length === 0 && <p className="qm-charmap-blank">Add characters in the Character Engine to get started.</p>}
         {photoBoard && m.active && (
           <p className="qm-charmap-blank">{m.active.name} is a board of Photo Cards, not scenes, so there is no story here to follow.</p>
+        )}
+        {momentHover && <MomentHoverCard tree={tree} hover={momentHover} view={view} />}
+        {offer && offer.relId === selectedRel && (
+          <button
+            type="button"
+            className="qm-charmap-offer"
+            style={{ left: view.panX + offer.at.x * view.zoom, top: view.panY + offer.at.y * view.zoom }}
+            onClick={() => {
+              m.commit(addMoment(tree, offer.relId, deviceIds, offer.index));
+              setOffer(null);
+            }}
+          >
+            Add a moment here
+          </button>
         )}
         {menu && <NodeTierMenu m={m} name={menu.name} at={menu} onClose={() => setMenu(null)} />}
       </div>

@@ -6,6 +6,7 @@ import { setAutomatic, setCharacterZone, toggleProtagonist, type Zone } from "..
 import { REL_TREE_LIMITS, characterScenesText, protagonistBlocked, setCharTitle, slotsWithAll, tierHint } from "../../mapmodel";
 import { tierOf } from "../model";
 import type { MapPanelProps } from "./panelProps";
+import { PhotoButton } from "./PhotoButton";
 import { RelationshipRow, SceneList, Section } from "./PanelParts";
 
 const ZONE_BUTTONS: { id: Zone; label: string }[] = [
@@ -47,6 +48,7 @@ export function CharacterPanel(p: MapPanelProps & { name: string }) {
   return (
     <>
       <h2 className="qm-charmap-heading">{name}</h2>
+      <PhotoButton m={m} name={name} />
       <Section title="Tier">
         <div className="qm-charmap-pills" role="group" aria-label="Tier">
           <button type="button" aria-pressed={tier === "protagonist"} onClick={() => setRefusal(tiers.protagonist(name))}>

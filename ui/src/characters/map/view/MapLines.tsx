@@ -4,9 +4,18 @@
 
 import { memo } from "react";
 import { pairKey } from "../../model";
-import { LINE_DASH, lineDashed, lineWidth, relationshipLabel, relationshipType, type Relationship, type Suggestion } from "../../mapmodel";
+import {
+  LINE_DASH,
+  lineColourAt,
+  lineDashed,
+  lineWidth,
+  relationshipLabel,
+  relationshipType,
+  type Relationship,
+  type Suggestion,
+} from "../../mapmodel";
 import { labelLines, labelSize, type Point } from "../../maplayout";
-import { midpointOf, polygonAround, roundedPath, type DrawnLines, type MapInputs } from "../model";
+import { insertIndexAt, midpointOf, momentStops, polygonAround, roundedPath, type DrawnLines, type MapInputs } from "../model";
 
 export interface MapLinesProps {
   relationships: readonly Relationship[];
@@ -21,7 +30,27 @@ export interface MapLinesProps {
   showMoments: boolean;
   onLineClick(id: string): void;
   onLineHover(id: string | null): void;
+  onMomentHover(hover: MomentHover | null): void;
+  /** A click on the selected line: a new moment offered at that point, at that place among the others. */
+  onOfferMoment(relId: string, at: Point, index: number): void;
 }
+
+export interface MomentHover {
+  relId: string;
+  index: number;
+  at: Point;
+}
+
+/** A pointer event's point in the map's units, read through the element's own transform. */
+function mapPoint(e: React.MouseEvent<SVGElement>): Point | null {
+  const el = e.currentTarget as SVGGraphicsElement;
+  const m = el.getScreenCTM?.();
+  if (!m) return null;
+  const inv = m.inverse();
+  return { x: inv.a * e.clientX + inv.c * e.clientY + inv.e, y: inv.b * e.clientX + inv.d * e.clientY + inv.f };
+}
+
+const GRADIENT_SAMPLES = 24;
 
 const dash = LINE_DASH.join(" ");
 
@@ -57,9 +86,12 @@ export const MapLines = memo(function MapLines(p: MapLinesProps) {
         const selected = rel.id === p.selectedRel;
         const opacity = p.dimmedLines.has(rel.id) ? 0.15 : 1;
         const events = {
-          onClick: (e: React.MouseEvent) => {
+          onClick: (e: React.MouseEvent<SVGElement>) => {
             e.stopPropagation();
-            p.onLineClick(rel.id);
+            const route = lines.routes[rel.id];
+            const at = selected && rel.chars.length === 2 && route ? mapPoint(e) : null;
+            if (at && route) p.onOfferMoment(rel.id, at, insertIndexAt(route, lines.moments[rel.id] ?? [], at));
+            else p.onLineClick(rel.id);
           },
           onPointerEnter: () => p.onLineHover(rel.id),
           onPointerLeave: () => p.onLineHover(null),
@@ -89,14 +121,25 @@ export const MapLines = memo(function MapLines(p: MapLinesProps) {
         const showLabel = p.showLabels || selected || p.hoverRel === rel.id;
         const fallback = midpointOf(route);
         const moments = selected || p.showMoments ? (lines.moments[rel.id] ?? []) : [];
+        // A selected or pointed-at line fades from cold to hot through its coloured moments.
+        const stops =
+          (selected || p.hoverRel === rel.id) && rel.moments ? momentStops(route, lines.moments[rel.id] ?? [], rel.moments) : [];
+        const gradient = stops.length > 0 ? `qm-charmap-warm-${rel.id.replace(/[^A-Za-z0-9_-]/g, "_")}` : null;
+        const [first, last] = [route[0], route[route.length - 1]];
         return (
           <g key={rel.id} opacity={opacity} data-rel={rel.id} className={selected ? "is-selected" : undefined} {...events}>
+            {gradient && (
+              <linearGradient id={gradient} gradientUnits="userSpaceOnUse" x1={first.x} y1={first.y} x2={last.x} y2={last.y}>
+                {Array.from({ length: GRADIENT_SAMPLES + 1 }, (_, k) => (
+                  <stop key={k} offset={k / GRADIENT_SAMPLES} stopColor={lineColourAt(stops, k / GRADIENT_SAMPLES)} />
+                ))}
+              </linearGradient>
+            )}
             <path d={d} className="qm-charmap-hit" />
             <path
-              id={`qm-charmap-route-${rel.id}`}
               d={d}
               fill="none"
-              stroke={type.color}
+              stroke={gradient ? `url(#${gradient})` : type.color}
               strokeWidth={lineWidth(onBoard, selected)}
               strokeDasharray={dashed ? dash : undefined}
               strokeLinecap="round"

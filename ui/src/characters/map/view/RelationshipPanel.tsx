@@ -11,6 +11,8 @@ import {
   relationshipType,
   setRelationshipArc,
   setRelationshipLabel,
+  setRelationshipMembers,
+  toggleMember,
   setRelationshipType,
   sharedScenesText,
   slotsWithAll,
@@ -36,6 +38,60 @@ function TextField(p: { label: string; value: string; limit: number; placeholder
         onKeyDown={(e) => e.key === "Enter" && e.currentTarget.blur()}
       />
     </label>
+  );
+}
+
+/** The members as chips; while editing, each can leave (two always stay) and others can join. */
+function MembersRow(p: MapPanelProps & { rel: Relationship; onEditMembers(): void; editingMembers: boolean }) {
+  const { m, rel } = p;
+  const others = m.inputs.cast.filter((n) => !rel.chars.includes(n));
+  const setMembers = (chars: readonly string[]) => m.commit(setRelationshipMembers(m.tree, rel.id, chars));
+  return (
+    <>
+      {p.editingMembers && <h3 className="qm-charmap-subhead">Relationship details</h3>}
+      <div className="qm-charmap-chips">
+        {rel.chars.map((n) => (
+          <span key={n} className="qm-charmap-chip" style={{ borderColor: m.inputs.colourOf(n) }}>
+            {n}
+            {p.editingMembers && rel.chars.length > 2 && (
+              <button
+                type="button"
+                className="qm-charmap-chip-x"
+                aria-label={`Take ${n} out`}
+                onClick={() => setMembers(toggleMember(rel.chars, n))}
+              >
+                ×
+              </button>
+            )}
+          </span>
+        ))}
+        <button type="button" className="qm-charmap-link" onClick={p.onEditMembers}>
+          {p.editingMembers ? "Done" : "Edit"}
+        </button>
+      </div>
+      {p.editingMembers && (
+        <>
+          <p className="qm-charmap-hint">Click characters on the canvas to add or remove them. At least 2 required.</p>
+          {others.length === 0 ? (
+            <p className="qm-charmap-hint">All characters already linked.</p>
+          ) : (
+            <select
+              className="qm-charmap-input"
+              aria-label="Add character"
+              value=""
+              onChange={(e) => e.target.value && setMembers(toggleMember(rel.chars, e.target.value))}
+            >
+              <option value="">Add character</option>
+              {others.map((n) => (
+                <option key={n} value={n}>
+                  {n}
+                </option>
+              ))}
+            </select>
+          )}
+        </>
+      )}
+    </>
   );
 }
 
@@ -72,17 +128,7 @@ export function RelationshipPanel(p: MapPanelProps & { rel: Relationship; onEdit
         limit={REL_TREE_LIMITS.label}
         onSave={(t) => m.commit(setRelationshipLabel(tree, rel.id, t), false)}
       />
-      <div className="qm-charmap-chips">
-        {rel.chars.map((n) => (
-          <span key={n} className="qm-charmap-chip" style={{ borderColor: inputs.colourOf(n) }}>
-            {n}
-          </span>
-        ))}
-        <button type="button" className="qm-charmap-link" onClick={p.onEditMembers}>
-          {p.editingMembers ? "Done" : "Edit"}
-        </button>
-      </div>
-      {p.editingMembers && <p className="qm-charmap-hint">Click characters on the canvas to add or remove them. At least 2 required.</p>}
+      <MembersRow {...p} />
       <div className="qm-charmap-arcends">
         <TextField
           label="Starts:"
