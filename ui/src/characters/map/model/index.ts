@@ -9,3 +9,4 @@ export * from "./layoutClient";
 export * from "./linePaths";
 export * from "./boardReading";
 export * from "./routeMoments";
+export * from "./stepFading";

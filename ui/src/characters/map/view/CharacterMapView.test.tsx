@@ -8,6 +8,7 @@ import { defaultSettings } from "../../../settings";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { charactersOf } from "../../pageCharacters";
 import type { CharRelTree } from "../../mapmodel";
+import type { MapTimeline } from "../model";
 import { CharacterMapView } from "./CharacterMapView";
 
 const t = testRoot(() => localStorage.clear());
@@ -29,9 +30,9 @@ function contextOf(): PanelContext {
   return { board: controller.board() ?? board, controller, session, settings: defaultSettings() };
 }
 
-async function draw() {
+async function draw(timeline?: MapTimeline) {
   const context = contextOf();
-  await act(async () => t.root.render(<CharacterMapView context={context} onClose={() => {}} />));
+  await act(async () => t.root.render(<CharacterMapView context={context} onClose={() => {}} timeline={timeline} />));
   // The first arrangement answers on a later turn where the page has no workers.
   await act(() => new Promise((r) => setTimeout(r, 30)));
   const tree = () => charactersOf(context.session).records().charRelTree as unknown as CharRelTree;
@@ -91,5 +92,22 @@ describe("CharacterMapView", () => {
     clickNode("Bram");
     clickNode("Ada");
     expect(t.host.querySelector(".qm-charmap-heading")?.textContent).toBe("Bram");
+  });
+
+  it("offers the timeline only with story steps, and fades who has not come in yet", async () => {
+    await draw();
+    expect(button("Timeline")).toBeUndefined();
+    await draw({
+      unit: "chapter",
+      steps: [
+        { label: "Chapter 1", chars: ["Ada", "Bram"] },
+        { label: "Chapter 2", chars: ["Cora"] },
+      ],
+    });
+    click(button("Timeline"));
+    click(t.host.querySelector('[aria-label="Step on"]') ?? undefined);
+    expect(t.host.textContent).toContain("Chapter 1 of 2 · 2 characters");
+    expect(node("Cora").getAttribute("opacity")).toBe("0.1");
+    expect(node("Ada").getAttribute("opacity")).toBe("1");
   });
 });

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
 import {
+  DIMMED_OPACITY,
   SIDE_PANEL_WIDTH,
   addMoment,
   deviceIds,
@@ -17,11 +18,11 @@ import {
   toggleMember,
   toggleSelected,
   zoomAbout,
-  type StepCast,
+  type CharacterCluster,
   type View,
 } from "../../mapmodel";
 import type { Point } from "../../maplayout";
-import { footprintsOf, mapBoardsOf, straightLines, tierOf, type DrawnLines } from "../model";
+import { fadingAt, footprintsOf, mapBoardsOf, straightLines, tierOf, type DrawnLines, type MapTimeline } from "../model";
 import { useCharMap } from "./useCharMap";
 import { lineRequests } from "./mapWorkers";
 import { MapCanvas } from "./MapCanvas";
@@ -33,6 +34,7 @@ import { MapKey } from "./MapKey";
 import { MapCards } from "./MapCards";
 import { MapSidePanel } from "./MapSidePanel";
 import { NodeTierMenu } from "./NodeTierMenu";
+import { TimelineBar } from "./TimelineBar";
 import { MomentHoverCard } from "./MomentHoverCard";
 import type { MomentHover } from "./MapLines";
 import "./charMap.css";
@@ -41,7 +43,7 @@ export interface CharacterMapViewProps {
   context: PanelContext;
   onClose(): void;
   /** The story steps; the timeline shows only when they are given. */
-  steps?: readonly StepCast[];
+  timeline?: MapTimeline;
 }
 
 const TOOLBAR_HEIGHT = 52;
@@ -49,7 +51,7 @@ const SHOWN_SUGGESTIONS = 5;
 const LINE_REQUEST_DELAY_MS = 60;
 
 /** The Character Map as the Motivation Matrix window shows it. */
-export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
+export function CharacterMapView({ context, onClose, timeline }: CharacterMapViewProps) {
   const [size, setSize] = useState({ width: 0, height: 0 });
   const sizeRef = useRef(size);
   sizeRef.current = size;
@@ -72,10 +74,15 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
   const [keyShown, setKeyShown] = useState(false);
   const [view, setView] = useState<View>({ zoom: 1, panX: 0, panY: 0 });
   const [writerMoved, setWriterMoved] = useState(false);
-  const [drag, setDrag] = useState<{ name: string; start: Point } | null>(null);
+  const [drag, setDrag] = useState<MapDrag | null>(null);
+  const [movable, setMovable] = useState<string | null>(null);
   const [dragAt, setDragAt] = useState<Point | null>(null);
   const [menu, setMenu] = useState<{ name: string; x: number; y: number } | null>(null);
   const [momentHover, setMomentHover] = useState<MomentHover | null>(null);
+  const [timelineOn, setTimelineOn] = useState(false);
+  const [step, setStep] = useState(-1);
+  const hasSteps = (timeline?.steps.length ?? 0) > 0;
+  const stepping = hasSteps && timelineOn;
   const [offer, setOffer] = useState<{ relId: string; at: Point; index: number } | null>(null);
 
   // The selection belongs to one board's map.
@@ -116,9 +123,21 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
     const out: Record<string, Point> = {};
     for (const [n, p] of Object.entries(tree.nodePositions)) if (inCast.has(n)) out[n] = p;
     Object.assign(out, missing);
-    if (drag && dragAt) out[drag.name] = dragAt;
+    if (drag?.kind === "node" && dragAt) out[drag.name] = dragAt;
+    if (drag?.kind === "group" && dragAt) {
+      const dx = dragAt.x - drag.start.x;
+      const dy = dragAt.y - drag.start.y;
+      for (const n of tree.clusters.find((c) => c.id === drag.id)?.chars ?? []) if (out[n]) out[n] = { x: out[n].x + dx, y: out[n].y + dy };
+    }
     return out;
-  }, [inputs.cast, tree.nodePositions, missing, drag, dragAt]);
+  }, [inputs.cast, tree.nodePositions, tree.clusters, missing, drag, dragAt]);
+  const clusters = useMemo(
+    () =>
+      drag?.kind === "group" && dragAt
+        ? movedGroup(tree.clusters, drag.id, dragAt.x - drag.start.x, dragAt.y - drag.start.y)
+        : tree.clusters,
+    [tree.clusters, drag, dragAt],
+  );
 
   const suggestions = useMemo(
     () =>
@@ -174,12 +193,14 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [settled, footprints, layoutLinks, suggestionKey, tree.clusters, lineClient]);
   const shownLines = useMemo(() => {
-    if (!drag) return lines;
-    // The dragged node's lines follow it straight until it is put down.
+    if (!drag || !dragAt) return lines;
+    // The dragged node's (or group's) lines follow it straight until it is put down.
+    const moving = new Set(drag.kind === "node" ? [drag.name] : (tree.clusters.find((c) => c.id === drag.id)?.chars ?? []));
     const routes = { ...lines.routes };
-    for (const l of layoutLinks) if (l.chars.includes(drag.name) && l.chars.length === 2) routes[l.id] = l.chars.map((n) => positions[n]);
+    for (const l of layoutLinks)
+      if (l.chars.length === 2 && l.chars.some((n) => moving.has(n))) routes[l.id] = l.chars.map((n) => positions[n]);
     return { ...lines, routes };
-  }, [lines, drag, layoutLinks, positions]);
+  }, [lines, drag, dragAt, layoutLinks, positions, tree.clusters]);
 
   const fit = useCallback(() => {
     const s = sizeRef.current;
@@ -215,7 +236,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
   fitRef.current = fit;
   useEffect(() => {
     if (!writerMoved && tree.view) fitRef.current();
-  }, [size, m.arranged, writerMoved, tree.view]);
+  }, [size, m.arranged, writerMoved, tree.view, stepping]);
   useEffect(() => setWriterMoved(false), [m.arranged]);
 
   const onView = useCallback((v: View, byWriter: boolean) => {
@@ -232,7 +253,11 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
     if (e.button !== 0) return;
     e.stopPropagation();
     setMenu(null);
-    setDrag({ name, start: positionsRef.current[name] });
+    setDrag({ kind: "node", name, start: positionsRef.current[name] });
+  }, []);
+  const onGroupDown = useCallback((id: string, at: Point) => {
+    setMenu(null);
+    setDrag({ kind: "group", id, start: at });
   }, []);
   const onNodeMenu = useCallback((name: string, e: React.MouseEvent) => {
     e.preventDefault();
@@ -247,11 +272,19 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
 
   const relOf = (id: string | null) => tree.relationships.find((r) => r.id === id) ?? null;
   const rel = relOf(selectedRel);
+  const fading = useMemo(
+    () => fadingAt(stepping ? timeline!.steps : [], stepping ? step : -1, inputs.cast, tree.relationships),
+    [stepping, timeline, step, inputs.cast, tree.relationships],
+  );
   const dims = useMemo(() => {
     const d = dimmedBySelection(selection, inputs.cast, tree.relationships);
     if (selectedRel) for (const r of tree.relationships) if (r.id !== selectedRel) d.lines.add(r.id);
-    return d;
-  }, [selection, selectedRel, inputs.cast, tree.relationships]);
+    const nodes = new Map(fading.nodes);
+    for (const n of d.nodes) nodes.set(n, Math.min(nodes.get(n) ?? 1, DIMMED_OPACITY));
+    const lines = new Map(fading.lines);
+    for (const id of d.lines) lines.set(id, Math.min(lines.get(id) ?? 1, DIMMED_OPACITY));
+    return { nodes, lines };
+  }, [selection, selectedRel, inputs.cast, tree.relationships, fading]);
 
   const clickNode = (name: string) => {
     if (linkChars) return setLinkChars(toggleSelected(linkChars, name));
@@ -278,6 +311,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
     m.commit({ ...tree, nodePositions: { ...tree.nodePositions, ...relaxed.positions }, clusters: relaxed.clusters });
   };
   const photoBoard = m.active !== null && isPhotoBoard(fieldOf(m.active, "slotIds"));
+  const storyBoards = photoBoard ? m.boards.filter((b) => !isPhotoBoard(fieldOf(b, "slotIds"))) : [];
   const anyMoments = tree.relationships.some((r) => (r.moments?.length ?? 0) > 0);
 
   return (
@@ -309,6 +343,11 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
           if (tree.view) m.arrange({ view: tree.view, photoSize: next });
           else m.commit({ ...tree, photoSize: next }, false);
         }}
+        timeline={hasSteps ? timelineOn : null}
+        onTimeline={() => {
+          setTimelineOn(!timelineOn);
+          setWriterMoved(false);
+        }}
         onLabels={() => setLabels(!labels)}
         onMoments={() => setMoments(!moments)}
         onKey={() => setKeyShown(!keyShown)}
@@ -327,6 +366,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
         onLink={() => startLink(selection.length >= 2 ? selection : [])}
         onClose={onClose}
       />
+      {stepping && <TimelineBar timeline={timeline!} step={step} onStep={setStep} zones={inputs.zones} />}
       <div className="qm-charmap-body">
         {tree.display === "cards" ? (
           <MapCards inputs={inputs} titles={tree.charTitles} selection={selection} onSelect={clickNode} />
@@ -344,16 +384,21 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
               setEditingMembers(false);
             }}
             drag={drag}
-            onDragMove={(_, at) => setDragAt(at)}
-            onDragEnd={(name, moved) => {
-              if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, [name]: dragAt } }, false);
-              else clickNode(name);
+            onDragMove={setDragAt}
+            onDragEnd={(moved) => {
+              if (drag?.kind === "node") {
+                if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, [drag.name]: dragAt } }, false);
+                else clickNode(drag.name);
+              } else if (drag?.kind === "group") {
+                if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, ...positions }, clusters }, false);
+                else setMovable(null);
+              }
               setDrag(null);
               setDragAt(null);
             }}
           >
             <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
-            <MapGroups clusters={tree.clusters} positions={positions} sphere={tree.sphere ?? null} />
+            <MapGroups clusters={clusters} positions={positions} movable={movable} onMakeMovable={setMovable} onGroupDown={onGroupDown} />
             <MapLines
               relationships={tree.relationships}
               positions={positions}
@@ -362,7 +407,8 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
               suggestions={drawnSuggestions}
               selectedRel={selectedRel}
               hoverRel={hoverRel}
-              dimmedLines={dims.lines}
+              lineOpacity={dims.lines}
+              apart={fading.apart}
               showLabels={labels}
               showMoments={moments && anyMoments}
               onLineClick={onLineClick}
@@ -384,7 +430,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
                     title={tree.charTitles[n] ?? ""}
                     scenes={inputs.sceneCounts.get(n) ?? 0}
                     selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
-                    dimmed={dims.nodes.has(n)}
+                    opacity={dims.nodes.get(n) ?? 1}
                     onPointerDown={onNodeDown}
                     onContextMenu={onNodeMenu}
                   />
@@ -427,6 +473,7 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
             editingMembers={editingMembers}
             onEditMembers={() => setEditingMembers(!editingMembers)}
             suggestions={suggestions}
+            atStep={stepping ? { timeline: timeline!, step } : null}
           />
         </aside>
         {keyShown && <MapKey />}
@@ -442,7 +489,15 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
         )}
         {inputs.cast.length === 0 && <p className="qm-charmap-blank">Add characters in the Character Engine to get started.</p>}
         {photoBoard && m.active && (
-          <p className="qm-charmap-blank">{m.active.name} is a board of Photo Cards, not scenes, so there is no story here to follow.</p>
+          <div className="qm-charmap-blank">
+            {m.active.name} is a board of Photo Cards, not scenes, so there is no story here to follow.
+            {storyBoards.length > 0 && " Follow the cast on:"}
+            {storyBoards.map((b) => (
+              <button key={b.id} type="button" onClick={() => context.session.switchBoard(b.id)}>
+                {b.name}
+              </button>
+            ))}
+          </div>
         )}
         {momentHover && <MomentHoverCard tree={tree} hover={momentHover} view={view} />}
         {offer && offer.relId === selectedRel && (
@@ -462,6 +517,23 @@ export function CharacterMapView({ context, onClose }: CharacterMapViewProps) {
       </div>
     </div>
   );
+}
+
+type MapDrag = { kind: "node"; name: string; start: Point } | { kind: "group"; id: string; start: Point };
+
+/** A group's zone moved by (dx, dy) while it is dragged. */
+function movedGroup(clusters: readonly CharacterCluster[], id: string, dx: number, dy: number): CharacterCluster[] {
+  return clusters.map((c) => {
+    if (c.id !== id) return c;
+    if (c.sector) return { ...c, sector: { ...c.sector, cx: c.sector.cx + dx, cy: c.sector.cy + dy } };
+    if (c.manualRect) return { ...c, manualRect: { ...c.manualRect, x: c.manualRect.x + dx, y: c.manualRect.y + dy } };
+    if (c.hull)
+      return {
+        ...c,
+        hull: { pts: c.hull.pts.map(([x, y]) => [x + dx, y + dy]), label: { x: c.hull.label.x + dx, y: c.hull.label.y + dy } },
+      };
+    return c;
+  });
 }
 
 function isPhotoBoard(kinds: readonly unknown[]): boolean {

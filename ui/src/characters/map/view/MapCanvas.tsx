@@ -10,10 +10,10 @@ export interface MapCanvasProps {
   view: View;
   onView(view: View, byWriter: boolean): void;
   onEmptyClick(): void;
-  /** A node pressed: the canvas follows the drag and answers a click or the drop. */
-  drag: { name: string; start: Point } | null;
-  onDragMove(name: string, to: Point): void;
-  onDragEnd(name: string, moved: boolean): void;
+  /** A node or group pressed: the canvas follows the drag and answers a click or the drop. */
+  drag: { start: Point } | null;
+  onDragMove(to: Point): void;
+  onDragEnd(moved: boolean): void;
   onSize(size: { width: number; height: number }): void;
   children: ReactNode;
 }
@@ -65,7 +65,7 @@ export function MapCanvas(p: MapCanvasProps) {
           const at = toMap(e);
           if (!moved.current && Math.hypot(at.x - p.drag.start.x, at.y - p.drag.start.y) < 3 / viewRef.current.zoom) return;
           moved.current = true;
-          p.onDragMove(p.drag.name, at);
+          p.onDragMove(at);
           return;
         }
         const s = pan.current;
@@ -79,7 +79,7 @@ export function MapCanvas(p: MapCanvasProps) {
       onPointerLeave={() => (pan.current = null)}
       onPointerUp={() => {
         if (p.drag) {
-          p.onDragEnd(p.drag.name, moved.current);
+          p.onDragEnd(moved.current);
           moved.current = false;
           return;
         }

@@ -4,11 +4,15 @@
 import { memo } from "react";
 import { defaultClusterBox, type CharacterCluster, type MapSphere, type Point } from "../../mapmodel";
 import { sectorPath } from "../model";
+import { mapPoint } from "./svgPoint";
 
 export interface MapGroupsProps {
   clusters: readonly CharacterCluster[];
   positions: Readonly<Record<string, Point>>;
-  sphere: MapSphere | null;
+  /** The group a double-click made movable, if any. */
+  movable: string | null;
+  onMakeMovable(id: string): void;
+  onGroupDown(id: string, at: Point): void;
 }
 
 const TIER_NAMES: Record<string, string> = { main: "Main", secondary: "Secondary", extras: "Extras" };
@@ -30,16 +34,35 @@ export const MapRings = memo(function MapRings({ sphere }: { sphere: MapSphere |
   );
 });
 
-export const MapGroups = memo(function MapGroups({ clusters, positions }: MapGroupsProps) {
+export const MapGroups = memo(function MapGroups({ clusters, positions, movable, onMakeMovable, onGroupDown }: MapGroupsProps) {
+  const zone = (c: CharacterCluster) => ({
+    "data-group": c.id,
+    className: movable === c.id ? "qm-charmap-zone is-movable" : "qm-charmap-zone",
+    onDoubleClick: (e: React.MouseEvent) => {
+      e.stopPropagation();
+      onMakeMovable(c.id);
+    },
+    onPointerDown: (e: React.PointerEvent<SVGGElement>) => {
+      if (movable !== c.id || e.button !== 0) return;
+      const at = mapPoint(e);
+      if (!at) return;
+      e.stopPropagation();
+      onGroupDown(c.id, at);
+    },
+  });
   return (
     <g className="qm-charmap-groups">
       {clusters.map((c) => {
+        const title = (
+          <title>{movable === c.id ? "Drag to move this group. Click to put it down." : "Double-click to move this group"}</title>
+        );
         if (c.sector) {
           const s = c.sector;
           const mid = (s.a0 + s.a1) / 2;
           const r = s.r1 - 12;
           return (
-            <g key={c.id} data-group={c.id}>
+            <g key={c.id} {...zone(c)}>
+              {title}
               <path d={sectorPath(s)} fill={c.color} fillOpacity={0.07} stroke={c.color} strokeDasharray="6 5" />
               <text x={s.cx + r * Math.cos(mid)} y={s.cy + r * Math.sin(mid)} fill={c.color} className="qm-charmap-group-name">
                 {c.name}
@@ -51,7 +74,8 @@ export const MapGroups = memo(function MapGroups({ clusters, positions }: MapGro
         const box = c.manualRect ?? defaultClusterBox(pts);
         if (!box) return null;
         return (
-          <g key={c.id} data-group={c.id}>
+          <g key={c.id} {...zone(c)}>
+            {title}
             <rect
               x={box.x}
               y={box.y}

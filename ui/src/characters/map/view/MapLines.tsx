@@ -15,6 +15,7 @@ import {
   type Suggestion,
 } from "../../mapmodel";
 import { labelLines, labelSize, type Point } from "../../maplayout";
+import { mapPoint } from "./svgPoint";
 import { insertIndexAt, midpointOf, momentStops, polygonAround, roundedPath, type DrawnLines, type MapInputs } from "../model";
 
 export interface MapLinesProps {
@@ -25,7 +26,10 @@ export interface MapLinesProps {
   suggestions: readonly Suggestion[];
   selectedRel: string | null;
   hoverRel: string | null;
-  dimmedLines: ReadonlySet<string>;
+  /** Lines drawn faded, by relationship id (dimmed by the selection or the timeline). */
+  lineOpacity: ReadonlyMap<string, number>;
+  /** Relationships whose pair is apart at the timeline's step. */
+  apart: ReadonlySet<string>;
   showLabels: boolean;
   showMoments: boolean;
   onLineClick(id: string): void;
@@ -39,15 +43,6 @@ export interface MomentHover {
   relId: string;
   index: number;
   at: Point;
-}
-
-/** A pointer event's point in the map's units, read through the element's own transform. */
-function mapPoint(e: React.MouseEvent<SVGElement>): Point | null {
-  const el = e.currentTarget as SVGGraphicsElement;
-  const m = el.getScreenCTM?.();
-  if (!m) return null;
-  const inv = m.inverse();
-  return { x: inv.a * e.clientX + inv.c * e.clientY + inv.e, y: inv.b * e.clientX + inv.d * e.clientY + inv.f };
 }
 
 const GRADIENT_SAMPLES = 24;
@@ -84,7 +79,7 @@ export const MapLines = memo(function MapLines(p: MapLinesProps) {
         if (pts.length < 2) return null;
         const type = relationshipType(rel.type);
         const selected = rel.id === p.selectedRel;
-        const opacity = p.dimmedLines.has(rel.id) ? 0.15 : 1;
+        const opacity = p.lineOpacity.get(rel.id) ?? 1;
         const events = {
           onClick: (e: React.MouseEvent<SVGElement>) => {
             e.stopPropagation();
@@ -112,7 +107,7 @@ export const MapLines = memo(function MapLines(p: MapLinesProps) {
         const shared = inputs.pairCounts.get(pairKey(a, b)) ?? 0;
         const onBoard = inputs.slotCasts.filter((c) => c.includes(a) && c.includes(b)).length;
         const dashed = lineDashed({
-          apart: false,
+          apart: p.apart.has(rel.id),
           bothHaveScenes: (inputs.sceneCounts.get(a) ?? 0) > 0 && (inputs.sceneCounts.get(b) ?? 0) > 0,
           sharedInProject: shared,
         });

@@ -16,7 +16,7 @@ export interface MapNodeProps {
   title: string;
   scenes: number;
   selected: boolean;
-  dimmed: boolean;
+  opacity: number;
   onPointerDown(name: string, e: React.PointerEvent): void;
   onContextMenu(name: string, e: React.MouseEvent): void;
 }
@@ -31,7 +31,7 @@ export const MapNode = memo(function MapNode(p: MapNodeProps) {
     <g
       className={`qm-charmap-node${p.selected ? " is-selected" : ""}`}
       transform={`translate(${p.at.x} ${p.at.y})`}
-      opacity={p.dimmed ? 0.15 : 1}
+      opacity={p.opacity}
       data-name={p.name}
       role="button"
       aria-label={p.name}

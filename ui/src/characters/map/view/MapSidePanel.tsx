@@ -1,6 +1,7 @@
 // The map's side panel: which state shows follows the selection.
 
 import type { Relationship, Suggestion } from "../../mapmodel";
+import type { MapTimeline } from "../model";
 import { CharacterPanel } from "./CharacterPanel";
 import { NewLinkPanel } from "./NewLinkPanel";
 import { OverviewPanel } from "./OverviewPanel";
@@ -16,6 +17,8 @@ export interface MapSidePanelProps extends MapPanelProps {
   editingMembers: boolean;
   onEditMembers(): void;
   suggestions: readonly Suggestion[];
+  /** The timeline's step, while it is on. */
+  atStep: { timeline: MapTimeline; step: number } | null;
 }
 
 export function MapSidePanel(p: MapSidePanelProps) {

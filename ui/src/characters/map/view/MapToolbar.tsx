@@ -7,6 +7,9 @@ export interface MapToolbarProps {
   view: "onion" | "topdown" | undefined;
   display: "map" | "cards";
   photoSize: "small" | "large";
+  /** Whether the timeline is on; null hides its button (no story steps). */
+  timeline: boolean | null;
+  onTimeline(): void;
   labels: boolean;
   moments: boolean | null;
   keyShown: boolean;
@@ -65,6 +68,16 @@ export function MapToolbar(p: MapToolbarProps) {
         {p.photoSize === "large" ? "Large photos on the map" : "Small photos on the map"}
       </button>
       <span className="qm-charmap-sep" />
+      {p.timeline !== null && (
+        <button
+          type="button"
+          aria-pressed={p.timeline}
+          title={p.timeline ? "Hide the timeline and show the whole map" : "Show the cast chapter by chapter"}
+          onClick={p.onTimeline}
+        >
+          Timeline
+        </button>
+      )}
       <button type="button" aria-pressed={p.labels} onClick={p.onLabels}>
         Labels
       </button>

@@ -7,18 +7,22 @@ import {
   LINK_SORTS,
   characterImportance,
   markNotLinked,
+  relationshipsAtStep,
   sortRelationships,
   toldNotShown,
   type LinkSort,
   type Suggestion,
 } from "../../mapmodel";
+import type { MapTimeline } from "../model";
 import type { MapPanelProps } from "./panelProps";
 import { RelationshipRow, Section } from "./PanelParts";
 import { GroupsSection } from "./GroupsSection";
 
 const SHOWN_SUGGESTIONS = 5;
 
-export function OverviewPanel(p: MapPanelProps & { suggestions: readonly Suggestion[] }) {
+export function OverviewPanel(
+  p: MapPanelProps & { suggestions: readonly Suggestion[]; atStep: { timeline: MapTimeline; step: number } | null },
+) {
   const { m } = p;
   const { tree, inputs } = m;
   const [sort, setSort] = useState<LinkSort>("hierarchy");
@@ -40,6 +44,11 @@ export function OverviewPanel(p: MapPanelProps & { suggestions: readonly Suggest
     [tree.relationships, inputs],
   );
 
+  const { steps, unit } = p.atStep?.timeline ?? { steps: [], unit: "chapter" as const };
+  const at =
+    p.atStep && p.atStep.step >= 0 && p.atStep.step < steps.length
+      ? relationshipsAtStep(tree.relationships, steps, p.atStep.step, unit)
+      : null;
   if (inputs.cast.length === 0) return <p className="qm-charmap-empty">Add characters in the Character Engine first.</p>;
   const shown = allSuggestions ? p.suggestions : p.suggestions.slice(0, SHOWN_SUGGESTIONS);
   const more = p.suggestions.length - SHOWN_SUGGESTIONS;
@@ -87,6 +96,22 @@ export function OverviewPanel(p: MapPanelProps & { suggestions: readonly Suggest
               <li key={r.id}>
                 {r.chars[0]} and {r.chars[1]}: their relationship is told, never shown on a card.
               </li>
+            ))}
+          </ul>
+        </Section>
+      )}
+      {at && (
+        <Section title={`In this ${unit} · ${at.present.length}`}>
+          {at.present.map((r) => (
+            <RelationshipRow key={r.id} rel={r} onClick={() => p.selectRel(r.id)} />
+          ))}
+        </Section>
+      )}
+      {at && at.apart.length > 0 && (
+        <Section title={`Apart for a while · ${at.apart.length}`}>
+          <ul className="qm-charmap-told">
+            {at.apart.map((a) => (
+              <li key={a.rel.id}>{a.text}</li>
             ))}
           </ul>
         </Section>
