@@ -1,6 +1,7 @@
 // The Character Map in the real window with a 200-character cast, 300
 // relationships and 8 groups: opening the map with every position stored,
-// from the menu's event to the frame that shows every node; then each
+// from the menu's event to the frame that shows every node (and the one
+// that shows every line and the side panel); then each
 // arrangement in the worker, from the click to the stored answer, with the
 // page's longest stall meanwhile. Figures are printed, never judged; the
 // aims are a first paint under 300 ms, a layout under 3 s and no stall
@@ -32,8 +33,12 @@ const OPEN_AND_TIME = `
   const t0 = performance.now();
   window.dispatchEvent(new CustomEvent("host-menu-command"));
   window.dispatchEvent(new CustomEvent("host-cmm-tree"));
+  let nodes = null;
   const look = () => {
-    if (document.querySelectorAll(".qm-charmap-node").length >= arguments[0]) requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
+    if (nodes === null && document.querySelectorAll(".qm-charmap-node").length >= arguments[0])
+      requestAnimationFrame(() => setTimeout(() => (nodes = performance.now() - t0), 0));
+    if (document.querySelectorAll(".qm-charmap-lines [data-rel]").length >= arguments[1] && document.querySelector(".qm-charmap-panel section"))
+      requestAnimationFrame(() => setTimeout(() => done({ nodes, all: performance.now() - t0 }), 0));
     else requestAnimationFrame(look);
   };
   look();`;
@@ -67,8 +72,11 @@ try {
   await sleep(1500);
 
   const opens = [];
+  const whole = [];
   for (let i = 0; i < OPENS; i++) {
-    opens.push(await driver.executeAsyncScript(OPEN_AND_TIME, COUNT));
+    const t = await driver.executeAsyncScript(OPEN_AND_TIME, COUNT, 300);
+    opens.push(t.nodes ?? t.all);
+    whole.push(t.all);
     await sleep(1500);
     if (i < OPENS - 1) {
       await driver.executeScript(`document.querySelector(".qm-charmap-close").click()`);
@@ -78,6 +86,8 @@ try {
   }
   line("open to every node drawn, first opening", opens[0], "ms", FRAME);
   line(`open to every node drawn, later openings (median of ${OPENS - 1})`, median(opens.slice(1)), "ms", FRAME);
+  line("open to every line and the panel drawn, first opening", whole[0], "ms", FRAME);
+  line(`open to every line and the panel drawn, later openings (median of ${OPENS - 1})`, median(whole.slice(1)), "ms", FRAME);
 
   for (const view of ["Onion", "Top-down"]) {
     const { ms, worst } = await driver.executeAsyncScript(ARRANGE_AND_WATCH, view);

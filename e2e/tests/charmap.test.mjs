@@ -106,8 +106,8 @@ describe("the Character Map", () => {
     await openCharacterMap(driver);
     await clickMapTool(driver, "Top-down");
     await waitFor("the arrangement running", async () => (await driver.findElements(By.css(".qm-charmap-arranging"))).length > 0);
-    // While it runs, a click on the toolbar's Key answers at once; the page's longest stall is measured by a ticking timer.
-    const delay = await driver.executeAsyncScript(`
+    // While it runs, a click on the toolbar's Key answers at once; the page's longest stall (how long an input would wait) is measured by a ticking timer.
+    const seen = await driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       let last = performance.now();
       let worst = 0;
@@ -119,17 +119,22 @@ describe("the Character Map", () => {
       const key = [...document.querySelectorAll(".qm-charmap-toolbar button")].find((b) => b.textContent === "Key");
       const clicked = performance.now();
       key.click();
-      requestAnimationFrame(() => {
+      const look = () => {
+        if (!document.querySelector(".qm-charmap-key")) return setTimeout(look, 0);
         const answered = performance.now() - clicked;
-        setTimeout(() => {
-          clearInterval(tick);
-          done({ answered, worst, keyShown: !!document.querySelector(".qm-charmap-key"), arranging: !!document.querySelector(".qm-charmap-arranging") });
-        }, 1500);
-      });`);
+        requestAnimationFrame(() => {
+          const drawn = performance.now() - clicked;
+          setTimeout(() => {
+            clearInterval(tick);
+            done({ answered, drawn, worst, arranging: !!document.querySelector(".qm-charmap-arranging") });
+          }, 1500);
+        });
+      };
+      look();`);
     console.log(
-      `# map input: click answered in ${delay.answered.toFixed(1)} ms; longest stall ${delay.worst.toFixed(1)} ms; still arranging: ${delay.arranging}`,
+      `# map input: Key shown ${seen.answered.toFixed(1)} ms after the click, next frame at ${seen.drawn.toFixed(1)} ms; longest stall ${seen.worst.toFixed(1)} ms; still arranging: ${seen.arranging}`,
     );
-    assert.ok(delay.keyShown, "the Key opened while the cast was laid out");
-    assert.ok(delay.answered < 250, `the click answered in ${delay.answered} ms`);
+    assert.ok(seen.answered < 100, `the Key showed ${seen.answered} ms after the click`);
+    assert.ok(seen.worst < 250, `the page stalled for ${seen.worst} ms while the worker laid out`);
   });
 });

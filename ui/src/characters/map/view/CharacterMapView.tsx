@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
 import {
@@ -19,6 +19,7 @@ import {
   toggleSelected,
   zoomAbout,
   type CharacterCluster,
+  type Relationship,
   type View,
 } from "../../mapmodel";
 import type { Point } from "../../maplayout";
@@ -49,6 +50,7 @@ export interface CharacterMapViewProps {
 const TOOLBAR_HEIGHT = 52;
 const SHOWN_SUGGESTIONS = 5;
 const LINE_REQUEST_DELAY_MS = 60;
+const NO_RELATIONSHIPS: readonly Relationship[] = [];
 
 /** The Character Map as the Motivation Matrix window shows it. */
 export function CharacterMapView({ context, onClose, timeline }: CharacterMapViewProps) {
@@ -270,6 +272,10 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
     setSelectedRel(id);
   }, []);
 
+  // The nodes reach the screen first; lines and the panel's lists follow a moment later on a large cast.
+  const drawnRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
+  const panelReady = useDeferredValue(true, false);
+
   const relOf = (id: string | null) => tree.relationships.find((r) => r.id === id) ?? null;
   const rel = relOf(selectedRel);
   const fading = useMemo(
@@ -400,7 +406,7 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
             <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
             <MapGroups clusters={clusters} positions={positions} movable={movable} onMakeMovable={setMovable} onGroupDown={onGroupDown} />
             <MapLines
-              relationships={tree.relationships}
+              relationships={drawnRelationships}
               positions={positions}
               lines={shownLines}
               inputs={inputs}
@@ -450,31 +456,33 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
               Clear selection
             </button>
           )}
-          <MapSidePanel
-            m={m}
-            context={context}
-            boards={boards}
-            selection={selection}
-            setSelection={setSelection}
-            selectRel={(id) => {
-              setSelection([]);
-              setEditingMembers(false);
-              setSelectedRel(id);
-            }}
-            startLink={startLink}
-            rel={rel}
-            linkChars={linkChars}
-            setLinkChars={setLinkChars}
-            onLinkDone={(id) => {
-              setLinkChars(null);
-              setSelection([]);
-              setSelectedRel(id);
-            }}
-            editingMembers={editingMembers}
-            onEditMembers={() => setEditingMembers(!editingMembers)}
-            suggestions={suggestions}
-            atStep={stepping ? { timeline: timeline!, step } : null}
-          />
+          {panelReady && (
+            <MapSidePanel
+              m={m}
+              context={context}
+              boards={boards}
+              selection={selection}
+              setSelection={setSelection}
+              selectRel={(id) => {
+                setSelection([]);
+                setEditingMembers(false);
+                setSelectedRel(id);
+              }}
+              startLink={startLink}
+              rel={rel}
+              linkChars={linkChars}
+              setLinkChars={setLinkChars}
+              onLinkDone={(id) => {
+                setLinkChars(null);
+                setSelection([]);
+                setSelectedRel(id);
+              }}
+              editingMembers={editingMembers}
+              onEditMembers={() => setEditingMembers(!editingMembers)}
+              suggestions={suggestions}
+              atStep={stepping ? { timeline: timeline!, step } : null}
+            />
+          )}
         </aside>
         {keyShown && <MapKey />}
         {m.arranging && (

@@ -58,14 +58,23 @@ export const MapGroups = memo(function MapGroups({ clusters, positions, movable,
         );
         if (c.sector) {
           const s = c.sector;
-          const mid = (s.a0 + s.a1) / 2;
           const r = s.r1 - 12;
+          const arcId = `qm-charmap-arc-${c.id.replace(/[^A-Za-z0-9_-]/g, "_")}`;
+          const at = (a: number) => `${s.cx + r * Math.cos(a)} ${s.cy + r * Math.sin(a)}`;
+          // The name follows the outer arc, read left to right whichever side of the onion it is on.
+          const lower = Math.sin((s.a0 + s.a1) / 2) > 0;
+          const arc = lower
+            ? `M${at(s.a1)} A${r} ${r} 0 ${s.a1 - s.a0 > Math.PI ? 1 : 0} 0 ${at(s.a0)}`
+            : `M${at(s.a0)} A${r} ${r} 0 ${s.a1 - s.a0 > Math.PI ? 1 : 0} 1 ${at(s.a1)}`;
           return (
             <g key={c.id} {...zone(c)}>
               {title}
               <path d={sectorPath(s)} fill={c.color} fillOpacity={0.07} stroke={c.color} strokeDasharray="6 5" />
-              <text x={s.cx + r * Math.cos(mid)} y={s.cy + r * Math.sin(mid)} fill={c.color} className="qm-charmap-group-name">
-                {c.name}
+              <path id={arcId} d={arc} fill="none" stroke="none" />
+              <text fill={c.color} className="qm-charmap-group-name" dy={lower ? -4 : 12}>
+                <textPath href={`#${arcId}`} startOffset="50%">
+                  {c.name}
+                </textPath>
               </text>
             </g>
           );
