@@ -24,8 +24,10 @@ export function nodePlaces(driver) {
 
 /** Clicks a toolbar button of the map by its text. */
 export async function clickMapTool(driver, text) {
-  const button = await waitFor(`the map's “${text}”`, async () =>
-    (await driver.findElements(By.xpath(`//*[contains(@class,"qm-charmap-toolbar")]//button[normalize-space(.)="${text}"]`)))[0],
+  const button = await waitFor(
+    `the map's “${text}”`,
+    async () =>
+      (await driver.findElements(By.xpath(`//*[contains(@class,"qm-charmap-toolbar")]//button[normalize-space(.)="${text}"]`)))[0],
   );
   await button.click();
 }

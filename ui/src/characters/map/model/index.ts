@@ -10,3 +10,4 @@ export * from "./linePaths";
 export * from "./boardReading";
 export * from "./routeMoments";
 export * from "./stepFading";
+export * from "./zoneResize";

@@ -19,11 +19,22 @@ import {
   toggleSelected,
   zoomAbout,
   type CharacterCluster,
+  type ClusterRect,
   type Relationship,
   type View,
 } from "../../mapmodel";
 import type { Point } from "../../maplayout";
-import { fadingAt, footprintsOf, mapBoardsOf, straightLines, tierOf, type DrawnLines, type MapTimeline } from "../model";
+import {
+  fadingAt,
+  resizedZone,
+  type ZoneHandle,
+  footprintsOf,
+  mapBoardsOf,
+  straightLines,
+  tierOf,
+  type DrawnLines,
+  type MapTimeline,
+} from "../model";
 import { useCharMap } from "./useCharMap";
 import { lineRequests } from "./mapWorkers";
 import { MapCanvas } from "./MapCanvas";
@@ -133,13 +144,12 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
     }
     return out;
   }, [inputs.cast, tree.nodePositions, tree.clusters, missing, drag, dragAt]);
-  const clusters = useMemo(
-    () =>
-      drag?.kind === "group" && dragAt
-        ? movedGroup(tree.clusters, drag.id, dragAt.x - drag.start.x, dragAt.y - drag.start.y)
-        : tree.clusters,
-    [tree.clusters, drag, dragAt],
-  );
+  const clusters = useMemo(() => {
+    if (!drag || !dragAt || drag.kind === "node") return tree.clusters;
+    const [dx, dy] = [dragAt.x - drag.start.x, dragAt.y - drag.start.y];
+    if (drag.kind === "group") return movedGroup(tree.clusters, drag.id, dx, dy);
+    return tree.clusters.map((c) => (c.id === drag.id ? { ...c, manualRect: resizedZone(drag.rect, drag.handle, dx, dy) } : c));
+  }, [tree.clusters, drag, dragAt]);
 
   const suggestions = useMemo(
     () =>
@@ -260,6 +270,9 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
   const onGroupDown = useCallback((id: string, at: Point) => {
     setMenu(null);
     setDrag({ kind: "group", id, start: at });
+  }, []);
+  const onHandleDown = useCallback((id: string, handle: ZoneHandle, rect: ClusterRect, at: Point) => {
+    setDrag({ kind: "resize", id, handle, rect, start: at });
   }, []);
   const onNodeMenu = useCallback((name: string, e: React.MouseEvent) => {
     e.preventDefault();
@@ -395,6 +408,8 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
               if (drag?.kind === "node") {
                 if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, [drag.name]: dragAt } }, false);
                 else clickNode(drag.name);
+              } else if (drag?.kind === "resize") {
+                if (moved && dragAt) m.commit({ ...tree, clusters }, false);
               } else if (drag?.kind === "group") {
                 if (moved && dragAt) m.commit({ ...tree, nodePositions: { ...tree.nodePositions, ...positions }, clusters }, false);
                 else setMovable(null);
@@ -404,7 +419,14 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
             }}
           >
             <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
-            <MapGroups clusters={clusters} positions={positions} movable={movable} onMakeMovable={setMovable} onGroupDown={onGroupDown} />
+            <MapGroups
+              clusters={clusters}
+              positions={positions}
+              movable={movable}
+              onMakeMovable={setMovable}
+              onGroupDown={onGroupDown}
+              onHandleDown={onHandleDown}
+            />
             <MapLines
               relationships={drawnRelationships}
               positions={positions}
@@ -527,7 +549,10 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
   );
 }
 
-type MapDrag = { kind: "node"; name: string; start: Point } | { kind: "group"; id: string; start: Point };
+type MapDrag =
+  | { kind: "node"; name: string; start: Point }
+  | { kind: "group"; id: string; start: Point }
+  | { kind: "resize"; id: string; handle: ZoneHandle; rect: ClusterRect; start: Point };
 
 /** A group's zone moved by (dx, dy) while it is dragged. */
 function movedGroup(clusters: readonly CharacterCluster[], id: string, dx: number, dy: number): CharacterCluster[] {

@@ -2,8 +2,8 @@
 // box elsewhere), and the onion's rings behind them.
 
 import { memo } from "react";
-import { defaultClusterBox, type CharacterCluster, type MapSphere, type Point } from "../../mapmodel";
-import { sectorPath } from "../model";
+import { defaultClusterBox, type CharacterCluster, type ClusterRect, type MapSphere, type Point } from "../../mapmodel";
+import { ZONE_HANDLES, handlePoint, sectorPath, type ZoneHandle } from "../model";
 import { mapPoint } from "./svgPoint";
 
 export interface MapGroupsProps {
@@ -13,6 +13,8 @@ export interface MapGroupsProps {
   movable: string | null;
   onMakeMovable(id: string): void;
   onGroupDown(id: string, at: Point): void;
+  /** A handle of a movable box pressed: the box as drawn, and where. */
+  onHandleDown(id: string, handle: ZoneHandle, rect: ClusterRect, at: Point): void;
 }
 
 const TIER_NAMES: Record<string, string> = { main: "Main", secondary: "Secondary", extras: "Extras" };
@@ -34,7 +36,14 @@ export const MapRings = memo(function MapRings({ sphere }: { sphere: MapSphere |
   );
 });
 
-export const MapGroups = memo(function MapGroups({ clusters, positions, movable, onMakeMovable, onGroupDown }: MapGroupsProps) {
+export const MapGroups = memo(function MapGroups({
+  clusters,
+  positions,
+  movable,
+  onMakeMovable,
+  onGroupDown,
+  onHandleDown,
+}: MapGroupsProps) {
   const zone = (c: CharacterCluster) => ({
     "data-group": c.id,
     className: movable === c.id ? "qm-charmap-zone is-movable" : "qm-charmap-zone",
@@ -99,6 +108,27 @@ export const MapGroups = memo(function MapGroups({ clusters, positions, movable,
             <text x={box.x + 12} y={box.y + 18} fill={c.color} className="qm-charmap-group-name is-box">
               {c.name}
             </text>
+            {movable === c.id &&
+              ZONE_HANDLES.map((h) => {
+                const p = handlePoint(box, h);
+                return (
+                  <rect
+                    key={h}
+                    x={p.x - 5}
+                    y={p.y - 5}
+                    width={10}
+                    height={10}
+                    className={`qm-charmap-handle is-${h}`}
+                    fill={c.color}
+                    onPointerDown={(e) => {
+                      const at = mapPoint(e);
+                      if (!at || e.button !== 0) return;
+                      e.stopPropagation();
+                      onHandleDown(c.id, h, box, at);
+                    }}
+                  />
+                );
+              })}
           </g>
         );
       })}
