@@ -68,6 +68,20 @@ describe("the Character Map", () => {
     await waitFor("the board again", async () => (await again.driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
     await openCharacterMap(again.driver);
     await waitFor("the same places after a restart", async () => rounded(await nodePlaces(again.driver)) === rounded(places));
+
+    // Top-down, then Ctrl+Z with the map in focus: the onion comes back, and the board keeps its scenes.
+    const titles = () =>
+      again.driver.executeScript(
+        `return [...document.querySelectorAll(".qm-lane [data-slot] .qm-card-title")].map((t) => t.value ?? t.textContent)`,
+      );
+    const before = await titles();
+    await clickMapTool(again.driver, "Top-down");
+    await arrangedAtRest(again.driver);
+    await waitFor("the top-down places", async () => rounded(await nodePlaces(again.driver)) !== rounded(places));
+    await again.driver.findElement(By.css(".qm-charmap-canvas")).click();
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await waitFor("the onion again after Ctrl+Z", async () => rounded(await nodePlaces(again.driver)) === rounded(places));
+    assert.deepEqual(await titles(), before);
   });
 
   it("shows a name that looks like markup as those characters, with no image made of it", async () => {

@@ -1,5 +1,6 @@
 import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
+import { MENU_UNDO_EVENT, UNDO_KEY_DEDUP_MS } from "../../../planner/history";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
 import {
   DIMMED_OPACITY,
@@ -289,6 +290,23 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
   const drawnRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
   const panelReady = useDeferredValue(true, false);
 
+  // Undo while the map has focus is the map's own, whether it comes as the key or as the menu's Edit ▸ Undo
+  // (the window may take the key for its menu); the board's undo then hears nothing.
+  const rootRef = useRef<HTMLDivElement>(null);
+  const keyUndoAt = useRef(Number.NEGATIVE_INFINITY);
+  const undoRef = useRef(m.undo);
+  undoRef.current = m.undo;
+  useEffect(() => {
+    const onMenuUndo = (e: Event) => {
+      const active = document.activeElement;
+      if (!rootRef.current || !active || !rootRef.current.contains(active) || active.closest("input, textarea, select")) return;
+      e.stopImmediatePropagation();
+      if (performance.now() - keyUndoAt.current >= UNDO_KEY_DEDUP_MS) undoRef.current();
+    };
+    window.addEventListener(MENU_UNDO_EVENT, onMenuUndo, { capture: true });
+    return () => window.removeEventListener(MENU_UNDO_EVENT, onMenuUndo, { capture: true });
+  }, []);
+
   const relOf = (id: string | null) => tree.relationships.find((r) => r.id === id) ?? null;
   const rel = relOf(selectedRel);
   const fading = useMemo(
@@ -335,6 +353,7 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
 
   return (
     <div
+      ref={rootRef}
       className="qm-charmap"
       tabIndex={-1}
       onKeyDown={(e) => {
@@ -343,6 +362,7 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
         if (t.closest("input, textarea, select")) return;
         e.preventDefault();
         e.stopPropagation();
+        keyUndoAt.current = performance.now();
         m.undo();
       }}
     >
