@@ -20,6 +20,8 @@ import {
 } from "../../mapmodel";
 import type { MapPanelProps } from "./panelProps";
 import { MomentsSection } from "./MomentsSection";
+import { PairStrip } from "./PairStrip";
+import type { MapTimeline } from "../model";
 import { SceneList, Section } from "./PanelParts";
 
 function TextField(p: { label: string; value: string; limit: number; placeholder?: string; onSave(text: string): void }) {
@@ -95,7 +97,14 @@ function MembersRow(p: MapPanelProps & { rel: Relationship; onEditMembers(): voi
   );
 }
 
-export function RelationshipPanel(p: MapPanelProps & { rel: Relationship; onEditMembers(): void; editingMembers: boolean }) {
+export function RelationshipPanel(
+  p: MapPanelProps & {
+    rel: Relationship;
+    onEditMembers(): void;
+    editingMembers: boolean;
+    atStep: { timeline: MapTimeline; step: number } | null;
+  },
+) {
   const { m, rel } = p;
   const { tree, inputs } = m;
   const type = relationshipType(rel.type);
@@ -163,6 +172,7 @@ export function RelationshipPanel(p: MapPanelProps & { rel: Relationship; onEdit
         + Create Scene with these characters
       </button>
       {told && <p className="qm-charmap-hint">They are never on a scene card together: the relationship is told, not shown.</p>}
+      {two && p.atStep && <PairStrip timeline={p.atStep.timeline} a={rel.chars[0]} b={rel.chars[1]} colour={type.color} />}
       <Section title={sharedScenesText(slots.length)}>
         <SceneList slots={slots} boards={p.boards} onOpen={(s) => p.context.controller.openBeatWriterAt(s)} />
       </Section>
