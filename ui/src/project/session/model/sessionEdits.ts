@@ -16,6 +16,7 @@ export class SessionEdits {
 
   noteInteraction(): void {
     this.session.interacted = true;
+    this.session.lastInputTime = this.session.clock.now();
   }
 
   markUnsaved(): void {

@@ -32,6 +32,8 @@ export class SessionStore {
   readonly owners = new ProjectOwners();
   private readonly listeners = new Set<() => void>();
   private state: SessionState;
+  private noticeHolds = 0;
+  private noticeHeld = false;
 
   live: Board | null = null;
   /** Counts the projects put on the page: work begun under an older one drops its outcome. */
@@ -39,6 +41,8 @@ export class SessionStore {
   editSeq = 0;
   interacted = false;
   lastEditTime = 0;
+  /** The writer's last key, click, drop or paste: typing in an editor reaches the board only at its hand-back. */
+  lastInputTime = 0;
   lastSaveTime = 0;
   pausedPath: string | null = null;
   rememberedPath: string | null = null;
@@ -137,10 +141,32 @@ export class SessionStore {
     };
   }
 
-  /** Takes a new snapshot and tells every listener. */
+  /** Takes a new snapshot and tells every listener (once the holds are released, while any is held). */
   publish(): void {
     this.state = this.snapshot();
+    if (this.noticeHolds > 0) {
+      this.noticeHeld = true;
+      return;
+    }
     for (const l of [...this.listeners]) l();
+  }
+
+  /**
+   * Keeps the listeners from hearing of changes until the function returned is
+   * called; the snapshot stays current. A save holds them so the page redraws
+   * after its text is written rather than between its steps.
+   */
+  holdNotices(): () => void {
+    this.noticeHolds++;
+    let released = false;
+    return () => {
+      if (released) return;
+      released = true;
+      this.noticeHolds--;
+      if (this.noticeHolds > 0 || !this.noticeHeld) return;
+      this.noticeHeld = false;
+      for (const l of [...this.listeners]) l();
+    };
   }
 
   getState(): SessionState {
