@@ -642,6 +642,23 @@ describe("change on disk", () => {
     expect(session.getState().saveStatus.kind).toBe("saved");
   });
 
+  it("tells the page at once of what the writer does while a save is writing", async () => {
+    await openFixture();
+    edit("Before the save");
+    const release = world.holdWrites();
+    const saved = session.save();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(world.ops()).toContain("write");
+    let heard = 0;
+    const stop = session.subscribe(() => heard++);
+    edit("During the save");
+    expect(heard).toBeGreaterThan(0);
+    release();
+    await saved;
+    stop();
+    expect(session.getState().unsaved).toBe(true);
+  });
+
   it("does not withhold a save of a file holding a text this computer was writing", async () => {
     await openFixture();
     const ours = projectText().replace("Before.", "Written here.");

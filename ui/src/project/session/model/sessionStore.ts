@@ -34,6 +34,8 @@ export class SessionStore {
   private state: SessionState;
   private noticeHolds = 0;
   private noticeHeld = false;
+  /** Counts the times the holds were let go at once: a hold taken before then is spent. */
+  private holdRound = 0;
 
   live: Board | null = null;
   /** Counts the projects put on the page: work begun under an older one drops its outcome. */
@@ -157,16 +159,29 @@ export class SessionStore {
    * after its text is written rather than between its steps.
    */
   holdNotices(): () => void {
+    const round = this.holdRound;
     this.noticeHolds++;
     let released = false;
     return () => {
-      if (released) return;
+      if (released || round !== this.holdRound) return;
       released = true;
       this.noticeHolds--;
-      if (this.noticeHolds > 0 || !this.noticeHeld) return;
-      this.noticeHeld = false;
-      for (const l of [...this.listeners]) l();
+      if (this.noticeHolds === 0) this.tellHeld();
     };
+  }
+
+  /** The writer acts while changes are held: they are told now, so what the writer does next shows at once. */
+  letHeldNoticesGo(): void {
+    if (this.noticeHolds === 0) return;
+    this.noticeHolds = 0;
+    this.holdRound++;
+    this.tellHeld();
+  }
+
+  private tellHeld(): void {
+    if (!this.noticeHeld) return;
+    this.noticeHeld = false;
+    for (const l of [...this.listeners]) l();
   }
 
   getState(): SessionState {
