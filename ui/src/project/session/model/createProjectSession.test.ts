@@ -602,15 +602,16 @@ describe("change on disk", () => {
     expect(session.getState().dialog).toBeNull();
   });
 
-  it("asks the disk first, starts the text on its way while the answer comes, and writes that text only after the check", async () => {
+  it("asks the disk first, starts the backup, starts the text on its way while the file is copied, and writes it after both", async () => {
     await openFixture();
     edit("Posted early");
     world.calls.length = 0;
     await session.save();
     const ops = world.calls.map((c) => c.op);
     expect(ops.indexOf("diskCheck")).toBeGreaterThanOrEqual(0);
-    expect(ops.indexOf("diskCheck")).toBeLessThan(ops.indexOf("postSoon"));
-    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("backup"));
+    expect(ops.indexOf("diskCheck")).toBeLessThan(ops.indexOf("backup"));
+    expect(ops.indexOf("backup")).toBeLessThan(ops.indexOf("postSoon"));
+    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("write"));
     expect(world.calls.find((c) => c.op === "postSoon")?.detail).toBe(world.files.get(PATH)!.text);
 
     world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);

@@ -124,10 +124,22 @@ export class SaveFlow {
   private async writeChecked(how: "manual" | "auto", path: string, epoch: number): Promise<void> {
     const s = this.session;
     const bridge = s.deps.bridge;
-    // The disk is asked first; the text is made and starts crossing to the shell while the shell answers.
-    // It is written only after the check and the backup, and dropped if the file changed.
+    // The disk is asked first, then the shell copies the file as it is while the text is made and starts
+    // crossing to it; the text is written only after the check and the backup, and not at all if the file changed.
+    if (await this.disk.changedOnDisk(path)) return;
+    if (epoch !== s.epoch || path !== s.currentPath) return;
+    s.pausedPath = null;
+    this.saving = true;
+    const a = s.autosaveSettings();
+    const backup = bridge.rotateBackup(path, {
+      keep: 10,
+      minGapMs: 60_000 * a.backupSpacingMin,
+      dailyDays: a.dailyDays,
+      mirrorDir: a.backupFolder,
+    });
+    // A failed copy fails the write that waits for it; when no text is made, nothing waits.
+    backup.catch(() => undefined);
     const seq = s.editSeq;
-    const changed = this.disk.changedOnDisk(path);
     let record: ProjectFile | null = null;
     let text: string | null = null;
     try {
@@ -137,21 +149,10 @@ export class SaveFlow {
     } catch (err) {
       s.log(`Save failed: ${String(err)}`);
     }
-    if (await changed) return;
-    if (epoch !== s.epoch || path !== s.currentPath) return;
-    s.pausedPath = null;
-    this.saving = true;
     s.setStatus({ kind: "saving", at: s.saveStatus.at, how: s.saveStatus.how });
     let ok = false;
     try {
       if (record === null || text === null) throw new Error("the project could not be written out");
-      const a = s.autosaveSettings();
-      const backup = bridge.rotateBackup(path, {
-        keep: 10,
-        minGapMs: 60_000 * a.backupSpacingMin,
-        dailyDays: a.dailyDays,
-        mirrorDir: a.backupFolder,
-      });
       ok = await bridge.writeToPath(text, path, backup);
       if (ok) this.warnWhenLarge(path, text.length);
       // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
