@@ -3,7 +3,7 @@
 // board of its own: it draws the session's active board and sends every
 // edit through the controller, which sends it to the session.
 
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import { memo, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { hostGetShortcuts, hostRevealProjectFile, hostRotateQlmrBackup, IS_DESKTOP, openGuideWindow } from "../../bridge";
 import type { ReactNode } from "react";
 import type { Board, ScenePurpose, WritingStyle } from "../../planner/model";
@@ -134,6 +134,13 @@ const DOCK_TEMPLATES = {
 
 // The library pages an open Starter Pack links to: the psychology sea, and the Index of every technique.
 const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), techniques: () => pushRoute("/archive") };
+
+// The page's windows and dialogs that follow the session themselves: a change of the board (a hand-back from
+// the Beat Writer, say) does not draw them again while their props stay the same.
+const QuickAddWindow = memo(PageQuickAdd);
+const BoardsWindow = memo(PageBoards);
+const ProjectInfoWindow = memo(PageProjectInfo);
+const PROJECT_FONTS = <ProjectFontsChoice />;
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -794,9 +801,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
-        <PageQuickAdd session={session} openPanel={openPanel} />
-        <PageBoards session={session} controller={controller} views={BOARD_VIEWS} />
-        <PageProjectInfo session={session} fonts={<ProjectFontsChoice />} />
+        <QuickAddWindow session={session} openPanel={openPanel} />
+        <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
+        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

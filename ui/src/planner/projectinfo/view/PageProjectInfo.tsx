@@ -47,8 +47,10 @@ export function PageProjectInfo({ session, fonts }: { session: ProjectInfoSessio
   useEffect(() => setOpen(false), [state.namespace]);
 
   const boards = state.boards;
-  const facts = useMemo(() => projectFacts(boards, (s) => STYLE_LABEL[s]), [boards]);
-  if (!open || !state.ready) return null;
+  // The facts read every board's prose: made only while the window shows, not on every edit of the page.
+  const shown = open && state.ready;
+  const facts = useMemo(() => (shown ? projectFacts(boards, (s) => STYLE_LABEL[s]) : null), [boards, shown]);
+  if (!shown || !facts) return null;
 
   const close = () => setOpen(false);
   const path = state.currentPath;

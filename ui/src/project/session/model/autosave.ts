@@ -7,7 +7,7 @@ import type { SessionStore } from "./sessionStore";
 
 /** Autosave looks this often. */
 export const TICK_MS = 1000;
-/** Autosave writes this long after the last edit. */
+/** Autosave writes this long after the last edit or input. */
 export const QUIET_MS = 3000;
 
 /** The autosave ticker and the two menus of its settings. */
@@ -33,7 +33,9 @@ export class Autosave {
     const a = s.autosaveSettings();
     if (!a.enabled || this.saves.busy || !s.currentPath || !s.unsaved) return;
     const now = s.clock.now();
-    if (now - s.lastEditTime >= QUIET_MS || now - s.lastSaveTime >= 60_000 * a.intervalMin) void this.autosave();
+    // Quiet means no edit and no key either: a save in the middle of typing would hold up the keys.
+    const quietSince = Math.max(s.lastEditTime, s.lastInputTime);
+    if (now - quietSince >= QUIET_MS || now - s.lastSaveTime >= 60_000 * a.intervalMin) void this.autosave();
   }
 
   setAutosave(minutes: unknown): void {

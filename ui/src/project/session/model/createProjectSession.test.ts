@@ -12,6 +12,7 @@ import {
   STATUS_FAILED,
 } from "./sessionTexts";
 import type { Board } from "../../../planner/model";
+import { REDRAW_WITHIN_MS } from "./saveFlow";
 
 const PATH = "/home/u/Novel.qlmr";
 
@@ -463,6 +464,19 @@ describe("autosave", () => {
     expect(writes()).toBe(2);
   });
 
+  it("waits while the writer types in an editor (keys that reach the board only later), then writes 3 s after the last key", async () => {
+    await openFixture();
+    session.start();
+    edit("A");
+    for (let i = 0; i < 10; i++) {
+      await vi.advanceTimersByTimeAsync(1_000);
+      session.noteInteraction();
+    }
+    expect(writes()).toBe(0);
+    await vi.advanceTimersByTimeAsync(3_500);
+    expect(writes()).toBe(1);
+  });
+
   it.each([
     [true, 10, 1],
     [false, 10, 0],
@@ -607,20 +621,62 @@ describe("change on disk", () => {
     expect(session.getState().dialog).toBeNull();
   });
 
-  it("starts the text on its way before asking the disk, and writes that text only after the check", async () => {
+  it("asks the disk first, starts the backup, starts the text on its way while the file is copied, and writes it after both", async () => {
     await openFixture();
     edit("Posted early");
     world.calls.length = 0;
     await session.save();
     const ops = world.calls.map((c) => c.op);
-    expect(ops.indexOf("postSoon")).toBeGreaterThanOrEqual(0);
-    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("diskCheck"));
+    expect(ops.indexOf("diskCheck")).toBeGreaterThanOrEqual(0);
+    expect(ops.indexOf("diskCheck")).toBeLessThan(ops.indexOf("backup"));
+    expect(ops.indexOf("backup")).toBeLessThan(ops.indexOf("postSoon"));
+    expect(ops.indexOf("postSoon")).toBeLessThan(ops.indexOf("write"));
     expect(world.calls.find((c) => c.op === "postSoon")?.detail).toBe(world.files.get(PATH)!.text);
 
     world.putFile(PATH, projectText().replace("Before.", "Theirs."), 5_000);
     edit("Not over theirs");
     await session.save();
     expect(world.files.get(PATH)!.text).toContain("Theirs.");
+  });
+
+  it.each([
+    ["a quick disk: once the file is written", false, ["written"]],
+    ["a slow disk: after a moment, and again once written", true, ["waiting", "written"]],
+  ])("tells the page of the editor's text handed back at Save on %s", async (_, slow, heard) => {
+    await openFixture();
+    edit("Before the flush");
+    session.addFlushHook(() => session.updateActiveBoard((b) => ({ ...b, notes: ["<p>Handed back.</p>", ...(b.notes ?? []).slice(1)] })));
+    const release = slow ? world.holdWrites() : null;
+    const notices: string[] = [];
+    const stop = session.subscribe(() => {
+      // The snapshot the page reads is the current one.
+      expect(session.getState().activeBoard?.notes?.[0]).toBe("<p>Handed back.</p>");
+      notices.push(world.calls.some((c) => c.op === "written") ? "written" : "waiting");
+    });
+    const saved = session.save();
+    await vi.advanceTimersByTimeAsync(REDRAW_WITHIN_MS);
+    release?.();
+    await saved;
+    stop();
+    expect([...new Set(notices)]).toEqual(heard);
+    expect(session.getState().saveStatus.kind).toBe("saved");
+  });
+
+  it("tells the page at once of what the writer does while a save is writing", async () => {
+    await openFixture();
+    edit("Before the save");
+    const release = world.holdWrites();
+    const saved = session.save();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(world.ops()).toContain("write");
+    let heard = 0;
+    const stop = session.subscribe(() => heard++);
+    edit("During the save");
+    expect(heard).toBeGreaterThan(0);
+    release();
+    await saved;
+    stop();
+    expect(session.getState().unsaved).toBe(true);
   });
 
   it("does not withhold a save of a file holding a text this computer was writing", async () => {

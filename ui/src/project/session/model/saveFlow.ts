@@ -13,6 +13,9 @@ import { suggestedFileName, withoutQlmr } from "./saveAsName";
 import type { SessionStore } from "./sessionStore";
 import { COPY_OVER_OWN_FILE_MESSAGE, LARGE_PROJECT_TEXT, SAVE_FAILED_MESSAGE, largeProjectMessage } from "./sessionTexts";
 
+/** The longest a save keeps the page from redrawing the changes it was given. */
+export const REDRAW_WITHIN_MS = 250;
+
 /** Prose for the save before an export: the html of one card of the active board. */
 export interface ExportProse {
   slotIdx: number;
@@ -100,7 +103,7 @@ export class SaveFlow {
     });
   }
 
-  /** Steps 2 to 8 of Save: check the disk, build, back up, write, and settle the flag. */
+  /** Save's steps after the flush, one save at a time; the page redraws once they are done. */
   writeCurrent(how: "manual" | "auto"): Promise<void> {
     return this.exclusive(async () => {
       const s = this.session;
@@ -108,58 +111,82 @@ export class SaveFlow {
       const epoch = s.epoch;
       if (!path || !s.ready) return;
       if (how === "auto" && (!s.unsaved || path === s.pausedPath)) return;
-      const bridge = s.deps.bridge;
-      // The text is made first and starts crossing to the shell while the disk is asked and the page
-      // redraws; it is written only after the check and the backup, and dropped if the file changed.
-      const seq = s.editSeq;
-      let record: ProjectFile | null = null;
-      let text: string | null = null;
+      const redraw = this.holdRedraw();
       try {
-        record = this.buildRecord();
-        text = serialiseProjectFile(record);
-        bridge.postSoon(text);
-      } catch (err) {
-        s.log(`Save failed: ${String(err)}`);
-      }
-      if (await this.disk.changedOnDisk(path)) return;
-      if (epoch !== s.epoch || path !== s.currentPath) return;
-      s.pausedPath = null;
-      this.saving = true;
-      s.setStatus({ kind: "saving", at: s.saveStatus.at, how: s.saveStatus.how });
-      let ok = false;
-      try {
-        if (record === null || text === null) throw new Error("the project could not be written out");
-        const a = s.autosaveSettings();
-        const backup = bridge.rotateBackup(path, {
-          keep: 10,
-          minGapMs: 60_000 * a.backupSpacingMin,
-          dailyDays: a.dailyDays,
-          mirrorDir: a.backupFolder,
-        });
-        ok = await bridge.writeToPath(text, path, backup);
-        if (ok) this.warnWhenLarge(path, text.length);
-        // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
-        if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
-      } catch (err) {
-        if (record !== null && text !== null) s.log(`Save failed: ${String(err)}`);
-        ok = false;
-      }
-      this.saving = false;
-      // The project changed under the save (closed, opened, or rebound): this save's outcome is not its.
-      if (epoch !== s.epoch || path !== s.currentPath) {
-        s.publish();
-        return;
-      }
-      if (ok && record) {
-        if (s.editSeq === seq) s.unsaved = false;
-        const now = s.clock.now();
-        s.lastSaveTime = now;
-        s.setStatus({ kind: "saved", at: now, how });
-        void s.recent.rememberRecent(path, s.displayName, projectSummary(record));
-      } else {
-        s.setStatus({ kind: "failed", at: s.saveStatus.at, how });
+        await this.writeChecked(how, path, epoch);
+      } finally {
+        redraw();
       }
     });
+  }
+
+  /** Steps 2 to 8 of Save for one path: check the disk, build, back up, write, and settle the flag. */
+  private async writeChecked(how: "manual" | "auto", path: string, epoch: number): Promise<void> {
+    const s = this.session;
+    const bridge = s.deps.bridge;
+    // The disk is asked first, then the shell copies the file as it is while the text is made and starts
+    // crossing to it; the text is written only after the check and the backup, and not at all if the file changed.
+    if (await this.disk.changedOnDisk(path)) return;
+    if (epoch !== s.epoch || path !== s.currentPath) return;
+    s.pausedPath = null;
+    this.saving = true;
+    const a = s.autosaveSettings();
+    const backup = bridge.rotateBackup(path, {
+      keep: 10,
+      minGapMs: 60_000 * a.backupSpacingMin,
+      dailyDays: a.dailyDays,
+      mirrorDir: a.backupFolder,
+    });
+    // A failed copy fails the write that waits for it; when no text is made, nothing waits.
+    backup.catch(() => undefined);
+    const seq = s.editSeq;
+    let record: ProjectFile | null = null;
+    let text: string | null = null;
+    try {
+      record = this.buildRecord();
+      text = serialiseProjectFile(record);
+      bridge.postSoon(text);
+    } catch (err) {
+      s.log(`Save failed: ${String(err)}`);
+    }
+    s.setStatus({ kind: "saving", at: s.saveStatus.at, how: s.saveStatus.how });
+    let ok = false;
+    try {
+      if (record === null || text === null) throw new Error("the project could not be written out");
+      ok = await bridge.writeToPath(text, path, backup);
+      if (ok) this.warnWhenLarge(path, text.length);
+      // The last copy is the file just written, copied by the shell: the text crosses to the shell once a save.
+      if (ok) void bridge.rotateBackup(path, { tag: "last", keep: 1 });
+    } catch (err) {
+      if (record !== null && text !== null) s.log(`Save failed: ${String(err)}`);
+      ok = false;
+    }
+    this.saving = false;
+    // The project changed under the save (closed, opened, or rebound): this save's outcome is not its.
+    if (epoch !== s.epoch || path !== s.currentPath) {
+      s.publish();
+      return;
+    }
+    if (ok && record) {
+      if (s.editSeq === seq) s.unsaved = false;
+      const now = s.clock.now();
+      s.lastSaveTime = now;
+      s.setStatus({ kind: "saved", at: now, how });
+      void s.recent.rememberRecent(path, s.displayName, projectSummary(record));
+    } else {
+      s.setStatus({ kind: "failed", at: s.saveStatus.at, how });
+    }
+  }
+
+  /** Holds the page's redraw until the function returned is called, or for REDRAW_WITHIN_MS at most. */
+  private holdRedraw(): () => void {
+    const s = this.session;
+    const release = s.holdNotices();
+    const timer = s.clock.setTimeout(release, REDRAW_WITHIN_MS);
+    return () => {
+      s.clock.clearTimeout(timer);
+      release();
+    };
   }
 
   /** Tells the writer once per file when a saved text nears the size past which it could not be opened. */
@@ -182,12 +209,15 @@ export class SaveFlow {
       else await this.saveAsFlow(true);
       return;
     }
-    // The flush stores the board list; its side file waits until the file is written.
+    // The flush stores the board list; its side file waits until the file is written. The page hears of
+    // the flush's change once the file is written too, or after a moment when the disk is slow.
     const release = s.store.holdSideFile();
+    const redraw = this.holdRedraw();
     try {
       this.flush();
       await this.writeCurrent("manual");
     } finally {
+      redraw();
       release();
     }
   }

@@ -16,6 +16,8 @@ export class SessionEdits {
 
   noteInteraction(): void {
     this.session.interacted = true;
+    this.session.lastInputTime = this.session.clock.now();
+    this.session.letHeldNoticesGo();
   }
 
   markUnsaved(): void {

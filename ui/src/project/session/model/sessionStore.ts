@@ -32,6 +32,10 @@ export class SessionStore {
   readonly owners = new ProjectOwners();
   private readonly listeners = new Set<() => void>();
   private state: SessionState;
+  private noticeHolds = 0;
+  private noticeHeld = false;
+  /** Counts the times the holds were let go at once: a hold taken before then is spent. */
+  private holdRound = 0;
 
   live: Board | null = null;
   /** Counts the projects put on the page: work begun under an older one drops its outcome. */
@@ -41,6 +45,8 @@ export class SessionStore {
   editSeq = 0;
   interacted = false;
   lastEditTime = 0;
+  /** The writer's last key, click, drop or paste: typing in an editor reaches the board only at its hand-back. */
+  lastInputTime = 0;
   lastSaveTime = 0;
   pausedPath: string | null = null;
   rememberedPath: string | null = null;
@@ -140,9 +146,44 @@ export class SessionStore {
     };
   }
 
-  /** Takes a new snapshot and tells every listener. */
+  /** Takes a new snapshot and tells every listener (once the holds are released, while any is held). */
   publish(): void {
     this.state = this.snapshot();
+    if (this.noticeHolds > 0) {
+      this.noticeHeld = true;
+      return;
+    }
+    for (const l of [...this.listeners]) l();
+  }
+
+  /**
+   * Keeps the listeners from hearing of changes until the function returned is
+   * called; the snapshot stays current. A save holds them so the page redraws
+   * after its text is written rather than between its steps.
+   */
+  holdNotices(): () => void {
+    const round = this.holdRound;
+    this.noticeHolds++;
+    let released = false;
+    return () => {
+      if (released || round !== this.holdRound) return;
+      released = true;
+      this.noticeHolds--;
+      if (this.noticeHolds === 0) this.tellHeld();
+    };
+  }
+
+  /** The writer acts while changes are held: they are told now, so what the writer does next shows at once. */
+  letHeldNoticesGo(): void {
+    if (this.noticeHolds === 0) return;
+    this.noticeHolds = 0;
+    this.holdRound++;
+    this.tellHeld();
+  }
+
+  private tellHeld(): void {
+    if (!this.noticeHeld) return;
+    this.noticeHeld = false;
     for (const l of [...this.listeners]) l();
   }
 
