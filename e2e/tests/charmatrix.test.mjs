@@ -57,6 +57,12 @@ describe("the Motivation Matrix", () => {
     await clickButton(driver, "//*[contains(@class,'qm-cmm-grid')]", "To sell the lighthouse to the mainland company");
     await clickButton(driver, "//*[contains(@class,'qm-cmm-selection')]", "Make Connection");
     await clickButton(driver, "//*[contains(@class,'qm-cmm-new')]", "ClashDirect opposition: confrontation or avoidance");
+    // The matrix tool counts the project's links.
+    await waitFor(
+      "the link counted on the matrix tool",
+      async () =>
+        (await driver.executeScript(`return document.querySelector('[data-panel-button="cmm"] .qm-tb-badge')?.textContent ?? ""`)) === "1",
+    );
     await clickButton(driver, "//*[contains(@class,'qm-cmm-card-open')]", "Add to Orphan Scenes");
     await waitFor("the card to say so", async () => (await driver.findElements(By.css(".qm-cmm-card-open .qm-cmm-added"))).length > 0);
 

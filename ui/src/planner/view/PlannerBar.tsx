@@ -55,6 +55,8 @@ export interface PlannerBarProps {
   filterFacts?: Pick<ToolbarFacts, "activeFilters" | "characterFilters" | "locationFilter">;
   /** The open arcs of each kind on their tools' badges, and the arcs out of order behind the Chapters warning. */
   arcFacts?: Pick<ToolbarFacts, "openQuestions" | "openPlants" | "openKnowledge"> & { outOfOrder: number };
+  /** The number of the Motivation Matrix's links, on its tool's badge. */
+  cmmLinks?: number;
   /** The board name's button: the Boards popover. */
   onBoardButton?(): void;
 }
@@ -151,10 +153,12 @@ export function PlannerBar(props: PlannerBarProps) {
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);
   const { activeFilters = 0, characterFilters = 0, locationFilter = false } = props.filterFacts ?? {};
   const { openQuestions = 0, openPlants = 0, openKnowledge = 0, outOfOrder = 0 } = props.arcFacts ?? {};
+  const cmmLinks = props.cmmLinks ?? 0;
   const facts = useMemo(
     () => ({
       ...EMPTY_TOOLBAR_FACTS,
       notes: noteCount(board),
+      cmmLinks,
       activeFilters,
       characterFilters,
       locationFilter,
@@ -162,7 +166,7 @@ export function PlannerBar(props: PlannerBarProps) {
       openPlants,
       openKnowledge,
     }),
-    [board, activeFilters, characterFilters, locationFilter, openQuestions, openPlants, openKnowledge],
+    [board, cmmLinks, activeFilters, characterFilters, locationFilter, openQuestions, openPlants, openKnowledge],
   );
 
   return (

@@ -665,6 +665,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           onFilter={openFilterMatrix}
           filterFacts={filterFacts}
           arcFacts={arcBadges}
+          cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
           onBoardButton={() => requestBoards()}
         />
         {tracksAnchor && viewMode !== "group" ? (
