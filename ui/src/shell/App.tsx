@@ -13,6 +13,8 @@ import { afterFirstFrame } from "./afterFirstFrame";
 // The planner and the features are most of the interface's code; they load
 // once the window has drawn its first frame (the splash, which covers the page).
 const MainPage = lazy(() => afterFirstFrame().then(() => import("./MainPage")));
+/** The page's place while its chunk loads, so the footer stays at the foot of the window. */
+const PENDING_PAGE_STYLE = { flex: 1 } as const;
 
 function currentLocation() {
   leaveStartRoute(window.history, window.location);
@@ -80,7 +82,7 @@ export function App() {
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
         <WhatsNew openRequests={whatsNewRequests} />
         {route === "planner" ? (
-          <Suspense fallback={<div className="qm-page-pending" aria-busy="true" />}>
+          <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
           </Suspense>
         ) : (
