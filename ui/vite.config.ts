@@ -31,7 +31,9 @@ export default defineConfig({
   base: "/",
   build: {
     target: "safari16",
-    modulePreload: { polyfill: false },
+    // The engine keeps no cache of what it has read (the shell asks for none), so a
+    // preloaded module would be read twice; the loader fetches each one once.
+    modulePreload: false,
     assetsInlineLimit: 0,
     sourcemap: false,
     chunkSizeWarningLimit: 4096,

@@ -93,6 +93,10 @@ export function makeDirs() {
   return dirs;
 }
 
+// The root is drawn first; the main window's page under it (the planner, the
+// features and their listeners) arrives a moment later.
+const PAGE_UP = `return document.querySelector(".qm-root") !== null && document.querySelector(".qm-page-pending") === null`;
+
 /**
  * Clears what covers a freshly loaded page: hides the launch splash and
  * closes What's New with its own Begin button (storing its flags as a
@@ -112,10 +116,7 @@ export async function passLaunchScreens(driver) {
 /** Reloads the page, waits for the new document's root, and clears its launch screens. */
 export async function reloadPage(driver) {
   await driver.executeScript(`window.__qmBeforeReload = true; location.reload();`);
-  await driver.wait(
-    async () => driver.executeScript(`return window.__qmBeforeReload === undefined && document.querySelector(".qm-root") !== null`),
-    20000,
-  );
+  await driver.wait(async () => driver.executeScript(`return window.__qmBeforeReload === undefined && (() => { ${PAGE_UP} })()`), 20000);
   await passLaunchScreens(driver);
 }
 
@@ -176,6 +177,7 @@ export async function launchApp({ args = [], dirs = makeDirs(), shaderCache = nu
     })
     .build();
   await driver.wait(until.elementLocated(By.css(".qm-root")), 20000);
+  await driver.wait(async () => driver.executeScript(PAGE_UP), 20000);
   // What's New is on the page with the root's first frame, so it is there to close now.
   if (!launchScreens) await passLaunchScreens(driver);
 

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { PlannerWithUndo } from "./App";
+import { PlannerWithUndo } from "./PlannerWithUndo";
 import { createMemorySession } from "../planner/controller/memorySession";
 import { layout, testBoard } from "../planner/view/testBoards";
 import type { Board } from "../planner/model";
