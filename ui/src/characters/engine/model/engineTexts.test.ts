@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { linkedTitle, removalSentence, renameClashText, sceneCountTitle, uploadFailureText } from "./engineTexts";
+import { linkedTitle, removalSentence, renameClashText, sceneCountTitle } from "./engineTexts";
 
 const LEAD = "This will permanently remove the character and all attached data:";
 const TAIL =
@@ -27,17 +27,7 @@ describe("counted titles", () => {
   });
 });
 
-describe("uploadFailureText", () => {
-  it.each([
-    [new Error("Image must be under 6 MB."), "Image must be under 6 MB."],
-    [new Error("load"), "Upload failed."],
-    [new Error("canvas"), "Upload failed."],
-    [new Error("  "), "Upload failed."],
-    ["not an error", "Upload failed."],
-  ])("%s reads %j", (error, want) => {
-    expect(uploadFailureText(error)).toBe(want);
-  });
-
+describe("the rename refusal", () => {
   it("quotes the clashing name in the rename refusal", () => {
     expect(renameClashText("Ada")).toBe("There is already a character called “Ada”. Choose another name.");
   });

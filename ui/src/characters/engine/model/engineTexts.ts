@@ -30,17 +30,6 @@ export function linkedTitle(n: number): string {
   return n === 1 ? "Linked to 1 scene" : `Linked to ${n} scenes`;
 }
 
-export const PHOTO_TYPES_ONLY = "Only JPG and PNG files are allowed.";
-export const UPLOAD_FAILED = "Upload failed.";
-// The portrait helper's short codes name a step, not a sentence a writer can read.
-const STEP_CODES: ReadonlySet<string> = new Set(["load", "canvas"]);
-
-/** The alert of a failed upload: the error's own sentence, else "Upload failed.". */
-export function uploadFailureText(error: unknown): string {
-  const message = error instanceof Error ? error.message.trim() : "";
-  return message === "" || STEP_CODES.has(message) ? UPLOAD_FAILED : message;
-}
-
 /** The refusal of a rename onto another character's name. */
 export function renameClashText(name: string): string {
   return `There is already a character called “${name}”. Choose another name.`;

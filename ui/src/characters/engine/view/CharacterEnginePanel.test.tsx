@@ -185,12 +185,12 @@ describe("the Character Engine", () => {
     expect(page.characters.records().charProfiles.Mara[0].text).toBe("To stay");
   });
 
-  it("takes only JPEG and PNG photos and says so", () => {
+  it("takes only JPEG and PNG photos and says so", async () => {
     mount();
     const input = document.querySelector<HTMLInputElement>('input[data-photo-input="Mara"]')!;
     const gif = new File(["GIF89a"], "mara.gif", { type: "image/gif" });
     Object.defineProperty(input, "files", { value: [gif], configurable: true });
-    act(() => void input.dispatchEvent(new Event("change", { bubbles: true })));
+    await act(async () => void input.dispatchEvent(new Event("change", { bubbles: true })));
     expect(document.querySelector('[role="alertdialog"]')?.textContent).toContain("Only JPG and PNG files are allowed.");
     expect(document.querySelector("img")).toBeNull();
   });

@@ -2,8 +2,7 @@
 // uploads a new main photo: JPEG and PNG only, through the portrait helper.
 
 import { useRef } from "react";
-import { PORTRAIT_TYPES, portraitFromFile } from "../..";
-import { PHOTO_TYPES_ONLY, uploadFailureText } from "../model";
+import { mainPhotoFromFile } from "../..";
 import { setMainPhoto } from "./engineEdits";
 import type { EngineData } from "./useEngineData";
 
@@ -20,15 +19,9 @@ export function PhotoButton({ data, name, title, className, onAlert }: PhotoButt
   const input = useRef<HTMLInputElement>(null);
   const photo = data.records.charPhotos[name];
   const take = async (file: File) => {
-    if (!PORTRAIT_TYPES.includes(file.type)) {
-      onAlert(PHOTO_TYPES_ONLY);
-      return;
-    }
-    try {
-      setMainPhoto(data, name, await portraitFromFile(file));
-    } catch (e) {
-      onAlert(uploadFailureText(e));
-    }
+    const made = await mainPhotoFromFile(file);
+    if ("photo" in made) setMainPhoto(data, name, made.photo);
+    else onAlert(made.problem);
   };
   return (
     <>

@@ -3,21 +3,17 @@
 // photo as it was and says why.
 
 import { useRef, useState } from "react";
-import { PORTRAIT_TOO_LARGE, PORTRAIT_TYPES, portraitFromFile } from "../../portraitFromFile";
+import { mainPhotoFromFile } from "../../mainPhoto";
 import type { CharMapState } from "./useCharMap";
 
 export function PhotoButton({ m, name }: { m: CharMapState; name: string }) {
   const input = useRef<HTMLInputElement>(null);
   const [problem, setProblem] = useState<string | null>(null);
   const take = async (file: File) => {
-    if (!PORTRAIT_TYPES.includes(file.type)) return setProblem("Only JPG and PNG files are allowed.");
-    try {
-      const photo = await portraitFromFile(file);
-      setProblem(null);
-      m.characters.updateRecords({ charPhotos: { ...m.records.charPhotos, [name]: photo } });
-    } catch (e) {
-      setProblem(e instanceof Error && e.message === PORTRAIT_TOO_LARGE ? PORTRAIT_TOO_LARGE : "That picture could not be read.");
-    }
+    const made = await mainPhotoFromFile(file);
+    setProblem("problem" in made ? made.problem : null);
+    // The records as they are when the picture is ready, so nothing changed meanwhile is lost.
+    if ("photo" in made) m.characters.updateRecords({ charPhotos: { ...m.characters.records().charPhotos, [name]: made.photo } });
   };
   return (
     <div className="qm-charmap-photo">

@@ -3,8 +3,7 @@
 
 import { useRef, useState } from "react";
 import { chipInk } from "../../../kit/palettes";
-import { portraitFromFile } from "../../portraitFromFile";
-import { photoFailure, photoTypeRefusal } from "../model/photoMessages";
+import { mainPhotoFromFile } from "../../mainPhoto";
 
 export interface ColumnPhotoProps {
   name: string;
@@ -18,17 +17,9 @@ export function ColumnPhoto({ name, photo, color, onPhoto }: ColumnPhotoProps) {
   const input = useRef<HTMLInputElement>(null);
   const [message, setMessage] = useState<string | null>(null);
   const take = async (file: File) => {
-    const refused = photoTypeRefusal(file.type);
-    if (refused) {
-      setMessage(refused);
-      return;
-    }
-    try {
-      onPhoto(await portraitFromFile(file));
-      setMessage(null);
-    } catch (e) {
-      setMessage(photoFailure(e));
-    }
+    const made = await mainPhotoFromFile(file);
+    if ("photo" in made) onPhoto(made.photo);
+    setMessage("problem" in made ? made.problem : null);
   };
   return (
     <>
