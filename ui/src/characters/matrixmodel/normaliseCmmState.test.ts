@@ -77,6 +77,26 @@ describe("normaliseCmmState: links", () => {
     expect(links.map((l) => [l.id, l.entries.map((e) => e.char)])).toEqual([["keep", ["A", "C"]]]);
   });
 
+  it("keeps a listed entry without its entry's id as one that is gone, so the link and its name stay", () => {
+    const [link] = read({
+      links: [
+        {
+          id: "l",
+          name: "The debt",
+          entries: [
+            { char: "Mara", type: "fear" },
+            { char: "Tomas", type: "need" },
+          ],
+        },
+      ],
+    }).links;
+    expect(link).toMatchObject({ id: "l", name: "The debt" });
+    expect(link.entries).toEqual([
+      { char: "Mara", type: "fear", entryId: "" },
+      { char: "Tomas", type: "need", entryId: "" },
+    ]);
+  });
+
   it("gives a repeated link id a fresh one", () => {
     const two = [entry("A", "1"), entry("B", "2")];
     expect(

@@ -21,15 +21,21 @@ function entryOf(v: unknown): LinkEntry | null {
   return { char: v.char, type: v.type, entryId: v.entryId };
 }
 
+/** A listed entry without its entry's id still names a character and a type: it reads as an entry that is gone ("–"). */
+function listedEntryOf(v: unknown): LinkEntry | null {
+  if (isPlainObject(v) && v.entryId === undefined && isName(v.char) && isName(v.type)) return { char: v.char, type: v.type, entryId: "" };
+  return entryOf(v);
+}
+
 /** A link's entries: its list, or the sides an older link names (each only when all three fields are there). */
 function linkEntries(link: Item): LinkEntry[] {
   const stored = Array.isArray(link.entries)
-    ? link.entries.map(entryOf)
+    ? link.entries.map(listedEntryOf)
     : (["A", "B"] as const).map((s) => entryOf({ char: link[`char${s}`], type: link[`type${s}`], entryId: link[`entryId${s}`] }));
   const seen = new Set<string>();
   return stored.filter((e): e is LinkEntry => {
     if (!e) return false;
-    const key = `${e.char}\u0000${e.entryId}`;
+    const key = `${e.char}\u0000${e.type}\u0000${e.entryId}`;
     if (seen.has(key)) return false;
     seen.add(key);
     return true;
