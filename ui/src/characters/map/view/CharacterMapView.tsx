@@ -57,6 +57,9 @@ export interface CharacterMapViewProps {
   onClose(): void;
   /** The story steps; the timeline shows only when they are given. */
   timeline?: MapTimeline;
+  /** The selected characters, when the window holds them (its character bar selects them too). */
+  selection?: readonly string[];
+  onSelectionChange?(next: string[]): void;
 }
 
 const TOOLBAR_HEIGHT = 52;
@@ -65,7 +68,7 @@ const LINE_REQUEST_DELAY_MS = 60;
 const NO_RELATIONSHIPS: readonly Relationship[] = [];
 
 /** The Character Map as the Motivation Matrix window shows it. */
-export function CharacterMapView({ context, onClose, timeline }: CharacterMapViewProps) {
+export function CharacterMapView({ context, onClose, timeline, selection: heldSelection, onSelectionChange }: CharacterMapViewProps) {
   const [size, setSize] = useState({ width: 0, height: 0 });
   const sizeRef = useRef(size);
   sizeRef.current = size;
@@ -78,7 +81,11 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
   const { tree, inputs } = m;
   const boards = useMemo(() => mapBoardsOf(m.boards, m.active), [m.boards, m.active]);
 
-  const [selection, setSelection] = useState<string[]>([]);
+  const [ownSelection, setOwnSelection] = useState<string[]>([]);
+  const selection: readonly string[] = heldSelection ?? ownSelection;
+  const changeSelection = useRef(onSelectionChange);
+  changeSelection.current = onSelectionChange;
+  const setSelection = useCallback((next: string[]) => (changeSelection.current ?? setOwnSelection)(next), []);
   const [selectedRel, setSelectedRel] = useState<string | null>(null);
   const [linkChars, setLinkChars] = useState<string[] | null>(null);
   const [editingMembers, setEditingMembers] = useState(false);
@@ -105,7 +112,7 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
     setSelection([]);
     setSelectedRel(null);
     setLinkChars(null);
-  }, [boardId]);
+  }, [boardId, setSelection]);
 
   // Moments stored with a slot but no uid take the uid of the card there, once, as the map opens.
   const filled = useRef(false);
@@ -279,12 +286,15 @@ export function CharacterMapView({ context, onClose, timeline }: CharacterMapVie
     e.preventDefault();
     setMenu({ name, x: e.clientX, y: e.clientY });
   }, []);
-  const onLineClick = useCallback((id: string) => {
-    if (linkingRef.current) return;
-    setSelection([]);
-    setEditingMembers(false);
-    setSelectedRel(id);
-  }, []);
+  const onLineClick = useCallback(
+    (id: string) => {
+      if (linkingRef.current) return;
+      setSelection([]);
+      setEditingMembers(false);
+      setSelectedRel(id);
+    },
+    [setSelection],
+  );
 
   // The nodes reach the screen first; lines and the panel's lists follow a moment later on a large cast.
   const drawnRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);

@@ -10,7 +10,8 @@ import { dropsAfter, movePill } from "../model/pillOrder";
 export type CharacterBarMode =
   | { kind: "cast"; hidden: ReadonlySet<string>; onToggleHidden(name: string): void; onReorder(order: string[]): void }
   | { kind: "group"; group: MatrixGroup; onToggleMember(name: string): void }
-  | { kind: "focal"; members: readonly string[]; focal: string | null; onFocal(name: string): void };
+  | { kind: "focal"; members: readonly string[]; focal: string | null; onFocal(name: string): void }
+  | { kind: "map"; selection: readonly string[]; onToggle(name: string): void };
 
 export interface CharacterBarProps {
   cast: readonly string[];
@@ -162,7 +163,28 @@ export function CharacterBar({ cast, colors, mode, onAddCharacter }: CharacterBa
             {name}
           </button>
         ))}
+      {mode.kind === "map" &&
+        cast.map((name) => (
+          <button
+            key={name}
+            type="button"
+            className="qm-cmm-pill"
+            aria-pressed={mode.selection.includes(name)}
+            style={pillStyle(name, colors, mode.selection.includes(name))}
+            onClick={() => mode.onToggle(name)}
+          >
+            {name}
+          </button>
+        ))}
       <AddCharacter onAdd={onAddCharacter} />
+      {mode.kind === "map" && <span className="qm-cmm-bar-hint">{mapSelectionHint(mode.selection)}</span>}
     </div>
   );
+}
+
+/** What the map's bar says about the selection. */
+export function mapSelectionHint(selection: readonly string[]): string {
+  if (selection.length === 0) return "Select a character to highlight their connections. Select two or more to link or group them.";
+  if (selection.length === 1) return `Showing ${selection[0]}'s connections. Select another character to create a link or add to a group.`;
+  return `${selection.join(" + ")} selected. Use the sidebar on the left to create a Link or Group.`;
 }

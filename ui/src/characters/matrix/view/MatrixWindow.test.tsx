@@ -122,6 +122,20 @@ describe("MatrixWindow", () => {
     expect(t.host.querySelector(".qm-cmm-note")).toBeNull();
   });
 
+  it("selects characters on the map from the character bar, and says what the selection allows", () => {
+    draw("tree");
+    const pill = (name: string) => [...t.host.querySelectorAll(".qm-cmm-bar .qm-cmm-pill")].find((p) => p.textContent === name);
+    const hint = () => t.host.querySelector(".qm-cmm-bar-hint")?.textContent;
+    expect(hint()).toBe("Select a character to highlight their connections. Select two or more to link or group them.");
+    click(pill("Anne"));
+    expect(pill("Anne")?.getAttribute("aria-pressed")).toBe("true");
+    expect(hint()).toBe("Showing Anne's connections. Select another character to create a link or add to a group.");
+    click(pill("Bob"));
+    expect(hint()).toBe("Anne + Bob selected. Use the sidebar on the left to create a Link or Group.");
+    click(pill("Anne"));
+    expect(pill("Anne")?.getAttribute("aria-pressed")).toBe("false");
+  });
+
   it("opens on Perceptions when the menu asks, and saves a reaction with Ctrl+Enter", () => {
     const page = draw("matrix");
     act(() => requestMatrixView("focus"));

@@ -41,6 +41,7 @@ import {
   type LinkTypeId,
 } from "../../matrixmodel";
 import { CharacterMapView } from "../../map/view";
+import { toggleSelected } from "../../mapmodel";
 import { matrixToolOf, onMatrixRequest, takeMatrixView } from "../matrixRequests";
 import { sceneName } from "../model/boardRows";
 import { CharacterBar, type CharacterBarMode } from "./CharacterBar";
@@ -93,6 +94,8 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const [filter, setFilter] = useState<ColumnFilter>("content");
   const [order, setOrder] = useState<ColumnOrder>("az");
   const [showBar, setShowBar] = useState(true);
+  // The map's selection, held here so the character bar selects on the map too.
+  const [mapSelection, setMapSelection] = useState<string[]>([]);
   const [hidden, setHidden] = useState<ReadonlySet<string>>(new Set());
   const [cells, setCells] = useState<LinkEntry[]>([]);
   const [pending, setPending] = useState<{ cells: LinkEntry[]; notes: string } | null>(null);
@@ -187,16 +190,18 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const barMode: CharacterBarMode | null =
     view === "focus"
       ? { kind: "focal", members: pGroup.members, focal, onFocal: setFocalChosen }
-      : view !== "matrix" || !showBar
-        ? null
-        : group
-          ? { kind: "group", group, onToggleMember: (name) => data.setCmm(toggleGroupMember(cmm, group.id, name)) }
-          : {
-              kind: "cast",
-              hidden,
-              onToggleHidden: (name) => setHidden((h) => toggleHidden(h, name)),
-              onReorder: data.setPillOrder,
-            };
+      : view === "tree" && showBar
+        ? { kind: "map", selection: mapSelection, onToggle: (name) => setMapSelection((s) => toggleSelected(s, name)) }
+        : view !== "matrix" || !showBar
+          ? null
+          : group
+            ? { kind: "group", group, onToggleMember: (name) => data.setCmm(toggleGroupMember(cmm, group.id, name)) }
+            : {
+                kind: "cast",
+                hidden,
+                onToggleHidden: (name) => setHidden((h) => toggleHidden(h, name)),
+                onReorder: data.setPillOrder,
+              };
   const empty = view === "matrix" ? emptyMatrixText(columnInput, columns) : null;
 
   return (
@@ -239,7 +244,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
       )}
       {view === "tree" ? (
         <div className="qm-cmm-body qm-cmm-mapbody">
-          <CharacterMapView context={context} onClose={onClose} />
+          <CharacterMapView context={context} onClose={onClose} selection={mapSelection} onSelectionChange={setMapSelection} />
         </div>
       ) : (
         <div className="qm-cmm-body">
