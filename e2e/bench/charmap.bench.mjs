@@ -9,6 +9,7 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { largeCastProject } from "../lib/castProject.mjs";
+import { WATCH_STALLS } from "../lib/charmap.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { heading, line, median } from "./lib/figures.mjs";
 
@@ -45,13 +46,7 @@ const OPEN_AND_TIME = `
 
 const ARRANGE_AND_WATCH = `
   const done = arguments[arguments.length - 1];
-  let last = performance.now();
-  let worst = 0;
-  const tick = setInterval(() => {
-    const now = performance.now();
-    worst = Math.max(worst, now - last - 10);
-    last = now;
-  }, 10);
+  ${WATCH_STALLS}
   const button = [...document.querySelectorAll(".qm-charmap-toolbar button")].find((b) => b.textContent === arguments[0]);
   const t0 = performance.now();
   button.click();

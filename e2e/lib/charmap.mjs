@@ -36,3 +36,17 @@ export async function clickMapTool(driver, text) {
 export async function arrangedAtRest(driver) {
   await waitFor("the arrangement", async () => (await driver.findElements(By.css(".qm-charmap-arranging"))).length === 0, 60000);
 }
+
+/**
+ * In the page: a timer ticking every 10 ms (`tick`, to clear) keeps in
+ * `worst` how much later than due a tick came: how long an input would have
+ * waited for the page.
+ */
+export const WATCH_STALLS = `
+  let last = performance.now();
+  let worst = 0;
+  const tick = setInterval(() => {
+    const now = performance.now();
+    worst = Math.max(worst, now - last - 10);
+    last = now;
+  }, 10);`;

@@ -2,8 +2,8 @@
 // menu bar and its accelerators live outside the page, so WebDriver's own
 // key input (which goes straight to the page) cannot reach them.
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { sleep, waitFor } from "./wait.mjs";
+import { readFileSync, statSync } from "node:fs";
+import { readProject, saveFinished, sleep, waitFor } from "./wait.mjs";
 
 function xdotool(...args) {
   return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
@@ -162,4 +162,20 @@ export async function steadyCapture(windowId, what = "the window drawn") {
     last = now;
     return still && now;
   });
+}
+
+/**
+ * Ctrl+S in the main window: waits for the file to be written (and, given
+ * `savedAtBefore`, to carry another `savedAt`) and the save to finish, and
+ * answers the project as it stands on disk.
+ */
+export async function saveWithKeys(dirs, path, savedAtBefore) {
+  const stamp = statSync(path).mtimeMs;
+  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
+  await waitFor(
+    "the save",
+    () => statSync(path).mtimeMs > stamp && (savedAtBefore === undefined || readProject(path).savedAt !== savedAtBefore),
+  );
+  await saveFinished(dirs, path);
+  return readProject(path);
 }

@@ -4,12 +4,11 @@
 // back with Ctrl+Z, a board switch there and back, and a restart.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "5b1d2c3e-4f50-4a61-9b72-8c9d0e1f2a3b";
 const OTHER_ID = "6c2e3d4f-5061-4b72-8c83-9d0e1f2a3b4c";
@@ -87,14 +86,6 @@ async function switchBoard(driver, name) {
     `the board “${name}”`,
     async () => (await driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent`)) === name,
   );
-}
-
-async function save(dirs, path) {
-  const before = statSync(path).mtimeMs;
-  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-  await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== SAVED_AT);
-  await saveFinished(dirs, path);
-  return readProject(path);
 }
 
 describe("the Arcs panel", () => {
@@ -181,7 +172,7 @@ describe("the Arcs panel", () => {
     assert.equal(redDot.dots[0].fill, "#dc2626");
     assert.equal(redDot.dots[0].y, redDot.top);
 
-    const saved = await save(dirs, path);
+    const saved = await saveWithKeys(dirs, path, SAVED_AT);
     const [board] = saved.planners;
     const [plant] = saved.plantPayoffs;
     assert.equal(plant.name, ARC);
@@ -227,7 +218,7 @@ describe("the Arcs panel", () => {
     await waitFor("the same row after the switch", async () => JSON.stringify(await rowShown(driver)) === JSON.stringify(shown));
 
     // A restart reopens the project with the arc where it was.
-    await save(dirs, path);
+    await saveWithKeys(dirs, path, SAVED_AT);
     await app.quit({ keepDirs: true });
     running.splice(running.indexOf(app), 1);
     const again = await launchApp({ args: [path], dirs });

@@ -5,14 +5,13 @@
 // the scene, and the file keeps it in the scene and in her profile.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { cardField } from "../lib/board.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { waitFor } from "../lib/wait.mjs";
 import { CHARACTER_PALETTE, characterColor } from "../../ui/src/kit/palettes.ts";
 
 const BOARD_ID = "5b1c7d2e-3f4a-4b5c-8d6e-7f8091a2b3c4";
@@ -49,14 +48,6 @@ function project() {
   };
 }
 
-async function save(dirs, path) {
-  const before = statSync(path).mtimeMs;
-  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-  await waitFor("the save", () => statSync(path).mtimeMs > before && readProject(path).savedAt !== "2024-03-01T09:00:00.000Z");
-  await saveFinished(dirs, path);
-  return readProject(path);
-}
-
 describe("characters on the board", () => {
   const running = [];
   after(async () => {
@@ -85,7 +76,7 @@ describe("characters on the board", () => {
       ),
     );
 
-    const saved = await save(dirs, path);
+    const saved = await saveWithKeys(dirs, path, "2024-03-01T09:00:00.000Z");
     assert.equal(saved.charColors.Mara, mara);
     assert.equal(
       saved.charColors[ren],
@@ -104,7 +95,7 @@ describe("characters on the board", () => {
     await (await driver.findElement(By.css(".qm-cm .qm-button-primary"))).click();
     await waitFor("the dialog to close", async () => (await driver.findElements(By.css(".qm-cm"))).length === 0);
 
-    const after = await save(dirs, path);
+    const after = await saveWithKeys(dirs, path, "2024-03-01T09:00:00.000Z");
     const scene = after.planners[0].slotCharMotivations[0];
     assert.deepEqual(Object.keys(scene), ["Mara"]);
     assert.equal(scene.Mara[0].text, "To see the boat before anyone else");

@@ -7,14 +7,13 @@
 // as its characters and makes no element.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { castProject, CAST } from "../lib/castProject.mjs";
 import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const ENGINE = ".qm-engine";
 const rowNames = (driver) => driver.executeScript(`return [...document.querySelectorAll(".qm-engine-rowname")].map((e) => e.textContent)`);
@@ -82,12 +81,7 @@ describe("the Character Engine", () => {
       async () => !(await rowNames(driver)).includes("Lune") && !(await chipTexts(driver)).includes("Lune"),
     );
 
-    const wid = (await mainWindow(dirs)).id;
-    const saved = statSync(path).mtimeMs;
-    await pressKeys(wid, "ctrl+s");
-    await waitFor("the save", () => statSync(path).mtimeMs > saved);
-    await saveFinished(dirs, path);
-    const file = readProject(path);
+    const file = await saveWithKeys(dirs, path);
     const text = JSON.stringify(file);
     assert.ok(!text.includes('"Cora"'), "no record names Cora any more");
     assert.ok(!text.includes('"Lune"'), "no record names Lune any more");
@@ -113,12 +107,9 @@ describe("the Character Engine", () => {
       `return document.querySelector('.qm-engine-row[data-character="Kit"] .qm-engine-badge')?.getAttribute("title")`,
     );
     assert.equal(badge, "Main, set by you. Click to choose a role.");
-    const saved = statSync(path).mtimeMs;
-    await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-    await waitFor("the save", () => statSync(path).mtimeMs > saved);
-    await saveFinished(dirs, path);
+    const file = await saveWithKeys(dirs, path);
     // Only the hand-placed name is stored; Bram, placed from his scenes, still follows after it.
-    assert.deepEqual(readProject(path).charOrder.zones.main, ["Kit"]);
+    assert.deepEqual(file.charOrder.zones.main, ["Kit"]);
   });
 
   it("opens the wide view from the menu's Profiles (Expanded), goes back to the planner, and closes with Profiles", async () => {

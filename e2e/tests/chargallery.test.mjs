@@ -6,22 +6,18 @@
 // Apply, and taken back with Ctrl+Z.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { castProject } from "../lib/castProject.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const ENGINE = '//*[@data-panel="characters"]';
 
 async function clickText(driver, scope, text) {
-  const el = await waitFor(
-    `“${text}”`,
-    async () => (await driver.findElements(By.xpath(`${scope}//*[normalize-space(.)="${text}"]`)))[0],
-  );
+  const el = await waitFor(`“${text}”`, async () => (await driver.findElements(By.xpath(`${scope}//*[normalize-space(.)="${text}"]`)))[0]);
   await driver.executeScript("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", el);
   await el.click();
 }
@@ -42,14 +38,6 @@ const stripShown = (driver) =>
     };`);
 const viewerSub = (driver) => driver.executeScript(`return document.querySelector(".qm-photoviewer-sub")?.textContent ?? null`);
 
-async function save(dirs, path, before) {
-  const at = statSync(path).mtimeMs;
-  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-  await waitFor("the save", () => statSync(path).mtimeMs > at && readProject(path).savedAt !== before);
-  await saveFinished(dirs, path);
-  return readProject(path);
-}
-
 describe("a character's photos and the mention scan", () => {
   const running = [];
   after(async () => {
@@ -68,7 +56,10 @@ describe("a character's photos and the mention scan", () => {
       ["lamp.png", [230, 180, 60]],
     ].map(([name, colour]) => ({ name, bytes: png(colour) }));
     // A file that is no picture of the kinds taken is skipped.
-    await chooseFiles(driver, '.qm-charphotos input[type="file"]', [...files, { name: "notes.txt", bytes: Buffer.from("hello"), type: "text/plain" }]);
+    await chooseFiles(driver, '.qm-charphotos input[type="file"]', [
+      ...files,
+      { name: "notes.txt", bytes: Buffer.from("hello"), type: "text/plain" },
+    ]);
     await waitFor("three photos", async () => (await stripShown(driver)).title === "Photos · 3");
     assert.deepEqual((await stripShown(driver)).marks, ["Ref", "Ref", "Ref"]);
 
@@ -80,7 +71,10 @@ describe("a character's photos and the mention scan", () => {
     await driver.findElement(By.css('[aria-label="Previous photo"]')).click();
     await waitFor("round to the last photo", async () => (await viewerSub(driver)) === "Reference · 3 of 3");
     await clickText(driver, "//*[contains(@class,'qm-photoviewer')]", "Use as main photo");
-    await waitFor("the main photo", async () => (await driver.findElements(By.xpath(`//button[normalize-space(.)="Main photo"]`))).length > 0);
+    await waitFor(
+      "the main photo",
+      async () => (await driver.findElements(By.xpath(`//button[normalize-space(.)="Main photo"]`))).length > 0,
+    );
     await pressKeys((await mainWindow(dirs)).id, "Escape");
     await waitFor("the viewer closed", async () => (await viewerSub(driver)) === null);
     assert.deepEqual((await stripShown(driver)).marks, ["Ref", "Ref", "Main,Ref"]);
@@ -99,9 +93,12 @@ describe("a character's photos and the mention scan", () => {
     await pressKeys((await mainWindow(dirs)).id, "Escape");
     assert.deepEqual((await stripShown(driver)).marks, ["Ref", "Ref"]);
 
-    const saved = await save(dirs, path, castProject().savedAt);
+    const saved = await saveWithKeys(dirs, path, castProject().savedAt);
     assert.equal(saved.charRefPhotos.Cora.length, 2);
-    assert.ok(saved.charRefPhotos.Cora.every((p) => p.startsWith("data:image/webp")), "the pictures are kept as WebP");
+    assert.ok(
+      saved.charRefPhotos.Cora.every((p) => p.startsWith("data:image/webp")),
+      "the pictures are kept as WebP",
+    );
     assert.equal(saved.charPhotos?.Cora, undefined);
   });
 
@@ -117,7 +114,9 @@ describe("a character's photos and the mention scan", () => {
     board.notes.splice(at, 0, null);
     board.sceneChars.splice(at, 0, null);
     board.slotPhotos = board.slotIds.map((_, i) =>
-      i === at ? { dataUrl: `data:image/png;base64,${picture.bytes.toString("base64")}`, cropX: 0, cropY: 0, scale: 1, subtitle: "Character" } : null,
+      i === at
+        ? { dataUrl: `data:image/png;base64,${picture.bytes.toString("base64")}`, cropX: 0, cropY: 0, scale: 1, subtitle: "Character" }
+        : null,
     );
     const { driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
@@ -130,7 +129,9 @@ describe("a character's photos and the mention scan", () => {
     await waitFor("the viewer closed", async () => (await viewerSub(driver)) === null);
     // The highlighted slot is the Photo Card's: the one slot of the board that shows a picture.
     const shown = () =>
-      driver.executeScript(`return [...document.querySelectorAll(".is-shown[data-drop-slot]")].map((e) => e.querySelector("img") !== null)`);
+      driver.executeScript(
+        `return [...document.querySelectorAll(".is-shown[data-drop-slot]")].map((e) => e.querySelector("img") !== null)`,
+      );
     await waitFor("the slot highlighted", async () => (await shown()).join() === "true");
     await waitFor("the highlight gone", async () => (await shown()).length === 0, 6000);
   });
@@ -143,7 +144,10 @@ describe("a character's photos and the mention scan", () => {
     const { dirs, path, driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
     await driver.findElement(By.css('[data-panel-button="characters"]')).click();
-    const scan = await waitFor("the scan button", async () => (await driver.findElements(By.css('[title="Scan beats for character mentions"]')))[0]);
+    const scan = await waitFor(
+      "the scan button",
+      async () => (await driver.findElements(By.css('[title="Scan beats for character mentions"]')))[0],
+    );
     await scan.click();
 
     await waitFor("the review", async () => (await driver.findElements(By.css(".qm-mentions-row"))).length === 2);
@@ -163,13 +167,13 @@ describe("a character's photos and the mention scan", () => {
 
     // Found by title: the edit may settle the board's empty slots.
     const charsOf = (b, title) => b.sceneChars[b.titles.indexOf(title)];
-    const tagged = await save(dirs, path, project.savedAt);
+    const tagged = await saveWithKeys(dirs, path, project.savedAt);
     assert.deepEqual(charsOf(tagged.planners[0], board.titles[2]), ["Bram", "Finn", "Ada"]);
     assert.deepEqual(charsOf(tagged.planners[0], "Letters from the mainland"), ["Cora", "Ines"]);
 
     await driver.executeScript("document.activeElement?.blur()");
     await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
-    const undone = await save(dirs, path, tagged.savedAt);
+    const undone = await saveWithKeys(dirs, path, tagged.savedAt);
     assert.deepEqual(charsOf(undone.planners[0], board.titles[2]), ["Bram", "Finn"]);
   });
 });

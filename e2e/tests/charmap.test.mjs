@@ -4,24 +4,15 @@
 // while the toolbar still answers.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
 import { castProject, CAST, largeCastProject } from "../lib/castProject.mjs";
-import { arrangedAtRest, clickMapTool, nodePlaces, openCharacterMap } from "../lib/charmap.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { arrangedAtRest, clickMapTool, nodePlaces, openCharacterMap, WATCH_STALLS } from "../lib/charmap.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const HOSTILE = "<img src=x onerror=alert(1)>";
-
-async function save(dirs, path, before) {
-  const stamp = statSync(path).mtimeMs;
-  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-  await waitFor("the save", () => statSync(path).mtimeMs > stamp && readProject(path).savedAt !== before);
-  await saveFinished(dirs, path);
-  return readProject(path);
-}
 
 const rounded = (places) =>
   JSON.stringify(Object.fromEntries(Object.entries(places).map(([n, p]) => [n, p && p.map((v) => Math.round(v))])));
@@ -47,7 +38,7 @@ describe("the Character Map", () => {
     const rings = await driver.findElements(By.css(".qm-charmap-ring"));
     assert.ok(rings.length > 0, "the onion's rings are drawn");
 
-    const saved = await save(dirs, path, project.savedAt);
+    const saved = await saveWithKeys(dirs, path, project.savedAt);
     assert.equal(saved.charRelTree.view, "onion");
     for (const n of CAST) {
       assert.deepEqual(
@@ -123,13 +114,7 @@ describe("the Character Map", () => {
     // While it runs, a click on the toolbar's Key answers at once; the page's longest stall (how long an input would wait) is measured by a ticking timer.
     const seen = await driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
-      let last = performance.now();
-      let worst = 0;
-      const tick = setInterval(() => {
-        const now = performance.now();
-        worst = Math.max(worst, now - last - 10);
-        last = now;
-      }, 10);
+      ${WATCH_STALLS}
       const key = [...document.querySelectorAll(".qm-charmap-toolbar button")].find((b) => b.textContent === "Key");
       const clicked = performance.now();
       key.click();

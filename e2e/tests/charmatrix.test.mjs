@@ -4,13 +4,12 @@
 // becomes a stack; and a hostile character name shown as plain text.
 
 import { strict as assert } from "node:assert";
-import { statSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { CAST, castProject } from "../lib/castProject.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
 
 const HOSTILE = "<img src=x onerror=alert(1)>";
 
@@ -33,14 +32,6 @@ async function clickButton(driver, scope, text) {
   );
   await driver.executeScript("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", el);
   await el.click();
-}
-
-async function save(dirs, path) {
-  const before = statSync(path).mtimeMs;
-  await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
-  await waitFor("the save", () => statSync(path).mtimeMs > before);
-  await saveFinished(dirs, path);
-  return readProject(path);
 }
 
 describe("the Motivation Matrix", () => {
@@ -66,7 +57,7 @@ describe("the Motivation Matrix", () => {
     await clickButton(driver, "//*[contains(@class,'qm-cmm-card-open')]", "Add to Orphan Scenes");
     await waitFor("the card to say so", async () => (await driver.findElements(By.css(".qm-cmm-card-open .qm-cmm-added"))).length > 0);
 
-    const saved = await save(dirs, path);
+    const saved = await saveWithKeys(dirs, path);
     const [link] = saved.cmmState.links;
     assert.equal(link.linkType, "clash");
     assert.deepEqual(link.entries, [
