@@ -35,7 +35,10 @@ const zoneNames = (driver) =>
 
 async function addZone(driver, name) {
   await clickText(driver, `${PANEL} .qm-tl-add`, "+ Add date zone");
-  const field = await waitFor("the name field", async () => (await driver.findElements(By.css(`${PANEL} input[aria-label="New zone name"]`)))[0]);
+  const field = await waitFor(
+    "the name field",
+    async () => (await driver.findElements(By.css(`${PANEL} input[aria-label="New zone name"]`)))[0],
+  );
   await field.sendKeys(name, Key.ENTER);
   await waitFor(`the zone "${name}"`, async () => (await zoneNames(driver)).includes(name));
 }

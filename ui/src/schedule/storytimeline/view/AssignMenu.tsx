@@ -19,7 +19,10 @@ export function AssignMenu({ zones, current, anchor, onChoose, onClose }: Assign
   const ref = useRef<HTMLDivElement>(null);
   usePressOutside(ref, true, onClose, { ignore: (t) => anchor.current?.contains(t) ?? false });
   useEffect(() => {
-    ref.current?.querySelector<HTMLElement>("[role=menuitemradio], [role=menuitem]")?.focus();
+    const menu = ref.current;
+    (
+      menu?.querySelector<HTMLElement>('[aria-checked="true"]') ?? menu?.querySelector<HTMLElement>("[role=menuitemradio], [role=menuitem]")
+    )?.focus();
   }, []);
   return (
     <div
