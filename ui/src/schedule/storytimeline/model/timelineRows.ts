@@ -80,8 +80,11 @@ export function timelineRows(board: Board, zones: readonly StoryZone[], newestFi
     const date = it.dateVal === null && kind === TIME_CRAFT ? timeCraftSpan(note) : storyDateText(it.dateVal);
     const day = dayOf?.(it.slotIdx, stack) ?? null;
     const number = label(it.slotIdx, stack);
+    // Field by field: a spread of the item is several times slower over a large board.
     return {
-      ...it,
+      slotIdx: it.slotIdx,
+      stackIdx: it.stackIdx,
+      dateVal: it.dateVal,
       key: stack === null ? `${it.slotIdx}` : `${it.slotIdx}.${stack}`,
       title: itemTitle(title, number),
       detail: itemDetail(day?.text, date),
