@@ -1,9 +1,10 @@
 // The Story Timeline as a writer meets it: View ▸ Story Timeline opens the
 // panel, "The Trial" is added on the Zones tab, a scene is put in it with
 // every later scene that has no zone (one already in another zone and the
-// orphan scene stay as they are), Ctrl+S writes the zones and the slots', and
-// after a restart they are there. On a copy without zones, "Make a zone for
-// each story day" makes Day 1 to Day 3 and Ctrl+Z takes them all back.
+// orphan scene stay as they are), Ctrl+S writes the zones and the slots',
+// and after a restart the toolbar's tool shows them again. On a copy without
+// zones, "Make a zone for each story day" makes Day 1 to Day 3 and Ctrl+Z
+// takes them all back.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
@@ -113,7 +114,10 @@ describe("the Story Timeline", () => {
     running.push(again);
     const d2 = again.driver;
     await waitFor("the board again", async () => (await d2.findElements(By.css(".qm-lane"))).length > 0);
-    await openFromMenu(d2);
+    // This time from the toolbar's tool, which shows once the window is wide enough.
+    await d2.manage().window().setRect({ width: 1500, height: 940 });
+    const tool = await waitFor("the timeline tool", async () => (await d2.findElements(By.css('[data-panel-button="timeline"]')))[0]);
+    await tool.click();
     await waitFor("the zones after the restart", async () => (await d2.findElements(By.css(`${PANEL} .qm-tl-section`))).length === 3);
     assert.deepEqual(await sections(d2), [
       ["The Trial", ["A night in the cells", "Opening speeches", "The witness lies"]],
