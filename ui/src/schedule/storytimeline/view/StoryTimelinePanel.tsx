@@ -29,9 +29,10 @@ export function StoryTimelinePanel({ context, onClose }: HostedPanelProps) {
   const zones = useSyncExternalStore(store.subscribe, store.get, store.get);
   // The writer's day entries live in the project; the panel follows them.
   const readEntries = useCallback(() => (session.projectValue ? session.projectValue("storyDays") : DAYS_UNREAD), [session]);
-  const entries = useSyncExternalStore(session.subscribe, readEntries, readEntries);
+  const follow = useCallback((listener: () => void) => session.subscribe(listener), [session]);
+  const entries = useSyncExternalStore(follow, readEntries, readEntries);
   const days = useMemo(
-    () => (session.projectValue && entries !== DAYS_UNREAD ? storyDaysInput(session as StoryDaysSession)(board) : null),
+    () => (entries !== DAYS_UNREAD ? storyDaysInput(session as StoryDaysSession)(board) : null),
     [board, entries, session],
   );
   const actions = useMemo(() => {
