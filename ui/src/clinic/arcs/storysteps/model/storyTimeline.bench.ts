@@ -1,6 +1,7 @@
 // The story steps of a 1,500-card board (300 slots of five cards, with
 // casts, prose and Speed, Demand and Tension), by chapter and card by card,
-// and the band's state for two chosen characters.
+// again after one key typed in one card's prose, and the band's state for
+// two chosen characters.
 
 import { bench, describe } from "vitest";
 import { boardStoryTimeline } from "./boardTimeline";
@@ -36,8 +37,16 @@ describe("story steps over 1,500 cards", () => {
   bench("the chapter timeline", () => {
     boardStoryTimeline(byChapter);
   });
-  bench("the timeline card by card", () => {
-    boardStoryTimeline(byCard);
+  let fresh = 0;
+  bench("the timeline card by card, every card's prose new", () => {
+    const mark = `<!--${fresh++}-->`;
+    boardStoryTimeline({ ...byCard, notes: (byCard.notes ?? []).map((n) => `${n}${mark}`) });
+  });
+  let typed = 0;
+  bench("the timeline card by card after one key in one card's prose", () => {
+    const notes = [...(byCard.notes ?? [])];
+    notes[150] = `${notes[150]}${typed++}`;
+    boardStoryTimeline({ ...byCard, notes });
   });
   bench("the band's state for two characters over 1,500 steps", () => {
     const b = bandSteps(timeline, who, false);

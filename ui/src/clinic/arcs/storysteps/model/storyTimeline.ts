@@ -95,7 +95,8 @@ function stepOf(source: TimelineSource, label: string, title: string | null, car
   const speeds: number[] = [];
   const demands: number[] = [];
   for (const place of cards) {
-    const own = [...new Set(source.namesAt(place))];
+    const at = source.namesAt(place);
+    const own = at.length < 2 ? [...at] : [...new Set(at)];
     cardChars.push(own);
     for (const n of own) {
       if (!seen.has(n)) {
@@ -110,16 +111,7 @@ function stepOf(source: TimelineSource, label: string, title: string | null, car
     speeds.push(source.speedAt(place));
     demands.push(source.demandAt(place));
   }
-  const { synopsis, opening } = stepSynopsis(
-    cards.map((p) => ({
-      get synopsis() {
-        return source.synopsisAt(p);
-      },
-      get writing() {
-        return source.writingAt(p);
-      },
-    })),
-  );
+  const { synopsis, opening } = stepSynopsis(cards, source.synopsisAt, source.writingAt);
   const lead = cards.find((p) => p.stack === null) ?? cards[0];
   return {
     label,

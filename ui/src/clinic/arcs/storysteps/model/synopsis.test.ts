@@ -28,7 +28,13 @@ describe("a step's synopsis", () => {
     ["writing is used when no card has a synopsis", [{ synopsis: "", writing: "<p>The lamp goes dark.</p>" }], "The lamp goes dark.", true],
     ["no text anywhere gives an empty synopsis", [{ synopsis: "", writing: "<p> </p>" }], "", false],
   ])("%s", (_, cards, synopsis, opening) => {
-    expect(stepSynopsis(cards)).toEqual({ synopsis, opening });
+    expect(
+      stepSynopsis(
+        cards,
+        (c) => c.synopsis,
+        (c) => c.writing,
+      ),
+    ).toEqual({ synopsis, opening });
   });
 
   it("joins a 50-character paragraph and a 100-character one into the opening", () => {
@@ -76,6 +82,12 @@ describe("a step's synopsis", () => {
 
   it("cuts a long synopsis field as it cuts writing", () => {
     const long = `${words(700)}`;
-    expect(stepSynopsis([{ synopsis: long, writing: "" }]).synopsis).toBe(cutSynopsis(long));
+    expect(
+      stepSynopsis(
+        [long],
+        (c) => c,
+        () => "",
+      ).synopsis,
+    ).toBe(cutSynopsis(long));
   });
 });

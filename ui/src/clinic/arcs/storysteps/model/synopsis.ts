@@ -64,8 +64,21 @@ const FIRST_WINDOW = 1024;
 /** Past the cut, what a partial entity or tag at a window's end can spoil. */
 const WINDOW_MARGIN = 40;
 
+/** Writings whose synopsis is remembered, so a timeline built again after one edit reads only the changed card. */
+const REMEMBERED_MAX = 5000;
+const remembered = new Map<string, string>();
+
 /** The synopsis taken from a card's writing: its opening, cut; only as much of the writing is read as the cut needs. */
 export function writingSynopsis(writing: string): string {
+  const known = remembered.get(writing);
+  if (known !== undefined) return known;
+  const out = synopsisOfWriting(writing);
+  if (remembered.size >= REMEMBERED_MAX) remembered.clear();
+  remembered.set(writing, out);
+  return out;
+}
+
+function synopsisOfWriting(writing: string): string {
   for (let size = FIRST_WINDOW; size < writing.length; size *= 4) {
     let part = writing.slice(0, size);
     const open = part.lastIndexOf("<");
@@ -77,13 +90,19 @@ export function writingSynopsis(writing: string): string {
 }
 
 /** A step's synopsis and whether it came from the writing, from its cards' synopses and writing in order. */
-export function stepSynopsis(cards: readonly { synopsis: string; writing: string }[]): { synopsis: string; opening: boolean } {
+export function stepSynopsis<C>(
+  cards: readonly C[],
+  synopsisOf: (card: C) => string,
+  writingOf: (card: C) => string,
+): { synopsis: string; opening: boolean } {
   for (const c of cards) {
-    const s = cleanText(c.synopsis);
+    const raw = synopsisOf(c);
+    const s = raw === "" ? "" : cleanText(raw);
     if (s !== "") return { synopsis: cutSynopsis(s), opening: false };
   }
   for (const c of cards) {
-    const s = writingSynopsis(c.writing);
+    const raw = writingOf(c);
+    const s = raw === "" ? "" : writingSynopsis(raw);
     if (s !== "") return { synopsis: s, opening: true };
   }
   return { synopsis: "", opening: false };
