@@ -7,6 +7,7 @@ import { boardStoryTimeline, mapStepsOf, type MapSteps, type StoryTimeline } fro
 export * from "./model";
 
 const timelines = new WeakMap<Board, StoryTimeline>();
+const locationTimelines = new WeakMap<Board, StoryTimeline>();
 const mapSteps = new WeakMap<StoryTimeline, MapSteps>();
 
 /** The character timeline of a board; a board record is read once (edits give a new record). */
@@ -15,6 +16,16 @@ export function storyTimelineOf(board: Board): StoryTimeline {
   if (!t) {
     t = boardStoryTimeline(board);
     timelines.set(board, t);
+  }
+  return t;
+}
+
+/** The location version: the names at a card are its location. */
+export function locationTimelineOf(board: Board): StoryTimeline {
+  let t = locationTimelines.get(board);
+  if (!t) {
+    t = boardStoryTimeline(board, "locations");
+    locationTimelines.set(board, t);
   }
   return t;
 }

@@ -1,5 +1,6 @@
-// The character version of the timeline read from one board: the names at
-// a card are its characters, its Speed, Demand and Tension its own values.
+// The timeline read from one board: the names at a card are its characters
+// (or, in the location version, its location), its Speed, Demand and
+// Tension its own values.
 
 import { boardLabels } from "../../../../planner/chapters";
 import { arcBandShape, arcStages } from "../../../../planner/arcband/model";
@@ -43,8 +44,13 @@ export function stagesBySlot(board: Board): (slot: number) => string {
   return (slot) => stages.find((s) => slot >= s.start && slot < s.end)?.label.trim() ?? "";
 }
 
-/** What the timeline reads of `board`, with characters as the names. */
-export function boardTimelineSource(board: Board): TimelineSource {
+/** Whom a timeline follows: the cards' characters or their locations. */
+export type TimelineNames = "characters" | "locations";
+
+const place = (v: unknown): readonly string[] => (typeof v === "string" && v !== "" ? [v] : NO_NAMES);
+
+/** What the timeline reads of `board`, with characters (or locations) as the names. */
+export function boardTimelineSource(board: Board, following: TimelineNames = "characters"): TimelineSource {
   const index = chapterIndexOf(board);
   const label = boardLabels(board);
   const orphans = orphanSlots(board.chapterTitles);
@@ -70,7 +76,10 @@ export function boardTimelineSource(board: Board): TimelineSource {
       }
       return out;
     },
-    namesAt: (p) => names(fieldAt(board, "sceneChars", "stackChars", p)),
+    namesAt:
+      following === "characters"
+        ? (p) => names(fieldAt(board, "sceneChars", "stackChars", p))
+        : (p) => place(fieldAt(board, "slotLocations", "stackLocations", p)),
     titleAt: (p) => text(fieldAt(board, "titles", "stackTitles", p)).trim(),
     synopsisAt: (p) => text(fieldAt(board, "slotSynopses", "stackSynopses", p)),
     writingAt: (p) => text(fieldAt(board, "notes", "stackNotes", p)),
@@ -82,7 +91,7 @@ export function boardTimelineSource(board: Board): TimelineSource {
   };
 }
 
-/** The character timeline of a board. */
-export function boardStoryTimeline(board: Board): StoryTimeline {
-  return buildStoryTimeline(boardTimelineSource(board));
+/** The character (or location) timeline of a board. */
+export function boardStoryTimeline(board: Board, following: TimelineNames = "characters"): StoryTimeline {
+  return buildStoryTimeline(boardTimelineSource(board, following));
 }

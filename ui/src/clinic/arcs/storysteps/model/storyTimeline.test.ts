@@ -80,6 +80,17 @@ describe("the story-step timeline", () => {
     expect(t.firstMeet.get("Ada|||Cora")).toBeUndefined();
   });
 
+  it("follows the cards' locations in the location version", () => {
+    const board = stepBoard([
+      { chapter: "One", location: "Lighthouse", chars: ["Ada"], stack: [{ location: "Harbour" }, { location: "Lighthouse" }] },
+      { chapter: "Two", chars: ["Bram"] },
+      { chapter: "Two", location: "Inn" },
+    ]);
+    const t = boardStoryTimeline(board, "locations");
+    expect(t.steps.map((s) => s.chars)).toEqual([["Lighthouse", "Harbour"], ["Inn"]]);
+    expect(t.firstStep.get("Inn")).toBe(1);
+  });
+
   it("reads act names from the act markers and labels, and stages from the structure labels", () => {
     const board = stepBoard([{ chars: ["A"] }, { chars: ["B"] }, { chars: ["C"] }], {
       actMarkers: [1, 2],

@@ -9,6 +9,7 @@ export interface TestCard {
   synopsis?: string;
   note?: string;
   chars?: string[];
+  location?: string;
   research?: boolean;
 }
 
@@ -34,6 +35,7 @@ export function stepBoard(slots: readonly TestSlot[], extra: Partial<Board> = {}
   col("slotSynopses", (s) => s.synopsis ?? null);
   col("notes", (s) => s.note ?? null);
   col("sceneChars", (s) => s.chars ?? null);
+  col("slotLocations", (s) => s.location ?? null);
   col("slotModes", (s) => (s.research ? "research" : "writing"));
   col("slotChapterTags", (s) => s.chapter ?? null);
   col("chapterTitles", (s) => s.track ?? null);
@@ -43,6 +45,7 @@ export function stepBoard(slots: readonly TestSlot[], extra: Partial<Board> = {}
   stackCol("stackSynopses", (c) => c.synopsis ?? null);
   stackCol("stackNotes", (c) => c.note ?? null);
   stackCol("stackChars", (c) => c.chars ?? null);
+  stackCol("stackLocations", (c) => c.location ?? null);
   stackCol("stackModes", (c) => (c.research ? "research" : "writing"));
   stackCol("stackChapterTags", () => null);
   return Object.assign(b, extra);

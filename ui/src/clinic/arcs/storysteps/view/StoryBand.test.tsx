@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
-import { act } from "react";
-import { describe, expect, it } from "vitest";
+import { act, useState } from "react";
+import { describe, expect, it, vi } from "vitest";
 import { PlannerController, createMemorySession } from "../../../../planner/controller";
 import { readBoardIntoPage } from "../../../../planner/model";
 import type { PanelContext } from "../../../../planner/toolbar";
@@ -8,6 +8,9 @@ import { defaultSettings } from "../../../../settings";
 import { testRoot } from "../../../../kit/testing/testRoot";
 import { CharacterMapView } from "../../../../characters/map/view";
 import { StoryBandLayer } from "./StoryBandLayer";
+import { StoryBand } from "./StoryBand";
+import { boardStoryTimeline } from "../model";
+import { stepBoard } from "../model/testBoard";
 
 const t = testRoot(() => localStorage.clear());
 const HOSTILE = "<img src=x onerror=alert(1)>";
@@ -81,5 +84,45 @@ describe("the story band under the Character Map", () => {
     expect(chips).toEqual(["Ada3", `${HOSTILE}1`]);
     expect(t.host.querySelector(".qm-storyband img")).toBeNull();
     expect(t.host.querySelectorAll(".qm-storyband-step")).toHaveLength(4);
+  });
+});
+
+describe("playing through the book", () => {
+  it("starts at the first shown step, moves on every 2.2 s and stops at the end", async () => {
+    vi.useFakeTimers();
+    try {
+      const timeline = boardStoryTimeline(
+        stepBoard([{ chars: ["Ada"] }, { chars: ["Bram"] }, { chars: ["Ada", "Bram"] }, { chars: ["Ada"] }]),
+      );
+      const seen: number[] = [];
+      function Held() {
+        const [pos, setPos] = useState(4);
+        return (
+          <StoryBand
+            timeline={timeline}
+            pos={pos}
+            onPos={(p) => {
+              seen.push(p);
+              setPos(p);
+            }}
+            who={["Bram"]}
+            colourOf={() => "#336699"}
+            ends={{ start: "", end: "" }}
+          />
+        );
+      }
+      act(() => t.root.render(<Held />));
+      const play = t.host.querySelector<HTMLButtonElement>('button[aria-label="Play through the book"]')!;
+      act(() => play.click());
+      expect(t.host.querySelector('button[aria-label="Pause"]')).not.toBeNull();
+      for (let i = 0; i < 3; i++) act(() => void vi.advanceTimersByTime(2200));
+      // Bram's steps only: the second and third, then the end.
+      expect(seen).toEqual([1, 2, 4]);
+      expect(t.host.querySelector('button[aria-label="Play through the book"]')).not.toBeNull();
+      act(() => void vi.advanceTimersByTime(4400));
+      expect(seen).toEqual([1, 2, 4]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
