@@ -28,6 +28,7 @@ import { arcBandFeature } from "../planner/arcband";
 import { characterEngineFeature } from "../characters/engine/view";
 import { matrixFeature } from "../characters/matrix/view";
 import { storyTimelineFeature } from "../schedule/storytimeline/view";
+import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -57,4 +58,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   characterEngineFeature,
   matrixFeature,
   storyTimelineFeature,
+  storyStepsFeature,
 ];
