@@ -66,7 +66,3 @@ export const EXPLAINER_BOX_TITLE = "Private and tamper-evident";
 export const EXPLAINER_BOX_TEXT =
   "Your writing and this record never leave your machine, and the record is saved inside your project file so it travels with it. It is protected by a hash chain: any later edit, deletion, or backdate to the log shows up, unless every later entry is rebuilt too. It is an honest record, not an unbreakable seal.";
 export const GOT_IT = "Got it";
-
-/** Project Info's row. */
-export const INFO_ROW_LABEL = "Keep a Writing Record";
-export const INFO_ROW_HINT = "A private, tamper-evident record of how you wrote this project, kept on this Mac.";
