@@ -69,6 +69,9 @@ export async function appendRecordEntry(
   return { ...record, entries: [...entries, { seq, ts, type, payload, prevHash, hash }] };
 }
 
+/** Entries hashed at once while verifying: the digests run side by side, the links are then checked in order. */
+const VERIFY_BATCH = 512;
+
 /**
  * Checks every link from the first value on. The record comes from a file
  * and is not shape-checked on load, so anything malformed fails at its entry.
@@ -76,13 +79,23 @@ export async function appendRecordEntry(
 export async function verifyWritingRecord(record: unknown): Promise<RecordVerdict> {
   const entries = isObject(record) && Array.isArray(record.entries) ? (record.entries as unknown[]) : [];
   let expected = CHAIN_FIRST_VALUE;
-  for (let i = 0; i < entries.length; i++) {
-    const e = entries[i];
-    const at = isObject(e) && typeof e.seq === "number" ? e.seq : i;
-    if (!isObject(e) || e.prevHash !== expected) return { ok: false, brokenAt: at };
-    const hash = await sha256Hex(recordEntryText(e.seq, e.ts, e.type, e.payload, expected));
-    if (hash !== e.hash) return { ok: false, brokenAt: at };
-    expected = hash;
+  for (let from = 0; from < entries.length; from += VERIFY_BATCH) {
+    const batch = entries.slice(from, from + VERIFY_BATCH);
+    // Each entry is hashed against the stored hash before it: where the chain holds, that is the expected value,
+    // and the first place it does not hold is found by the ordered check below before any later digest is used.
+    const digests = await Promise.all(
+      batch.map((e, i) => {
+        if (!isObject(e)) return null;
+        const before = from + i === 0 ? CHAIN_FIRST_VALUE : (entries[from + i - 1] as { hash?: unknown } | null)?.hash;
+        return sha256Hex(recordEntryText(e.seq, e.ts, e.type, e.payload, before));
+      }),
+    );
+    for (let i = 0; i < batch.length; i++) {
+      const e = batch[i];
+      const at = isObject(e) && typeof e.seq === "number" ? e.seq : from + i;
+      if (!isObject(e) || e.prevHash !== expected || digests[i] !== e.hash) return { ok: false, brokenAt: at };
+      expected = e.hash as string;
+    }
   }
   return { ok: true, brokenAt: null };
 }
