@@ -2,6 +2,7 @@
 // itself while the Reports window is not there to show it.
 
 import { useCallback, useState, useSyncExternalStore } from "react";
+import { createPortal } from "react-dom";
 import { Modal } from "../../../../kit/Modal";
 import type { WritingRecordStore } from "../writingRecordStore";
 import * as T from "../model/recordTexts";
@@ -38,18 +39,22 @@ export function RecordTrackingSwitch({ store, wordHistory }: RecordTrackingSwitc
       <button type="button" className="qm-button" onClick={() => setViewing(true)}>
         View {T.RECORD_TITLE}
       </button>
-      {viewing ? (
-        <Modal title={T.RECORD_TITLE} onDismiss={() => setViewing(false)} closeButton width={980} className="qm-record-window">
-          <WritingRecordView
-            record={record}
-            tracking={tracking}
-            onToggleTracking={onToggleTracking}
-            demo={demo}
-            onDemoChange={setDemo}
-            wordHistory={wordHistory?.()}
-          />
-        </Modal>
-      ) : null}
+      {viewing
+        ? // Drawn at the page's root, so Project Info's own styles stay out of the record.
+          createPortal(
+            <Modal title={T.RECORD_TITLE} onDismiss={() => setViewing(false)} closeButton width={980} className="qm-record-window">
+              <WritingRecordView
+                record={record}
+                tracking={tracking}
+                onToggleTracking={onToggleTracking}
+                demo={demo}
+                onDemoChange={setDemo}
+                wordHistory={wordHistory?.()}
+              />
+            </Modal>,
+            document.body,
+          )
+        : null}
     </span>
   );
 }

@@ -1,14 +1,15 @@
-// Dates and numbers as the Writing Record view writes them.
+// Dates and numbers as the Writing Record view writes them, in the English
+// of its texts.
 
-const DATE = new Intl.DateTimeFormat(undefined, { day: "numeric", month: "short", year: "numeric" });
-const DATE_TIME = new Intl.DateTimeFormat(undefined, {
+const DATE = new Intl.DateTimeFormat("en-US", { day: "numeric", month: "short", year: "numeric" });
+const DATE_TIME = new Intl.DateTimeFormat("en-US", {
   day: "numeric",
   month: "short",
   year: "numeric",
   hour: "2-digit",
   minute: "2-digit",
 });
-const NUMBER = new Intl.NumberFormat();
+const NUMBER = new Intl.NumberFormat("en-US");
 
 /** A moment's local date. */
 export function dateText(ms: number): string {
