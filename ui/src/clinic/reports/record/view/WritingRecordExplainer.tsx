@@ -15,10 +15,10 @@ export interface WritingRecordExplainerProps {
 
 /** The explainer modal. */
 export function WritingRecordExplainer({ onClose, onTurnOn }: WritingRecordExplainerProps) {
-  // There is no project to switch yet: leaving the demo leaves the explainer, and turning it on ticks the option.
+  // There is no project to switch yet: leaving the demo (which "Turn it on" does first) leaves the explainer,
+  // and turning it on ticks the option.
   const onToggleTracking = (on: boolean) => {
     if (on) onTurnOn?.();
-    onClose();
   };
   const onDemoChange = (demo: boolean) => {
     if (!demo) onClose();
