@@ -21,8 +21,15 @@ function fakeSession() {
   return { session: session as unknown as ProjectSessionApi, change, values };
 }
 
-beforeEach(() => vi.useFakeTimers());
-afterEach(() => vi.useRealTimers());
+beforeEach(() => {
+  vi.useFakeTimers();
+  // The page's mirror is the desktop's data folder, which a unit test has not got: its writes fail quietly.
+  vi.spyOn(console, "error").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
 
 describe("the page's record follows the session", () => {
   it("counts each board-list write and each paid-off plant while tracking, and nothing on opening another project", async () => {

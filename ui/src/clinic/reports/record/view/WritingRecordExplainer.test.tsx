@@ -5,7 +5,7 @@ import { testRoot } from "../../../../kit/testing/testRoot";
 import { WritingRecordExplainer } from "./WritingRecordExplainer";
 
 const t = testRoot();
-const button = (label: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent === label)!;
+const button = (label: string) => [...document.querySelectorAll("button")].find((b) => b.textContent === label)!;
 
 describe("the explainer", () => {
   it.each<[string, boolean]>([
@@ -16,8 +16,8 @@ describe("the explainer", () => {
     const onClose = vi.fn();
     const onTurnOn = vi.fn();
     act(() => t.root.render(<WritingRecordExplainer onClose={onClose} onTurnOn={onTurnOn} />));
-    expect(t.host.textContent).toContain("Never your actual text, and never per-character timing");
-    expect(t.host.textContent).toContain("Example data");
+    expect(document.body.textContent).toContain("Never your actual text, and never per-character timing");
+    expect(document.body.textContent).toContain("Example data");
     act(() => button(label).click());
     expect(onClose).toHaveBeenCalledTimes(1);
     expect(onTurnOn).toHaveBeenCalledTimes(ticks ? 1 : 0);

@@ -2,6 +2,7 @@
 // dialog's "Keep a Writing Record": the explanation, and beside it the
 // record in demo mode.
 
+import { createPortal } from "react-dom";
 import { Modal } from "../../../../kit/Modal";
 import * as T from "../model/recordTexts";
 import { WritingRecordView } from "./WritingRecordView";
@@ -29,7 +30,8 @@ export function WritingRecordExplainer({ onClose, onTurnOn }: WritingRecordExpla
       {T.INVITE_HEADING}
     </>
   );
-  return (
+  // Drawn at the page's root, so the dialog that opened it lends it none of its styles.
+  return createPortal(
     <Modal title={title} onDismiss={onClose} closeButton width={1180} className="qm-record-explainer">
       <div className="qm-record-explainer-body">
         <div className="qm-record-explainer-text">
@@ -57,6 +59,7 @@ export function WritingRecordExplainer({ onClose, onTurnOn }: WritingRecordExpla
           <WritingRecordView record={null} tracking={false} onToggleTracking={onToggleTracking} demo onDemoChange={onDemoChange} />
         </div>
       </div>
-    </Modal>
+    </Modal>,
+    document.body,
   );
 }
