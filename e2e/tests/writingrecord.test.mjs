@@ -2,7 +2,8 @@
 // Info, a scene written in the Beat Writer and closed, Ctrl+S; the saved
 // chain recomputed with node:crypto. More writing, then a quit without
 // saving: the next start adopts the mirror. With the mirror gone and one ts
-// changed in the file, the record reports the break at that entry.
+// changed in the file, the record reports the break at that entry. A new
+// project made with "Keep a Writing Record" starts its record.
 
 import { strict as assert } from "node:assert";
 import { rmSync, writeFileSync } from "node:fs";
@@ -125,5 +126,32 @@ describe("the Writing Record", () => {
     await openRecordView(driver);
     await waitFor("the broken chain", async () => (await viewText(driver)).includes("Tampering detected at entry #1."));
     assert.match(await viewText(driver), /Chain broken: record was altered/);
+  });
+
+  it("starts the record of a new project made with Keep a Writing Record, after Learn more explained it", async () => {
+    const app = await launchApp();
+    running.push(app);
+    const { driver } = app;
+    const [begin] = await waitFor("the Welcome screen", () =>
+      driver.findElements(By.xpath("//button[.//*[normalize-space()='New Project']]")),
+    );
+    await begin.click();
+    const dialog = await waitFor("the New Project dialog", async () => (await driver.findElements(By.css(".qm-new-project")))[0]);
+    await (await dialog.findElement(By.css(".qm-starter-learn"))).click();
+    await waitFor("the explainer", async () => (await driver.findElements(By.css(".qm-record-explainer"))).length === 1);
+    await (
+      await driver.findElement(By.xpath("//div[contains(@class,'qm-record-explainer')]//button[normalize-space()='Turn it on']"))
+    ).click();
+    await waitFor("the explainer closed", async () => (await driver.findElements(By.css(".qm-record-explainer"))).length === 0);
+    const box = await dialog.findElement(By.xpath(".//label[.//strong[normalize-space()='Keep a Writing Record']]//input"));
+    assert.equal(await box.isSelected(), true, "Turn it on ticks the option");
+    await (await dialog.findElement(By.xpath(".//button[normalize-space()='Create Project']"))).click();
+    await waitFor("the new board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+
+    const toggle = await openWritingTab(driver);
+    assert.equal(await toggle.getAttribute("aria-checked"), "true");
+    await closeModals(driver);
+    await openRecordView(driver);
+    await waitFor("the first mark", async () => (await viewText(driver)).includes("1 linked entries"));
   });
 });
