@@ -3,7 +3,8 @@
 // chain recomputed with node:crypto. More writing, then a quit without
 // saving: the next start adopts the mirror. With the mirror gone and one ts
 // changed in the file, the record reports the break at that entry. A new
-// project made with "Keep a Writing Record" starts its record.
+// project made with "Keep a Writing Record" starts its record, and a stay in
+// the Manuscript's Edit mode is one session.
 
 import { strict as assert } from "node:assert";
 import { rmSync, writeFileSync } from "node:fs";
@@ -20,7 +21,7 @@ const BOARD_ID = "4b7e2d10-5c3a-4e8f-9a21-7d6c5b4a3f20";
 const CONTAINER = "6e1f2a3b-4c5d-4e6f-8a9b-1c2d3e4f5a6b";
 const SAVED_AT = "2024-03-01T09:00:00.000Z";
 
-function project() {
+function project(notes = [null, null], chapters = {}) {
   return {
     version: 2,
     containerId: CONTAINER,
@@ -32,8 +33,9 @@ function project() {
         slotIds: [-1, null],
         slotUids: [`${BOARD_ID}-c0`, null],
         titles: ["The toll bridge", null],
-        notes: [null, null],
+        notes,
         chapterTitles: ["Part One", null],
+        ...chapters,
       },
     ],
     activeId: BOARD_ID,
@@ -153,5 +155,49 @@ describe("the Writing Record", () => {
     await closeModals(driver);
     await openRecordView(driver);
     await waitFor("the first mark", async () => (await viewText(driver)).includes("1 linked entries"));
+  });
+
+  it("records a stay in the Manuscript's Edit mode as one session", async () => {
+    const { dirs, path, driver } = await launchWithProject(
+      running,
+      project(["<p>The bridge held.</p>", null], { slotChapterTags: ["The Bridge", null], chapterOrder: ["The Bridge"] }),
+      "Salt Roads.qlmr",
+    );
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await (await openWritingTab(driver)).click();
+    await closeModals(driver);
+
+    await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
+    await waitFor("the manuscript", async () => (await driver.findElements(By.css(".qm-ms"))).length > 0);
+    await (
+      await waitFor(
+        "the Edit button",
+        async () => (await driver.findElements(By.xpath("//div[@aria-label='Mode']/button[normalize-space()='Edit']")))[0],
+      )
+    ).click();
+    const beat = await waitFor("an editable beat", async () => {
+      const el = (await driver.findElements(By.css(".qm-ms [data-beat-key]")))[0];
+      return el && (await el.getAttribute("contenteditable")) === "true" ? el : null;
+    });
+    await driver.executeScript(
+      `const el = arguments[0]; el.focus();
+       const r = document.createRange(); r.selectNodeContents(el); r.collapse(false);
+       const s = getSelection(); s.removeAllRanges(); s.addRange(r);`,
+      beat,
+    );
+    const added = " Just.";
+    await beat.sendKeys(added);
+    await waitFor("the typed word", async () => (await beat.getText()).includes("Just."));
+    await driver.findElement(By.css(".qm-ms-back")).click();
+    await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-ms"))).length === 0);
+
+    const saved = await saveWithKeys(dirs, path, SAVED_AT);
+    const entries = saved.writingRecord.entries;
+    assert.deepEqual(
+      entries.map((e) => e.type),
+      ["mark", "session"],
+    );
+    assert.equal(entries[1].payload.keystrokes, added.length);
+    assert.equal(brokenAt(saved.writingRecord), null);
   });
 });
