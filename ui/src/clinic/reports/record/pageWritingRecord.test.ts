@@ -36,7 +36,9 @@ describe("the page's record follows the session", () => {
     const { session, change, values } = fakeSession();
     const store = writingRecordOf(session);
     store.receive({ trackWritingRecord: true }, { namespace: "ns-a", record: { planners: [] } });
-    // Four writes of the board list; the first look at the plants only sets their baseline.
+    // A project read in is not an edit; then four writes of the board list. The first look at the plants only sets their baseline.
+    change({ loading: true });
+    change({ loading: false, boards: [] });
     for (let i = 0; i < 4; i++) change({ boards: [] });
     values.plantPayoffs = [{ status: "paid-off" }, { status: "paid-off" }, { status: "open" }];
     change({});

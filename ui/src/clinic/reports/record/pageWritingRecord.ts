@@ -47,7 +47,9 @@ function follow(session: RecordSession, store: WritingRecordStore): void {
     if (now.namespace !== before.namespace && now.projectSerial === before.projectSerial) store.setNamespace(now.namespace);
     if (!store.get().tracking) return;
     // One change for each write of the board list within the same project.
-    if (now.boards !== before.boards && now.projectSerial === before.projectSerial && before.ready) store.noteDevChange();
+    // A project being read in is not an edit of it.
+    if (now.boards !== before.boards && now.projectSerial === before.projectSerial && before.ready && !before.loading)
+      store.noteDevChange();
     look();
   });
 }

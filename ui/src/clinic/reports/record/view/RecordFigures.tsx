@@ -7,7 +7,14 @@ import * as T from "../model/recordTexts";
 import { countText, dateText } from "./recordFormat";
 
 /** The chain's verdict, or the empty state. */
-export function RecordIntegrity({ verdict, entries }: { verdict: RecordVerdict | null; entries: number }) {
+export function RecordIntegrity({ verdict, entries }: { verdict: RecordVerdict | null | "pending"; entries: number }) {
+  if (verdict === "pending") {
+    return (
+      <RecordSection title={T.INTEGRITY_TITLE} sub={T.INTEGRITY_SUB}>
+        <div className="qm-record-integrity is-pending" aria-busy="true" />
+      </RecordSection>
+    );
+  }
   const [state, head, text] =
     verdict === null
       ? ["is-empty", T.EMPTY_HEAD, T.EMPTY_TEXT]

@@ -4,15 +4,15 @@
 import { useEffect, useState } from "react";
 import { entriesOf, verifyWritingRecord, type RecordVerdict } from "../model";
 
-/** The verdict, or null while there is nothing to verify (or it is not known yet). */
-export function useRecordVerdict(record: unknown, demo: boolean): RecordVerdict | null {
-  const [result, setResult] = useState<{ of: unknown; verdict: RecordVerdict } | null>(null);
+/** The verdict; null while there is nothing to verify; "pending" before the first verdict is in. */
+export function useRecordVerdict(record: unknown, demo: boolean): RecordVerdict | null | "pending" {
+  const [last, setLast] = useState<RecordVerdict | null>(null);
   const empty = entriesOf(record).length === 0;
   useEffect(() => {
     if (demo || empty) return;
     let live = true;
     void verifyWritingRecord(record).then((verdict) => {
-      if (live) setResult({ of: record, verdict });
+      if (live) setLast(verdict);
     });
     return () => {
       live = false;
@@ -20,5 +20,6 @@ export function useRecordVerdict(record: unknown, demo: boolean): RecordVerdict 
   }, [record, demo, empty]);
   if (demo) return { ok: true, brokenAt: null };
   if (empty) return null;
-  return result && result.of === record ? result.verdict : null;
+  // While an appended record is checked the last verdict stands, so the box does not flicker on every entry.
+  return last ?? "pending";
 }
