@@ -29,6 +29,7 @@ import { characterEngineFeature } from "../characters/engine/view";
 import { matrixFeature } from "../characters/matrix/view";
 import { storyTimelineFeature } from "../schedule/storytimeline/view";
 import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
+import { writingRecordFeature } from "../clinic/reports/record";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -59,4 +60,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   matrixFeature,
   storyTimelineFeature,
   storyStepsFeature,
+  writingRecordFeature,
 ];

@@ -87,6 +87,8 @@ import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
+import { writingRecordOf } from "../../clinic/reports/record";
+import { RecordTrackingSwitch } from "../../clinic/reports/record/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -218,6 +220,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const board = state.ready ? controller.board() : null;
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
+  const record = useMemo(() => writingRecordOf(session as ProjectSessionApi), [session]);
+  const recordSwitch = useMemo(
+    () => <RecordTrackingSwitch store={record} wordHistory={() => controller.board()?.wordHistory} />,
+    [record, controller],
+  );
   const parked = useSyncExternalStore(
     useCallback((l: () => void) => transit.subscribe(l), [transit]),
     () => transit.entries,
@@ -751,6 +758,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onOpenFilter={openFilterMatrix}
             sceneFields={manuscriptSceneFields}
             tagHostOf={manuscriptTagHost}
+            writingSession={record.manuscript}
           />
         ) : null}
         <PageFilterMatrix
@@ -798,6 +806,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
             versions={pageBeatWriterVersions()}
             lineSheet={lineSheet}
+            writing={record.beatWriter}
           />
         ) : null}
         {cardViewAnchor ? (
@@ -815,7 +824,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} />
+        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

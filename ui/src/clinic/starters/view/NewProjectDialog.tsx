@@ -17,6 +17,7 @@ import {
   type StarterOptions,
   type StarterTemplate,
 } from "../model";
+import { WritingRecordExplainer } from "../../reports/record/view";
 import "./starters.css";
 
 /** Props of `NewProjectDialog`. */
@@ -73,6 +74,7 @@ export function NewProjectDialog({ defaultScriptPaper, onCreate, onClose }: NewP
   const [category, setCategory] = useState<string>(STARTERS[0].category);
   const [storyName, setStoryName] = useState("");
   const [keepRecord, setKeepRecord] = useState(false);
+  const [explaining, setExplaining] = useState(false);
   const [schedule, setSchedule] = useState(true);
   const [target, setTarget] = useState("");
   const [deadline, setDeadline] = useState("");
@@ -158,6 +160,17 @@ export function NewProjectDialog({ defaultScriptPaper, onCreate, onClose }: NewP
                 ? "The record starts with the project: a private account of how it gets written, kept on this computer."
                 : "Off. Turn it on to keep a private account of how this project gets written, kept on this computer."}
             </span>
+            <button
+              type="button"
+              className="qm-starter-learn"
+              onClick={(e) => {
+                // Inside the option's label: the click opens the explainer and leaves the box as it is.
+                e.preventDefault();
+                setExplaining(true);
+              }}
+            >
+              Learn more
+            </button>
           </span>
         </label>
         <div className="qm-starter-option">
@@ -212,6 +225,7 @@ export function NewProjectDialog({ defaultScriptPaper, onCreate, onClose }: NewP
           </button>
         </div>
       </footer>
+      {explaining ? <WritingRecordExplainer onClose={() => setExplaining(false)} onTurnOn={() => setKeepRecord(true)} /> : null}
     </Modal>
   );
 }

@@ -29,7 +29,7 @@ type Tab = "book" | "stands" | "writing" | "look" | "file";
 const THREAD_KEYS: readonly ContributedKey[] = ["storyQuestions", "plantPayoffs", "knowledgeItems"];
 
 /** The page's Project Info window. */
-export function PageProjectInfo({ session, fonts }: { session: ProjectInfoSession; fonts?: ReactNode }) {
+export function PageProjectInfo({ session, fonts, record }: { session: ProjectInfoSession; fonts?: ReactNode; record?: ReactNode }) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
     () => session.getState(),
@@ -102,7 +102,12 @@ export function PageProjectInfo({ session, fonts }: { session: ProjectInfoSessio
         ) : tab === "stands" ? (
           <StandsTab facts={facts} boards={boards} threads={threads} />
         ) : tab === "writing" ? (
-          <WritingTab books={facts.books} boards={boards} onEdit={(id, e: TargetEdit) => editBoards([id], (b) => ({ ...b, ...e }))} />
+          <WritingTab
+            books={facts.books}
+            boards={boards}
+            onEdit={(id, e: TargetEdit) => editBoards([id], (b) => ({ ...b, ...e }))}
+            record={record}
+          />
         ) : tab === "look" ? (
           <LookTab fonts={fonts} />
         ) : (

@@ -1,7 +1,7 @@
-// "Writing": each book's target (words, or pages for a script) and deadline;
-// the Schedule and the Writing Record say they are not in this version.
+// "Writing": each book's target (words, or pages for a script) and deadline,
+// and the Writing Record's switch; the Schedule says it is not in this version.
 
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import type { Board } from "../../model";
 import { parseTarget, type BoardRowFacts } from "../model";
 import { CommitField, NotYetSections, Row, Section } from "./infoParts";
@@ -99,10 +99,13 @@ export function WritingTab({
   books,
   boards,
   onEdit,
+  record,
 }: {
   books: readonly BoardRowFacts[];
   boards: readonly Board[];
   onEdit: (id: string, e: TargetEdit) => void;
+  /** The Writing Record's switch, handed in by the page. */
+  record?: ReactNode;
 }) {
   return (
     <div className="qm-info-tab">
@@ -119,11 +122,22 @@ export function WritingTab({
         ))}
       </Section>
       <NotYetSections
-        items={[
-          ["Schedule", "The Schedule"],
-          ["Record", "The Writing Record"],
-        ]}
+        items={
+          record
+            ? [["Schedule", "The Schedule"]]
+            : [
+                ["Schedule", "The Schedule"],
+                ["Record", "The Writing Record"],
+              ]
+        }
       />
+      {record ? (
+        <Section title="Record">
+          <Row label="Keep a Writing Record" hint="A private, tamper-evident record of how you wrote this project, kept on this Mac.">
+            {record}
+          </Row>
+        </Section>
+      ) : null}
     </div>
   );
 }
