@@ -19,6 +19,7 @@ import type { UndoOwner } from "../planner/history";
 import { switchBoardRefs, type HandBackContext, type ProjectKeyOwner } from "../project/session";
 import type { ContributedKey } from "../project/record";
 import { isPlainObject } from "../kit/json";
+import { takenLocationNames } from "../locations/model";
 import { CharacterStore } from "./characterStore";
 import {
   CHARACTER_KEYS,
@@ -214,7 +215,12 @@ export class CharacterService {
 
   /** Renames a location everywhere; the clashing name when another location has the new one (ignoring case), else null. */
   renameLocation(old: string, next: string): string | null {
-    return this.rename("location", old, next, [...this.allLocations(), ...Object.keys(objectOr(this.held("locationProfiles")))]);
+    return this.rename(
+      "location",
+      old,
+      next,
+      takenLocationNames(this.allLocations(), this.held("locationProfiles"), this.held("locationMap")),
+    );
   }
 
   /** Removes a location from every record and board. */

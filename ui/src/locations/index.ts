@@ -1,0 +1,4 @@
+// The locations: their pure records and the photo helper.
+
+export * from "./model";
+export { locationPhotoFromFile, referencePhotosFromFiles, type PhotoPage } from "./locationPhoto";
