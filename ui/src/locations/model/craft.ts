@@ -53,7 +53,8 @@ export const CRAFT_KINDS: readonly { readonly id: CraftKind; readonly label: str
 
 const C_KMS = 299_792.458;
 
-const blank = (id: string, name: string, kind: CraftKind): Craft => ({
+/** A craft of a kind with every number unset. */
+export const blankCraft = (id: string, name: string, kind: CraftKind): Craft => ({
   id,
   name,
   kind,
@@ -75,39 +76,39 @@ export interface KnownCraft {
 /** Craft to start from; `jumpRange` is in light-years. */
 export const KNOWN_CRAFT: readonly KnownCraft[] = [
   {
-    craft: { ...blank("voyager", "Voyager 1", "sublight"), topSpeedC: 17 / C_KMS },
+    craft: { ...blankCraft("voyager", "Voyager 1", "sublight"), topSpeedC: 17 / C_KMS },
     hint: "The probe now furthest from Earth, coasting at 17 km/s: tens of thousands of years to the nearest star.",
   },
   {
-    craft: { ...blank("parker", "Parker Solar Probe", "sublight"), topSpeedC: 692_000 / 3_600 / C_KMS },
+    craft: { ...blankCraft("parker", "Parker Solar Probe", "sublight"), topSpeedC: 692_000 / 3_600 / C_KMS },
     hint: "The fastest thing people have built, at 692,000 km/h near the Sun: still thousands of years to the nearest star.",
   },
   {
-    craft: { ...blank("orion", "Orion", "sublight"), topSpeedC: 10_000 / C_KMS },
+    craft: { ...blankCraft("orion", "Orion", "sublight"), topSpeedC: 10_000 / C_KMS },
     hint: "A ship driven by a string of small blasts behind it, at 10,000 km/s: over a century to the nearest star.",
   },
   {
-    craft: { ...blank("daedalus", "Daedalus", "sublight"), topSpeedC: 0.12, brakes: false },
+    craft: { ...blankCraft("daedalus", "Daedalus", "sublight"), topSpeedC: 0.12, brakes: false },
     hint: "A fusion probe design that flies past its star at 0.12 c without stopping: about half a century.",
   },
   {
-    craft: { ...blank("starshot", "Starshot", "sublight"), topSpeedC: 0.2 },
+    craft: { ...blankCraft("starshot", "Starshot", "sublight"), topSpeedC: 0.2 },
     hint: "Gram-weight sails pushed by lasers to 0.2 c: about twenty years to the nearest star.",
   },
   {
-    craft: { ...blank("torch", "Torch ship", "sublight"), accelG: 1 },
+    craft: { ...blankCraft("torch", "Torch ship", "sublight"), accelG: 1 },
     hint: "A ship that pushes at a steady 1 g the whole way, turning round to brake: about six years at home, less aboard.",
   },
   {
-    craft: { ...blank("generation", "Generation ship", "sublight"), topSpeedC: 0.01 },
+    craft: { ...blankCraft("generation", "Generation ship", "sublight"), topSpeedC: 0.01 },
     hint: "A slow world-ship at 0.01 c, crewed by the grandchildren of those who set out: centuries.",
   },
   {
-    craft: { ...blank("warp", "Warp cruiser", "warp-cubed"), warp: 5 },
+    craft: { ...blankCraft("warp", "Warp cruiser", "warp-cubed"), warp: 5 },
     hint: "Warp 5 on the cubed scale, 125 times light: under a fortnight to the nearest star.",
   },
   {
-    craft: { ...blank("jumper", "Jump ship", "jump"), jumpRange: 1, jumpHours: 1, rechargeHours: 24 },
+    craft: { ...blankCraft("jumper", "Jump ship", "jump"), jumpRange: 1, jumpHours: 1, rechargeHours: 24 },
     hint: "Jumps of one light-year, an hour each, with a day to recharge between: a few days to the nearest star.",
   },
 ];

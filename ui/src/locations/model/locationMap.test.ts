@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import fc from "fast-check";
+import { blankCraft } from "./craft";
 import { emptyLocationMap, normaliseLocationMap } from "./locationMap";
 import { normaliseExtraLocations, normaliseLocationProfiles } from "./profiles";
 
@@ -172,21 +173,7 @@ describe("normaliseLocationMap", () => {
         { id: "t", name: "T", kind: "space", unit: "ly", craft: [] },
       ],
     });
-    expect(map.worlds[0]!.craft).toEqual([
-      {
-        id: "c",
-        name: "Hope",
-        kind: "sublight",
-        topSpeedC: 0.5,
-        accelG: null,
-        brakes: null,
-        timesC: null,
-        warp: null,
-        jumpRange: null,
-        jumpHours: null,
-        rechargeHours: null,
-      },
-    ]);
+    expect(map.worlds[0]!.craft).toEqual([{ ...blankCraft("c", "Hope", "sublight"), topSpeedC: 0.5 }]);
     expect(map.worlds[1]).not.toHaveProperty("craft");
   });
 });

@@ -224,8 +224,9 @@ function classicalScaling(n: number, d: Float64Array, x: Float64Array, y: Float6
     let lambda = 1;
     for (let it = 0; it < 200; it++) {
       for (let i = 0; i < n; i++) {
+        const row = i * n;
         let s = 0;
-        for (let j = 0; j < n; j++) s += b[i * n + j]! * v[j]!;
+        for (let j = 0; j < n; j++) s += b[row + j]! * v[j]!;
         w[i] = s;
       }
       for (const u of found) {
@@ -304,41 +305,46 @@ function layoutGroup(g: Group): void {
   const by = new Float64Array(n);
   const nx = new Float64Array(n);
   const ny = new Float64Array(n);
-  const bRow = new Float64Array(n);
+  const x = g.x;
+  const y = g.y;
   for (let round = 0; round < 300; round++) {
+    // B is symmetric: each pair's term is worked out once and given to both ends.
+    bx.fill(0);
+    by.fill(0);
     for (let i = 0; i < n; i++) {
-      let diag = 0;
-      for (let j = 0; j < n; j++) {
-        if (i === j) continue;
-        const dist = Math.hypot(g.x[i]! - g.x[j]!, g.y[i]! - g.y[j]!);
-        const bij = dist < 1e-12 ? 0 : (-w[i * n + j]! * d[i * n + j]!) / dist;
-        bRow[j] = bij;
-        diag -= bij;
+      const xi = x[i]!;
+      const yi = y[i]!;
+      const row = i * n;
+      for (let j = i + 1; j < n; j++) {
+        const dx = x[j]! - xi;
+        const dy = y[j]! - yi;
+        const dist = Math.sqrt(dx * dx + dy * dy);
+        if (dist < 1e-12) continue;
+        const bij = (-w[row + j]! * d[row + j]!) / dist;
+        bx[i]! += bij * dx;
+        by[i]! += bij * dy;
+        bx[j]! -= bij * dx;
+        by[j]! -= bij * dy;
       }
-      bRow[i] = diag;
-      let sx = 0;
-      let sy = 0;
-      for (let j = 0; j < n; j++) {
-        sx += bRow[j]! * g.x[j]!;
-        sy += bRow[j]! * g.y[j]!;
-      }
-      bx[i] = sx;
-      by[i] = sy;
     }
     let moved = 0;
     for (let i = 0; i < n; i++) {
+      const row = i * n;
       let sx = 0;
       let sy = 0;
       for (let j = 0; j < n; j++) {
-        sx += vPlus[i * n + j]! * bx[j]!;
-        sy += vPlus[i * n + j]! * by[j]!;
+        const v = vPlus[row + j]!;
+        sx += v * bx[j]!;
+        sy += v * by[j]!;
       }
       nx[i] = sx;
       ny[i] = sy;
-      moved += Math.hypot(sx - g.x[i]!, sy - g.y[i]!);
+      const mx = sx - x[i]!;
+      const my = sy - y[i]!;
+      moved += Math.sqrt(mx * mx + my * my);
     }
-    g.x.set(nx);
-    g.y.set(ny);
+    x.set(nx);
+    y.set(ny);
     if (moved < 1e-9 * n) break;
   }
   let cx = 0;
