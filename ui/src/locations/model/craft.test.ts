@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { KNOWN_CRAFT, blankCraft, checkCraft, craftTrip, type Craft } from "./craft";
+import { craftEditorError, craftFieldText, craftFieldValue, craftFromKnown, newCraft, savedCraft } from "./craftEditor";
 import { craftDescription, craftDetailLines, fuelText, routeTrip, solveDistance, speedText } from "./craftTexts";
 import { normaliseLocationMap } from "./locationMap";
 
@@ -155,5 +156,31 @@ describe("craft texts", () => {
       routes: [{ id: "r", a: "A", b: "B", craft: "gone" }],
     });
     expect(craftDetailLines(routeTrip(map, map.routes[0]!)!, "ly")).toEqual(["Its craft is no longer in this world."]);
+  });
+});
+
+describe("the craft editor's rules", () => {
+  it.each([
+    ["1.5g", "1.5", 1.5],
+    ["abc", "", null],
+    ["1.2.3", "1.2.3", null],
+    ["0.99", "0.99", 0.99],
+  ])("typing %j keeps %j, which stores %s", (typed, kept, value) => {
+    expect(craftFieldText(typed)).toBe(kept);
+    expect(craftFieldValue(kept)).toBe(value);
+  });
+
+  it("starts a new craft at 1 g with no name, and asks for one", () => {
+    const c = newCraft(36 ** 2);
+    expect(c).toEqual({ ...blankCraft("craft-100", "", "sublight"), accelG: 1 });
+    expect(craftEditorError(c)).toBe("Give the craft a name.");
+    expect(craftEditorError({ ...c, name: " Hope ", topSpeedC: 1 })).toMatch(/^Only light/);
+    expect(savedCraft({ ...c, name: " Hope " }).name).toBe("Hope");
+  });
+
+  it("brings a known jump ship's range into parsecs", () => {
+    const jumper = KNOWN_CRAFT.find((k) => k.craft.id === "jumper")!;
+    expect(craftFromKnown(jumper, 3.2615637771674333, 0).jumpRange).toBeCloseTo(1 / 3.2615637771674333, 12);
+    expect(craftFromKnown(jumper, 1, 0).id).toBe("craft-0");
   });
 });

@@ -20,3 +20,4 @@ export * from "./worldLayout";
 export * from "./routeFeatures";
 export * from "./journeys";
 export * from "./photoRules";
+export * from "./craftEditor";
