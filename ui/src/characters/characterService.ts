@@ -80,7 +80,7 @@ export interface CharacterSession {
 }
 
 const MINE: ReadonlySet<string> = new Set(CHARACTER_KEYS);
-/** Locations have no owner of their own yet; their entries stay out of the characters' part of a board edit. */
+/** The locations own their notebooks; their entries stay out of the characters' part of a board edit. */
 const NO_LOCATIONS: Record<string, Record<string, unknown>> = Object.freeze({}) as Record<string, Record<string, unknown>>;
 /** Keys of other subsystems that hold names, rewritten where the owners table holds them. */
 const HELD_NAME_KEYS = [

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { Route } from "./locationMap";
-import { layoutWorld, memoLayoutWorld, type LayoutInput } from "./worldLayout";
+import { normaliseLocationMap, type Route } from "./locationMap";
+import { layoutInputFor, layoutWorld, memoLayoutWorld, type LayoutInput } from "./worldLayout";
 
 const r = (id: string, a: string, b: string, extra: Partial<Route> = {}): Route => ({ id, a, b, ...extra });
 const input = (names: string[], routes: Route[], at: LayoutInput["at"] = {}, unit: string | null = "km"): LayoutInput => ({
@@ -98,5 +98,22 @@ describe("invented-world layout", () => {
     const one = input(["A", "B", "C", "D"], routes);
     expect(JSON.stringify(layoutWorld(one))).toBe(JSON.stringify(layoutWorld({ ...one, names: [...one.names] })));
     expect(memoLayoutWorld(one)).toBe(memoLayoutWorld({ ...one, names: [...one.names] }));
+  });
+});
+
+describe("the layout's input for a shown world", () => {
+  it("takes the world's locations, those without a world in the first, and their hand placements", () => {
+    const map = normaliseLocationMap({
+      worlds: [
+        { id: "w", name: "W", kind: "invented", unit: "leagues" },
+        { id: "v", name: "V", kind: "invented", unit: "km" },
+      ],
+      places: { A: { world: "w", at: { x: 1, y: 2 } }, B: { world: "v" }, C: { world: "gone" } },
+      routes: [r("ab", "A", "B")],
+    });
+    const first = layoutInputFor(map, "w", ["A", "B", "C", "D"]);
+    expect([first.names, first.unit, JSON.stringify(first.at)]).toEqual([["A", "C", "D"], "leagues", '{"A":{"x":1,"y":2}}']);
+    expect(layoutInputFor(map, "v", ["A", "B", "C", "D"]).names).toEqual(["B"]);
+    expect(memoLayoutWorld(first)).toBe(memoLayoutWorld(layoutInputFor(map, "w", ["A", "B", "C", "D"])));
   });
 });

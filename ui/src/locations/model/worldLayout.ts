@@ -3,10 +3,11 @@
 // onto any places set by hand, the other groups set in a row to the right.
 // Deterministic (no randomness) and worked on typed arrays.
 
-import type { Route } from "./locationMap";
+import type { LocationMap, Route } from "./locationMap";
 import { distanceFromTime } from "./journeyTimes";
 import { nameMap, setEntry, type NameMap } from "./nameMaps";
 import { landUnitKm } from "./units";
+import { worldOfLocation, worldsOf } from "./worlds";
 
 export interface LayoutInput {
   /** The locations of the shown world. */
@@ -453,17 +454,36 @@ function relaxFree(g: Group, fixed: readonly boolean[]): void {
   }
 }
 
+/** The layout's input for a shown world: its locations (those without a known world are in the first), the routes, its unit and the hand placements. */
+export function layoutInputFor(map: LocationMap, worldId: string, locations: readonly string[]): LayoutInput {
+  const world = worldsOf(map).find((w) => w.id === worldId) ?? worldsOf(map)[0]!;
+  const names = locations.filter((n) => worldOfLocation(map, n).id === world.id);
+  const at = nameMap<{ x: number; y: number }>();
+  for (const n of names) {
+    const place = has(map.places, n) ? map.places[n] : undefined;
+    if (place?.at) setEntry(at, n, place.at);
+  }
+  return { names, routes: map.routes, unit: world.unit, at };
+}
+
 let lastInput: LayoutInput | null = null;
 let lastLayout: WorldLayout | null = null;
 
-/** `layoutWorld`, worked out again only when the names, routes, unit or hand placements change (compared by identity). */
+function samePlacements(a: LayoutInput["at"], b: LayoutInput["at"]): boolean {
+  if (a === b) return true;
+  const ka = Object.keys(a);
+  if (ka.length !== Object.keys(b).length) return false;
+  return ka.every((k) => has(b, k) && a[k]!.x === b[k]!.x && a[k]!.y === b[k]!.y);
+}
+
+/** `layoutWorld`, worked out again only when the names, routes, unit or hand placements change. */
 export function memoLayoutWorld(input: LayoutInput): WorldLayout {
   if (
     lastInput &&
     lastLayout &&
     lastInput.routes === input.routes &&
     lastInput.unit === input.unit &&
-    lastInput.at === input.at &&
+    samePlacements(lastInput.at, input.at) &&
     lastInput.names.length === input.names.length &&
     lastInput.names.every((n, i) => n === input.names[i])
   )
