@@ -248,6 +248,31 @@ describe("the normalisers over any value", () => {
     ["extraLocations", normaliseExtraLocations],
   ];
 
+  it("leaves no route number or text of the wrong type", () => {
+    const field = fc.oneof(anyValue, fc.double(), fc.string());
+    const route = fc.record({
+      distance: field,
+      time: field,
+      timeUnit: field,
+      mode: field,
+      note: field,
+      crossing: field,
+      craft: field,
+      timeClock: field,
+    });
+    fc.assert(
+      fc.property(fc.array(route, { maxLength: 4 }), (fields) => {
+        const routes = fields.map((f, i) => ({ ...f, id: `r${i}`, a: "A", b: "B" }));
+        for (const r of normaliseLocationMap({ routes }).routes) {
+          for (const k of ["distance", "time"] as const) expect(r[k] === null || Number.isFinite(r[k])).toBe(true);
+          for (const k of ["timeUnit", "mode", "note", "crossing", "craft", "timeClock"] as const)
+            expect(r[k] === null || typeof r[k] === "string").toBe(true);
+        }
+      }),
+      { numRuns: 200 },
+    );
+  });
+
   it.each(cases)("%s: never throws, and a second pass changes nothing", (_, normalise) => {
     fc.assert(
       fc.property(mapish, (value) => {

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import fc from "fast-check";
 import { normaliseLocationMap, type Feature, type LocationMap, type Route } from "./locationMap";
 import {
   defaultShare,
@@ -181,6 +182,23 @@ describe("making a location of a feature", () => {
     const all = [...(first!.features ?? []), ...(second!.features ?? [])];
     expect(all.map((f) => f.id)).toEqual(["mid"]);
     for (const f of all) expect(f.at! >= 0 && f.at! <= 1 && Number.isFinite(f.at)).toBe(true);
+  });
+
+  it("keeps every share on both halves within 0 to 1 and both halves longer than 0, wherever the features sit", () => {
+    const share = fc.oneof(fc.constant(null), fc.constantFrom(0, 1), fc.double({ min: 0, max: 1, noNaN: true }));
+    fc.assert(
+      fc.property(fc.array(share, { minLength: 1, maxLength: 6 }), fc.nat(5), (shares, pick) => {
+        const features = shares.map((at, i) => feature(`f${i}`, at));
+        const out = make(mapWith(features), `f${pick % features.length}`);
+        if (out.kind !== "made") throw new Error(out.kind);
+        const [first, second] = out.map.routes;
+        expect(first!.distance! > 0 && second!.distance! > 0).toBe(true);
+        const rest = [...(first!.features ?? []), ...(second!.features ?? [])];
+        expect(rest).toHaveLength(features.length - 1);
+        for (const f of rest) expect(f.at! >= 0 && f.at! <= 1).toBe(true);
+      }),
+      { numRuns: 200 },
+    );
   });
 
   it.each([
