@@ -1,6 +1,16 @@
 import { describe, expect, it } from "vitest";
 import { KNOWN_CRAFT, blankCraft, checkCraft, craftTrip, type Craft } from "./craft";
-import { craftEditorError, craftFieldText, craftFieldValue, craftFromKnown, newCraft, savedCraft } from "./craftEditor";
+import {
+  brakesValue,
+  craftEditorError,
+  craftFieldText,
+  craftFields,
+  removeCraftTitle,
+  craftFieldValue,
+  craftFromKnown,
+  newCraft,
+  savedCraft,
+} from "./craftEditor";
 import { craftDescription, craftDetailLines, fuelText, routeTrip, solveDistance, speedText } from "./craftTexts";
 import { normaliseLocationMap } from "./locationMap";
 
@@ -182,5 +192,19 @@ describe("the craft editor's rules", () => {
     const jumper = KNOWN_CRAFT.find((k) => k.craft.id === "jumper")!;
     expect(craftFromKnown(jumper, 3.2615637771674333, 0).jumpRange).toBeCloseTo(1 / 3.2615637771674333, 12);
     expect(craftFromKnown(jumper, 1, 0).id).toBe("craft-0");
+  });
+
+  it.each([
+    ["sublight", ["Acceleration, in g", "Top speed, share of light"]],
+    ["warp-capped", ["Warp factor"]],
+    ["jump", ["Range per jump, parsecs", "Hours per jump", "Hours to recharge"]],
+    ["gate", []],
+  ])("a %s craft is edited in the fields %j", (kind, labels) => {
+    expect(craftFields(kind, "parsecs").map((f) => f.label)).toEqual(labels);
+  });
+
+  it("stores the brakes box as false or null, and names the craft in its remove title", () => {
+    expect([brakesValue(false), brakesValue(true)]).toEqual([false, null]);
+    expect(removeCraftTitle("Hope")).toBe("Remove Hope. Routes it flies keep their distances.");
   });
 });

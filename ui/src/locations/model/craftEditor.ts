@@ -38,3 +38,54 @@ export function craftEditorError(c: Craft): string | null {
 export function savedCraft(c: Craft): Craft {
   return { ...c, name: c.name.trim() };
 }
+
+export const CRAFT_EDITOR_TEXTS = {
+  heading: "Craft",
+  intro: "Craft fly this world. Describe one, then choose it on a route to see the time at home and the time aboard.",
+  add: "+ Craft",
+  fromKnown: "Start from a known craft…",
+  brakes: "Brakes to stop at the end",
+  addButton: "Add craft",
+  saveButton: "Save",
+} as const;
+
+/** The title of a craft's "×": its routes keep their distances. */
+export function removeCraftTitle(name: string): string {
+  return `Remove ${name}. Routes it flies keep their distances.`;
+}
+
+export interface CraftField {
+  key: "accelG" | "topSpeedC" | "timesC" | "warp" | "jumpRange" | "jumpHours" | "rechargeHours";
+  label: string;
+  placeholder: string;
+}
+
+/** The number fields of a kind, in the editor's order; the brakes box follows a sublight craft's with an acceleration. */
+export function craftFields(kind: string, unitWord: string): CraftField[] {
+  switch (kind) {
+    case "sublight":
+      return [
+        { key: "accelG", label: "Acceleration, in g", placeholder: "1" },
+        { key: "topSpeedC", label: "Top speed, share of light", placeholder: "0.5" },
+      ];
+    case "times-c":
+      return [{ key: "timesC", label: "Times light speed", placeholder: "125" }];
+    case "warp-cubed":
+      return [{ key: "warp", label: "Warp factor", placeholder: "5" }];
+    case "warp-capped":
+      return [{ key: "warp", label: "Warp factor", placeholder: "1 to 9" }];
+    case "jump":
+      return [
+        { key: "jumpRange", label: `Range per jump, ${unitWord}`, placeholder: "any" },
+        { key: "jumpHours", label: "Hours per jump", placeholder: "0" },
+        { key: "rechargeHours", label: "Hours to recharge", placeholder: "0" },
+      ];
+    default:
+      return [];
+  }
+}
+
+/** The brakes box stores false when unticked and null when ticked. */
+export function brakesValue(ticked: boolean): false | null {
+  return ticked ? null : false;
+}

@@ -137,6 +137,8 @@ export function routeTimeTable(
     const t = journeyTime(m.id, fromPins ? km * m.detour : km, effects, route.surface);
     return { mode: m.id, label: m.label, text: timePhrase(m.id, t.elapsed, t.moving, route.surface, false), own: route.mode === m.id };
   });
-  const note = fromPins ? [...new Set(modes.map((m) => m.detourNote))].join(" ") : null;
+  const note = fromPins
+    ? ["From the straight line between the pins, lengthened for the way.", ...new Set(modes.map((m) => m.detourNote))].join(" ")
+    : null;
   return { rows, note };
 }
