@@ -19,6 +19,7 @@ import type { UndoOwner } from "../planner/history";
 import { switchBoardRefs, type HandBackContext, type ProjectKeyOwner } from "../project/session";
 import type { ContributedKey } from "../project/record";
 import { isPlainObject } from "../kit/json";
+import { takenLocationNames } from "../locations/model";
 import { CharacterStore } from "./characterStore";
 import {
   CHARACTER_KEYS,
@@ -79,7 +80,7 @@ export interface CharacterSession {
 }
 
 const MINE: ReadonlySet<string> = new Set(CHARACTER_KEYS);
-/** Locations have no owner of their own yet; their entries stay out of the characters' part of a board edit. */
+/** The locations own their notebooks; their entries stay out of the characters' part of a board edit. */
 const NO_LOCATIONS: Record<string, Record<string, unknown>> = Object.freeze({}) as Record<string, Record<string, unknown>>;
 /** Keys of other subsystems that hold names, rewritten where the owners table holds them. */
 const HELD_NAME_KEYS = [
@@ -214,7 +215,12 @@ export class CharacterService {
 
   /** Renames a location everywhere; the clashing name when another location has the new one (ignoring case), else null. */
   renameLocation(old: string, next: string): string | null {
-    return this.rename("location", old, next, [...this.allLocations(), ...Object.keys(objectOr(this.held("locationProfiles")))]);
+    return this.rename(
+      "location",
+      old,
+      next,
+      takenLocationNames(this.allLocations(), this.held("locationProfiles"), this.held("locationMap")),
+    );
   }
 
   /** Removes a location from every record and board. */

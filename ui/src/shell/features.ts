@@ -30,6 +30,7 @@ import { matrixFeature } from "../characters/matrix/view";
 import { storyTimelineFeature } from "../schedule/storytimeline/view";
 import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { writingRecordFeature } from "../clinic/reports/record";
+import { locationsFeature } from "../locations";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -61,4 +62,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   storyTimelineFeature,
   storyStepsFeature,
   writingRecordFeature,
+  locationsFeature,
 ];

@@ -47,10 +47,13 @@ export const nameValue: Rewrite = (value, name, to) => (value === name ? to : va
 /** An object keyed by name: the entry moves to the new key (the last in key order) or goes. */
 export const nameKeys: Rewrite = (value, name, to) => {
   if (!isPlainObject(value) || !Object.prototype.hasOwnProperty.call(value, name)) return value;
-  const out: Item = { ...value };
-  const moved = out[name];
-  delete out[name];
-  if (to !== null) out[to] = moved;
+  // Copied with its own prototype (maps keyed by name have none) and entries
+  // defined, not assigned, so a name like "__proto__" moves like any other.
+  const out = Object.create(Object.getPrototypeOf(value) as object | null) as Item;
+  const put = (key: string, v: unknown) =>
+    Object.defineProperty(out, key, { value: v, writable: true, enumerable: true, configurable: true });
+  for (const key of Object.keys(value)) if (key !== name) put(key, value[key]);
+  if (to !== null) put(to, value[name]);
   return out;
 };
 
@@ -63,10 +66,7 @@ export const nameKeysKeepingTarget: Rewrite = (value, name, to) => {
     value[to] !== undefined &&
     value[to] !== null
   ) {
-    if (!Object.prototype.hasOwnProperty.call(value, name)) return value;
-    const out: Item = { ...value };
-    delete out[name];
-    return out;
+    return nameKeys(value, name, null);
   }
   return nameKeys(value, name, to);
 };

@@ -4,6 +4,7 @@ import { createFakeWorld, type FakeWorld } from "../../project/session/model/fak
 import { MemoryStorage } from "../../kit/storage";
 import { CHARACTER_PALETTE, characterColor } from "../../kit/palettes";
 import { CharacterService, CharacterStore } from "../../characters";
+import { LocationStore } from "../../locations";
 import { addQuickEntry, type QuickAddDeps } from "./addQuickEntry";
 import { quickAddId, type QuickAddKind } from "./model";
 
@@ -59,6 +60,9 @@ async function open(store: MemoryStorage = new MemoryStorage()): Promise<void> {
     }),
   );
   session.registerOwner(characters.owner());
+  session.registerOwner(
+    new LocationStore({ storage, desktop: false, writeSideFile: () => {}, setTimer: setTimeout, clearTimer: () => {} }).owner(),
+  );
   world.putFile(PATH, fixture, 1_000);
   await session.openPath(PATH);
   await vi.advanceTimersByTimeAsync(700);
@@ -125,6 +129,13 @@ describe("a quick add", () => {
     expect(session.projectValue(key as "extraLocations")).toEqual([entry]);
     expect(stored(storageKey)).toEqual([entry]);
     expect(session.getState().unsaved).toBe(true);
+  });
+
+  it("of a location already listed keeps it once, trimmed", () => {
+    addQuickEntry(deps(), "location", "The Quay");
+    expect(addQuickEntry(deps(), "location", " The Quay  ")).toBe("locations");
+    expect(session.projectValue("extraLocations")).toEqual(["The Quay"]);
+    expect(stored(`qm-extra-locs-v1-${NS}`)).toEqual(["The Quay"]);
   });
 
   it("of a story question makes an open central question of the trimmed text after those the project has", async () => {

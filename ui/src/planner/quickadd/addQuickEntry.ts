@@ -1,13 +1,15 @@
 // Adds a quick-added entry to the open project. A character goes through the
 // characters' records (its colour through their one colour pick, and their
-// store copies the list to browser storage); every other list is a project
-// key the session holds, copied here to its storage key. A copy that cannot
+// store copies the list to browser storage), a location through the owner of
+// the locations' list (which copies it); every other list is a project key
+// the session holds, copied here to its storage key. A copy that cannot
 // be written is left behind: the list in memory has the entry and the next
 // save writes it to the file.
 
 import type { CharacterService } from "../../characters";
 import { colourForNewCharacter } from "../../characters";
 import type { KeyValueStorage } from "../../kit/storage";
+import { withExtraLocation } from "../../locations";
 import { projectKeys } from "../../project/namespaces";
 import type { ContributedKey } from "../../project/record";
 import { QUICK_ADD_KINDS, newQuickEntry, quickAddId, type QuickAddKind } from "./model";
@@ -42,6 +44,13 @@ function addCharacter(deps: QuickAddDeps, name: string): void {
   if (characters.store.update(change)) deps.project.markUnsaved?.();
 }
 
+/** A location goes to the owner of the locations' list, which keeps it in shape and copies it to storage. */
+function addLocation(project: QuickAddProject, name: string): boolean {
+  const held = project.projectValue?.("extraLocations");
+  const list = Array.isArray(held) ? held.filter((v): v is string => typeof v === "string") : [];
+  return project.setHeldValue?.("extraLocations", withExtraLocation(list, name)) ?? false;
+}
+
 /** Appends to a held list and copies it to storage; false when the session keeps no such list. */
 function addToList(deps: QuickAddDeps, kind: QuickAddKind, entry: unknown): boolean {
   const { project, storage } = deps;
@@ -68,6 +77,8 @@ export function addQuickEntry(deps: QuickAddDeps, kind: QuickAddKind, text: stri
   if (clean === "" || !deps.project.getState().ready) return null;
   const id = quickAddId((deps.now ?? Date.now)(), (deps.random ?? Math.random)());
   if (kind === "character") addCharacter(deps, clean);
-  else if (!addToList(deps, kind, newQuickEntry(kind, clean, id))) return null;
+  else if (kind === "location") {
+    if (!addLocation(deps.project, clean)) return null;
+  } else if (!addToList(deps, kind, newQuickEntry(kind, clean, id))) return null;
   return QUICK_ADD_KINDS[kind].panel;
 }

@@ -1,0 +1,494 @@
+// Lays out an invented or space world from its route lengths: each group of
+// joined places by stress majorisation from a classical scaling start, fitted
+// onto any places set by hand, the other groups set in a row to the right.
+// Deterministic (no randomness) and worked on typed arrays.
+
+import type { LocationMap, Route } from "./locationMap";
+import { distanceFromTime } from "./journeyTimes";
+import { nameMap, setEntry, type NameMap } from "./nameMaps";
+import { landUnitKm } from "./units";
+import { worldOfLocation, worldsOf } from "./worlds";
+
+export interface LayoutInput {
+  /** The locations of the shown world. */
+  names: readonly string[];
+  routes: readonly Route[];
+  unit: string | null;
+  /** Positions set by hand, by name. */
+  at: Readonly<Record<string, { x: number; y: number }>>;
+}
+
+export interface Misfit {
+  routeId: string;
+  stated: number;
+  laid: number;
+}
+
+export interface WorldLayout {
+  pos: NameMap<{ x: number; y: number }>;
+  waiting: string[];
+  misfits: Misfit[];
+}
+
+const collator = new Intl.Collator();
+const byName = collator.compare;
+
+interface Edge {
+  route: Route;
+  i: number;
+  j: number;
+  len: number;
+  known: boolean;
+}
+
+/** A laid-out group: its names (sorted), positions, and the edges between them (indices into names). */
+interface Group {
+  names: string[];
+  x: Float64Array;
+  y: Float64Array;
+  edges: Edge[];
+}
+
+const has = (o: object, k: string) => Object.prototype.hasOwnProperty.call(o, k);
+
+export function layoutWorld(input: LayoutInput): WorldLayout {
+  const inWorld = new Set(input.names);
+  const unitKm = landUnitKm(input.unit);
+  const kept = input.routes.filter((r) => inWorld.has(r.a) && inWorld.has(r.b));
+  const lengths = kept.map((r) => distanceFromTime(r, unitKm));
+  const handPlaced = input.names.filter((n) => has(input.at, n));
+  const c = typicalLength(kept, lengths, input.at);
+
+  const placedSet = new Set<string>(handPlaced);
+  for (const r of kept) placedSet.add(r.a).add(r.b);
+  const placed = [...placedSet].sort(byName);
+  const waiting = [...new Set(input.names)].filter((n) => !placedSet.has(n)).sort(byName);
+
+  const groups = components(placed, kept, lengths, c);
+  const pos = nameMap<{ x: number; y: number }>();
+  const withHand = groups.filter((g) => g.names.some((n) => has(input.at, n)));
+  const without = groups.filter((g) => !g.names.some((n) => has(input.at, n)));
+  let minX = Infinity;
+  let maxX = -Infinity;
+  let minY = Infinity;
+  let maxY = -Infinity;
+  const put = (g: Group) => {
+    g.names.forEach((n, i) => {
+      setEntry(pos, n, { x: g.x[i]!, y: g.y[i]! });
+      minX = Math.min(minX, g.x[i]!);
+      maxX = Math.max(maxX, g.x[i]!);
+      minY = Math.min(minY, g.y[i]!);
+      maxY = Math.max(maxY, g.y[i]!);
+    });
+  };
+  for (const g of withHand) {
+    fitToHand(g, input.at);
+    put(g);
+  }
+  let left = maxX === -Infinity ? 0 : maxX + c;
+  const middle = minY === Infinity ? 0 : (minY + maxY) / 2;
+  for (const g of without) {
+    layoutGroup(g);
+    const [gx0, gx1] = range(g.x);
+    const [gy0, gy1] = range(g.y);
+    const dx = left - gx0;
+    const dy = middle - (gy0 + gy1) / 2;
+    for (let i = 0; i < g.names.length; i++) {
+      g.x[i]! += dx;
+      g.y[i]! += dy;
+    }
+    put(g);
+    left += gx1 - gx0 + 0.75 * c;
+  }
+
+  const misfits: Misfit[] = [];
+  kept.forEach((r, k) => {
+    const L = lengths[k];
+    if (L === null || L === undefined) return;
+    const a = pos[r.a]!;
+    const b = pos[r.b]!;
+    const laid = Math.hypot(a.x - b.x, a.y - b.y);
+    if (Math.abs(laid - L) > 0.2 * L) misfits.push({ routeId: r.id, stated: L, laid });
+  });
+  return { pos, waiting, misfits };
+}
+
+function range(v: Float64Array): [number, number] {
+  let lo = Infinity;
+  let hi = -Infinity;
+  for (const x of v) {
+    lo = Math.min(lo, x);
+    hi = Math.max(hi, x);
+  }
+  return [lo, hi];
+}
+
+function median(values: number[]): number | null {
+  if (values.length === 0) return null;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)]!;
+}
+
+function typicalLength(kept: readonly Route[], lengths: readonly (number | null)[], at: LayoutInput["at"]): number {
+  const known = median(lengths.filter((l): l is number => l !== null));
+  if (known !== null) return known;
+  const spans: number[] = [];
+  for (const r of kept)
+    if (has(at, r.a) && has(at, r.b)) {
+      const d = Math.hypot(at[r.a]!.x - at[r.b]!.x, at[r.a]!.y - at[r.b]!.y);
+      if (d > 0) spans.push(d);
+    }
+  return median(spans) ?? 1;
+}
+
+function components(placed: string[], kept: readonly Route[], lengths: readonly (number | null)[], c: number): Group[] {
+  const index = new Map(placed.map((n, i) => [n, i]));
+  const parent = placed.map((_, i) => i);
+  const find = (i: number): number => {
+    while (parent[i] !== i) i = parent[i] = parent[parent[i]!]!;
+    return i;
+  };
+  for (const r of kept) parent[find(index.get(r.a)!)] = find(index.get(r.b)!);
+  const byRoot = new Map<number, string[]>();
+  placed.forEach((n, i) => {
+    const root = find(i);
+    const list = byRoot.get(root) ?? [];
+    list.push(n);
+    byRoot.set(root, list);
+  });
+  const groups = [...byRoot.values()].map((names) => {
+    const local = new Map(names.map((n, i) => [n, i]));
+    const edges: Edge[] = [];
+    kept.forEach((route, k) => {
+      const i = local.get(route.a);
+      const j = local.get(route.b);
+      if (i === undefined || j === undefined) return;
+      const l = lengths[k];
+      edges.push({ route, i, j, len: l ?? c, known: l !== null && l !== undefined });
+    });
+    return { names, x: new Float64Array(names.length), y: new Float64Array(names.length), edges };
+  });
+  return groups.sort((a, b) => b.names.length - a.names.length || byName(a.names[0]!, b.names[0]!));
+}
+
+/** Shortest known distances between every two names, closed over the routes. */
+function shortestPaths(n: number, edges: readonly Edge[]): { d: Float64Array; direct: Uint8Array } {
+  const d = new Float64Array(n * n).fill(Infinity);
+  const direct = new Uint8Array(n * n);
+  for (let i = 0; i < n; i++) d[i * n + i] = 0;
+  for (const e of edges) {
+    if (e.i === e.j) continue;
+    const l = Math.min(d[e.i * n + e.j]!, e.len);
+    d[e.i * n + e.j] = l;
+    d[e.j * n + e.i] = l;
+    direct[e.i * n + e.j] = 1;
+    direct[e.j * n + e.i] = 1;
+  }
+  for (let k = 0; k < n; k++)
+    for (let i = 0; i < n; i++) {
+      const dik = d[i * n + k]!;
+      if (dik === Infinity) continue;
+      for (let j = 0; j < n; j++) {
+        const via = dik + d[k * n + j]!;
+        if (via < d[i * n + j]!) d[i * n + j] = via;
+      }
+    }
+  return { d, direct };
+}
+
+/** Start positions by classical scaling: the two leading eigenvectors of the double-centred squared distances. */
+function classicalScaling(n: number, d: Float64Array, x: Float64Array, y: Float64Array): void {
+  const b = new Float64Array(n * n);
+  const rowMean = new Float64Array(n);
+  let grand = 0;
+  for (let i = 0; i < n; i++) {
+    let s = 0;
+    for (let j = 0; j < n; j++) {
+      const v = d[i * n + j]!;
+      s += v * v;
+    }
+    rowMean[i] = s / n;
+    grand += s;
+  }
+  grand /= n * n;
+  for (let i = 0; i < n; i++)
+    for (let j = 0; j < n; j++) {
+      const v = d[i * n + j]!;
+      b[i * n + j] = -0.5 * (v * v - rowMean[i]! - rowMean[j]! + grand);
+    }
+  const found: Float64Array[] = [];
+  const out = [x, y];
+  const w = new Float64Array(n);
+  for (let k = 0; k < 2; k++) {
+    const v = new Float64Array(n);
+    for (let i = 0; i < n; i++) v[i] = Math.sin(1.3 * (i + 1) * (k + 1)) + 0.01 * (i + 1);
+    let lambda = 1;
+    for (let it = 0; it < 200; it++) {
+      for (let i = 0; i < n; i++) {
+        const row = i * n;
+        let s = 0;
+        for (let j = 0; j < n; j++) s += b[row + j]! * v[j]!;
+        w[i] = s;
+      }
+      for (const u of found) {
+        let dot = 0;
+        for (let i = 0; i < n; i++) dot += w[i]! * u[i]!;
+        for (let i = 0; i < n; i++) w[i]! -= dot * u[i]!;
+      }
+      let len = 0;
+      for (let i = 0; i < n; i++) len += w[i]! * w[i]!;
+      len = Math.sqrt(len);
+      lambda = len;
+      const div = len === 0 ? 1 : len;
+      for (let i = 0; i < n; i++) v[i] = w[i]! / div;
+    }
+    found.push(v);
+    const scale = Math.sqrt(Math.max(lambda, 0));
+    for (let i = 0; i < n; i++) out[k]![i] = v[i]! * scale;
+  }
+}
+
+/** (V + 1/n)⁻¹ − 1/n by Gauss–Jordan elimination with partial pivoting. */
+function pseudoInverse(n: number, v: Float64Array): Float64Array {
+  const m = new Float64Array(n * n);
+  const inv = new Float64Array(n * n);
+  for (let i = 0; i < n * n; i++) m[i] = v[i]! + 1 / n;
+  for (let i = 0; i < n; i++) inv[i * n + i] = 1;
+  for (let col = 0; col < n; col++) {
+    let pivotRow = col;
+    for (let r = col + 1; r < n; r++) if (Math.abs(m[r * n + col]!) > Math.abs(m[pivotRow * n + col]!)) pivotRow = r;
+    if (pivotRow !== col)
+      for (let j = 0; j < n; j++) {
+        [m[col * n + j], m[pivotRow * n + j]] = [m[pivotRow * n + j]!, m[col * n + j]!];
+        [inv[col * n + j], inv[pivotRow * n + j]] = [inv[pivotRow * n + j]!, inv[col * n + j]!];
+      }
+    const pivot = m[col * n + col] === 0 ? 1e-12 : m[col * n + col]!;
+    for (let j = 0; j < n; j++) {
+      m[col * n + j]! /= pivot;
+      inv[col * n + j]! /= pivot;
+    }
+    for (let r = 0; r < n; r++) {
+      if (r === col) continue;
+      const f = m[r * n + col]!;
+      if (f === 0) continue;
+      for (let j = 0; j < n; j++) {
+        m[r * n + j]! -= f * m[col * n + j]!;
+        inv[r * n + j]! -= f * inv[col * n + j]!;
+      }
+    }
+  }
+  for (let i = 0; i < n * n; i++) inv[i]! -= 1 / n;
+  return inv;
+}
+
+function layoutGroup(g: Group): void {
+  const n = g.names.length;
+  if (n === 1) {
+    g.x[0] = 0;
+    g.y[0] = 0;
+    return;
+  }
+  const { d, direct } = shortestPaths(n, g.edges);
+  classicalScaling(n, d, g.x, g.y);
+  const w = new Float64Array(n * n);
+  const lap = new Float64Array(n * n);
+  for (let i = 0; i < n; i++)
+    for (let j = 0; j < n; j++) {
+      const dij = d[i * n + j]!;
+      if (i === j || dij === 0 || dij === Infinity) continue;
+      const wij = (direct[i * n + j] ? 4 : 1) / (dij * dij);
+      w[i * n + j] = wij;
+      lap[i * n + j] = -wij;
+      lap[i * n + i]! += wij;
+    }
+  const vPlus = pseudoInverse(n, lap);
+  const bx = new Float64Array(n);
+  const by = new Float64Array(n);
+  const nx = new Float64Array(n);
+  const ny = new Float64Array(n);
+  const x = g.x;
+  const y = g.y;
+  for (let round = 0; round < 300; round++) {
+    // B is symmetric: each pair's term is worked out once and given to both ends.
+    bx.fill(0);
+    by.fill(0);
+    for (let i = 0; i < n; i++) {
+      const xi = x[i]!;
+      const yi = y[i]!;
+      const row = i * n;
+      for (let j = i + 1; j < n; j++) {
+        const dx = x[j]! - xi;
+        const dy = y[j]! - yi;
+        const dist = Math.sqrt(dx * dx + dy * dy);
+        if (dist < 1e-12) continue;
+        const bij = (-w[row + j]! * d[row + j]!) / dist;
+        bx[i]! += bij * dx;
+        by[i]! += bij * dy;
+        bx[j]! -= bij * dx;
+        by[j]! -= bij * dy;
+      }
+    }
+    let moved = 0;
+    for (let i = 0; i < n; i++) {
+      const row = i * n;
+      let sx = 0;
+      let sy = 0;
+      for (let j = 0; j < n; j++) {
+        const v = vPlus[row + j]!;
+        sx += v * bx[j]!;
+        sy += v * by[j]!;
+      }
+      nx[i] = sx;
+      ny[i] = sy;
+      const mx = sx - x[i]!;
+      const my = sy - y[i]!;
+      moved += Math.sqrt(mx * mx + my * my);
+    }
+    x.set(nx);
+    y.set(ny);
+    if (moved < 1e-9 * n) break;
+  }
+  let cx = 0;
+  let cy = 0;
+  for (let i = 0; i < n; i++) {
+    cx += g.x[i]!;
+    cy += g.y[i]!;
+  }
+  cx /= n;
+  cy /= n;
+  const mirror = g.x[0]! - cx > 0 ? -1 : 1;
+  for (let i = 0; i < n; i++) {
+    g.x[i] = (g.x[i]! - cx) * mirror;
+    g.y[i]! -= cy;
+  }
+}
+
+/** Lays a group holding hand-placed names onto them: turned (or mirrored) to fit, then the free names relaxed. */
+function fitToHand(g: Group, at: LayoutInput["at"]): void {
+  const n = g.names.length;
+  const fixed = g.names.map((name) => has(at, name));
+  if (fixed.every(Boolean)) {
+    g.names.forEach((name, i) => {
+      g.x[i] = at[name]!.x;
+      g.y[i] = at[name]!.y;
+    });
+    return;
+  }
+  layoutGroup(g);
+  const hand = g.names.map((_, i) => i).filter((i) => fixed[i]);
+  const real = (i: number) => at[g.names[i]!]!;
+  const mean = (f: (i: number) => number) => hand.reduce((s, i) => s + f(i), 0) / hand.length;
+  const rcx = mean((i) => real(i).x);
+  const rcy = mean((i) => real(i).y);
+  let best: { s: number; mirror: number; cos: number; sin: number; lcx: number; lcy: number } | null = null;
+  for (const mirror of [1, -1]) {
+    const lx = (i: number) => mirror * g.x[i]!;
+    const lcx = mean(lx);
+    const lcy = mean((i) => g.y[i]!);
+    let cross = 0;
+    let dot = 0;
+    for (const i of hand) {
+      const ax = lx(i) - lcx;
+      const ay = g.y[i]! - lcy;
+      const bx = real(i).x - rcx;
+      const by = real(i).y - rcy;
+      cross += ax * by - ay * bx;
+      dot += ax * bx + ay * by;
+    }
+    const angle = hand.length === 1 ? 0 : Math.atan2(cross, dot);
+    const cos = Math.cos(angle);
+    const sin = Math.sin(angle);
+    let s = 0;
+    for (const i of hand) {
+      const ax = lx(i) - lcx;
+      const ay = g.y[i]! - lcy;
+      s += (cos * ax - sin * ay + rcx - real(i).x) ** 2 + (sin * ax + cos * ay + rcy - real(i).y) ** 2;
+    }
+    if (!best || s < best.s) best = { s, mirror, cos, sin, lcx, lcy };
+  }
+  const { mirror, cos, sin, lcx, lcy } = best!;
+  for (let i = 0; i < n; i++) {
+    if (fixed[i]) {
+      g.x[i] = real(i).x;
+      g.y[i] = real(i).y;
+      continue;
+    }
+    const ax = mirror * g.x[i]! - lcx;
+    const ay = g.y[i]! - lcy;
+    g.x[i] = cos * ax - sin * ay + rcx;
+    g.y[i] = sin * ax + cos * ay + rcy;
+  }
+  relaxFree(g, fixed);
+}
+
+function relaxFree(g: Group, fixed: readonly boolean[]): void {
+  const n = g.names.length;
+  const touching: Edge[][] = g.names.map(() => []);
+  for (const e of g.edges) {
+    if (e.i === e.j) continue;
+    touching[e.i]!.push(e);
+    touching[e.j]!.push(e);
+  }
+  for (let round = 0; round < 400; round++) {
+    let moved = 0;
+    for (let i = 0; i < n; i++) {
+      if (fixed[i] || touching[i]!.length === 0) continue;
+      let sx = 0;
+      let sy = 0;
+      for (const e of touching[i]!) {
+        const o = e.i === i ? e.j : e.i;
+        const dx = g.x[i]! - g.x[o]!;
+        const dy = g.y[i]! - g.y[o]!;
+        const dist = Math.hypot(dx, dy) || 1e-9;
+        sx += g.x[o]! + (dx / dist) * e.len;
+        sy += g.y[o]! + (dy / dist) * e.len;
+      }
+      const k = touching[i]!.length;
+      const px = sx / k;
+      const py = sy / k;
+      moved += Math.hypot(px - g.x[i]!, py - g.y[i]!);
+      g.x[i] = px;
+      g.y[i] = py;
+    }
+    if (moved < 1e-9 * n) break;
+  }
+}
+
+/** The layout's input for a shown world: its locations (those without a known world are in the first), the routes, its unit and the hand placements. */
+export function layoutInputFor(map: LocationMap, worldId: string, locations: readonly string[]): LayoutInput {
+  const world = worldsOf(map).find((w) => w.id === worldId) ?? worldsOf(map)[0]!;
+  const names = locations.filter((n) => worldOfLocation(map, n).id === world.id);
+  const at = nameMap<{ x: number; y: number }>();
+  for (const n of names) {
+    const place = has(map.places, n) ? map.places[n] : undefined;
+    if (place?.at) setEntry(at, n, place.at);
+  }
+  return { names, routes: map.routes, unit: world.unit, at };
+}
+
+let lastInput: LayoutInput | null = null;
+let lastLayout: WorldLayout | null = null;
+
+function samePlacements(a: LayoutInput["at"], b: LayoutInput["at"]): boolean {
+  if (a === b) return true;
+  const ka = Object.keys(a);
+  if (ka.length !== Object.keys(b).length) return false;
+  return ka.every((k) => has(b, k) && a[k]!.x === b[k]!.x && a[k]!.y === b[k]!.y);
+}
+
+/** `layoutWorld`, worked out again only when the names, routes, unit or hand placements change. */
+export function memoLayoutWorld(input: LayoutInput): WorldLayout {
+  if (
+    lastInput &&
+    lastLayout &&
+    lastInput.routes === input.routes &&
+    lastInput.unit === input.unit &&
+    samePlacements(lastInput.at, input.at) &&
+    lastInput.names.length === input.names.length &&
+    lastInput.names.every((n, i) => n === input.names[i])
+  )
+    return lastLayout;
+  lastInput = input;
+  lastLayout = layoutWorld(input);
+  return lastLayout;
+}
