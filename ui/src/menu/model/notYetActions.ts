@@ -26,7 +26,6 @@ export const NOT_YET_ACTIONS = {
   locations: notYet,
   storyTimeline: notYet,
   locationMap: notYet,
-  continuity: notYet,
   schedule: notYet,
   sprintTimer: notYet,
   starterBar: notYet,

@@ -33,6 +33,8 @@ export interface ManuscriptPaneProps {
   sceneFields?(board: Board, slot: number): Partial<BeatWriterRequest>;
   /** What a phrase of a beat can be tagged as in Edit mode. */
   tagHostOf?(slot: number, stack: number | null): TagHost | null;
+  /** Each beat's story-day label for the day ruler. */
+  dayLabelOf?(slot: number, stack: number | null): string | null;
 }
 
 /** The current beat's Scene Context, its request built again only when the board or the beat changes. */
@@ -104,7 +106,16 @@ function namesOnBoard(board: Board, slotField: string, stackField: string): stri
 }
 
 /** The Manuscript view of the active board. */
-export function ManuscriptPane({ board, controller, onClose, filterView, onOpenFilter, sceneFields, tagHostOf }: ManuscriptPaneProps) {
+export function ManuscriptPane({
+  board,
+  controller,
+  onClose,
+  filterView,
+  onOpenFilter,
+  sceneFields,
+  tagHostOf,
+  dayLabelOf,
+}: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
@@ -168,6 +179,7 @@ export function ManuscriptPane({ board, controller, onClose, filterView, onOpenF
         onOpenFilter={onOpenFilter}
         sceneInfo={sceneInfo}
         tagHostOf={tagHostOf}
+        dayLabelOf={dayLabelOf}
       />
     </div>
   );
