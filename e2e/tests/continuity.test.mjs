@@ -1,0 +1,136 @@
+// Continuity as a writer meets it on a story told out of order: the panel
+// opens from the toolbar and lists the warnings word for word, "It's a
+// flashback" turns the scene that goes back into a flashback checked by its
+// date (one undo step), the Days tab groups the scenes by story day, the
+// cards carry their days, a card's mark shows it in the panel, and Ctrl+S
+// writes the flashback into the file's `storyDays`.
+
+import { strict as assert } from "node:assert";
+import { after, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { STORY_SAVED_AT, storyTimeProject, storyUid } from "../lib/storyTimeProject.mjs";
+import { waitFor } from "../lib/wait.mjs";
+
+const PANEL = '[data-panel="continuity"] .qm-cont';
+
+const GOES_BACK = "Scene 03 goes back 3 days from Scene 02. Is it a flashback?";
+const SAME_TIME = "Mara is at Town Hall in Scene 02 and at Harbour in Scene 01, both at 09:00 on the same date.";
+
+const texts = (driver, css) => driver.executeScript(`return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent)`, css);
+const warnings = (driver) => texts(driver, `${PANEL} .qm-cont-warning .qm-cont-message`);
+const markOf = (driver, slot, stack = null) =>
+  driver.executeScript(
+    `const wrap = arguments[1] === null ? document.querySelector('.qm-card-wrap[data-slot="' + arguments[0] + '"]:not([data-stack])')
+       : document.querySelector('[data-slot="' + arguments[0] + '"][data-stack="' + arguments[1] + '"]');
+     return wrap?.querySelector(".qm-card-continuity")?.textContent ?? null`,
+    slot,
+    stack,
+  );
+const clickIn = (driver, css, text) =>
+  waitFor(`"${text}"`, () =>
+    driver.executeScript(
+      `const b = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]); b?.click(); return b !== undefined;`,
+      css,
+      text,
+    ),
+  );
+const selectedTab = (driver) => driver.executeScript(`return document.querySelector('${PANEL} .qm-cont-tab.is-on')?.textContent ?? null`);
+
+/** The Continuity tool's button, or its tile in More when the toolbar is compact (More opened and closed again). */
+async function onTool(driver, what) {
+  const script = `const el = document.querySelector('[data-panel-button="continuity"]') ??
+      [...document.querySelectorAll(".qm-more-tile")].find((t) => t.querySelector(".qm-more-label")?.textContent === "Continuity");
+    return el ? arguments[0] === "click" ? (el.click(), true) : (el.querySelector(".qm-tb-badge")?.textContent ?? "") : null;`;
+  let answer = await driver.executeScript(script, what);
+  if (answer === null) {
+    await driver.findElement(By.css(".qm-tb-more")).click();
+    answer = await waitFor("the Continuity tile", () => driver.executeScript(script, what));
+    if (what !== "click") await driver.findElement(By.css(".qm-tb-more")).click();
+  }
+  return answer;
+}
+
+describe("continuity", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("lists the warnings, takes a flashback, groups the days, marks the cards and saves the story day", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await waitFor("the badge counting two warnings", async () => (await onTool(driver, "badge")) === "2");
+    await onTool(driver, "click");
+    await waitFor("the Continuity panel", async () => (await driver.findElements(By.css(PANEL))).length === 1);
+    assert.equal(await selectedTab(driver), "Checks");
+    assert.deepEqual(await warnings(driver), [GOES_BACK, SAME_TIME]);
+    assert.deepEqual(await texts(driver, `${PANEL} .qm-cont-fold-label`), ["Warnings", "Continuity notes to check", "Checked"]);
+    assert.deepEqual(await texts(driver, `${PANEL} [data-fold="tocheck"] .qm-cont-message`), [
+      "Which hand does Mara write with?",
+      "Is the lamp lit during the storm?",
+    ]);
+
+    // The cards' marks: the day and time, and the first warning about the card.
+    assert.equal(await markOf(driver, 0), "Day 1 · Morning");
+    assert.equal(await markOf(driver, 1), `Day 1 · Morning${SAME_TIME}`);
+    assert.equal(await markOf(driver, 2), `Before Day 1 · Evening${GOES_BACK}`);
+    assert.equal(await markOf(driver, 3), "Day 1 · Night");
+    assert.equal(await markOf(driver, 4), "Day 2 · Morning");
+    assert.equal(await markOf(driver, 5), "Day 2 · Morning");
+    assert.equal(await markOf(driver, 6), null, "a Continuity list card has no day");
+
+    // "It's a flashback": the goes-back warning gives way, the scene is checked as a flashback by its date.
+    await clickIn(driver, `${PANEL} .qm-cont-offer`, "It's a flashback");
+    await waitFor("the goes-back warning gone", async () => JSON.stringify(await warnings(driver)) === JSON.stringify([SAME_TIME]));
+    await waitFor("the badge counting one", async () => (await onTool(driver, "badge")) === "1");
+    assert.equal(await markOf(driver, 2), "backFlashback · 2 Mar 1888 · Evening");
+
+    await clickIn(driver, `${PANEL} .qm-cont-tab`, "Days");
+    const groups = await driver.executeScript(
+      `return [...document.querySelectorAll('${PANEL} .qm-cont-fold')].map((f) => [f.querySelector(".qm-cont-fold-label").textContent,
+         [...f.querySelectorAll(".qm-cont-dayrow")].map((r) => [r.querySelector(".qm-cont-title").textContent, r.querySelector(".qm-cont-value")?.textContent ?? ""])])`,
+    );
+    assert.deepEqual(groups, [
+      [
+        "Day 1",
+        [
+          ["The wreck", "Morning"],
+          ["The inquiry", "Morning"],
+          ["Night watch", "Night"],
+        ],
+      ],
+      [
+        "Day 2",
+        [
+          ["Morning tide", "Morning"],
+          ["Tomas counts the crates", ""],
+          ["The cove", "Morning"],
+        ],
+      ],
+      ["Flashbacks", [["Letters home", "2 Mar 1888"]]],
+    ]);
+
+    // A stacked card laid out along the track shares its slot card's day (its time of day is its own).
+    await driver.executeScript(
+      `document.querySelector('.qm-card-wrap[data-slot="4"] [title="Lay the stack out along the track"]')?.click()`,
+    );
+    await waitFor("the stacked card's mark", async () => (await markOf(driver, 4, 0)) === "Day 2");
+
+    // A card's mark shows the card in the panel: Checks for a card with a warning.
+    await driver.executeScript(`document.querySelector('.qm-card-wrap[data-slot="1"] .qm-card-continuity')?.click()`);
+    await waitFor("the Checks tab for a warned card", async () => (await selectedTab(driver)) === "Checks");
+
+    const saved = await saveWithKeys(dirs, path, STORY_SAVED_AT);
+    assert.deepEqual(saved.storyDays, { [storyUid(2)]: { flashback: true, flashForward: false } });
+
+    // Taking the flashback back is one undo step.
+    await driver.findElement(By.css(`${PANEL} .qm-cont-heading`)).click();
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await waitFor(
+      "the goes-back warning again",
+      async () => JSON.stringify(await warnings(driver)) === JSON.stringify([GOES_BACK, SAME_TIME]),
+    );
+  });
+});
