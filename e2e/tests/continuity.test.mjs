@@ -9,11 +9,12 @@ import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { CONTINUITY_PANEL, onContinuityTool, openContinuity } from "../lib/continuity.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { STORY_SAVED_AT, storyTimeProject, storyUid } from "../lib/storyTimeProject.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
-const PANEL = '[data-panel="continuity"] .qm-cont';
+const PANEL = CONTINUITY_PANEL;
 
 const GOES_BACK = "Scene 03 goes back 3 days from Scene 02. Is it a flashback?";
 const SAME_TIME = "Mara is at Town Hall in Scene 02 and at Harbour in Scene 01, both at 09:00 on the same date.";
@@ -38,20 +39,6 @@ const clickIn = (driver, css, text) =>
   );
 const selectedTab = (driver) => driver.executeScript(`return document.querySelector('${PANEL} .qm-cont-tab.is-on')?.textContent ?? null`);
 
-/** The Continuity tool's button, or its tile in More when the toolbar is compact (More opened and closed again). */
-async function onTool(driver, what) {
-  const script = `const el = document.querySelector('[data-panel-button="continuity"]') ??
-      [...document.querySelectorAll(".qm-more-tile")].find((t) => t.querySelector(".qm-more-label")?.textContent === "Continuity");
-    return el ? arguments[0] === "click" ? (el.click(), true) : (el.querySelector(".qm-tb-badge")?.textContent ?? "") : null;`;
-  let answer = await driver.executeScript(script, what);
-  if (answer === null) {
-    await driver.findElement(By.css(".qm-tb-more")).click();
-    answer = await waitFor("the Continuity tile", () => driver.executeScript(script, what));
-    if (what !== "click") await driver.findElement(By.css(".qm-tb-more")).click();
-  }
-  return answer;
-}
-
 describe("continuity", () => {
   const running = [];
   after(async () => {
@@ -61,9 +48,8 @@ describe("continuity", () => {
   it("lists the warnings, takes a flashback, groups the days, marks the cards and saves the story day", async () => {
     const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await waitFor("the badge counting two warnings", async () => (await onTool(driver, "badge")) === "2");
-    await onTool(driver, "click");
-    await waitFor("the Continuity panel", async () => (await driver.findElements(By.css(PANEL))).length === 1);
+    await waitFor("the badge counting two warnings", async () => (await onContinuityTool(driver, "badge")) === "2");
+    await openContinuity(driver);
     assert.equal(await selectedTab(driver), "Checks");
     assert.deepEqual(await warnings(driver), [GOES_BACK, SAME_TIME]);
     assert.deepEqual(await texts(driver, `${PANEL} .qm-cont-fold-label`), ["Warnings", "Continuity notes to check", "Checked"]);
@@ -84,7 +70,7 @@ describe("continuity", () => {
     // "It's a flashback": the goes-back warning gives way, the scene is checked as a flashback by its date.
     await clickIn(driver, `${PANEL} .qm-cont-offer`, "It's a flashback");
     await waitFor("the goes-back warning gone", async () => JSON.stringify(await warnings(driver)) === JSON.stringify([SAME_TIME]));
-    await waitFor("the badge counting one", async () => (await onTool(driver, "badge")) === "1");
+    await waitFor("the badge counting one", async () => (await onContinuityTool(driver, "badge")) === "1");
     assert.equal(await markOf(driver, 2), "backFlashback · 2 Mar 1888 · Evening");
 
     await clickIn(driver, `${PANEL} .qm-cont-tab`, "Days");

@@ -287,7 +287,7 @@ export function ContinuityPanel(props: ContinuityPanelProps) {
   }, [tick]);
   useEffect(() => {
     if (!focus) return;
-    const row = body.current?.querySelector(`[data-uid="${CSS.escape(focus.uid)}"]`);
+    const row = [...(body.current?.querySelectorAll("[data-uid]") ?? [])].find((e) => e.getAttribute("data-uid") === focus.uid);
     row?.scrollIntoView?.({ block: "center" });
     row?.classList.add("is-focused");
     const off = setTimeout(() => row?.classList.remove("is-focused"), 1600);
