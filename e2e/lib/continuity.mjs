@@ -6,8 +6,9 @@ import { waitFor } from "./wait.mjs";
 
 export const CONTINUITY_PANEL = '[data-panel="continuity"] .qm-cont';
 
-const FIND = `const el = document.querySelector('[data-panel-button="continuity"]') ??
-    [...document.querySelectorAll(".qm-more-tile")].find((t) => t.querySelector(".qm-more-label")?.textContent === "Continuity");
+// With More open the tile is taken, so a toolbar that went full meanwhile does not leave the drawer open.
+const FIND = `const tile = [...document.querySelectorAll(".qm-more-tile")].find((t) => t.querySelector(".qm-more-label")?.textContent === "Continuity");
+  const el = tile ?? document.querySelector('[data-panel-button="continuity"]');
   return el ? arguments[0] === "click" ? (el.click(), true) : (el.querySelector(".qm-tb-badge")?.textContent ?? "") : null;`;
 
 /** Clicks the tool ("click"), or reads its badge ("badge", "" for none); More is opened for it when needed, and closed after a read. */
@@ -17,6 +18,7 @@ export async function onContinuityTool(driver, what) {
     await driver.findElement(By.css(".qm-tb-more")).click();
     answer = await waitFor("the Continuity tile", () => driver.executeScript(FIND, what));
     if (what !== "click") await driver.findElement(By.css(".qm-tb-more")).click();
+    await waitFor("More closed", async () => (await driver.findElements(By.css(".qm-more"))).length === 0);
   }
   return answer;
 }

@@ -20,6 +20,7 @@ const running = [];
 try {
   const { driver } = await launchForPictures(running, storyTimeProject(), "The Wreck of the Alder.qlmr", 6);
   await hideCaret(driver);
+  await pageAtRest(driver);
   await openContinuity(driver);
   await waitFor("the warnings", async () => (await driver.findElements(By.css(`${CONTINUITY_PANEL} .qm-cont-warning`))).length === 2);
   await pageAtRest(driver);
