@@ -4,11 +4,11 @@
 export { ContinuityService, type ContinuityCharacters, type ContinuitySession } from "./store/continuityService";
 export { continuityOf } from "./store/pageContinuity";
 export {
-  continuityFocus,
   focusContinuity,
   onContinuityFocus,
   onContinuityRequest,
   requestContinuity,
+  takeContinuityFocus,
   type ContinuityFocus,
   type ContinuityRequest,
   type ContinuityTool,

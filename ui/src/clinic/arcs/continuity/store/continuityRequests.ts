@@ -42,9 +42,11 @@ export function focusContinuity(uid: string): void {
   for (const fn of [...focusListeners]) fn();
 }
 
-/** The last focus asked for, or null. */
-export function continuityFocus(): ContinuityFocus | null {
-  return focus;
+/** The waiting focus, once; null when none waits (a panel opened later does not jump to an old one). */
+export function takeContinuityFocus(): ContinuityFocus | null {
+  const was = focus;
+  focus = null;
+  return was;
 }
 
 /** Hears each new focus; returns the unsubscribe function. */

@@ -1,12 +1,12 @@
 // The Continuity panel as the page hosts it on the "continuity" tool: the
 // checks of the open project, and what its callbacks do on this page.
 
-import { useCallback, useMemo, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { focusCharacter } from "../../../../characters/engine";
 import { NoteEditor, requestNotesView } from "../../../../planner/notes";
 import type { HostedPanelProps } from "../../../../planner/toolbar";
 import { withNoteAt } from "../../../../writer/manuscript";
-import { continuityFocus, continuityOf, onContinuityFocus, requestContinuity } from "..";
+import { continuityOf, onContinuityFocus, requestContinuity, takeContinuityFocus, type ContinuityFocus } from "..";
 import { focusOf, toggleToCheck, type ContinuityState, type DayGroup } from "../model";
 import { ContinuityPanel, type ContinuityFocusAt } from "./ContinuityPanel";
 
@@ -28,7 +28,16 @@ export function PageContinuityPanel({ context, onClose }: HostedPanelProps) {
       useCallback((l: () => void) => service.subscribe(l), [service]),
       () => service.current(),
     ) ?? NONE;
-  const focus = useSyncExternalStore(onContinuityFocus, continuityFocus);
+  // A focus asked for before the panel mounted (it opened the panel) or while it is open.
+  const [focus, setFocus] = useState<ContinuityFocus | null>(takeContinuityFocus);
+  useEffect(
+    () =>
+      onContinuityFocus(() => {
+        const next = takeContinuityFocus();
+        if (next) setFocus(next);
+      }),
+    [],
+  );
   const focusAt = useMemo((): ContinuityFocusAt | null => {
     if (!focus) return null;
     const at = focusOf(focus.uid, state.warnings, state.dayGroups);

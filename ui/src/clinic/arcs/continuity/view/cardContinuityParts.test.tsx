@@ -6,7 +6,7 @@ import { resetSettings, updateSettings } from "../../../../settings";
 import type { Board } from "../../../../planner/model";
 import { StoryDaysStore } from "../../storydays";
 import { storyBoard } from "../../storydays/model/testStory";
-import { continuityFocus } from "..";
+import { takeContinuityFocus } from "..";
 import { ContinuityService } from "../store/continuityService";
 import { NO_RECORDS } from "../model/testContinuity";
 import { cardContinuityParts } from "./cardContinuityParts";
@@ -39,7 +39,8 @@ describe("the continuity mark on a card", () => {
     const marks = [...t.host.querySelectorAll(".qm-card-continuity")];
     expect(marks.map((m) => m.textContent)).toEqual(["Day 1", "Before Day 1Scene 02 goes back 3 days from Scene 01. Is it a flashback?"]);
     act(() => void marks[1].dispatchEvent(new MouseEvent("click", { bubbles: true })));
-    expect(continuityFocus()?.uid).toBe("u1");
+    expect(takeContinuityFocus()?.uid).toBe("u1");
+    expect(takeContinuityFocus()).toBeNull();
   });
 
   it("hides while Continuity on cards is off", () => {
