@@ -2,15 +2,16 @@
 // opens from the toolbar and lists the warnings word for word, "It's a
 // flashback" turns the scene that goes back into a flashback checked by its
 // date (one undo step), the Days tab groups the scenes by story day, the
-// cards carry their days, a card's mark shows it in the panel, and Ctrl+S
-// writes the flashback into the file's `storyDays`.
+// cards carry their days, a card's mark shows it in the panel, Ctrl+S
+// writes the flashback into the file's `storyDays`, and View ▸ Continuity
+// opens the panel again.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { CONTINUITY_PANEL, onContinuityTool, openContinuity } from "../lib/continuity.mjs";
-import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { mainWindow, openMenus, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { STORY_SAVED_AT, storyTimeProject, storyUid } from "../lib/storyTimeProject.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
@@ -112,11 +113,21 @@ describe("continuity", () => {
     assert.deepEqual(saved.storyDays, { [storyUid(2)]: { flashback: true, flashForward: false } });
 
     // Taking the flashback back is one undo step.
+    const wid = (await mainWindow(dirs)).id;
     await driver.findElement(By.css(`${PANEL} .qm-cont-heading`)).click();
-    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await pressKeys(wid, "ctrl+z");
     await waitFor(
       "the goes-back warning again",
       async () => JSON.stringify(await warnings(driver)) === JSON.stringify([GOES_BACK, SAME_TIME]),
     );
+
+    // Closed, the panel comes back from the shell's own View menu: its eighth item.
+    await driver.findElement(By.css(`${PANEL} .qm-cont-close`)).click();
+    await waitFor("the panel closed", async () => (await driver.findElements(By.css(PANEL))).length === 0);
+    await pressKeys(wid, "F10", "Right", "Right", "Right", "Right");
+    await waitFor("the View menu", () => openMenus(wid).length === 1);
+    await pressKeys(wid, ...Array(8).fill("Down"), "Return");
+    await waitFor("the panel from View ▸ Continuity", async () => (await driver.findElements(By.css(PANEL))).length === 1);
+    assert.equal(await selectedTab(driver), "Checks", "opened again, the panel starts on Checks");
   });
 });
