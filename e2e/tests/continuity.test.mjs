@@ -3,8 +3,8 @@
 // flashback" turns the scene that goes back into a flashback checked by its
 // date (one undo step), the Days tab groups the scenes by story day, the
 // cards carry their days, a card's mark shows it in the panel, Ctrl+S
-// writes the flashback into the file's `storyDays`, and View ▸ Continuity
-// opens the panel again.
+// writes the flashback into the file's `storyDays`, View ▸ Continuity opens
+// the panel again, and the Manuscript marks where each story day begins.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
@@ -129,5 +129,12 @@ describe("continuity", () => {
     await pressKeys(wid, ...Array(8).fill("Down"), "Return");
     await waitFor("the panel from View ▸ Continuity", async () => (await driver.findElements(By.css(PANEL))).length === 1);
     assert.equal(await selectedTab(driver), "Checks", "opened again, the panel starts on Checks");
+
+    // The Manuscript marks where each story day begins.
+    await clickIn(driver, ".qm-toolbar button", "Manuscript");
+    await waitFor(
+      "the manuscript's day marks",
+      async () => JSON.stringify(await texts(driver, ".qm-ms-day")) === JSON.stringify(["Day 1", "Before Day 1", "Day 1", "Day 2"]),
+    );
   });
 });
