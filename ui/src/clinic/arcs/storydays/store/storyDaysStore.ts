@@ -34,6 +34,8 @@ const EMPTY: StoryDaysState = { sequence: [], inferred: new Map() };
 /** What is read off one inferred state, made on first use. */
 interface Readings {
   offered: ReadonlyMap<string, OfferedDay>;
+  /** Each card's place key by uid. */
+  places: ReadonlyMap<string, string>;
   prev: ReadonlyMap<string, number | null>;
   max: number;
   labelOf: (slot: number, stack: number | null) => string | null;
@@ -91,6 +93,7 @@ export class StoryDaysStore {
     if (this.readings?.of === state) return this.readings.value;
     const value: Readings = {
       offered: offeredDays(state.sequence, state.inferred),
+      places: new Map(state.sequence.map((c) => [c.uid, placeKey(c.slot, c.stack)])),
       prev: storyDayPrev(state.sequence, state.inferred),
       max: storyDayMax(state.inferred),
       labelOf: dayLabelsOf(state.sequence, state.inferred),
@@ -101,8 +104,9 @@ export class StoryDaysStore {
 
   /** A card's day as other views are told it (null off the main line, with its text), or null for a card not in the sequence. */
   dayOf(uid: string): OfferedDay | null {
-    const card = this.current().sequence.find((c) => c.uid === uid);
-    return card ? this.dayAt(card.slot, card.stack) : null;
+    const { places, offered } = this.read();
+    const place = places.get(uid);
+    return place === undefined ? null : (offered.get(place) ?? null);
   }
 
   /** The same by place on the active board. */
