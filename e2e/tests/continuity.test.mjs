@@ -4,7 +4,8 @@
 // date (one undo step), the Days tab groups the scenes by story day, the
 // cards carry their days, a card's mark shows it in the panel, Ctrl+S
 // writes the flashback into the file's `storyDays`, View ▸ Continuity opens
-// the panel again, and the Manuscript marks where each story day begins.
+// the panel again, a Days row opens its card, and the Manuscript marks where
+// each story day begins.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
@@ -129,6 +130,13 @@ describe("continuity", () => {
     await pressKeys(wid, ...Array(8).fill("Down"), "Return");
     await waitFor("the panel from View ▸ Continuity", async () => (await driver.findElements(By.css(PANEL))).length === 1);
     assert.equal(await selectedTab(driver), "Checks", "opened again, the panel starts on Checks");
+
+    // A row of the Days tab opens its card in the Beat Writer.
+    await clickIn(driver, `${PANEL} .qm-cont-tab`, "Days");
+    await clickIn(driver, `${PANEL} .qm-cont-title`, "The cove");
+    await waitFor("the Beat Writer on the cove", () =>
+      driver.executeScript(`return document.querySelector(".bw-editor")?.textContent.includes("They follow the tracks.") === true`),
+    );
 
     // The Manuscript marks where each story day begins.
     await clickIn(driver, ".qm-toolbar button", "Manuscript");
