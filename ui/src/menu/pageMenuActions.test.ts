@@ -79,6 +79,7 @@ describe("the built answers", () => {
       "charProfiles",
       "charProfilesFull",
       "motivationMatrix",
+      "storyTimeline",
       "continuity",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs

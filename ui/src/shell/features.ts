@@ -27,6 +27,8 @@ import { arcsFeature } from "../clinic/arcs/view";
 import { arcBandFeature } from "../planner/arcband";
 import { characterEngineFeature } from "../characters/engine/view";
 import { matrixFeature } from "../characters/matrix/view";
+import { storyTimelineFeature } from "../schedule/storytimeline/view";
+import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -56,5 +58,7 @@ export const FEATURES: readonly FeatureRecord[] = [
   arcBandFeature,
   characterEngineFeature,
   matrixFeature,
+  storyTimelineFeature,
+  storyStepsFeature,
   continuityFeature,
 ];

@@ -24,7 +24,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   history: notYet,
   locations: notYet,
-  storyTimeline: notYet,
   locationMap: notYet,
   schedule: notYet,
   sprintTimer: notYet,

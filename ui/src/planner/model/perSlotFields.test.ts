@@ -127,7 +127,6 @@ describe("what each operation does to every field", () => {
       arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] },
       collapsedChapters: [],
       chapterActMap: {},
-      storyDateZones: [],
       templateStartSlot: null,
     };
     const snap = takeUndoSnapshot(state);

@@ -59,6 +59,7 @@ import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
+import { onStoryTimelineRequest } from "../../schedule/storytimeline";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
@@ -560,6 +561,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         if (!session.getState().ready) return;
         if (r.kind === "toggle") togglePanel(r.tool);
         else openPanel(r.tool);
+      }),
+    [session, togglePanel, openPanel],
+  );
+  // The View menu's Story Timeline toggles its panel; the panel's "Open Continuity" opens Continuity.
+  useEffect(
+    () =>
+      onStoryTimelineRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("timeline");
+        else openPanel("continuity");
       }),
     [session, togglePanel, openPanel],
   );

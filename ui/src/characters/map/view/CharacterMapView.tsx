@@ -1,4 +1,4 @@
-import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useContext, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { MENU_UNDO_EVENT, UNDO_KEY_DEDUP_MS } from "../../../planner/history";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
@@ -49,6 +49,7 @@ import { MapSidePanel } from "./MapSidePanel";
 import { NodeTierMenu } from "./NodeTierMenu";
 import { TimelineBar } from "./TimelineBar";
 import { MomentHoverCard } from "./MomentHoverCard";
+import { MapBandContext } from "./mapBand";
 import type { MomentHover } from "./MapLines";
 import "./charMap.css";
 
@@ -66,9 +67,19 @@ const TOOLBAR_HEIGHT = 52;
 const SHOWN_SUGGESTIONS = 5;
 const LINE_REQUEST_DELAY_MS = 60;
 const NO_RELATIONSHIPS: readonly Relationship[] = [];
+const BAND_ENDS = {
+  start: "Everyone and every relationship, before the story begins. Play, or step on, to follow it chapter by chapter.",
+  end: "Everyone in the book, and every relationship once its characters have shared a scene.",
+};
 
 /** The Character Map as the Motivation Matrix window shows it. */
-export function CharacterMapView({ context, onClose, timeline, selection: heldSelection, onSelectionChange }: CharacterMapViewProps) {
+export function CharacterMapView({
+  context,
+  onClose,
+  timeline: givenTimeline,
+  selection: heldSelection,
+  onSelectionChange,
+}: CharacterMapViewProps) {
   const [size, setSize] = useState({ width: 0, height: 0 });
   const sizeRef = useRef(size);
   sizeRef.current = size;
@@ -102,6 +113,9 @@ export function CharacterMapView({ context, onClose, timeline, selection: heldSe
   const [momentHover, setMomentHover] = useState<MomentHover | null>(null);
   const [timelineOn, setTimelineOn] = useState(false);
   const [step, setStep] = useState(-1);
+  const storySteps = useContext(MapBandContext);
+  const timeline = givenTimeline ?? storySteps?.stepsOf(context.board);
+  const Band = storySteps?.Band ?? null;
   const hasSteps = (timeline?.steps.length ?? 0) > 0;
   const stepping = hasSteps && timelineOn;
   const [offer, setOffer] = useState<{ relId: string; at: Point; index: number } | null>(null);
@@ -415,7 +429,7 @@ export function CharacterMapView({ context, onClose, timeline, selection: heldSe
         onLink={() => startLink(selection.length >= 2 ? selection : [])}
         onClose={onClose}
       />
-      {stepping && <TimelineBar timeline={timeline!} step={step} onStep={setStep} zones={inputs.zones} />}
+      {stepping && <TimelineBar timeline={timeline!} step={step} onStep={setStep} zones={inputs.zones} controls={!Band} />}
       <div className="qm-charmap-body">
         {tree.display === "cards" ? (
           <MapCards inputs={inputs} titles={tree.charTitles} selection={selection} onSelect={clickNode} />
@@ -575,6 +589,17 @@ export function CharacterMapView({ context, onClose, timeline, selection: heldSe
         )}
         {menu && <NodeTierMenu m={m} name={menu.name} at={menu} onClose={() => setMenu(null)} />}
       </div>
+      {stepping && Band && (
+        <Band
+          context={context}
+          step={step}
+          onStep={setStep}
+          who={rel ? rel.chars : selection}
+          heading={rel ? rel.label || rel.chars.join(", ") : null}
+          colourOf={inputs.colourOf}
+          ends={BAND_ENDS}
+        />
+      )}
     </div>
   );
 }

@@ -10,11 +10,14 @@ export function TimelineBar({
   step,
   onStep,
   zones,
+  controls = true,
 }: {
   timeline: MapTimeline;
   step: number;
   onStep(step: number): void;
   zones: CastZones;
+  /** False when the story band under the map steps through the story instead. */
+  controls?: boolean;
 }) {
   const { steps, unit } = timeline;
   const n = steps.length;
@@ -40,13 +43,17 @@ export function TimelineBar({
   const away = step >= 0 && step < n ? awayShown(awayAt(steps, main, step)) : { shown: [], more: 0 };
   return (
     <div className="qm-charmap-timeline" role="group" aria-label="Timeline">
-      <button type="button" aria-label="Step back" disabled={step < 0} onClick={() => onStep(step - 1)}>
-        ◀
-      </button>
-      <input type="range" min={-1} max={n} value={step} aria-label="Step" onChange={(e) => onStep(Number(e.target.value))} />
-      <button type="button" aria-label="Step on" disabled={step >= n} onClick={() => onStep(step + 1)}>
-        ▶
-      </button>
+      {controls && (
+        <>
+          <button type="button" aria-label="Step back" disabled={step < 0} onClick={() => onStep(step - 1)}>
+            ◀
+          </button>
+          <input type="range" min={-1} max={n} value={step} aria-label="Step" onChange={(e) => onStep(Number(e.target.value))} />
+          <button type="button" aria-label="Step on" disabled={step >= n} onClick={() => onStep(step + 1)}>
+            ▶
+          </button>
+        </>
+      )}
       <div className="qm-charmap-timeline-text">
         <strong>{head}</strong> <span>{title}</span>
         <div className="qm-charmap-muted">{text}</div>

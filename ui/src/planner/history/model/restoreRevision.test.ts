@@ -159,7 +159,6 @@ describe("restoreRevision", () => {
       },
       collapsedChapters: [2],
       chapterActMap: {},
-      storyDateZones: [],
       templateStartSlot: 3,
     };
     const undo = takeUndoSnapshot(state);

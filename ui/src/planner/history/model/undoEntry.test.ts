@@ -21,7 +21,6 @@ function state(): UndoPageState {
     arcs: { storyQuestions: [{ id: "q", raisedAt: 1 }], plantPayoffs: [], knowledgeItems: [] },
     collapsedChapters: [0],
     chapterActMap: { A: "Act 1" },
-    storyDateZones: [],
     templateStartSlot: 1,
   };
 }

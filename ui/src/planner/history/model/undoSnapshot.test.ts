@@ -29,7 +29,6 @@ function state(): UndoPageState {
     arcs: { storyQuestions: [{ id: "q", raisedAt: 1 }], plantPayoffs: [], knowledgeItems: [] },
     collapsedChapters: [0],
     chapterActMap: { A: "Act 1" },
-    storyDateZones: [{ id: "zone-1" }],
     templateStartSlot: 1,
   };
 }
@@ -68,8 +67,8 @@ describe("undo snapshots", () => {
       }),
     ],
     [
-      "arcs, quick notes and zones edited",
-      (s) => ({ ...s, arcs: { storyQuestions: [], plantPayoffs: [{ id: "p" }], knowledgeItems: [] }, stickyNotes: [], storyDateZones: [] }),
+      "arcs and quick notes edited",
+      (s) => ({ ...s, arcs: { storyQuestions: [], plantPayoffs: [{ id: "p" }], knowledgeItems: [] }, stickyNotes: [] }),
     ],
     // A restored revision writes a chapter order and a guide curve onto a board that had neither.
     ["fields the board lacked were added", (s) => ({ ...s, board: { ...s.board, guideCurve: null, actZones: ["Act 1", "Act 2"] } })],

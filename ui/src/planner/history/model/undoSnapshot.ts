@@ -24,8 +24,6 @@ export interface UndoPageState {
   collapsedChapters: number[];
   /** The project's chapter-to-act map. */
   chapterActMap: Record<string, string>;
-  /** The project's story-date zones. */
-  storyDateZones: unknown[];
   templateStartSlot: number | null;
 }
 
@@ -53,7 +51,6 @@ export interface UndoSnapshot extends PerSlotUndoFields {
   knowledgeItems?: unknown[];
   collapsedChapters?: number[];
   trackHeights?: unknown;
-  storyDateZones?: unknown[];
   structureMarkers?: unknown;
   structureLabels?: unknown;
   structureArc?: unknown;
@@ -138,7 +135,6 @@ function snapshotOf(state: UndoPageState, copy: <T>(value: T) => T): UndoSnapsho
   snap.knowledgeItems = copy(state.arcs.knowledgeItems);
   snap.collapsedChapters = [...state.collapsedChapters];
   snap.chapterActMap = { ...state.chapterActMap };
-  snap.storyDateZones = copy(state.storyDateZones);
   snap.templateStartSlot = state.templateStartSlot;
   return snap;
 }
@@ -198,7 +194,6 @@ export function applyUndoSnapshot(state: UndoPageState, snap: UndoSnapshot): Und
         },
     collapsedChapters: snap.collapsedChapters ? [...snap.collapsedChapters] : state.collapsedChapters,
     chapterActMap: snap.chapterActMap ? { ...snap.chapterActMap } : state.chapterActMap,
-    storyDateZones: snap.storyDateZones ? cloneJson(snap.storyDateZones) : state.storyDateZones,
     templateStartSlot: "templateStartSlot" in snap ? (snap.templateStartSlot ?? null) : state.templateStartSlot,
   };
 }

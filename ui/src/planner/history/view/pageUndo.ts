@@ -32,9 +32,9 @@ function activeBoardOf(session: UndoSessionPort): Board | null {
 }
 
 /**
- * The page state undo copies, or null without an active board. The arcs and
- * story-date zones are project records the planner page does not edit, so
- * they are neither copied nor restored here.
+ * The page state undo copies, or null without an active board. The arcs are
+ * project records the planner page does not edit, so they are neither copied
+ * nor restored here; the story-date zones are kept by their own undo owner.
  */
 export function readUndoPageState(session: UndoSessionPort, page: UndoPagePort | null): UndoPageState | null {
   const board = activeBoardOf(session);
@@ -45,7 +45,6 @@ export function readUndoPageState(session: UndoSessionPort, page: UndoPagePort |
     arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] },
     collapsedChapters: page?.collapsedTracks() ?? [],
     chapterActMap: { ...(session.getChapterActMap?.() ?? {}) },
-    storyDateZones: [],
     templateStartSlot: null,
   };
 }

@@ -15,7 +15,6 @@ function state(title: string): UndoPageState {
     arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] },
     collapsedChapters: [],
     chapterActMap: {},
-    storyDateZones: [],
     templateStartSlot: null,
   };
 }

@@ -4,6 +4,7 @@
 
 import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
+import { orphanStripLook } from "./orphanStrip";
 import { useCardHost } from "./cardHost";
 import type { ArcCardRef } from "../../model";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
@@ -561,6 +562,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
         ) : data.orphanScene ? (
           <div
             className="qm-band qm-band-orphan"
+            style={orphanStripLook(fill ?? accent)}
             title="An Orphan Scene: not in a chapter or a track yet. Place it when you know where it goes."
           >
             Orphan Scene

@@ -8,6 +8,7 @@ import { idOf, listOf, mapOf, type Rec } from "./mergeContext";
 import { AUTOMATIC_TIER, TIER_LABEL, counted, cut } from "./mergeTexts";
 import { boardSettingsSummary } from "./slotFingerprint";
 import { theirObjectLines, yourObjectLines } from "./objectRows";
+import { normaliseZones } from "../../../schedule/storytimeline/model";
 
 export const COMPARISON_LINES = 5;
 
@@ -100,9 +101,7 @@ function sideLines(rec: Rec, item: ChangeItem): string[] {
       return [`${counted(listOf(tree.relationships).length, "relationship")}, ${counted(listOf(tree.clusters).length, "group")}`];
     }
     case "timeline": {
-      const zones = listOf(rec.storyDateZones).map((z) =>
-        isPlainObject(z) && text(z.name).trim() !== "" ? text(z.name).trim() : "Unnamed",
-      );
+      const zones = normaliseZones(rec.storyDateZones).map((z) => (z.name !== "" ? z.name : "Unnamed"));
       return [zones.length > 0 ? zones.join(", ") : "No timeline zones"];
     }
     case "loc-map": {

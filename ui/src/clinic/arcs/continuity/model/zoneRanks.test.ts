@@ -9,9 +9,9 @@ describe("the Story Timeline's order of zones", () => {
     slotDates: ["late", "early", "undated"],
     stackDates: [[], ["stacked"], []],
   });
-  const ranks = (zones: unknown) => [...zoneRanks(zones, board)].map(([id, z]) => [id, z.rank]);
+  const ranks = (zones: ReturnType<typeof zone>[]) => [...zoneRanks(zones, board)].map(([id, z]) => [id, z.rank]);
 
-  it.each<[string, unknown, (string | number)[][]]>([
+  it.each<[string, ReturnType<typeof zone>[], (string | number)[][]]>([
     [
       "zones holding dated cards first by their earliest date, then the rest by sort key",
       [zone("undated", 10), zone("late", 5), zone("other", 1), zone("early", 30), zone("stacked", 40)],
@@ -23,8 +23,7 @@ describe("the Story Timeline's order of zones", () => {
         ["undated", 4],
       ],
     ],
-    ["entries that are no zone are passed over", [null, "late", { name: "no id" }, zone("late", 1)], [["late", 0]]],
-    ["no zones", undefined, []],
+    ["no zones", [], []],
   ])("%s", (_name, zones, expected) => {
     expect(ranks(zones)).toEqual(expected);
   });

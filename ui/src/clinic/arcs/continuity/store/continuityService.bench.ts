@@ -17,12 +17,16 @@ const session: ContinuitySession = {
     listeners.add(l);
     return () => void listeners.delete(l);
   },
-  projectValue: () => BIG_ZONE_LIST,
 };
 const days = new StoryDaysStore(session);
 days.follow();
 days.owner().receive({ storyDays: BIG_STORY_DAYS }, { namespace: "ns", path: null, activeBoardId: BIG_BOARD.id, record: {} });
-const service = new ContinuityService(session, days, { records: () => BIG_RECORDS, subscribe: () => () => {} });
+const service = new ContinuityService(
+  session,
+  days,
+  { records: () => BIG_RECORDS, subscribe: () => () => {} },
+  { get: () => BIG_ZONE_LIST, subscribe: () => () => {} },
+);
 service.follow();
 service.cardMarks();
 

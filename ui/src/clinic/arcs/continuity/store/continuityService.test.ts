@@ -1,11 +1,12 @@
 import { describe, expect, it, vi } from "vitest";
 import type { Board } from "../../../../planner/model";
+import type { StoryZone } from "../../../../schedule/storytimeline";
 import { StoryDaysStore } from "../../storydays";
 import { storyBoard } from "../../storydays/model/testStory";
 import { NO_RECORDS } from "../model/testContinuity";
 import { ContinuityService, type ContinuitySession } from "./continuityService";
 
-function page(board: Board, zones: unknown = []) {
+function page(board: Board, zones: readonly StoryZone[] = []) {
   const listeners = new Set<() => void>();
   let state = { ready: true, boards: [board], activeBoardId: board.id, activeBoard: board };
   const session: ContinuitySession & { setBoard(b: Board): void } = {
@@ -14,7 +15,6 @@ function page(board: Board, zones: unknown = []) {
       listeners.add(l);
       return () => void listeners.delete(l);
     },
-    projectValue: () => zones,
     setBoard: (b) => {
       state = { ...state, boards: [b], activeBoard: b };
       for (const l of [...listeners]) l();
@@ -22,7 +22,12 @@ function page(board: Board, zones: unknown = []) {
   };
   const days = new StoryDaysStore(session);
   days.follow();
-  const service = new ContinuityService(session, days, { records: () => NO_RECORDS, subscribe: () => () => {} });
+  const service = new ContinuityService(
+    session,
+    days,
+    { records: () => NO_RECORDS, subscribe: () => () => {} },
+    { get: () => zones, subscribe: () => () => {} },
+  );
   service.follow();
   return { session, days, service };
 }
@@ -56,7 +61,6 @@ describe("the continuity of the page", () => {
   it("reads the Story Timeline's zones in the timeline's order for the zone check", () => {
     const board = storyBoard([{}, {}], { slotDates: ["summer", "trial"] });
     const zones = [
-      null,
       { id: "trial", name: "The Trial", color: "#aabbcc", sortKey: 10 },
       { id: "summer", name: "Summer", color: "#ccbbaa", sortKey: 20 },
     ];

@@ -4,6 +4,7 @@
 // the card marks read off them.
 
 import { liveActiveBoard, liveBoards, mergeProjectNotes, type Board, type StickyNote } from "../../../../planner/model";
+import type { StoryZone } from "../../../../schedule/storytimeline";
 import type { StoryDaysStore } from "../../storydays";
 import {
   cardMarks,
@@ -20,7 +21,12 @@ import {
 export interface ContinuitySession {
   getState(): { ready: boolean; loading?: boolean; boards: readonly Board[]; activeBoardId: string | null; activeBoard?: Board | null };
   subscribe(listener: () => void): () => void;
-  projectValue?(key: "storyDateZones"): unknown;
+}
+
+/** The Story Timeline's zones as the project keeps them (the same list until they change), and their changes. */
+export interface ContinuityZones {
+  get(): readonly StoryZone[];
+  subscribe(listener: () => void): () => void;
 }
 
 /** The character records the age check reads, and their changes. */
@@ -59,6 +65,7 @@ export class ContinuityService {
     private readonly session: ContinuitySession,
     readonly days: StoryDaysStore,
     private readonly characters: ContinuityCharacters,
+    private readonly timeline: ContinuityZones,
   ) {}
 
   subscribe(listener: () => void): () => void {
@@ -70,14 +77,14 @@ export class ContinuityService {
   current(): ContinuityState | null {
     const st = this.session.getState();
     // Every card's mark asks: while nothing the checks read was replaced, the answer stands.
-    const inputs = [st, this.days.entries(), this.characters.records(), this.session.projectValue?.("storyDateZones")];
+    const inputs = [st, this.days.entries(), this.characters.records(), this.timeline.get()];
     if (this.readAt !== null && inputs.every((v, i) => v === (this.readAt as unknown[])[i])) return this.state;
     this.readAt = inputs;
     const board = liveActiveBoard(st);
     if (!board) return (this.state = null);
-    const rawZones = this.session.projectValue?.("storyDateZones");
+    const rawZones = this.timeline.get();
     const zones = this.zones([rawZones, board.slotDates, board.stackDates, board.slotDateValues, board.stackDateValues], () =>
-      Array.isArray(rawZones) && rawZones.length > 0 ? zoneRanks(rawZones, board) : NO_ZONES,
+      rawZones.length > 0 ? zoneRanks(rawZones, board) : NO_ZONES,
     );
     const r = this.characters.records();
     const records = this.ages([r.charProfiles, r.charFacts, r.charBackstory, r.charBios], () => ({
@@ -125,7 +132,12 @@ export class ContinuityService {
       const before = this.state;
       if (this.current() !== before) this.notify();
     };
-    const stops = [this.session.subscribe(check), this.days.subscribe(check), this.characters.subscribe(check)];
+    const stops = [
+      this.session.subscribe(check),
+      this.days.subscribe(check),
+      this.characters.subscribe(check),
+      this.timeline.subscribe(check),
+    ];
     return () => stops.forEach((stop) => stop());
   }
 

@@ -1,7 +1,8 @@
 // One continuity service per page session, following the session, its story
-// days and the character records from its first use.
+// days, the character records and the Story Timeline's zones from its first use.
 
 import { charactersOf, type CharacterSession } from "../../../../characters";
+import { zonesOf } from "../../../../schedule/storytimeline";
 import { storyDaysOf, type StoryDaysSession } from "../../storydays";
 import { ContinuityService, type ContinuitySession } from "./continuityService";
 
@@ -12,10 +13,15 @@ export function continuityOf(session: ContinuitySession & StoryDaysSession & Cha
   let service = services.get(session);
   if (!service) {
     const characters = charactersOf(session);
-    service = new ContinuityService(session, storyDaysOf(session), {
-      records: () => characters.records(),
-      subscribe: (fn) => characters.store.subscribe(fn),
-    });
+    service = new ContinuityService(
+      session,
+      storyDaysOf(session),
+      {
+        records: () => characters.records(),
+        subscribe: (fn) => characters.store.subscribe(fn),
+      },
+      zonesOf(session),
+    );
     service.follow();
     services.set(session, service);
   }

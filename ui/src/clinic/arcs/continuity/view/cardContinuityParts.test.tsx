@@ -19,7 +19,12 @@ function marksOn(board: Board) {
     getState: () => ({ ready: true, boards: [board], activeBoardId: board.id, activeBoard: board }),
     subscribe: () => () => {},
   };
-  const service = new ContinuityService(session, new StoryDaysStore(session), { records: () => NO_RECORDS, subscribe: () => () => {} });
+  const service = new ContinuityService(
+    session,
+    new StoryDaysStore(session),
+    { records: () => NO_RECORDS, subscribe: () => () => {} },
+    { get: () => [], subscribe: () => () => {} },
+  );
   const { Mark } = cardContinuityParts(service);
   act(() =>
     t.root.render(
