@@ -80,6 +80,7 @@ describe("the built answers", () => {
       "charProfilesFull",
       "motivationMatrix",
       "storyTimeline",
+      "continuity",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

@@ -31,6 +31,7 @@ import { storyTimelineFeature } from "../schedule/storytimeline/view";
 import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
+import { continuityFeature } from "../clinic/arcs/continuity/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -63,4 +64,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   storyStepsFeature,
   writingRecordFeature,
   locationsFeature,
+  continuityFeature,
 ];

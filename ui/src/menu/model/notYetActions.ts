@@ -25,7 +25,6 @@ export const NOT_YET_ACTIONS = {
   history: notYet,
   locations: notYet,
   locationMap: notYet,
-  continuity: notYet,
   schedule: notYet,
   sprintTimer: notYet,
   starterBar: notYet,

@@ -57,6 +57,8 @@ export interface PlannerBarProps {
   arcFacts?: Pick<ToolbarFacts, "openQuestions" | "openPlants" | "openKnowledge"> & { outOfOrder: number };
   /** The number of the Motivation Matrix's links, on its tool's badge. */
   cmmLinks?: number;
+  /** The number of continuity warnings, on the Continuity tool's badge. */
+  continuityWarnings?: number;
   /** The board name's button: the Boards popover. */
   onBoardButton?(): void;
 }
@@ -154,6 +156,7 @@ export function PlannerBar(props: PlannerBarProps) {
   const { activeFilters = 0, characterFilters = 0, locationFilter = false } = props.filterFacts ?? {};
   const { openQuestions = 0, openPlants = 0, openKnowledge = 0, outOfOrder = 0 } = props.arcFacts ?? {};
   const cmmLinks = props.cmmLinks ?? 0;
+  const continuityWarnings = props.continuityWarnings ?? 0;
   const facts = useMemo(
     () => ({
       ...EMPTY_TOOLBAR_FACTS,
@@ -165,8 +168,9 @@ export function PlannerBar(props: PlannerBarProps) {
       openQuestions,
       openPlants,
       openKnowledge,
+      continuityWarnings,
     }),
-    [board, cmmLinks, activeFilters, characterFilters, locationFilter, openQuestions, openPlants, openKnowledge],
+    [board, cmmLinks, activeFilters, characterFilters, locationFilter, openQuestions, openPlants, openKnowledge, continuityWarnings],
   );
 
   return (

@@ -35,6 +35,8 @@ export interface ManuscriptPaneProps {
   tagHostOf?(slot: number, stack: number | null): TagHost | null;
   /** The writing record's session of Edit mode. */
   writingSession?: ManuscriptSession | null;
+  /** Each beat's story-day label for the day ruler. */
+  dayLabelOf?(slot: number, stack: number | null): string | null;
 }
 
 /** The current beat's Scene Context, its request built again only when the board or the beat changes. */
@@ -115,6 +117,7 @@ export function ManuscriptPane({
   sceneFields,
   tagHostOf,
   writingSession,
+  dayLabelOf,
 }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
@@ -180,6 +183,7 @@ export function ManuscriptPane({
         sceneInfo={sceneInfo}
         tagHostOf={tagHostOf}
         session={writingSession}
+        dayLabelOf={dayLabelOf}
       />
     </div>
   );

@@ -89,6 +89,9 @@ import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import { writingRecordOf } from "../../clinic/reports/record";
 import { RecordTrackingSwitch } from "../../clinic/reports/record/view";
+import { continuityOf, onContinuityRequest } from "../../clinic/arcs/continuity";
+import { cardContinuityParts, useContinuityWarnings } from "../../clinic/arcs/continuity/view";
+import { useDayLabelOf } from "../../clinic/arcs/storydays/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -205,6 +208,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const arcs = useMemo(() => arcsOf(session), [session]);
   // A row of a card's arcs opens that arc in its side panel.
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
+  const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);
+  const continuityWarnings = useContinuityWarnings(session);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
@@ -215,6 +220,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [characterRecords.cmmState, characterRecords.charProfiles],
   );
   const settings = useAppSettings();
+  const dayLabelOf = useDayLabelOf(session, settings.writing.continuity);
   const savedViews = usePageSavedViews(session, controller, master);
   const renameTrack = savedViews.renameTrack;
   const board = state.ready ? controller.board() : null;
@@ -405,8 +411,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         docked,
       },
       arcs: arcParts,
+      continuity: continuityParts,
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts, continuityParts],
   );
 
   const actions: LaneActions = useMemo(
@@ -587,6 +594,17 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+  // The View menu's Continuity, and what the Continuity panel opens: a card, a character, the Story Timeline.
+  useEffect(
+    () =>
+      onContinuityRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("continuity");
+        else if (r.kind === "open") openPanel(r.tool);
+        else openBeatWriter(r.slot, r.stack ?? -1);
+      }),
+    [session, togglePanel, openPanel, openBeatWriter],
+  );
   // The menu's Conflicts & Connections, Perceptions and Character Map open the matrix window at their view.
   useEffect(
     () =>
@@ -684,6 +702,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           filterFacts={filterFacts}
           arcFacts={arcBadges}
           cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
+          continuityWarnings={continuityWarnings}
           onBoardButton={() => requestBoards()}
         />
         {tracksAnchor && viewMode !== "group" ? (
@@ -759,6 +778,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             sceneFields={manuscriptSceneFields}
             tagHostOf={manuscriptTagHost}
             writingSession={record.manuscript}
+            dayLabelOf={dayLabelOf}
           />
         ) : null}
         <PageFilterMatrix

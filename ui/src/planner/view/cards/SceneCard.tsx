@@ -485,7 +485,7 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists, arcs } = useCardHost();
+  const { ops, lists, arcs, continuity } = useCardHost();
   const { slot, uid, title, pov, chars, location } = data;
   const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: null, uid, title, pov, chars, location }),
@@ -652,6 +652,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
           <>
             <ChapterRow data={data} />
             <LocationRow data={data} />
+            {continuity ? <continuity.Mark slot={data.slot} stack={null} /> : null}
             <CharacterRow data={data} />
             {arcs && data.kind !== NOTE_LIST ? <arcs.Rows card={arcCard} withoutKnowledge={data.kind === TIME_CRAFT} /> : null}
             <Mentions data={data} />

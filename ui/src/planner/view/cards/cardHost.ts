@@ -65,12 +65,19 @@ export interface CardArcParts {
   open(chooser: "plants" | "questions", card: ArcCardRef, anchor: Element | null): void;
 }
 
+/** What continuity draws on a scene or stacked card: its story day and first warning. */
+export interface CardContinuityParts {
+  Mark(props: { slot: number; stack: number | null }): ReactElement | null;
+}
+
 /** The host of the board's cards. */
 export interface CardHost {
   ops: CardOps;
   lists: CardLists;
   /** Without it the cards show no arc rows and no arc buttons. */
   arcs?: CardArcParts;
+  /** Without it the cards show no continuity mark. */
+  continuity?: CardContinuityParts;
 }
 
 const noop = () => {};

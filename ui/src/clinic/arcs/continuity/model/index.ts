@@ -15,4 +15,5 @@ export * from "./toCheck";
 export * from "./panelData";
 export * from "./cardMarks";
 export * from "./continuityMemo";
+export * from "./zoneRanks";
 export { markFlashback } from "../../storydays/model";

@@ -1,10 +1,9 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { newNoteId, type StickyNote } from "../../../../planner/model";
 import { parseNoteList } from "../../../../planner/specialcards/model";
 import { continuityList, storyBoard, type TestSlot } from "../../storydays/model/testStory";
 import { continuityBadge, focusOf } from "./panelData";
-import { continuityOf, type TestProject } from "./testContinuity";
+import { continuityNote, continuityOf, type TestProject } from "./testContinuity";
 import { toggleToCheck } from "./toCheck";
 
 describe("what the checks need", () => {
@@ -80,27 +79,7 @@ describe("day groups", () => {
   });
 });
 
-function note(over: Partial<StickyNote>): StickyNote {
-  return {
-    id: newNoteId(1, () => 0.5),
-    text: "",
-    color: "#fff",
-    category: null,
-    chars: [],
-    locations: null,
-    arcs: null,
-    done: false,
-    createdAt: 1,
-    slotIndex: null,
-    stackPos: null,
-    cardUid: null,
-    boardId: null,
-    plannerIds: null,
-    action: "continuity",
-    stem: null,
-    ...over,
-  };
-}
+const note = continuityNote;
 
 describe("to-check items", () => {
   const slots: TestSlot[] = [

@@ -1,6 +1,6 @@
 // The Continuity panel's data for a small test board.
 
-import type { StickyNote } from "../../../../planner/model";
+import { newNoteId, type StickyNote } from "../../../../planner/model";
 import type { StoryDays } from "../../storydays/model";
 import { storyBoard, type TestSlot } from "../../storydays/model/testStory";
 import type { AgeRecords } from "./ages";
@@ -26,4 +26,27 @@ export function continuityOf(slots: readonly TestSlot[], project: TestProject = 
     records: { ...NO_RECORDS, ...project.records },
     notes: project.notes ?? [],
   });
+}
+
+/** A quick note marked Continuity, with the fields given. */
+export function continuityNote(over: Partial<StickyNote> = {}): StickyNote {
+  return {
+    id: newNoteId(1, () => 0.5),
+    text: "",
+    color: "#fff",
+    category: null,
+    chars: [],
+    locations: null,
+    arcs: null,
+    done: false,
+    createdAt: 1,
+    slotIndex: null,
+    stackPos: null,
+    cardUid: null,
+    boardId: null,
+    plannerIds: null,
+    action: "continuity",
+    stem: null,
+    ...over,
+  };
 }

@@ -1,0 +1,3 @@
+// What the story days give other screens.
+
+export { useDayLabelOf } from "./useDayLabelOf";
