@@ -1,0 +1,127 @@
+// What the schedule reads of the open project: its books' summaries, its
+// cards for the day's activity and the plan, read from the boards as the
+// page holds them.
+
+import { isNonStoryCard, normStatus, statusIsDone, type Board } from "../../planner/model";
+import { noteWordCount } from "../../writer/model";
+import { bookKey, type ActivityCard, type Book, type BookCard, type PlanCard, type ProjectSummary, type Schedule } from "../model";
+
+/** One writing card of a board: placed, in writing mode, not a Time Craft or Note/List card. */
+interface BoardCard {
+  uid: string;
+  title: string;
+  target: number | null;
+  written: number;
+  status: string | null;
+}
+
+function at<T>(list: unknown, i: number): T | undefined {
+  return Array.isArray(list) ? (list[i] as T) : undefined;
+}
+
+function positive(v: unknown): number | null {
+  return typeof v === "number" && Number.isFinite(v) && v > 0 ? v : null;
+}
+
+/** The board's writing cards in board order: each slot card, then its stacked cards. */
+export function boardCards(board: Board, count: (note: string | null | undefined) => number = noteWordCount): BoardCard[] {
+  const out: BoardCard[] = [];
+  const ids = board.slotIds ?? [];
+  for (let i = 0; i < ids.length; i++) {
+    const kind = ids[i];
+    if (kind !== null && kind !== undefined && !isNonStoryCard(kind) && at(board.slotModes, i) !== "research") {
+      out.push({
+        uid: at<string>(board.slotUids, i) ?? `slot-${i}`,
+        title: at<string>(board.titles, i) || "Untitled scene",
+        target: positive(at(board.slotWordCounts, i)),
+        written: count(at<string>(board.notes, i)),
+        status: at<string>(board.statuses, i) ?? null,
+      });
+    }
+    const stack = at<number[] | null>(board.slotStacks, i);
+    if (!Array.isArray(stack)) continue;
+    for (let j = 0; j < stack.length; j++) {
+      const sk = stack[j];
+      if (sk === null || sk === undefined || isNonStoryCard(sk)) continue;
+      if (at<string>(at(board.stackModes, i), j) === "research") continue;
+      out.push({
+        uid: at<string>(at(board.stackUids, i), j) ?? `stack-${i}-${j}`,
+        title: at<string>(at(board.stackTitles, i), j) || "Untitled beat",
+        target: positive(at(at(board.stackWordCounts, i), j)),
+        written: count(at<string>(at(board.stackNotes, i), j)),
+        status: at<string>(at(board.stackStatuses, i), j) ?? null,
+      });
+    }
+  }
+  return out;
+}
+
+function isScript(board: Board): "screen" | "play" | null {
+  return board.writingStyle === "script" ? "screen" : board.writingStyle === "play" ? "play" : null;
+}
+
+/** A board's summary as a book of the schedule. */
+export function bookOf(projectId: string, board: Board, cards: readonly BoardCard[], schedule: Schedule): Book {
+  const key = bookKey(projectId, board.id);
+  const form = isScript(board);
+  const pageTarget = positive(board.targetPages);
+  const ratio = schedule.pageRatio[key] ?? null;
+  const kept = new Map((schedule.projects[projectId]?.books.find((b) => b.id === key)?.cards ?? []).map((c) => [c.uid, c.weight]));
+  const bookCards: BookCard[] = cards.map((c) => {
+    const card: BookCard = { target: c.target, written: c.written, uid: c.uid, title: c.title };
+    const w = kept.get(c.uid);
+    if (w) card.weight = w;
+    return card;
+  });
+  const inPages = form !== null && pageTarget !== null;
+  return {
+    id: key,
+    name: board.name,
+    backstage: board.backstage === true,
+    deadline: typeof board.targetDeadline === "string" ? board.targetDeadline : null,
+    bookTarget: inPages ? (ratio ? Math.round(pageTarget * ratio) : null) : positive(board.targetWordCount),
+    cards: bookCards,
+    history: board.wordHistory ?? {},
+    pages: inPages ? { target: pageTarget, wordsPerPage: ratio, form } : null,
+  };
+}
+
+export interface ProjectFeed {
+  summary: ProjectSummary;
+  planCards: PlanCard[];
+  activityCards: ActivityCard[];
+}
+
+/** The open project's summary and cards, from its boards (the active one as the page holds it). */
+export function projectFeed(
+  projectId: string,
+  name: string,
+  path: string | null,
+  boards: readonly Board[],
+  schedule: Schedule,
+  activeSecByDay: Record<string, number> = {},
+): ProjectFeed {
+  const books: Book[] = [];
+  const planCards: PlanCard[] = [];
+  const activityCards: ActivityCard[] = [];
+  for (const board of boards) {
+    const cards = boardCards(board);
+    const book = bookOf(projectId, board, cards, schedule);
+    books.push(book);
+    for (const c of cards) {
+      planCards.push({
+        uid: c.uid,
+        title: c.title,
+        board: board.id,
+        boardName: board.name,
+        book: book.id,
+        status: c.status,
+        words: c.written,
+        draftDone: statusIsDone(c.status) && normStatus(c.status) !== "done",
+        finalStage: normStatus(c.status) === "done",
+      });
+      activityCards.push({ uid: c.uid, board: board.id, title: c.title, words: c.written, status: c.status, book: book.id });
+    }
+  }
+  return { summary: { id: projectId, name, path, books, activeSecByDay }, planCards, activityCards };
+}
