@@ -65,12 +65,21 @@ export interface CardArcParts {
   open(chooser: "plants" | "questions", card: ArcCardRef, anchor: Element | null): void;
 }
 
+/** The schedule's plan line of a card, read again whenever the plan changes. */
+export interface CardPlanParts {
+  text(uid: string | null | undefined): string | null;
+  subscribe(listener: () => void): () => void;
+  snapshot(): unknown;
+}
+
 /** The host of the board's cards. */
 export interface CardHost {
   ops: CardOps;
   lists: CardLists;
   /** Without it the cards show no arc rows and no arc buttons. */
   arcs?: CardArcParts;
+  /** Without it the cards show no plan line. */
+  plan?: CardPlanParts;
 }
 
 const noop = () => {};

@@ -1,0 +1,37 @@
+// The schedule and its plan context for screens, drawn again on every change.
+
+import { useEffect, useSyncExternalStore } from "react";
+import { IS_DESKTOP } from "../../bridge";
+import type { PlanContext, Schedule } from "../model";
+import {
+  getPlanContext,
+  getSchedule,
+  initScheduleFromDisk,
+  startPlannerSchedule,
+  subscribePlan,
+  subscribeSchedule,
+  type ScheduleSession,
+} from "../store";
+
+/** The schedule of the active mode. */
+export function useSchedule(): Schedule {
+  return useSyncExternalStore(subscribeSchedule, getSchedule, getSchedule);
+}
+
+/** The plan context the planner last built, or null before the first. */
+export function usePlanContext(): PlanContext | null {
+  return useSyncExternalStore(subscribePlan, getPlanContext, getPlanContext);
+}
+
+let diskRead = false;
+
+/** In the planner page (the main window only): reads the side file once, then feeds the schedule from `session`. */
+export function usePlannerSchedule(session: ScheduleSession): void {
+  useEffect(() => {
+    if (IS_DESKTOP && !diskRead) {
+      diskRead = true;
+      void initScheduleFromDisk();
+    }
+  }, []);
+  useEffect(() => startPlannerSchedule(session), [session]);
+}
