@@ -46,5 +46,8 @@ export function scheduleProject() {
 /** Writes a schedule side file with two hours a day and an own pace, as the settings would have left it. */
 export function seedScheduleFile(dirs) {
   mkdirSync(dirs.appData, { recursive: true });
-  writeFileSync(join(dirs.appData, "qm-schedule-v1.json"), JSON.stringify({ version: 1, week: { hours: [2, 2, 2, 2, 2, 2, 2] }, ownEstimate: 500 }));
+  writeFileSync(
+    join(dirs.appData, "qm-schedule-v1.json"),
+    JSON.stringify({ version: 1, week: { hours: [2, 2, 2, 2, 2, 2, 2] }, ownEstimate: 500 }),
+  );
 }

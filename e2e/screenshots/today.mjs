@@ -18,9 +18,18 @@ const schedule = {
   week: { hours: [1, 2, 2, 2, 2, 3, 1] },
   ownEstimate: 450,
   projects: {
-    [SCHEDULE_CONTAINER]: { name: "The Crossing", path: null, state: "production", focus: true, books: [{ id: book, name: "The Crossing", deadline: localDay(60) }] },
+    [SCHEDULE_CONTAINER]: {
+      name: "The Crossing",
+      path: null,
+      state: "production",
+      focus: true,
+      books: [{ id: book, name: "The Crossing", deadline: localDay(60) }],
+    },
   },
-  jobs: [job("job-a", "Research: tide tables for the crossing", localDay(0), 30, "research"), job("job-b", "Send chapters to my editor", localDay(-2), 20)],
+  jobs: [
+    job("job-a", "Research: tide tables for the crossing", localDay(0), 30, "research"),
+    job("job-b", "Send chapters to my editor", localDay(-2), 20),
+  ],
   milestones: [{ id: "ms-1", projectId: SCHEDULE_CONTAINER, bookId: null, name: "Edits back", date: localDay(12) }],
 };
 

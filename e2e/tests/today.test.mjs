@@ -30,7 +30,9 @@ async function openToday(driver) {
 }
 
 async function clickText(driver, label) {
-  const [button] = await waitFor(`the button ${label}`, () => driver.findElements(By.xpath(`//aside[contains(@class,'qm-today')]//button[normalize-space()="${label}"]`)));
+  const [button] = await waitFor(`the button ${label}`, () =>
+    driver.findElements(By.xpath(`//aside[contains(@class,'qm-today')]//button[normalize-space()="${label}"]`)),
+  );
   await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", button);
   await button.click();
 }
@@ -63,7 +65,10 @@ describe("Today", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     // The first save brings the project with its deadline into the Schedule.
     await saveWithKeys(dirs, path, "2026-11-02T09:00:00.000Z");
-    await pollUntil(() => scheduleFile(dirs), (f) => f?.projects?.[scheduleProject().containerId] !== undefined);
+    await pollUntil(
+      () => scheduleFile(dirs),
+      (f) => f?.projects?.[scheduleProject().containerId] !== undefined,
+    );
 
     await openToday(driver);
     await waitFor("today's words", async () => (await text(driver, ".qm-today-book .qm-today-big")) === "200");

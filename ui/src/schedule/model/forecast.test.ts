@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { effortOf } from "./effort";
-import { forecast, NO_PACE, type Pace } from "./forecast";
+import { finishDate, forecast, NO_PACE, type Pace } from "./forecast";
 import { routeTimeline } from "./routeTimeline";
 import { book, cards, everyDay, project } from "./testSchedule";
 import type { Project, Week } from "./scheduleRecord";
@@ -99,6 +99,16 @@ describe("forecast", () => {
     const shelved = project("s", [book("s:a", { bookTarget: 10 })], { state: "shelved" });
     const backstage = project("b", [book("b:a", { bookTarget: 10, backstage: true })]);
     expect(plan([shelved, backstage]).books).toEqual([]);
+  });
+});
+
+describe("finishDate", () => {
+  it.each([
+    ["within the planned days", 1000, { "2026-01-05": 1, "2026-01-06": 1 }, false, "2026-01-06"],
+    ["past them, at the share of the week they used", 1500, { "2026-01-05": 1, "2026-01-06": 1 }, false, "2026-01-07"],
+    ["with the whole week after them", 3000, { "2026-01-05": 1 }, true, "2026-01-10"],
+  ])("%s", (_n, load, hours, full, day) => {
+    expect(finishDate(today, load, 500, hours, everyDay(1), full)).toBe(day);
   });
 });
 

@@ -2,9 +2,9 @@
 // that makes today and later, which scenes they go to, and when each draft
 // is likely done. Pure arithmetic over the schedule and a measured pace.
 
-import { addDays, weekdayOf } from "./days";
+import { addDays } from "./days";
+import { Calendar } from "./calendar";
 import { effortOf, type Effort } from "./effort";
-import { hoursOn } from "./histories";
 import type { Book, Project, Week } from "./scheduleRecord";
 
 export interface Pace {
@@ -127,30 +127,39 @@ export function finishDate(
   week: Week,
   full = false,
 ): string {
-  const keys = Object.keys(hoursByDay);
-  let last = today;
-  let planned = 0;
-  for (const k of keys) {
-    if (k > last) last = k;
-    planned += hoursByDay[k];
-  }
+  const calendar = new Calendar(today, week);
+  const last = maxKey(hoursByDay, today);
+  const planned: number[] = [];
+  for (let i = 0; calendar.day(i) <= last; i++) planned.push(hoursByDay[calendar.day(i)] ?? 0);
+  return finishFrom(load, rate, planned, planned.length - 1, calendar, full);
+}
+
+function maxKey(m: Readonly<Record<string, number>>, floor: string): string {
+  let last = floor;
+  for (const k in m) if (k > last) last = k;
+  return last;
+}
+
+/** The finish walk over hours planned by day index (index 0 is today), the last planned at `last`. */
+function finishFrom(load: number, rate: number, planned: ArrayLike<number>, last: number, calendar: Calendar, full: boolean): string {
+  calendar.day(Math.max(last, FINISH_DAYS));
+  const week = calendar.hours;
   let share = 1;
   if (!full) {
     let weekHours = 0;
-    for (let d = today, wd = weekdayOf(today); d <= last; d = addDays(d, 1), wd = (wd + 1) % 7) weekHours += hoursOn(week, d, wd);
-    if (weekHours > 0) share = Math.min(1, planned / weekHours);
+    let sum = 0;
+    for (let i = 0; i <= last; i++) {
+      weekHours += week[i];
+      sum += planned[i] || 0;
+    }
+    if (weekHours > 0) share = Math.min(1, sum / weekHours);
   }
   let left = load;
-  let d = today;
-  let wd = weekdayOf(today);
   for (let i = 0; i < FINISH_DAYS; i++) {
-    const h = d <= last ? (hoursByDay[d] ?? 0) : hoursOn(week, d, wd) * share;
-    left -= h * rate;
-    if (left <= 0) return d;
-    d = addDays(d, 1);
-    wd = (wd + 1) % 7;
+    left -= (i <= last ? planned[i] || 0 : week[i] * share) * rate;
+    if (left <= 0) return calendar.days[i];
   }
-  return d;
+  return calendar.days[FINISH_DAYS];
 }
 
 interface InPlay {
@@ -191,11 +200,13 @@ export function forecast(input: ForecastInput): Plan {
   // The days walked: at least four weeks, up to the latest deadline.
   let lastDay = addDays(today, 27);
   for (const b of books) if (b.book.deadline && b.book.deadline > lastDay) lastDay = b.book.deadline;
+  const calendar = new Calendar(today, week);
   const days: string[] = [];
   const free: number[] = [];
-  for (let d = today, wd = weekdayOf(today); d <= lastDay && days.length < HORIZON_DAYS; d = addDays(d, 1), wd = (wd + 1) % 7) {
+  for (let i = 0; i < HORIZON_DAYS && calendar.day(i) <= lastDay; i++) {
+    const d = calendar.day(i);
     days.push(d);
-    free.push(Math.max(0, hoursOn(week, d, wd) - (jobMinutes[d] ?? 0) / 60));
+    free.push(Math.max(0, calendar.hoursAt(i) - (jobMinutes[d] ?? 0) / 60));
   }
   for (const b of books) b.hours = new Float64Array(days.length);
 
@@ -256,7 +267,7 @@ export function forecast(input: ForecastInput): Plan {
     free[i] = 0;
   }
 
-  return { today, books: books.map((b) => bookPlan(b, days, today, week, pace, wph, fixed)) };
+  return { today, books: books.map((b) => bookPlan(b, days, today, week, pace, wph, fixed, calendar)) };
 }
 
 function bookPlan(
@@ -267,16 +278,19 @@ function bookPlan(
   pace: Pace,
   wph: number | null,
   fixed: ForecastInput["fixed"],
+  calendar: Calendar,
 ): BookPlan {
   const key = b.book.id;
   const deadline = b.book.deadline;
   const deadlinePassed = deadline !== null && deadline < today;
   const hoursByDay: Record<string, number> = {};
   let given = 0;
+  let lastPlanned = 0;
   for (let i = 0; i < days.length; i++) {
     if (b.hours[i] > 0) {
       hoursByDay[days[i]] = b.hours[i];
       given += b.hours[i];
+      lastPlanned = i;
     }
   }
   const todayHours = hoursByDay[today] ?? 0;
@@ -357,12 +371,12 @@ function bookPlan(
   else if (target === 0) delete wordsByDay[today];
 
   const needed = b.needed ?? (wph ? b.load / wph : null);
-  const suggestedDeadline = short > 0 && wph ? finishDate(today, b.load, wph, hoursByDay, week, true) : null;
+  const suggestedDeadline = short > 0 && wph ? finishFrom(b.load, wph, b.hours, lastPlanned, calendar, true) : null;
   const finish =
     wph && b.remaining > 0 && given > 0
       ? {
-          early: finishDate(today, b.load, pace.quick ?? wph, hoursByDay, week),
-          late: finishDate(today, b.load, pace.slow ?? wph, hoursByDay, week),
+          early: finishFrom(b.load, pace.quick ?? wph, b.hours, lastPlanned, calendar, false),
+          late: finishFrom(b.load, pace.slow ?? wph, b.hours, lastPlanned, calendar, false),
         }
       : null;
   return {

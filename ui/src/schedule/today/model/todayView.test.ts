@@ -6,16 +6,47 @@ const NOW = new Date(2026, 0, 7, 10).getTime(); // Wednesday 7 January 2026
 const WEEK = { hours: [0, 2, 2, 2, 2, 2, 0] };
 
 function bookOf(over: Partial<Book> = {}): Book {
-  return { id: "p:a", name: "Novel", backstage: false, deadline: "2026-03-01", bookTarget: 20000, cards: [], history: { "2026-01-06": 1000 }, pages: null, ...over };
+  return {
+    id: "p:a",
+    name: "Novel",
+    backstage: false,
+    deadline: "2026-03-01",
+    bookTarget: 20000,
+    cards: [],
+    history: { "2026-01-06": 1000 },
+    pages: null,
+    ...over,
+  };
 }
 
 function viewOf(schedule: unknown, books: Book[] | null = [bookOf()], scope: "project" | "all" = "project", live?: number) {
   const s: Schedule = sanitiseSchedule(schedule);
-  const cards = live === undefined ? [] : [{ uid: "u", title: "Storm", board: "a", boardName: "Novel", book: "p:a", status: null, words: live, draftDone: false, finalStage: false }];
+  const cards =
+    live === undefined
+      ? []
+      : [
+          {
+            uid: "u",
+            title: "Storm",
+            board: "a",
+            boardName: "Novel",
+            book: "p:a",
+            status: null,
+            words: live,
+            draftDone: false,
+            finalStage: false,
+          },
+        ];
   const ctx = buildPlanContext({
     schedule: s,
     now: NOW,
-    open: { id: "p", activeBoardId: "a", summary: books ? { id: "p", name: "P", path: "/p.qlmr", books, activeSecByDay: {} } : null, cards, activeSecByDay: null },
+    open: {
+      id: "p",
+      activeBoardId: "a",
+      summary: books ? { id: "p", name: "P", path: "/p.qlmr", books, activeSecByDay: {} } : null,
+      cards,
+      activeSecByDay: null,
+    },
   });
   return todayView(ctx, scope);
 }
@@ -26,17 +57,62 @@ describe("todayView conditions", () => {
   it.each([
     ["no hours in the week asks for the week", {}, (v: ReturnType<typeof todayView>) => v.noWeek, true],
     ["hours in the week: no such ask", { week: WEEK }, (v: ReturnType<typeof todayView>) => v.noWeek, false],
-    ["never saved: asks to save", { week: WEEK }, (v: ReturnType<typeof todayView>) => viewOf({ week: WEEK }, null).projectNote?.text ?? v, "Save this project to a file to bring it into your Schedule."],
+    [
+      "never saved: asks to save",
+      { week: WEEK },
+      (v: ReturnType<typeof todayView>) => viewOf({ week: WEEK }, null).projectNote?.text ?? v,
+      "Save this project to a file to bring it into your Schedule.",
+    ],
     ["not in the schedule: offers production", { week: WEEK }, (v: ReturnType<typeof todayView>) => v.projectNote?.action, "bring"],
-    ["an out project is offered production again", { week: WEEK, projects: { p: { state: "out" } } }, (v: ReturnType<typeof todayView>) => v.projectNote?.action, "bring"],
-    ["shelved with a date", { week: WEEK, projects: { p: { state: "shelved", shelvedUntil: "2026-02-01" } } }, (v: ReturnType<typeof todayView>) => v.projectNote?.text.startsWith("This project is shelved until "), true],
-    ["retired", { week: WEEK, projects: { p: { state: "retired" } } }, (v: ReturnType<typeof todayView>) => v.projectNote?.text, "This project is retired. It keeps its deadlines and takes none of your hours."],
+    [
+      "an out project is offered production again",
+      { week: WEEK, projects: { p: { state: "out" } } },
+      (v: ReturnType<typeof todayView>) => v.projectNote?.action,
+      "bring",
+    ],
+    [
+      "shelved with a date",
+      { week: WEEK, projects: { p: { state: "shelved", shelvedUntil: "2026-02-01" } } },
+      (v: ReturnType<typeof todayView>) => v.projectNote?.text.startsWith("This project is shelved until "),
+      true,
+    ],
+    [
+      "retired",
+      { week: WEEK, projects: { p: { state: "retired" } } },
+      (v: ReturnType<typeof todayView>) => v.projectNote?.text,
+      "This project is retired. It keeps its deadlines and takes none of your hours.",
+    ],
     ["in production: the heading Today", { ...inProduction, week: WEEK }, (v: ReturnType<typeof todayView>) => v.heading, "Today"],
-    ["a day off: the heading says so", { ...inProduction, week: { ...WEEK, daysOff: ["2026-01-07"] } }, (v: ReturnType<typeof todayView>) => [v.heading, v.dayOffButton], ["Today is a day off", "Undo the day off"]],
-    ["the joined notice names the project", { ...inProduction, joinedNotice: "p" }, (v: ReturnType<typeof todayView>) => v.joined?.text, "P joined your Schedule."],
-    ["jobs today show in production even without jobs", { ...inProduction, week: WEEK }, (v: ReturnType<typeof todayView>) => [v.jobsToday, v.canAddJob], [[], true]],
-    ["no pace yet", { ...inProduction, week: WEEK }, (v: ReturnType<typeof todayView>) => v.pace?.startsWith("There is no pace yet."), true],
-    ["the own estimate as pace", { ...inProduction, week: WEEK, ownEstimate: 600 }, (v: ReturnType<typeof todayView>) => v.pace, "About 600 words an hour, your own estimate, until there are five writing days."],
+    [
+      "a day off: the heading says so",
+      { ...inProduction, week: { ...WEEK, daysOff: ["2026-01-07"] } },
+      (v: ReturnType<typeof todayView>) => [v.heading, v.dayOffButton],
+      ["Today is a day off", "Undo the day off"],
+    ],
+    [
+      "the joined notice names the project",
+      { ...inProduction, joinedNotice: "p" },
+      (v: ReturnType<typeof todayView>) => v.joined?.text,
+      "P joined your Schedule.",
+    ],
+    [
+      "jobs today show in production even without jobs",
+      { ...inProduction, week: WEEK },
+      (v: ReturnType<typeof todayView>) => [v.jobsToday, v.canAddJob],
+      [[], true],
+    ],
+    [
+      "no pace yet",
+      { ...inProduction, week: WEEK },
+      (v: ReturnType<typeof todayView>) => v.pace?.startsWith("There is no pace yet."),
+      true,
+    ],
+    [
+      "the own estimate as pace",
+      { ...inProduction, week: WEEK, ownEstimate: 600 },
+      (v: ReturnType<typeof todayView>) => v.pace,
+      "About 600 words an hour, your own estimate, until there are five writing days.",
+    ],
   ])("%s", (_n, schedule, read, expected) => {
     expect(read(viewOf(schedule))).toEqual(expected);
   });
@@ -72,7 +148,8 @@ describe("todayView conditions", () => {
 });
 
 describe("job texts", () => {
-  const job = (date: string, over = {}) => sanitiseSchedule({ jobs: [{ id: date, projectId: "p", date, title: "t", minutes: 90, ...over }] }).jobs[0];
+  const job = (date: string, over = {}) =>
+    sanitiseSchedule({ jobs: [{ id: date, projectId: "p", date, title: "t", minutes: 90, ...over }] }).jobs[0];
 
   it("two overdue jobs from a Monday and a Wednesday read as a span", () => {
     const t = overdueText([job("2026-01-07"), job("2026-01-05")]);
