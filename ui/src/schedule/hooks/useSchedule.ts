@@ -23,15 +23,21 @@ export function usePlanContext(): PlanContext | null {
   return useSyncExternalStore(subscribePlan, getPlanContext, getPlanContext);
 }
 
-let diskRead = false;
+let diskRead: Promise<void> | null = null;
 
 /** In the planner page (the main window only): reads the side file once, then feeds the schedule from `session`. */
 export function usePlannerSchedule(session: ScheduleSession): void {
   useEffect(() => {
-    if (IS_DESKTOP && !diskRead) {
-      diskRead = true;
-      void initScheduleFromDisk();
-    }
-  }, []);
-  useEffect(() => startPlannerSchedule(session), [session]);
+    diskRead ??= IS_DESKTOP ? initScheduleFromDisk() : Promise.resolve();
+    let stop: (() => void) | null = null;
+    let gone = false;
+    // Nothing is planned (or fixed) before the side file is read, so the first plan is the writer's own.
+    void diskRead.then(() => {
+      if (!gone) stop = startPlannerSchedule(session);
+    });
+    return () => {
+      gone = true;
+      stop?.();
+    };
+  }, [session]);
 }

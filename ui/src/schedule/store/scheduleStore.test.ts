@@ -29,8 +29,31 @@ describe("schedule store", () => {
     store.update((s) => setDayNote(s, "2026-01-01", "first"));
     store.update((s) => setDayNote(s, "2026-01-01", "second"));
     await store.settled();
-    expect(file.landed.map((v) => (v as { dayNotes: Record<string, string> }).dayNotes["2026-01-01"])).toEqual(["first", "second"]);
+    const notes = file.landed.map((v) => (v as { dayNotes: Record<string, string> }).dayNotes["2026-01-01"]);
+    expect(notes).toHaveLength(2);
+    expect(notes[notes.length - 1]).toBe("second");
     expect((file.files[SCHEDULE_FILE] as { dayNotes: Record<string, string> }).dayNotes["2026-01-01"]).toBe("second");
+  });
+
+  it("a change made while the side file is read never replaces the file's schedule", async () => {
+    const files: Record<string, unknown> = { [SCHEDULE_FILE]: { week: { hours: [4, 4, 4, 4, 4, 4, 4] } } };
+    let release: () => void = () => {};
+    const gate = new Promise<void>((r) => (release = r));
+    const file = {
+      read: async (name: string) => {
+        await gate;
+        return files[name];
+      },
+      write: async (name: string, value: unknown) => void (files[name] = value),
+    };
+    const store = createScheduleStore({ storage: () => new MemoryStorage(), file });
+    const reading = store.initFromDisk();
+    store.update((s) => setDayNote(s, "2026-01-01", "early"));
+    release();
+    await reading;
+    await store.settled();
+    expect((files[SCHEDULE_FILE] as { week: { hours: number[] } }).week.hours[0]).toBe(4);
+    expect(store.get().week.hours[0]).toBe(4);
   });
 
   it("fills browser storage from the side file only when storage holds no schedule", async () => {

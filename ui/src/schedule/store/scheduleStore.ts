@@ -73,7 +73,28 @@ export function createScheduleStore(deps: ScheduleStoreDeps): ScheduleStore {
       // The record in memory is already changed; a full storage only loses the copy.
     }
     const file = deps.file;
-    if (file) writes = writes.then(() => file.write(SCHEDULE_FILE, record)).catch(() => {});
+    // Each write takes the record current when its turn comes, so the file always ends on the latest one.
+    if (file) writes = writes.then(() => file.write(SCHEDULE_FILE, normal ?? record)).catch(() => {});
+  }
+
+  async function readFromDisk(): Promise<void> {
+    if (!deps.file || stored()) return;
+    let value: unknown;
+    try {
+      value = await deps.file.read(SCHEDULE_FILE);
+    } catch {
+      return;
+    }
+    if (typeof value !== "object" || value === null || Array.isArray(value)) return;
+    // Storage held nothing when the read began, so a change made meanwhile started from the defaults: the file's record wins.
+    const record = sanitiseSchedule(value);
+    normal = record;
+    try {
+      storage()?.setItem(SCHEDULE_STORAGE_KEY, JSON.stringify(record));
+    } catch {
+      // Kept in memory for this run.
+    }
+    notify();
   }
 
   return {
@@ -113,23 +134,11 @@ export function createScheduleStore(deps: ScheduleStoreDeps): ScheduleStore {
       listeners.add(listener);
       return () => void listeners.delete(listener);
     },
-    async initFromDisk() {
-      if (!deps.file || stored()) return;
-      let value: unknown;
-      try {
-        value = await deps.file.read(SCHEDULE_FILE);
-      } catch {
-        return;
-      }
-      if (typeof value !== "object" || value === null || Array.isArray(value)) return;
-      const record = sanitiseSchedule(value);
-      normal = record;
-      try {
-        storage()?.setItem(SCHEDULE_STORAGE_KEY, JSON.stringify(record));
-      } catch {
-        // Kept in memory for this run.
-      }
-      notify();
+    initFromDisk() {
+      // File writes wait for the read, so a change made meanwhile never replaces the file before it is read.
+      const read = readFromDisk();
+      writes = writes.then(() => read);
+      return read;
     },
     enterSample(partial) {
       sample = sanitiseSchedule({ ...defaultSchedule(), ...partial });
