@@ -26,9 +26,11 @@ const schedule = {
       books: [{ id: book, name: "The Crossing", deadline: localDay(60) }],
     },
   },
+  showPlanOnCards: true,
   jobs: [
     job("job-a", "Research: tide tables for the crossing", localDay(0), 30, "research"),
     job("job-b", "Send chapters to my editor", localDay(-2), 20),
+    { ...job("job-c", "Polish the ferry scene", localDay(1), 40, "revise"), cardUid: `${SCHEDULE_BOARD_ID}-c1`, startStage: "draft1" },
   ],
   milestones: [{ id: "ms-1", projectId: SCHEDULE_CONTAINER, bookId: null, name: "Edits back", date: localDay(12) }],
 };
