@@ -2,6 +2,7 @@
 
 import { useEffect, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
+import { charactersOf, type CharacterSession } from "../../characters";
 import type { PlanContext, Schedule } from "../model";
 import {
   getPlanContext,
@@ -26,14 +27,15 @@ export function usePlanContext(): PlanContext | null {
 let diskRead: Promise<void> | null = null;
 
 /** In the planner page (the main window only): reads the side file once, then feeds the schedule from `session`. */
-export function usePlannerSchedule(session: ScheduleSession): void {
+export function usePlannerSchedule(session: ScheduleSession & CharacterSession): void {
   useEffect(() => {
     diskRead ??= IS_DESKTOP ? initScheduleFromDisk() : Promise.resolve();
     let stop: (() => void) | null = null;
     let gone = false;
     // Nothing is planned (or fixed) before the side file is read, so the first plan is the writer's own.
     void diskRead.then(() => {
-      if (!gone) stop = startPlannerSchedule(session);
+      const characters = charactersOf(session);
+      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles);
     });
     return () => {
       gone = true;

@@ -2,6 +2,7 @@
 // built from the schedule and the open project as it stands right now.
 
 import { addDays, daysBetween, dayOf, mondayOf } from "./days";
+import { joinAnd } from "./effort";
 import { forecast, type Pace, type Plan } from "./forecast";
 import { totalOn, writtenOn } from "./histories";
 import { broughtIn, measurePace } from "./pace";
@@ -27,6 +28,8 @@ export interface PlanCard {
   draftDone: boolean;
   /** True for the last stage ("done"). */
   finalStage: boolean;
+  /** The characters tagged on the card. */
+  chars?: readonly string[];
 }
 
 export interface Suggestion {
@@ -63,6 +66,8 @@ export interface OpenProject {
   cards: readonly PlanCard[];
   /** The Writing Record's active seconds by day, when it keeps one. */
   activeSecByDay: Readonly<Record<string, number>> | null;
+  /** Each character's profile entries by name (their types: "what", "need", "fear", …), when known. */
+  profiles?: Readonly<Record<string, readonly { type?: unknown }[]>>;
 }
 
 export interface PlanContext {
@@ -101,6 +106,13 @@ export interface PlanInput {
   now: number;
   open: OpenProject | null;
 }
+
+/** The profile fields a character needs before its scenes are written, by entry type. */
+const CHARACTER_BASICS: readonly (readonly [string, string])[] = [
+  ["what", "What"],
+  ["need", "Need"],
+  ["fear", "Fear"],
+];
 
 /** The plan line a card shows: the first word of its job's title and when. */
 export function planLine(title: string, date: string, today: string): string {
@@ -231,9 +243,34 @@ export function buildPlanContext(input: PlanInput): PlanContext {
         startStage: c.status,
       });
     }
+    const missing = (name: string): string[] => {
+      const types = new Set((open?.profiles?.[name] ?? []).map((e) => e.type));
+      return CHARACTER_BASICS.filter(([type]) => !types.has(type)).map(([, label]) => label);
+    };
+    const met = new Set<string>();
     for (const c of cards) {
-      if (nextScenes.length >= 3) break;
-      if (c.words === 0) nextScenes.push({ uid: c.uid, title: c.title, needs: [] });
+      if (c.words !== 0) continue;
+      const needs: string[] = [];
+      for (const name of c.chars ?? []) {
+        const empty = missing(name);
+        if (empty.length > 0) needs.push(`${name}: ${joinAnd(empty)} empty`);
+        if (met.has(name)) continue;
+        met.add(name);
+        const key = `develop:char:${name}`;
+        const title = `Develop ${name}`;
+        if (empty.length === 0 || taken(key, title)) continue;
+        suggestions.push({
+          key,
+          kind: "develop",
+          title,
+          reason: `${joinAnd(empty)} ${empty.length === 1 ? "is" : "are"} empty; in ${c.title}`,
+          date: null,
+          minutes: 30,
+          cardUid: c.uid,
+          startStage: null,
+        });
+      }
+      if (nextScenes.length < 3) nextScenes.push({ uid: c.uid, title: c.title, needs });
     }
   }
 

@@ -43,7 +43,11 @@ function projectName(st: ScheduleSessionState): string {
 }
 
 /** Starts feeding the schedule from `session`; returns the function that stops it. */
-export function startPlannerSchedule(session: ScheduleSession, clock: () => number = Date.now): () => void {
+export function startPlannerSchedule(
+  session: ScheduleSession,
+  clock: () => number = Date.now,
+  profiles: () => Readonly<Record<string, readonly { type?: unknown }[]>> = () => ({}),
+): () => void {
   let lastSave: number | null = session.getState().saveStatus.at;
   let pending = false;
   let stopped = false;
@@ -75,6 +79,7 @@ export function startPlannerSchedule(session: ScheduleSession, clock: () => numb
         activeBoardId: st.activeBoardId,
         cards: f.planCards,
         activeSecByDay: null,
+        profiles: profiles(),
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });

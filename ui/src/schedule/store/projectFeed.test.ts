@@ -77,4 +77,27 @@ describe("the plan context of the open project", () => {
   it("lists the first unwritten cards as the next scenes", () => {
     expect(buildPlanContext({ schedule: sanitiseSchedule({}), now, open }).nextScenes.map((n) => n.uid)).toEqual(["u2"]);
   });
+
+  it("asks to develop a character first met in an unwritten card, naming the empty fields", () => {
+    const cast = projectFeed(
+      "ns",
+      "P",
+      "/p.qlmr",
+      [board({ sceneChars: [["Ada"], null, ["Ada", "Bram"], null, null] })],
+      sanitiseSchedule({}),
+    );
+    const ctx = buildPlanContext({
+      schedule: sanitiseSchedule({}),
+      now,
+      open: {
+        ...open,
+        cards: cast.planCards,
+        profiles: { Ada: [{ type: "what" }, { type: "need" }, { type: "fear" }], Bram: [{ type: "need" }] },
+      },
+    });
+    expect(ctx.suggestions.filter((x) => x.kind === "develop").map((x) => [x.title, x.reason])).toEqual([
+      ["Develop Bram", "What and Fear are empty; in Untitled scene"],
+    ]);
+    expect(ctx.nextScenes[0].needs).toEqual(["Bram: What and Fear empty"]);
+  });
 });

@@ -13,10 +13,15 @@ interface BoardCard {
   target: number | null;
   written: number;
   status: string | null;
+  chars: string[];
 }
 
 function at<T>(list: unknown, i: number): T | undefined {
   return Array.isArray(list) ? (list[i] as T) : undefined;
+}
+
+function names(v: unknown): string[] {
+  return Array.isArray(v) ? v.filter((n): n is string => typeof n === "string" && n !== "") : [];
 }
 
 function positive(v: unknown): number | null {
@@ -36,6 +41,7 @@ export function boardCards(board: Board, count: (note: string | null | undefined
         target: positive(at(board.slotWordCounts, i)),
         written: count(at<string>(board.notes, i)),
         status: at<string>(board.statuses, i) ?? null,
+        chars: names(at(board.sceneChars, i)),
       });
     }
     const stack = at<number[] | null>(board.slotStacks, i);
@@ -50,6 +56,7 @@ export function boardCards(board: Board, count: (note: string | null | undefined
         target: positive(at(at(board.stackWordCounts, i), j)),
         written: count(at<string>(at(board.stackNotes, i), j)),
         status: at<string>(at(board.stackStatuses, i), j) ?? null,
+        chars: names(at(at(board.stackChars, i), j)),
       });
     }
   }
@@ -119,6 +126,7 @@ export function projectFeed(
         words: c.written,
         draftDone: statusIsDone(c.status) && normStatus(c.status) !== "done",
         finalStage: normStatus(c.status) === "done",
+        chars: c.chars,
       });
       activityCards.push({ uid: c.uid, board: board.id, title: c.title, words: c.written, status: c.status, book: book.id });
     }
