@@ -43,6 +43,7 @@ export {
   weekMondays,
   type PlanContext,
   type PlanCard,
+  type PlanNote,
   type PlanInput,
   type OpenProject,
   type Suggestion,

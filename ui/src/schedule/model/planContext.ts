@@ -7,7 +7,7 @@ import { forecast, type Pace, type Plan } from "./forecast";
 import { totalOn, writtenOn } from "./histories";
 import { broughtIn, measurePace } from "./pace";
 import type { ProjectSummary } from "./recordProject";
-import { revisionSize } from "./revisionSize";
+import { NOTE_ACTION_MINUTES, revisionSize } from "./revisionSize";
 import { routeTimeline } from "./routeTimeline";
 import { ROUTE_META } from "./routes";
 import { sanitiseBook } from "./sanitiseSchedule";
@@ -57,6 +57,19 @@ export interface PlanMilestone {
   bookId: string | null;
 }
 
+/** An open quick note of the open project with an action (a task, research, …), or a gap. */
+export interface PlanNote {
+  id: string;
+  text: string;
+  /** The action's id ("research", "fix", …) or null for a gap. */
+  action: string | null;
+  /** The action's label ("Research", "Task", …). */
+  label: string;
+  gap: boolean;
+  cardUid: string | null;
+  cardTitle: string | null;
+}
+
 /** The open project as the planner hands it over. */
 export interface OpenProject {
   summary: ProjectSummary | null;
@@ -68,6 +81,8 @@ export interface OpenProject {
   activeSecByDay: Readonly<Record<string, number>> | null;
   /** Each character's profile entries by name (their types: "what", "need", "fear", …), when known. */
   profiles?: Readonly<Record<string, readonly { type?: unknown }[]>>;
+  /** Its open notes with an action, and its open gaps. */
+  notes?: readonly PlanNote[];
 }
 
 export interface PlanContext {
@@ -215,7 +230,15 @@ export function buildPlanContext(input: PlanInput): PlanContext {
     )
     .map((j) => j.id);
 
-  const reviseSizeOf = (): { minutes: number; line: string } | null => revisionSize(s.reviseMeasure, {});
+  const openNotes = open?.notes ?? [];
+  const reviseSizeOf = (uid: string): { minutes: number; line: string } | null => {
+    const mine = openNotes.filter((n) => n.cardUid === uid);
+    return revisionSize(s.reviseMeasure, {
+      flags: null,
+      notes: mine.filter((n) => !n.gap).map((n) => n.action),
+      gaps: mine.filter((n) => n.gap).length,
+    });
+  };
   const suggestions: Suggestion[] = [];
   const nextScenes: NextScene[] = [];
   if (projectId) {
@@ -228,7 +251,7 @@ export function buildPlanContext(input: PlanInput): PlanContext {
       const title = `Revise ${c.title}`;
       if (taken(key, title)) continue;
       const doneDay = doneDayOf(s, projectId, c);
-      const size = reviseSizeOf();
+      const size = reviseSizeOf(c.uid);
       let reason = doneDay ? `Draft done ${s.coolingDays} days before` : "Its draft is marked done";
       if (size) reason += ` · ${size.line}`;
       const best = doneDay ? addDays(doneDay, s.coolingDays) : today;
@@ -241,6 +264,22 @@ export function buildPlanContext(input: PlanInput): PlanContext {
         minutes: size?.minutes ?? 45,
         cardUid: c.uid,
         startStage: c.status,
+      });
+    }
+    for (const n of openNotes) {
+      if (n.gap || !n.action) continue;
+      const key = `${n.action === "research" ? "research:" : "note:"}${n.id}`;
+      const title = `${n.label}: ${n.text.trim().slice(0, 120) || "untitled note"}`;
+      if (taken(key, title)) continue;
+      suggestions.push({
+        key,
+        kind: n.action === "research" ? "research" : "housekeeping",
+        title,
+        reason: n.cardTitle ? `A ${n.label} note on ${n.cardTitle}` : `An open ${n.label} note`,
+        date: null,
+        minutes: NOTE_ACTION_MINUTES[n.action] ?? 20,
+        cardUid: n.cardUid,
+        startStage: null,
       });
     }
     const missing = (name: string): string[] => {

@@ -80,6 +80,7 @@ export function startPlannerSchedule(
         cards: f.planCards,
         activeSecByDay: null,
         profiles: profiles(),
+        notes: f.notes,
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });

@@ -78,6 +78,20 @@ describe("the plan context of the open project", () => {
     expect(buildPlanContext({ schedule: sanitiseSchedule({}), now, open }).nextScenes.map((n) => n.uid)).toEqual(["u2"]);
   });
 
+  it("suggests an open research note, and sizes the card's revision by its open notes and gaps", () => {
+    const notes = [
+      { id: "n1", text: "Tide tables", action: "research", done: false, cardUid: "u0" },
+      { id: "n2", text: "Old task", action: "fix", done: true, cardUid: "u0" },
+      { id: "g1", text: "", kind: "gap", done: false, cardUid: "u0" },
+    ];
+    const f = projectFeed("ns", "P", "/p.qlmr", [board({ stickyNotes: notes })], sanitiseSchedule({}));
+    const ctx = buildPlanContext({ schedule: sanitiseSchedule({}), now, open: { ...open, cards: f.planCards, notes: f.notes } });
+    expect(ctx.suggestions.map((x) => [x.key, x.kind, x.title, x.reason, x.minutes])).toEqual([
+      ["revise:u0", "revise", "Revise Storm", "Its draft is marked done · 1 open note and 1 gap left", 40],
+      ["research:n1", "research", "Research: Tide tables", "A Research note on Storm", 30],
+    ]);
+  });
+
   it("asks to develop a character first met in an unwritten card, naming the empty fields", () => {
     const cast = projectFeed(
       "ns",

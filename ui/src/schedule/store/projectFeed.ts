@@ -2,9 +2,18 @@
 // cards for the day's activity and the plan, read from the boards as the
 // page holds them.
 
-import { isNonStoryCard, normStatus, statusIsDone, type Board } from "../../planner/model";
+import { isNonStoryCard, normStatus, NOTE_ACTIONS, statusIsDone, type Board } from "../../planner/model";
 import { noteWordCount } from "../../writer/model";
-import { bookKey, type ActivityCard, type Book, type BookCard, type PlanCard, type ProjectSummary, type Schedule } from "../model";
+import {
+  bookKey,
+  type ActivityCard,
+  type Book,
+  type BookCard,
+  type PlanCard,
+  type PlanNote,
+  type ProjectSummary,
+  type Schedule,
+} from "../model";
 
 /** One writing card of a board: placed, in writing mode, not a Time Craft or Note/List card. */
 interface BoardCard {
@@ -97,6 +106,32 @@ export interface ProjectFeed {
   summary: ProjectSummary;
   planCards: PlanCard[];
   activityCards: ActivityCard[];
+  notes: PlanNote[];
+}
+
+const ACTION_LABEL = new Map(NOTE_ACTIONS.map((a) => [a.id as string, a.label]));
+
+/** The board's open quick notes that carry an action, and its open gaps. */
+function openNotesOf(board: Board, titleOf: ReadonlyMap<string, string>): PlanNote[] {
+  const out: PlanNote[] = [];
+  for (const raw of board.stickyNotes ?? []) {
+    const n = raw as Record<string, unknown>;
+    if (typeof n.id !== "string" || n.done === true || n.stem) continue;
+    const gap = n.kind === "gap";
+    const action = typeof n.action === "string" ? n.action : null;
+    if (!gap && !action) continue;
+    const cardUid = typeof n.cardUid === "string" ? n.cardUid : null;
+    out.push({
+      id: n.id,
+      text: typeof n.text === "string" ? n.text : "",
+      action,
+      label: (action && ACTION_LABEL.get(action)) || (action === "research" ? "Research" : "Task"),
+      gap,
+      cardUid,
+      cardTitle: cardUid ? (titleOf.get(cardUid) ?? null) : null,
+    });
+  }
+  return out;
 }
 
 /** The open project's summary and cards, from its boards (the active one as the page holds it). */
@@ -111,6 +146,7 @@ export function projectFeed(
   const books: Book[] = [];
   const planCards: PlanCard[] = [];
   const activityCards: ActivityCard[] = [];
+  const notes: PlanNote[] = [];
   for (const board of boards) {
     const cards = boardCards(board);
     const book = bookOf(projectId, board, cards, schedule);
@@ -130,6 +166,7 @@ export function projectFeed(
       });
       activityCards.push({ uid: c.uid, board: board.id, title: c.title, words: c.written, status: c.status, book: book.id });
     }
+    notes.push(...openNotesOf(board, new Map(cards.map((c) => [c.uid, c.title]))));
   }
-  return { summary: { id: projectId, name, path, books, activeSecByDay }, planCards, activityCards };
+  return { summary: { id: projectId, name, path, books, activeSecByDay }, planCards, activityCards, notes };
 }
