@@ -1,5 +1,6 @@
 // One job of the day: its done toggle, its title with the note tag, and what it is.
 
+import { NOTE_ACTIONS } from "../../../planner/model";
 import { jobMeta } from "../model";
 import type { Job } from "../../model";
 import { removeJob, setJobDone } from "../../store";
@@ -20,6 +21,9 @@ const KIND_COLOURS: Readonly<Record<string, string>> = {
   own: "#2563eb",
 };
 
+// A tag named like a note action takes that action's colour.
+const ACTION_COLOURS = new Map(NOTE_ACTIONS.map((a) => [a.label.toLowerCase(), a.color]));
+
 /** The tag of a title "Label: text" whose label is short (1 to 24 characters, at most 3 words). */
 export function titleTag(title: string): { tag: string | null; text: string } {
   const m = /^([^:]{1,24}): (.+)$/s.exec(title);
@@ -29,7 +33,7 @@ export function titleTag(title: string): { tag: string | null; text: string } {
 
 export function JobRow({ job, projectName, onSprint }: JobRowProps) {
   const { tag, text } = titleTag(job.title);
-  const colour = KIND_COLOURS[(tag ?? "").toLowerCase()] ?? KIND_COLOURS[job.kind];
+  const colour = ACTION_COLOURS.get((tag ?? "").toLowerCase()) ?? KIND_COLOURS[job.kind];
   return (
     <li className={`qm-today-job${job.done ? " qm-today-job-done" : ""}`}>
       <button
