@@ -62,7 +62,7 @@ export function startPlannerSchedule(
       if (earlier) adoptProject(earlier.id, ns, st.currentPath);
     }
     recordProject(f.summary);
-    recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, [], []);
+    recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, f.activityNotes, []);
   }
 
   function compute() {

@@ -5,6 +5,7 @@
 import { isNonStoryCard, normStatus, NOTE_ACTIONS, statusIsDone, type Board } from "../../planner/model";
 import { noteWordCount } from "../../writer/model";
 import {
+  type ActivityNote,
   bookKey,
   type ActivityCard,
   type Book,
@@ -106,6 +107,8 @@ export interface ProjectFeed {
   summary: ProjectSummary;
   planCards: PlanCard[];
   activityCards: ActivityCard[];
+  /** Every quick note with its done state, so the day's finished tasks are found. */
+  activityNotes: ActivityNote[];
   notes: PlanNote[];
 }
 
@@ -147,7 +150,18 @@ export function projectFeed(
   const planCards: PlanCard[] = [];
   const activityCards: ActivityCard[] = [];
   const notes: PlanNote[] = [];
+  const activityNotes: ActivityNote[] = [];
   for (const board of boards) {
+    for (const raw of board.stickyNotes ?? []) {
+      const n = raw as Record<string, unknown>;
+      if (typeof n.id !== "string") continue;
+      activityNotes.push({
+        id: n.id,
+        task: typeof n.action === "string",
+        done: n.done === true,
+        text: typeof n.text === "string" ? n.text : "",
+      });
+    }
     const cards = boardCards(board);
     const book = bookOf(projectId, board, cards, schedule);
     books.push(book);
@@ -168,5 +182,5 @@ export function projectFeed(
     }
     notes.push(...openNotesOf(board, new Map(cards.map((c) => [c.uid, c.title]))));
   }
-  return { summary: { id: projectId, name, path, books, activeSecByDay }, planCards, activityCards, notes };
+  return { summary: { id: projectId, name, path, books, activeSecByDay }, planCards, activityCards, activityNotes, notes };
 }
