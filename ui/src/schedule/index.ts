@@ -21,3 +21,28 @@ export {
   type WaveformInput,
   type WaveSlot,
 } from "./waveform/waveformInput";
+// The writer's schedule: its store, operations and the planner's feed.
+export {
+  getSchedule,
+  updateSchedule,
+  subscribeSchedule,
+  initScheduleFromDisk,
+  enterSampleSchedule,
+  leaveSampleSchedule,
+  inSampleSchedule,
+  enterRemoteSchedule,
+  setRemoteSchedule,
+  addJob,
+  recordSprint,
+  recordSceneTime,
+  renameProjectPath,
+  setReviseMeasure,
+  cardPlanParts,
+  onScheduleSettingsRequest,
+  requestScheduleSettings,
+  getPlanContext,
+  subscribePlan,
+  SCHEDULE_FILE,
+  SCHEDULE_STORAGE_KEY,
+} from "./store";
+export { bookKey, type Schedule, type PlanContext } from "./model";

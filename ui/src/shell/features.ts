@@ -32,6 +32,7 @@ import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
+import { scheduleFeature } from "../schedule/today/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -65,4 +66,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   writingRecordFeature,
   locationsFeature,
   continuityFeature,
+  scheduleFeature,
 ];

@@ -69,6 +69,8 @@ import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
+import { cardPlanParts, onScheduleSettingsRequest } from "../../schedule";
+import { usePlannerSchedule } from "../../schedule/hooks";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
@@ -412,6 +414,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       },
       arcs: arcParts,
       continuity: continuityParts,
+      plan: cardPlanParts,
     }),
     [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts, continuityParts],
   );
@@ -633,6 +636,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, togglePanel],
   );
   useWordHistorySampler(board, controller);
+  // The schedule is fed on every save and planned on every change; Today asks for its settings here.
+  usePlannerSchedule(session);
+  const openSettingsTab = settingsDialog.openTab;
+  useEffect(() => onScheduleSettingsRequest(() => openSettingsTab("schedule")), [openSettingsTab]);
   // The View menu's Line Editing item follows the setting and the open editors.
   useLineEditMenu(settings.writing.lineEdit);
   useArcBandMenu();

@@ -6,6 +6,7 @@ import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useStat
 import { chipInk, characterColor, isLightColor } from "../../../kit/palettes";
 import { orphanStripLook } from "./orphanStrip";
 import { useCardHost } from "./cardHost";
+import { PlanLine } from "./PlanLine";
 import type { ArcCardRef } from "../../model";
 import { ActChooser, ChapterChooser, ColorButton, NamePicker, Popup, StageControl } from "./CardPopups";
 import { useHeldText } from "./useHeldText";
@@ -568,6 +569,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             Orphan Scene
           </div>
         ) : null}
+        <PlanLine uid={data.uid} kind={data.kind} />
         <header className="qm-card-head">
           {!header ? <span className="qm-card-label">{label}</span> : null}
           <ColorButton color={data.color} onChange={(c) => ops.setColor(data.slot, c)} />

@@ -68,6 +68,11 @@ export interface CardArcParts {
 /** What continuity draws on a scene or stacked card: its story day and first warning. */
 export interface CardContinuityParts {
   Mark(props: { slot: number; stack: number | null }): ReactElement | null;
+/** The schedule's plan line of a card, read again whenever the plan changes. */
+export interface CardPlanParts {
+  text(uid: string | null | undefined): string | null;
+  subscribe(listener: () => void): () => void;
+  snapshot(): unknown;
 }
 
 /** The host of the board's cards. */
@@ -78,6 +83,8 @@ export interface CardHost {
   arcs?: CardArcParts;
   /** Without it the cards show no continuity mark. */
   continuity?: CardContinuityParts;
+  /** Without it the cards show no plan line. */
+  plan?: CardPlanParts;
 }
 
 const noop = () => {};

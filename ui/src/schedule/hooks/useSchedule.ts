@@ -1,0 +1,45 @@
+// The schedule and its plan context for screens, drawn again on every change.
+
+import { useEffect, useSyncExternalStore } from "react";
+import { IS_DESKTOP } from "../../bridge";
+import { charactersOf, type CharacterSession } from "../../characters";
+import type { PlanContext, Schedule } from "../model";
+import {
+  getPlanContext,
+  getSchedule,
+  initScheduleFromDisk,
+  startPlannerSchedule,
+  subscribePlan,
+  subscribeSchedule,
+  type ScheduleSession,
+} from "../store";
+
+/** The schedule of the active mode. */
+export function useSchedule(): Schedule {
+  return useSyncExternalStore(subscribeSchedule, getSchedule, getSchedule);
+}
+
+/** The plan context the planner last built, or null before the first. */
+export function usePlanContext(): PlanContext | null {
+  return useSyncExternalStore(subscribePlan, getPlanContext, getPlanContext);
+}
+
+let diskRead: Promise<void> | null = null;
+
+/** In the planner page (the main window only): reads the side file once, then feeds the schedule from `session`. */
+export function usePlannerSchedule(session: ScheduleSession & CharacterSession): void {
+  useEffect(() => {
+    diskRead ??= IS_DESKTOP ? initScheduleFromDisk() : Promise.resolve();
+    let stop: (() => void) | null = null;
+    let gone = false;
+    // Nothing is planned (or fixed) before the side file is read, so the first plan is the writer's own.
+    void diskRead.then(() => {
+      const characters = charactersOf(session);
+      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles);
+    });
+    return () => {
+      gone = true;
+      stop?.();
+    };
+  }, [session]);
+}

@@ -1,0 +1,17 @@
+// The schedule's store: the record in browser storage and its side file, the
+// operations every view calls, and the planner's feed and plan context.
+
+export {
+  createScheduleStore,
+  SCHEDULE_STORAGE_KEY,
+  SCHEDULE_FILE,
+  type ScheduleStore,
+  type ScheduleStoreDeps,
+  type SchedulePatch,
+} from "./scheduleStore";
+export * from "./pageSchedule";
+export { getPlanContext, setPlanContext, subscribePlan, planVersion, planTextOf } from "./planStore";
+export { startPlannerSchedule, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
+export { projectFeed, boardCards, bookOf, type ProjectFeed } from "./projectFeed";
+export { onScheduleSettingsRequest, requestScheduleSettings } from "./scheduleRequests";
+export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";

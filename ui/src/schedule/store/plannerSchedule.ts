@@ -1,0 +1,123 @@
+// The planner's side of the schedule: the feed on every save and the plan
+// context on every change and every minute, for the open project.
+
+import { isDay, buildPlanContext, dayOf, type OpenProject } from "../model";
+import type { Board } from "../../planner/model";
+import { projectFeed } from "./projectFeed";
+import { setPlanContext } from "./planStore";
+import {
+  adoptProject,
+  fixTargets,
+  getSchedule,
+  inSampleSchedule,
+  recordActivity,
+  recordProject,
+  setJobDone,
+  subscribeSchedule,
+} from "./pageSchedule";
+
+/** What the planner's schedule reads of the session. */
+export interface ScheduleSessionState {
+  ready: boolean;
+  boards: readonly Board[];
+  activeBoardId: string | null;
+  currentPath: string | null;
+  displayName: string | null;
+  namespace: string;
+  saveStatus: { kind: string; at: number | null };
+  activeBoard?: Board | null;
+}
+
+export interface ScheduleSession {
+  getState(): ScheduleSessionState;
+  subscribe(listener: () => void): () => void;
+}
+
+function liveBoards(st: ScheduleSessionState): readonly Board[] {
+  const live = st.activeBoard;
+  return live ? st.boards.map((b) => (b.id === live.id ? live : b)) : st.boards;
+}
+
+function projectName(st: ScheduleSessionState): string {
+  return (st.displayName ?? "").replace(/\.qlmr$/i, "") || "Untitled project";
+}
+
+/** Starts feeding the schedule from `session`; returns the function that stops it. */
+export function startPlannerSchedule(
+  session: ScheduleSession,
+  clock: () => number = Date.now,
+  profiles: () => Readonly<Record<string, readonly { type?: unknown }[]>> = () => ({}),
+): () => void {
+  let lastSave: number | null = session.getState().saveStatus.at;
+  let pending = false;
+  let stopped = false;
+
+  function feed(st: ScheduleSessionState) {
+    const ns = st.namespace;
+    if (!ns || !st.currentPath) return;
+    const schedule = getSchedule();
+    const f = projectFeed(ns, projectName(st), st.currentPath, liveBoards(st), schedule);
+    if (!inSampleSchedule() && !schedule.projects[ns]) {
+      const earlier = Object.values(schedule.projects).find((p) => p.path === st.currentPath && p.id !== ns);
+      if (earlier) adoptProject(earlier.id, ns, st.currentPath);
+    }
+    recordProject(f.summary);
+    recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, f.activityNotes, []);
+  }
+
+  function compute() {
+    pending = false;
+    if (stopped) return;
+    const st = session.getState();
+    const schedule = getSchedule();
+    let open: OpenProject | null = null;
+    if (st.ready && st.namespace) {
+      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule);
+      open = {
+        id: st.namespace,
+        summary: st.currentPath ? f.summary : null,
+        activeBoardId: st.activeBoardId,
+        cards: f.planCards,
+        activeSecByDay: null,
+        profiles: profiles(),
+        notes: f.notes,
+      };
+    }
+    const ctx = buildPlanContext({ schedule, now: clock(), open });
+    setPlanContext(ctx);
+    // Targets the plan gives today are fixed, so they stay put however the hours change during the day.
+    if (Object.keys(ctx.toFix).length > 0 && isDay(ctx.today)) fixTargets(ctx.today, ctx.toFix);
+    for (const id of ctx.jobsDoneByBoard) setJobDone(id, true, "board");
+  }
+
+  function soon() {
+    if (pending) return;
+    pending = true;
+    queueMicrotask(compute);
+  }
+
+  const offSession = session.subscribe(() => {
+    const st = session.getState();
+    if (st.saveStatus.kind === "saved" && st.saveStatus.at !== null && st.saveStatus.at !== lastSave) {
+      lastSave = st.saveStatus.at;
+      feed(st);
+    }
+    soon();
+  });
+  const offSchedule = subscribeSchedule(soon);
+  const minute = setInterval(() => {
+    // Once a day the project's first look of the day is taken, so the day's words count from its morning.
+    const st = session.getState();
+    const today = dayOf(new Date(clock()));
+    const known = getSchedule().projects[st.namespace];
+    if (st.ready && known && getSchedule().activity[st.namespace]?.mark?.day !== today) feed(st);
+    soon();
+  }, 60000);
+  soon();
+  return () => {
+    stopped = true;
+    offSession();
+    offSchedule();
+    clearInterval(minute);
+  };
+}
