@@ -61,3 +61,12 @@ export async function hostPickFolder(): Promise<string | null> {
     return null;
   }
 }
+
+/** The open dialog for an earlier project (project files and JSON) to compare against; the path, or null when cancelled or on failure. */
+export async function hostPickCompareFile(): Promise<string | null> {
+  try {
+    return await openDialog([PROJECT_FILTER, { name: "JSON", extensions: ["json"] }]);
+  } catch {
+    return null;
+  }
+}

@@ -84,6 +84,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
+import { ReportsHost } from "../../clinic/reports/window/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import "./PlannerPage.css";
@@ -805,6 +806,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
         <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} />
+        <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

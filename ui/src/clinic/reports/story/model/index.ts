@@ -1,0 +1,13 @@
+export {
+  loopWaiting,
+  openLoops,
+  resolvedThreads,
+  rowPositions,
+  storyThreads,
+  type Thread,
+  type ThreadKind,
+  type ThreadStatus,
+} from "./threads";
+export { NOTHING_RAISED, readerDebt, type ReaderDebt } from "./readerDebt";
+export { characterGravity, characterWeights, presenceInsights, type CharacterGravity, type CharacterWeight } from "./characterGravity";
+export { STORY_SHAPES, isDeveloped, structureFit, type BeatFit, type ShapeId, type StoryShape, type StructureFit } from "./structureFit";
