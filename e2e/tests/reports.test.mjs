@@ -58,19 +58,32 @@ function openDialogWindow(mainId) {
     for (const id of ids) {
       if (id === mainId) continue;
       const name = execFileSync("xdotool", ["getwindowname", id], { encoding: "utf8" }).trim();
-      if (/open|compare/i.test(name)) return id;
+      if (/Earlier Draft to Compare/.test(name)) return id;
     }
     return null;
   });
 }
 
+/** Types `path` into the open dialog's location field and opens it; a completion popup may take the first Return. */
 async function chooseInOpenDialog(mainId, path) {
   const chooser = await openDialogWindow(mainId);
-  await sleep(500);
-  await pressKeys(chooser, "ctrl+l");
-  await sleep(200);
+  await sleep(600);
   typeText(chooser, path);
+  await sleep(600);
   await pressKeys(chooser, "Return");
+  for (let tries = 0; tries < 3; tries++) {
+    await sleep(600);
+    if (!windowShown(chooser)) return;
+    await pressKeys(chooser, "Return");
+  }
+}
+
+function windowShown(id) {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "Earlier Draft to Compare"], { encoding: "utf8" }).includes(id);
+  } catch {
+    return false;
+  }
 }
 
 describe("story reports", () => {
@@ -84,8 +97,8 @@ describe("story reports", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     const wid = (await mainWindow(dirs)).id;
 
-    // Reports ▸ Story Health: the seventh menu of the bar, its first item.
-    await pressKeys(wid, "F10", ...Array(6).fill("Right"));
+    // Reports ▸ Story Health: the ninth menu of the bar, its first item.
+    await pressKeys(wid, "F10", ...Array(8).fill("Right"));
     await waitFor("the Reports menu", () => openMenus(wid).length === 1);
     await pressKeys(wid, "Down", "Return");
     await waitFor("the Reports window", async () => (await driver.findElements(By.css(".qm-rp"))).length === 1);
@@ -123,7 +136,7 @@ describe("story reports", () => {
     await sleep(400);
 
     // Save as PDF writes the standalone page with the title escaped.
-    await pressKeys(wid, "F10", ...Array(6).fill("Right"));
+    await pressKeys(wid, "F10", ...Array(8).fill("Right"));
     await waitFor("the Reports menu again", () => openMenus(wid).length === 1);
     await pressKeys(wid, "Down", "Return");
     await waitFor("the Reports window again", async () => (await driver.findElements(By.css(".qm-rp"))).length === 1);
