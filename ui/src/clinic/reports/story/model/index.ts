@@ -10,4 +10,12 @@ export {
 } from "./threads";
 export { NOTHING_RAISED, readerDebt, type ReaderDebt } from "./readerDebt";
 export { characterGravity, characterWeights, presenceInsights, type CharacterGravity, type CharacterWeight } from "./characterGravity";
+export {
+  NO_SENSORY_LANGUAGE,
+  SENSE_ORDER,
+  sensorySignature,
+  type SenseId,
+  type SensorySignature,
+  type SensoryTotal,
+} from "./sensorySignature";
 export { STORY_SHAPES, isDeveloped, structureFit, type BeatFit, type ShapeId, type StoryShape, type StructureFit } from "./structureFit";

@@ -1,9 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { NOTE_LIST } from "../../../../planner/model";
+import { senseDensities } from "../../window/model/senseDensities";
 import { sceneRows } from "../../window/model/sceneRows";
 import { testBoard } from "../../window/model/testBoard";
 import { characterGravity, characterWeights, presenceInsights } from "./characterGravity";
 import { readerDebt } from "./readerDebt";
+import { sensorySignature } from "./sensorySignature";
 import { structureFit } from "./structureFit";
 import { storyThreads } from "./threads";
 
@@ -63,5 +65,44 @@ describe("character presence and gravity", () => {
     const g = characterGravity(rows);
     expect(g?.longest).toMatchObject({ name: "Ann", gap: 6, gapFrom: 1 });
     expect(g?.insights.map((i) => i.lead)).toEqual(["Ann disappears for 6 scenes", "Ben holds 100% of the point of view."]);
+  });
+});
+
+describe("sensorySignature", () => {
+  const senses = (sight: (number | null)[], sound: (number | null)[]) => ({
+    sight,
+    sound,
+    smell: sight.map(() => null),
+    taste: sight.map(() => null),
+    touch: sight.map(() => null),
+  });
+
+  it("has nothing to show when no sense has a reading", () => {
+    expect(sensorySignature(rowsOf(2), senses([null, null], [null, null]))).toBeNull();
+    expect(sensorySignature(rowsOf(2), null)).toBeNull();
+  });
+
+  it("warns of a dominant sense and counts written scenes with no sense", () => {
+    const rows = sceneRows(testBoard([{ title: "a", words: 30 }, { title: "b", words: 30 }, { title: "c" }]));
+    const s = sensorySignature(rows, senses([1, 0, null], [0.2, 0, null]));
+    expect([s?.dominant.id, s?.weakest.id, s?.dry.map((r) => r.title)]).toEqual(["sight", "smell", ["b"]]);
+    expect(s?.insights.map((i) => i.lead)).toEqual([
+      "Sight carries 83% of the sensory writing.",
+      "1 written scene engages no sense at all.",
+    ]);
+  });
+});
+
+describe("senseDensities", () => {
+  it("scales each sense to its densest scene and reads nothing under 25 words", () => {
+    const filler = Array.from({ length: 28 }, () => "and").join(" ");
+    const board = testBoard([{ title: "a" }, { title: "b" }, { title: "c" }], {
+      notes: [`<p>${filler} saw the glow</p>`, `<p>${filler} saw</p>`, "<p>saw the glow</p>"],
+    });
+    const d = senseDensities(board);
+    expect(d.sight[0]).toBe(1);
+    expect(d.sight[1]).toBeCloseTo(31 / 29 / 2, 5);
+    expect(d.sight[2]).toBeNull();
+    expect(d.taste).toEqual([null, null, null]);
   });
 });

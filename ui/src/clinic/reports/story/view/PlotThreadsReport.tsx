@@ -43,7 +43,7 @@ export function PlotThreadsReport({ data, onScene }: ReportProps) {
       </Section>
       <Section title="Setup → pay-off distance">
         <ul className="qm-rp-threads">
-          {threads.map((t) => {
+          {threads.map((t, row) => {
             const end = t.pay ?? last;
             return (
               <li key={t.id}>
@@ -53,7 +53,7 @@ export function PlotThreadsReport({ data, onScene }: ReportProps) {
                   <span className="qm-rp-muted">{t.type}</span>
                   <span className="qm-rp-thread-distance">{t.pay === null ? "–" : `${t.pay - t.plant} sc`}</span>
                 </div>
-                <SceneAxis rows={rows} acts={acts} height={14} label={`${t.name} across the book`}>
+                <SceneAxis rows={rows} acts={acts} height={14} label={`${t.name} across the book`} actLabels={row === threads.length - 1}>
                   {(x) => (
                     <>
                       <line x1={x(t.plant)} x2={x(end)} y1={7} y2={7} className={`qm-rp-thread-line is-${t.status}`} />

@@ -3,3 +3,4 @@ export { PlotThreadsReport } from "./PlotThreadsReport";
 export { PresenceReport } from "./PresenceReport";
 export { ReaderDebtReport } from "./ReaderDebtReport";
 export { StructureReport } from "./StructureReport";
+export { SensoryReport } from "./SensoryReport";

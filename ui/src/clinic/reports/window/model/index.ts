@@ -22,3 +22,4 @@ export {
 } from "./reportData";
 export { PRINT_DELAY_MS, escapeHtml, printDocument, printTitle } from "./printPage";
 export { helpStartsOpen } from "./helpOpen";
+export { MIN_SENSE_WORDS, senseDensities } from "./senseDensities";

@@ -13,8 +13,17 @@ import {
   readDraft,
   storyChronology,
 } from "../../manuscript/model";
-import { characterGravity, characterWeights, presenceInsights, readerDebt, storyThreads, structureFit } from "../../story/model";
+import {
+  characterGravity,
+  characterWeights,
+  presenceInsights,
+  readerDebt,
+  sensorySignature,
+  storyThreads,
+  structureFit,
+} from "../../story/model";
 import { reportData } from "./reportData";
+import { senseDensities } from "./senseDensities";
 
 const SLOTS = 600;
 const WORDS_PER_SLOT = Math.ceil(250_000 / SLOTS);
@@ -56,11 +65,13 @@ const arcs = {
   knowledgeItems: [],
 };
 
-const data = reportData({ board, arcs, characters: each((i) => `Person ${i % 40}`) });
+const data = reportData({ board, arcs, characters: each((i) => `Person ${i % 40}`), senses: senseDensities(board) });
 const savedText = JSON.stringify({ planners: [board], plantPayoffs: arcs.plantPayoffs, storyQuestions: arcs.storyQuestions });
 
 describe("reports on 250,000 words", () => {
   bench("scene rows and acts (once per board change)", () => void reportData({ board, arcs, characters: [] }));
+  bench("sense densities (once per board change)", () => void senseDensities(board));
+  bench("Sensory Signature", () => void sensorySignature(data.rows, data.senses));
   bench("Story Health", () => void storyHealth(data));
   bench("Plot Threads", () => void storyThreads(data.rows, data.arcs));
   bench("Reader Debt", () => void readerDebt(data.rows, data.arcs));

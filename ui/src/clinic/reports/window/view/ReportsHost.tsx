@@ -7,7 +7,7 @@ import { charactersOf, type CharacterSession } from "../../../../characters";
 import { arcsOf } from "../../../arcs/view";
 import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
-import { reportData, type ReportId } from "../model";
+import { reportData, senseDensities, type ReportId } from "../model";
 import { onReportsRequest } from "../reportRequests";
 import { ReportsWindow } from "./ReportsWindow";
 import "./reports.css";
@@ -74,11 +74,13 @@ function OpenReports({ context, board, name, report, onReport, onClose, onOpenBe
   const cast = characters.allChars();
   const colours = characters.records().charColors;
   const castKey = cast.join("\u0000");
+  // The prose is read for its senses once per board change, not per report.
+  const senses = useMemo(() => senseDensities(board), [board]);
   const data = useMemo(
-    () => reportData({ board, arcs: arcLists, characters: cast, charColors: colours, projectName: name }),
+    () => reportData({ board, arcs: arcLists, characters: cast, charColors: colours, projectName: name, senses }),
     // The cast is read again only when its names change.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [board, arcLists, castKey, colours, name],
+    [board, arcLists, castKey, colours, name, senses],
   );
   return <ReportsWindow data={data} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
 }

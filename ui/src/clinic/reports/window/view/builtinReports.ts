@@ -4,7 +4,7 @@
 
 import { StoryHealthReport } from "../../health/view";
 import { ChaptersReport, ChronologyReport, ComparisonReport, LocationsReport, ProgressReport } from "../../manuscript/view";
-import { GravityReport, PlotThreadsReport, PresenceReport, ReaderDebtReport, StructureReport } from "../../story/view";
+import { GravityReport, PlotThreadsReport, PresenceReport, ReaderDebtReport, SensoryReport, StructureReport } from "../../story/view";
 import type { ReportId } from "../model";
 import { registeredReport, type ReportComponent } from "../registry";
 
@@ -14,6 +14,7 @@ const BUILT_IN: Partial<Record<ReportId, ReportComponent>> = {
   threads: PlotThreadsReport,
   "reader-debt": ReaderDebtReport,
   gravity: GravityReport,
+  sensory: SensoryReport,
   structure: StructureReport,
   chapters: ChaptersReport,
   locations: LocationsReport,

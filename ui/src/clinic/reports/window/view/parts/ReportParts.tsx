@@ -66,7 +66,9 @@ export function InsightList({ insights, onScene }: InsightListProps) {
             {KIND_MARK[i.kind]}
           </span>
           <span>
-            <b>{i.lead}</b> {i.text}
+            <b>{i.lead}</b>
+            {/^[.,;:]/.test(i.text) ? "" : " "}
+            {i.text}
             {i.slot !== undefined && onScene ? (
               <>
                 {" "}
