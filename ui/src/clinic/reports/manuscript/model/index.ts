@@ -1,3 +1,4 @@
+export { developmentDossier, purposeLine, type DevelopmentDossier, type DossierCharacter, type DossierItem } from "./developmentDossier";
 export { chaptersWords, type ChapterRow, type ChaptersWords } from "./chaptersWords";
 export { LOCATION_COLOURS, UNSPECIFIED, locationUsage, shortPlaceName, type LocationGroup, type LocationUsage } from "./locationUsage";
 export { TOO_FEW_DATES, storyChronology, type ChronoPoint, type StoryChronology } from "./storyChronology";

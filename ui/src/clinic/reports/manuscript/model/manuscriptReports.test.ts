@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { sceneRows } from "../../window/model/sceneRows";
 import { testBoard, testData } from "../../window/model/testBoard";
 import { chaptersWords } from "./chaptersWords";
+import { developmentDossier, purposeLine } from "./developmentDossier";
 import { draftProgress, progressMessage } from "./draftProgress";
 import { locationUsage, shortPlaceName } from "./locationUsage";
 import { storyChronology } from "./storyChronology";
@@ -86,5 +87,34 @@ describe("draftProgress", () => {
   it("has no projection at a pace of 0", () => {
     const p = draftProgress(testBoard([], history({ "2024-01-01": 1000, "2024-01-02": 1000 })));
     expect([p?.pace, p?.projected, p?.margin]).toEqual([0, null, null]);
+  });
+});
+
+describe("developmentDossier", () => {
+  it("orders the cast by scenes, then by motivations, labels the entries and keeps a profile-only character", () => {
+    const data = {
+      ...testData([
+        { title: "A", chars: ["Ann", "Ben"], pov: "Ann" },
+        { title: "B", chars: ["Ann"], purpose: { goal: "Flee", outcome: "Caught" } },
+      ]),
+      profiles: {
+        Ben: [{ type: "fear", text: "Deep water" }],
+        Cy: [
+          { type: "facing-lie", text: "He was never owed anything" },
+          { type: "custom", text: "Keeps bees" },
+        ],
+      },
+    };
+    const d = developmentDossier(data);
+    expect(d.characters.map((c) => [c.name, c.scenes, c.pov])).toEqual([
+      ["Ann", 2, 1],
+      ["Ben", 1, 0],
+      ["Cy", 0, 0],
+    ]);
+    expect(d.characters[2].motivations).toEqual([
+      { label: "Facing the Lie", text: "He was never owed anything" },
+      { label: "custom", text: "Keeps bees" },
+    ]);
+    expect(purposeLine(d.outline[1])).toBe("Goal: Flee  ·  Outcome: Caught");
   });
 });

@@ -18,4 +18,7 @@ export {
   type SensorySignature,
   type SensoryTotal,
 } from "./sensorySignature";
+export { NO_TECHNIQUES, craftDeployment, techniqueClusters, type CraftCluster, type CraftDeployment } from "./craftDeployment";
+export { NOTHING_TO_READ, readerExperience } from "./readerExperience";
+export { NO_LINKS, matrixLinksOf, relationships, type MatrixLinkIn, type Relationships, type StagedLink } from "./relationships";
 export { STORY_SHAPES, isDeveloped, structureFit, type BeatFit, type ShapeId, type StoryShape, type StructureFit } from "./structureFit";

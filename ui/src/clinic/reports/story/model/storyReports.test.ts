@@ -6,6 +6,10 @@ import { testBoard } from "../../window/model/testBoard";
 import { characterGravity, characterWeights, presenceInsights } from "./characterGravity";
 import { readerDebt } from "./readerDebt";
 import { sensorySignature } from "./sensorySignature";
+import { craftDeployment, techniqueClusters } from "./craftDeployment";
+import { readerExperience } from "./readerExperience";
+import { matrixLinksOf, relationships } from "./relationships";
+import { NO_ARCS, reportData } from "../../window/model/reportData";
 import { structureFit } from "./structureFit";
 import { storyThreads } from "./threads";
 
@@ -105,4 +109,67 @@ describe("senseDensities", () => {
     expect(d.sight[2]).toBeNull();
     expect(d.taste).toEqual([null, null, null]);
   });
+});
+
+describe("craft and reader experience", () => {
+  const cards: Record<number, { name: string; speed?: string; load?: string }> = {
+    1: { name: "Ticking clock", speed: "Acceleration", load: "High" },
+    2: { name: "Quiet aftermath", speed: "Deceleration", load: "Low" },
+  };
+  const cardOf = (k: number) => {
+    const c = cards[k];
+    return c
+      ? { id: k, name: c.name, categoryName: "", pacingDelta: c.speed ?? null, cognitiveLoad: c.load ?? null, powerSuspense: null }
+      : undefined;
+  };
+  const dataOf = (kinds: number[]) =>
+    reportData({ board: testBoard(kinds.map((kind, k) => ({ title: `S${k}`, kind }))), arcs: NO_ARCS, characters: [], cardOf });
+
+  it.each([
+    [[1, 1, 1], 1],
+    [[1, 1, 2], 0],
+  ])("finds clusters of three or more in %j", (kinds, n) => expect(techniqueClusters(dataOf(kinds).techniques)).toHaveLength(n));
+
+  it("names the cluster, the signature move and the untagged scenes, with the category as Uncategorised", () => {
+    const c = craftDeployment(dataOf([1, 1, 1, 2, 99]).rows, dataOf([1, 1, 1, 2, 99]).techniques);
+    expect(c?.categories).toEqual([{ name: "Uncategorised", count: 4 }]);
+    expect(c?.insights.map((i) => i.lead)).toEqual([
+      "“Ticking clock” runs 3 scenes in a row",
+      "“Ticking clock” carries 75% of tagged scenes.",
+      "1 scene has no technique.",
+    ]);
+  });
+
+  it("warns of three High-Demand scenes and three decelerating ones in a row", () => {
+    expect(readerExperience(dataOf([1, 1, 1])).map((i) => i.lead)).toEqual(["3 High-Demand scenes in a row"]);
+    expect(readerExperience(dataOf([2, 2, 2])).map((i) => i.lead)).toEqual(["Demand is well spaced.", "3 decelerating scenes in a row"]);
+    expect(readerExperience(dataOf([99]))).toEqual([]);
+  });
+});
+
+describe("relationships", () => {
+  const link = (id: string, linkType: string | null, chars: string[]) => ({
+    id,
+    linkType,
+    name: "",
+    isWritten: false,
+    entries: chars.map((char) => ({ char, type: "what", entryId: `${id}-${char}` })),
+  });
+
+  it("stages a link only in scenes where all its characters are tagged, and names unknown kinds as themselves", () => {
+    const rows = rowsOf(3, (k) => ({ chars: k === 1 ? ["Ann", "Ben"] : ["Ann"] }));
+    const links = matrixLinksOf({
+      links: [link("a", "clash", ["Ann", "Ben"]), link("b", "rivalry", ["Ann", "Cy"]), link("c", null, ["Ann", "Ann"])],
+    });
+    const r = relationships(rows, links);
+    expect(r?.links.map((l) => [l.id, l.label, l.scenes.length])).toEqual([
+      ["a", "Clash", 1],
+      ["b", "rivalry", 0],
+    ]);
+    expect([r?.coverage, r?.stranded.map((l) => l.id)]).toEqual([50, ["b"]]);
+  });
+
+  it.each([[null], [{}], [{ links: "x" }], [{ links: [null, 3] }]])("reads no links from %j", (cmm) =>
+    expect(matrixLinksOf(cmm)).toEqual([]),
+  );
 });

@@ -4,3 +4,6 @@ export { PresenceReport } from "./PresenceReport";
 export { ReaderDebtReport } from "./ReaderDebtReport";
 export { StructureReport } from "./StructureReport";
 export { SensoryReport } from "./SensoryReport";
+export { CraftReport } from "./CraftReport";
+export { ExperienceReport } from "./ExperienceReport";
+export { RelationshipsReport } from "./RelationshipsReport";

@@ -9,6 +9,7 @@ const hasSense = (d: ReportData) => d.senses !== null && Object.values(d.senses)
 
 const RULES: Partial<Record<ReportId, (d: ReportData) => boolean>> = {
   experience: (d) => !d.hasCurve && !hasSense(d),
+  relationships: (d) => d.matrixLinks.length === 0,
   chars: (d) => !d.rows.some((r) => r.chars.length > 0),
   gravity: (d) => !d.rows.some((r) => r.chars.length > 0),
   threads: (d) => !anyArcs(d, ["plantPayoffs", "storyQuestions", "knowledgeItems"]),
@@ -23,7 +24,6 @@ const RULES: Partial<Record<ReportId, (d: ReportData) => boolean>> = {
 };
 
 /** True when the report's help box opens by itself. */
-export function helpStartsOpen(id: ReportId, data: ReportData, matrixLinks = 0): boolean {
-  if (id === "relationships") return matrixLinks === 0;
+export function helpStartsOpen(id: ReportId, data: ReportData): boolean {
   return RULES[id]?.(data) ?? false;
 }

@@ -23,3 +23,4 @@ export {
 export { PRINT_DELAY_MS, escapeHtml, printDocument, printTitle } from "./printPage";
 export { helpStartsOpen } from "./helpOpen";
 export { MIN_SENSE_WORDS, senseDensities } from "./senseDensities";
+export { rowTechniques, type CardLookup, type CardSummaryIn, type TechniqueInfo } from "./techniques";

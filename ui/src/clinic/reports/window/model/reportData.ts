@@ -3,6 +3,8 @@
 
 import type { Board } from "../../../../planner/model";
 import { actInfo, sceneRows, type ActInfo, type SceneRow } from "./sceneRows";
+import type { MatrixLinkIn } from "../../story/model/relationships";
+import { rowTechniques, type CardLookup, type TechniqueInfo } from "./techniques";
 
 /** An arc item as the page holds it: its anchors on the active board are slot indexes. */
 export type ArcItem = Readonly<Record<string, unknown>>;
@@ -28,6 +30,12 @@ export interface ReportData {
   /** Null when the prose tools give no sense counts. */
   senses: SenseDensities | null;
   hasCurve: boolean;
+  /** Each character's motivation entries ({type, text, …}), as the characters keep them. */
+  profiles: Readonly<Record<string, readonly Readonly<Record<string, unknown>>[]>>;
+  /** The technique card of each row, aligned with `rows`. */
+  techniques: (TechniqueInfo | null)[];
+  /** The Motivation Matrix's links with the characters of their entries. */
+  matrixLinks: readonly MatrixLinkIn[];
 }
 
 export interface ReportDataInput {
@@ -37,6 +45,10 @@ export interface ReportDataInput {
   charColors?: Readonly<Record<string, string>>;
   projectName?: string;
   senses?: SenseDensities | null;
+  profiles?: Readonly<Record<string, readonly Readonly<Record<string, unknown>>[]>>;
+  /** The library's summary of a card kind, where it is known. */
+  cardOf?: CardLookup;
+  matrixLinks?: readonly MatrixLinkIn[];
 }
 
 /** The reports' data from the project's parts. */
@@ -52,6 +64,9 @@ export function reportData(input: ReportDataInput): ReportData {
     projectName: input.projectName ?? "",
     senses: input.senses ?? null,
     hasCurve: rows.some((r) => r.intensity !== null),
+    profiles: input.profiles ?? {},
+    techniques: rowTechniques(rows, input.cardOf),
+    matrixLinks: input.matrixLinks ?? [],
   };
 }
 

@@ -5,6 +5,7 @@ import { bench, describe } from "vitest";
 import type { Board } from "../../../../planner/model";
 import { storyHealth } from "../../health/model";
 import {
+  developmentDossier,
   chaptersWords,
   compareDrafts,
   currentDraft,
@@ -14,6 +15,8 @@ import {
   storyChronology,
 } from "../../manuscript/model";
 import {
+  craftDeployment,
+  readerExperience,
   characterGravity,
   characterWeights,
   presenceInsights,
@@ -65,7 +68,20 @@ const arcs = {
   knowledgeItems: [],
 };
 
-const data = reportData({ board, arcs, characters: each((i) => `Person ${i % 40}`), senses: senseDensities(board) });
+const data = reportData({
+  board,
+  arcs,
+  characters: each((i) => `Person ${i % 40}`),
+  senses: senseDensities(board),
+  cardOf: (k) => ({
+    id: k,
+    name: `Move ${k % 9}`,
+    categoryName: `Family ${k % 3}`,
+    pacingDelta: "Static",
+    cognitiveLoad: "High",
+    powerSuspense: 3,
+  }),
+});
 const savedText = JSON.stringify({ planners: [board], plantPayoffs: arcs.plantPayoffs, storyQuestions: arcs.storyQuestions });
 
 describe("reports on 250,000 words", () => {
@@ -81,6 +97,9 @@ describe("reports on 250,000 words", () => {
   bench("Chapters & Word Count", () => void chaptersWords(data));
   bench("Location Usage", () => void locationUsage(data.rows));
   bench("Story Chronology", () => void storyChronology(data.board, data.rows));
+  bench("Reader Experience", () => void readerExperience(data));
+  bench("Craft Deployment", () => void craftDeployment(data.rows, data.techniques));
+  bench("Development Dossier", () => void developmentDossier(data));
   bench("Draft Progress", () => void draftProgress(data.board));
   bench(
     "Draft Comparison (read and compare the saved text)",

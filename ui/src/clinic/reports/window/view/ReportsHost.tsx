@@ -7,7 +7,8 @@ import { charactersOf, type CharacterSession } from "../../../../characters";
 import { arcsOf } from "../../../arcs/view";
 import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
-import { reportData, senseDensities, type ReportId } from "../model";
+import { matrixLinksOf } from "../../story/model";
+import { reportData, senseDensities, type CardLookup, type ReportId } from "../model";
 import { onReportsRequest } from "../reportRequests";
 import { ReportsWindow } from "./ReportsWindow";
 import "./reports.css";
@@ -16,10 +17,12 @@ export interface ReportsHostProps {
   context: PanelContext;
   /** Opens a slot's Beat Writer once the window has closed. */
   onOpenBeat(slot: number): void;
+  /** The library's summary of a card kind, for the techniques on the scenes. */
+  cardOf?: CardLookup;
 }
 
 /** The page's Reports window; nothing shows until it is asked for. */
-export function ReportsHost({ context, onOpenBeat }: ReportsHostProps) {
+export function ReportsHost({ context, onOpenBeat, cardOf }: ReportsHostProps) {
   const { session, board } = context;
   const [open, setOpen] = useState(false);
   const [report, setReport] = useState<ReportId>("health");
@@ -43,6 +46,7 @@ export function ReportsHost({ context, onOpenBeat }: ReportsHostProps) {
       context={context}
       board={board}
       name={projectName(state.currentPath, state.boards)}
+      cardOf={cardOf}
       report={report}
       onReport={setReport}
       onClose={close}
@@ -56,6 +60,7 @@ export function ReportsHost({ context, onOpenBeat }: ReportsHostProps) {
 
 interface OpenReportsProps {
   context: PanelContext;
+  cardOf?: CardLookup;
   board: PanelContext["board"];
   name: string;
   report: ReportId;
@@ -64,7 +69,7 @@ interface OpenReportsProps {
   onOpenBeat(slot: number): void;
 }
 
-function OpenReports({ context, board, name, report, onReport, onClose, onOpenBeat }: OpenReportsProps) {
+function OpenReports({ context, cardOf, board, name, report, onReport, onClose, onOpenBeat }: OpenReportsProps) {
   const arcs = useMemo(() => arcsOf(context.session), [context.session]);
   const arcLists = useSyncExternalStore(
     useCallback((l: () => void) => arcs.subscribe(l), [arcs]),
@@ -72,15 +77,27 @@ function OpenReports({ context, board, name, report, onReport, onClose, onOpenBe
   );
   const characters = useMemo(() => charactersOf(context.session as unknown as CharacterSession), [context.session]);
   const cast = characters.allChars();
-  const colours = characters.records().charColors;
+  const { charColors: colours, charProfiles: profiles, cmmState } = characters.records();
+  const links = useMemo(() => matrixLinksOf(cmmState), [cmmState]);
   const castKey = cast.join("\u0000");
   // The prose is read for its senses once per board change, not per report.
   const senses = useMemo(() => senseDensities(board), [board]);
   const data = useMemo(
-    () => reportData({ board, arcs: arcLists, characters: cast, charColors: colours, projectName: name, senses }),
+    () =>
+      reportData({
+        board,
+        arcs: arcLists,
+        characters: cast,
+        charColors: colours,
+        projectName: name,
+        senses,
+        profiles,
+        cardOf,
+        matrixLinks: links,
+      }),
     // The cast is read again only when its names change.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [board, arcLists, castKey, colours, name, senses],
+    [board, arcLists, castKey, colours, profiles, links, name, senses, cardOf],
   );
   return <ReportsWindow data={data} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
 }

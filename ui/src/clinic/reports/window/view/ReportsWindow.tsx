@@ -19,7 +19,6 @@ export interface ReportsWindowProps {
   onReport(id: ReportId): void;
   onClose(): void;
   onOpenBeat(slot: number): void;
-  matrixLinks?: number;
 }
 
 const subscribeRegistry = (fn: () => void) => onReportRegistration(fn);
@@ -27,7 +26,7 @@ let registryVersion = 0;
 onReportRegistration(() => registryVersion++);
 
 /** The window itself; the host decides when it shows. */
-export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat, matrixLinks = 0 }: ReportsWindowProps) {
+export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat }: ReportsWindowProps) {
   useSyncExternalStore(subscribeRegistry, () => registryVersion);
   const [drawer, setDrawer] = useState<number | null>(null);
   const [memory, setMemory] = useState<Record<string, unknown>>({});
@@ -84,7 +83,7 @@ export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat, mat
               <div className="qm-rp-muted">{`${meta.title} · ${data.rows.length} scenes · generated ${today}`}</div>
             </div>
             <h2 className="qm-rp-title">{meta.title}</h2>
-            <HelpBox key={report} help={REPORT_HELP[report]} startsOpen={Report === null || helpStartsOpen(report, data, matrixLinks)} />
+            <HelpBox key={report} help={REPORT_HELP[report]} startsOpen={Report === null || helpStartsOpen(report, data)} />
             {Report ? (
               <Report
                 data={data}

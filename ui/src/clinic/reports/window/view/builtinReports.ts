@@ -3,23 +3,37 @@
 // not-yet-available line.
 
 import { StoryHealthReport } from "../../health/view";
-import { ChaptersReport, ChronologyReport, ComparisonReport, LocationsReport, ProgressReport } from "../../manuscript/view";
-import { GravityReport, PlotThreadsReport, PresenceReport, ReaderDebtReport, SensoryReport, StructureReport } from "../../story/view";
+import { ChaptersReport, ChronologyReport, ComparisonReport, DossierReport, LocationsReport, ProgressReport } from "../../manuscript/view";
+import {
+  CraftReport,
+  ExperienceReport,
+  GravityReport,
+  PlotThreadsReport,
+  PresenceReport,
+  ReaderDebtReport,
+  RelationshipsReport,
+  SensoryReport,
+  StructureReport,
+} from "../../story/view";
 import type { ReportId } from "../model";
 import { registeredReport, type ReportComponent } from "../registry";
 
 const BUILT_IN: Partial<Record<ReportId, ReportComponent>> = {
   health: StoryHealthReport,
+  experience: ExperienceReport,
   chars: PresenceReport,
   threads: PlotThreadsReport,
   "reader-debt": ReaderDebtReport,
+  relationships: RelationshipsReport,
   gravity: GravityReport,
+  craft: CraftReport,
   sensory: SensoryReport,
   structure: StructureReport,
   chapters: ChaptersReport,
   locations: LocationsReport,
   chronology: ChronologyReport,
   progress: ProgressReport,
+  dossier: DossierReport,
   diff: ComparisonReport,
 };
 
