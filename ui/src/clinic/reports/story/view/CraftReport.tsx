@@ -6,12 +6,23 @@ import { BarRow, EmptyState, InsightList, Section, Tile, Tiles, percent } from "
 import type { ReportProps } from "../../window/registry";
 import { NO_TECHNIQUES, craftDeployment } from "../model";
 
+function CountBars({ title, counts }: { title: string; counts: readonly { name: string; count: number }[] }) {
+  const top = Math.max(1, counts[0]?.count ?? 1);
+  return (
+    <Section title={title}>
+      <ul className="qm-rp-bars">
+        {counts.map((t) => (
+          <BarRow key={t.name} label={t.name} value={(100 * t.count) / top} note={`${t.count} sc`} />
+        ))}
+      </ul>
+    </Section>
+  );
+}
+
 /** The Craft Deployment report. */
 export function CraftReport({ data, onScene }: ReportProps) {
   const c = useMemo(() => craftDeployment(data.rows, data.techniques), [data]);
   if (!c) return <EmptyState>{NO_TECHNIQUES}</EmptyState>;
-  const topTech = Math.max(1, c.techniques[0]?.count ?? 1);
-  const topCat = Math.max(1, c.categories[0]?.count ?? 1);
   return (
     <div className="qm-rp-report">
       <Tiles>
@@ -26,20 +37,8 @@ export function CraftReport({ data, onScene }: ReportProps) {
         />
       </Tiles>
       <div className="qm-rp-columns">
-        <Section title="Most used techniques">
-          <ul className="qm-rp-bars">
-            {c.techniques.map((t) => (
-              <BarRow key={t.name} label={t.name} value={(100 * t.count) / topTech} note={`${t.count} sc`} />
-            ))}
-          </ul>
-        </Section>
-        <Section title="By category">
-          <ul className="qm-rp-bars">
-            {c.categories.map((t) => (
-              <BarRow key={t.name} label={t.name} value={(100 * t.count) / topCat} note={`${t.count} sc`} />
-            ))}
-          </ul>
-        </Section>
+        <CountBars title="Most used techniques" counts={c.techniques} />
+        <CountBars title="By category" counts={c.categories} />
       </div>
       <InsightList insights={c.insights} onScene={onScene} />
     </div>
