@@ -101,6 +101,7 @@ export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat }: R
       {drawerRow ? (
         <SceneDrawer
           row={drawerRow}
+          technique={data.techniques[data.rows.indexOf(drawerRow)] ?? null}
           onClose={() => setDrawer(null)}
           onOpenBeat={(slot) => {
             setDrawer(null);

@@ -1,17 +1,18 @@
 // The scene drawer: a side panel with one scene's facts and the way into
 // its Beat Writer.
 
-import { readingTime, roman, statusLabel, type SceneRow } from "../model";
+import { readingTime, roman, statusLabel, type SceneRow, type TechniqueInfo } from "../model";
 import { grouped } from "./parts";
 
 export interface SceneDrawerProps {
   row: SceneRow;
+  technique: TechniqueInfo | null;
   onClose(): void;
   onOpenBeat(slot: number): void;
 }
 
 /** The drawer of one scene. */
-export function SceneDrawer({ row, onClose, onOpenBeat }: SceneDrawerProps) {
+export function SceneDrawer({ row, technique, onClose, onOpenBeat }: SceneDrawerProps) {
   const head = row.label.charAt(0).toUpperCase() + row.label.slice(1);
   const p = row.purpose;
   return (
@@ -32,6 +33,14 @@ export function SceneDrawer({ row, onClose, onOpenBeat }: SceneDrawerProps) {
           ) : null}
           {row.loc ? <span className="qm-rp-chip">{row.loc}</span> : null}
         </div>
+        {technique ? (
+          <div className="qm-rp-drawer-block">
+            <h4>Technique in play</h4>
+            <p>
+              <b>{technique.name}</b> <span className="qm-rp-muted">{technique.category}</span>
+            </p>
+          </div>
+        ) : null}
         {row.chars.length > 0 ? (
           <div className="qm-rp-drawer-block">
             <h4>On the page</h4>
