@@ -66,6 +66,11 @@ describe("ReportsWindow", () => {
     expect(document.querySelector(".qm-rp-empty")?.textContent).toBe("Dialogue is not available in this version yet.");
     draw("chapters");
     expect(document.querySelector(".qm-rp-help")?.classList.contains("is-open")).toBe(false);
+    // The populate lines' marks become bold text, never markup of their own.
+    draw("locations");
+    click(document.querySelector(".qm-rp-help-toggle"));
+    expect([...document.querySelectorAll(".qm-rp-help-blocks li b")].map((b) => b.textContent)).toEqual(["location"]);
+    expect(document.querySelector(".qm-rp-help-blocks li")?.textContent).toBe("Assign a location to each scene on the board.");
   });
 
   it("draws a report registered by its owner in place of the empty state", () => {
