@@ -36,7 +36,7 @@ export function ProgressReport({ data }: ReportProps) {
         <Tile label="Pace floor" value={p.paceFloor === null ? "–" : `${grouped(p.paceFloor)}/day`} note="to hit the deadline" />
       </Tiles>
       <Section title="Burn-up to target" note={`cumulative words · target ${grouped(p.target)}`}>
-        <svg className="qm-rp-chart" viewBox={`0 0 ${W} ${H}`} role="img" aria-label="Words written over time">
+        <svg className="qm-rp-chart is-clipped" viewBox={`0 0 ${W} ${H}`} role="img" aria-label="Words written over time">
           <line className="qm-rp-target" x1={40} x2={W - 20} y1={y(p.target)} y2={y(p.target)} />
           <polyline className="qm-rp-line" points={p.points.map((q) => `${x(q.n)},${y(q.words)}`).join(" ")} />
           {p.deadline !== null ? (
