@@ -2,6 +2,7 @@
 // day, with the longest gap shaded.
 
 import { useMemo } from "react";
+import { dateText } from "../../../arcs/storydays/model";
 import { EmptyState, InsightList, Section, Tile, Tiles } from "../../window/view/parts";
 import type { ReportProps } from "../../window/registry";
 import { TOO_FEW_DATES, storyChronology } from "../model";
@@ -22,7 +23,11 @@ export function ChronologyReport({ data, onScene }: ReportProps) {
   return (
     <div className="qm-rp-report">
       <Tiles>
-        <Tile label="Story spans" value={`${c.span} days`} note={`${first.date} – ${last.date}`} />
+        <Tile
+          label="Story spans"
+          value={`${c.span} days`}
+          note={`${dateText(first.date) || first.date} – ${dateText(last.date) || last.date}`}
+        />
         <Tile label="Longest gap" value={`${c.gap?.days ?? 0} days`} note={c.gap ? `${c.gap.from.title} → ${c.gap.to.title}` : ""} />
         <Tile
           label="Reading order"
@@ -60,15 +65,15 @@ export function ChronologyReport({ data, onScene }: ReportProps) {
                 r={5}
                 onClick={() => onScene(p.slot)}
               >
-                <title>{`${p.title} · ${p.date}`}</title>
+                <title>{`${p.title} · ${dateText(p.date) || p.date}`}</title>
               </circle>
             );
           })}
           <text className="qm-rp-axis-label" x={20} y={H - 2}>
-            {first.date}
+            {dateText(first.date) || first.date}
           </text>
           <text className="qm-rp-axis-label" x={W - 20} y={H - 2} textAnchor="end">
-            {last.date}
+            {dateText(last.date) || last.date}
           </text>
         </svg>
       </Section>

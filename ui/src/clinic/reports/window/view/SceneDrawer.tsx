@@ -1,6 +1,7 @@
 // The scene drawer: a side panel with one scene's facts and the way into
 // its Beat Writer.
 
+import { dateText } from "../../../arcs/storydays/model";
 import { readingTime, roman, statusLabel, type SceneRow, type TechniqueInfo } from "../model";
 import { grouped } from "./parts";
 
@@ -56,7 +57,7 @@ export function SceneDrawer({ row, technique, onClose, onOpenBeat }: SceneDrawer
         {row.date ? (
           <div className="qm-rp-drawer-block">
             <h4>In-story date</h4>
-            <p>{row.date}</p>
+            <p>{dateText(row.date) || row.date}</p>
           </div>
         ) : null}
         {row.words > 0 ? (
