@@ -64,14 +64,21 @@ function openDialogWindow(mainId) {
   });
 }
 
-/** Types `path` into the open dialog's location field and opens it; a completion popup may take the first Return. */
+/**
+ * Types `path` into the open dialog's location field and opens it. The field
+ * may still hold the last path typed, so it is focused and emptied first; a
+ * completion popup may take the first Return.
+ */
 async function chooseInOpenDialog(mainId, path) {
   const chooser = await openDialogWindow(mainId);
-  await sleep(600);
+  await sleep(800);
+  await pressKeys(chooser, "ctrl+l");
+  await sleep(300);
+  await pressKeys(chooser, "ctrl+a", "BackSpace");
   typeText(chooser, path);
   await sleep(600);
   await pressKeys(chooser, "Return");
-  for (let tries = 0; tries < 3; tries++) {
+  for (let tries = 0; tries < 4; tries++) {
     await sleep(600);
     if (!windowShown(chooser)) return;
     await pressKeys(chooser, "Return");
