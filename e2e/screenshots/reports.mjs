@@ -10,7 +10,10 @@ import { pageAtRest, waitFor } from "../lib/wait.mjs";
 const running = [];
 const open = async (driver, id) => {
   await driver.findElement(By.css(`[data-report="${id}"]`)).click();
-  await waitFor(`the ${id} report`, async () => (await driver.findElement(By.css(`[data-report="${id}"]`)).getAttribute("aria-current")) === "page");
+  await waitFor(
+    `the ${id} report`,
+    async () => (await driver.findElement(By.css(`[data-report="${id}"]`)).getAttribute("aria-current")) === "page",
+  );
   await driver.executeScript(`document.querySelector(".qm-rp-main").scrollTop = 0`);
   await pageAtRest(driver);
 };
