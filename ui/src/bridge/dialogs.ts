@@ -61,3 +61,15 @@ export async function hostPickFolder(): Promise<string | null> {
     return null;
   }
 }
+
+/** The title of the dialog that chooses an earlier draft to compare. */
+export const COMPARE_DIALOG_TITLE = "Choose an Earlier Draft to Compare";
+
+/** The open dialog for an earlier project (project files and JSON) to compare against; the path, or null when cancelled or on failure. */
+export async function hostPickCompareFile(): Promise<string | null> {
+  try {
+    return await openDialog([PROJECT_FILTER, { name: "JSON", extensions: ["json"] }], { title: COMPARE_DIALOG_TITLE });
+  } catch {
+    return null;
+  }
+}

@@ -222,6 +222,17 @@ export async function hostFileModifiedMs(path: string): Promise<number | null> {
   }
 }
 
+/** The file's size in bytes, read without opening it; null when unknown or on failure. */
+export async function hostFileSizeBytes(path: string): Promise<number | null> {
+  try {
+    const info = await platformCall<Record<string, unknown>>("plugin:fs|stat", { path });
+    const size = info?.size;
+    return typeof size === "number" && Number.isFinite(size) && size >= 0 ? size : null;
+  } catch {
+    return null;
+  }
+}
+
 /** The data-folder file that the print page is written to before it is opened. */
 export const PRINT_EXPORT_FILE = "print-export.html";
 

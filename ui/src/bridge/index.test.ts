@@ -144,6 +144,13 @@ const cases: FailureCase[] = [
     empty: null,
   },
   {
+    name: "hostFileSizeBytes",
+    failing: "plugin:fs|stat",
+    run: () => bridge.hostFileSizeBytes("/home/u/a.qlmr"),
+    message: null,
+    empty: null,
+  },
+  {
     name: "saveToDownloads",
     failing: "plugin:fs|mkdir",
     run: () => bridge.saveToDownloads("x", "a.txt", "text/plain"),

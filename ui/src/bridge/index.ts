@@ -19,7 +19,15 @@ export { hostSaveShortcuts, hostResetShortcuts, hostHoldMenuKeys } from "./short
 export { IS_DESKTOP, APP_VERSION } from "./desktop";
 export { postSoon } from "./postAhead";
 export { errorText } from "./platform";
-export { PROJECT_FILTER, hostPickSavePath, hostPickPdfPath, hostPickFolder, type FileFilter, type PickedPath } from "./dialogs";
+export {
+  PROJECT_FILTER,
+  hostPickCompareFile,
+  hostPickSavePath,
+  hostPickPdfPath,
+  hostPickFolder,
+  type FileFilter,
+  type PickedPath,
+} from "./dialogs";
 export {
   hostOpenFile,
   hostReadFileAtPath,
@@ -32,6 +40,7 @@ export {
   hostSaveBinaryFile,
   hostPathExists,
   hostFileModifiedMs,
+  hostFileSizeBytes,
   hostSameFile,
   hostExportHtmlAndPrint,
   PRINT_EXPORT_FILE,

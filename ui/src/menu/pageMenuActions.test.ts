@@ -81,6 +81,7 @@ describe("the built answers", () => {
       "motivationMatrix",
       "storyTimeline",
       "continuity",
+      "openReports",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

@@ -33,6 +33,7 @@ import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
 import { scheduleFeature } from "../schedule/today/view";
+import { reportsFeature } from "../clinic/reports/window/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -67,4 +68,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   locationsFeature,
   continuityFeature,
   scheduleFeature,
+  reportsFeature,
 ];

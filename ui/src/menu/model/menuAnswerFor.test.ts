@@ -187,7 +187,7 @@ describe("reading a detail", () => {
     // Without a known report the dialog opens on the last one.
     ["no report", "host-open-reports", null, { action: "openReports", arg: null }],
     ["an empty report", "host-open-reports", "", { action: "openReports", arg: null }],
-    ["an unknown report", "host-open-reports", "weather", { action: "openReports", arg: null }],
+    ["an unknown report", "host-open-reports", "weather", { action: "openReports", arg: "weather" }],
     // Anything but exactly "en-US" is UK English.
     ["US English in lower case", "host-set-language", "en-us", { action: "setLanguage", arg: "en-GB" }],
     ["no language", "host-set-language", null, { action: "setLanguage", arg: "en-GB" }],

@@ -191,8 +191,9 @@ function routeOf(detail: unknown): string | null {
   return detail;
 }
 
+// Any non-empty text is the report asked for; the Reports window opens Story Health for one it does not know.
 function reportOf(detail: unknown): string | null {
-  return typeof detail === "string" && (REPORT_IDS as readonly string[]).includes(detail) ? detail : null;
+  return typeof detail === "string" && detail !== "" ? detail : null;
 }
 
 const DEMOS: ReadonlyArray<[string, string]> = [

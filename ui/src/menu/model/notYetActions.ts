@@ -28,7 +28,6 @@ export const NOT_YET_ACTIONS = {
   schedule: notYet,
   sprintTimer: notYet,
   starterBar: notYet,
-  openReports: notYet,
   // Board edits and quick adds.
   // Examples and the tour.
   demo: notYet,

@@ -87,6 +87,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
+import { ReportsHost } from "../../clinic/reports/window/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import { writingRecordOf } from "../../clinic/reports/record";
@@ -852,6 +853,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
         <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
+        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} />
+        <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

@@ -1,0 +1,1 @@
+export { healthLabel, healthScore, storyHealth, type HealthFactor, type StoryHealth } from "./storyHealth";

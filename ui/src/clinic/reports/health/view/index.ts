@@ -1,0 +1,1 @@
+export { StoryHealthReport } from "./StoryHealthReport";

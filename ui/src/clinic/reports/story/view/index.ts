@@ -1,0 +1,9 @@
+export { GravityReport } from "./GravityReport";
+export { PlotThreadsReport } from "./PlotThreadsReport";
+export { PresenceReport } from "./PresenceReport";
+export { ReaderDebtReport } from "./ReaderDebtReport";
+export { StructureReport } from "./StructureReport";
+export { SensoryReport } from "./SensoryReport";
+export { CraftReport } from "./CraftReport";
+export { ExperienceReport } from "./ExperienceReport";
+export { RelationshipsReport } from "./RelationshipsReport";

@@ -1,0 +1,1 @@
+export { onReportRegistration, registerReport, registeredReport, type ReportComponent, type ReportProps } from "./reportRegistry";

@@ -1,0 +1,103 @@
+// The Reports window as the planner page hosts it: opened by the menu's
+// Reports items (and anything else that asks), reading the page's board,
+// arcs and cast, and handing "Open in Beat Writer" back to the page.
+
+import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { charactersOf, type CharacterSession } from "../../../../characters";
+import { arcsOf } from "../../../arcs/view";
+import { projectName } from "../../../../planner/projectinfo";
+import type { PanelContext } from "../../../../planner/toolbar";
+import { matrixLinksOf } from "../../story/model";
+import { reportData, senseDensities, type CardLookup, type ReportId } from "../model";
+import { onReportsRequest } from "../reportRequests";
+import { ReportsWindow } from "./ReportsWindow";
+import "./reports.css";
+
+export interface ReportsHostProps {
+  context: PanelContext;
+  /** Opens a slot's Beat Writer once the window has closed. */
+  onOpenBeat(slot: number): void;
+  /** The library's summary of a card kind, for the techniques on the scenes. */
+  cardOf?: CardLookup;
+}
+
+/** The page's Reports window; nothing shows until it is asked for. */
+export function ReportsHost({ context, onOpenBeat, cardOf }: ReportsHostProps) {
+  const { session, board } = context;
+  const [open, setOpen] = useState(false);
+  const [report, setReport] = useState<ReportId>("health");
+  useEffect(
+    () =>
+      onReportsRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.id !== null) setReport(r.id);
+        setOpen(true);
+      }),
+    [session],
+  );
+  const state = useSyncExternalStore(
+    useCallback((l: () => void) => session.subscribe(l), [session]),
+    () => session.getState(),
+  );
+  useEffect(() => setOpen(false), [state.namespace]);
+  const close = useCallback(() => setOpen(false), []);
+  return open && state.ready ? (
+    <OpenReports
+      context={context}
+      board={board}
+      name={projectName(state.currentPath, state.boards)}
+      cardOf={cardOf}
+      report={report}
+      onReport={setReport}
+      onClose={close}
+      onOpenBeat={(slot) => {
+        setOpen(false);
+        onOpenBeat(slot);
+      }}
+    />
+  ) : null;
+}
+
+interface OpenReportsProps {
+  context: PanelContext;
+  cardOf?: CardLookup;
+  board: PanelContext["board"];
+  name: string;
+  report: ReportId;
+  onReport(id: ReportId): void;
+  onClose(): void;
+  onOpenBeat(slot: number): void;
+}
+
+function OpenReports({ context, cardOf, board, name, report, onReport, onClose, onOpenBeat }: OpenReportsProps) {
+  const arcs = useMemo(() => arcsOf(context.session), [context.session]);
+  const arcLists = useSyncExternalStore(
+    useCallback((l: () => void) => arcs.subscribe(l), [arcs]),
+    () => arcs.records(),
+  );
+  const characters = useMemo(() => charactersOf(context.session as unknown as CharacterSession), [context.session]);
+  const cast = characters.allChars();
+  const { charColors: colours, charProfiles: profiles, cmmState } = characters.records();
+  const links = useMemo(() => matrixLinksOf(cmmState), [cmmState]);
+  const castKey = cast.join("\u0000");
+  // The prose is read for its senses once per board change, not per report.
+  const senses = useMemo(() => senseDensities(board), [board]);
+  const data = useMemo(
+    () =>
+      reportData({
+        board,
+        arcs: arcLists,
+        characters: cast,
+        charColors: colours,
+        projectName: name,
+        senses,
+        profiles,
+        cardOf,
+        matrixLinks: links,
+      }),
+    // The cast is read again only when its names change.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [board, arcLists, castKey, colours, profiles, links, name, senses, cardOf],
+  );
+  return <ReportsWindow data={data} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
+}
