@@ -68,6 +68,8 @@ export interface CardArcParts {
 /** What continuity draws on a scene or stacked card: its story day and first warning. */
 export interface CardContinuityParts {
   Mark(props: { slot: number; stack: number | null }): ReactElement | null;
+}
+
 /** The schedule's plan line of a card, read again whenever the plan changes. */
 export interface CardPlanParts {
   text(uid: string | null | undefined): string | null;
