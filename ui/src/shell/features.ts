@@ -27,6 +27,7 @@ import { arcsFeature } from "../clinic/arcs/view";
 import { arcBandFeature } from "../planner/arcband";
 import { characterEngineFeature } from "../characters/engine/view";
 import { matrixFeature } from "../characters/matrix/view";
+import { objectsFeature } from "../planner/objects/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -55,4 +56,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   arcBandFeature,
   characterEngineFeature,
   matrixFeature,
+  objectsFeature,
 ];

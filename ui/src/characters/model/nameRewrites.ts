@@ -201,7 +201,7 @@ export const stepHolders: Rewrite = perSlot((item, name, to) =>
         out[uid] = s;
         continue;
       }
-      const next = { ...s, holder: to };
+      const next: Item = { ...s, holder: to };
       const says =
         (typeof next.note === "string" && next.note.trim() !== "") ||
         next.color != null ||

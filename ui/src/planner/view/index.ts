@@ -6,7 +6,16 @@ import "./cards/cardParts.css";
 
 export { SceneCard, type SceneCardProps } from "./cards/SceneCard";
 export { EmptySlot, type EmptySlotProps } from "./cards/EmptySlot";
-export { CardHostContext, INERT_HOST, useCardHost, type CardHost, type CardOps, type CardLists, type CardArcParts } from "./cards/cardHost";
+export {
+  CardHostContext,
+  INERT_HOST,
+  useCardHost,
+  type CardHost,
+  type CardOps,
+  type CardLists,
+  type CardArcParts,
+  type CardObjectParts,
+} from "./cards/cardHost";
 export {
   CardCache,
   pageCardCache,

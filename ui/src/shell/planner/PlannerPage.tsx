@@ -85,6 +85,8 @@ import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
+import { objectsOf, onObjectsRequest } from "../../planner/objects";
+import { cardObjectParts } from "../../planner/objects/view";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import "./PlannerPage.css";
 
@@ -202,6 +204,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const arcs = useMemo(() => arcsOf(session), [session]);
   // A row of a card's arcs opens that arc in its side panel.
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
+  const objectParts = useMemo(() => cardObjectParts(objectsOf(session)), [session]);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
@@ -397,8 +400,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         docked,
       },
       arcs: arcParts,
+      objects: objectParts,
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts, objectParts],
   );
 
   const actions: LaneActions = useMemo(
@@ -574,6 +578,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () =>
       onMatrixRequest((view) => {
         if (session.getState().ready) openPanel(matrixToolOf(view));
+      }),
+    [session, openPanel],
+  );
+  // An object chosen on a card opens the Object Engine.
+  useEffect(
+    () =>
+      onObjectsRequest((r) => {
+        if (r.kind === "engine" && session.getState().ready) openPanel("objects");
       }),
     [session, openPanel],
   );

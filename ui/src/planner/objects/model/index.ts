@@ -10,3 +10,4 @@ export * from "./objectPlaces";
 export * from "./custody";
 export * from "./objectChecks";
 export * from "./sceneFacts";
+export * from "./entryOrder";

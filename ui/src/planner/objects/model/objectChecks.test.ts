@@ -72,6 +72,7 @@ describe("the long gap", () => {
   });
 });
 
+type Steps = Record<string, Partial<ObjectStep>>;
 const step = (event: ObjectStep["event"], holder: string | null = null) => ({ event, holder });
 
 describe("custody", () => {
@@ -163,7 +164,7 @@ describe("the checks", () => {
       [],
     ],
   ])("%s", (_label, steps, expected) => {
-    expect(ids(run(steps))).toEqual(expected);
+    expect(ids(run(steps as Steps))).toEqual(expected);
   });
 
   it("a holder using it away from the scene, only when the scene lists characters", () => {
@@ -202,7 +203,7 @@ describe("the checks", () => {
     ["missing for five scenes while not lost", { u0: { event: "used" }, u6: {} }, ["longGap@u6"]],
     ["a long gap while lost says nothing", { u0: { event: "lost" }, u6: { event: "found" } }, []],
   ])("key objects: %s", (_label, steps, expected) => {
-    expect(ids(run(steps, { tier: "key" }))).toEqual(expected);
+    expect(ids(run(steps as Steps, { tier: "key" }))).toEqual(expected);
   });
 
   it("a supporting object is never held to the key objects' checks", () => {

@@ -484,7 +484,7 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists, arcs } = useCardHost();
+  const { ops, lists, arcs, objects } = useCardHost();
   const { slot, uid, title, pov, chars, location } = data;
   const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: null, uid, title, pov, chars, location }),
@@ -651,6 +651,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             <ChapterRow data={data} />
             <LocationRow data={data} />
             <CharacterRow data={data} />
+            {objects && data.uid && !special ? <objects.Row uid={data.uid} /> : null}
             {arcs && data.kind !== NOTE_LIST ? <arcs.Rows card={arcCard} withoutKnowledge={data.kind === TIME_CRAFT} /> : null}
             <Mentions data={data} />
           </>

@@ -65,12 +65,19 @@ export interface CardArcParts {
   open(chooser: "plants" | "questions", card: ArcCardRef, anchor: Element | null): void;
 }
 
+/** What the story objects draw on a card: the Objects row of the card's uid. */
+export interface CardObjectParts {
+  Row(props: { uid: string }): ReactElement | null;
+}
+
 /** The host of the board's cards. */
 export interface CardHost {
   ops: CardOps;
   lists: CardLists;
   /** Without it the cards show no arc rows and no arc buttons. */
   arcs?: CardArcParts;
+  /** Without it the cards show no Objects row. */
+  objects?: CardObjectParts;
 }
 
 const noop = () => {};

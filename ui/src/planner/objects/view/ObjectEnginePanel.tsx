@@ -1,0 +1,215 @@
+// The Object Engine beside the board: every object in a list with a field
+// that takes one name or a pasted list, or one object with its photos and
+// four tabs. "All objects" opens the Objects window over the page.
+
+import { useState } from "react";
+import type { HostedPanelProps } from "../../toolbar";
+import { InlineNameField } from "../../../kit/InlineNameField";
+import { MentionsDialog } from "../../../mentions/view";
+import { OBJECT_MENTION_OPTIONS, type MentionFinding } from "../../../mentions";
+import {
+  OBJECT_COLOUR,
+  addFromList,
+  applyMentions,
+  boardFrame,
+  kindOf,
+  objectName,
+  orderObjects,
+  placesOf,
+  scanObjectMentions,
+  setObjectsWindow,
+  tierOf,
+  type ObjectMatch,
+  type StoryObject,
+} from "..";
+import { newObjectScene } from "../newObjectScene";
+import { useObjects } from "./useObjects";
+import { useObjectsWindow } from "./useObjectsWindow";
+import { ObjectDetails } from "./ObjectDetails";
+import { ObjectEntries } from "./ObjectEntries";
+import { ObjectPhotos } from "./ObjectPhotos";
+import { RemoveObjectDialog } from "./RemoveObjectDialog";
+import { StoryPath } from "./StoryPath";
+import { ObjectsWindow } from "./ObjectsWindow";
+import "./objects.css";
+
+const TABS = ["Details", "Story path", "Facts", "History"] as const;
+type Tab = (typeof TABS)[number];
+
+/** The field that adds one object, or one per line of a pasted list. */
+export function AddObjects({ onAdd }: { onAdd(text: string): void }) {
+  const [text, setText] = useState("");
+  const add = () => {
+    if (text.trim() === "") return;
+    onAdd(text);
+    setText("");
+  };
+  return (
+    <div className="qm-objects-add">
+      <textarea
+        rows={text.includes("\n") ? 4 : 1}
+        placeholder="Object name, or paste a list…"
+        aria-label="Object name, or paste a list…"
+        value={text}
+        onChange={(e) => setText(e.target.value)}
+        onKeyDown={(e) => {
+          if (e.key === "Enter" && !e.shiftKey) {
+            e.preventDefault();
+            add();
+          }
+        }}
+      />
+      <button type="button" className="qm-button qm-button-primary" onClick={add} title="or paste a list">
+        Add Object
+      </button>
+    </div>
+  );
+}
+
+export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
+  const { store, snapshot } = useObjects(context.session);
+  const windowOpen = useObjectsWindow();
+  const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
+  const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
+  const frame = boardFrame(context.board);
+  return (
+    <div className="qm-objects-engine">
+      <header className="qm-objects-head">
+        {selected ? (
+          <button
+            type="button"
+            className="qm-objects-tool"
+            aria-label="Back to the list"
+            title="Back to the list"
+            onClick={() => store.select(null)}
+          >
+            ‹
+          </button>
+        ) : null}
+        <h2>Object Engine</h2>
+        <button
+          type="button"
+          className="qm-objects-tool"
+          title="Open the Objects window: every object across the story"
+          onClick={() => setObjectsWindow(true)}
+        >
+          All objects
+        </button>
+        <button type="button" className="qm-objects-tool" aria-label="Close Object Engine" title="Close Object Engine" onClick={onClose}>
+          ✕
+        </button>
+      </header>
+      {selected ? (
+        <ObjectView key={selected.id} object={selected} context={context} />
+      ) : (
+        <div className="qm-objects-listview">
+          <AddObjects onAdd={(text) => store.update((list) => addFromList(list, text))} />
+          {snapshot.objects.length === 0 ? (
+            <p className="qm-objects-empty">No objects yet. Start one with New object.</p>
+          ) : (
+            <ul className="qm-objects-list">
+              {orderObjects(snapshot.objects, frame).map((o) => {
+                const n = placesOf(o, frame).length;
+                return (
+                  <li key={o.id}>
+                    <button type="button" className="qm-objects-list-row" onClick={() => store.select(o.id)}>
+                      {o.photo ? (
+                        <img src={o.photo} alt="" />
+                      ) : (
+                        <span className="qm-objects-list-dot" style={{ background: OBJECT_COLOUR }} />
+                      )}
+                      <span className="qm-objects-list-name">{objectName(o)}</span>
+                      <span className="qm-objects-list-meta">
+                        {kindOf(o.kind).label} · {tierOf(o.tier).one} · {n === 1 ? "In 1 scene" : `In ${n} scenes`}
+                      </span>
+                    </button>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+          <button type="button" className="qm-text-button" onClick={() => setFindings(scanObjectMentions(context.board, snapshot.objects))}>
+            Scan beats for object mentions
+          </button>
+        </div>
+      )}
+      {findings ? (
+        <MentionsDialog
+          findings={findings}
+          options={OBJECT_MENTION_OPTIONS}
+          onApply={(chosen) => store.update((list) => applyMentions(list, chosen))}
+          onClose={() => setFindings(null)}
+        />
+      ) : null}
+      {windowOpen ? <ObjectsWindow context={context} onClose={() => setObjectsWindow(false)} /> : null}
+    </div>
+  );
+}
+
+function ObjectView({ object, context }: { object: StoryObject; context: HostedPanelProps["context"] }) {
+  const { store } = useObjects(context.session);
+  const [tab, setTab] = useState<Tab>("Details");
+  const [renaming, setRenaming] = useState(false);
+  const [removing, setRemoving] = useState(false);
+  const change = (edit: (o: StoryObject) => StoryObject) => store.change(object.id, edit);
+  const newScene = () =>
+    newObjectScene(
+      context.controller,
+      context.session,
+      { title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) },
+      (uid) => change((o) => (o.cardUids.includes(uid) ? o : { ...o, cardUids: [...o.cardUids, uid] })),
+    );
+  return (
+    <div className="qm-objects-view">
+      <ObjectPhotos object={object} onChange={change} />
+      {renaming ? (
+        <InlineNameField
+          initial={object.name}
+          className="qm-objects-name-field"
+          ariaLabel="Object name"
+          placeholder="Name this object…"
+          onCommit={(t) => {
+            setRenaming(false);
+            if (t.trim() !== "") change((o) => ({ ...o, name: t.trim() }));
+          }}
+          onCancel={() => setRenaming(false)}
+        />
+      ) : (
+        <button type="button" className="qm-objects-name" title="Click to rename" onClick={() => setRenaming(true)}>
+          {object.name.trim() || "Name this object…"}
+        </button>
+      )}
+      <p className="qm-objects-sub">
+        {kindOf(object.kind).label} · {tierOf(object.tier).one}
+      </p>
+      <div className="qm-objects-tabs" role="tablist">
+        {TABS.map((t) => (
+          <button key={t} type="button" role="tab" aria-selected={tab === t} onClick={() => setTab(t)}>
+            {t}
+          </button>
+        ))}
+      </div>
+      <div className="qm-objects-tabbody" role="tabpanel">
+        {tab === "Details" ? <ObjectDetails object={object} onChange={change} /> : null}
+        {tab === "Story path" ? <StoryPath object={object} board={context.board} onNewScene={newScene} /> : null}
+        {tab === "Facts" ? <ObjectEntries object={object} list="facts" onChange={change} /> : null}
+        {tab === "History" ? <ObjectEntries object={object} list="history" onChange={change} /> : null}
+      </div>
+      <footer className="qm-objects-foot">
+        <button type="button" className="qm-text-button qm-objects-remove" onClick={() => setRemoving(true)}>
+          Remove Object
+        </button>
+      </footer>
+      {removing ? (
+        <RemoveObjectDialog
+          object={object}
+          onCancel={() => setRemoving(false)}
+          onRemove={() => {
+            setRemoving(false);
+            store.remove(object.id);
+          }}
+        />
+      ) : null}
+    </div>
+  );
+}
