@@ -4,7 +4,7 @@
 import { useState } from "react";
 import { OBJECT_KINDS, OBJECT_ROLES, kindOf, objectName, placesOf, tierOf, type StoryObject } from "..";
 import type { WindowData } from "./windowData";
-import { AddObjects } from "./ObjectEnginePanel";
+import { AddObjects } from "./AddObjects";
 
 type Used = "all" | "used" | "unused";
 type Sort = "importance" | "scenes" | "az";

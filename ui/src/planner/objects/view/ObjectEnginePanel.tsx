@@ -30,41 +30,12 @@ import { ObjectEntries } from "./ObjectEntries";
 import { ObjectPhotos } from "./ObjectPhotos";
 import { RemoveObjectDialog } from "./RemoveObjectDialog";
 import { StoryPath } from "./StoryPath";
+import { AddObjects } from "./AddObjects";
 import { ObjectsWindow } from "./ObjectsWindow";
 import "./objects.css";
 
 const TABS = ["Details", "Story path", "Facts", "History"] as const;
 type Tab = (typeof TABS)[number];
-
-/** The field that adds one object, or one per line of a pasted list. */
-export function AddObjects({ onAdd }: { onAdd(text: string): void }) {
-  const [text, setText] = useState("");
-  const add = () => {
-    if (text.trim() === "") return;
-    onAdd(text);
-    setText("");
-  };
-  return (
-    <div className="qm-objects-add">
-      <textarea
-        rows={text.includes("\n") ? 4 : 1}
-        placeholder="Object name, or paste a list…"
-        aria-label="Object name, or paste a list…"
-        value={text}
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => {
-          if (e.key === "Enter" && !e.shiftKey) {
-            e.preventDefault();
-            add();
-          }
-        }}
-      />
-      <button type="button" className="qm-button qm-button-primary" onClick={add} title="or paste a list">
-        Add Object
-      </button>
-    </div>
-  );
-}
 
 export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
   const { store, snapshot } = useObjects(context.session);
