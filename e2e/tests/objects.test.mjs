@@ -33,14 +33,14 @@ const cardChips = (driver, i) =>
     i,
   );
 
-async function tagOnCard(driver, slot, name) {
+async function tagOnCard(driver, slot, typed, name = typed) {
   const input = await waitFor(`card ${slot}'s objects field`, async () => {
     const found = await driver.findElements(By.css(`[data-slot="${slot}"] .qm-card-objects input`));
     return found[0] ?? null;
   });
   await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", input);
   await input.click();
-  await input.sendKeys(name, Key.ENTER);
+  await input.sendKeys(typed, Key.ENTER);
   await waitFor(`${name} on card ${slot}`, async () => (await cardChips(driver, slot))?.includes(name));
 }
 
@@ -55,18 +55,19 @@ describe("story objects", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await driver.findElement(By.css('[data-panel-button="objects"]')).click();
     const field = await waitFor("the Object Engine", async () => (await driver.findElements(By.css(`${ENGINE} textarea`)))[0] ?? null);
-    await field.sendKeys(
-      `1. ${NAMES[0]}`,
-      Key.chord(Key.SHIFT, Key.ENTER),
-      `- ${NAMES[1]}`,
-      Key.chord(Key.SHIFT, Key.ENTER),
-      `• ${NAMES[2]}`,
+    // A pasted list arrives in the field whole, as the clipboard gives it.
+    await driver.executeScript(
+      `const set = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
+       set.call(arguments[0], arguments[1]);
+       arguments[0].dispatchEvent(new Event("input", { bubbles: true }));`,
+      field,
+      `1. ${NAMES[0]}\n- ${NAMES[1]}\n• ${NAMES[2]}\n2) ${NAMES[0].toLowerCase()}`,
     );
     await clickButton(driver, "Add Object", ENGINE);
     await waitFor("three objects listed", async () => (await listNames(driver)).length === 3);
     assert.deepEqual([...(await listNames(driver))].sort(), [...NAMES].sort());
 
-    await tagOnCard(driver, 0, "brass KEY");
+    await tagOnCard(driver, 0, "brass KEY", NAMES[0]);
     await tagOnCard(driver, 1, NAMES[0]);
     assert.deepEqual(await cardChips(driver, 0), [NAMES[0]], "a name in another case tags the existing object");
 
