@@ -8,6 +8,7 @@ export * from "./objectEdits";
 export * from "./objectMentions";
 export * from "./objectPlaces";
 export * from "./custody";
+export * from "./custodyColumns";
 export * from "./objectChecks";
 export * from "./sceneFacts";
 export * from "./entryOrder";

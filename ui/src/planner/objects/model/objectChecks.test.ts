@@ -229,3 +229,32 @@ describe("the order of objects", () => {
     expect(orderObjects(list, frame).map((o) => o.name)).toEqual(["Deed", "Coin", "Axe", "Bell"]);
   });
 });
+
+describe("custody by story day", () => {
+  it("puts scenes in their day's column and leaves out those without a day", async () => {
+    const { custodySteps, offersDays, storyDayColumns } = await import("./custodyColumns");
+    const frame = boardFrame(sceneBoard(4));
+    const places = [0, 1, 2, 3].map((i) => ({
+      uid: `u${i}`,
+      slot: i,
+      stack: null,
+      column: i,
+      step: { note: "", color: null, event: null, holder: `H${i}` },
+    }));
+    const factMap = new Map([
+      ["u0", facts({ day: 3 })],
+      ["u1", facts({ day: 1 })],
+      ["u2", facts({ day: null })],
+      ["u3", facts({ day: 3 })],
+    ]);
+    const days = storyDayColumns(places, factMap);
+    expect(custodySteps(places, "days", factMap, days).map((s) => [s.column, s.holder])).toEqual([
+      [0, "H1"],
+      [1, "H0"],
+      [1, "H3"],
+    ]);
+    expect(offersDays(factMap)).toBe(true);
+    expect(offersDays(new Map([["u0", facts({ day: 2 })]]))).toBe(false);
+    expect(frame.slots).toHaveLength(4);
+  });
+});
