@@ -12,3 +12,4 @@ export * from "./custodyColumns";
 export * from "./objectChecks";
 export * from "./sceneFacts";
 export * from "./entryOrder";
+export * from "./taggedNotes";

@@ -31,6 +31,7 @@ import { ObjectPhotos } from "./ObjectPhotos";
 import { RemoveObjectDialog } from "./RemoveObjectDialog";
 import { StoryPath } from "./StoryPath";
 import { AddObjects } from "./AddObjects";
+import { TaggedNotes } from "./TaggedNotes";
 import { ObjectsWindow } from "./ObjectsWindow";
 import "./objects.css";
 
@@ -153,6 +154,7 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
       <p className="qm-objects-sub">
         {kindOf(object.kind).label} · {tierOf(object.tier).one}
       </p>
+      <TaggedNotes session={context.session} board={context.board} id={object.id} />
       <div className="qm-objects-tabs" role="tablist">
         {TABS.map((t) => (
           <button key={t} type="button" role="tab" aria-selected={tab === t} onClick={() => setTab(t)}>
