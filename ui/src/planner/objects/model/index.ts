@@ -13,3 +13,4 @@ export * from "./objectChecks";
 export * from "./sceneFacts";
 export * from "./entryOrder";
 export * from "./taggedNotes";
+export * from "./libraryScopes";

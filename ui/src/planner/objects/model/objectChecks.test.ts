@@ -258,3 +258,21 @@ describe("custody by story day", () => {
     expect(frame.slots).toHaveLength(4);
   });
 });
+
+describe("the Library's board and track filters", () => {
+  it("finds objects by the board and the track their cards stand on", async () => {
+    const { boardUids, inTrack, onBoard, trackChoices } = await import("./libraryScopes");
+    const board = sceneBoard(4, [], { chapterTitles: [null, null, "Part Two", null], stackUids: [null, ["s1"], null, null] });
+    const frame = boardFrame(board);
+    const tracks = trackChoices(board);
+    expect(tracks.map((t) => t.title)).toEqual(["Main Track", "Part Two"]);
+    const stacked = taggedObject("Key", ["s1"]);
+    const late = taggedObject("Map", ["u3"]);
+    expect([
+      inTrack(stacked, frame, tracks[0].slots),
+      inTrack(late, frame, tracks[0].slots),
+      inTrack(late, frame, tracks[1].slots),
+    ]).toEqual([true, false, true]);
+    expect([onBoard(stacked, boardUids(board)), onBoard(taggedObject("Elsewhere", ["x9"]), boardUids(board))]).toEqual([true, false]);
+  });
+});

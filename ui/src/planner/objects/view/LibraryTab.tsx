@@ -2,7 +2,20 @@
 // counts, filtered by use, kind, role and a text, in one of three orders.
 
 import { useState } from "react";
-import { OBJECT_KINDS, OBJECT_ROLES, kindOf, objectName, placesOf, tierOf, type StoryObject } from "..";
+import {
+  OBJECT_KINDS,
+  OBJECT_ROLES,
+  boardUids,
+  inTrack,
+  kindOf,
+  objectName,
+  onBoard,
+  placesOf,
+  tierOf,
+  trackChoices,
+  type StoryObject,
+} from "..";
+import type { Board } from "../../model";
 import type { WindowData } from "./windowData";
 import { AddObjects } from "./AddObjects";
 
@@ -11,19 +24,35 @@ type Sort = "importance" | "scenes" | "az";
 
 const scenesText = (n: number) => (n === 1 ? "In 1 scene" : `In ${n} scenes`);
 
-export function LibraryTab({ data, onAdd, onOpen }: { data: WindowData; onAdd(text: string): void; onOpen(id: string): void }) {
+export interface LibraryTabProps {
+  data: WindowData;
+  /** The active board as the page draws it, and every board of the project. */
+  board: Board;
+  boards: readonly Board[];
+  onAdd(text: string): void;
+  onOpen(id: string): void;
+}
+
+export function LibraryTab({ data, board, boards, onAdd, onOpen }: LibraryTabProps) {
+  const [boardId, setBoardId] = useState("");
+  const [track, setTrack] = useState("");
   const [used, setUsed] = useState<Used>("all");
   const [kind, setKind] = useState("");
   const [role, setRole] = useState("");
   const [sort, setSort] = useState<Sort>("importance");
   const [filter, setFilter] = useState("");
   const count = (o: StoryObject) => o.cardUids.length;
+  const tracks = trackChoices(board);
+  const boardScope = boardId === "" ? null : boardUids(boards.find((b) => b.id === boardId) ?? board);
+  const trackScope = tracks.find((t) => String(t.key) === track)?.slots ?? null;
   const needle = filter.trim().toLowerCase();
   let list = data.ordered.filter(
     (o) =>
       (used === "all" || (used === "used") === count(o) > 0) &&
       (kind === "" || kindOf(o.kind).id === kind) &&
       (role === "" || o.roles.includes(role)) &&
+      (boardScope === null || onBoard(o, boardScope)) &&
+      (trackScope === null || inTrack(o, data.frame, trackScope)) &&
       (needle === "" || [o.name, ...o.aka, o.description].some((t) => t.toLowerCase().includes(needle))),
   );
   if (sort === "scenes") list = [...list].sort((a, b) => count(b) - count(a));
@@ -49,6 +78,26 @@ export function LibraryTab({ data, onAdd, onOpen }: { data: WindowData; onAdd(te
             </button>
           ))}
         </div>
+        {boards.length > 1 ? (
+          <select aria-label="Board" title="Show the objects on one board" value={boardId} onChange={(e) => setBoardId(e.target.value)}>
+            <option value="">All boards</option>
+            {boards.map((b) => (
+              <option key={b.id} value={b.id}>
+                {b.name}
+              </option>
+            ))}
+          </select>
+        ) : null}
+        {tracks.length > 1 ? (
+          <select aria-label="Track" title="Show the objects in one track" value={track} onChange={(e) => setTrack(e.target.value)}>
+            <option value="">All tracks</option>
+            {tracks.map((t) => (
+              <option key={t.key} value={String(t.key)}>
+                {t.title}
+              </option>
+            ))}
+          </select>
+        ) : null}
         <select aria-label="Kind" value={kind} onChange={(e) => setKind(e.target.value)}>
           <option value="">All kinds</option>
           {OBJECT_KINDS.map((k) => (

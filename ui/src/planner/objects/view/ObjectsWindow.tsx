@@ -7,6 +7,7 @@ import { createPortal } from "react-dom";
 import type { PanelContext } from "../../toolbar";
 import { charactersOf } from "../../../characters";
 import { OBJECT_TIERS, addFromList, newObject, type ObjectTier, type StoryObject } from "..";
+import type { Board } from "../../model";
 import { useObjects } from "./useObjects";
 import { useWindowData } from "./windowData";
 import { LibraryTab } from "./LibraryTab";
@@ -32,6 +33,11 @@ export function ObjectsWindow({ context, onClose }: { context: PanelContext; onC
   const data = useWindowData(context.board, snapshot.objects, storyDays, plants);
   // The cast as the boards name it now: the holder chooser offers every character.
   const cast = charactersOf(context.session).allChars();
+  const stored = (context.session.getState() as { boards?: readonly Board[] }).boards ?? [];
+  // The project's boards in their order, the active one as the page draws it.
+  const boards = stored.some((b) => b.id === context.board.id)
+    ? stored.map((b) => (b.id === context.board.id ? context.board : b))
+    : [context.board];
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {
@@ -99,7 +105,13 @@ export function ObjectsWindow({ context, onClose }: { context: PanelContext; onC
       ) : null}
       <main className="qm-objects-window-body">
         {tab === "Library" ? (
-          <LibraryTab data={data} onAdd={(text) => store.update((list) => addFromList(list, text))} onOpen={openObject} />
+          <LibraryTab
+            data={data}
+            board={context.board}
+            boards={boards}
+            onAdd={(text) => store.update((list) => addFromList(list, text))}
+            onOpen={openObject}
+          />
         ) : filtered.length === 0 ? (
           <p className="qm-objects-empty">{emptyText}</p>
         ) : tab === "Matrix" ? (
