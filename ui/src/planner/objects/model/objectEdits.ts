@@ -73,6 +73,11 @@ export function addFromList(list: readonly StoryObject[], text: string, now: num
   return [...list, ...names.map((n, i) => newObject(n, now + i))];
 }
 
+/** The object with a card tagged on it (once). */
+export function withCard(o: StoryObject, uid: string): StoryObject {
+  return o.cardUids.includes(uid) ? o : { ...o, cardUids: [...o.cardUids, uid] };
+}
+
 /** What removing an object takes with it, for the confirmation. */
 export function removalCounts(o: StoryObject): { facts: number; history: number; scenes: number } {
   return { facts: o.facts.length, history: o.history.length, scenes: o.cardUids.length };

@@ -19,6 +19,8 @@ import {
   scanObjectMentions,
   setObjectsWindow,
   tierOf,
+  withCard,
+  type ObjectEntry,
   type ObjectMatch,
   type StoryObject,
 } from "..";
@@ -124,12 +126,24 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
   const [renaming, setRenaming] = useState(false);
   const [removing, setRemoving] = useState(false);
   const change = (edit: (o: StoryObject) => StoryObject) => store.change(object.id, edit);
+  // A scene made from a fact or history entry joins that entry's scene links.
+  const entryScene = (list: "facts" | "history", entry: ObjectEntry) =>
+    newObjectScene(
+      context.controller,
+      context.session,
+      { title: `${objectName(object)}: ${entry.text}`, premise: entry.text, objectName: objectName(object), date: entry.date },
+      (uid) =>
+        change((o) => ({
+          ...o,
+          [list]: o[list].map((e) => (e.id === entry.id && !e.cardUids.includes(uid) ? { ...e, cardUids: [...e.cardUids, uid] } : e)),
+        })),
+    );
   const newScene = () =>
     newObjectScene(
       context.controller,
       context.session,
       { title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) },
-      (uid) => change((o) => (o.cardUids.includes(uid) ? o : { ...o, cardUids: [...o.cardUids, uid] })),
+      (uid) => change((o) => withCard(o, uid)),
     );
   return (
     <div className="qm-objects-view">
@@ -164,9 +178,15 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
       </div>
       <div className="qm-objects-tabbody" role="tabpanel">
         {tab === "Details" ? <ObjectDetails object={object} onChange={change} /> : null}
-        {tab === "Story path" ? <StoryPath object={object} board={context.board} onNewScene={newScene} /> : null}
-        {tab === "Facts" ? <ObjectEntries object={object} list="facts" onChange={change} /> : null}
-        {tab === "History" ? <ObjectEntries object={object} list="history" onChange={change} /> : null}
+        {tab === "Story path" ? (
+          <StoryPath object={object} board={context.board} onNewScene={newScene} onTag={(uid) => change((o) => withCard(o, uid))} />
+        ) : null}
+        {tab === "Facts" ? (
+          <ObjectEntries object={object} list="facts" onChange={change} onNewScene={(e) => entryScene("facts", e)} />
+        ) : null}
+        {tab === "History" ? (
+          <ObjectEntries object={object} list="history" onChange={change} onNewScene={(e) => entryScene("history", e)} />
+        ) : null}
       </div>
       <footer className="qm-objects-foot">
         <button type="button" className="qm-text-button qm-objects-remove" onClick={() => setRemoving(true)}>

@@ -19,15 +19,15 @@ const WORDS = {
   history: { one: "History", add: "Add to its history…", none: "No history yet. Add some above.", categories: HISTORY_CATEGORIES },
 } as const;
 
-export function ObjectEntries({
-  object,
-  list,
-  onChange,
-}: {
+export interface ObjectEntriesProps {
   object: StoryObject;
   list: "facts" | "history";
   onChange(edit: (o: StoryObject) => StoryObject): void;
-}) {
+  /** Makes a new scene in Orphan Scenes from an entry. */
+  onNewScene(entry: ObjectEntry): void;
+}
+
+export function ObjectEntries({ object, list, onChange, onNewScene }: ObjectEntriesProps) {
   const words = WORDS[list];
   const [view, setView] = useState<EntryView>("Timeline");
   const [adding, setAdding] = useState(false);
@@ -97,6 +97,14 @@ export function ObjectEntries({
                 value={e.date ?? ""}
                 onChange={(ev) => edit(e.id, { date: ev.target.value === "" ? null : ev.target.value })}
               />
+              <button
+                type="button"
+                className="qm-text-button"
+                title="Make a new scene in Orphan Scenes from this entry"
+                onClick={() => onNewScene(e)}
+              >
+                + Scene
+              </button>
               <button
                 type="button"
                 className="qm-text-button"
