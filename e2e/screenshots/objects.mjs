@@ -63,6 +63,27 @@ project.objects = [
   object("obj-mh1k2-led04", "Keeper's ledger", "document", "background", { cardUids: [uid(2)] }),
 ];
 
+project.planners[0].stickyNotes = [
+  {
+    id: "pn-1730538000000-k1",
+    text: "Who else knew where the key was kept? Decide before the inquiry.",
+    color: "#fde68a",
+    category: null,
+    chars: null,
+    locations: null,
+    arcs: ["ob:obj-mh1k2-key01"],
+    done: false,
+    createdAt: Date.UTC(2026, 10, 2),
+    slotIndex: null,
+    stackPos: null,
+    cardUid: null,
+    boardId: null,
+    plannerIds: null,
+    action: null,
+    stem: null,
+  },
+];
+
 const click = (driver, selector, text) =>
   waitFor(`"${text}"`, () =>
     driver.executeScript(

@@ -18,7 +18,7 @@ export function cardObjectParts(store: ObjectsStore): CardObjectParts {
       requestObjectEngine();
     };
     return (
-      <div className="qm-card-row qm-card-objects">
+      <div className={`qm-card-row qm-card-objects ${own.length > 1 ? "qm-card-objects-many" : ""}`}>
         <div className="qm-row-label">
           Objects <span className="qm-row-count">{own.length > 0 ? own.length : ""}</span>
         </div>
