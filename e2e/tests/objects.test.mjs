@@ -2,7 +2,8 @@
 // the Object Engine, one tagged on two cards from the cards' Objects rows,
 // marked Lost in the first scene and Carried by a character in the second in
 // the Objects window's Matrix; Custody shows the span and Checks the one
-// "Used after it is lost" finding. Ctrl+S writes the tags and steps by uid.
+// "Used after it is lost" finding. Renaming the holder in the Character
+// Engine renames the step's holder; Ctrl+S writes the tags and steps by uid.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
@@ -113,13 +114,31 @@ describe("story objects", () => {
     assert.match(finding[0], /Brass key.*Carried in Scene 02.*after it was lost in Scene 01/);
 
     await clickButton(driver, "‹ Planner", ".qm-objects-window");
+
+    // Renaming the holder in the Character Engine renames the object's holder with every other record.
+    await driver.findElement(By.css('[data-panel-button="characters"]')).click();
+    await waitFor("Ada's row", () =>
+      driver.executeScript(`const r = document.querySelector('.qm-engine-row[data-character="Ada"]'); r?.click(); return r !== null;`),
+    );
+    await clickButton(driver, "Ada", ".qm-engine");
+    const nameField = await waitFor(
+      "the name field",
+      async () => (await driver.findElements(By.css(".qm-engine .qm-engine-nameinput")))[0] ?? null,
+    );
+    await nameField.sendKeys("Ada Morrow", Key.ENTER);
+    await waitFor("the rename on the cards", () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(".qm-lane .qm-char")].some((c) => c.firstChild?.textContent?.trim() === "Ada Morrow")`,
+      ),
+    );
+
     const saved = await saveWithKeys(dirs, path);
     const byName = Object.fromEntries(saved.objects.map((o) => [o.name, o]));
     assert.deepEqual(Object.keys(byName).sort(), [...NAMES].sort());
     assert.deepEqual(byName[NAMES[0]].cardUids, [uidOf(0), uidOf(1)]);
     assert.deepEqual(byName[NAMES[0]].steps, {
       [uidOf(0)]: { note: "", color: null, event: "lost", holder: null },
-      [uidOf(1)]: { note: "", color: null, event: "carried", holder: "Ada" },
+      [uidOf(1)]: { note: "", color: null, event: "carried", holder: "Ada Morrow" },
     });
     assert.deepEqual(byName[NAMES[1]].cardUids, []);
   });
