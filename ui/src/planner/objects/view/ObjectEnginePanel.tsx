@@ -2,7 +2,7 @@
 // that takes one name or a pasted list, or one object with its photos and
 // four tabs. "All objects" opens the Objects window over the page.
 
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import type { HostedPanelProps } from "../../toolbar";
 import { InlineNameField } from "../../../kit/InlineNameField";
 import { MentionsDialog } from "../../../mentions/view";
@@ -46,6 +46,8 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
   const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
   const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
   const frame = boardFrame(context.board);
+  // The window lies over the page only while its panel is open (a closed project closes both).
+  useEffect(() => () => setObjectsWindow(false), []);
   return (
     <div className="qm-objects-engine">
       <header className="qm-objects-head">

@@ -85,7 +85,7 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
   const set = (field: Parameters<typeof setStackField>[1], value: unknown) => controller?.setStackField(slot, pos, field, value);
   const words = entryOf(board, "stackWordCounts", slot, pos);
   // The arcs the card carries: its rows, its footer counts and the choosers its buttons open.
-  const { arcs } = useCardHost();
+  const { arcs, objects } = useCardHost();
   useSyncExternalStore(arcs ? arcs.subscribe : noSubscribe, arcs ? arcs.snapshot : noSnapshot);
   const cardTitle = text(entryOf(board, "stackTitles", slot, pos)) ?? "";
   const cardChars = useMemo(() => names(entryOf(board, "stackChars", slot, pos)), [board, slot, pos]);
@@ -147,7 +147,14 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
         onWordCountChange={controller ? (n) => set("stackWordCounts", n) : undefined}
         onOpenBeatWriter={() => actions.openStacked(slot, pos)}
         counts={arcCounts}
-        rows={arcs ? <arcs.Rows card={arcCard} /> : undefined}
+        rows={
+          arcs || (objects && uid) ? (
+            <>
+              {arcs ? <arcs.Rows card={arcCard} /> : null}
+              {objects && uid ? <objects.Row uid={uid} /> : null}
+            </>
+          ) : undefined
+        }
         onOpenPlants={arcs ? () => arcs.open("plants", arcCard, pressed.current) : undefined}
         onOpenQuestions={arcs ? () => arcs.open("questions", arcCard, pressed.current) : undefined}
       />
