@@ -1,7 +1,8 @@
-// One objects store per page session, and the objects' record in the
-// application's feature list (its owner; the view adds the panel).
+// One objects store per page session, handed to the board's filters as it
+// changes, and the owner of the `objects` key for the feature record.
 
 import type { ProjectSessionApi } from "../../project/session";
+import { provideFilterInputs } from "../filters";
 import { ObjectsStore, type ObjectsSession } from "./objectsStore";
 
 const stores = new WeakMap<object, ObjectsStore>();
@@ -10,8 +11,11 @@ const stores = new WeakMap<object, ObjectsStore>();
 export function objectsOf(session: ObjectsSession): ObjectsStore {
   let store = stores.get(session);
   if (!store) {
-    store = new ObjectsStore(session);
-    stores.set(session, store);
+    const made = new ObjectsStore(session);
+    // The board's spotlight on an object reads the cards it stands on.
+    made.subscribe(() => provideFilterInputs({ storyObjects: made.objects() }));
+    stores.set(session, made);
+    store = made;
   }
   return store;
 }
