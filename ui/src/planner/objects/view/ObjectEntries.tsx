@@ -92,10 +92,15 @@ export function ObjectEntries({ object, list, onChange, onNewScene }: ObjectEntr
                 ))}
               </select>
               <input
-                type="date"
+                key={`${e.id}-${e.date ?? ""}`}
+                className="qm-objects-entry-date"
                 aria-label="Date"
-                value={e.date ?? ""}
-                onChange={(ev) => edit(e.id, { date: ev.target.value === "" ? null : ev.target.value })}
+                placeholder="Date (when it happened)"
+                defaultValue={e.date ?? ""}
+                onBlur={(ev) => {
+                  const date = ev.target.value.trim() === "" ? null : ev.target.value.trim();
+                  if (date !== e.date) edit(e.id, { date });
+                }}
               />
               <button
                 type="button"
