@@ -34,6 +34,7 @@ import { locationsFeature } from "../locations";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
 import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
+import { objectsFeature } from "../planner/objects/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -69,4 +70,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   continuityFeature,
   scheduleFeature,
   reportsFeature,
+  objectsFeature,
 ];

@@ -37,6 +37,7 @@ const CHARACTER_PLACES = [
   "knowledgeItems.charNames",
   "knowledgeItems.knownBy",
   "knowledgeItems.inTheDark",
+  "objects.steps.holder",
 ];
 const LOCATION_PLACES = [
   "slotLocations",
@@ -96,6 +97,7 @@ function namedScope(): NameScope {
       storyQuestions: [{ id: "sq-1", charNames: ["Mara"] }],
       plantPayoffs: [{ id: "pp-1", charNames: ["Mara"] }],
       knowledgeItems: [{ id: "kn-1", charNames: ["Mara"], knownBy: ["Mara"], inTheDark: ["Mara"] }],
+      objects: [{ id: "obj-1", name: "Key", steps: { u1: { note: "", color: null, event: "carried", holder: "Mara" } } }],
       extraLocations: ["Dock"],
       locationProfiles: { Dock: { notes: "", photo: null, entries: [] } },
       locationMap: { places: { Dock: { x: 1 } }, routes: [{ a: "Dock", b: "Keep" }], notRoutes: [["Dock", "Keep"]] },
@@ -192,6 +194,42 @@ describe("the rules of relationships, links, perceptions and routes", () => {
     const outcome = renameName(kind, scope, name, to, []);
     return outcome.kind === "renamed" ? outcome.change.records : {};
   };
+
+  it.each([
+    [
+      "a rename rewrites every holder of the old name",
+      "Nell",
+      {
+        u1: { note: "", color: null, event: "carried", holder: "Nell" },
+        u2: { note: "", color: null, event: null, holder: "Ren" },
+        u3: { note: "hid it", color: null, event: null, holder: "Nell" },
+      },
+    ],
+    [
+      "a removal clears the holder and drops a step left saying nothing",
+      null,
+      {
+        u1: { note: "", color: null, event: "carried", holder: null },
+        u2: { note: "", color: null, event: null, holder: "Ren" },
+        u3: { note: "hid it", color: null, event: null, holder: null },
+      },
+    ],
+  ])("story objects' steps: %s", (_label, to, steps) => {
+    const objects = [
+      {
+        id: "obj-1",
+        name: "Key",
+        steps: {
+          u1: { note: "", color: null, event: "carried", holder: "Mara" },
+          u2: { note: "", color: null, event: null, holder: "Ren" },
+          u3: { note: "hid it", color: null, event: null, holder: "Mara" },
+          u4: { note: "", color: null, event: "appears", holder: "Mara" },
+        },
+      },
+    ];
+    const expected = to === null ? steps : { ...steps, u4: { note: "", color: null, event: "appears", holder: "Nell" } };
+    expect(run({ objects }, "character", "Mara", to).objects).toEqual([{ id: "obj-1", name: "Key", steps: expected }]);
+  });
 
   it("removal drops a relationship with the name at an end, keeps a group left with two, and one with both ends", () => {
     const relationships = [

@@ -18,6 +18,7 @@ import {
   relationships,
   routeEnds,
   slotNameKeys,
+  stepHolders,
   type Rewrite,
 } from "./nameRewrites";
 
@@ -76,6 +77,7 @@ export const NAME_FIELDS: readonly NameField[] = [
   characterRecord("knowledgeItems", itemLists("charNames"), "charNames"),
   characterRecord("knowledgeItems", itemLists("knownBy"), "knownBy"),
   characterRecord("knowledgeItems", itemLists("inTheDark"), "inTheDark"),
+  characterRecord("objects", stepHolders, "steps.holder"),
   locationOnBoards("slotLocations", perSlot(nameValue)),
   locationOnBoards("stackLocations", perStackCard(nameValue)),
   locationOnBoards("stickyNotes", itemLists("locations"), "locations"),

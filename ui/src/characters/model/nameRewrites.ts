@@ -190,3 +190,24 @@ export const namePairs: Rewrite = (value, name, to) => {
   }
   return changed ? out : value;
 };
+
+/** Story objects' steps: each `holder` of the name renamed; on removal it goes, and a step left saying nothing goes with it. */
+export const stepHolders: Rewrite = perSlot((item, name, to) =>
+  member("steps", (steps) => {
+    if (!isPlainObject(steps) || !Object.values(steps).some((s) => isPlainObject(s) && s.holder === name)) return steps;
+    const out: Item = {};
+    for (const [uid, s] of Object.entries(steps)) {
+      if (!isPlainObject(s) || s.holder !== name) {
+        out[uid] = s;
+        continue;
+      }
+      const next: Item = { ...s, holder: to };
+      const says =
+        (typeof next.note === "string" && next.note.trim() !== "") ||
+        next.color != null ||
+        (next.event != null && next.event !== "appears");
+      if (to !== null || says) out[uid] = next;
+    }
+    return out;
+  })(item, name, to),
+);

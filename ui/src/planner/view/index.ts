@@ -15,6 +15,7 @@ export {
   type CardLists,
   type CardArcParts,
   type CardContinuityParts,
+  type CardObjectParts,
 } from "./cards/cardHost";
 export {
   CardCache,

@@ -89,6 +89,8 @@ import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
+import { objectsOf, onObjectsRequest } from "../../planner/objects";
+import { cardObjectParts } from "../../planner/objects/view";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import { writingRecordOf } from "../../clinic/reports/record";
 import { RecordTrackingSwitch } from "../../clinic/reports/record/view";
@@ -213,6 +215,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
   const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);
   const continuityWarnings = useContinuityWarnings(session);
+  const objectParts = useMemo(() => cardObjectParts(objectsOf(session)), [session]);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
@@ -416,8 +419,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       arcs: arcParts,
       continuity: continuityParts,
       plan: cardPlanParts,
+      objects: objectParts,
     }),
-    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts, continuityParts],
+    [ops, boardsText, allChars, charColors, placesText, namesText, docked, arcParts, continuityParts, objectParts],
   );
 
   const actions: LaneActions = useMemo(
@@ -614,6 +618,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     () =>
       onMatrixRequest((view) => {
         if (session.getState().ready) openPanel(matrixToolOf(view));
+      }),
+    [session, openPanel],
+  );
+  // An object chosen on a card opens the Object Engine.
+  useEffect(
+    () =>
+      onObjectsRequest((r) => {
+        if (r.kind === "engine" && session.getState().ready) openPanel("objects");
       }),
     [session, openPanel],
   );

@@ -486,7 +486,7 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists, arcs, continuity } = useCardHost();
+  const { ops, lists, arcs, continuity, objects } = useCardHost();
   const { slot, uid, title, pov, chars, location } = data;
   const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: null, uid, title, pov, chars, location }),
@@ -656,6 +656,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
             <LocationRow data={data} />
             {continuity ? <continuity.Mark slot={data.slot} stack={null} /> : null}
             <CharacterRow data={data} />
+            {objects && data.uid && !special ? <objects.Row uid={data.uid} /> : null}
             {arcs && data.kind !== NOTE_LIST ? <arcs.Rows card={arcCard} withoutKnowledge={data.kind === TIME_CRAFT} /> : null}
             <Mentions data={data} />
           </>

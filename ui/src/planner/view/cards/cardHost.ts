@@ -77,6 +77,11 @@ export interface CardPlanParts {
   snapshot(): unknown;
 }
 
+/** What the story objects draw on a card: the Objects row of the card's uid. */
+export interface CardObjectParts {
+  Row(props: { uid: string }): ReactElement | null;
+}
+
 /** The host of the board's cards. */
 export interface CardHost {
   ops: CardOps;
@@ -87,6 +92,8 @@ export interface CardHost {
   continuity?: CardContinuityParts;
   /** Without it the cards show no plan line. */
   plan?: CardPlanParts;
+  /** Without it the cards show no Objects row. */
+  objects?: CardObjectParts;
 }
 
 const noop = () => {};

@@ -85,7 +85,7 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
   const set = (field: Parameters<typeof setStackField>[1], value: unknown) => controller?.setStackField(slot, pos, field, value);
   const words = entryOf(board, "stackWordCounts", slot, pos);
   // The arcs the card carries: its rows, its footer counts and the choosers its buttons open.
-  const { arcs, continuity } = useCardHost();
+  const { arcs, continuity, objects } = useCardHost();
   useSyncExternalStore(arcs ? arcs.subscribe : noSubscribe, arcs ? arcs.snapshot : noSnapshot);
   const cardTitle = text(entryOf(board, "stackTitles", slot, pos)) ?? "";
   const cardChars = useMemo(() => names(entryOf(board, "stackChars", slot, pos)), [board, slot, pos]);
@@ -148,10 +148,11 @@ export function StackedCell({ board, slot, pos, actions, controller, lane, chapt
         onOpenBeatWriter={() => actions.openStacked(slot, pos)}
         counts={arcCounts}
         rows={
-          arcs || continuity ? (
+          arcs || continuity || (objects && uid) ? (
             <>
               {continuity ? <continuity.Mark slot={slot} stack={pos} /> : null}
               {arcs ? <arcs.Rows card={arcCard} /> : null}
+              {objects && uid ? <objects.Row uid={uid} /> : null}
             </>
           ) : undefined
         }

@@ -1,0 +1,145 @@
+// Story objects as a writer meets them: three names pasted as a list into
+// the Object Engine, one tagged on two cards from the cards' Objects rows,
+// marked Lost in the first scene and Carried by a character in the second in
+// the Objects window's Matrix; Custody shows the span and Checks the one
+// "Used after it is lost" finding. Renaming the holder in the Character
+// Engine renames the step's holder; Ctrl+S writes the tags and steps by uid.
+
+import { strict as assert } from "node:assert";
+import { after, describe, it } from "node:test";
+import { By, Key, Select } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { castProject, CAST_BOARD_ID } from "../lib/castProject.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
+import { waitFor } from "../lib/wait.mjs";
+
+const ENGINE = ".qm-objects-engine";
+const NAMES = ["Brass key", "Sealed letter", "Storm lantern"];
+const uidOf = (i) => `${CAST_BOARD_ID}-c${i}`;
+
+const clickButton = (driver, text, within = "body") =>
+  waitFor(`"${text}"`, () =>
+    driver.executeScript(
+      `const b = [...document.querySelector(arguments[1]).querySelectorAll("button")].find((e) => e.textContent.trim() === arguments[0]); b?.click(); return b !== undefined;`,
+      text,
+      within,
+    ),
+  );
+const listNames = (driver) =>
+  driver.executeScript(`return [...document.querySelectorAll(".qm-objects-list-name")].map((e) => e.textContent)`);
+const cardChips = (driver, i) =>
+  driver.executeScript(
+    `const card = [...document.querySelectorAll("[data-slot]")].find((e) => e.getAttribute("data-slot") === String(arguments[0]));
+     return card ? [...card.querySelectorAll(".qm-object-chip-name")].map((e) => e.textContent) : null;`,
+    i,
+  );
+
+async function tagOnCard(driver, slot, typed, name = typed) {
+  const input = await waitFor(`card ${slot}'s objects field`, async () => {
+    const found = await driver.findElements(By.css(`[data-slot="${slot}"] .qm-card-objects input`));
+    return found[0] ?? null;
+  });
+  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", input);
+  await input.click();
+  await input.sendKeys(typed, Key.ENTER);
+  await waitFor(`${name} on card ${slot}`, async () => (await cardChips(driver, slot))?.includes(name));
+}
+
+describe("story objects", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("pastes a list, tags an object on two cards, follows its custody and finds it used after it is lost", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    const field = await waitFor("the Object Engine", async () => (await driver.findElements(By.css(`${ENGINE} textarea`)))[0] ?? null);
+    // A pasted list arrives in the field whole, as the clipboard gives it.
+    await driver.executeScript(
+      `const set = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
+       set.call(arguments[0], arguments[1]);
+       arguments[0].dispatchEvent(new Event("input", { bubbles: true }));`,
+      field,
+      `1. ${NAMES[0]}\n- ${NAMES[1]}\n• ${NAMES[2]}\n2) ${NAMES[0].toLowerCase()}`,
+    );
+    await clickButton(driver, "Add Object", ENGINE);
+    await waitFor("three objects listed", async () => (await listNames(driver)).length === 3);
+    assert.deepEqual([...(await listNames(driver))].sort(), [...NAMES].sort());
+
+    await tagOnCard(driver, 0, "brass KEY", NAMES[0]);
+    await tagOnCard(driver, 1, NAMES[0]);
+    assert.deepEqual(await cardChips(driver, 0), [NAMES[0]], "a name in another case tags the existing object");
+
+    await clickButton(driver, "All objects", ENGINE);
+    await clickButton(driver, "Matrix", ".qm-objects-window");
+    const block = `.qm-objects-block[data-object="${NAMES[0]}"]`;
+    const select = async (uid, label) =>
+      new Select(
+        await waitFor(
+          `the ${label} of ${uid}`,
+          async () => (await driver.findElements(By.css(`${block} [data-uid="${uid}"] select[aria-label="${label}"]`)))[0] ?? null,
+        ),
+      );
+    await (await select(uidOf(0), "Event")).selectByValue("lost");
+    await (await select(uidOf(1), "Event")).selectByValue("carried");
+    await (await select(uidOf(1), "Holder")).selectByValue("Ada");
+    await waitFor("now with Ada", () =>
+      driver.executeScript(
+        `return document.querySelector(arguments[0] + " .qm-objects-tier")?.textContent.includes("now with Ada")`,
+        block,
+      ),
+    );
+
+    await clickButton(driver, "Custody", ".qm-objects-window");
+    const span = await waitFor("the custody span", () =>
+      driver.executeScript(
+        `const row = document.querySelector('.qm-objects-custody-row[data-object="${NAMES[0]}"]'); return row ? [...row.querySelectorAll(".qm-objects-span")].map((s) => s.textContent) : null;`,
+      ),
+    );
+    assert.deepEqual(span, ["Ada"]);
+
+    await clickButton(driver, "Checks", ".qm-objects-window");
+    const count = await waitFor("the checks", () =>
+      driver.executeScript(
+        `return document.querySelector('.qm-objects-count[data-check="afterLost"] .qm-objects-count-n')?.textContent ?? null`,
+      ),
+    );
+    assert.equal(count, "1");
+    const finding = await driver.executeScript(
+      `return [...document.querySelectorAll('.qm-objects-check[data-check="afterLost"] .qm-objects-finding')].map((f) => f.textContent)`,
+    );
+    assert.equal(finding.length, 1);
+    assert.match(finding[0], /Brass key.*Carried in Scene 02.*after it was lost in Scene 01/);
+
+    await clickButton(driver, "‹ Planner", ".qm-objects-window");
+
+    // Renaming the holder in the Character Engine renames the object's holder with every other record.
+    await driver.findElement(By.css('[data-panel-button="characters"]')).click();
+    await waitFor("Ada's row", () =>
+      driver.executeScript(`const r = document.querySelector('.qm-engine-row[data-character="Ada"]'); r?.click(); return r !== null;`),
+    );
+    await clickButton(driver, "Ada", ".qm-engine");
+    const nameField = await waitFor(
+      "the name field",
+      async () => (await driver.findElements(By.css(".qm-engine .qm-engine-nameinput")))[0] ?? null,
+    );
+    await nameField.sendKeys("Ada Morrow", Key.ENTER);
+    await waitFor("the rename on the cards", () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(".qm-lane .qm-char")].some((c) => c.firstChild?.textContent?.trim() === "Ada Morrow")`,
+      ),
+    );
+
+    const saved = await saveWithKeys(dirs, path);
+    const byName = Object.fromEntries(saved.objects.map((o) => [o.name, o]));
+    assert.deepEqual(Object.keys(byName).sort(), [...NAMES].sort());
+    assert.deepEqual(byName[NAMES[0]].cardUids, [uidOf(0), uidOf(1)]);
+    assert.deepEqual(byName[NAMES[0]].steps, {
+      [uidOf(0)]: { note: "", color: null, event: "lost", holder: null },
+      [uidOf(1)]: { note: "", color: null, event: "carried", holder: "Ada Morrow" },
+    });
+    assert.deepEqual(byName[NAMES[1]].cardUids, []);
+  });
+});

@@ -1,0 +1,7 @@
+// Story objects: the things a story turns on, tagged on scene cards, with
+// what happens to each in every scene and who holds it.
+
+export * from "./model";
+export { ObjectsStore, type ObjectsSession, type ObjectsSnapshot } from "./objectsStore";
+export { objectsOf, objectsOwner } from "./pageObjects";
+export { onObjectsRequest, requestObjectEngine, setObjectsWindow, objectsWindowOpen, type ObjectsRequest } from "./objectRequests";

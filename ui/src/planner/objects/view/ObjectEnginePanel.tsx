@@ -1,0 +1,210 @@
+// The Object Engine beside the board: every object in a list with a field
+// that takes one name or a pasted list, or one object with its photos and
+// four tabs. "All objects" opens the Objects window over the page.
+
+import { useEffect, useState } from "react";
+import type { HostedPanelProps } from "../../toolbar";
+import { InlineNameField } from "../../../kit/InlineNameField";
+import { MentionsDialog } from "../../../mentions/view";
+import { OBJECT_MENTION_OPTIONS, type MentionFinding } from "../../../mentions";
+import {
+  OBJECT_COLOUR,
+  addFromList,
+  applyMentions,
+  boardFrame,
+  kindOf,
+  objectName,
+  orderObjects,
+  placesOf,
+  scanObjectMentions,
+  setObjectsWindow,
+  tierOf,
+  withCard,
+  type ObjectEntry,
+  type ObjectMatch,
+  type StoryObject,
+} from "..";
+import { newObjectScene } from "../newObjectScene";
+import { useObjects } from "./useObjects";
+import { useObjectsWindow } from "./useObjectsWindow";
+import { ObjectDetails } from "./ObjectDetails";
+import { ObjectEntries } from "./ObjectEntries";
+import { ObjectPhotos } from "./ObjectPhotos";
+import { RemoveObjectDialog } from "./RemoveObjectDialog";
+import { StoryPath } from "./StoryPath";
+import { AddObjects } from "./AddObjects";
+import { TaggedNotes } from "./TaggedNotes";
+import { ObjectsWindow } from "./ObjectsWindow";
+import "./objects.css";
+
+const TABS = ["Details", "Story path", "Facts", "History"] as const;
+type Tab = (typeof TABS)[number];
+
+export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
+  const { store, snapshot } = useObjects(context.session);
+  const windowOpen = useObjectsWindow();
+  const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
+  const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
+  const frame = boardFrame(context.board);
+  // The window lies over the page only while its panel is open (a closed project closes both).
+  useEffect(() => () => setObjectsWindow(false), []);
+  return (
+    <div className="qm-objects-engine">
+      <header className="qm-objects-head">
+        {selected ? (
+          <button
+            type="button"
+            className="qm-objects-tool"
+            aria-label="Back to the list"
+            title="Back to the list"
+            onClick={() => store.select(null)}
+          >
+            ‹
+          </button>
+        ) : null}
+        <h2>Object Engine</h2>
+        <button
+          type="button"
+          className="qm-objects-tool"
+          title="Open the Objects window: every object across the story"
+          onClick={() => setObjectsWindow(true)}
+        >
+          All objects
+        </button>
+        <button type="button" className="qm-objects-tool" aria-label="Close Object Engine" title="Close Object Engine" onClick={onClose}>
+          ✕
+        </button>
+      </header>
+      {selected ? (
+        <ObjectView key={selected.id} object={selected} context={context} />
+      ) : (
+        <div className="qm-objects-listview">
+          <AddObjects onAdd={(text) => store.update((list) => addFromList(list, text))} />
+          {snapshot.objects.length === 0 ? (
+            <p className="qm-objects-empty">No objects yet. Start one with New object.</p>
+          ) : (
+            <ul className="qm-objects-list">
+              {orderObjects(snapshot.objects, frame).map((o) => {
+                const n = placesOf(o, frame).length;
+                return (
+                  <li key={o.id}>
+                    <button type="button" className="qm-objects-list-row" onClick={() => store.select(o.id)}>
+                      {o.photo ? (
+                        <img src={o.photo} alt="" />
+                      ) : (
+                        <span className="qm-objects-list-dot" style={{ background: OBJECT_COLOUR }} />
+                      )}
+                      <span className="qm-objects-list-name">{objectName(o)}</span>
+                      <span className="qm-objects-list-meta">
+                        {kindOf(o.kind).label} · {tierOf(o.tier).one} · {n === 1 ? "In 1 scene" : `In ${n} scenes`}
+                      </span>
+                    </button>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+          <button type="button" className="qm-text-button" onClick={() => setFindings(scanObjectMentions(context.board, snapshot.objects))}>
+            Scan beats for object mentions
+          </button>
+        </div>
+      )}
+      {findings ? (
+        <MentionsDialog
+          findings={findings}
+          options={OBJECT_MENTION_OPTIONS}
+          onApply={(chosen) => store.update((list) => applyMentions(list, chosen))}
+          onClose={() => setFindings(null)}
+        />
+      ) : null}
+      {windowOpen ? <ObjectsWindow context={context} onClose={() => setObjectsWindow(false)} /> : null}
+    </div>
+  );
+}
+
+function ObjectView({ object, context }: { object: StoryObject; context: HostedPanelProps["context"] }) {
+  const { store } = useObjects(context.session);
+  const [tab, setTab] = useState<Tab>("Details");
+  const [renaming, setRenaming] = useState(false);
+  const [removing, setRemoving] = useState(false);
+  const change = (edit: (o: StoryObject) => StoryObject) => store.change(object.id, edit);
+  // A scene made from a fact or history entry joins that entry's scene links.
+  const entryScene = (list: "facts" | "history", entry: ObjectEntry) =>
+    newObjectScene(
+      context.controller,
+      context.session,
+      { title: `${objectName(object)}: ${entry.text}`, premise: entry.text, objectName: objectName(object), date: entry.date },
+      (uid) =>
+        change((o) => ({
+          ...o,
+          [list]: o[list].map((e) => (e.id === entry.id && !e.cardUids.includes(uid) ? { ...e, cardUids: [...e.cardUids, uid] } : e)),
+        })),
+    );
+  const newScene = () =>
+    newObjectScene(
+      context.controller,
+      context.session,
+      { title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) },
+      (uid) => change((o) => withCard(o, uid)),
+    );
+  return (
+    <div className="qm-objects-view">
+      <ObjectPhotos object={object} onChange={change} />
+      {renaming ? (
+        <InlineNameField
+          initial={object.name}
+          className="qm-objects-name-field"
+          ariaLabel="Object name"
+          placeholder="Name this object…"
+          onCommit={(t) => {
+            setRenaming(false);
+            if (t.trim() !== "") change((o) => ({ ...o, name: t.trim() }));
+          }}
+          onCancel={() => setRenaming(false)}
+        />
+      ) : (
+        <button type="button" className="qm-objects-name" title="Click to rename" onClick={() => setRenaming(true)}>
+          {object.name.trim() || "Name this object…"}
+        </button>
+      )}
+      <p className="qm-objects-sub">
+        {kindOf(object.kind).label} · {tierOf(object.tier).one}
+      </p>
+      <TaggedNotes session={context.session} board={context.board} id={object.id} />
+      <div className="qm-objects-tabs" role="tablist">
+        {TABS.map((t) => (
+          <button key={t} type="button" role="tab" aria-selected={tab === t} onClick={() => setTab(t)}>
+            {t}
+          </button>
+        ))}
+      </div>
+      <div className="qm-objects-tabbody" role="tabpanel">
+        {tab === "Details" ? <ObjectDetails object={object} onChange={change} /> : null}
+        {tab === "Story path" ? (
+          <StoryPath object={object} board={context.board} onNewScene={newScene} onTag={(uid) => change((o) => withCard(o, uid))} />
+        ) : null}
+        {tab === "Facts" ? (
+          <ObjectEntries object={object} list="facts" onChange={change} onNewScene={(e) => entryScene("facts", e)} />
+        ) : null}
+        {tab === "History" ? (
+          <ObjectEntries object={object} list="history" onChange={change} onNewScene={(e) => entryScene("history", e)} />
+        ) : null}
+      </div>
+      <footer className="qm-objects-foot">
+        <button type="button" className="qm-text-button qm-objects-remove" onClick={() => setRemoving(true)}>
+          Remove Object
+        </button>
+      </footer>
+      {removing ? (
+        <RemoveObjectDialog
+          object={object}
+          onCancel={() => setRemoving(false)}
+          onRemove={() => {
+            setRemoving(false);
+            store.remove(object.id);
+          }}
+        />
+      ) : null}
+    </div>
+  );
+}
