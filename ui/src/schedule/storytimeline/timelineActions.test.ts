@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from "vitest";
 import { UndoOwnerRegistry, type OwnerStates } from "../../planner/history";
 import type { Board } from "../../planner/model";
 import { storyBoard } from "../../clinic/arcs/storydays/model/testStory";
-import { storyDaysInput } from "./storyDaysInput";
+import { createStoryDaysMemo, normaliseStoryDays } from "../../clinic/arcs/storydays/model";
 import { TimelineActions } from "./timelineActions";
 import { ZoneStore } from "./zoneStore";
 
@@ -31,7 +31,7 @@ function page(board: Board, storyDays: unknown = {}) {
     current = entry.board;
     owners.restore(entry.owners);
   };
-  return { session, store, actions, undo, board: () => current, days: () => storyDaysInput(session)(current) };
+  return { session, store, actions, undo, board: () => current, days: () => createStoryDaysMemo()(current, normaliseStoryDays(storyDays)) };
 }
 
 const threeDates = () => storyBoard([{ date: "2024-03-05" }, { date: "2024-03-07" }, { date: "2024-03-05" }]);

@@ -1,9 +1,8 @@
 // The Story Timeline on the planner's "timeline" tool: the panel over the
 // page's board, zones and story days, every edit one undo step.
 
-import { useCallback, useMemo, useSyncExternalStore } from "react";
+import { useMemo, useSyncExternalStore } from "react";
 import type { HostedPanelProps } from "../../../planner/toolbar";
-import type { ContributedKey } from "../../../project/record";
 import {
   TimelineActions,
   canMakeDayZones,
@@ -17,24 +16,16 @@ import {
 } from "..";
 import { StoryTimeline } from "./StoryTimeline";
 
-type PanelSession = HostedPanelProps["context"]["session"] & ZoneSession & { projectValue?(key: ContributedKey): unknown };
-
-// Never a project value: marks a session that cannot read the project's keys.
-const DAYS_UNREAD = Symbol("no days");
+type PanelSession = HostedPanelProps["context"]["session"] & ZoneSession;
 
 export function StoryTimelinePanel({ context, onClose }: HostedPanelProps) {
   const { board, controller, settings } = context;
   const session = context.session as PanelSession;
   const store = zonesOf(session);
   const zones = useSyncExternalStore(store.subscribe, store.get, store.get);
-  // The writer's day entries live in the project; the panel follows them.
-  const readEntries = useCallback(() => (session.projectValue ? session.projectValue("storyDays") : DAYS_UNREAD), [session]);
-  const follow = useCallback((listener: () => void) => session.subscribe(listener), [session]);
-  const entries = useSyncExternalStore(follow, readEntries, readEntries);
-  const days = useMemo(
-    () => (entries !== DAYS_UNREAD ? storyDaysInput(session as StoryDaysSession)(board) : null),
-    [board, entries, session],
-  );
+  // The story days follow the board and the writer's entries through their own store.
+  const daysInput = useMemo(() => storyDaysInput(session as unknown as StoryDaysSession), [session]);
+  const days = useSyncExternalStore(daysInput.subscribe, daysInput.days, daysInput.days);
   const actions = useMemo(() => {
     const port: TimelineBoardPort = {
       board: () => controller.board(),

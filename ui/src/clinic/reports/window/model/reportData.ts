@@ -36,6 +36,15 @@ export interface ReportData {
   techniques: (TechniqueInfo | null)[];
   /** The Motivation Matrix's links with the characters of their entries. */
   matrixLinks: readonly MatrixLinkIn[];
+  /** The project's Writing Record and its tracking switch; absent where no page keeps one. */
+  writingRecord?: WritingRecordIn;
+}
+
+/** What the "record" report reads and switches. */
+export interface WritingRecordIn {
+  record: unknown;
+  tracking: boolean;
+  setTracking(on: boolean): void;
 }
 
 export interface ReportDataInput {

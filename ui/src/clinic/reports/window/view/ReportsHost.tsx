@@ -10,6 +10,7 @@ import type { PanelContext } from "../../../../planner/toolbar";
 import { matrixLinksOf } from "../../story/model";
 import { reportData, senseDensities, type CardLookup, type ReportId } from "../model";
 import { onReportsRequest } from "../reportRequests";
+import { writingRecordOf } from "../../record";
 import { ReportsWindow } from "./ReportsWindow";
 import "./reports.css";
 
@@ -99,5 +100,19 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [board, arcLists, castKey, colours, profiles, links, name, senses, cardOf],
   );
-  return <ReportsWindow data={data} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
+  // The record changes with every entry; it joins the data apart, so the reports' numbers are not worked out again for it.
+  // The page's session is the project session; the panel context types only the planner's part of it.
+  const recordStore = useMemo(
+    () => writingRecordOf(context.session as unknown as Parameters<typeof writingRecordOf>[0]),
+    [context.session],
+  );
+  const { record, tracking } = useSyncExternalStore(
+    useCallback((l: () => void) => recordStore.subscribe(l), [recordStore]),
+    () => recordStore.get(),
+  );
+  const withRecord = useMemo(
+    () => ({ ...data, writingRecord: { record, tracking, setTracking: (on: boolean) => recordStore.setRecordTracking(on) } }),
+    [data, record, tracking, recordStore],
+  );
+  return <ReportsWindow data={withRecord} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
 }

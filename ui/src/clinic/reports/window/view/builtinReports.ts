@@ -15,6 +15,7 @@ import {
   SensoryReport,
   StructureReport,
 } from "../../story/view";
+import { WritingRecordReport } from "./WritingRecordReport";
 import type { ReportId } from "../model";
 import { registeredReport, type ReportComponent } from "../registry";
 
@@ -35,6 +36,7 @@ const BUILT_IN: Partial<Record<ReportId, ReportComponent>> = {
   progress: ProgressReport,
   dossier: DossierReport,
   diff: ComparisonReport,
+  record: WritingRecordReport,
 };
 
 /** The component that draws a report, or null when none is available yet. */

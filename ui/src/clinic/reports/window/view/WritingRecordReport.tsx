@@ -1,0 +1,21 @@
+// The "record" report: the Writing Record's own view, given the record the
+// host reads from the page and the demo flag kept with the window's state.
+
+import { WritingRecordView } from "../../record/view";
+import type { ReportProps } from "../registry";
+
+const DEMO_KEY = "recordDemo";
+
+export function WritingRecordReport({ data, memory, remember }: ReportProps) {
+  const source = data.writingRecord;
+  return (
+    <WritingRecordView
+      record={source?.record ?? null}
+      tracking={source?.tracking ?? false}
+      onToggleTracking={(on) => source?.setTracking(on)}
+      demo={memory[DEMO_KEY] === true}
+      onDemoChange={(demo) => remember(DEMO_KEY, demo)}
+      wordHistory={data.board.wordHistory}
+    />
+  );
+}
