@@ -865,7 +865,6 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
         <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         {starters.dialogs}
         {settingsDialog.dialog}
