@@ -2,6 +2,8 @@
 /// <reference types="node" />
 import { spawnSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
+import { buildChapters, compileSourceOf } from "../compile/compileOrder";
+import { manuscriptFixture } from "../testing/manuscriptFixture";
 import { compileFdx } from "./compileFdx";
 import { scriptInput } from "./scriptInputFixture";
 
@@ -108,12 +110,19 @@ describe("compileFdx", () => {
     expect(xml.indexOf("<TitlePage>")).toBeLessThan(xml.indexOf("<PageLayout"));
   });
 
-  it.skipIf(!hasXmllint)("is well-formed XML, even with markup and control characters in the title and text", () => {
-    const input = scriptInput(
-      [[["s-action", "Tab\u0001 & <tag> \"quoted\" 'single' 🎬"]]],
-      { title: "Fish & <Chips> \u0007" },
-      { author: "A & B" },
-    );
+  it.skipIf(!hasXmllint).each([
+    [
+      "markup and control characters in the title and text",
+      scriptInput([[["s-action", "Tab\u0001 & <tag> \"quoted\" 'single' 🎬"]]], { title: "Fish & <Chips> \u0007" }, { author: "A & B" }),
+    ],
+    [
+      "a screenplay fixture",
+      {
+        ...scriptInput([]),
+        chapters: buildChapters(compileSourceOf(manuscriptFixture({ words: 4000, chapters: 2, style: "script", seed: 2 }))),
+      },
+    ],
+  ])("is well-formed XML: %s", (_name, input) => {
     const run = spawnSync("xmllint", ["--noout", "-"], { input: compileFdx(input), encoding: "utf8" });
     expect(run.stderr).toBe("");
     expect(run.status).toBe(0);

@@ -26,21 +26,23 @@ function readBack(text: string): Token[] {
 }
 
 describe("Fountain read back by another reader", () => {
-  it("gives every paragraph of a screenplay fixture back as its own element", () => {
-    const board = manuscriptFixture({ words: 6000, chapters: 3, scenesPerChapter: 4, style: "script", seed: 3 });
+  it.each(["script", "play"] as const)("gives every paragraph of a %s fixture back as its own element", (style) => {
+    const board = manuscriptFixture({ words: 6000, chapters: 3, scenesPerChapter: 4, style, seed: 3 });
     const input = {
       title: "Fixture",
       meta: { ...emptyCompileMeta(), author: "Ann Lee", contact: "ann@example.org" },
-      writingStyle: "script" as const,
+      writingStyle: style,
       chapters: buildChapters(compileSourceOf(board)),
     };
-    const kinds = readBack(compileFountain(input)).map((t) => t.type);
+    const text = compileFountain(input);
+    const kinds = readBack(text).map((t) => t.type);
     const expected = compiledScriptParas(input, true).map((p) => KIND[p.el ?? "s-action"]);
     expect(expected.length).toBeGreaterThan(100);
+    expect(text).toContain("(CONT'D)\n");
     expect(kinds).toEqual(expected);
   });
 
-  it("reads forced headings, forced cues, resumed speeches and transitions", () => {
+  it("reads forced headings, forced cues, resumed and closed speeches and transitions", () => {
     const input = scriptInput([
       [
         ["s-slug", "The roof"],
@@ -48,6 +50,8 @@ describe("Fountain read back by another reader", () => {
         ["s-dial", "Look."],
         ["s-action", "Gulls."],
         ["s-dial", "Again."],
+        ["s-paren", "leaving"],
+        ["s-action", "Door."],
         ["s-trans", "Fade out."],
         ["s-trans", "Cut to:"],
       ],
@@ -60,6 +64,8 @@ describe("Fountain read back by another reader", () => {
       ["action", "Gulls."],
       ["character", "太郎 (CONT'D)"],
       ["dialogue", "Again."],
+      ["parenthetical", "(leaving)"],
+      ["action", "Door."],
       ["transition", "FADE OUT."],
       ["transition", "CUT TO:"],
     ]);
