@@ -4,9 +4,11 @@
 // letter, mark or digit touching either end makes it part of a longer word
 // ("Zoë" is not found in "Zoëlle", nor "Ann" in "Annë").
 
+import escapeStringRegexp from "escape-string-regexp";
+
 /** The text with every character a pattern treats specially escaped (valid with and without the "u" flag). */
 export function escapeRegExp(text: string): string {
-  return text.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&");
+  return escapeStringRegexp(text);
 }
 
 /** What a word is made of, as a character class (for patterns built by hand). */

@@ -3,7 +3,7 @@
 // any case. Names are escaped before they join a pattern, so a name such as
 // "Key (old)" or "A+" is matched as written and never breaks the search.
 
-import escapeStringRegexp from "escape-string-regexp";
+import { wholeWordPattern } from "../../../kit/wordPattern";
 import type { Board } from "../../model";
 import { scanCards } from "../../toolbar";
 import type { MentionFinding } from "../../../mentions";
@@ -24,11 +24,8 @@ export function mentionNames(o: Pick<StoryObject, "name" | "aka">): string[] {
 
 /** The whole-word test of any of an object's names, in any case; null when it has none to search by. */
 export function mentionPattern(o: Pick<StoryObject, "name" | "aka">): RegExp | null {
-  const names = mentionNames(o);
-  if (names.length === 0) return null;
-  // Longest first, so a longer name wins over a shorter one it starts with.
-  const alternatives = names.sort((a, b) => b.length - a.length).map(escapeStringRegexp);
-  return new RegExp(`(?<![\\p{L}\\p{N}_])(?:${alternatives.join("|")})(?![\\p{L}\\p{N}_])`, "iu");
+  // Longest first inside the pattern, so a longer name wins over a shorter one it starts with.
+  return wholeWordPattern(mentionNames(o), "i");
 }
 
 /** True when the text mentions the object. */
