@@ -22,7 +22,7 @@ debian_packages=(
   libgtest-dev libgmock-dev
   libxtst-dev xvfb xauth xdotool x11-apps dbus-x11 poppler-utils webp libxml2-utils librsvg2-bin
   desktop-file-utils shared-mime-info
-  fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui
+  fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui chromium
   hunspell hunspell-en-gb hunspell-en-us
 )
 

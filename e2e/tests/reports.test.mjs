@@ -154,6 +154,17 @@ describe("story reports", () => {
     assert.match(html, /<title>A &amp; &lt;B&gt;: Story Health<\/title>/);
     assert.match(html, /setTimeout\(function\(\)\{window\.print\(\);\},350\)/);
     assert.ok(!html.includes("<title>A & <B>"), "the raw name never reaches the page's markup");
+    // A browser prints the page as it stands, and the PDF carries the report's score.
+    const score = (await driver.findElement(By.css(".qm-rp-pill-score b")).getText()).trim();
+    const pdf = join(dirs.home, "story-health.pdf");
+    execFileSync(
+      "chromium",
+      ["--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer", `--user-data-dir=${join(dirs.home, ".chromium")}`, `--print-to-pdf=${pdf}`, `file://${printed}`],
+      { stdio: "ignore", timeout: 60_000 },
+    );
+    const pdfText = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf8" });
+    assert.match(pdfText, /Story Health/);
+    assert.ok(new RegExp(`\\b${score}\\b`).test(pdfText), `the score ${score} is in the PDF`);
 
     // Draft Comparison against an earlier copy: a retitled scene is one cut and one added.
     const earlier = join(dirs.home, "earlier.qlmr");

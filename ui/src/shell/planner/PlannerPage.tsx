@@ -69,7 +69,7 @@ import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
-import { cardPlanParts, onScheduleSettingsRequest } from "../../schedule";
+import { cardPlanParts, onScheduleSettingsRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
@@ -233,6 +233,15 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
   const record = useMemo(() => writingRecordOf(session as ProjectSessionApi), [session]);
+  // A Beat Writer session's time on each card joins the schedule's scene time of this project.
+  useEffect(
+    () =>
+      record.sendCardSecondsTo((seconds) => {
+        const ns = session.getState().namespace;
+        if (ns) recordSceneTime(ns, seconds);
+      }),
+    [record, session],
+  );
   const recordSwitch = useMemo(
     () => <RecordTrackingSwitch store={record} wordHistory={() => controller.board()?.wordHistory} />,
     [record, controller],

@@ -21,8 +21,6 @@ export function writingRecordOf(session: RecordSession): WritingRecordStore {
     store = new WritingRecordStore({
       mirror: IS_DESKTOP ? desktopRecordMirror() : storageRecordMirror(pageStorage()),
       markUnsaved: () => session.markUnsaved(),
-      // The schedule's scene time takes these once it exists; until then they are dropped.
-      onCardSeconds: undefined,
     });
     follow(session, store);
     stores.set(session, store);

@@ -79,9 +79,19 @@ export class WritingRecordStore {
   /** Watches the page for progress totals before each development entry. */
   private readonly beforeTick = new Set<() => void>();
 
+  /** Where finished sessions' per-card seconds go, once the page names a place for them. */
+  private cardSeconds: ((seconds: Record<string, number>) => void) | null = null;
+
   constructor(private readonly deps: WritingRecordDeps) {
     this.now = deps.now ?? Date.now;
     this.tracker = new WritingSessionTracker(this.now);
+  }
+  /** Sends each finished Beat Writer session's per-card seconds to `sink`; answers the function that stops it. */
+  sendCardSecondsTo(sink: (seconds: Record<string, number>) => void): () => void {
+    this.cardSeconds = sink;
+    return () => {
+      if (this.cardSeconds === sink) this.cardSeconds = null;
+    };
   }
 
   subscribe(listener: () => void): () => void {
@@ -247,7 +257,7 @@ export class WritingRecordStore {
     if (!payload) return;
     if (surface === "beat-writer") {
       const seconds = this.tracker.takeCardActiveSeconds();
-      if (Object.keys(seconds).length > 0) this.deps.onCardSeconds?.(seconds);
+      if (Object.keys(seconds).length > 0) (this.cardSeconds ?? this.deps.onCardSeconds)?.(seconds);
     }
     if (this.tracking) this.queueRecordEntry("session", { ...payload });
   }
