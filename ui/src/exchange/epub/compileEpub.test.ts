@@ -3,7 +3,8 @@ import { compileEpub, epubModified } from "./compileEpub";
 import { chapterLabel } from "./epubChapters";
 import { epubCoverOf } from "./epubCover";
 import { epubStyleSheet } from "./epubStyle";
-import { beat, bookInput, entries, GIF_COVER, JPEG_COVER, PNG_COVER } from "./epubTesting";
+import { beat, bookInput } from "../testing/writerFixture";
+import { entries, GIF_COVER, JPEG_COVER, PNG_COVER } from "./epubTesting";
 
 const NOW = new Date("2026-03-04T05:06:07.890Z");
 const spineOf = (opf: string) => [...opf.matchAll(/<itemref idref="([^"]+)"\/>/g)].map((m) => m[1]);

@@ -7,6 +7,7 @@ import type { CompileMeta } from "../compile/compileMeta";
 import { scriptParasWithContd } from "../compile/compileInput";
 import type { Chapter } from "../compile/compileOrder";
 import { noteToParas, type Para } from "../compile/noteToParas";
+import { storyChapters } from "../compile/storyChapters";
 import { paraHtml, textEl } from "./epubPages";
 
 /** A chapter ready for its page: its label in the contents and page title, and its body. */
@@ -31,7 +32,7 @@ export function epubChapters(
   title: string,
   notice: string | null,
 ): EpubChapter[] {
-  const kept = chapters.map((c) => ({ name: c.name, beats: c.beats.filter((b) => !b.isResearch) })).filter((c) => c.beats.length > 0);
+  const kept = storyChapters(chapters);
   const scriptLike = isScriptLike(style);
   // Repeated cues are marked over the whole compile: a speech may run across cards.
   const scriptParas = style === "script" ? scriptParasWithContd(kept) : null;
