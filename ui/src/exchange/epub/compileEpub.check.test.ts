@@ -72,13 +72,23 @@ const books: [string, CompileInput, string | null][] = [
     },
     null,
   ],
+  [
+    "an untitled book with a blank chapter name",
+    {
+      title: " ",
+      meta: { ...emptyCompileMeta(), headingStyle: "name" },
+      writingStyle: "book",
+      chapters: [{ ...chaptersOf("book")[0], name: "" }],
+    },
+    null,
+  ],
 ];
 
 describe("EPUB books in outside checkers", () => {
   it.skipIf(!hasXmllint).each(books)("every XML part of %s is well-formed", (name, input, cover) => {
     const files = entries(compileEpub(input, cover));
     const xml = Object.keys(files).filter((n) => /\.(xhtml|opf|xml)$/.test(n));
-    expect(xml.length).toBeGreaterThan(5);
+    expect(xml).toEqual(expect.arrayContaining(["META-INF/container.xml", "OEBPS/title.xhtml", "OEBPS/nav.xhtml", "OEBPS/content.opf"]));
     for (const part of xml) {
       const file = join(dir, `${name.replace(/\W+/g, "-")}-${part.replace(/\W+/g, "-")}`);
       writeFileSync(file, files[part]);

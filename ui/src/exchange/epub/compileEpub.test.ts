@@ -250,6 +250,22 @@ describe("compileEpub chapters", () => {
   });
 });
 
+describe("compileEpub without a title or a chapter name", () => {
+  it("names the book as its file is named, and labels the chapter by its number", () => {
+    const chapters = [
+      { name: " ", beats: [beat(0, "<p>x</p>")] },
+      { name: "B", beats: [beat(1, "<p>y</p>")] },
+    ];
+    const files = entries(compileEpub(bookInput({ title: "  ", chapters }, { headingStyle: "name", author: "" }), null, NOW));
+    expect(files["OEBPS/content.opf"]).toContain("<dc:title>Manuscript</dc:title>");
+    expect(files["OEBPS/content.opf"]).not.toContain("dc:creator");
+    expect(files["OEBPS/title.xhtml"]).toContain('<div class="title-page"><h1>MANUSCRIPT</h1></div>');
+    expect(files["OEBPS/ch-1.xhtml"]).toContain("<title>Part 1</title>");
+    expect(files["OEBPS/ch-1.xhtml"]).not.toContain("<h2");
+    expect(files["OEBPS/nav.xhtml"]).toContain('<a href="ch-1.xhtml">Part 1</a>');
+  });
+});
+
 describe("chapterLabel", () => {
   it.each([
     [["Chapter One", "Arrival"], "Arrival", 1, 3, "Book", "Chapter One · Arrival"],
@@ -257,6 +273,7 @@ describe("chapterLabel", () => {
     [[], null, 1, 1, "Book", "Book"],
     [[], null, 1, 1, "", "Part 1"],
     [[], null, 2, 3, "Book", "Part 2"],
+    [[], "  ", 2, 3, "Book", "Part 2"],
   ])("%j %j (%i of %i, %j) is %j", (lines, name, n, count, title, label) => {
     expect(chapterLabel(lines, name, n, count, title)).toBe(label);
   });

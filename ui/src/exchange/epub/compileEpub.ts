@@ -13,6 +13,9 @@ import { epubCoverOf } from "./epubCover";
 import { coverBody, matterBody, navDocument, noticeBody, titleBody, xhtmlDocument, type NavEntry } from "./epubPages";
 import { epubStyleSheet } from "./epubStyle";
 
+/** The title of a book compiled without one, as its file is named. */
+const UNTITLED = "Manuscript";
+
 /** The media type an EPUB's "mimetype" entry holds. */
 export const EPUB_MIMETYPE = "application/epub+zip";
 
@@ -58,6 +61,8 @@ function matterDocs(pages: readonly MatterPage[], kind: MatterPage["kind"], fall
 /** Writes the compile input as an EPUB book with `cover` (a data URL; left out unless its bytes are JPEG or PNG) and returns the bytes. */
 export function compileEpub(input: CompileInput, cover?: string | null, now: Date = new Date()): Uint8Array {
   const style = input.writingStyle ?? "book";
+  // A book must have a title: the package, its pages and the contents all need one.
+  const bookTitle = input.title.trim() || UNTITLED;
   const meta = input.meta;
   const author = meta.author.trim();
   const watermark = input.watermark ?? null;
@@ -69,7 +74,7 @@ export function compileEpub(input: CompileInput, cover?: string | null, now: Dat
 
   const docs: Doc[] = [];
   if (picture)
-    docs.push({ id: "coverpage", file: "cover.xhtml", xhtml: xhtmlDocument("Cover", coverBody(input.title, picture.path)), label: null });
+    docs.push({ id: "coverpage", file: "cover.xhtml", xhtml: xhtmlDocument("Cover", coverBody(bookTitle, picture.path)), label: null });
   if (watermark && notice) {
     const title = draft ? "Draft Notice" : "Notice";
     docs.push({
@@ -82,17 +87,17 @@ export function compileEpub(input: CompileInput, cover?: string | null, now: Dat
   docs.push({
     id: "titlepage",
     file: "title.xhtml",
-    xhtml: xhtmlDocument("Title Page", titleBody(input.title, author), { bodyClass: wm }),
+    xhtml: xhtmlDocument("Title Page", titleBody(bookTitle, author), { bodyClass: wm }),
     label: "Title Page",
   });
   docs.push(...matterDocs(pages, "front", "Front Matter", wm));
-  epubChapters(input.chapters, meta, style, input.title, notice).forEach((c, k) =>
+  epubChapters(input.chapters, meta, style, bookTitle, notice).forEach((c, k) =>
     docs.push({ id: `ch${k + 1}`, file: `ch-${k + 1}.xhtml`, xhtml: xhtmlDocument(c.label, c.body, { bodyClass: wm }), label: c.label }),
   );
   docs.push(...matterDocs(pages, "back", "Back Matter", wm));
 
   const nav: NavEntry[] = docs.filter((d) => d.label !== null).map((d) => ({ href: d.file, label: d.label as string }));
-  const title = draft ? `${input.title} (DRAFT)` : input.title;
+  const title = draft ? `${bookTitle} (DRAFT)` : bookTitle;
   const metadata = [
     `<dc:identifier id="bookid">urn:uuid:${escapeXml(bookId())}</dc:identifier>`,
     `<dc:title>${escapeXml(title)}</dc:title>`,

@@ -19,7 +19,7 @@ export interface EpubChapter {
 /** The label of chapter `n` (from 1): its heading lines, else its name, else the book title for a lone chapter, else "Part n". */
 export function chapterLabel(lines: readonly string[], name: string | null, n: number, count: number, title: string): string {
   if (lines.length > 0) return lines.join(" · ");
-  if (name) return name;
+  if (name && name.trim()) return name;
   if (count === 1 && title) return title;
   return `Part ${n}`;
 }
@@ -39,7 +39,8 @@ export function epubChapters(
   const separator = textEl("p", "sep", meta.separator === "blank" ? "\u00a0" : "#");
   let beatNo = 0;
   return kept.map((chapter, k) => {
-    const lines = chapterHeadingLines(chapter.name, k + 1, meta.headingStyle);
+    // A blank name would give an empty heading and an empty link in the contents, which readers refuse.
+    const lines = chapterHeadingLines(chapter.name, k + 1, meta.headingStyle).filter((l) => l.trim() !== "");
     const out: string[] = [];
     if (notice) out.push(textEl("p", "draft-note", notice));
     if (lines[0] !== undefined) out.push(textEl("h2", "chapter", lines[0]));
