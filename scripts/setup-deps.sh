@@ -21,7 +21,7 @@ debian_packages=(
   nlohmann-json3-dev libsodium-dev libwebp-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev
   libxtst-dev xvfb xauth xdotool x11-apps dbus-x11 poppler-utils webp libxml2-utils librsvg2-bin
-  desktop-file-utils shared-mime-info
+  desktop-file-utils shared-mime-info epubcheck
   fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui chromium
   hunspell hunspell-en-gb hunspell-en-us
 )

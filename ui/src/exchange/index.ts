@@ -14,3 +14,6 @@ export * from "./compile/covers";
 export * from "./io/compileFiles";
 export * from "./diff";
 export * from "./scripts";
+export * from "./epub";
+export * from "./text";
+export * from "./compile/storyChapters";
