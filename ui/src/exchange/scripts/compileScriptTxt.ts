@@ -2,7 +2,7 @@
 // across the six-inch text width, each element at its own indent and width,
 // the way the script pages set it.
 
-import { cols, geomFor, textIndents, TEXT_WIDTH_IN } from "../../writer/model";
+import { cols, geomFor, textIndents, TEXT_WIDTH_IN, type ScriptEl } from "../../writer/model";
 import { noticeLine, type CompileInput } from "../compile/compileInput";
 import { paraText } from "../compile/noteToParas";
 import { breakLines } from "../compile/paginateScript";
@@ -22,24 +22,27 @@ function titleBlock(input: CompileInput): string[] {
   return out;
 }
 
+/** The lines of one paragraph of element `el` in `style`: its blank lines before, then its text wrapped and placed; none for an empty one. */
+export function scriptTextLines(text: string, el: ScriptEl | null, style: string): string[] {
+  const g = geomFor(style)[el ?? "s-action"];
+  const ind = textIndents(g);
+  const left = cols(ind.left);
+  const width = Math.max(10, SCRIPT_TEXT_COLS - left - cols(ind.right));
+  const lines = breakLines(text, width, g.caps);
+  if (lines.length === 0) return [];
+  const out: string[] = Array.from({ length: g.blankBefore }, () => "");
+  for (const line of lines) {
+    const free = Math.max(0, width - line.length);
+    const shift = g.rightAlign ? free : g.center ? Math.floor(free / 2) : 0;
+    out.push(" ".repeat(left + shift) + line);
+  }
+  return out;
+}
+
 /** The compile input of a script-like board as plain text on 60 columns, ending with one line break. */
 export function compileScriptTxt(input: CompileInput): string {
   const style = input.writingStyle ?? "script";
-  const geom = geomFor(style);
   const out = titleBlock(input);
-  for (const para of compiledScriptParas(input, style === "script")) {
-    const g = geom[para.el ?? "s-action"];
-    const ind = textIndents(g);
-    const left = cols(ind.left);
-    const width = Math.max(10, SCRIPT_TEXT_COLS - left - cols(ind.right));
-    const lines = breakLines(paraText(para), width, g.caps);
-    if (lines.length === 0) continue;
-    for (let b = 0; b < g.blankBefore; b++) out.push("");
-    for (const line of lines) {
-      const free = Math.max(0, width - line.length);
-      const shift = g.rightAlign ? free : g.center ? Math.floor(free / 2) : 0;
-      out.push(" ".repeat(left + shift) + line);
-    }
-  }
+  for (const para of compiledScriptParas(input, style === "script")) out.push(...scriptTextLines(paraText(para), para.el, style));
   return out.join("\n") + "\n";
 }

@@ -2,4 +2,4 @@
 
 export { compileFountain, fountainLine } from "./compileFountain";
 export { compileFdx } from "./compileFdx";
-export { compileScriptTxt, SCRIPT_TEXT_COLS } from "./compileScriptTxt";
+export { compileScriptTxt, scriptTextLines, SCRIPT_TEXT_COLS } from "./compileScriptTxt";

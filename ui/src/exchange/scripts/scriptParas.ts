@@ -5,10 +5,11 @@
 import { geomFor, type ScriptEl } from "../../writer/model";
 import { scriptParasWithContd, type CompileInput } from "../compile/compileInput";
 import { noteToParas, type Para } from "../compile/noteToParas";
+import { storyChapters } from "../compile/storyChapters";
 
 /** The compiled paragraphs of the input; with `withContd`, repeated cues carry " (CONT'D)". */
 export function compiledScriptParas(input: CompileInput, withContd: boolean): Para[] {
-  const chapters = input.chapters.map((c) => ({ name: c.name, beats: c.beats.filter((b) => !b.isResearch) }));
+  const chapters = storyChapters(input.chapters);
   if (withContd) return scriptParasWithContd(chapters).flat();
   return chapters.flatMap((c) => c.beats.flatMap((b) => noteToParas(b.html)));
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { beat, bookInput } from "../testing/writerFixture";
-import { compileTxt, scriptTextLines, TEXT_COLUMNS } from "./compileTxt";
+import { SCRIPT_TEXT_COLS as TEXT_COLUMNS, scriptTextLines } from "../scripts";
+import { compileTxt } from "./compileTxt";
 
 const pages = [
   {

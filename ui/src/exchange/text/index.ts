@@ -1,3 +1,3 @@
 // The plain-text writer: a compiled manuscript as text, scripts on a 60-column page.
 
-export { compileTxt, scriptTextLines, TEXT_COLUMNS } from "./compileTxt";
+export { compileTxt } from "./compileTxt";
