@@ -13,3 +13,4 @@ export { escapeXml } from "./docx/xmlText";
 export * from "./compile/covers";
 export * from "./io/compileFiles";
 export * from "./diff";
+export * from "./boards";

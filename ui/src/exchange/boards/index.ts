@@ -1,0 +1,6 @@
+// The board exports: a board's plan (not its prose) as structured text and OPML.
+
+export * from "./exportScenes";
+export { cardProse } from "./sceneProse";
+export { exportText, exportTextAll, type ExportFile } from "./boardText";
+export { exportOpml, exportOpmlAll, opmlAttr } from "./boardOpml";
