@@ -14,3 +14,4 @@ export * from "./compile/covers";
 export * from "./io/compileFiles";
 export * from "./diff";
 export * from "./boards";
+export * from "./bible";
