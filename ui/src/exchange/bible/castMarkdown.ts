@@ -2,11 +2,10 @@
 // location and per story object, each named by its slug.
 
 import { ENTRY_FIELDS, normaliseLocationProfiles, type LocationProfile } from "../../locations/model";
-import { isPlainObject } from "../../kit/json";
-import { byName, readObjects, recordsOf, textOf, type BibleData } from "./bibleData";
+import { readObjects, type BibleData } from "./bibleData";
+import { characterInfo, type DatedEntry } from "./characterInfo";
 import { uniqueSlugFiles } from "./bibleSlug";
 import { frontMatter, oneLine, plainNote } from "./markdownText";
-import { slotNames } from "./storyMarkdown";
 
 /** A file inside the bible's ZIP. */
 export interface BibleFile {
@@ -14,64 +13,20 @@ export interface BibleFile {
   text: string;
 }
 
-const BIO_FIELDS = ["age", "born", "gender", "occupation", "nationality", "appearance", "voice"] as const;
-
-const MOTIVATIONS: readonly (readonly [string, string])[] = [
-  ["what", "What They Want"],
-  ["need", "What They Need"],
-  ["fear", "Fear"],
-  ["lie", "The Lie"],
-  ["ghosts", "Ghosts"],
-  ["strategy", "Strategy"],
-  ["stakes", "Stakes"],
-  ["threshold", "Threshold"],
-  ["facing-lie", "Facing the Lie"],
-  ["trajectory", "Trajectory"],
-];
-
-const capitalised = (key: string): string => key.charAt(0).toUpperCase() + key.slice(1);
-
-// A motivation is held as its text or as a record carrying `text`.
-function motivationText(v: unknown): string {
-  return (isPlainObject(v) ? textOf(v.text) : textOf(v)).trim();
-}
-
-function datedEntries(v: unknown): string[] {
-  return recordsOf(v)
-    .filter((e) => textOf(e.text).trim() !== "")
-    .map((e) => {
-      const date = textOf(e.date).trim();
-      const category = textOf(e.category).trim();
-      return `- ${category ? `**${category}**: ` : ""}${oneLine(textOf(e.text))}${date ? ` *(${date})*` : ""}`;
-    });
+function entryItems(list: readonly DatedEntry[]): string[] {
+  return list.map((e) => `- ${e.category ? `**${e.category}**: ` : ""}${oneLine(e.text)}${e.date ? ` *(${e.date})*` : ""}`);
 }
 
 function characterSheet(data: BibleData, name: string): string {
+  const info = characterInfo(data, name);
   const lines = [...frontMatter([["character", name]]), `# ${name}`, ""];
-  const bio = byName(data.charBios, name);
-  const bioLines = BIO_FIELDS.flatMap((k) => {
-    const v = isPlainObject(bio) ? textOf(bio[k]).trim() : "";
-    return v ? [`**${capitalised(k)}:** ${v}  `] : [];
-  });
-  if (bioLines.length > 0) lines.push(...bioLines, "");
-  const notes = plainNote(textOf(byName(data.charNotes, name)));
-  if (notes) lines.push("## Notes", "", notes, "");
-  const profile = byName(data.charProfiles, name);
-  const motives = MOTIVATIONS.flatMap(([key, label]) => {
-    const text = isPlainObject(profile) ? motivationText(profile[key]) : "";
-    return text ? [`**${label}:** ${text}`, ""] : [];
-  });
-  if (motives.length > 0) lines.push("## Motivations", "", ...motives);
-  for (const [title, held] of [
-    ["Facts", data.charFacts],
-    ["Backstory", data.charBackstory],
-  ] as const) {
-    const items = datedEntries(byName(held, name));
-    if (items.length > 0) lines.push(`## ${title}`, "", ...items, "");
-  }
-  const who = new Set([name]);
-  const scenes = data.slots.filter((s) => slotNames(s, who)).map((s) => `- Scene ${s.number}: ${s.title.trim() || "(untitled)"}`);
-  if (scenes.length > 0) lines.push("## Scene Appearances", "", ...scenes, "");
+  if (info.bio.length > 0) lines.push(...info.bio.map(([k, v]) => `**${k}:** ${v}  `), "");
+  if (info.notes) lines.push("## Notes", "", info.notes, "");
+  if (info.motivations.length > 0)
+    lines.push("## Motivations", "", ...info.motivations.flatMap(([label, text]) => [`**${label}:** ${text}`, ""]));
+  if (info.facts.length > 0) lines.push("## Facts", "", ...entryItems(info.facts), "");
+  if (info.backstory.length > 0) lines.push("## Backstory", "", ...entryItems(info.backstory), "");
+  if (info.scenes.length > 0) lines.push("## Scene Appearances", "", ...info.scenes.map((s) => `- Scene ${s.number}: ${s.title}`), "");
   return lines.join("\n");
 }
 

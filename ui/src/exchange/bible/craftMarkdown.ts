@@ -5,19 +5,24 @@ import { isPlainObject } from "../../kit/json";
 import { recordsOf, textOf, textsOf, type BibleData } from "./bibleData";
 import { oneLine, plainNote } from "./markdownText";
 
-const QUESTION_TYPES: Readonly<Record<string, string>> = {
+export const QUESTION_TYPES: Readonly<Record<string, string>> = {
   central: "Central",
   subplot: "Sub Plot",
   character: "Character",
   theme: "Theme",
 };
 const NOTE_CATEGORIES: Readonly<Record<string, string>> = { ...QUESTION_TYPES, structure: "Structure" };
-const PLANT_STATUSES: readonly (readonly [string, string])[] = [
+export const PLANT_STATUSES: readonly (readonly [string, string])[] = [
   ["open", "Open"],
   ["paid-off", "Paid Off"],
   ["dropped", "Dropped"],
 ];
-const LINK_TYPES: Readonly<Record<string, string>> = { clash: "Clash", complement: "Complement", mirror: "Mirror", trigger: "Trigger" };
+export const LINK_TYPES: Readonly<Record<string, string>> = {
+  clash: "Clash",
+  complement: "Complement",
+  mirror: "Mirror",
+  trigger: "Trigger",
+};
 
 /** "–" when unset, else the slot's title or "Scene " and its number. */
 export function sceneRef(data: BibleData, at: unknown): string {
@@ -27,10 +32,10 @@ export function sceneRef(data: BibleData, at: unknown): string {
   return slot.title.trim() || `Scene ${slot.number}`;
 }
 
-const isSet = (at: unknown): boolean => typeof at === "number" && Number.isInteger(at) && at >= 0;
+export const isSet = (at: unknown): boolean => typeof at === "number" && Number.isInteger(at) && at >= 0;
 
 /** The arc records that name one of the characters (all of them without a filter). */
-function passing(items: readonly unknown[], chars: ReadonlySet<string> | null): Record<string, unknown>[] {
+export function passing(items: readonly unknown[], chars: ReadonlySet<string> | null): Record<string, unknown>[] {
   const records = recordsOf(items);
   return chars ? records.filter((r) => textsOf(r.charNames).some((c) => chars.has(c))) : records;
 }

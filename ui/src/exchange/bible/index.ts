@@ -7,3 +7,4 @@ export { bibleLocations } from "./bibleLocations";
 export { bibleSlug, uniqueSlugFiles } from "./bibleSlug";
 export { type BibleFile } from "./castMarkdown";
 export { bibleMarkdownFiles, buildBibleZip } from "./bibleZip";
+export { buildBibleHtml } from "./bibleHtml";
