@@ -4,3 +4,4 @@ export * from "./exportScenes";
 export { cardProse } from "./sceneProse";
 export { exportText, exportTextAll, type ExportFile } from "./boardText";
 export { exportOpml, exportOpmlAll, opmlAttr } from "./boardOpml";
+export { exportPdfData, lensColour } from "./boardDataSheet";
