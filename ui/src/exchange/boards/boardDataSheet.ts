@@ -110,7 +110,7 @@ export function exportPdfData(
   const cells: string[] = [];
   scenes.forEach((scene, i) => {
     const act = bounds.indexOf(i);
-    if (act >= 0 && act + 1 < bounds.length) cells.push(`<div class="act">${h(names[act] ?? `Part ${act + 1}`)}</div>`);
+    if (act >= 0 && act + 1 < bounds.length) cells.push(`<div class="act">${h(names[act])}</div>`);
     cells.push(sceneCard(scene));
   });
   const notes = boardNotes.trim() ? `<div class="notes">${h(boardNotes.trim())}</div>` : "";

@@ -40,6 +40,7 @@ describe("act names", () => {
     [3, null, ["Beginning", "Middle", "End"]],
     [3, ["One", "Two"], ["Beginning", "Middle", "End"]],
     [2, ["Setup", "Payoff"], ["Setup", "Payoff"]],
+    [2, ["Setup", " "], ["Setup", "Part 2"]],
     [4, null, ["Act I", "Act II", "Act III", "Act IV"]],
   ] as const)("%i acts with labels %j", (count, labels, names) => {
     expect(actNames(count, labels)).toEqual(names);

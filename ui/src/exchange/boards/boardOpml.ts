@@ -56,7 +56,7 @@ function actOutlines(
     out.push(
       ...outline(
         level,
-        names[a] ?? `Part ${a + 1}`,
+        names[a],
         "",
         inAct.flatMap((s) => sceneOutline(s, level + 1)),
       ),

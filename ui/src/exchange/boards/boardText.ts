@@ -124,7 +124,7 @@ function scenesLines(scenes: readonly ExportScene[], markers: readonly number[],
     const starts = i === 0 || bounds.indexOf(i) > 0;
     if (starts) {
       if (i > 0) act++;
-      out.push(rule("═", 60), names[act] ?? `Part ${act + 1}`, rule("═", 60), "");
+      out.push(rule("═", 60), names[act], rule("═", 60), "");
     }
     out.push(...sceneLines(scene), "");
   });

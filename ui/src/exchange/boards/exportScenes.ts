@@ -63,9 +63,9 @@ export function actBoundaries(markers: readonly number[], count: number): number
   return [0, ...inner, Math.max(count, 0)];
 }
 
-/** The name of each act: the board's labels when there is one per act, else the generic names. */
-export function actNames(actCount: number, labels: readonly string[] | null | undefined): string[] {
-  if (labels && labels.length === actCount) return [...labels];
+/** The name of each act: the board's labels when there is one per act (a blank one reads "Part " and its number), else the generic names. */
+export function actNames(actCount: number, labels: readonly unknown[] | null | undefined): string[] {
+  if (labels && labels.length === actCount) return labels.map((l, i) => (typeof l === "string" && l.trim() !== "" ? l : `Part ${i + 1}`));
   if (actCount === 1) return ["Story"];
   if (actCount === 2) return ["Beginning", "End"];
   if (actCount === 3) return ["Beginning", "Middle", "End"];
