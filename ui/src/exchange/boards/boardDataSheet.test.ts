@@ -1,26 +1,8 @@
 import { describe, expect, it } from "vitest";
+import { exportScene as scene } from "../testing/boardFixture";
 import { exportPdfData, lensColour } from "./boardDataSheet";
-import type { ExportScene } from "./exportScenes";
 
 const DAY = new Date(2026, 11, 27);
-
-function scene(index: number, over: Partial<ExportScene> = {}): ExportScene {
-  return {
-    index,
-    label: null,
-    chLabel: null,
-    slot: null,
-    title: "",
-    note: "",
-    status: null,
-    location: null,
-    chars: [],
-    objects: [],
-    purpose: null,
-    stacks: [],
-    ...over,
-  };
-}
 
 const technique = {
   name: "Reversal",

@@ -1,37 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { actNames, fileStem, getExportSlots, type ExportScene, type ExportTechnique } from "./exportScenes";
+import { exportScene as scene, tickingClock } from "../testing/boardFixture";
+import { actNames, fileStem, getExportSlots } from "./exportScenes";
 import { exportText, exportTextAll } from "./boardText";
 import { exportOpml, exportOpmlAll, opmlAttr } from "./boardOpml";
 
 const DAY = new Date(2026, 11, 27);
 
-const technique: ExportTechnique = {
-  name: "Ticking Clock",
-  techniqueNumber: 12,
-  categoryName: "Suspense",
-  lensColor: "#ef4444",
-  pacingDelta: "Acceleration",
-  cognitiveLoad: "High",
-  powerSuspense: 5,
-};
-
-function scene(index: number, over: Partial<ExportScene> = {}): ExportScene {
-  return {
-    index,
-    label: null,
-    chLabel: null,
-    slot: null,
-    title: "",
-    note: "",
-    status: null,
-    location: null,
-    chars: [],
-    objects: [],
-    purpose: null,
-    stacks: [],
-    ...over,
-  };
-}
+const technique = tickingClock;
 
 describe("act names", () => {
   it.each([

@@ -5,3 +5,12 @@ export { cardProse } from "./sceneProse";
 export { exportText, exportTextAll, type ExportFile } from "./boardText";
 export { exportOpml, exportOpmlAll, opmlAttr } from "./boardOpml";
 export { exportPdfData, lensColour } from "./boardDataSheet";
+export {
+  boardPosterSvg,
+  exportPdfA4Visual,
+  exportPdfA3Visual,
+  exportImageA4,
+  exportImageA3,
+  type PosterPaper,
+  type PosterInput,
+} from "./boardPoster";
