@@ -17,3 +17,5 @@ export * from "./scripts";
 export * from "./epub";
 export * from "./text";
 export * from "./compile/storyChapters";
+export * from "./boards";
+export * from "./bible";
