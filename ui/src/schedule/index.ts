@@ -3,7 +3,7 @@
 export { waveformChart, MEASURE_COLORS, type WaveformDrawing } from "./waveform/waveformChart";
 export { heatStrip, cellOpacity, HEAT_PX } from "./waveform/heatStrip";
 export { actLabels, actStarts } from "./waveform/actLabels";
-export { buildPath, type Pt } from "./waveform/buildPath";
+export { buildPath, type Pt } from "../kit/buildPath";
 export { SLOT_PX, STRIP_PX, MIDLINE, chartWidth, pointX } from "./waveform/geometry";
 export { SENSES, measureY, stepOf, type Measure, type Sense, type WaveCard } from "./waveform/levels";
 export { silentRuns, dialogueShare, dialogueHover } from "./waveform/dialogue";

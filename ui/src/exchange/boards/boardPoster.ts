@@ -3,7 +3,7 @@
 // picture (A4 or A3 landscape) or wrapped in a print page.
 
 import { SDT, SPEED_GLYPH, isSpeedWord, tensionStep } from "../../library/sdt";
-import { buildPath } from "../../schedule";
+import { buildPath } from "../../kit/buildPath";
 import { escapeXml } from "../docx/xmlText";
 import { lensColour } from "./boardDataSheet";
 import { actBoundaries, actNames, britishDate, fileStem, isEmptyScene, sceneNumber, type ExportScene } from "./exportScenes";

@@ -3,7 +3,7 @@
 // prose was measured, the measured line with the hatched gap to the plan.
 
 import { SDT } from "../../library/sdt";
-import { buildPath, type Pt } from "./buildPath";
+import { buildPath, type Pt } from "../../kit/buildPath";
 import { pointX, STRIP_PX } from "./geometry";
 import { guideY, measuredY, measureY, pressureY, senseY, stepOf, type Measure, type Sense } from "./levels";
 import { el, type SvgNode } from "./svgNode";

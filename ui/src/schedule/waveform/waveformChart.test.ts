@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { actLabels, actStarts } from "./actLabels";
-import { buildPath } from "./buildPath";
+import { buildPath } from "../../kit/buildPath";
 import { chipCounts, connectionChips, connectionHover } from "./connections";
 import { DASHED_OTHERS } from "./curves";
 import { dialogueHover, silentRuns } from "./dialogue";

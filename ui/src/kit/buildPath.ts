@@ -1,4 +1,4 @@
-// The smooth line every curve of the waveform is drawn with.
+// The smooth line every curve is drawn with: the waveform's, the stacks' charts, the board pictures and posters.
 
 /** A point of a curve. */
 export interface Pt {
