@@ -37,6 +37,9 @@ export class ProseMeasurer {
   private namesKey: string | null = null;
   private keys: NameKeys = nameKeys([]);
   private last: { cards: readonly MeasuredCard[]; result: Map<string, Measured> } | null = null;
+  // Each card's last note and reading: an unchanged note is found without
+  // hashing its whole text into the cache's key.
+  private byUid = new Map<string, { note: string; stats: ProseStats | null }>();
 
   constructor(private readonly paragraphsOf: (note: string) => readonly string[] = proseParagraphs) {}
 
@@ -52,13 +55,19 @@ export class ProseMeasurer {
       this.namesKey = key;
       this.keys = nameKeys(known);
       this.last = null;
+      this.byUid = new Map();
     }
     if (this.last && sameCards(this.last.cards, cards)) return this.last.result;
     const read: { uid: string; stats: ProseStats }[] = [];
+    const byUid = new Map<string, { note: string; stats: ProseStats | null }>();
     for (const card of cards) {
-      const stats = card.note === "" ? null : this.cache.get(key, card.note, this.keys, this.paragraphsOf);
+      const had = this.byUid.get(card.uid);
+      const stats =
+        had && had.note === card.note ? had.stats : card.note === "" ? null : this.cache.get(key, card.note, this.keys, this.paragraphsOf);
+      byUid.set(card.uid, { note: card.note, stats });
       if (stats) read.push({ uid: card.uid, stats });
     }
+    this.byUid = byUid;
     const all = read.map((r) => r.stats);
     const speeds = measureSpeeds(all);
     const demands = measureDemands(all);

@@ -9,6 +9,7 @@ import {
   planRow,
   proseStats,
   ProseMeasurer,
+  ProseStatsCache,
   sentencesOf,
   type KnownName,
   type Measured,
@@ -244,5 +245,18 @@ describe("against the plan", () => {
     expect(goalSwt(b, f)).toEqual({ s: "Deceleration", w: "High", t: 4 });
     expect(goalSwt(b, { ...f, measure: "W", planned: 1, measured: 3, slot: 0 })).toEqual({ w: "High" });
     expect(goalSwt(b, { ...f, stack: 0 })).toBeNull();
+  });
+});
+
+describe("the reading cache", () => {
+  it("is emptied when it grows past 4,000 readings", () => {
+    const cache = new ProseStatsCache();
+    const read = () => [] as string[];
+    for (let i = 0; i <= 4000; i++) cache.get("k", `note ${i}`, NO_KEYS, read);
+    expect(cache.size).toBe(4001);
+    cache.get("k", "one more", NO_KEYS, read);
+    expect(cache.size).toBe(1);
+    cache.get("k", "one more", NO_KEYS, read);
+    expect(cache.reads).toBe(4002);
   });
 });
