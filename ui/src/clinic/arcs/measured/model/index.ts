@@ -7,5 +7,6 @@ export * from "./findNames";
 export * from "./proseStats";
 export * from "./steps";
 export * from "./readingList";
+export * from "./knownNames";
 export * from "./measure";
 export * from "./againstPlan";

@@ -4,6 +4,7 @@ import {
   goalSwt,
   measureDemands,
   measureSpeeds,
+  knownNamesOf,
   measuredCards,
   nameKeys,
   planRow,
@@ -258,5 +259,35 @@ describe("the reading cache", () => {
     expect(cache.size).toBe(1);
     cache.get("k", "one more", NO_KEYS, read);
     expect(cache.reads).toBe(4002);
+  });
+});
+
+describe("known names", () => {
+  it("lists characters by code units with their bios' aliases, places, then objects", () => {
+    const boards = [
+      { sceneChars: [["Zed", "anna"], null], stackChars: [[["Bo"]], null], slotLocations: ["quay", null] },
+      { sceneChars: [["Zed", " "]], slotLocations: ["Harbour"], stackLocations: [[["attic"]]] },
+    ] as unknown as Board[];
+    const known = knownNamesOf({
+      boards,
+      extraChars: ["Cy"],
+      locationNames: ["Bell Tower"],
+      charBios: { Bo: { "also-called": "the boy; Bobby, " }, Zed: "an older bio kept as text" },
+      objects: [
+        { name: "the brass key", aka: ["the key"] },
+        { name: "", aka: ["nothing"] },
+      ],
+    });
+    expect(known).toEqual([
+      { name: "Bo", aliases: ["the boy", "Bobby"] },
+      { name: "Cy", aliases: [] },
+      { name: "Zed", aliases: [] },
+      { name: "anna", aliases: [] },
+      { name: "attic", aliases: [] },
+      { name: "Bell Tower", aliases: [] },
+      { name: "Harbour", aliases: [] },
+      { name: "quay", aliases: [] },
+      { name: "the brass key", aliases: ["the key"] },
+    ]);
   });
 });
