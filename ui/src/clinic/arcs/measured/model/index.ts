@@ -10,3 +10,4 @@ export * from "./readingList";
 export * from "./knownNames";
 export * from "./measure";
 export * from "./againstPlan";
+export * from "./planCards";

@@ -6,6 +6,7 @@ import {
   measureSpeeds,
   knownNamesOf,
   measuredCards,
+  planCardsOf,
   nameKeys,
   planRow,
   proseStats,
@@ -18,7 +19,7 @@ import {
   type PlanCard,
   type ProseStats,
 } from ".";
-import type { Board } from "../../../../planner/model";
+import type { Board, CardData } from "../../../../planner/model";
 
 const NO_KEYS = nameKeys([]);
 
@@ -288,6 +289,30 @@ describe("known names", () => {
       { name: "Harbour", aliases: [] },
       { name: "quay", aliases: [] },
       { name: "the brass key", aliases: ["the key"] },
+    ]);
+  });
+});
+
+describe("the plan of measured cards", () => {
+  it("takes a slot card's words in force and a stacked card's technique", () => {
+    const b = { slotIds: [5], slotStacks: [[7, 8]], stackTitles: [[null, "Aside"]] } as unknown as Board;
+    const data = [{ title: "", kindName: "Cold Open", speed: "Static", demand: "High" }] as unknown as CardData[];
+    const measured: MeasuredCard[] = [
+      { uid: "a", slot: 0, stack: null, note: "" },
+      { uid: "b", slot: 0, stack: 0, note: "" },
+      { uid: "c", slot: 0, stack: 1, note: "" },
+    ];
+    const plans = planCardsOf(
+      b,
+      measured,
+      data,
+      (kind) => ({ name: `Technique ${kind}`, pacingDelta: "Acceleration" }),
+      (s, j) => (j === null ? `Scene 0${s}` : `Scene 0${s}.${j + 1}`),
+    );
+    expect(plans.map((p) => [p.label, p.title, p.pacingDelta, p.cognitiveLoad])).toEqual([
+      ["Scene 00", "Cold Open", "Static", "High"],
+      ["Scene 00.1", "Technique 7", "Acceleration", undefined],
+      ["Scene 00.2", "Aside", "Acceleration", undefined],
     ]);
   });
 });
