@@ -4,3 +4,4 @@ export * from "./findRuns";
 export * from "./labels";
 export * from "./sceneInputs";
 export * from "./evaluate";
+export * from "./patternMemo";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { evaluatePatterns, findRuns, patternScenes, type PatternScene, type PlantInput } from ".";
+import { createPatternMemo, evaluatePatterns, findRuns, patternScenes, type PatternScene, type PlantInput } from ".";
 import type { CardData } from "../../../../planner/model";
 
 const label = (i: number): string => String(i + 1).padStart(2, "0");
@@ -156,5 +156,23 @@ describe("evaluation", () => {
         false,
       ),
     ).toEqual([]);
+  });
+});
+
+describe("the pattern memo", () => {
+  it("answers from its last result until a scene or plant changes", () => {
+    const memo = createPatternMemo();
+    const input = scenes(5, () => ({ pacing: "Static", chars: ["Mara"] }));
+    const first = memo(input, [], label);
+    expect(
+      memo(
+        input.map((s) => ({ ...s, chars: [...s.chars] })),
+        [],
+        label,
+      ),
+    ).toBe(first);
+    const changed = input.map((s, i) => (i === 2 ? { ...s, pacing: "Acceleration" } : s));
+    expect(memo(changed, [], label)).toEqual([]);
+    expect(memo(changed, [plant({ plantedAt: 0, appearances: [] })], label, false)).toEqual([]);
   });
 });
