@@ -2,7 +2,7 @@
 // six places and 60 plants.
 
 import { bench, describe } from "vitest";
-import { evaluatePatterns, type PatternScene, type PlantInput } from ".";
+import { createPatternMemo, evaluatePatterns, type PatternScene, type PlantInput } from ".";
 
 const SCENES = 300;
 const PACES = ["Static", "Static", "Acceleration", "Static", "Deceleration"];
@@ -27,5 +27,15 @@ const label = (i: number) => String(i + 1).padStart(3, "0");
 describe("pattern checks over 300 scenes", () => {
   bench("every rule, sorted", () => {
     evaluatePatterns(scenes, plants, label);
+  });
+
+  const memo = createPatternMemo();
+  memo(scenes, plants, label);
+  bench("asked again after an edit that changed none of their inputs", () => {
+    memo(
+      scenes.map((s) => ({ ...s })),
+      plants,
+      label,
+    );
   });
 });
