@@ -15,7 +15,6 @@ export function knownNamesIn(text: string, keys: NameKeys): { names: Set<string>
   const names = new Set<string>();
   const used = new Set<string>();
   if (!keys.pattern) return { names, used };
-  keys.pattern.lastIndex = 0;
   for (const m of text.matchAll(keys.pattern)) {
     const owner = keys.owner.get(m[0]);
     if (owner !== undefined) names.add(owner);
