@@ -58,7 +58,7 @@ export {
   upperCase,
   type TitleCommand,
 } from "./model/titleTransforms";
-export { applyTitleCommand, projectNameList, type NameSources } from "./model/titlePasses";
+export { applyTitleCommand, cardNames, projectNameList, type NameSources } from "./model/titlePasses";
 export { chooserRows, enterRow, type ChooserInput, type ChooserRow } from "./model/chapterChooser";
 export {
   CHAPTER_NAME_MAX,

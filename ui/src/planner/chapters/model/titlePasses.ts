@@ -13,7 +13,8 @@ export interface NameSources {
   locationNames?: readonly string[];
 }
 
-function cardNames(
+/** Every name the boards' cards carry in a slot field and its stack field, with repeats. */
+export function cardNames(
   boards: readonly Board[],
   slotField: "sceneChars" | "slotLocations",
   stackField: "stackChars" | "stackLocations",
