@@ -44,8 +44,10 @@ export class ObjectsStore {
 
   /** Replaces the list through an edit of it as one undo step; the project becomes unsaved when it changed. */
   update(edit: (list: readonly StoryObject[]) => readonly StoryObject[]): void {
-    const next = edit(this.snapshot.objects);
-    if (next === this.snapshot.objects) return;
+    const now = this.snapshot.objects;
+    const next = edit(now);
+    // An edit that answers a copy of the same objects changed nothing.
+    if (next.length === now.length && next.every((o, i) => o === now[i])) return;
     this.pushUndo();
     this.set(next, true);
   }
