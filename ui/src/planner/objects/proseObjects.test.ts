@@ -4,14 +4,12 @@ import { proseObjectsOf } from "./proseObjects";
 
 function seeded() {
   const store = new ObjectsStore({ markUnsaved: vi.fn() });
-  void store
-    .owner()
-    .receive(
-      {
-        objects: [{ id: "k", name: "Brass key", aka: ["old key"], kind: "key", cardUids: ["u1"], steps: { u1: { note: "In the lock" } } }],
-      },
-      { namespace: "ns", record: {} } as never,
-    );
+  void store.owner().receive(
+    {
+      objects: [{ id: "k", name: "Brass key", aka: ["old key"], kind: "key", cardUids: ["u1"], steps: { u1: { note: "In the lock" } } }],
+    },
+    { namespace: "ns", record: {} } as never,
+  );
   const steps = vi.fn();
   store.linkUndo(steps);
   return { store, prose: proseObjectsOf(store), steps };
