@@ -4,13 +4,18 @@
 // the Objects window's Matrix; Custody shows the span and Checks the one
 // "Used after it is lost" finding. Renaming the holder in the Character
 // Engine renames the step's holder; Ctrl+S writes the tags and steps by uid.
+// From the prose: a phrase tagged on its card through the Beat Writer's tag
+// popover is saved on the card's uid with the phrase as the scene's note,
+// and Ctrl+Z takes the tag back.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By, Key, Select } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
+import { openBeatWriter } from "../lib/board.mjs";
 import { castProject, CAST_BOARD_ID } from "../lib/castProject.mjs";
-import { saveWithKeys } from "../lib/keys.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { rightClickForTags, selectInEditor } from "../lib/tagging.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const ENGINE = ".qm-objects-engine";
@@ -141,5 +146,46 @@ describe("story objects", () => {
       [uidOf(1)]: { note: "", color: null, event: "carried", holder: "Ada Morrow" },
     });
     assert.deepEqual(byName[NAMES[1]].cardUids, []);
+  });
+
+  it("tags an object from the Beat Writer's tag popover, saves it on the card's uid, and Ctrl+Z takes it back", async () => {
+    const project = castProject();
+    project.planners[0].notes[0] = "<p>Ada found the brass key under the stair.</p>";
+    project.objects = [
+      { id: "o-key", name: NAMES[0] },
+      { id: "o-letter", name: NAMES[1] },
+    ];
+    const { dirs, path, driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await openBeatWriter(driver, 0);
+
+    const at = await selectInEditor(driver, "the brass key");
+    assert.ok(at, "the phrase is in the prose");
+    await rightClickForTags(driver, at);
+    await clickButton(driver, "Objects 2", ".qm-tag-popover");
+    const named = await waitFor("the named objects", () =>
+      driver.executeScript(
+        `const g = document.querySelector('.qm-tag-objects [aria-label="Named in the selection"]'); return g ? [...g.querySelectorAll("button")].map((b) => b.textContent) : null;`,
+      ),
+    );
+    assert.deepEqual(named, [NAMES[0]]);
+    await clickButton(driver, NAMES[0], '.qm-tag-objects [aria-label="Named in the selection"]');
+    await waitFor("the chip in the scene details", () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(".sd-row-objects .sd-chip-name")].map((e) => e.textContent).join() === arguments[0]`,
+        NAMES[0],
+      ),
+    );
+    await driver.findElement(By.css(".bw-close")).click();
+    await waitFor("the card's chip", async () => (await cardChips(driver, 0))?.includes(NAMES[0]));
+
+    const saved = await saveWithKeys(dirs, path);
+    const key = saved.objects.find((o) => o.name === NAMES[0]);
+    assert.deepEqual(key.cardUids, [uidOf(0)]);
+    assert.deepEqual(key.steps, { [uidOf(0)]: { note: "the brass key", color: null, event: null, holder: null } });
+    assert.equal(saved.planners[0].notes[0].includes("beat-marker"), false, "an object puts no marker in the prose");
+
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
+    await waitFor("the tag taken back", async () => (await cardChips(driver, 0))?.length === 0);
   });
 });

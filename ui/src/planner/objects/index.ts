@@ -5,3 +5,4 @@ export * from "./model";
 export { ObjectsStore, type ObjectsSession, type ObjectsSnapshot } from "./objectsStore";
 export { objectsOf, objectsOwner } from "./pageObjects";
 export { onObjectsRequest, requestObjectEngine, setObjectsWindow, objectsWindowOpen, type ObjectsRequest } from "./objectRequests";
+export { proseObjectsOf } from "./proseObjects";

@@ -1,7 +1,9 @@
 // The story objects of the open project: the list, the object the Object
-// Engine shows, and the owner of the `objects` key. Every change is handed
-// to the screens at once and marks the project unsaved.
+// Engine shows, the owner of the `objects` key and the state undo keeps of
+// it. Every edit is one undo step, is handed to the screens at once and marks
+// the project unsaved.
 
+import type { UndoOwner } from "../history";
 import type { ProjectKeyOwner } from "../../project/session";
 import { normaliseObjects, type StoryObject } from "./model";
 
@@ -19,8 +21,15 @@ export interface ObjectsSnapshot {
 export class ObjectsStore {
   private snapshot: ObjectsSnapshot = { objects: [], selectedId: null };
   private readonly listeners = new Set<() => void>();
+  /** Takes the page's undo step before an edit; the page links it when its undo is there. */
+  private pushUndo: () => void = () => {};
 
   constructor(private readonly session: ObjectsSession) {}
+
+  /** Links the page's undo: every edit of the list is one step of it from now on. */
+  linkUndo(push: () => void): void {
+    this.pushUndo = push;
+  }
 
   subscribe = (listener: () => void): (() => void) => {
     this.listeners.add(listener);
@@ -33,10 +42,13 @@ export class ObjectsStore {
     return this.snapshot.objects;
   }
 
-  /** Replaces the list through an edit of it; the project becomes unsaved when it changed. */
+  /** Replaces the list through an edit of it as one undo step; the project becomes unsaved when it changed. */
   update(edit: (list: readonly StoryObject[]) => readonly StoryObject[]): void {
-    const next = edit(this.snapshot.objects);
-    if (next === this.snapshot.objects) return;
+    const now = this.snapshot.objects;
+    const next = edit(now);
+    // An edit that answers a copy of the same objects changed nothing.
+    if (next.length === now.length && next.every((o, i) => o === now[i])) return;
+    this.pushUndo();
     this.set(next, true);
   }
 
@@ -74,6 +86,17 @@ export class ObjectsStore {
       // The character cascade rewrites the holders of the objects' steps through here.
       write: (values) => {
         if ("objects" in values) this.set(normaliseObjects(values.objects), false);
+      },
+    };
+  }
+
+  /** The list as an undo step keeps it: edits make a new list and new objects, so the list itself is the copy. */
+  undoOwner(): UndoOwner<readonly StoryObject[]> {
+    return {
+      id: "objects",
+      snapshot: () => this.snapshot.objects,
+      restore: (objects) => {
+        if (objects !== this.snapshot.objects) this.set(objects, true);
       },
     };
   }

@@ -89,7 +89,8 @@ import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
-import { objectsOf, onObjectsRequest } from "../../planner/objects";
+import { objectsOf, onObjectsRequest, proseObjectsOf } from "../../planner/objects";
+import { ProseObjectsContext } from "../../writer/objects/view";
 import { cardObjectParts } from "../../planner/objects/view";
 import { useArcBadges } from "../../clinic/arcs/side/view";
 import { writingRecordOf } from "../../clinic/reports/record";
@@ -216,6 +217,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);
   const continuityWarnings = useContinuityWarnings(session);
   const objectParts = useMemo(() => cardObjectParts(objectsOf(session)), [session]);
+  const proseObjects = useMemo(() => proseObjectsOf(objectsOf(session)), [session]);
   const characterRecords = useSyncExternalStore(
     useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
     () => characters.store.get(),
@@ -797,19 +799,21 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         <BeatVersionsSupport session={session} boards={boards} namespace={state.namespace} />
-        {viewMode === "manuscript" ? (
-          <ManuscriptPane
-            board={board}
-            controller={controller}
-            onClose={closeManuscript}
-            filterView={filterView}
-            onOpenFilter={openFilterMatrix}
-            sceneFields={manuscriptSceneFields}
-            tagHostOf={manuscriptTagHost}
-            writingSession={record.manuscript}
-            dayLabelOf={dayLabelOf}
-          />
-        ) : null}
+        <ProseObjectsContext.Provider value={proseObjects}>
+          {viewMode === "manuscript" ? (
+            <ManuscriptPane
+              board={board}
+              controller={controller}
+              onClose={closeManuscript}
+              filterView={filterView}
+              onOpenFilter={openFilterMatrix}
+              sceneFields={manuscriptSceneFields}
+              tagHostOf={manuscriptTagHost}
+              writingSession={record.manuscript}
+              dayLabelOf={dayLabelOf}
+            />
+          ) : null}
+        </ProseObjectsContext.Provider>
         <PageFilterMatrix
           board={board}
           characters={allChars}
@@ -846,18 +850,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onDismiss={() => controller.dismissQuestion()}
           />
         ) : null}
-        {ui.beatWriter ? (
-          <BeatWriter
-            key={`${ui.beatWriter.slotIdx}:${ui.beatWriter.stackIdx}:${ui.beatWriter.cardUid ?? ""}`}
-            request={ui.beatWriter}
-            onClose={closeWriter}
-            addFlushHook={flushHook}
-            loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
-            versions={pageBeatWriterVersions()}
-            lineSheet={lineSheet}
-            writing={record.beatWriter}
-          />
-        ) : null}
+        <ProseObjectsContext.Provider value={proseObjects}>
+          {ui.beatWriter ? (
+            <BeatWriter
+              key={`${ui.beatWriter.slotIdx}:${ui.beatWriter.stackIdx}:${ui.beatWriter.cardUid ?? ""}`}
+              request={ui.beatWriter}
+              onClose={closeWriter}
+              addFlushHook={flushHook}
+              loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
+              versions={pageBeatWriterVersions()}
+              lineSheet={lineSheet}
+              writing={record.beatWriter}
+            />
+          ) : null}
+        </ProseObjectsContext.Provider>
         {cardViewAnchor ? (
           <PageCardViewPopover
             target={commandTarget}

@@ -36,14 +36,16 @@ export function boardTagHost({ board, editBoard, characters, session }: BoardTag
   const uid = stack === null ? fieldOf(now, "slotUids")[slot] : (now.stackUids?.[slot] as unknown[] | undefined)?.[stack];
   const setFacts = entryStore(characters, session, "charFacts");
   const setBackstory = entryStore(characters, session, "charBackstory");
+  const cardUid = typeof uid === "string" ? uid : null;
   return {
     characters: characters.allChars(),
     slotIdx: slot,
+    cardUid,
     motivations: { get: () => characters.motivationsOf(slot), set: setMotivations(characters, slot) },
     facts: { get: () => characters.records().charFacts, set: setFacts },
     backstory: { get: () => characters.records().charBackstory, set: setBackstory },
     notes: {
-      card: { slotIdx: slot, stackIdx: stack ?? -1, cardUid: typeof uid === "string" ? uid : null, boardId: now.id },
+      card: { slotIdx: slot, stackIdx: stack ?? -1, cardUid, boardId: now.id },
       list: () => {
         const live = board();
         return live ? normaliseBoardNotes(live) : [];

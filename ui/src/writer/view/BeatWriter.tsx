@@ -62,7 +62,8 @@ import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineEditing, u
 import { updateSettings } from "../../settings";
 import { caretAtPoint } from "../../kit/caretAtPoint";
 import { SensesHeader, SpotlightMenu, useSenseHeader, useSpotlightChoices, useSpotlightPainting } from "../spotlight/view";
-import { senseTallies, spotlightViews, type SenseTally } from "../spotlight/model";
+import { objectPhrases, senseTallies, spotlightViews, type SenseTally } from "../spotlight/model";
+import { useProseObjects } from "../objects/view";
 import { FindBar } from "../find/view";
 import { ChangesView, CHANGES_TOOL_TITLE } from "../changes/view";
 import { BeatWriterToolbar, type BeatWriterTool } from "./BeatWriterToolbar";
@@ -361,9 +362,11 @@ function BeatWriterView({
     form: proseRead && canPaintHighlights() ? "spotlight" : "details",
     shown: details && !tools.has("focus"),
   });
+  const storyObjects = useProseObjects().list;
+  const objectWords = useMemo(() => objectPhrases(storyObjects), [storyObjects]);
   const spotlight = useSpotlightPainting(
     editor,
-    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: [] },
+    { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, names: scene.chars, objects: objectWords },
     surface.shown,
   );
   spotEditedRef.current = spotlight.edited;

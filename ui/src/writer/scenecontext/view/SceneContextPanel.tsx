@@ -1,12 +1,15 @@
-// The Scene Context panel: Scene Goals, the characters' motivations, facts
-// and backstory in this scene, and how they see each other. Each section
-// folds on its own. The Beat Writer shows it beside the page; the
-// Manuscript shows it for the beat being read.
+// The Scene Context panel: Scene Goals, the scene's story questions, plants
+// and story objects, the characters' motivations, facts and backstory in
+// this scene, and how they see each other. Each section folds on its own.
+// The Beat Writer shows it beside the page; the Manuscript shows it for the
+// beat being read.
 
 import type { ReactNode } from "react";
 import { SceneEntries } from "./SceneEntries";
 import { SceneGoals } from "./SceneGoals";
 import { SeenBetween } from "./SeenBetween";
+import { SceneObjects } from "./SceneObjects";
+import { useProseObjects } from "../../objects/view";
 import { ScenePlants, SceneQuestions, useSceneArcs, type SceneArcsRequest } from "./SceneArcs";
 import { useSceneContext, type SceneContextRequest } from "./useSceneContext";
 import "./sceneContext.css";
@@ -31,6 +34,7 @@ export function SceneContextPanel({ request, onClose }: SceneContextPanelProps) 
   const context = useSceneContext(request);
   const chars = request.chars ?? [];
   const arcs = useSceneArcs(request);
+  const objects = useProseObjects().host;
   return (
     <div className="qm-scx" aria-label="Scene Context" role="region">
       {onClose ? (
@@ -53,6 +57,11 @@ export function SceneContextPanel({ request, onClose }: SceneContextPanelProps) 
             <ScenePlants request={request} lists={arcs} />
           </Fold>
         </>
+      ) : null}
+      {objects && request.cardUid ? (
+        <Fold title="Objects">
+          <SceneObjects cardUid={request.cardUid} />
+        </Fold>
       ) : null}
       <Fold title="Motivations, Facts & Backstory">
         <SceneEntries chars={chars} context={context} />

@@ -26,6 +26,7 @@ export type SceneContextRequest = Pick<
   BeatWriterRequest,
   | "chars"
   | "slotIdx"
+  | "cardUid"
   | "purpose"
   | "onPurposeChange"
   | "slotMotivations"

@@ -1,10 +1,11 @@
-// The scene details header of the Beat Writer: the scene's characters as
-// chips with an "add…" field, its location, act and chapter, and the names
-// the prose mentions that the scene does not carry yet.
+// The scene details header of the Beat Writer: the scene's characters and
+// story objects as chips with an "add…" field, its location, act and
+// chapter, and the names the prose mentions that the scene does not carry yet.
 
 import { useCallback, useRef, useState, type ReactNode } from "react";
 import { usePressOutside } from "../../../kit/usePressOutside";
 import { mentionAddTitle, mentionKey } from "../model";
+import { proseObjectName } from "../../objects";
 import { ChipField } from "./ChipField";
 import type { SceneDetails } from "./useSceneDetails";
 import "./sceneDetails.css";
@@ -45,6 +46,29 @@ function Characters({ d }: { d: SceneDetails }) {
       ) : d.chars.length === 0 ? (
         <span className="bw-muted">No characters</span>
       ) : null}
+    </div>
+  );
+}
+
+/** The story objects on the card; shown only where the page supplies objects and the card can carry them. */
+function Objects({ d }: { d: SceneDetails }) {
+  const add = d.addObject;
+  const remove = d.removeObject;
+  if (!add || !remove) return null;
+  return (
+    <div className="sd-row-objects" role="group" aria-label="Objects in this scene">
+      <span className="sd-label">OBJ</span>
+      {d.objects.map((o) => (
+        <Chip key={o.id} name={proseObjectName(o)} onRemove={() => remove(o.id)} removeTitle="Take it out of this scene" />
+      ))}
+      <ChipField
+        placeholder="add…"
+        label="Add an object"
+        known={d.objectNames}
+        chosen={d.objects.map((o) => o.name)}
+        onPick={add}
+        commaPicks
+      />
     </div>
   );
 }
@@ -252,6 +276,7 @@ export function SceneDetailsHeader({ details, group }: SceneDetailsHeaderProps) 
   return (
     <div className="sd-header" aria-label="Scene details">
       <Characters d={details} />
+      <Objects d={details} />
       <div className="sd-fields">
         <Location d={details} />
         <Act d={details} />

@@ -1,12 +1,15 @@
 // The scene's details as the Beat Writer shows them: the card's characters,
 // location, act and chapter, held here from the opening request and handed
-// back through its callbacks; and the names the prose mentions that the
+// back through its callbacks; the story objects tagged on the card, through
+// the page's objects; and the names the prose mentions that the
 // scene does not carry, looked for 350 ms after opening and 600 ms after the
 // last edit, in idle time, never on a key press.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { deferred } from "../../../kit/deferred";
 import type { BeatWriterRequest } from "../../model/beatWriterRequest";
+import { objectsOnCard } from "../../objects";
+import { useProseObjects } from "../../objects/view";
 import { MentionFinder, mentionKey, sceneMentions, type Mention, type MentionedNames } from "../model";
 
 const OPENING_DELAY_MS = 350;
@@ -34,14 +37,17 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
   const allChars = request.allChars ?? NO_NAMES;
   const allLocations = request.allLocationNames ?? NO_NAMES;
   const aliases = request.charAliases;
+  const { host: objectsHost, list: storyObjects } = useProseObjects();
+  const uid = request.cardUid ?? null;
+  const objectsHere = useMemo(() => objectsOnCard(storyObjects, uid), [storyObjects, uid]);
   const finder = useMemo(
     () =>
       new MentionFinder({
         chars: allChars.map((name) => ({ name, aliases: aliases?.[name] ?? [] })),
         locations: allLocations,
-        objects: [],
+        objects: storyObjects,
       }),
-    [allChars, allLocations, aliases],
+    [allChars, allLocations, aliases, storyObjects],
   );
 
   const textRef = useRef(text);
@@ -101,13 +107,21 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
     request.onChapterTagChange?.(next, setChapter);
   };
 
+  // Objects are tagged by card uid, so a card without one takes none.
+  const tagObject = objectsHost && uid ? (name: string) => objectsHost.tag(uid, name) : null;
+  const untagObject = objectsHost && uid ? (id: string) => objectsHost.untag(uid, id) : null;
+  const objectKinds = useMemo(() => new Map(storyObjects.map((o) => [o.name, o.kind])), [storyObjects]);
+
   // Only what this card can take is suggested.
-  const mentions: Mention[] = sceneMentions(found, { chars, location, objects: [], dismissed }).filter((m) =>
-    m.kind === "char" ? !!request.onCharsChange : m.kind === "location" ? !!request.onLocationChange : false,
-  );
+  const mentions: Mention[] = sceneMentions(
+    found,
+    { chars, location, objects: objectsHere.map((o) => o.name), dismissed },
+    objectKinds,
+  ).filter((m) => (m.kind === "char" ? !!request.onCharsChange : m.kind === "location" ? !!request.onLocationChange : !!tagObject));
   const takeMention = (m: Mention) => {
     if (m.kind === "char") addChar(m.name);
     else if (m.kind === "location") changeLocation(m.name);
+    else tagObject?.(m.name);
   };
   const dismissMentions = () => setDismissed((d) => new Set([...d, ...mentions.map(mentionKey)]));
 
@@ -116,6 +130,11 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
     addChar: request.onCharsChange ? addChar : null,
     removeChar: request.onCharsChange ? removeChar : null,
     allChars,
+    /** The story objects tagged on the card. */
+    objects: objectsHere,
+    objectNames: storyObjects.map((o) => o.name).filter((n) => n.trim() !== ""),
+    addObject: tagObject,
+    removeObject: untagObject,
     location,
     changeLocation: request.onLocationChange ? changeLocation : null,
     allLocations,

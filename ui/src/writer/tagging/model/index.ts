@@ -5,3 +5,4 @@ export * from "./vocabularies";
 export * from "./markerDom";
 export * from "./tagTargets";
 export * from "./tagHost";
+export * from "./objectChoices";

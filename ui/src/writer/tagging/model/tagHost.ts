@@ -1,7 +1,8 @@
 // What an editor's tag popover can reach: the characters and the scene's
 // motivations, the characters' facts and backstory, the board's notes for
 // this card, and the plot lists when the planner supplies them. A part left
-// out hides its place in the popover.
+// out hides its place in the popover. The story objects come from the page's
+// objects, on the card's uid.
 
 import type { StickyNote } from "../../../planner/model";
 import type { MarkerTarget } from "./markerDom";
@@ -24,6 +25,8 @@ export interface TagHost {
   characters: readonly string[];
   /** The card's slot, for facts' and backstory's scene references. */
   slotIdx?: number;
+  /** The card's uid: story objects are tagged on it, so a card without one offers none. */
+  cardUid?: string | null;
   motivations?: {
     get(): Readonly<Record<string, readonly MotivationItem[]>>;
     set(next: Record<string, MotivationItem[]>): void;

@@ -1,7 +1,8 @@
 // The tag popover: right-click on selected prose to turn the phrase into a
 // character's motivation, fact or backstory, a beat note, task or stem, or
 // (where the planner supplies them) a story question, plant or piece of story
-// knowledge, and wrap it in a marker; right-click on a marker to remove it.
+// knowledge, and wrap it in a marker, or to tie it to a story object; right-
+// click on a marker to remove it.
 
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
@@ -24,6 +25,8 @@ import {
 } from "../model";
 import { CharacterForm, KnowledgeForm, NewItemForm } from "./TagForms";
 import { PlotItemList } from "./PlotItemList";
+import { TagObjects } from "./TagObjects";
+import { useProseObjects } from "../../objects/view";
 import "./tagging.css";
 
 /** Where the popover opens and what for: a selected phrase, a marker, or a selection that cannot be tagged. */
@@ -50,7 +53,7 @@ export interface TagPopoverProps {
   onClose(): void;
 }
 
-type Pane = "menu" | "sq" | "plant" | "knowledge" | "motivation" | "fact" | "backstory" | "new-sq" | "new-plant";
+type Pane = "menu" | "sq" | "plant" | "knowledge" | "objects" | "motivation" | "fact" | "backstory" | "new-sq" | "new-plant";
 
 const NOTE_ITEMS: readonly { kind: NoteTagKind; label: string }[] = [
   { kind: "note", label: "Note on this" },
@@ -73,6 +76,9 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
   const [pane, setPane] = useState<Pane>("menu");
   const [refused, setRefused] = useState(menu.kind === "refused");
   const [newType, setNewType] = useState<string | null>(null);
+  const storyObjects = useProseObjects();
+  // Objects are tagged on the card's uid, and offered only once the project has some.
+  const objectsUid = storyObjects.host && host.cardUid && storyObjects.list.length > 0 ? host.cardUid : null;
   const paneRef = useRef(pane);
   paneRef.current = pane;
   usePressOutside(box, true, onClose);
@@ -205,6 +211,17 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
     body = newItem(host.storyQuestions, "sq");
   } else if (pane === "new-plant" && host.plants) {
     body = newItem(host.plants, "plant");
+  } else if (pane === "objects" && storyObjects.host && objectsUid) {
+    body = (
+      <TagObjects
+        phrase={phrase}
+        uid={objectsUid}
+        host={storyObjects.host}
+        list={storyObjects.list}
+        onDone={onClose}
+        onBack={() => setPane("menu")}
+      />
+    );
   } else if (pane === "knowledge" && host.createKnowledge) {
     const create = host.createKnowledge;
     body = (
@@ -243,7 +260,7 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
   } else if ((pane === "fact" || pane === "backstory") && entryForm(pane)) {
     body = entryForm(pane);
   } else {
-    const plot = host.storyQuestions || host.plants || host.createKnowledge;
+    const plot = host.storyQuestions || host.plants || host.createKnowledge || objectsUid;
     const character = host.motivations || host.facts || host.backstory;
     body = (
       <>
@@ -258,6 +275,11 @@ export function TagPopover({ menu, host, tag, untag, onClose }: TagPopoverProps)
             {host.plants ? (
               <button type="button" onClick={() => setPane("plant")}>
                 Plants &amp; Payoffs <span className="qm-tag-count">{host.plants.items.length}</span>
+              </button>
+            ) : null}
+            {objectsUid ? (
+              <button type="button" onClick={() => setPane("objects")}>
+                Objects <span className="qm-tag-count">{storyObjects.list.length}</span>
               </button>
             ) : null}
             {host.createKnowledge ? (

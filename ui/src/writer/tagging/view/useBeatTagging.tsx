@@ -56,6 +56,7 @@ export function useBeatTagging({ editor, request, edited, openNote }: BeatTaggin
     return {
       characters: r.allChars ?? r.chars ?? NO_LIST,
       slotIdx: r.slotIdx,
+      cardUid: r.cardUid,
       motivations: onMotivations
         ? {
             get: motivations.get,

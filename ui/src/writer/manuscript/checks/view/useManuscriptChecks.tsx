@@ -25,7 +25,8 @@ import { LineFlagDetails, LineFlagPopover, canPaintHighlights, useLineFlagAction
 import { pageSpelling } from "../../../spelling";
 import { pageHighlights } from "../../../spelling/underline";
 import { SpellPopover } from "../../../spelling/view";
-import { senseTallies, spotlightViews, type SenseTally } from "../../../spotlight/model";
+import { objectPhrases, senseTallies, spotlightViews, type SenseTally } from "../../../spotlight/model";
+import { useProseObjects } from "../../../objects/view";
 import { SpotlightMenu, useSpotlightChoices } from "../../../spotlight/view";
 import type { WritingStyle } from "../../../model/writingStyleCss";
 import type { ManuscriptBeat } from "../../model/manuscriptBeats";
@@ -260,6 +261,8 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
       spotlight.current = null;
     };
   }, [live, scroller, dark]);
+  const storyObjects = useProseObjects().list;
+  const objectWords = useMemo(() => objectPhrases(storyObjects), [storyObjects]);
   const spotKey = `${[...shownViews].sort().join()}|${[...shownSenses].sort().join()}|${writing.longSentence}`;
   useEffect(() => {
     const s = spotlight.current;
@@ -268,10 +271,10 @@ export function useManuscriptChecks(input: ManuscriptChecksInput): ManuscriptChe
     const list: { beat: DocBeat; names: string[] }[] = [];
     for (const [el, b] of beatByEl.current)
       list.push({ beat: e.beats.attach(el), names: sceneNamesAt(boardRef.current, b.slotIdx, b.stackIdx) });
-    s.set(list, { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, objects: [] });
+    s.set(list, { views: shownViews, senses: shownSenses, longSentence: writing.longSentence, objects: objectWords });
     // shownViews and shownSenses are new sets each render; their content is in the key.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [spotKey, live, dark, beats, board]);
+  }, [spotKey, live, dark, beats, board, objectWords]);
 
   // ---- popovers -----------------------------------------------------------------------------
 

@@ -1,0 +1,1 @@
+export { ProseObjectsContext, useProseObjects } from "./useProseObjects";
