@@ -13,7 +13,7 @@ import { launchWithProject } from "../lib/app.mjs";
 import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { readProject, saveFinished, waitFor } from "../lib/wait.mjs";
+import { readProject, saveFinished, sleep, waitFor } from "../lib/wait.mjs";
 
 const BOARD_ID = "3f6a2c18-7d4e-4b9a-8e51-0c2d4f6a8b13";
 const SAVED_AT = "2024-03-01T09:00:00.000Z";
@@ -122,12 +122,16 @@ describe("beat notes in the Beat Writer and the Manuscript", () => {
     const { dirs, path, driver } = await launchWithProject(running, project(), "The Ferry.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openBeatWriter(driver, 1);
-    // Clicking the first gap in the prose opens its note.
-    await driver.findElement(By.css('.bw-editor [data-gap-id="gap-a"]')).click();
-    const editorOf = await waitFor(
-      "the gap's note",
-      async () => (await driver.findElements(By.css('.bn-editor[data-note-id="pn-1-aaaa"]')))[0],
-    );
+    // Clicking the first gap in the prose opens its note. On a busy machine the first click can land while the
+    // editor is still taking its text, so the click is made again until the note answers.
+    const editorOf = await waitFor("the gap's note", async () => {
+      const open = (await driver.findElements(By.css('.bn-editor[data-note-id="pn-1-aaaa"]')))[0];
+      if (open) return open;
+      const gap = (await driver.findElements(By.css('.bw-editor [data-gap-id="gap-a"]')))[0];
+      if (gap) await gap.click().catch(() => {});
+      await sleep(300);
+      return (await driver.findElements(By.css('.bn-editor[data-note-id="pn-1-aaaa"]')))[0];
+    });
     assert.equal(await textOf(editorOf.findElement(By.css(".bn-kind"))), "Gap");
     const field = await editorOf.findElement(By.xpath(`.//label[contains(., "The words that replace")]//input`));
     await field.sendKeys("Ezra");
