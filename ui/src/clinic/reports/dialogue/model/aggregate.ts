@@ -127,7 +127,9 @@ export function summarise(slots: readonly SlotDialogue[], chapterLabel: (slot: n
     for (const s of c.speeches) if (s.words > 0) speeches.push({ ...s, slot: c.slot });
   }
   speeches.sort((a, b) => b.words - a.words || a.slot - b.slot);
-  const ranked = [...speakers.values()].filter((s) => s.certain + s.likely > 0).sort((a, b) => b.certain + b.likely - (a.certain + a.likely));
+  const ranked = [...speakers.values()]
+    .filter((s) => s.certain + s.likely > 0)
+    .sort((a, b) => b.certain + b.likely - (a.certain + a.likely));
   const hasProse = cells.some((c) => !c.script);
   return {
     words,

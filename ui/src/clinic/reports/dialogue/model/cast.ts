@@ -19,7 +19,11 @@ export function dialogueCast(characters: readonly string[], bios: Readonly<Recor
       .split(/[,;]/)
       .map((a) => a.trim())
       .filter((a) => a !== "");
-    const first = (field(bio, "pronouns").trim().split(/[\s/,]+/)[0] ?? "").toLowerCase();
+    const first = (
+      field(bio, "pronouns")
+        .trim()
+        .split(/[\s/,]+/)[0] ?? ""
+    ).toLowerCase();
     return { name, aliases, pronoun: PRONOUNS.has(first as Pronoun) ? (first as Pronoun) : null };
   });
 }

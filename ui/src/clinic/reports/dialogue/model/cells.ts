@@ -9,7 +9,17 @@ import { nameFinder } from "./names";
 import { readProse, type ProseScene } from "./readProse";
 import { readScript } from "./readScript";
 import { cachedReading, readingKey } from "./textCache";
-import { addTo, emptyReading, MAX_SAMPLES, speakerOf, type CastEntry, type DialogueCell, type SkippedFormat, type SlotDialogue, type TextReading } from "./types";
+import {
+  addTo,
+  emptyReading,
+  MAX_SAMPLES,
+  speakerOf,
+  type CastEntry,
+  type DialogueCell,
+  type SkippedFormat,
+  type SlotDialogue,
+  type TextReading,
+} from "./types";
 
 export interface DialogueCells {
   cells: SlotDialogue[];
@@ -111,7 +121,13 @@ export function dialogueCells(board: Board, cast: readonly CastEntry[]): Dialogu
       merge(
         cell,
         cachedReading(key, () => {
-          const paras = noteToParas(note).map((p) => ({ el: p.el, text: p.runs.map((r) => r.text).join("").trim() }));
+          const paras = noteToParas(note).map((p) => ({
+            el: p.el,
+            text: p.runs
+              .map((r) => r.text)
+              .join("")
+              .trim(),
+          }));
           if (script) return readScript(paras, cast, c.stack);
           finder ??= nameFinder(cast);
           const scene: ProseScene = { cast, castByName, finder, narrator: c.pov, sceneCast: c.chars, stack: c.stack };

@@ -37,7 +37,9 @@ describe("prose speakers", () => {
   });
 
   it("fills alternating lines between two known speakers, likely", () => {
-    const r = prose(["“Where were you?” asked Mara.", "“Out.”", "“Out where?”", "“At the quay,” said Tom."], [mara, tom], { sceneCast: [] });
+    const r = prose(["“Where were you?” asked Mara.", "“Out.”", "“Out where?”", "“At the quay,” said Tom."], [mara, tom], {
+      sceneCast: [],
+    });
     expect(r.turns).toEqual(["Mara Quell", "Tom Reyes", "Mara Quell", "Tom Reyes"]);
     expect(r.bySpeaker["Mara Quell"]).toMatchObject({ certain: 3, likely: 2, lines: 2 });
     expect(r.bySpeaker["Tom Reyes"]).toMatchObject({ certain: 3, likely: 1, lines: 2 });
@@ -93,7 +95,14 @@ describe("names full of pattern syntax", () => {
 describe("script cues", () => {
   const cast = [who("Mary Vance"), who("John Vance"), who("Old Man", null, [])];
   it.each([
-    { cue: "MARY & JOHN (V.O.)", want: [["Mary Vance", "Mary"], ["John Vance", "John"]], vo: true },
+    {
+      cue: "MARY & JOHN (V.O.)",
+      want: [
+        ["Mary Vance", "Mary"],
+        ["John Vance", "John"],
+      ],
+      vo: true,
+    },
     { cue: "MARY (voice-over)", want: [["Mary Vance", "Mary"]], vo: true },
     { cue: "OLD MAN", want: [["Old Man", "Old Man"]], vo: false },
     { cue: "VANCE", want: [[null, "Vance"]], vo: false },
@@ -196,7 +205,10 @@ describe("summary", () => {
   });
 
   it("finds the longest quiet run, passing over slots not read", () => {
-    expect(longestSilence([cell(0, 100, 1), "na", cell(2, 100, 2), cell(3, 100, 50), cell(4, 100, 0)])).toEqual({ slots: [0, 2], length: 2 });
+    expect(longestSilence([cell(0, 100, 1), "na", cell(2, 100, 2), cell(3, 100, 50), cell(4, 100, 0)])).toEqual({
+      slots: [0, 2],
+      length: 2,
+    });
     expect(longestSilence([cell(0, 100, 50)])).toBeNull();
   });
 

@@ -49,7 +49,8 @@ export function nameFinder(cast: readonly CastEntry[]): NameFinder {
     const all: NameHit[] = [];
     if (exactRe) for (const m of text.matchAll(exactRe)) all.push({ name: exact.get(m[0])!, pos: m.index, end: m.index + m[0].length });
     if (foldedRe) {
-      for (const m of text.matchAll(foldedRe)) all.push({ name: folded.get(m[0].toLowerCase())!, pos: m.index, end: m.index + m[0].length });
+      for (const m of text.matchAll(foldedRe))
+        all.push({ name: folded.get(m[0].toLowerCase())!, pos: m.index, end: m.index + m[0].length });
     }
     all.sort((a, b) => a.pos - b.pos || b.end - a.end);
     const out: NameHit[] = [];

@@ -81,7 +81,8 @@ function windowHits(text: string, finder: NameFinder, addressed: ReadonlySet<str
     hits.push({ kind: "name", pos: h.pos, name: h.name });
   }
   if (hasNarrator) for (const m of text.matchAll(/(?<![\p{L}\p{N}'’])I(?![\p{L}\p{N}])/gu)) hits.push({ kind: "I", pos: m.index });
-  for (const m of text.matchAll(/(?<!\p{L})(he|she)(?!\p{L})/giu)) hits.push({ kind: "pron", pos: m.index, pron: m[1].toLowerCase() as "he" | "she" });
+  for (const m of text.matchAll(/(?<!\p{L})(he|she)(?!\p{L})/giu))
+    hits.push({ kind: "pron", pos: m.index, pron: m[1].toLowerCase() as "he" | "she" });
   hits.push(...strangerHits(text, finder));
   return hits.sort((a, b) => a.pos - b.pos);
 }

@@ -179,7 +179,13 @@ export function readProse(texts: readonly string[], scene: ProseScene): TextRead
       const p = paras[first];
       const prev = paras[first - 1];
       const colonLead =
-        prev && /:\s*$/.test(prev.text) ? (outsideQuotes(prev.text, prev.spans).split(/[.!?;]\s/).pop() ?? "").replace(/:\s*$/, "") : null;
+        prev && /:\s*$/.test(prev.text)
+          ? (
+              outsideQuotes(prev.text, prev.spans)
+                .split(/[.!?;]\s/)
+                .pop() ?? ""
+            ).replace(/:\s*$/, "")
+          : null;
       const verdict = readTags(
         tagWindows(blankQuotes(p.text, p.spans), p.spans, colonLead),
         scene.finder,
@@ -236,7 +242,15 @@ function count(r: TextReading, paras: readonly Para[], groups: readonly Group[],
       const words = g.paras.reduce((n, k) => n + paras[k].spans.reduce((m, s) => m + countWords(s.text), 0), 0);
       const find = findText(p.text.slice(p.spans[0].open + 1), 8);
       r.turns.push(g.who);
-      r.speeches.push({ who: g.who, label: g.who ?? g.stranger ?? "", words, vo: false, opening: opening(joined, 9), find, stack: scene.stack });
+      r.speeches.push({
+        who: g.who,
+        label: g.who ?? g.stranger ?? "",
+        words,
+        vo: false,
+        opening: opening(joined, 9),
+        find,
+        stack: scene.stack,
+      });
       if (!g.who && g.stranger) addSample(r, g.stranger, { text: opening(joined, 9), find, stack: scene.stack });
     }
   });

@@ -55,7 +55,15 @@ export function readScript(paras: readonly ScriptPara[], cast: readonly CastEntr
       for (const part of matched) speakerOf(r, part.name!).lines += 1;
       const single = cue.parts.length === 1 && matched.length === 1 ? matched[0].name : null;
       r.turns.push(single && !cue.vo ? single : null);
-      speech = { who: single, label: single ?? speechLabel(cue), words: 0, vo: cue.vo, opening: opening(p.text, 9), find: findText(p.text, 8), stack };
+      speech = {
+        who: single,
+        label: single ?? speechLabel(cue),
+        words: 0,
+        vo: cue.vo,
+        opening: opening(p.text, 9),
+        find: findText(p.text, 8),
+        stack,
+      };
       r.speeches.push(speech);
       for (const part of cue.parts) {
         if (!part.name && !part.group) addSample(r, part.label, { text: opening(p.text, 9), find: findText(p.text, 8), stack });

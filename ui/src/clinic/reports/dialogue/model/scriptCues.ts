@@ -30,7 +30,8 @@ const capsWords = (text: string): string[] =>
     .split(" ")
     .filter((w) => w !== "");
 
-const titleCase = (text: string): string => text.toLowerCase().replace(/(^|[\s'’-])(\p{L})/gu, (_, a: string, b: string) => a + b.toUpperCase());
+const titleCase = (text: string): string =>
+  text.toLowerCase().replace(/(^|[\s'’-])(\p{L})/gu, (_, a: string, b: string) => a + b.toUpperCase());
 
 /** The one character a cue part names, or null. */
 export function matchCuePart(part: string, cast: readonly CastEntry[]): string | null {

@@ -19,9 +19,19 @@ export function cachedReading(key: string, read: () => TextReading): TextReading
 /** Empties the cache (a measurement wants a cold start). */
 export function forgetDialogueReadings(): void {
   cache.clear();
+  castIds.clear();
 }
+
+// The cast's JSON is long and the same for every text of a reading, so keys
+// carry a short number standing for it.
+const castIds = new Map<string, number>();
 
 /** The key of one text's reading: its form, the cast, the narrator, the scene cast and the text. */
 export function readingKey(script: boolean, castJson: string, narrator: string | null, sceneCast: readonly string[], text: string): string {
-  return [script ? "s" : "p", castJson, narrator ?? "", JSON.stringify(sceneCast), text].join("\u0001");
+  let id = castIds.get(castJson);
+  if (id === undefined) {
+    if (castIds.size >= LIMIT) castIds.clear();
+    castIds.set(castJson, (id = castIds.size));
+  }
+  return [script ? "s" : "p", id, narrator ?? "", sceneCast.join("\u0002"), text].join("\u0001");
 }

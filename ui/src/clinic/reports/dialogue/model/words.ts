@@ -16,7 +16,10 @@ export function wordsOf(text: string): string[] {
 
 /** The first `n` words, with "…" when the text goes on. */
 export function opening(text: string, n: number): string {
-  const all = text.trim().split(/\s+/).filter((w) => w !== "");
+  const all = text
+    .trim()
+    .split(/\s+/)
+    .filter((w) => w !== "");
   return all.length > n ? `${all.slice(0, n).join(" ")}…` : all.join(" ");
 }
 

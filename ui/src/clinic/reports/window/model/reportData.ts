@@ -25,6 +25,8 @@ export interface ReportData {
   arcs: ArcListsIn;
   /** Every character of the project. */
   characters: readonly string[];
+  /** Each character's bio fields by name, as the characters keep them. */
+  bios: Readonly<Record<string, unknown>>;
   charColors: Readonly<Record<string, string>>;
   projectName: string;
   /** Null when the prose tools give no sense counts. */
@@ -51,6 +53,7 @@ export interface ReportDataInput {
   board: Board;
   arcs: ArcListsIn;
   characters: readonly string[];
+  bios?: Readonly<Record<string, unknown>>;
   charColors?: Readonly<Record<string, string>>;
   projectName?: string;
   senses?: SenseDensities | null;
@@ -69,6 +72,7 @@ export function reportData(input: ReportDataInput): ReportData {
     acts: actInfo(rows, input.board.actLabels),
     arcs: input.arcs,
     characters: input.characters,
+    bios: input.bios ?? {},
     charColors: input.charColors ?? {},
     projectName: input.projectName ?? "",
     senses: input.senses ?? null,

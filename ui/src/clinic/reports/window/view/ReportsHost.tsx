@@ -78,7 +78,7 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
   );
   const characters = useMemo(() => charactersOf(context.session as unknown as CharacterSession), [context.session]);
   const cast = characters.allChars();
-  const { charColors: colours, charProfiles: profiles, cmmState } = characters.records();
+  const { charColors: colours, charProfiles: profiles, cmmState, charBios: bios } = characters.records();
   const links = useMemo(() => matrixLinksOf(cmmState), [cmmState]);
   const castKey = cast.join("\u0000");
   // The prose is read for its senses once per board change, not per report.
@@ -89,6 +89,7 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
         board,
         arcs: arcLists,
         characters: cast,
+        bios,
         charColors: colours,
         projectName: name,
         senses,
@@ -98,7 +99,7 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
       }),
     // The cast is read again only when its names change.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [board, arcLists, castKey, colours, profiles, links, name, senses, cardOf],
+    [board, arcLists, castKey, bios, colours, profiles, links, name, senses, cardOf],
   );
   // The record changes with every entry; it joins the data apart, so the reports' numbers are not worked out again for it.
   // The page's session is the project session; the panel context types only the planner's part of it.

@@ -1,0 +1,57 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { testRoot } from "../../../../kit/testing/testRoot";
+import { newBoard, type Board } from "../../../../planner/model";
+import { NO_ARCS, reportData } from "../../window/model";
+import { DialogueReport } from "./DialogueReport";
+
+const t = testRoot();
+const byText = (sel: string, text: string) => [...document.querySelectorAll(sel)].find((e) => e.textContent === text) ?? null;
+const click = (el: Element | null) => act(() => void (el as HTMLElement).click());
+const has = (text: string) => document.body.textContent?.includes(text) ?? false;
+
+function board(fields: Partial<Board>): Board {
+  return { ...newBoard("B", fields.slotIds?.length ?? 1, () => "b"), ...fields } as Board;
+}
+
+function show(b: Board, characters: string[] = [], bios: Record<string, unknown> = {}) {
+  const onScene = vi.fn();
+  const data = reportData({ board: b, arcs: NO_ARCS, characters, bios });
+  act(() => t.root.render(<DialogueReport data={data} onScene={onScene} onOpenReport={() => {}} memory={{}} remember={() => {}} />));
+  return onScene;
+}
+
+describe("Dialogue report", () => {
+  it.each([
+    { name: "no scenes", b: board({ writingStyle: "book", slotIds: [null], notes: [null] }), text: "No scenes to read yet" },
+    {
+      name: "a Non-Fiction board",
+      b: board({ writingStyle: "plain", slotIds: [1], notes: ["<p>“Hi,” said Mara.</p>"] }),
+      text: "This project board is in Non-Fiction format",
+    },
+  ])("says so for $name", ({ b, text }) => {
+    show(b);
+    expect(has(text)).toBe(true);
+  });
+
+  it("shows the tiles, who speaks and a stranger to sharpen", () => {
+    const b = board({
+      writingStyle: "book",
+      slotIds: [1, 1],
+      notes: [
+        "<p>“We sail at dawn, all of us,” said Mara.</p><p>“Not tonight,” said the old man.</p>",
+        "<p>“The tide waits for nobody,” Tom said.</p><p>“Then we go,” said Mara.</p>",
+      ],
+      sceneChars: [["Mara"], ["Mara", "Tom"]],
+    });
+    const onScene = show(b, ["Mara", "Tom"], { Mara: { pronouns: "she/her" }, Tom: { pronouns: "he/him" } });
+    expect(has("Book is dialogue")).toBe(true);
+    expect(has("Who speaks")).toBe(true);
+    expect(has("the old man speaks 2 words in 1 scene but isn’t in your cast.")).toBe(true);
+    click(byText("button", "Example 1"));
+    expect(onScene).toHaveBeenCalledWith(0);
+    click(byText("button", "Tom"));
+    expect(has("Speaks in 1 scene; tagged in 1.")).toBe(true);
+  });
+});
