@@ -3,7 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../../kit/testing/testRoot";
 import { newBoard, type Board } from "../../../../planner/model";
-import { NO_ARCS, reportData } from "../../window/model";
+import { NO_ARCS, reportData, type CastActions } from "../../window/model";
 import { DialogueReport } from "./DialogueReport";
 
 const t = testRoot();
@@ -15,9 +15,9 @@ function board(fields: Partial<Board>): Board {
   return { ...newBoard("B", fields.slotIds?.length ?? 1, () => "b"), ...fields } as Board;
 }
 
-function show(b: Board, characters: string[] = [], bios: Record<string, unknown> = {}) {
+function show(b: Board, characters: string[] = [], bios: Record<string, unknown> = {}, castActions?: CastActions) {
   const onScene = vi.fn();
-  const data = reportData({ board: b, arcs: NO_ARCS, characters, bios });
+  const data = { ...reportData({ board: b, arcs: NO_ARCS, characters, bios }), castActions };
   act(() => t.root.render(<DialogueReport data={data} onScene={onScene} onOpenReport={() => {}} memory={{}} remember={() => {}} />));
   return onScene;
 }
@@ -35,8 +35,8 @@ describe("Dialogue report", () => {
     expect(has(text)).toBe(true);
   });
 
-  it("shows the tiles, who speaks and a stranger to sharpen", () => {
-    const b = board({
+  const stranger = () =>
+    board({
       writingStyle: "book",
       slotIds: [1, 1],
       notes: [
@@ -45,7 +45,10 @@ describe("Dialogue report", () => {
       ],
       sceneChars: [["Mara"], ["Mara", "Tom"]],
     });
-    const onScene = show(b, ["Mara", "Tom"], { Mara: { pronouns: "she/her" }, Tom: { pronouns: "he/him" } });
+  const bios = { Mara: { pronouns: "she/her" }, Tom: { pronouns: "he/him" } };
+
+  it("shows the tiles, who speaks and a stranger to sharpen", () => {
+    const onScene = show(stranger(), ["Mara", "Tom"], bios);
     expect(has("Book is dialogue")).toBe(true);
     expect(has("Who speaks")).toBe(true);
     expect(has("the old man speaks 2 words in 1 scene but isn’t in your cast.")).toBe(true);
@@ -53,5 +56,19 @@ describe("Dialogue report", () => {
     expect(onScene).toHaveBeenCalledWith(0);
     click(byText("button", "Tom"));
     expect(has("Speaks in 1 scene; tagged in 1.")).toBe(true);
+  });
+
+  it("takes a stranger as another name of a cast member, or as a new character", () => {
+    const actions = { assignAlias: vi.fn(), addCharacter: vi.fn() };
+    show(stranger(), ["Mara", "Tom"], bios, actions);
+    const select = document.querySelector("select") as HTMLSelectElement;
+    act(() => {
+      select.value = "Tom";
+      select.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    click(byText("button", "Add to Tom"));
+    expect(actions.assignAlias).toHaveBeenCalledWith("Tom", "the old man");
+    click(byText("button", "Add as new character"));
+    expect(actions.addCharacter).toHaveBeenCalledWith("the old man");
   });
 });

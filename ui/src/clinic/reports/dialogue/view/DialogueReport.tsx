@@ -72,7 +72,7 @@ export function DialogueReport({ data, onScene, memory, remember }: ReportProps)
       <Speeches summary={summary} onScene={onScene} sceneLabel={sceneLabel} />
       <ChapterTable summary={summary} onScene={onScene} />
       <TalkGrid summary={summary} narratorWouldHelp={narratorWouldHelp} onScene={onScene} sceneLabel={sceneLabel} />
-      <Optimise summary={summary} cast={cast} onScene={onScene} />
+      <Optimise summary={summary} cast={cast} onScene={onScene} actions={data.castActions} />
     </div>
   );
 }

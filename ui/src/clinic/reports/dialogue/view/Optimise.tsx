@@ -1,7 +1,9 @@
 // What would make the figures more complete: speakers not in the cast, with
 // where they speak, and speakers whose bios give no pronouns.
 
-import type { CastEntry, DialogueSummary } from "../model";
+import { useState } from "react";
+import type { CastActions } from "../../window/model";
+import type { CastEntry, DialogueSummary, StrangerTotal } from "../model";
 import { Section } from "../../window/view/parts";
 import { count } from "./plural";
 
@@ -9,9 +11,36 @@ export interface OptimiseProps {
   summary: DialogueSummary;
   cast: readonly CastEntry[];
   onScene(slot: number): void;
+  /** Absent where the characters cannot be changed from here. */
+  actions?: CastActions;
 }
 
-export function Optimise({ summary, cast, onScene }: OptimiseProps) {
+/** "Is this…?": the stranger taken as another name of a cast member, or as a new character. */
+function StrangerChoice({ stranger, cast, actions }: { stranger: StrangerTotal; cast: readonly CastEntry[]; actions: CastActions }) {
+  const [pick, setPick] = useState("");
+  return (
+    <span className="qm-dl-choice">
+      <select aria-label={`Is ${stranger.label} one of your cast?`} value={pick} onChange={(e) => setPick(e.target.value)}>
+        <option value="">Is this…?</option>
+        {cast.map((c) => (
+          <option key={c.name} value={c.name}>
+            {c.name}
+          </option>
+        ))}
+      </select>
+      {pick !== "" ? (
+        <button type="button" className="qm-rp-button is-primary" onClick={() => actions.assignAlias(pick, stranger.label)}>
+          {`Add to ${pick}`}
+        </button>
+      ) : null}
+      <button type="button" className="qm-rp-button" onClick={() => actions.addCharacter(stranger.label)}>
+        Add as new character
+      </button>
+    </span>
+  );
+}
+
+export function Optimise({ summary, cast, onScene, actions }: OptimiseProps) {
   const pronouns = new Map(cast.map((c) => [c.name, c.pronoun]));
   const unknown = summary.hasProse ? summary.speakers.filter((s) => !pronouns.get(s.name)).map((s) => s.name) : [];
   const n = summary.strangers.length + (unknown.length > 0 ? 1 : 0);
@@ -36,6 +65,7 @@ export function Optimise({ summary, cast, onScene }: OptimiseProps) {
                 </button>
               ))}
             </span>
+            {actions ? <StrangerChoice stranger={s} cast={cast} actions={actions} /> : null}
           </li>
         ))}
         {unknown.length > 0 ? (

@@ -40,6 +40,15 @@ export interface ReportData {
   matrixLinks: readonly MatrixLinkIn[];
   /** The project's Writing Record and its tracking switch; absent where no page keeps one. */
   writingRecord?: WritingRecordIn;
+  /** Changes to the cast a report may offer; absent where no page keeps the characters. */
+  castActions?: CastActions;
+}
+
+/** What the "dialogue" report asks of the characters. */
+export interface CastActions {
+  /** Adds another name to a character's "Also Called" unless it is already there. */
+  assignAlias(name: string, alias: string): void;
+  addCharacter(name: string): void;
 }
 
 /** What the "record" report reads and switches. */

@@ -111,9 +111,20 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     useCallback((l: () => void) => recordStore.subscribe(l), [recordStore]),
     () => recordStore.get(),
   );
+  const castActions = useMemo(
+    () => ({
+      assignAlias: (n: string, a: string) => characters.assignAlias(n, a),
+      addCharacter: (n: string) => characters.addCharacter(n),
+    }),
+    [characters],
+  );
   const withRecord = useMemo(
-    () => ({ ...data, writingRecord: { record, tracking, setTracking: (on: boolean) => recordStore.setRecordTracking(on) } }),
-    [data, record, tracking, recordStore],
+    () => ({
+      ...data,
+      castActions,
+      writingRecord: { record, tracking, setTracking: (on: boolean) => recordStore.setRecordTracking(on) },
+    }),
+    [data, castActions, record, tracking, recordStore],
   );
   return <ReportsWindow data={withRecord} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
 }
