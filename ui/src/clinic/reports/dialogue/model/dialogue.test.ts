@@ -32,8 +32,15 @@ describe("prose speakers", () => {
     { name: "a tag naming a cast member", paras: ["“We go at dawn,” said Mara."], want: { "Mara Quell": "certain" } },
     { name: "the only “he” of a fully known cast", paras: ["“Run!” he cried."], want: { "Tom Reyes": "certain" } },
     { name: "a self-naming line", paras: ["“My name is Tom and I came for the boat.”"], want: { "Tom Reyes": "certain" } },
+    { name: "two names and “she said”", paras: ["“Leave it,” she said, and Tom watched Mara go."], want: { "Mara Quell": "likely" } },
+    { name: "a tag pointing at someone", paras: ["“Here,” Tom said to Mara."], want: { "Tom Reyes": "certain" } },
   ])("$name", ({ paras, want }) => {
     expect(tiers(prose(paras, [mara, tom]))).toEqual(want);
+  });
+
+  it("settles a pronoun only likely when some of the scene's cast have no pronouns", () => {
+    const r = prose(["“Run!” he cried."], [tom, who("Ada Finch")]);
+    expect(tiers(r)).toEqual({ "Tom Reyes": "likely" });
   });
 
   it("fills alternating lines between two known speakers, likely", () => {
