@@ -7,4 +7,5 @@ export { readProse, type ProseScene } from "./readProse";
 export { dialogueCells, type DialogueCells } from "./cells";
 export { forgetDialogueReadings } from "./textCache";
 export { narrationPerson, bookPerson, scenePerson, type NarrationPerson } from "./narrationPerson";
+export { firstPersonScenes, guessNarrator } from "./narrators";
 export * from "./aggregate";

@@ -59,7 +59,7 @@ describe("Dialogue report", () => {
   });
 
   it("takes a stranger as another name of a cast member, or as a new character", () => {
-    const actions = { assignAlias: vi.fn(), addCharacter: vi.fn() };
+    const actions = { assignAlias: vi.fn(), addCharacter: vi.fn(), setPovs: vi.fn() };
     show(stranger(), ["Mara", "Tom"], bios, actions);
     const select = document.querySelector("select") as HTMLSelectElement;
     act(() => {
@@ -70,5 +70,36 @@ describe("Dialogue report", () => {
     expect(actions.assignAlias).toHaveBeenCalledWith("Tom", "the old man");
     click(byText("button", "Add as new character"));
     expect(actions.addCharacter).toHaveBeenCalledWith("the old man");
+  });
+
+  describe("naming the narrator of first-person scenes", () => {
+    const firstPerson = "<p>" + Array.from({ length: 12 }, (_, k) => `I walked to the quay ${k} times.`).join(" ") + "</p>";
+    const book = () => board({ writingStyle: "book", slotIds: [1, 1], notes: [firstPerson, firstPerson], sceneChars: [["Mara"], []] });
+    const pick = (label: string, value: string) => {
+      const select = document.querySelector(`select[aria-label="${label}"]`) as HTMLSelectElement;
+      act(() => {
+        select.value = value;
+        select.dispatchEvent(new Event("change", { bubbles: true }));
+      });
+    };
+
+    it("sets one narrator on every such scene", () => {
+      const actions = { assignAlias: vi.fn(), addCharacter: vi.fn(), setPovs: vi.fn() };
+      show(book(), ["Mara", "Tom"], {}, actions);
+      expect(has("This book is narrated in the first person. Who narrates it?")).toBe(true);
+      pick("Narrator", "Mara");
+      click(byText("button", "Set Mara as the narrator of 2 scenes"));
+      expect(actions.setPovs).toHaveBeenCalledWith({ 0: "Mara", 1: "Mara" });
+    });
+
+    it("guesses from the tags when there are several and confirms only the scenes with a narrator", () => {
+      const actions = { assignAlias: vi.fn(), addCharacter: vi.fn(), setPovs: vi.fn() };
+      show(book(), ["Mara", "Tom"], {}, actions);
+      pick("Narrator", "Mara");
+      pick("Narrator", "Tom");
+      expect(has("1 of 2 worked out from the text")).toBe(true);
+      click(byText("button", "Confirm 1"));
+      expect(actions.setPovs).toHaveBeenCalledWith({ 0: "Mara" });
+    });
   });
 });

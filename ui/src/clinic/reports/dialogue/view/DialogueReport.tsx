@@ -44,7 +44,15 @@ export function DialogueReport({ data, onScene, memory, remember }: ReportProps)
     prose.some((c) => !c.pov && scenePerson(c) !== "third");
   return (
     <div className="qm-rp-report qm-dl">
-      <NarratorPrompt cells={cells} memory={memory} remember={remember} onScene={onScene} sceneLabel={sceneLabel} />
+      <NarratorPrompt
+        cells={cells}
+        people={[...summary.speakers.map((s) => s.name), ...data.characters]}
+        actions={data.castActions}
+        memory={memory}
+        remember={remember}
+        onScene={onScene}
+        sceneLabel={sceneLabel}
+      />
       <Tiles>
         <Tile
           label={`${summary.noun} is dialogue`}

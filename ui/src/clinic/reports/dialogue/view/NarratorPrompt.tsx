@@ -1,19 +1,24 @@
 // Above the report, for prose: whose "I" the narration is, asked when the
 // sentences leave it open.
 
-import { bookPerson, scenePerson, type DialogueCell } from "../model";
+import { bookPerson, firstPersonScenes, type DialogueCell } from "../model";
+import type { CastActions } from "../../window/model";
 import type { ReportProps } from "../../window/registry";
 import { SceneButton } from "../../window/view/parts";
+import { NarratorChooser } from "./NarratorChooser";
 import { count, joinNames } from "./plural";
 
 const ANSWER = "dialogue.narrated";
 
 export interface NarratorPromptProps extends Pick<ReportProps, "memory" | "remember" | "onScene"> {
   cells: readonly DialogueCell[];
+  /** Speakers first, then the rest of the cast: the narrators offered. */
+  people: readonly string[];
+  actions?: CastActions;
   sceneLabel(slot: number): string;
 }
 
-export function NarratorPrompt({ cells, memory, remember, onScene, sceneLabel }: NarratorPromptProps) {
+export function NarratorPrompt({ cells, people, actions, memory, remember, onScene, sceneLabel }: NarratorPromptProps) {
   const prose = cells.filter((c) => !c.script);
   if (prose.length === 0) return null;
   const answer = memory[ANSWER];
@@ -36,7 +41,7 @@ export function NarratorPrompt({ cells, memory, remember, onScene, sceneLabel }:
   if (person === "third") {
     return <p className="qm-dl-prompt">Narrated in the third person, so no character’s “I” is counted as speech.</p>;
   }
-  const firstScenes = prose.filter((c) => scenePerson(c) !== "third");
+  const firstScenes = firstPersonScenes(prose);
   const unnamed = firstScenes.filter((c) => !c.pov);
   if (unnamed.length === 0) {
     const names = [...new Set(firstScenes.map((c) => c.pov as string))];
@@ -51,14 +56,20 @@ export function NarratorPrompt({ cells, memory, remember, onScene, sceneLabel }:
           ? `${count(unnamed.length, "first-person scene")} ${unnamed.length === 1 ? "has" : "have"} no narrator yet`
           : "This book is narrated in the first person. Who narrates it?"}
       </p>
-      <p className="qm-rp-muted">A scene’s narrator is its POV character. Open a scene to set it:</p>
-      <div className="qm-dl-scenes">
-        {unnamed.slice(0, 24).map((c) => (
-          <SceneButton key={c.slot} slot={c.slot} onScene={onScene}>
-            {sceneLabel(c.slot)}
-          </SceneButton>
-        ))}
-      </div>
+      {actions ? (
+        <NarratorChooser firstScenes={firstScenes} unnamed={unnamed} people={people} setPovs={actions.setPovs} sceneLabel={sceneLabel} />
+      ) : (
+        <>
+          <p className="qm-rp-muted">A scene’s narrator is its POV character. Open a scene to set it:</p>
+          <div className="qm-dl-scenes">
+            {unnamed.slice(0, 24).map((c) => (
+              <SceneButton key={c.slot} slot={c.slot} onScene={onScene}>
+                {sceneLabel(c.slot)}
+              </SceneButton>
+            ))}
+          </div>
+        </>
+      )}
     </div>
   );
 }

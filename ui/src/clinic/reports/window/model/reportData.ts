@@ -49,6 +49,8 @@ export interface CastActions {
   /** Adds another name to a character's "Also Called" unless it is already there. */
   assignAlias(name: string, alias: string): void;
   addCharacter(name: string): void;
+  /** Sets the POV character of each slot given, as one undo step. */
+  setPovs(povs: Readonly<Record<number, string>>): void;
 }
 
 /** What the "record" report reads and switches. */

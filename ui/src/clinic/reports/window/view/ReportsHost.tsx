@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { charactersOf, type CharacterSession } from "../../../../characters";
 import { arcsOf } from "../../../arcs/view";
+import { setSlotField } from "../../../../planner/model";
 import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
 import { matrixLinksOf } from "../../story/model";
@@ -115,8 +116,13 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     () => ({
       assignAlias: (n: string, a: string) => characters.assignAlias(n, a),
       addCharacter: (n: string) => characters.addCharacter(n),
+      setPovs: (povs: Readonly<Record<number, string>>) =>
+        context.controller.apply((scope) => ({
+          ...scope,
+          board: Object.entries(povs).reduce((b, [slot, name]) => setSlotField(b, "slotPovChars", Number(slot), name), scope.board),
+        })),
     }),
-    [characters],
+    [characters, context.controller],
   );
   const withRecord = useMemo(
     () => ({
