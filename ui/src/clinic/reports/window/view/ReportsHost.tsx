@@ -78,6 +78,11 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     () => arcs.records(),
   );
   const characters = useMemo(() => charactersOf(context.session as unknown as CharacterSession), [context.session]);
+  // A name added from a report (an alias, a new character) shows at once.
+  useSyncExternalStore(
+    useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
+    () => characters.store.get(),
+  );
   const cast = characters.allChars();
   const { charColors: colours, charProfiles: profiles, cmmState, charBios: bios } = characters.records();
   const links = useMemo(() => matrixLinksOf(cmmState), [cmmState]);
