@@ -12,7 +12,7 @@ export function withAlias(bios: Readonly<Record<string, unknown>>, name: string,
   const record: Record<string, unknown> = isPlainObject(bio) ? { ...bio } : {};
   const parts = aliasList(record["also-called"]);
   if (parts.some((p) => p.toLowerCase() === clean.toLowerCase())) return bios;
-  record["also-called"] = [...parts, clean].join(", ");
+  record["also-called"] = [...parts, clean].join(",");
   return { ...bios, [name]: record };
 }
 

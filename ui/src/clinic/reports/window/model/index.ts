@@ -18,6 +18,7 @@ export {
   type ArcListsIn,
   type ReportData,
   type ReportDataInput,
+  type CastActions,
   type SenseDensities,
 } from "./reportData";
 export { PRINT_DELAY_MS, escapeHtml, printDocument, printTitle } from "./printPage";

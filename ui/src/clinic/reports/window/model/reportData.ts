@@ -25,6 +25,8 @@ export interface ReportData {
   arcs: ArcListsIn;
   /** Every character of the project. */
   characters: readonly string[];
+  /** Each character's bio fields by name, as the characters keep them. */
+  bios: Readonly<Record<string, unknown>>;
   charColors: Readonly<Record<string, string>>;
   projectName: string;
   /** Null when the prose tools give no sense counts. */
@@ -38,6 +40,17 @@ export interface ReportData {
   matrixLinks: readonly MatrixLinkIn[];
   /** The project's Writing Record and its tracking switch; absent where no page keeps one. */
   writingRecord?: WritingRecordIn;
+  /** Changes to the cast a report may offer; absent where no page keeps the characters. */
+  castActions?: CastActions;
+}
+
+/** What the "dialogue" report asks of the characters. */
+export interface CastActions {
+  /** Adds another name to a character's "Also Called" unless it is already there. */
+  assignAlias(name: string, alias: string): void;
+  addCharacter(name: string): void;
+  /** Sets the POV character of each slot given, as one undo step. */
+  setPovs(povs: Readonly<Record<number, string>>): void;
 }
 
 /** What the "record" report reads and switches. */
@@ -51,6 +64,7 @@ export interface ReportDataInput {
   board: Board;
   arcs: ArcListsIn;
   characters: readonly string[];
+  bios?: Readonly<Record<string, unknown>>;
   charColors?: Readonly<Record<string, string>>;
   projectName?: string;
   senses?: SenseDensities | null;
@@ -69,6 +83,7 @@ export function reportData(input: ReportDataInput): ReportData {
     acts: actInfo(rows, input.board.actLabels),
     arcs: input.arcs,
     characters: input.characters,
+    bios: input.bios ?? {},
     charColors: input.charColors ?? {},
     projectName: input.projectName ?? "",
     senses: input.senses ?? null,

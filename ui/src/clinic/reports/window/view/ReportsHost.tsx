@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { charactersOf, type CharacterSession } from "../../../../characters";
 import { arcsOf } from "../../../arcs/view";
+import { setSlotField } from "../../../../planner/model";
 import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
 import { matrixLinksOf } from "../../story/model";
@@ -77,8 +78,13 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     () => arcs.records(),
   );
   const characters = useMemo(() => charactersOf(context.session as unknown as CharacterSession), [context.session]);
+  // A name added from a report (an alias, a new character) shows at once.
+  useSyncExternalStore(
+    useCallback((l: () => void) => characters.store.subscribe(l), [characters]),
+    () => characters.store.get(),
+  );
   const cast = characters.allChars();
-  const { charColors: colours, charProfiles: profiles, cmmState } = characters.records();
+  const { charColors: colours, charProfiles: profiles, cmmState, charBios: bios } = characters.records();
   const links = useMemo(() => matrixLinksOf(cmmState), [cmmState]);
   const castKey = cast.join("\u0000");
   // The prose is read for its senses once per board change, not per report.
@@ -89,6 +95,7 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
         board,
         arcs: arcLists,
         characters: cast,
+        bios,
         charColors: colours,
         projectName: name,
         senses,
@@ -98,7 +105,7 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
       }),
     // The cast is read again only when its names change.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [board, arcLists, castKey, colours, profiles, links, name, senses, cardOf],
+    [board, arcLists, castKey, bios, colours, profiles, links, name, senses, cardOf],
   );
   // The record changes with every entry; it joins the data apart, so the reports' numbers are not worked out again for it.
   // The page's session is the project session; the panel context types only the planner's part of it.
@@ -110,9 +117,25 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     useCallback((l: () => void) => recordStore.subscribe(l), [recordStore]),
     () => recordStore.get(),
   );
+  const castActions = useMemo(
+    () => ({
+      assignAlias: (n: string, a: string) => characters.assignAlias(n, a),
+      addCharacter: (n: string) => characters.addCharacter(n),
+      setPovs: (povs: Readonly<Record<number, string>>) =>
+        context.controller.apply((scope) => ({
+          ...scope,
+          board: Object.entries(povs).reduce((b, [slot, name]) => setSlotField(b, "slotPovChars", Number(slot), name), scope.board),
+        })),
+    }),
+    [characters, context.controller],
+  );
   const withRecord = useMemo(
-    () => ({ ...data, writingRecord: { record, tracking, setTracking: (on: boolean) => recordStore.setRecordTracking(on) } }),
-    [data, record, tracking, recordStore],
+    () => ({
+      ...data,
+      castActions,
+      writingRecord: { record, tracking, setTracking: (on: boolean) => recordStore.setRecordTracking(on) },
+    }),
+    [data, castActions, record, tracking, recordStore],
   );
   return <ReportsWindow data={withRecord} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
 }

@@ -62,8 +62,8 @@ describe("ReportsWindow", () => {
     draw("chronology");
     expect(document.querySelector(".qm-rp-help")?.classList.contains("is-open")).toBe(true);
     draw("dialogue");
-    expect(document.querySelector(".qm-rp-help")?.classList.contains("is-open")).toBe(true);
-    expect(document.querySelector(".qm-rp-empty")?.textContent).toBe("Dialogue is not available in this version yet.");
+    expect(document.querySelector(".qm-rp-help")?.classList.contains("is-open")).toBe(false);
+    expect(document.querySelector(".qm-rp-tile-label")?.textContent).toBe("Book is dialogue");
     draw("chapters");
     expect(document.querySelector(".qm-rp-help")?.classList.contains("is-open")).toBe(false);
     // The populate lines' marks become bold text, never markup of their own.

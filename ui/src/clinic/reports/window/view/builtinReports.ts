@@ -2,6 +2,7 @@
 // here and not registered by its owner shows its help box and the
 // not-yet-available line.
 
+import { DialogueReport } from "../../dialogue/view";
 import { StoryHealthReport } from "../../health/view";
 import { ChaptersReport, ChronologyReport, ComparisonReport, DossierReport, LocationsReport, ProgressReport } from "../../manuscript/view";
 import {
@@ -37,6 +38,7 @@ const BUILT_IN: Partial<Record<ReportId, ReportComponent>> = {
   dossier: DossierReport,
   diff: ComparisonReport,
   record: WritingRecordReport,
+  dialogue: DialogueReport,
 };
 
 /** The component that draws a report, or null when none is available yet. */

@@ -1,0 +1,11 @@
+export * from "./types";
+export { dialogueCast } from "./cast";
+export { nameFinder, type NameFinder, type NameHit } from "./names";
+export { readCue, matchCuePart } from "./scriptCues";
+export { readScript } from "./readScript";
+export { readProse, type ProseScene } from "./readProse";
+export { dialogueCells, type DialogueCells } from "./cells";
+export { forgetDialogueReadings } from "./textCache";
+export { narrationPerson, bookPerson, scenePerson, type NarrationPerson } from "./narrationPerson";
+export { firstPersonScenes, guessNarrator } from "./narrators";
+export * from "./aggregate";
