@@ -27,3 +27,19 @@ export async function rightClickForTags(driver, at) {
   await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
   return waitFor("the tag popover", async () => (await driver.findElements(By.css(".qm-tag-popover")))[0]);
 }
+
+/**
+ * Selects `phrase` and right-clicks it until the tag popover answers: an editor that has just opened can
+ * still take its text and lose the selection under the first click. Answers the popover.
+ */
+export async function tagPopoverOn(driver, phrase, editor = ".bw-editor") {
+  return waitFor(`the tag popover on “${phrase}”`, async () => {
+    const open = (await driver.findElements(By.css(".qm-tag-popover")))[0];
+    if (open) return open;
+    const at = await selectInEditor(driver, phrase, editor);
+    if (!at) return null;
+    await driver.actions().move({ x: at.x, y: at.y, origin: "viewport" }).contextClick().perform();
+    await new Promise((r) => setTimeout(r, 400));
+    return (await driver.findElements(By.css(".qm-tag-popover")))[0];
+  });
+}

@@ -15,7 +15,7 @@ import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { castProject, CAST_BOARD_ID } from "../lib/castProject.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
-import { rightClickForTags, selectInEditor } from "../lib/tagging.mjs";
+import { tagPopoverOn } from "../lib/tagging.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const ENGINE = ".qm-objects-engine";
@@ -159,9 +159,7 @@ describe("story objects", () => {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openBeatWriter(driver, 0);
 
-    const at = await selectInEditor(driver, "the brass key");
-    assert.ok(at, "the phrase is in the prose");
-    await rightClickForTags(driver, at);
+    await tagPopoverOn(driver, "the brass key");
     await clickButton(driver, "Objects 2", ".qm-tag-popover");
     const named = await waitFor("the named objects", () =>
       driver.executeScript(
