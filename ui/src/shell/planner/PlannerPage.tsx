@@ -71,6 +71,7 @@ import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
+import { SprintBar, usePageSprint } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
@@ -662,6 +663,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
+  const sprint = usePageSprint(board, state.namespace, panels);
   const openSettingsTab = settingsDialog.openTab;
   useEffect(() => onScheduleSettingsRequest(() => openSettingsTab("schedule")), [openSettingsTab]);
   // The View menu's Line Editing item follows the setting and the open editors.
@@ -735,6 +737,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
           continuityWarnings={continuityWarnings}
           onBoardButton={() => requestBoards()}
+          sprintRunning={sprint.state.phase !== "idle"}
         />
         {tracksAnchor && viewMode !== "group" ? (
           <TracksPopover
@@ -759,6 +762,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             characterLinks={characterLinks}
           />
         ) : null}
+        {sprint.open && viewMode !== "manuscript" ? <SprintBar sprint={sprint} place="planner" /> : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {glance ? (
@@ -811,6 +815,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               tagHostOf={manuscriptTagHost}
               writingSession={record.manuscript}
               dayLabelOf={dayLabelOf}
+              sprint={{ shown: sprint.open, running: sprint.state.phase !== "idle", onToggle: sprint.toggle }}
+              sprintBar={sprint.open ? <SprintBar sprint={sprint} place="manuscript" /> : null}
             />
           ) : null}
         </ProseObjectsContext.Provider>

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { statsItems } from "./barText";
 import { SprintTimer, type Chime, type SprintClock } from "./sprintTimer";
 
 /** A clock moved by hand: `advance` runs every tick that falls due. */
@@ -56,12 +57,12 @@ describe("the sprint timer", () => {
     t.timer.start();
     const seen: string[] = [];
     for (let i = 0; i < 3; i++) {
-      seen.push(`${t.timer.get().phase} ${t.timer.get().chainDone + 1}/${t.timer.get().chainTotal}`);
+      seen.push(`${t.timer.get().phase}: ${statsItems(t.timer.get()).at(-1)}`);
       workAndCheckIn(t, "100");
       seen.push(t.timer.get().phase);
       t.advance(3 * 60);
     }
-    expect(seen).toEqual(["work 1/3", "break", "work 2/3", "break", "work 3/3", "break"]);
+    expect(seen).toEqual(["work: Sprint 1 of 3", "break", "work: Sprint 2 of 3", "break", "work: Sprint 3 of 3", "break"]);
     const s = t.timer.get();
     expect([s.phase, s.chainDone, s.secondsLeft, s.streak, s.wordsToday]).toEqual(["idle", 0, 600, 3, 300]);
     expect(t.reports).toHaveLength(3);
@@ -176,13 +177,13 @@ describe("the sprint timer", () => {
     t.timer.setWorkMin(500);
     t.timer.setBreakMin(0);
     t.timer.setChainTotal(40);
-    expect([t.timer.get().mode, t.timer.get().workMin, t.timer.get().secondsLeft, t.timer.get().breakMin, t.timer.get().chainTotal]).toEqual([
-      "standard",
-      180,
-      10800,
-      1,
-      12,
-    ]);
+    expect([
+      t.timer.get().mode,
+      t.timer.get().workMin,
+      t.timer.get().secondsLeft,
+      t.timer.get().breakMin,
+      t.timer.get().chainTotal,
+    ]).toEqual(["standard", 180, 10800, 1, 12]);
     t.timer.start();
     t.timer.setMode("blitz");
     t.timer.setGoalWords(50);

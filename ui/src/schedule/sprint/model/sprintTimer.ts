@@ -164,9 +164,15 @@ export class SprintTimer {
     if (this.state.phase === "work" || this.state.phase === "checkin") return;
     this.sprintNum += 1;
     this.startedAt = this.clock.now();
-    const entering = this.state.phase !== "work";
-    if (entering) this.words = beginCount(this.words);
-    this.set({ phase: "work", paused: false, ...this.countdown(this.state.workMin), goalReached: false, sprintWords: wordsCounted(this.words) });
+    // A new work phase, from idle or a break, counts from the board as it stands.
+    this.words = beginCount(this.words);
+    this.set({
+      phase: "work",
+      paused: false,
+      ...this.countdown(this.state.workMin),
+      goalReached: false,
+      sprintWords: wordsCounted(this.words),
+    });
     this.ports.chime("start");
     this.tick();
   }
@@ -216,7 +222,13 @@ export class SprintTimer {
 
   private checkin(words: number | null): void {
     const workSec = Math.round((this.clock.now() - this.startedAt) / 1000);
-    const entry: SprintLogEntry = { num: this.sprintNum, mode: modeOf(this.state.mode).label, workSec, words, wpm: wordsPerMinute(words, workSec) };
+    const entry: SprintLogEntry = {
+      num: this.sprintNum,
+      mode: modeOf(this.state.mode).label,
+      workSec,
+      words,
+      wpm: wordsPerMinute(words, workSec),
+    };
     const sprintLog = [...this.state.sprintLog, entry];
     const breakSec = this.state.breakMin * 60;
     this.set({
