@@ -737,7 +737,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
           continuityWarnings={continuityWarnings}
           onBoardButton={() => requestBoards()}
-          sprintRunning={sprint.state.phase !== "idle"}
+          sprintRunning={sprint.running}
         />
         {tracksAnchor && viewMode !== "group" ? (
           <TracksPopover
@@ -815,7 +815,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               tagHostOf={manuscriptTagHost}
               writingSession={record.manuscript}
               dayLabelOf={dayLabelOf}
-              sprint={{ shown: sprint.open, running: sprint.state.phase !== "idle", onToggle: sprint.toggle }}
+              sprint={{ shown: sprint.open, running: sprint.running, onToggle: sprint.toggle }}
               sprintBar={sprint.open ? <SprintBar sprint={sprint} place="manuscript" /> : null}
             />
           ) : null}

@@ -2,7 +2,7 @@ import "./sprint.css";
 import { useEffect, useRef } from "react";
 import { useNumberEntry } from "../../../kit/useNumberEntry";
 import { BREAK_RANGE, CHAIN_RANGE, clockText, lengthsText, presetLabel, SPRINT_MODES, statsItems, WORK_RANGE } from "../model";
-import type { PageSprint } from "./usePageSprint";
+import { useSprintState, type PageSprint } from "./usePageSprint";
 
 export interface SprintBarProps {
   sprint: PageSprint;
@@ -14,7 +14,8 @@ const GOAL_RANGE = { min: 0, max: 100000 };
 
 /** The sprint timer's bar: lengths and goal while idle, the clock and its controls while a sprint runs, the check-in after. */
 export function SprintBar({ sprint, place }: SprintBarProps) {
-  const { timer, state: s } = sprint;
+  const { timer } = sprint;
+  const s = useSprintState(timer);
   const idle = s.phase === "idle";
   const work = useNumberEntry(s.workMin, WORK_RANGE.min, WORK_RANGE.max, (n) => timer.setWorkMin(n));
   const rest = useNumberEntry(s.breakMin, BREAK_RANGE.min, BREAK_RANGE.max, (n) => timer.setBreakMin(n));

@@ -3,7 +3,7 @@
 import { toggleSprintTimer } from "../sprintRequests";
 
 export { SprintBar, type SprintBarProps } from "./SprintBar";
-export { usePageSprint, type PageSprint } from "./usePageSprint";
+export { usePageSprint, useSprintState, type PageSprint } from "./usePageSprint";
 
 /** The sprint timer's part of the application. */
 export const sprintFeature = {

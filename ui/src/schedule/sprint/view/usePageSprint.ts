@@ -25,7 +25,8 @@ const WINDOW_CLOCK: SprintClock = {
 
 export interface PageSprint {
   timer: SprintTimer;
-  state: SprintState;
+  /** A sprint, its check-in or its break is under way. */
+  running: boolean;
   open: boolean;
   /** Starts a sprint with the board's words as they stand now. */
   start(): void;
@@ -33,12 +34,21 @@ export interface PageSprint {
   close(): void;
 }
 
+/** The timer's whole state, for the screens that show it. */
+export function useSprintState(timer: SprintTimer): SprintState {
+  return useSyncExternalStore(
+    useCallback((l: () => void) => timer.subscribe(l), [timer]),
+    () => timer.get(),
+  );
+}
+
 /** The page's sprint timer; `namespace` and the board's id name the board whose words are counted. */
 export function usePageSprint(board: Board | null, namespace: string, panels: PanelHostState): PageSprint {
   const timer = useMemo(() => new SprintTimer(WINDOW_CLOCK, { chime: playChime, report: recordSprint, random: Math.random }), []);
-  const state = useSyncExternalStore(
+  // Only whether a sprint runs: the page is not drawn again on every tick.
+  const running = useSyncExternalStore(
     useCallback((l: () => void) => timer.subscribe(l), [timer]),
-    () => timer.get(),
+    () => timer.running(),
   );
   useEffect(() => () => timer.dispose(), [timer]);
 
@@ -49,7 +59,6 @@ export function usePageSprint(board: Board | null, namespace: string, panels: Pa
     if (b) timer.observeBoard(`${namespace}\u0000${b.id}`, wordCountSheet(b).written);
   }, [timer, namespace]);
 
-  const running = state.phase !== "idle";
   useEffect(() => {
     if (!running) return;
     const id = setTimeout(read, READ_AFTER_MS);
@@ -69,7 +78,7 @@ export function usePageSprint(board: Board | null, namespace: string, panels: Pa
 
   return {
     timer,
-    state,
+    running,
     open: isPanelOpen("sprint", panels.open),
     start: () => {
       read();
