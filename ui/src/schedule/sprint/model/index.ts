@@ -12,3 +12,4 @@ export { SPRINT_MODES, modeOf, WORK_RANGE, BREAK_RANGE, CHAIN_RANGE, type Sprint
 export { SPRINT_QUOTES, type SprintQuote } from "./quotes";
 export { checkinWords } from "./checkin";
 export { clockText, lengthsText, presetLabel, statsItems } from "./barText";
+export { dotMatrix, MATRIX_ROWS } from "./dotMatrix";

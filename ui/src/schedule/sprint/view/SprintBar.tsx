@@ -1,7 +1,8 @@
 import "./sprint.css";
 import { useEffect, useRef } from "react";
 import { useNumberEntry } from "../../../kit/useNumberEntry";
-import { BREAK_RANGE, CHAIN_RANGE, clockText, lengthsText, presetLabel, SPRINT_MODES, statsItems, WORK_RANGE } from "../model";
+import { BREAK_RANGE, CHAIN_RANGE, lengthsText, presetLabel, SPRINT_MODES, statsItems, WORK_RANGE } from "../model";
+import { DotClock } from "./DotClock";
 import { useSprintState, type PageSprint } from "./usePageSprint";
 
 export interface SprintBarProps {
@@ -53,12 +54,6 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
           <span className="qm-sprint-lengths">{lengthsText(s)}</span>
         )}
 
-        {!idle && (
-          <span className="qm-sprint-clock" role="timer" aria-label={s.phase === "break" ? "Break time left" : "Sprint time left"}>
-            {clockText(s.secondsLeft)}
-          </span>
-        )}
-
         <label className="qm-sprint-goal">
           Goal
           <input
@@ -70,11 +65,6 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
             value={s.goalWords === null && idle ? "" : goal.value}
           />
         </label>
-        {s.phase === "work" && s.goalWords !== null && (
-          <span className={`qm-sprint-progress${s.goalReached ? " is-met" : ""}`}>
-            {s.sprintWords}/{s.goalWords}
-          </span>
-        )}
         <label className="qm-sprint-chain">
           ×
           <input type="number" aria-label="Sprints in a row" min={CHAIN_RANGE.min} max={CHAIN_RANGE.max} disabled={!idle} {...chain} />
@@ -91,35 +81,57 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
           {s.locked ? "🔒" : "🔓"}
         </button>
 
-        <span className="qm-sprint-actions">
-          {idle && (
+        {idle && (
+          <span className="qm-sprint-actions">
             <button type="button" className="qm-sprint-start" onClick={sprint.start}>
               START
             </button>
-          )}
-          {(s.phase === "work" || s.phase === "break") && (
-            <button type="button" onClick={() => timer.pauseResume()}>
-              {s.paused ? "▶ Resume" : "⏸ Pause"}
-            </button>
-          )}
-          {s.phase === "work" && !s.locked && (
-            <button type="button" onClick={() => timer.abandon()}>
-              Abandon
-            </button>
-          )}
-          {s.phase === "break" && (
-            <button type="button" onClick={() => timer.stop()}>
-              End
-            </button>
-          )}
-          {s.phase === "checkin" && <span className="qm-sprint-done">Sprint complete. Log your words ↓</span>}
-          {idle && (
             <button type="button" className="qm-sprint-close" aria-label="Close the Sprint Timer" title="Close" onClick={sprint.close}>
               ✕
             </button>
-          )}
-        </span>
+          </span>
+        )}
       </div>
+
+      {!idle && (
+        <div className="qm-sprint-row qm-sprint-run">
+          <DotClock
+            seconds={s.secondsLeft}
+            dot={4}
+            grid={6}
+            look={s.paused ? "paused" : s.phase === "break" ? "break" : "work"}
+            label={s.phase === "break" ? "Break time left" : "Sprint time left"}
+          />
+          {s.phase === "work" && s.goalWords !== null && (
+            <span className={`qm-sprint-progress${s.goalReached ? " is-met" : ""}`}>
+              {s.sprintWords}/{s.goalWords} words
+            </span>
+          )}
+          {s.phase === "break" && (
+            <span className="qm-sprint-quote">
+              “{s.quote.text}” · {s.quote.author}
+            </span>
+          )}
+          <span className="qm-sprint-actions">
+            {(s.phase === "work" || s.phase === "break") && (
+              <button type="button" onClick={() => timer.pauseResume()}>
+                {s.paused ? "▶ Resume" : "⏸ Pause"}
+              </button>
+            )}
+            {s.phase === "work" && !s.locked && (
+              <button type="button" onClick={() => timer.abandon()}>
+                Abandon
+              </button>
+            )}
+            {s.phase === "break" && (
+              <button type="button" onClick={() => timer.stop()}>
+                End
+              </button>
+            )}
+            {s.phase === "checkin" && <span className="qm-sprint-done">Sprint complete. Log your words ↓</span>}
+          </span>
+        </div>
+      )}
 
       {s.phase === "checkin" && (
         <form
@@ -147,12 +159,6 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
             Skip
           </button>
         </form>
-      )}
-
-      {s.phase === "break" && (
-        <p className="qm-sprint-quote">
-          “{s.quote.text}” · {s.quote.author}
-        </p>
       )}
 
       {stats.length > 0 && (
