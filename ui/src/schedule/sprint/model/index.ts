@@ -13,3 +13,4 @@ export { SPRINT_QUOTES, type SprintQuote } from "./quotes";
 export { checkinWords } from "./checkin";
 export { clockText, lengthsText, presetLabel, statsItems } from "./barText";
 export { dotMatrix, MATRIX_ROWS } from "./dotMatrix";
+export { FIREWORKS_MS, planBursts, showOpacity, sparksOf, stepSparks, type Burst, type Spark } from "./fireworks";

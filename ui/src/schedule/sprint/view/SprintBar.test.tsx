@@ -39,6 +39,8 @@ const buttons = () => [...host.querySelectorAll(".qm-sprint-actions button")].ma
 
 beforeEach(() => {
   vi.useFakeTimers();
+  // No canvas here: the fireworks give way at once.
+  vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockReturnValue(null);
   host = document.createElement("div");
   document.body.append(host);
   root = createRoot(host);
@@ -49,6 +51,7 @@ afterEach(() => {
   root = null;
   host.remove();
   vi.useRealTimers();
+  vi.restoreAllMocks();
 });
 
 describe("the sprint bar", () => {
@@ -73,6 +76,7 @@ describe("the sprint bar", () => {
     act(() => vi.advanceTimersByTime(300));
     expect(host.querySelector(".qm-sprint-progress")?.textContent).toBe("2/2 words");
     expect(host.querySelector(".qm-sprint-progress")?.classList.contains("is-met")).toBe(true);
+    expect(host.querySelector(".qm-sprint-fireworks")).not.toBeNull();
     act(() => vi.advanceTimersByTime(60_000));
     expect(host.querySelector(".qm-sprint-done")?.textContent).toBe("Sprint complete. Log your words ↓");
     expect(document.activeElement).toBe(host.querySelector(".qm-sprint-checkin input"));

@@ -1,8 +1,9 @@
 import "./sprint.css";
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useNumberEntry } from "../../../kit/useNumberEntry";
 import { BREAK_RANGE, CHAIN_RANGE, lengthsText, presetLabel, SPRINT_MODES, statsItems, WORK_RANGE } from "../model";
 import { DotClock } from "./DotClock";
+import { Fireworks } from "./Fireworks";
 import { useSprintState, type PageSprint } from "./usePageSprint";
 
 export interface SprintBarProps {
@@ -27,6 +28,11 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
     if (s.phase === "checkin") checkinRef.current?.focus();
   }, [s.phase]);
   const stats = statsItems(s);
+  // The cheer runs once each time a work phase reaches its goal.
+  const [cheer, setCheer] = useState(false);
+  useEffect(() => {
+    if (s.goalReached) setCheer(true);
+  }, [s.goalReached]);
 
   return (
     <section className={`qm-sprint is-${s.phase}${s.paused ? " is-paused" : ""}`} data-place={place} aria-label="Sprint Timer">
@@ -160,6 +166,8 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
           </button>
         </form>
       )}
+
+      {cheer && <Fireworks onDone={() => setCheer(false)} />}
 
       {stats.length > 0 && (
         <div className="qm-sprint-row qm-sprint-stats">
