@@ -71,7 +71,7 @@ import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
-import { SprintBar, usePageSprint } from "../../schedule/sprint/view";
+import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
@@ -752,17 +752,22 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         {waveform && viewMode !== "group" && !glance ? (
-          <WaveformStrip
-            board={board}
-            cards={cards}
-            stackedMeasures={stackedMeasures}
-            fanned={ui.expandedSlots}
-            activeTrack={ui.activeTrack}
-            undoDepth={pageUndoLink.undo?.depth ?? 0}
-            characterLinks={characterLinks}
-          />
+          <>
+            <WaveformStrip
+              board={board}
+              cards={cards}
+              stackedMeasures={stackedMeasures}
+              fanned={ui.expandedSlots}
+              activeTrack={ui.activeTrack}
+              undoDepth={pageUndoLink.undo?.depth ?? 0}
+              characterLinks={characterLinks}
+            />
+            {sprint.open ? <WaveClock sprint={sprint} /> : null}
+          </>
         ) : null}
-        {sprint.open && viewMode !== "manuscript" ? <SprintBar sprint={sprint} place="planner" /> : null}
+        {sprint.open && viewMode !== "manuscript" ? (
+          <SprintBar sprint={sprint} place="planner" bigClock={waveform && viewMode !== "group" && !glance} />
+        ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
             {glance ? (

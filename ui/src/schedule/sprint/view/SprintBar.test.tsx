@@ -11,16 +11,24 @@ import { testBoard } from "../../../planner/view/testBoards";
 import { requestSprint, toggleSprintTimer } from "../sprintRequests";
 import { SprintBar } from "./SprintBar";
 import { usePageSprint } from "./usePageSprint";
+import { WaveClock } from "./WaveClock";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 let root: Root | null = null;
 let host: HTMLDivElement;
 
-function Page({ board }: { board: Board }) {
+function Page({ board, waveform = false }: { board: Board; waveform?: boolean }) {
   const panels = usePanelHost();
   const sprint = usePageSprint(board, "ns", panels);
-  return sprint.open ? <SprintBar sprint={sprint} place="planner" /> : null;
+  if (!sprint.open) return null;
+  return (
+    <>
+      {waveform && <div className="strip" />}
+      {waveform && <WaveClock sprint={sprint} />}
+      <SprintBar sprint={sprint} place="planner" bigClock={waveform} />
+    </>
+  );
 }
 
 const boardWith = (note: string): Board => ({ ...testBoard([{ track: "One", card: "Storm" }]), id: "b", notes: [note] });
@@ -92,5 +100,18 @@ describe("the sprint bar", () => {
     press("START");
     expect(buttons()).toEqual(["⏸ Pause"]);
     expect(host.querySelector<HTMLButtonElement>(".qm-sprint-lock")!.disabled).toBe(true);
+  });
+
+  it("with the waveform shown the time and the break's quote stand large over it, and the bar leaves its own clock out", () => {
+    act(() => root!.render(<Page board={boardWith("")} waveform />));
+    act(() => toggleSprintTimer());
+    expect(host.querySelector(".qm-sprint-wave-face")).toBeNull();
+    press("START");
+    expect(host.querySelector(".qm-sprint-wave-face .qm-dot-clock")?.getAttribute("aria-label")).toBe("Sprint time left 25:00");
+    expect(host.querySelector(".qm-sprint .qm-dot-clock")).toBeNull();
+    act(() => vi.advanceTimersByTime(25 * 60_000));
+    press("Skip");
+    expect(host.querySelector(".qm-sprint-wave-quote")?.textContent).toMatch(/^“.+” · Quillmere$/);
+    expect(host.querySelector(".qm-sprint-quote")).toBeNull();
   });
 });

@@ -10,12 +10,14 @@ export interface SprintBarProps {
   sprint: PageSprint;
   /** Where the bar stands: above the board, or over the foot of the Manuscript view. */
   place: "planner" | "manuscript";
+  /** The large clock over the waveform shows the time, so the bar leaves its own out. */
+  bigClock?: boolean;
 }
 
 const GOAL_RANGE = { min: 0, max: 100000 };
 
 /** The sprint timer's bar: lengths and goal while idle, the clock and its controls while a sprint runs, the check-in after. */
-export function SprintBar({ sprint, place }: SprintBarProps) {
+export function SprintBar({ sprint, place, bigClock = false }: SprintBarProps) {
   const { timer } = sprint;
   const s = useSprintState(timer);
   const idle = s.phase === "idle";
@@ -101,19 +103,21 @@ export function SprintBar({ sprint, place }: SprintBarProps) {
 
       {!idle && (
         <div className="qm-sprint-row qm-sprint-run">
-          <DotClock
-            seconds={s.secondsLeft}
-            dot={4}
-            grid={6}
-            look={s.paused ? "paused" : s.phase === "break" ? "break" : "work"}
-            label={s.phase === "break" ? "Break time left" : "Sprint time left"}
-          />
+          {!bigClock && (
+            <DotClock
+              seconds={s.secondsLeft}
+              dot={4}
+              grid={6}
+              look={s.paused ? "paused" : s.phase === "break" ? "break" : "work"}
+              label={s.phase === "break" ? "Break time left" : "Sprint time left"}
+            />
+          )}
           {s.phase === "work" && s.goalWords !== null && (
             <span className={`qm-sprint-progress${s.goalReached ? " is-met" : ""}`}>
               {s.sprintWords}/{s.goalWords} words
             </span>
           )}
-          {s.phase === "break" && (
+          {s.phase === "break" && !bigClock && (
             <span className="qm-sprint-quote">
               “{s.quote.text}” · {s.quote.author}
             </span>

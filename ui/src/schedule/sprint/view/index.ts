@@ -3,6 +3,7 @@
 import { toggleSprintTimer } from "../sprintRequests";
 
 export { SprintBar, type SprintBarProps } from "./SprintBar";
+export { WaveClock } from "./WaveClock";
 export { usePageSprint, useSprintState, type PageSprint } from "./usePageSprint";
 
 /** The sprint timer's part of the application. */
