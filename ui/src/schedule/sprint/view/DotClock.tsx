@@ -1,4 +1,4 @@
-import { clockText, dotMatrix } from "../model";
+import { clockText, dotMatrix, type SprintState } from "../model";
 
 export interface DotClockProps {
   seconds: number;
@@ -29,5 +29,19 @@ export function DotClock({ seconds, dot, grid, look, label }: DotClockProps) {
         )),
       )}
     </svg>
+  );
+}
+
+/** The timer's time left in its phase's look: bright at work, dimmed while paused, sky blue in a break. */
+export function PhaseClock({ state, dot, grid }: { state: SprintState; dot: number; grid: number }) {
+  const brk = state.phase === "break";
+  return (
+    <DotClock
+      seconds={state.secondsLeft}
+      dot={dot}
+      grid={grid}
+      look={state.paused ? "paused" : brk ? "break" : "work"}
+      label={brk ? "Break time left" : "Sprint time left"}
+    />
   );
 }

@@ -2,7 +2,7 @@ import "./sprint.css";
 import { useEffect, useRef, useState } from "react";
 import { useNumberEntry } from "../../../kit/useNumberEntry";
 import { BREAK_RANGE, CHAIN_RANGE, lengthsText, presetLabel, SPRINT_MODES, statsItems, WORK_RANGE } from "../model";
-import { DotClock } from "./DotClock";
+import { PhaseClock } from "./DotClock";
 import { Fireworks } from "./Fireworks";
 import { useSprintState, type PageSprint } from "./usePageSprint";
 
@@ -103,15 +103,7 @@ export function SprintBar({ sprint, place, bigClock = false }: SprintBarProps) {
 
       {!idle && (
         <div className="qm-sprint-row qm-sprint-run">
-          {!bigClock && (
-            <DotClock
-              seconds={s.secondsLeft}
-              dot={4}
-              grid={6}
-              look={s.paused ? "paused" : s.phase === "break" ? "break" : "work"}
-              label={s.phase === "break" ? "Break time left" : "Sprint time left"}
-            />
-          )}
+          {!bigClock && <PhaseClock state={s} dot={4} grid={6} />}
           {s.phase === "work" && s.goalWords !== null && (
             <span className={`qm-sprint-progress${s.goalReached ? " is-met" : ""}`}>
               {s.sprintWords}/{s.goalWords} words

@@ -1,5 +1,5 @@
 import { useLayoutEffect, useRef, useState } from "react";
-import { DotClock } from "./DotClock";
+import { PhaseClock } from "./DotClock";
 import { useSprintState, type PageSprint } from "./usePageSprint";
 
 /** The large clock laid over the waveform strip just above it, centred in the strip's height; the quote shows beside it in a break. */
@@ -24,13 +24,7 @@ export function WaveClock({ sprint }: { sprint: PageSprint }) {
   return (
     <div ref={ref} className="qm-sprint-wave-clock">
       <div className="qm-sprint-wave-face" style={{ bottom: lift }}>
-        <DotClock
-          seconds={s.secondsLeft}
-          dot={11}
-          grid={15}
-          look={s.paused ? "paused" : s.phase === "break" ? "break" : "work"}
-          label={s.phase === "break" ? "Break time left" : "Sprint time left"}
-        />
+        <PhaseClock state={s} dot={11} grid={15} />
         {s.phase === "break" && (
           <p className="qm-sprint-wave-quote">
             “{s.quote.text}” · {s.quote.author}
