@@ -35,6 +35,7 @@ import { continuityFeature } from "../clinic/arcs/continuity/view";
 import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
+import { sprintFeature } from "../schedule/sprint/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -71,4 +72,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   scheduleFeature,
   reportsFeature,
   objectsFeature,
+  sprintFeature,
 ];

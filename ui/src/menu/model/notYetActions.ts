@@ -26,7 +26,6 @@ export const NOT_YET_ACTIONS = {
   locations: notYet,
   locationMap: notYet,
   schedule: notYet,
-  sprintTimer: notYet,
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.

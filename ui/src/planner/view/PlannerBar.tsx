@@ -59,6 +59,8 @@ export interface PlannerBarProps {
   cmmLinks?: number;
   /** The number of continuity warnings, on the Continuity tool's badge. */
   continuityWarnings?: number;
+  /** A sprint is under way, for the Sprint Timer tool's pulse. */
+  sprintRunning?: boolean;
   /** The board name's button: the Boards popover. */
   onBoardButton?(): void;
 }
@@ -199,7 +201,7 @@ export function PlannerBar(props: PlannerBarProps) {
         waveform={props.waveform}
         onToggleWaveform={props.onToggleWaveform}
         host={props.host}
-        facts={facts}
+        facts={props.sprintRunning ? { ...facts, sprintRunning: true } : facts}
         onTool={toolOpener(props)}
         trailing={
           <>

@@ -2,7 +2,7 @@
 // order, each edit written straight back into the board's notes, and the
 // book the Pages mode lays out.
 
-import { useCallback, useMemo } from "react";
+import { useCallback, useMemo, type ReactNode } from "react";
 import type { BeatWriterRequest } from "../../writer/model";
 import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
@@ -11,7 +11,7 @@ import { compileSourceOf } from "../../exchange";
 import { type AppSettings } from "../../settings";
 import { useAppSettings } from "../../settings/hooks";
 import { withNoteAt } from "../../writer/manuscript";
-import { ManuscriptView, type ManuscriptBook, type ManuscriptSession } from "../../writer/manuscript/view";
+import { ManuscriptView, type ManuscriptBook, type ManuscriptSession, type ManuscriptViewProps } from "../../writer/manuscript/view";
 import type { Board } from "../../planner/model";
 import { effectiveBoardStyle } from "../../planner/model";
 import type { PlannerController } from "../../planner/controller";
@@ -37,6 +37,9 @@ export interface ManuscriptPaneProps {
   writingSession?: ManuscriptSession | null;
   /** Each beat's story-day label for the day ruler. */
   dayLabelOf?(slot: number, stack: number | null): string | null;
+  /** The Sprint Timer button of the view's toolbar, and the timer's bar shown over the view's foot. */
+  sprint?: ManuscriptViewProps["sprint"];
+  sprintBar?: ReactNode;
 }
 
 /** The current beat's Scene Context, its request built again only when the board or the beat changes. */
@@ -118,6 +121,8 @@ export function ManuscriptPane({
   tagHostOf,
   writingSession,
   dayLabelOf,
+  sprint,
+  sprintBar,
 }: ManuscriptPaneProps) {
   const settings = useAppSettings();
   const onNoteChange = useCallback(
@@ -184,7 +189,9 @@ export function ManuscriptPane({
         tagHostOf={tagHostOf}
         session={writingSession}
         dayLabelOf={dayLabelOf}
+        sprint={sprint}
       />
+      {sprintBar}
     </div>
   );
 }

@@ -71,6 +71,7 @@ import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
+import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
 import { lineSheetPort, setPageLineSheet } from "../../writer/lineedit";
@@ -662,6 +663,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
+  const sprint = usePageSprint(board, state.namespace, panels);
   const openSettingsTab = settingsDialog.openTab;
   useEffect(() => onScheduleSettingsRequest(() => openSettingsTab("schedule")), [openSettingsTab]);
   // The View menu's Line Editing item follows the setting and the open editors.
@@ -735,6 +737,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
           continuityWarnings={continuityWarnings}
           onBoardButton={() => requestBoards()}
+          sprintRunning={sprint.running}
         />
         {tracksAnchor && viewMode !== "group" ? (
           <TracksPopover
@@ -749,15 +752,21 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         {waveform && viewMode !== "group" && !glance ? (
-          <WaveformStrip
-            board={board}
-            cards={cards}
-            stackedMeasures={stackedMeasures}
-            fanned={ui.expandedSlots}
-            activeTrack={ui.activeTrack}
-            undoDepth={pageUndoLink.undo?.depth ?? 0}
-            characterLinks={characterLinks}
-          />
+          <>
+            <WaveformStrip
+              board={board}
+              cards={cards}
+              stackedMeasures={stackedMeasures}
+              fanned={ui.expandedSlots}
+              activeTrack={ui.activeTrack}
+              undoDepth={pageUndoLink.undo?.depth ?? 0}
+              characterLinks={characterLinks}
+            />
+            {sprint.open ? <WaveClock sprint={sprint} /> : null}
+          </>
+        ) : null}
+        {sprint.open && viewMode !== "manuscript" ? (
+          <SprintBar sprint={sprint} place="planner" bigClock={waveform && viewMode !== "group" && !glance} />
         ) : null}
         <div className="qm-planner-body">
           <main className="qm-board" data-route-page="planner">
@@ -811,6 +820,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               tagHostOf={manuscriptTagHost}
               writingSession={record.manuscript}
               dayLabelOf={dayLabelOf}
+              sprint={{ shown: sprint.open, running: sprint.running, onToggle: sprint.toggle }}
+              sprintBar={sprint.open ? <SprintBar sprint={sprint} place="manuscript" /> : null}
             />
           ) : null}
         </ProseObjectsContext.Provider>

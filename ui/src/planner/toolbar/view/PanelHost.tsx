@@ -28,7 +28,6 @@ const HOSTED_TOOLS: readonly PanelId[] = [
   "locationMap",
   "notes",
   "wordCount",
-  "sprint",
   "today",
   "probe",
   "filter",

@@ -22,13 +22,13 @@ import { JobRow } from "./JobRow";
 import { OverdueCard } from "./OverdueCard";
 import { SuggestionList } from "./SuggestionList";
 import "./today.css";
+import { requestSprint } from "../../sprint";
 
 /** The width Today takes beside the board. */
 export const TODAY_PANEL_W = 400;
 
 const NOT_YET = {
   schedule: "The Schedule is not available in this version yet.",
-  sprint: "The Sprint Timer is not available in this version yet.",
 };
 
 const SHELVE_CHOICES: readonly [string, number | null][] = [
@@ -55,7 +55,7 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
   const pid = ctx.projectId;
   const s = ctx.schedule;
   const openSchedule = () => setNotice(NOT_YET.schedule);
-  const sprint = () => setNotice(NOT_YET.sprint);
+  const sprint = (minutes: number, goal?: number) => requestSprint(minutes, goal && goal > 0 ? goal : null);
   const projectName = (id: string) => (scope === "all" ? s.projects[id]?.name || "Project" : null);
   const firstBoard = context.session.getState().boards.find((b) => !b.backstage);
 
