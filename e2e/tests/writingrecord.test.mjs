@@ -7,7 +7,7 @@
 // the Manuscript's Edit mode is one session.
 
 import { strict as assert } from "node:assert";
-import { rmSync, writeFileSync } from "node:fs";
+import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
@@ -107,10 +107,12 @@ describe("the Writing Record", () => {
     assert.equal(brokenAt(record), null, "the saved chain recomputes");
     assert.ok(!JSON.stringify(record).includes("salt"), "no text of the prose is in the record");
 
-    // More writing, mirrored at once, then a quit without saving.
+    // More writing, mirrored at once, then a quit without saving. On a slow machine the autosave may write the
+    // file before the quit, so the file is put back as it was saved: the entry is then only in the mirror.
+    const savedText = readFileSync(path, "utf8");
     await writeInBeatWriter(driver, " It rained.");
     await waitFor("the mirror's third entry", () => readMirror(dirs, CONTAINER)?.entries.length === 3);
-    driver = await restart(running, path, dirs);
+    driver = await restart(running, path, dirs, () => writeFileSync(path, savedText));
     assert.equal(readProject(path).writingRecord.entries.length, 2, "the file still holds the saved record");
     await openRecordView(driver);
     await waitFor("the adopted record", async () => (await viewText(driver)).includes("3 linked entries"));
