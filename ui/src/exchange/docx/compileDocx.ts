@@ -15,6 +15,7 @@ import { noticeLine, scriptParasWithContd, type CompileInput } from "../compile/
 import { totalCompiledWords, type Beat, type Chapter } from "../compile/compileOrder";
 import { noteToParas, type Para, type Run } from "../compile/noteToParas";
 import { scriptPageBox } from "../compile/paginateScript";
+import { storyChapters } from "../compile/storyChapters";
 import { escapeXml, XML_DECLARATION } from "./xmlText";
 
 const W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -269,9 +270,7 @@ export function compileDocx(input: CompileInput): Uint8Array {
   const watermark = input.watermark ?? null;
   const markDraft = !!watermark?.draft;
   const pages = migrateMatterPages(meta);
-  const chapters: Chapter[] = input.chapters
-    .map((c) => ({ name: c.name, beats: c.beats.filter((b) => !b.isResearch) }))
-    .filter((c) => c.beats.length > 0);
+  const chapters: Chapter[] = storyChapters(input.chapters);
 
   const body: string[] = [];
   const front = matterPages(pages, "front");
