@@ -12,3 +12,4 @@ export {
   type LocationStoreHost,
 } from "./store/locationStore";
 export { locationsOf, locationsFeature } from "./store/pageLocations";
+export { focusLocation, toggleLocationEngine, openLocationMap, onLocationEngineRequest, type LocationEngineRequest } from "./engine";

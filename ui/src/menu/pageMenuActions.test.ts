@@ -78,6 +78,7 @@ describe("the built answers", () => {
       "arcBand",
       "charProfiles",
       "charProfilesFull",
+      "locations",
       "motivationMatrix",
       "storyTimeline",
       "continuity",

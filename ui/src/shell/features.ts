@@ -31,6 +31,7 @@ import { storyTimelineFeature } from "../schedule/storytimeline/view";
 import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
+import { locationEngineFeature } from "../locations/engine/view";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
 import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
@@ -68,6 +69,7 @@ export const FEATURES: readonly FeatureRecord[] = [
   storyStepsFeature,
   writingRecordFeature,
   locationsFeature,
+  locationEngineFeature,
   continuityFeature,
   scheduleFeature,
   reportsFeature,

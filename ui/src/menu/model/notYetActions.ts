@@ -23,7 +23,6 @@ export const NOT_YET_ACTIONS = {
   openStemStudio: notYet,
   // Planner dialogs and panels.
   history: notYet,
-  locations: notYet,
   locationMap: notYet,
   schedule: notYet,
   starterBar: notYet,

@@ -9,7 +9,7 @@
 import type { CharacterService } from "../../characters";
 import { colourForNewCharacter } from "../../characters";
 import type { KeyValueStorage } from "../../kit/storage";
-import { withExtraLocation } from "../../locations";
+import { focusLocation, withExtraLocation } from "../../locations";
 import { projectKeys } from "../../project/namespaces";
 import type { ContributedKey } from "../../project/record";
 import { QUICK_ADD_KINDS, newQuickEntry, quickAddId, type QuickAddKind } from "./model";
@@ -79,6 +79,8 @@ export function addQuickEntry(deps: QuickAddDeps, kind: QuickAddKind, text: stri
   if (kind === "character") addCharacter(deps, clean);
   else if (kind === "location") {
     if (!addLocation(deps.project, clean)) return null;
+    // The Location Engine opens on the new place.
+    focusLocation(clean);
   } else if (!addToList(deps, kind, newQuickEntry(kind, clean, id))) return null;
   return QUICK_ADD_KINDS[kind].panel;
 }

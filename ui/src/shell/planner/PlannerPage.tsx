@@ -58,6 +58,7 @@ import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
+import { onLocationEngineRequest } from "../../locations/engine";
 import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
 import { onStoryTimelineRequest } from "../../schedule/storytimeline";
 import { useSettingsDialog } from "../../settings/dialog/view";
@@ -611,6 +612,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         else if (r.kind === "map") openPanel("charMap");
         else if (r.kind === "addNote") addCharacterNote(r.chars);
         else requestNotesView(r.kind === "note" ? { noteId: r.id } : { chars: r.chars });
+      }),
+    [session, togglePanel, openPanel],
+  );
+  // The menu's Locations toggles the Location Engine; a place added from the menu opens it; it opens the Location Map.
+  useEffect(
+    () =>
+      onLocationEngineRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r.kind === "toggle") togglePanel("locations");
+        else openPanel(r.kind === "map" ? "locationMap" : "locations");
       }),
     [session, togglePanel, openPanel],
   );

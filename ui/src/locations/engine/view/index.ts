@@ -1,0 +1,6 @@
+// The Location Engine's screens: the panel drawn from its props, the page's
+// host of it, and its feature record.
+
+export { LocationEngine } from "./LocationEngine";
+export type { LocationEngineProps, EnginePanelState, OrphanSceneAsk } from "./engineProps";
+export { locationEngineFeature } from "./locationEngineFeature";
