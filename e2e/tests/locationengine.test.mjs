@@ -18,7 +18,10 @@ const ENGINE = '[data-panel="locations"]';
 const find = (driver, css) => waitFor(css, async () => (await driver.findElements(By.css(css)))[0]);
 const text = (driver, css) => driver.executeScript(`return document.querySelector(arguments[0])?.textContent ?? null`, css);
 const buttonByText = (driver, label) =>
-  waitFor(`“${label}”`, async () => (await driver.findElements(By.xpath(`//*[@data-panel="locations"]//button[normalize-space(.)="${label}"]`)))[0]);
+  waitFor(
+    `“${label}”`,
+    async () => (await driver.findElements(By.xpath(`//*[@data-panel="locations"]//button[normalize-space(.)="${label}"]`)))[0],
+  );
 
 describe("the Location Engine", () => {
   const running = [];
@@ -57,7 +60,11 @@ describe("the Location Engine", () => {
     const name = await find(driver, `${ENGINE} input[aria-label="Location name"]`);
     await driver.executeScript("arguments[0].select()", name);
     await name.sendKeys("mill", Key.ENTER);
-    await waitFor("the refusal", async () => (await text(driver, `${ENGINE} .qm-le-head [role="alert"]`)) === "There is already a place called Mill. Choose another name.");
+    await waitFor(
+      "the refusal",
+      async () =>
+        (await text(driver, `${ENGINE} .qm-le-head [role="alert"]`)) === "There is already a place called Mill. Choose another name.",
+    );
     await name.sendKeys(Key.ESCAPE);
     assert.equal(await text(driver, `${ENGINE} .qm-le-name`), "Harbour");
 
@@ -68,7 +75,9 @@ describe("the Location Engine", () => {
     await renaming.sendKeys("Old Harbour", Key.ENTER);
     await waitFor("the Engine on Old Harbour", async () => (await text(driver, `${ENGINE} .qm-le-name`)) === "Old Harbour");
     await waitFor("the cards renamed", () =>
-      driver.executeScript(`return [...document.querySelectorAll('.qm-lane [data-slot]')].some((c) => c.textContent.includes("Old Harbour"))`),
+      driver.executeScript(
+        `return [...document.querySelectorAll('.qm-lane [data-slot]')].some((c) => c.textContent.includes("Old Harbour"))`,
+      ),
     );
 
     // A deleted entry comes back from the undo bar.

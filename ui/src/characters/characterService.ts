@@ -80,7 +80,7 @@ export interface CharacterSession {
 }
 
 const MINE: ReadonlySet<string> = new Set(CHARACTER_KEYS);
-/** The locations own their notebooks; their entries stay out of the characters' part of a board edit. */
+/** Lent in place of the location notebooks when the page holds none. */
 const NO_LOCATIONS: Record<string, Record<string, unknown>> = Object.freeze({}) as Record<string, Record<string, unknown>>;
 /** Keys of other subsystems that hold names, rewritten where the owners table holds them. */
 const HELD_NAME_KEYS = [
@@ -297,16 +297,19 @@ export class CharacterService {
 
   /** The entries' scene links, lent to every board edit so they follow their slots and cards. */
   scopeSource(): SlotScopeSource {
+    // The location notebooks as the last read lent them: only a change the edit made to those goes back.
+    let lent: unknown = undefined;
     return {
       id: "characters",
       read: () => {
         const r = this.records();
+        lent = this.held("locationProfiles");
         return {
           profiles: {
             charProfiles: r.charProfiles,
             charFacts: r.charFacts,
             charBackstory: r.charBackstory,
-            locationProfiles: NO_LOCATIONS,
+            locationProfiles: isPlainObject(lent) ? (lent as Record<string, Record<string, unknown>>) : NO_LOCATIONS,
           },
         };
       },
@@ -315,6 +318,8 @@ export class CharacterService {
         if (!p) return;
         if (this.store.update({ charProfiles: p.charProfiles, charFacts: p.charFacts, charBackstory: p.charBackstory }))
           this.session.markUnsaved?.();
+        // The location notebooks' links moved with the edit go back to their owner.
+        if (isPlainObject(lent) && p.locationProfiles !== lent) this.session.setHeldValue?.("locationProfiles", p.locationProfiles);
       },
     };
   }

@@ -10,6 +10,8 @@ import { projectKeys, sideFileOf } from "../../project/namespaces";
 import type { HandBackContext, ProjectKeyOwner } from "../../project/session";
 import type { ContributedKey } from "../../project/record";
 import type { KeyValueStorage } from "../../kit/storage";
+import type { UndoOwner } from "../../planner/history";
+import { notebookLinksOf, withNotebookLinks, type NotebookLinks } from "./notebookLinks";
 import {
   emptyLocationMap,
   nameMap,
@@ -36,6 +38,8 @@ export interface LocationStoreHost {
   /** The desktop build also keeps the notebooks in a side file. */
   desktop: boolean;
   writeSideFile(name: string, value: unknown): void;
+  /** Reads a side file of the data folder (desktop); null when there is none. */
+  readSideFile?(name: string): Promise<unknown>;
   setTimer(fn: () => void, ms: number): unknown;
   clearTimer(handle: unknown): void;
 }
@@ -102,6 +106,18 @@ export class LocationStore {
     this.publish();
   }
 
+  /** The notebooks' scene links as a board edit's undo step keeps them; the entries' texts are not part of it. */
+  undoOwner(): UndoOwner<NotebookLinks> {
+    return {
+      id: "locationSceneLinks",
+      snapshot: () => notebookLinksOf(this.records.locationProfiles),
+      restore: (links) => {
+        const back = withNotebookLinks(this.records.locationProfiles, links);
+        if (back !== this.records.locationProfiles) this.update({ locationProfiles: back });
+      },
+    };
+  }
+
   /** The owner of the three project keys. */
   owner(): ProjectKeyOwner {
     return {
@@ -123,7 +139,51 @@ export class LocationStore {
       extraLocations: normaliseExtraLocations(values.extraLocations),
     };
     this.writeExtra();
+    if (values.locationProfiles === undefined) this.recoverProfiles(namespace);
     this.publish();
+  }
+
+  /**
+   * A file that holds no notebooks takes the copy browser storage kept for
+   * its namespace (which is then removed), else in the desktop build the side
+   * file written as the page last went.
+   */
+  private recoverProfiles(namespace: string): void {
+    const key = projectKeys.locProfiles(namespace);
+    if (key === null) return;
+    const kept = this.readStored(key);
+    if (kept !== undefined) {
+      this.records = { ...this.records, locationProfiles: normaliseLocationProfiles(kept) };
+      try {
+        this.host.storage?.removeItem(key);
+      } catch {
+        // A copy that cannot be removed is written over by the next change.
+      }
+      return;
+    }
+    const file = sideFileOf(key);
+    if (!this.host.desktop || file === null || !this.host.readSideFile) return;
+    const before = this.records.locationProfiles;
+    void this.host.readSideFile(file).then(
+      (value) => {
+        // Another project, or notebooks written meanwhile, win over the side file.
+        if (this.namespace !== namespace || this.records.locationProfiles !== before || value === null || value === undefined) return;
+        this.records = { ...this.records, locationProfiles: normaliseLocationProfiles(value) };
+        this.publish();
+      },
+      () => {
+        // No side file: the notebooks start empty.
+      },
+    );
+  }
+
+  private readStored(key: string): unknown {
+    try {
+      const text = this.host.storage?.getItem(key) ?? null;
+      return text === null ? undefined : (JSON.parse(text) as unknown);
+    } catch {
+      return undefined;
+    }
   }
 
   private publish(): void {

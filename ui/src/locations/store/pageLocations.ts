@@ -1,7 +1,7 @@
 // One locations store per page session: the owner of the locations' project
 // keys, and the add that the menu's quick add and the cards send through it.
 
-import { hostWriteJson, IS_DESKTOP } from "../../bridge";
+import { hostReadJson, hostWriteJson, IS_DESKTOP } from "../../bridge";
 import { pageStorage } from "../../kit/storage";
 import type { ProjectSessionApi } from "../../project/session";
 import { LocationStore } from "./locationStore";
@@ -16,6 +16,7 @@ export function locationsOf(session: object): LocationStore {
       storage: pageStorage(),
       desktop: IS_DESKTOP,
       writeSideFile: (name, value) => void hostWriteJson(name, value),
+      readSideFile: (name) => hostReadJson(name),
       setTimer: (fn, ms) => setTimeout(fn, ms),
       clearTimer: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
     });
@@ -30,4 +31,5 @@ export function locationsOf(session: object): LocationStore {
 export const locationsFeature = {
   id: "locations",
   owner: (session: ProjectSessionApi) => locationsOf(session).owner(),
+  undo: (session: ProjectSessionApi) => [locationsOf(session).undoOwner()],
 } as const;

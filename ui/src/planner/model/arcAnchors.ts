@@ -362,7 +362,8 @@ export function mapProfileEntries(maps: ProfileMaps, fn: (entry: ProfileEntry) =
   const charFacts = mapLists(maps.charFacts, fn) as ProfileMaps["charFacts"];
   const charBackstory = mapLists(maps.charBackstory, fn) as ProfileMaps["charBackstory"];
   let locChanged = false;
-  const locationProfiles: Record<string, Record<string, unknown>> = {};
+  // Keyed by place name without a prototype, so a place called "__proto__" stays a key.
+  const locationProfiles: Record<string, Record<string, unknown>> = Object.create(null);
   for (const [name, book] of Object.entries(maps.locationProfiles)) {
     if (!isPlainObject(book) || !Array.isArray(book.entries)) {
       locationProfiles[name] = book;
