@@ -1,5 +1,6 @@
-// The Location Engine as the docs show it: the harbour of the two-board
-// coast project open on its photo, notes, scenes and profile entries.
+// The Location Engine as the docs show it: the list of the two-board coast
+// project with the Harbour's filter set, then the Harbour open on its photo,
+// notes, scenes and profile entries.
 import { launchForPictures, saveScreenshot, hideCaret } from "../lib/shots.mjs";
 import { harbourProject } from "../lib/harbourProject.mjs";
 import { png } from "../lib/pictures.mjs";
@@ -64,6 +65,15 @@ try {
   await driver.manage().window().setRect({ width: 1500, height: 1180 });
   await driver.executeScript(`document.querySelector('[data-panel-button="locations"]').click()`);
   await waitFor("the list", () => driver.executeScript(`return document.querySelectorAll(".qm-le-row").length > 0`));
+  // The list with the Harbour's filter box set: the board shows only its scenes.
+  await driver.executeScript(
+    `[...document.querySelectorAll(".qm-le-row")].find((r) => r.textContent.startsWith("Harbour"))?.querySelector(".qm-le-filterbox").click()`,
+  );
+  await waitFor("the board filtered", () => driver.executeScript(`return document.querySelectorAll(".qm-lane .qm-card").length === 2`));
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "location-engine-list.png"));
+  await driver.executeScript(`document.querySelector(".qm-le-list .qm-le-link").click()`);
+
   await waitFor("Harbour", () =>
     driver.executeScript(
       `const b = [...document.querySelectorAll(".qm-le-rowbody")].find((e) => e.querySelector(".qm-le-rowname")?.textContent === "Harbour"); b?.click(); return b !== undefined;`,
