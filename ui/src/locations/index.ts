@@ -13,3 +13,4 @@ export {
 } from "./store/locationStore";
 export { locationsOf, locationsFeature } from "./store/pageLocations";
 export { focusLocation, toggleLocationEngine, openLocationMap, onLocationEngineRequest, type LocationEngineRequest } from "./engine";
+export * from "./place/model";
