@@ -29,7 +29,9 @@ export function MainPhoto({ engine, name }: MainPhotoProps) {
     }
   };
   const drop = (e: DragEvent) => {
+    // The file is this zone's: the board behind the panel takes no part in the drop.
     e.preventDefault();
+    e.stopPropagation();
     setOver(false);
     void take(e.dataTransfer.files[0]);
   };
