@@ -13,3 +13,5 @@ export { planScript, headingPlace, titleCase, NO_SCENES, type ScriptPlan, type P
 export { scriptBoard } from "./script/scriptBoard";
 export { scriptSummary, type ScriptSummaryText, type SummaryRow } from "./script/scriptSummary";
 export type { ParsedScript, ParsedScene, ParsedPara } from "./script/scriptModel";
+export { ImportFlows, FILE_NOT_OPENED, type ImportSession, type ImportDeps, type PendingScript } from "./importFlows";
+export { pageImports, bindImportSession } from "./pageImports";

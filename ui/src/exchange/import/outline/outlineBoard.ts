@@ -5,7 +5,7 @@
 import { newUuid } from "../../../kit/ids";
 import type { Board } from "../../../planner/model";
 import { finalizeNoteHtml, isScriptHtml, mintBeatId } from "../../../writer/model";
-import { textToNoteHtml, type ImportedBeat, type ReadOutline } from "./outlineModel";
+import { escapedParagraphs, sanitizeMadeNotes, type ImportedBeat, type ReadOutline } from "./outlineModel";
 import { NO_CONTENT, OutlineError } from "./outlineErrors";
 
 /** The text of a card kept as its first version in the new project. */
@@ -30,53 +30,80 @@ export interface OutlineIds {
 
 const DEFAULT_IDS: OutlineIds = { boardId: newUuid, beatId: () => mintBeatId() };
 
+interface CardText {
+  slot: number;
+  stack: number | null;
+  note: number;
+  prose: number | null;
+}
+
 /** The board of a read outline; throws `OutlineError` when it holds no chapter. */
 export function outlineBoard(outline: ReadOutline, ids: OutlineIds = DEFAULT_IDS): OutlineProject {
   const { chapters } = outline;
   const n = chapters.length;
   if (n === 0) throw new OutlineError(NO_CONTENT);
-  const versions: ImportedVersion[] = [];
-  let script = false;
 
-  const noteOf = (card: ImportedBeat, slot: number, stack: number | null): string | null => {
-    const html = textToNoteHtml(card.note);
-    if (isScriptHtml(html)) script = true;
-    if (card.prose.trim() === "") return html === "" ? null : html;
-    const prose = card.prose === card.note ? html : textToNoteHtml(card.prose);
-    if (prose === "") return html === "" ? null : html;
-    const beatId = ids.beatId();
-    versions.push({ beatId, slot, stack, html: prose });
-    return finalizeNoteHtml(html === "" ? prose : html, beatId);
+  // Every card's note and prose as made HTML, sanitised together, in board order.
+  const made: string[] = [];
+  const cards: CardText[] = [];
+  const take = (card: ImportedBeat, slot: number, stack: number | null) => {
+    made.push(escapedParagraphs(card.note));
+    const note = made.length - 1;
+    let prose: number | null = null;
+    if (card.prose.trim() !== "") {
+      if (card.prose === card.note) prose = note;
+      else {
+        made.push(escapedParagraphs(card.prose));
+        prose = made.length - 1;
+      }
+    }
+    cards.push({ slot, stack, note, prose });
   };
+  chapters.forEach((c, k) => {
+    take(c, k, null);
+    c.beats.forEach((b, j) => take(b, k, j));
+  });
+  const html = sanitizeMadeNotes(made);
+
+  const notes: (string | null)[] = chapters.map(() => null);
+  const stackNotes: ((string | null)[] | null)[] = chapters.map((c) => (c.beats.length ? c.beats.map(() => null) : null));
+  const versions: ImportedVersion[] = [];
+  for (const card of cards) {
+    const note = html[card.note];
+    const prose = card.prose === null ? "" : html[card.prose];
+    let value: string | null = note === "" ? null : note;
+    if (prose !== "") {
+      const beatId = ids.beatId();
+      versions.push({ beatId, slot: card.slot, stack: card.stack, html: prose });
+      value = finalizeNoteHtml(note === "" ? prose : note, beatId);
+    }
+    if (card.stack === null) notes[card.slot] = value;
+    else stackNotes[card.slot]![card.stack] = value;
+  }
 
   const withBeats = (k: number) => chapters[k].beats.length > 0;
-  // In board order, so beat ids are minted slot by slot.
-  const notes: (string | null)[] = [];
-  const stackNotes: ((string | null)[] | null)[] = [];
-  chapters.forEach((c, k) => {
-    notes.push(noteOf(c, k, null));
-    stackNotes.push(withBeats(k) ? c.beats.map((b, j) => noteOf(b, k, j)) : null);
-  });
   const tags = chapters.map((c, k) => (withBeats(k) && c.title !== "" ? c.title : null));
-  const board: Board = {
-    id: ids.boardId(),
-    name: outline.name,
-    slotIds: chapters.map(() => -1),
-    notes,
-    titles: chapters.map((c) => (c.title === "" ? null : c.title)),
-    statuses: chapters.map(() => null),
-    chapterTitles: chapters.map(() => null),
-    actMarkers: [Math.round(n / 3), Math.round((2 * n) / 3)],
-    actLabels: null,
-    plannerNotes: null,
-    stickyNotes: null,
-    slotStacks: chapters.map((c, k) => (withBeats(k) ? c.beats.map(() => -1) : null)),
-    stackTitles: chapters.map((c, k) => (withBeats(k) ? c.beats.map((b) => (b.title === "" ? null : b.title)) : null)),
-    stackNotes,
-    stackStatuses: chapters.map((c, k) => (withBeats(k) ? c.beats.map(() => null) : null)),
-    slotChapterTags: tags,
-    chapterOrder: [...new Set(tags.filter((t): t is string => t !== null))],
+  return {
+    board: {
+      id: ids.boardId(),
+      name: outline.name,
+      slotIds: chapters.map(() => -1),
+      notes,
+      titles: chapters.map((c) => (c.title === "" ? null : c.title)),
+      statuses: chapters.map(() => null),
+      chapterTitles: chapters.map(() => null),
+      actMarkers: [Math.round(n / 3), Math.round((2 * n) / 3)],
+      actLabels: null,
+      plannerNotes: null,
+      stickyNotes: null,
+      slotStacks: chapters.map((c, k) => (withBeats(k) ? c.beats.map(() => -1) : null)),
+      stackTitles: chapters.map((c, k) => (withBeats(k) ? c.beats.map((b) => (b.title === "" ? null : b.title)) : null)),
+      stackNotes,
+      stackStatuses: chapters.map((c, k) => (withBeats(k) ? c.beats.map(() => null) : null)),
+      slotChapterTags: tags,
+      chapterOrder: [...new Set(tags.filter((t): t is string => t !== null))],
+      writingStyle: html.some(isScriptHtml) ? "script" : "book",
+    },
+    versions,
   };
-  board.writingStyle = script ? "script" : "book";
-  return { board, versions };
 }

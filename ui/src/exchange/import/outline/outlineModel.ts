@@ -22,16 +22,31 @@ export interface ReadOutline {
   chapters: ImportedChapter[];
 }
 
-/** The note HTML of imported text: blank-line blocks, each trimmed, its line breaks as spaces, escaped in a p element. */
-export function textToNoteHtml(text: string): string {
-  const html = text
+/** Imported text as p elements: blank-line blocks, each trimmed, its line breaks as spaces, escaped. Not yet sanitised. */
+export function escapedParagraphs(text: string): string {
+  return text
     .replace(/\r\n?/g, "\n")
     .split(/\n[ \t]*\n/)
     .map((part) => part.trim())
     .filter((part) => part !== "")
     .map((part) => `<p>${escapeHtml(part.replace(/\s*\n\s*/g, " "))}</p>`)
     .join("");
-  return html === "" ? "" : sanitizeNoteHtml(html);
+}
+
+/**
+ * Notes made by `escapedParagraphs` through the note allow-list. Each is a run
+ * of whole p elements, so when one pass over them all changes nothing, no
+ * note needed changing; otherwise each goes through on its own.
+ */
+export function sanitizeMadeNotes(notes: readonly string[]): string[] {
+  const joined = notes.join("");
+  if (joined === "" || sanitizeNoteHtml(joined) === joined) return [...notes];
+  return notes.map((n) => (n === "" ? "" : sanitizeNoteHtml(n)));
+}
+
+/** The note HTML of imported text, sanitised. */
+export function textToNoteHtml(text: string): string {
+  return sanitizeMadeNotes([escapedParagraphs(text)])[0];
 }
 
 /** A file name without its last extension, "_" as spaces, trimmed. */
