@@ -57,7 +57,7 @@ describe("outline and script imports", () => {
     const summary = await waitFor("the script summary", async () => (await driver.findElements(By.css(".qm-script-summary")))[0]);
     const summaryText = await driver.executeScript("return arguments[0].innerText", summary);
     for (const line of [
-      /Import Script: night_ferry\.fountain/,
+      /Import Script\s+night_ferry\.fountain/,
       /Board\s+Night Ferry/,
       /Cards\s+3 cards, one for each scene heading/,
       /Characters\s+2, from who speaks/,

@@ -127,7 +127,7 @@ describe("the script import", () => {
   it("shows the summary first and builds the board with its speakers and places on Build Project", async () => {
     const { session, flows } = world(FOUNTAIN);
     await flows.importScript();
-    expect(flows.summary()?.text.heading).toBe("Import Script: ferry.fountain");
+    expect(flows.summary()?.text).toMatchObject({ heading: "Import Script", fileName: "ferry.fountain" });
     expect(session.newProjectFromBoards).not.toHaveBeenCalled();
     await flows.buildScript();
     const [[boards, chars, places]] = session.newProjectFromBoards.mock.calls;

@@ -85,7 +85,12 @@ export class ImportFlows {
       const { board, versions } = read.value;
       if (!(await session.newProjectFromBoards([board], [], []))) return;
       const ts = this.deps.now();
-      await Promise.all(versions.map((v) => this.deps.saveVersions(v.beatId, [{ ts, label: "Imported", html: v.html }])));
+      try {
+        await Promise.all(versions.map((v) => this.deps.saveVersions(v.beatId, [{ ts, label: "Imported", html: v.html }])));
+      } catch (err) {
+        // The cards hold the same text; only the first kept version is missing.
+        console.error("Imported versions not kept:", err);
+      }
     });
   }
 

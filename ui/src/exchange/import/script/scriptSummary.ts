@@ -11,6 +11,8 @@ export interface SummaryRow {
 
 export interface ScriptSummaryText {
   heading: string;
+  /** The chosen file's name, under the heading. */
+  fileName: string;
   rows: SummaryRow[];
   notes: string[];
   footer: string;
@@ -41,7 +43,8 @@ export function scriptSummary(
   if (script.other > 0)
     notes.push(`${plural(script.other, "line", "lines")} in a form the app has no element for, brought in as Action or Dialogue.`);
   return {
-    heading: `Import Script: ${fileName}`,
+    heading: "Import Script",
+    fileName,
     rows,
     notes,
     footer: "This sets everything up as a new project. Any project you have open will close, and its saved file isn't changed.",

@@ -13,7 +13,7 @@ export interface ScriptImportSummaryProps {
 
 export function ScriptImportSummary({ text, onBuild, onCancel }: ScriptImportSummaryProps) {
   return (
-    <Modal title={text.heading} onDismiss={onCancel} closeButton width={480} className="qm-script-summary">
+    <Modal title={text.heading} subtitle={text.fileName} onDismiss={onCancel} closeButton width={480} className="qm-script-summary">
       <dl className="qm-script-summary-rows">
         {text.rows.map((row) => (
           <div key={row.label} className="qm-script-summary-row">
