@@ -16,6 +16,11 @@ import { chooseInOpenDialog } from "../lib/openDialog.mjs";
 import { TRIAL_BOARD_ID, trialProject } from "../lib/trialProject.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
+/** Answers the unsaved-work question with "Open without Saving" when it is asked. */
+const discardIfAsked = (driver) =>
+  driver.executeScript(`const b = [...document.querySelectorAll('[role="alertdialog"] button')].find((e) => e.textContent.includes("without Saving"));
+    b?.click();`);
+
 const bodyText = (driver) => driver.executeScript("return document.body.innerText");
 const boardState = (driver) =>
   driver.executeScript(`return {
@@ -43,10 +48,12 @@ describe("outline and script imports", () => {
     await pressKeys(wid, ...IMPORT_OUTLINE_KEYS);
     await chooseInOpenDialog(wid, outlinePath);
     const outline = await waitFor("the imported outline", async () => {
+      await discardIfAsked(driver);
       const s = await boardState(driver);
-      return /The lamp fails/.test(s.text) && /A boat in the dark/.test(s.text) ? s : null;
+      return /The Lighthouse Keeper/.test(s.text) && /Chapter Three/.test(s.text) ? s : null;
     });
     assert.equal(outline.unsaved, true, "the imported project starts unsaved");
+    assert.match(outline.text, /Track 1\s+7 cards/, "three chapters with four scenes stacked on them");
     assert.doesNotMatch(outline.text, /A night in the cells/, "the open project's board is gone");
     assert.equal(await driver.executeScript(`return document.querySelectorAll("script:not([src]), img[onerror]").length`), 0);
     assert.equal(readFileSync(path, "utf8"), before, "the open project's file is untouched");
@@ -69,11 +76,12 @@ describe("outline and script imports", () => {
     ])
       assert.match(summaryText, line);
     await summary.findElement(By.xpath(".//button[normalize-space()='Build Project']")).click();
-    const question = await waitFor("the unsaved-work question", async () => (await driver.findElements(By.css('[role="alertdialog"]')))[0]);
-    await question.findElement(By.xpath(".//button[contains(., 'without Saving')]")).click();
+    // The outline is unsaved, so the question comes before the script replaces it.
+    await waitFor("the unsaved-work question", async () => (await driver.findElements(By.css('[role="alertdialog"]'))).length === 1);
     const script = await waitFor("the imported script", async () => {
+      await discardIfAsked(driver);
       const s = await boardState(driver);
-      return /Ferry Cabin/.test(s.text) && /Pier/.test(s.text) && !/The lamp fails/.test(s.text) ? s : null;
+      return /Ferry Cabin/.test(s.text) && /Pier/.test(s.text) && !/Lighthouse Keeper/.test(s.text) ? s : null;
     });
     assert.equal(script.unsaved, true);
     assert.match(await bodyText(driver), /Kitchen/);
