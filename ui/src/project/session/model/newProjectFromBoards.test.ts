@@ -43,6 +43,20 @@ describe("a new project from imported boards", () => {
     expect(writes()).toBe(0);
   });
 
+  it("hands the character and place names to the owners of the cast and location lists", async () => {
+    const received: Record<string, unknown>[] = [];
+    session.registerOwner({
+      owner: "lists",
+      keys: ["extraChars", "extraLocations"],
+      receive: (v) => void received.push(v),
+      read: () => ({}),
+      reset() {},
+    });
+    await session.newProjectFromBoards([IMPORTED], ["Bob", "Mary"], ["Kitchen"]);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(received.at(-1)).toEqual({ extraChars: ["Bob", "Mary"], extraLocations: ["Kitchen"] });
+  });
+
   it.each([
     ["discard", true],
     ["cancel", false],
