@@ -5,7 +5,8 @@
 import { newUuid } from "../../../kit/ids";
 import type { Board } from "../../../planner/model";
 import { finalizeNoteHtml, isScriptHtml, mintBeatId } from "../../../writer/model";
-import { escapedParagraphs, sanitizeMadeNotes, type ImportedBeat, type ReadOutline } from "./outlineModel";
+import { sanitizeMadeNotes } from "../madeNotes";
+import { escapedParagraphs, type ImportedBeat, type ReadOutline } from "./outlineModel";
 import { NO_CONTENT, OutlineError } from "./outlineErrors";
 
 /** The text of a card kept as its first version in the new project. */

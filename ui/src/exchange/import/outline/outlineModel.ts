@@ -2,7 +2,8 @@
 // text never brings markup of its own: it is escaped into p elements, and the
 // result still passes the note allow-list.
 
-import { escapeHtml, sanitizeNoteHtml } from "../../../writer/model";
+import { escapeHtml } from "../../../writer/model";
+import { sanitizeMadeNotes } from "../madeNotes";
 
 /** A stacked card read from an outline. */
 export interface ImportedBeat {
@@ -31,17 +32,6 @@ export function escapedParagraphs(text: string): string {
     .filter((part) => part !== "")
     .map((part) => `<p>${escapeHtml(part.replace(/\s*\n\s*/g, " "))}</p>`)
     .join("");
-}
-
-/**
- * Notes made by `escapedParagraphs` through the note allow-list. Each is a run
- * of whole p elements, so when one pass over them all changes nothing, no
- * note needed changing; otherwise each goes through on its own.
- */
-export function sanitizeMadeNotes(notes: readonly string[]): string[] {
-  const joined = notes.join("");
-  if (joined === "" || sanitizeNoteHtml(joined) === joined) return [...notes];
-  return notes.map((n) => (n === "" ? "" : sanitizeNoteHtml(n)));
 }
 
 /** The note HTML of imported text, sanitised. */

@@ -1,7 +1,7 @@
 // A read script planned as cards: each scene's title, place, speakers and
 // note, the acts, and the project's name and title-page facts.
 
-import { sanitizeNoteHtml } from "../../../writer/model";
+import { sanitizeMadeNotes } from "../madeNotes";
 import { ScriptImportError, type ParsedScene, type ParsedScript, type ScriptPaper } from "./scriptModel";
 
 export interface PlannedCard {
@@ -62,7 +62,7 @@ function cardOf(scene: ParsedScene): PlannedCard {
   const place = placeText ? titleCase(placeText) : null;
   const chars = [...new Set(scene.paras.filter((p) => p.el === "s-char").map((p) => speakerName(p.text)))].filter((n) => n !== "");
   const title = scene.title ?? place ?? (scene.heading ? titledIfCaps(scene.heading) : "Opening");
-  const html = sanitizeNoteHtml(scene.paras.map((p) => `<p class="${p.el}">${p.html}</p>`).join(""));
+  const html = scene.paras.map((p) => `<p class="${p.el}">${p.html}</p>`).join("");
   return { title, synopsis: scene.synopsis, html, chars, place };
 }
 
@@ -85,6 +85,8 @@ function actsOf(script: ParsedScript, n: number): { actMarkers: number[]; actLab
 export function planScript(script: ParsedScript, fileName: string): ScriptPlan {
   const cards = script.scenes.map(cardOf);
   if (cards.length === 0) throw new ScriptImportError(NO_SCENES);
+  const safe = sanitizeMadeNotes(cards.map((c) => c.html));
+  cards.forEach((c, k) => (c.html = safe[k]));
   const base = fileName.slice(fileName.lastIndexOf("/") + 1);
   const fromFile = base
     .replace(/\.[^.]*$/, "")
