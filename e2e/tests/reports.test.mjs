@@ -11,7 +11,8 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { mainWindow, openMenus, pressKeys, typeText } from "../lib/keys.mjs";
+import { mainWindow, openMenus, pressKeys } from "../lib/keys.mjs";
+import { chooseInOpenDialog as chooseDraft } from "../lib/openDialog.mjs";
 import { REPORTS_PROJECT_FILE, reportsProject } from "../lib/reportsProject.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 
@@ -46,52 +47,7 @@ const clickText = (driver, css, text) =>
     ),
   );
 
-/** The open dialog's window: a visible window other than the main one whose name says open. */
-function openDialogWindow(mainId) {
-  return waitFor("the open dialog", () => {
-    let ids = [];
-    try {
-      ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "."], { encoding: "utf8" }).split("\n").filter(Boolean);
-    } catch {
-      return null;
-    }
-    for (const id of ids) {
-      if (id === mainId) continue;
-      const name = execFileSync("xdotool", ["getwindowname", id], { encoding: "utf8" }).trim();
-      if (/Earlier Draft to Compare/.test(name)) return id;
-    }
-    return null;
-  });
-}
-
-/**
- * Types `path` into the open dialog's location field and opens it. The field
- * may still hold the last path typed, so it is focused and emptied first; a
- * completion popup may take the first Return.
- */
-async function chooseInOpenDialog(mainId, path) {
-  const chooser = await openDialogWindow(mainId);
-  await sleep(800);
-  await pressKeys(chooser, "ctrl+l");
-  await sleep(300);
-  await pressKeys(chooser, "ctrl+a", "BackSpace");
-  typeText(chooser, path);
-  await sleep(600);
-  await pressKeys(chooser, "Return");
-  for (let tries = 0; tries < 4; tries++) {
-    await sleep(600);
-    if (!windowShown(chooser)) return;
-    await pressKeys(chooser, "Return");
-  }
-}
-
-function windowShown(id) {
-  try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "Earlier Draft to Compare"], { encoding: "utf8" }).includes(id);
-  } catch {
-    return false;
-  }
-}
+const chooseInOpenDialog = (mainId, path) => chooseDraft(mainId, path, /Earlier Draft to Compare/);
 
 describe("story reports", () => {
   const running = [];
@@ -159,7 +115,15 @@ describe("story reports", () => {
     const pdf = join(dirs.home, "story-health.pdf");
     execFileSync(
       "chromium",
-      ["--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer", `--user-data-dir=${join(dirs.home, ".chromium")}`, `--print-to-pdf=${pdf}`, `file://${printed}`],
+      [
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--no-pdf-header-footer",
+        `--user-data-dir=${join(dirs.home, ".chromium")}`,
+        `--print-to-pdf=${pdf}`,
+        `file://${printed}`,
+      ],
       { stdio: "ignore", timeout: 60_000 },
     );
     const pdfText = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf8" });

@@ -162,6 +162,35 @@ export async function hostOpenScriptFile(): Promise<NamedText | null> {
   }
 }
 
+/** A file chosen to be brought in: its text, or why it was not read. */
+export type CheckedText =
+  { kind: "text"; name: string; content: string } | { kind: "too-large"; name: string } | { kind: "failed"; name: string };
+
+/**
+ * The open dialog with one filter, the chosen file's size looked up first: a
+ * file over `maxBytes` (or of unknown size) is left unread. Null when cancelled.
+ */
+export async function hostOpenTextWithin(filter: FileFilter, maxBytes: number): Promise<CheckedText | null> {
+  let path: string | null;
+  try {
+    path = await openDialog([filter]);
+  } catch (err) {
+    console.error("Host open dialog error:", err);
+    return { kind: "failed", name: "" };
+  }
+  if (!path) return null;
+  const name = displayName(path);
+  const size = await hostFileSizeBytes(path);
+  if (size === null) return { kind: "failed", name };
+  if (size > maxBytes) return { kind: "too-large", name };
+  try {
+    return { kind: "text", name, content: await readText(path) };
+  } catch (err) {
+    console.error("Host read error:", err);
+    return { kind: "failed", name };
+  }
+}
+
 /** The save dialog with one filter, then the text written as UTF-8; cancelling or failing does nothing more. */
 export async function hostSaveTextFile(content: string, defaultPath: string, filterName: string, extensions: string[]): Promise<void> {
   try {

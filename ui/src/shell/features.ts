@@ -37,6 +37,7 @@ import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";
+import { importsFeature } from "../exchange/import/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -75,4 +76,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   reportsFeature,
   objectsFeature,
   sprintFeature,
+  importsFeature,
 ];

@@ -12,9 +12,7 @@ function notYet(): void {
 /** The actions not built yet, each a no-op. */
 export const NOT_YET_ACTIONS = {
   // Imports, compiling, exports, collaboration copies.
-  importOutline: notYet,
   importScrivPlus: notYet,
-  importScript: notYet,
   importWord: notYet,
   compileManuscript: notYet,
   compileReview: notYet,

@@ -70,6 +70,8 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   closeLockedProject(): Promise<void>;
   /** Asks about unsaved work before `mode`; true when the action may go on (see the unsaved-changes question). */
   guardUnsaved(mode: "open" | "close"): Promise<boolean>;
+  /** A new unsaved project from imported boards with these character and place names; false when cancelled. */
+  newProjectFromBoards(boards: readonly Board[], characterNames: readonly string[], locationNames: readonly string[]): Promise<boolean>;
   /** Shows a message in the session's message box. */
   showMessage(text: string): void;
   /** Plugs in hooks of work that lands later (restoring backups, ...); returns the function that takes them out. */
@@ -159,6 +161,8 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     loadFromText: (text: string, name: string | null, path: string | null, options?: LoadOptions) =>
       loader.loadFromText(text, name, path, options),
     newProject: (content?: NewProjectContent) => opening.newProject(content),
+    newProjectFromBoards: (boards: readonly Board[], characterNames: readonly string[], locationNames: readonly string[]) =>
+      opening.newProjectFromBoards(boards, characterNames, locationNames),
     open: () => opening.open(),
     openPath: (path: string) => opening.openPath(path),
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),

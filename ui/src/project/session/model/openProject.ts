@@ -185,6 +185,28 @@ export class ProjectOpening {
   /** A new project, the blank one or `content`, after the unsaved-changes question. */
   async newProject(content?: NewProjectContent): Promise<void> {
     if (!(await this.guardUnsaved("open"))) return;
+    this.startNew(content);
+  }
+
+  /**
+   * A new project made from imported boards (the first active), holding these
+   * character and place names, after the unsaved-changes question; it starts
+   * unsaved and the open project's file is left as it is. False when the
+   * question was cancelled.
+   */
+  async newProjectFromBoards(
+    boards: readonly Board[],
+    characterNames: readonly string[],
+    locationNames: readonly string[],
+  ): Promise<boolean> {
+    if (boards.length === 0 || !(await this.guardUnsaved("open"))) return false;
+    this.startNew({ boards, values: { extraChars: [...characterNames], extraLocations: [...locationNames] } });
+    this.session.noteEdit();
+    this.session.publish();
+    return true;
+  }
+
+  private startNew(content?: NewProjectContent): void {
     const s = this.session;
     const previousNs = s.namespace;
     const previousBoards = s.store.freshest().planners.map((b) => b.id);

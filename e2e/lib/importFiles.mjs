@@ -1,0 +1,45 @@
+// Files to bring in from the File menu: an outline, a short script, and the
+// menu keys that reach their import items with a project open.
+
+// File's enabled entries with a project open: New Project, Close Project, Project Info…, Open…, Open Recent,
+// Import Scrivener Project…, Import MultiMarkdown / OPML…, Import Fountain / Final Draft….
+export const IMPORT_OUTLINE_KEYS = ["F10", "Right", ...Array(7).fill("Down"), "Return"];
+export const IMPORT_SCRIPT_KEYS = ["F10", "Right", ...Array(8).fill("Down"), "Return"];
+
+export const LIGHTHOUSE_OPML = `<?xml version="1.0" encoding="UTF-8"?>
+<opml version="2.0"><head><title>The Lighthouse Keeper</title></head><body>
+  <outline text="Chapter One">
+    <outline text="Storm warning" _note="The radio crackles.&#10;&#10;She climbs the stairs."/>
+    <outline text="The lamp fails" _note="&lt;script&gt;alert(1)&lt;/script&gt; stays as text."/>
+  </outline>
+  <outline text="Chapter Two"><outline text="A boat in the dark"/></outline>
+  <outline text="Chapter Three"><outline text="Morning"/></outline>
+</body></opml>
+`;
+
+export const NIGHT_FERRY_FOUNTAIN = `Title: Night Ferry
+Author: Ann Lee
+Contact: ann@example.org
+
+INT. KITCHEN - NIGHT
+
+Steam rises from the kettle.
+
+BOB
+Tea?
+
+MARY ^
+(tired)
+Please. [[check this line]]
+
+EXT. PIER - DAY
+
+Gulls over grey water.
+
+CUT TO:
+
+INT. FERRY CABIN - CONTINUOUS
+
+BOB
+We made it.
+`;

@@ -1,0 +1,22 @@
+// The page's imports: the flows over the shell's dialogs and this page's
+// beat-version store, bound to the session the page hands its hooks.
+
+import type { ProjectSessionApi, SessionHooks } from "../../project/session";
+import { beatVersionStore } from "../../writer/versions";
+import { ImportFlows, type ImportSession } from "./importFlows";
+import { OUTLINE_FILTER, SCRIPT_FILTER, pickImportFile } from "./io/pickImportFile";
+
+let session: ImportSession | null = null;
+
+export const pageImports = new ImportFlows(() => session, {
+  pickOutline: (max) => pickImportFile(OUTLINE_FILTER, max),
+  pickScript: (max) => pickImportFile(SCRIPT_FILTER, max),
+  saveVersions: (beatId, list) => beatVersionStore().save(list, beatId),
+  now: () => Date.now(),
+});
+
+/** Binds the imports to the page's session; they add no hook of their own. */
+export function bindImportSession(target: ProjectSessionApi): Partial<SessionHooks> {
+  session = target;
+  return {};
+}
