@@ -32,7 +32,7 @@ import { storyStepsFeature } from "../clinic/arcs/storysteps/view";
 import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
-import { scheduleFeature } from "../schedule/today/view";
+import { scheduleFeature } from "../schedule/window/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";

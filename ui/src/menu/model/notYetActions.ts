@@ -25,7 +25,6 @@ export const NOT_YET_ACTIONS = {
   history: notYet,
   locations: notYet,
   locationMap: notYet,
-  schedule: notYet,
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.
