@@ -28,7 +28,7 @@ export function BarChart({ title, labels, values, beside, strong, height = 150 }
   const bar = side ? slot * 0.34 : slot * 0.6;
   const every = labels.length > 14 ? 7 : 1;
   return (
-    <svg className="qm-sched-chart" viewBox={`0 0 ${W} ${height}`} role="img" aria-label={title} preserveAspectRatio="none">
+    <svg className="qm-sched-chart" viewBox={`0 0 ${W} ${height}`} role="img" aria-label={title}>
       <line x1={0} x2={W} y1={height - bottom} y2={height - bottom} className="qm-sched-chart-axis" />
       {labels.map((label, i) => {
         const x0 = i * slot + (slot - (side ? bar * 2 + 2 : bar)) / 2;
@@ -45,7 +45,7 @@ export function BarChart({ title, labels, values, beside, strong, height = 150 }
               <title>{`${label}: ${Math.round(values[i]).toLocaleString()}`}</title>
             </rect>
             {i % every === 0 ? (
-              <text x={i * slot + slot / 2} y={height - 4} textAnchor="middle" className="qm-sched-chart-label">
+              <text x={i === 0 && every > 1 ? 0 : i * slot + slot / 2} y={height - 4} textAnchor={i === 0 && every > 1 ? "start" : "middle"} className="qm-sched-chart-label">
                 {label}
               </text>
             ) : null}

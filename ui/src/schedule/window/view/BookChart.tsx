@@ -5,7 +5,7 @@ import { shortDate } from "../../model";
 import type { BookCurve } from "../model/bookCurve";
 import { dayPoint, type ChartBox } from "../model/chartGeometry";
 
-const BOX: ChartBox = { width: 560, height: 180, top: 10, bottom: 20 };
+const BOX: ChartBox = { width: 1100, height: 200, top: 10, bottom: 20 };
 
 export function BookChart({ curve, today }: { curve: BookCurve; today: string }) {
   const max = Math.max(1, curve.total);
@@ -15,7 +15,7 @@ export function BookChart({ curve, today }: { curve: BookCurve; today: string })
   const base = BOX.height - BOX.bottom;
   const todayX = at(today, 0).x;
   return (
-    <svg className="qm-sched-chart" viewBox={`0 0 ${BOX.width} ${BOX.height}`} role="img" aria-label="Forecast" preserveAspectRatio="none">
+    <svg className="qm-sched-chart" viewBox={`0 0 ${BOX.width} ${BOX.height}`} role="img" aria-label="Forecast">
       <line x1={0} x2={BOX.width} y1={base} y2={base} className="qm-sched-chart-axis" />
       <line x1={0} x2={BOX.width} y1={at(today, max).y} y2={at(today, max).y} className="qm-sched-chart-total" />
       {curve.band ? (
