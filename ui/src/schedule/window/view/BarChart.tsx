@@ -45,7 +45,12 @@ export function BarChart({ title, labels, values, beside, strong, height = 150 }
               <title>{`${label}: ${Math.round(values[i]).toLocaleString()}`}</title>
             </rect>
             {i % every === 0 ? (
-              <text x={i === 0 && every > 1 ? 0 : i * slot + slot / 2} y={height - 4} textAnchor={i === 0 && every > 1 ? "start" : "middle"} className="qm-sched-chart-label">
+              <text
+                x={i === 0 && every > 1 ? 0 : i * slot + slot / 2}
+                y={height - 4}
+                textAnchor={i === 0 && every > 1 ? "start" : "middle"}
+                className="qm-sched-chart-label"
+              >
                 {label}
               </text>
             ) : null}

@@ -5,7 +5,9 @@
 import { useEffect, useRef, useState } from "react";
 import type { PlanContext } from "../../model";
 import { frameSubtitle, RAIL, TAB_TEXTS, type ScheduleTab } from "../model/frameText";
+import type { ChapterInput } from "../model/chapterChecks";
 import { CalendarTab } from "./CalendarTab";
+import { ChaptersTab } from "./ChaptersTab";
 import { ForecastTab } from "./ForecastTab";
 import { ProjectsTab } from "./ProjectsTab";
 import { RouteTab } from "./RouteTab";
@@ -31,6 +33,8 @@ export interface ScheduleWindowProps {
   groupWords?: GroupWords;
   /** Opens another project of the Schedule by its path. */
   onOpenProject?(path: string): void;
+  /** The open board's chapters, its cast and their profile entries; without them the chapters tab stays out. */
+  board?: { chapters: readonly ChapterInput[]; cast: readonly string[]; profileTypes(name: string): ReadonlySet<string> };
 }
 
 function tabTitle(tab: ScheduleTab, words: GroupWords): string {
@@ -52,6 +56,7 @@ export default function ScheduleWindow({
   backLabel = "Planner",
   groupWords = DEFAULT_GROUP_WORDS,
   onOpenProject,
+  board,
 }: ScheduleWindowProps) {
   const [tab, setTab] = useState<ScheduleTab>("calendar");
   const body = useRef<HTMLDivElement>(null);
@@ -81,7 +86,7 @@ export default function ScheduleWindow({
             <div key={g.group} className="qm-sched-rail-group">
               <div className="qm-sched-rail-title">{g.group}</div>
               {g.tabs
-                .filter((t) => t !== "chapters")
+                .filter((t) => t !== "chapters" || board)
                 .map((t) => (
                   <button key={t} type="button" aria-current={tab === t ? "page" : undefined} onClick={() => setTab(t)}>
                     {tabTitle(t, groupWords)}
@@ -104,6 +109,9 @@ export default function ScheduleWindow({
           {tab === "whatif" ? <WhatIfTab ctx={ctx} /> : null}
           {tab === "projects" ? <ProjectsTab ctx={ctx} onOpenProject={onOpenProject} /> : null}
           {tab === "route" ? <RouteTab ctx={ctx} /> : null}
+          {tab === "chapters" && board ? (
+            <ChaptersTab ctx={ctx} chapters={board.chapters} cast={board.cast} profileTypes={board.profileTypes} words={groupWords} />
+          ) : null}
         </div>
       </div>
     </div>

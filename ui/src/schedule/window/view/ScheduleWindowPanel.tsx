@@ -1,10 +1,12 @@
 // The Schedule window as the planner page hosts it under the "schedule" tool:
 // drawn over the whole window, closed by its buttons or Escape.
 
-import { useEffect } from "react";
+import { useEffect, useMemo } from "react";
+import { charactersOf, type CharacterSession } from "../../../characters";
 import { createPortal } from "react-dom";
 import type { HostedPanelProps } from "../../../planner/toolbar";
 import { usePlanContext } from "../../hooks";
+import { boardChapters } from "./boardChapters";
 import ScheduleWindow from "./ScheduleWindow";
 
 /** A project file the Schedule may open: one it keeps, saved as a project. */
@@ -25,6 +27,15 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
     return () => window.removeEventListener("keydown", onKey, true);
   }, [onClose]);
   const session = context.session;
+  const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
+  const board = useMemo(() => {
+    const profiles = characters.records().charProfiles;
+    return {
+      chapters: boardChapters(context.board),
+      cast: characters.allChars(),
+      profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
+    };
+  }, [context.board, characters]);
   const openProject = (path: string) => {
     const known = ctx && Object.values(ctx.schedule.projects).some((p) => p.path === path);
     if (!known || !openable(path) || !session.openRecent) return;
@@ -34,7 +45,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   return createPortal(
     <div className="qm-sched-backdrop">
       {ctx ? (
-        <ScheduleWindow ctx={ctx} onClose={onClose} onOpenProject={session.openRecent ? openProject : undefined} />
+        <ScheduleWindow ctx={ctx} onClose={onClose} onOpenProject={session.openRecent ? openProject : undefined} board={board} />
       ) : (
         <div className="qm-sched qm-sched-waiting" role="status">
           Working out your plan…
