@@ -14,8 +14,11 @@ import { join } from "node:path";
 const words = (n) => `<p>${Array.from({ length: n }, (_, i) => (i % 7 === 0 ? "tide" : "stone")).join(" ")}</p>`;
 const project = scheduleProject();
 const board = project.planners[0];
-board.notes = [words(2600), words(2400), words(1900), words(600), null, null, null];
+board.notes = [`<p>Tom Marr watched the ropes.</p>${words(2600)}`, words(2400), words(1900), words(600), null, null, null];
 board.statuses = ["draft1+done", "draft1+done", "draft1", "draft1", null, null, null];
+board.slotChapterTags = ["Departure", "Departure", "The Crossing", "The Crossing", "Landfall", "Landfall", null];
+board.sceneChars = [["Ada Quill"], ["Ada Quill", "Tom Marr"], ["Tom Marr"], null, null, null, null];
+board.slotLocations = ["Harbour", null, "Ferry deck", null, null, null, null];
 // Eight weeks of writing, lighter at weekends, with a few days missed.
 const history = {};
 let total = 0;
@@ -81,6 +84,10 @@ try {
   console.log(await saveScreenshot(driver, "schedule-calendar.png"));
   await tab(driver, "Forecast");
   console.log(await saveScreenshot(driver, "schedule-forecast.png"));
+  await tab(driver, "Chapters");
+  await driver.findElement(By.css(".qm-sched-chapter-head")).click();
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "schedule-chapters.png"));
   await tab(driver, "Projects");
   console.log(await saveScreenshot(driver, "schedule-projects.png"));
   await driver.findElement(By.css(".qm-sched-close")).click();
