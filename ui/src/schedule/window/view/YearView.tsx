@@ -1,13 +1,14 @@
 // A year of the calendar: twelve small months shaded by words written, with
 // planned days and milestones marked, and the year so far in tiles.
 
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { durationText, shortDate, type PlanContext } from "../../model";
 import { plannedOn } from "../model/dayCells";
 import { monthWeeks, yearMonths } from "../model/monthGrid";
 import type { Stretch } from "../model/selection";
 import { dayShade, yearFigures } from "../model/yearFigures";
 import type { DayPress } from "./CalendarTab";
+import { MilestoneEditor } from "./MilestoneEditor";
 import { Tile } from "./Tile";
 
 export interface YearViewProps {
@@ -25,6 +26,8 @@ export function YearView({ ctx, offset, stretch, press, onOpenMonth }: YearViewP
   const milestoneDays = useMemo(() => new Set(ctx.milestones.map((m) => m.date)), [ctx.milestones]);
   const ahead = ctx.milestones.filter((m) => m.date >= ctx.today).slice(0, 8);
   const thisYear = ctx.today.startsWith(year);
+  const [adding, setAdding] = useState(false);
+  const milestoneDay = stretch.from >= ctx.today ? stretch.from : ctx.today;
   return (
     <div className="qm-sched-year">
       <h3 className="qm-sched-month-title">{year}</h3>
@@ -114,6 +117,13 @@ export function YearView({ ctx, offset, stretch, press, onOpenMonth }: YearViewP
               </li>
             ))}
           </ul>
+        )}
+        {adding ? (
+          <MilestoneEditor ctx={ctx} day={milestoneDay} onDone={() => setAdding(false)} />
+        ) : (
+          <button type="button" className="qm-sched-link" onClick={() => setAdding(true)}>
+            {`+ Add a milestone on ${shortDate(milestoneDay)}`}
+          </button>
         )}
       </section>
     </div>
