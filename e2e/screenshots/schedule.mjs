@@ -82,6 +82,10 @@ try {
   await waitFor("the calendar", async () => (await driver.findElements(By.css(".qm-sched-month"))).length === 1);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "schedule-calendar.png"));
+  await driver.findElement(By.xpath(`//*[contains(@class,'qm-sched-seg')]//button[normalize-space()="Year"]`)).click();
+  await waitFor("the year", async () => (await driver.findElements(By.css(".qm-sched-year"))).length === 1);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "schedule-year.png"));
   await tab(driver, "Forecast");
   console.log(await saveScreenshot(driver, "schedule-forecast.png"));
   await tab(driver, "Chapters");

@@ -61,7 +61,10 @@ export function YearView({ ctx, offset, stretch, press, onOpenMonth }: YearViewP
                       title={words > 0 ? `${shortDate(day)}: ${words.toLocaleString()} words` : shortDate(day)}
                       style={
                         shade > 0
-                          ? { background: `color-mix(in srgb, var(--qm-accent) ${Math.round(shade * 100)}%, transparent)` }
+                          ? {
+                              background: `color-mix(in srgb, var(--qm-accent) ${Math.round(shade * 100)}%, transparent)`,
+                              color: shade > 0.6 ? "var(--qm-on-accent)" : undefined,
+                            }
                           : undefined
                       }
                       onMouseDown={(e) => {
