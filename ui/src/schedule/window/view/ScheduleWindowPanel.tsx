@@ -1,7 +1,7 @@
 // The Schedule window as the planner page hosts it under the "schedule" tool:
 // drawn over the whole window, closed by its buttons or Escape.
 
-import { useEffect, useMemo } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import { charactersOf, type CharacterSession } from "../../../characters";
 import { createPortal } from "react-dom";
 import type { HostedPanelProps } from "../../../planner/toolbar";
@@ -16,9 +16,13 @@ function openable(path: string): boolean {
 
 export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   const ctx = usePlanContext();
+  const root = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       if (e.key !== "Escape") return;
+      // A dialog opened over the Schedule (the settings, a question) takes its own Escape.
+      const target = e.target instanceof Node ? e.target : null;
+      if (target && target !== document.body && !root.current?.contains(target)) return;
       e.preventDefault();
       e.stopPropagation();
       onClose();
@@ -26,6 +30,8 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
     window.addEventListener("keydown", onKey, true);
     return () => window.removeEventListener("keydown", onKey, true);
   }, [onClose]);
+  // Focus comes into the window, so its keys are its own from the first press.
+  useEffect(() => root.current?.focus(), []);
   const session = context.session;
   const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
   const board = useMemo(() => {
@@ -43,7 +49,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
     void session.openRecent({ path });
   };
   return createPortal(
-    <div className="qm-sched-backdrop">
+    <div className="qm-sched-backdrop" ref={root} tabIndex={-1}>
       {ctx ? (
         <ScheduleWindow ctx={ctx} onClose={onClose} onOpenProject={session.openRecent ? openProject : undefined} board={board} />
       ) : (
