@@ -4,7 +4,7 @@
 // storage is gone the Schedule comes back from that file.
 
 import { strict as assert } from "node:assert";
-import { existsSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { existsSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
@@ -12,6 +12,7 @@ import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
+import { webStorageFolders } from "../lib/webStorage.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
 
 const scheduleFile = (dirs) => {
@@ -35,21 +36,6 @@ async function clickText(driver, label) {
   );
   await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", button);
   await button.click();
-}
-
-/** Folders the web view keeps its storage in, under the run's data folder (never the application's own files). */
-function webStorageFolders(dirs) {
-  const out = [];
-  const walk = (dir) => {
-    for (const e of readdirSync(dir, { withFileTypes: true })) {
-      if (!e.isDirectory()) continue;
-      const p = join(dir, e.name);
-      if (/^(localstorage|storage|databases|indexeddb)$/i.test(e.name)) out.push(p);
-      else walk(p);
-    }
-  };
-  walk(dirs.data);
-  return out;
 }
 
 describe("Today", () => {

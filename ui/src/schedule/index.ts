@@ -40,6 +40,8 @@ export {
   cardPlanParts,
   onScheduleSettingsRequest,
   requestScheduleSettings,
+  onScheduleWindowRequest,
+  requestScheduleWindow,
   getPlanContext,
   subscribePlan,
   SCHEDULE_FILE,

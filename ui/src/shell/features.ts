@@ -33,7 +33,7 @@ import { writingRecordFeature } from "../clinic/reports/record";
 import { locationsFeature } from "../locations";
 import { locationEngineFeature } from "../locations/engine/view";
 import { continuityFeature } from "../clinic/arcs/continuity/view";
-import { scheduleFeature } from "../schedule/today/view";
+import { scheduleFeature } from "../schedule/window/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";

@@ -22,7 +22,6 @@ export const NOT_YET_ACTIONS = {
   // Planner dialogs and panels.
   history: notYet,
   locationMap: notYet,
-  schedule: notYet,
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.

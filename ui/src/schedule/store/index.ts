@@ -13,5 +13,11 @@ export * from "./pageSchedule";
 export { getPlanContext, setPlanContext, subscribePlan, planVersion, planTextOf } from "./planStore";
 export { startPlannerSchedule, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
 export { projectFeed, boardCards, bookOf, type ProjectFeed } from "./projectFeed";
-export { onScheduleSettingsRequest, requestScheduleSettings } from "./scheduleRequests";
+export {
+  onScheduleSettingsRequest,
+  requestScheduleSettings,
+  onScheduleWindowRequest,
+  requestScheduleWindow,
+  type ScheduleWindowRequest,
+} from "./scheduleRequests";
 export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";

@@ -70,7 +70,7 @@ import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
-import { cardPlanParts, onScheduleSettingsRequest, recordSceneTime } from "../../schedule";
+import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
@@ -670,6 +670,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         if (session.getState().ready) togglePanel("wordCount");
       }),
     [session, togglePanel],
+  );
+  // Today, the menu's Schedule and the view toggle open the Schedule window.
+  useEffect(
+    () =>
+      onScheduleWindowRequest((r) => {
+        if (!session.getState().ready) return;
+        if (r === "toggle") togglePanel("schedule");
+        else openPanel("schedule");
+      }),
+    [session, togglePanel, openPanel],
   );
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.

@@ -10,6 +10,7 @@ import { defaultSettings } from "../../../settings";
 import { testBoard } from "../../../planner/view/testBoards";
 import { buildPlanContext, sanitiseSchedule } from "../../model";
 import { getSchedule, setPlanContext, subscribeSchedule, updateSchedule } from "../../store";
+import { onScheduleWindowRequest } from "../../store";
 import { TodayPanel } from "./TodayPanel";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -96,10 +97,13 @@ describe("TodayPanel", () => {
     stop();
   });
 
-  it("shows the Schedule's not-available state for its buttons", () => {
+  it("asks for the Schedule window from its button", () => {
     const stop = mount();
+    const asked: string[] = [];
+    const off = onScheduleWindowRequest((r) => asked.push(r));
     click("Open Schedule");
-    expect(host.textContent).toContain("The Schedule is not available in this version yet.");
+    off();
+    expect(asked).toEqual(["open"]);
     stop();
   });
 });

@@ -23,13 +23,10 @@ import { OverdueCard } from "./OverdueCard";
 import { SuggestionList } from "./SuggestionList";
 import "./today.css";
 import { requestSprint } from "../../sprint";
+import { requestScheduleWindow } from "../../store";
 
 /** The width Today takes beside the board. */
 export const TODAY_PANEL_W = 400;
-
-const NOT_YET = {
-  schedule: "The Schedule is not available in this version yet.",
-};
 
 const SHELVE_CHOICES: readonly [string, number | null][] = [
   ["A month", 30],
@@ -54,7 +51,7 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
   const view = todayView(ctx, scope);
   const pid = ctx.projectId;
   const s = ctx.schedule;
-  const openSchedule = () => setNotice(NOT_YET.schedule);
+  const openSchedule = () => requestScheduleWindow("open");
   const sprint = (minutes: number, goal?: number) => requestSprint(minutes, goal && goal > 0 ? goal : null);
   const projectName = (id: string) => (scope === "all" ? s.projects[id]?.name || "Project" : null);
   const firstBoard = context.session.getState().boards.find((b) => !b.backstage);
@@ -345,8 +342,8 @@ export function TodayPanel({ context, onClose }: HostedPanelProps) {
         <button
           type="button"
           className="qm-button"
-          title="Open the Schedule: calendar, forecast, projects, chapters and the route to publication"
-          onClick={() => setNotice(NOT_YET.schedule)}
+          title="Open the Schedule: calendar, forecast, projects and the route to publication"
+          onClick={() => requestScheduleWindow("open")}
         >
           Open Schedule
         </button>

@@ -28,6 +28,17 @@ export interface SectionRows {
     value: string;
     onChange(value: string): void;
   }>;
+  NumberRow: ComponentType<{
+    label: string;
+    hint?: ReactNode;
+    value: number;
+    min: number;
+    max: number;
+    step?: number;
+    unit?: string;
+    onChange(value: number): void;
+  }>;
+  Group: ComponentType<{ title: string; intro?: string; children: ReactNode }>;
 }
 
 /** What every registered section is given. */

@@ -4,10 +4,11 @@
 import { useSyncExternalStore } from "react";
 import { missingSectionText, settingsSections, type SettingsSectionId, type SettingsSectionRegistry } from "../model/sectionRegistry";
 import type { AppSettings } from "../../model/defaultSettings";
-import { ChoiceRow, SwitchRow } from "./controls/rows";
+import { ChoiceRow, NumberRow, SwitchRow } from "./controls/rows";
+import { SettingsGroup } from "./controls/SettingRow";
 import type { SectionRows } from "../model/sectionRegistry";
 
-const ROWS: SectionRows = { SwitchRow, ChoiceRow: ChoiceRow as SectionRows["ChoiceRow"] };
+const ROWS: SectionRows = { SwitchRow, ChoiceRow: ChoiceRow as SectionRows["ChoiceRow"], NumberRow, Group: SettingsGroup };
 
 /** Props of `RegisteredSection`. */
 export interface RegisteredSectionProps {

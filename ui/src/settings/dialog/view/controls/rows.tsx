@@ -1,6 +1,7 @@
 // The rows the tabs are made of: a label and hint with one control each.
 
 import type { ReactNode } from "react";
+import { NumberField, type NumberFieldProps } from "./NumberField";
 import { SegmentedChoice } from "./SegmentedChoice";
 import { SettingRow } from "./SettingRow";
 import { SettingSwitch } from "./SettingSwitch";
@@ -36,6 +37,15 @@ export function SwitchRow({ label, hint, checked, onChange }: SwitchRowProps) {
   return (
     <SettingRow label={label} hint={hint}>
       <SettingSwitch label={label} checked={checked} onChange={onChange} />
+    </SettingRow>
+  );
+}
+
+/** A row whose control is a whole-number field named by the row's label. */
+export function NumberRow({ hint, ...field }: NumberFieldProps & { hint?: ReactNode }) {
+  return (
+    <SettingRow label={field.label} hint={hint}>
+      <NumberField {...field} />
     </SettingRow>
   );
 }

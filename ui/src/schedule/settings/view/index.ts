@@ -1,0 +1,3 @@
+// The schedule's section of the Settings dialog.
+
+export { ScheduleSection } from "./ScheduleSection";

@@ -1,0 +1,113 @@
+// What each chapter still needs once its scenes are written: names to tag,
+// places and synopses missing, and characters without their basics. A
+// character is listed only in the first chapter that raises it.
+
+export interface ChapterCard {
+  uid: string;
+  title: string;
+  done: boolean;
+  /** Title, synopsis and prose as plain text. */
+  text: string;
+  place: string | null;
+  chars: readonly string[];
+  hasSynopsis: boolean;
+}
+
+export interface ChapterInput {
+  name: string;
+  cards: readonly ChapterCard[];
+}
+
+export interface ChapterItem {
+  /** The key it is dismissed under: project, chapter and the item's own key. */
+  key: string;
+  text: string;
+  cardUid: string | null;
+}
+
+export interface ChapterRow {
+  name: string;
+  count: number;
+  done: number;
+  written: boolean;
+  items: ChapterItem[];
+}
+
+export interface ChapterChecks {
+  rows: ChapterRow[];
+  written: number;
+  ready: number;
+  itemsLeft: number;
+}
+
+const SKIP = new Set("the a an of and mr mrs ms miss dr sir lady lord old young little big my our your his her their".split(" "));
+const BASICS: readonly [string, string][] = [
+  ["what", "What"],
+  ["need", "Need"],
+  ["fear", "Fear"],
+];
+
+/** The words a character is searched for by: each word of the name but the common ones. */
+export function searchTerms(name: string): string[] {
+  return name
+    .trim()
+    .split(/\s+/)
+    .filter((w) => w !== "" && !SKIP.has(w.toLowerCase().replace(/\.$/, "")));
+}
+
+function escape(w: string): string {
+  return w.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}
+
+/** True when `text` holds one of the words whole, as written or in capitals. */
+export function namedIn(text: string, terms: readonly string[]): boolean {
+  const words = terms.flatMap((t) => [t, t.toUpperCase()]).map(escape);
+  if (words.length === 0) return false;
+  return new RegExp(`(?<![\\p{L}\\p{N}])(?:${words.join("|")})(?![\\p{L}\\p{N}])`, "u").test(text);
+}
+
+export interface ChapterCheckInput {
+  projectId: string;
+  chapters: readonly ChapterInput[];
+  cast: readonly string[];
+  /** Each character's profile entry types ("what", "need", …). */
+  profileTypes(name: string): ReadonlySet<string>;
+  dismissed: ReadonlySet<string>;
+}
+
+/** Every chapter's housekeeping, with the dismissed items hidden. */
+export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
+  const terms = new Map(input.cast.map((n) => [n, searchTerms(n)]));
+  const raised = new Set<string>();
+  const rows: ChapterRow[] = [];
+  for (const ch of input.chapters) {
+    const all: ChapterItem[] = [];
+    const add = (itemKey: string, text: string, cardUid: string | null) =>
+      all.push({ key: `${input.projectId}:${ch.name}:${itemKey}`, text, cardUid });
+    for (const c of ch.cards) {
+      for (const name of input.cast) {
+        if (c.chars.includes(name)) continue;
+        if (namedIn(c.text, terms.get(name) ?? []))
+          add(`untagged:${c.uid}:${name}`, `${name} is named in ${c.title} but not on the card`, c.uid);
+      }
+      if (!c.place) add(`place:${c.uid}`, `${c.title} has no location`, c.uid);
+      if (!c.hasSynopsis) add(`synopsis:${c.uid}`, `${c.title} has no synopsis`, c.uid);
+    }
+    for (const name of new Set(ch.cards.flatMap((c) => c.chars))) {
+      if (raised.has(name)) continue;
+      raised.add(name);
+      const types = input.profileTypes(name);
+      const empty = BASICS.filter(([t]) => !types.has(t)).map(([, label]) => label);
+      if (empty.length > 0) add(`basics:${name}`, `${name}: ${empty.join(", ")} ${empty.length === 1 ? "is" : "are"} empty`, null);
+    }
+    const items = all.filter((i) => !input.dismissed.has(i.key));
+    const done = ch.cards.filter((c) => c.done).length;
+    rows.push({ name: ch.name, count: ch.cards.length, done, written: ch.cards.length > 0 && done === ch.cards.length, items });
+  }
+  return {
+    rows,
+    written: rows.filter((r) => r.written).length,
+    ready: rows.filter((r) => r.written && r.items.length > 0).length,
+    itemsLeft: rows.reduce((a, r) => a + r.items.length, 0),
+  };
+}

@@ -1,0 +1,63 @@
+// The Schedule window as the planner page hosts it under the "schedule" tool:
+// drawn over the whole window, closed by its buttons or Escape.
+
+import { useEffect, useMemo, useRef } from "react";
+import { charactersOf, type CharacterSession } from "../../../characters";
+import { createPortal } from "react-dom";
+import type { HostedPanelProps } from "../../../planner/toolbar";
+import { usePlanContext } from "../../hooks";
+import { boardChapters } from "./boardChapters";
+import ScheduleWindow from "./ScheduleWindow";
+
+/** A project file the Schedule may open: one it keeps, saved as a project. */
+function openable(path: string): boolean {
+  return path.toLowerCase().endsWith(".qlmr");
+}
+
+export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
+  const ctx = usePlanContext();
+  const root = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => {
+      if (e.key !== "Escape") return;
+      // A dialog opened over the Schedule (the settings, a question) takes its own Escape.
+      const target = e.target instanceof Node ? e.target : null;
+      if (target && target !== document.body && !root.current?.contains(target)) return;
+      e.preventDefault();
+      e.stopPropagation();
+      onClose();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [onClose]);
+  // Focus comes into the window, so its keys are its own from the first press.
+  useEffect(() => root.current?.focus(), []);
+  const session = context.session;
+  const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
+  const board = useMemo(() => {
+    const profiles = characters.records().charProfiles;
+    return {
+      chapters: boardChapters(context.board),
+      cast: characters.allChars(),
+      profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
+    };
+  }, [context.board, characters]);
+  const openProject = (path: string) => {
+    const known = ctx && Object.values(ctx.schedule.projects).some((p) => p.path === path);
+    if (!known || !openable(path) || !session.openRecent) return;
+    onClose();
+    void session.openRecent({ path });
+  };
+  return createPortal(
+    <div className="qm-sched-backdrop" ref={root} tabIndex={-1}>
+      {ctx ? (
+        <ScheduleWindow ctx={ctx} onClose={onClose} onOpenProject={session.openRecent ? openProject : undefined} board={board} />
+      ) : (
+        <div className="qm-sched qm-sched-waiting" role="status">
+          Working out your plan…
+        </div>
+      )}
+    </div>,
+    document.body,
+  );
+}

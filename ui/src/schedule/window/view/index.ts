@@ -1,0 +1,5 @@
+// The Schedule window's screens.
+
+export { default as ScheduleWindow, type ScheduleWindowProps, type GroupWords, DEFAULT_GROUP_WORDS } from "./ScheduleWindow";
+export { ScheduleWindowPanel } from "./ScheduleWindowPanel";
+export { scheduleFeature } from "./scheduleFeature";
