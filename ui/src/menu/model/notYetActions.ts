@@ -16,8 +16,6 @@ export const NOT_YET_ACTIONS = {
   importScrivPlus: notYet,
   importScript: notYet,
   importWord: notYet,
-  compileManuscript: notYet,
-  compileReview: notYet,
   exportBoard: notYet,
   storyBible: notYet,
   openStemStudio: notYet,
