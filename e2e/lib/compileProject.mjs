@@ -35,7 +35,11 @@ const novel = board(
     { title: "The quay", note: `<p>She asked for ${GAP} at the desk, and waited.</p>` },
     { title: "Departure", note: "<p>They left at dawn with the gulls behind them.</p>" },
   ],
-  { writingStyle: "book", slotChapterTags: ["The Crossing", "The Crossing", "The Town", "The Town"], chapterOrder: ["The Crossing", "The Town"] },
+  {
+    writingStyle: "book",
+    slotChapterTags: ["The Crossing", "The Crossing", "The Town", "The Town"],
+    chapterOrder: ["The Crossing", "The Town"],
+  },
 );
 
 const sp = (el, text) => `<p class="${el}">${text}</p>`;
@@ -45,7 +49,12 @@ const script = board(
   [
     {
       title: "INT. DINER - NIGHT",
-      note: [sp("s-scene", "INT. DINER - NIGHT"), sp("s-action", "Rain on the windows."), sp("s-char", "MARA"), sp("s-dial", "Coffee. Black.")].join(""),
+      note: [
+        sp("s-scene", "INT. DINER - NIGHT"),
+        sp("s-action", "Rain on the windows."),
+        sp("s-char", "MARA"),
+        sp("s-dial", "Coffee. Black."),
+      ].join(""),
     },
     {
       title: "EXT. ROAD - DAWN",
