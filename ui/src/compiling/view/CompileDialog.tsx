@@ -63,7 +63,9 @@ export function CompileDialog(props: CompileDialogProps) {
   const review = purpose === "review";
   const scriptLike = isScriptLike(style);
   const hasChapters = source.allChapterNamesOrdered.length > 0;
-  const [structure, setStructure] = useState<"chapters" | "board">(hasChapters ? "chapters" : "board");
+  // Chapters whenever the board has them, until the writer picks a structure.
+  const [chosenStructure, setStructure] = useState<"chapters" | "board" | null>(null);
+  const structure = chosenStructure ?? (hasChapters ? "chapters" : "board");
   const [title, setTitle] = useState(props.boardName);
   const [excluded, setExcluded] = useState<Set<string>>(() => new Set());
   const [format, setFormat] = useState<CompileFormat>(() => openingFormat(style, purpose, props.desktop));
@@ -225,7 +227,7 @@ export function CompileDialog(props: CompileDialogProps) {
             style={style}
             structure={structure}
             hasChapters={hasChapters}
-            onStructure={clearResult(setStructure)}
+            onStructure={clearResult<"chapters" | "board">(setStructure)}
             chapters={built}
             excluded={excluded}
             onExcluded={setExcluded}
