@@ -10,7 +10,8 @@ import { CompileDialog } from "./CompileDialog";
 
 const t = testRoot(() => localStorage.clear());
 
-function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", canPersist = true) {
+function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", canPersist = true, meta = emptyCompileMeta()) {
+  const onMeta = vi.fn();
   const deps = {
     prepareExport: vi.fn(async () => "saved" as const),
     save: vi.fn(async () => true),
@@ -24,8 +25,8 @@ function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", can
         boardId={board.id}
         source={compileSourceOf(board)}
         style="book"
-        meta={emptyCompileMeta()}
-        onMeta={vi.fn()}
+        meta={meta}
+        onMeta={onMeta}
         scriptPaper="letter"
         purpose={purpose}
         desktop
@@ -42,7 +43,7 @@ function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", can
       />,
     ),
   );
-  return { deps, onClose };
+  return { deps, onClose, onMeta };
 }
 
 const compileButton = () => [...document.querySelectorAll<HTMLButtonElement>(".qm-compile-foot button")].at(-1)!;
@@ -91,6 +92,48 @@ describe("the Compile dialog", () => {
     expect(compileButton().disabled).toBe(true);
     await press();
     expect(deps.prepareExport).not.toHaveBeenCalled();
+  });
+
+  it("a review of a saved project explains itself, shows what it marked, and Done closes it", async () => {
+    const { deps, onClose } = draw(compileBoard({ notes: ["<p>The ferry came in late.</p>", "", "", "<p>Dawn.</p>", ""] }), "review");
+    expect(document.body.textContent).toContain("How this works");
+    expect(document.querySelector('select[aria-label="Output format"]')).toBeNull();
+    await press();
+    expect(deps.prepareExport).toHaveBeenCalledTimes(1);
+    expect(deps.save).toHaveBeenCalledWith(expect.any(Uint8Array), "Harbour Lights.docx");
+    expect(document.body.textContent).toContain("Exported, and your project was saved");
+    expect(document.body.textContent).not.toContain("How this works");
+    expect(compileButton().textContent).toBe("Done");
+    await press();
+    expect(onClose).toHaveBeenCalled();
+  });
+
+  it("reads a matter page's text back from its sheet at compile time, with no markup that runs", async () => {
+    const page = {
+      id: "mp-1",
+      kind: "front" as const,
+      title: "Dedication",
+      html: "<p>For </p>",
+      align: "center" as const,
+      vertical: "middle" as const,
+      size: "normal" as const,
+    };
+    const board = compileBoard({ notes: ["<p>The ferry came in late.</p>", "", "", "", ""] });
+    const { onMeta, deps } = draw(board, "manuscript", true, { ...emptyCompileMeta(), pages: [page] });
+    act(() =>
+      [...document.querySelectorAll<HTMLButtonElement>(".qm-compile-tabs button")]
+        .find((b) => b.textContent === "Front & Back Matter")!
+        .click(),
+    );
+    act(() => document.querySelector<HTMLButtonElement>(".qm-compile-pagename")!.click());
+    const sheet = document.querySelector<HTMLElement>(".qm-compile-sheet-text")!;
+    expect(sheet.innerHTML).toBe("<p>For </p>");
+    sheet.innerHTML = '<p>For Ann<img src="x" onerror="alert(1)"></p>';
+    await press();
+    const written = onMeta.mock.calls.at(-1)![0].pages[0].html as string;
+    expect(written).toContain("For Ann");
+    expect(written).not.toContain("onerror");
+    expect(deps.prepareExport).toHaveBeenCalled();
   });
 
   it("remembers the chosen format for the style", () => {
