@@ -106,4 +106,19 @@ describe("the other formats", () => {
     expect(outcome.kind).toBe(kind);
     expect(run).toHaveBeenCalledWith(expect.objectContaining({ defaultName: "Harbour Lights" }));
   });
+
+  it.each<[string, boolean, number]>([
+    ["book", true, 0.125],
+    ["book", false, 0],
+    ["plain", true, 0.125],
+    ["script", true, 0],
+  ])("a %s PDF with bleed switched %s is set with %s in of bleed", async (style, bleed, bleedIn) => {
+    const printPdf = vi.fn((title: string, _chapters: unknown, _meta: unknown, _bleedIn: number) => ({
+      request: { html: "", widthIn: 6, heightIn: 9, defaultName: title },
+      run: async () => "saved" as const,
+    }));
+    const { d } = deps("saved");
+    await runCompile(job({ format: "print", bleed, style: style as CompileJob["style"] }), { ...d, printPdf });
+    expect(printPdf.mock.calls[0][3]).toBe(bleedIn);
+  });
 });

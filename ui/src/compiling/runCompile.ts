@@ -22,10 +22,13 @@ import {
   type ScriptPaperId,
   type Watermark,
 } from "../exchange";
-import type { GapExportMode, WritingStyle } from "../writer/model";
+import { isScriptLike, type GapExportMode, type WritingStyle } from "../writer/model";
 import { extensionOf, type CompileFormat } from "./model/compileFormats";
 import { mintExportId, wordDecision, type CompileResult, type PrepareAnswer } from "./model/reviewOutcome";
 import type { CompilePurpose } from "./compileRequests";
+
+/** The bleed a print-ready book gets when it is switched on, in inches. */
+export const BLEED_IN = 0.125;
 
 /** Everything the dialog settled for one compile. */
 export interface CompileJob {
@@ -40,6 +43,8 @@ export interface CompileJob {
   scriptPaper: ScriptPaperId;
   chapters: Chapter[];
   watermark: Watermark | null;
+  /** Bleed on for a print-ready book (a screenplay never has one). */
+  bleed?: boolean;
   gapMode: GapExportMode;
   stageOf(beat: Beat): string;
 }
@@ -54,6 +59,7 @@ export interface CompileDeps {
     title: string,
     chapters: Chapter[],
     meta: CompileMeta,
+    bleedIn: number,
   ): { request: BookPdfRequest; run(request: BookPdfRequest): Promise<BookPdfOutcome> };
   now?(): Date;
   newExportId?(): string;
@@ -98,7 +104,7 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
 
   if (job.format === "print") {
     if (!deps.printPdf) return { kind: "print-failed" };
-    const print = deps.printPdf(title, job.chapters, job.meta);
+    const print = deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
     const outcome = await print.run(print.request);
     if (outcome === "saved") return { kind: "written", result: null };
     return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };

@@ -73,6 +73,7 @@ export function CompileDialog(props: CompileDialogProps) {
   const [notice, setNotice] = useState<NoticeState>({ on: false, name: "", email: "", draft: true });
   const [gapMode, setGapMode] = useState<GapExportMode>("marker");
   const [selectedPage, setSelectedPage] = useState<string | null>(null);
+  const [bleed, setBleed] = useState(false);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -143,6 +144,7 @@ export function CompileDialog(props: CompileDialogProps) {
           scriptPaper: props.scriptPaper,
           chapters,
           watermark: notice.on && format !== "print" ? { name: notice.name, email: notice.email, draft: notice.draft } : null,
+          bleed,
           gapMode,
           stageOf: props.stageOf,
         },
@@ -263,6 +265,8 @@ export function CompileDialog(props: CompileDialogProps) {
             onMeta={props.onMeta}
             notice={notice}
             onNotice={clearResult(setNotice)}
+            bleed={bleed}
+            onBleed={setBleed}
           />
         )}
       </div>

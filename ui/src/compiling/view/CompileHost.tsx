@@ -164,7 +164,7 @@ function OpenCompile({
         session.saveBeforeExport ? session.saveBeforeExport(mints, snapshot) : Promise.resolve(canPersist ? "failed" : "no-target"),
       save: (data, name) => downloadCompiled(data, name),
       loadCover: loadCompileCover,
-      printPdf: (title, chapters, printMeta) => {
+      printPdf: (title, chapters, printMeta, bleedIn) => {
         const layout = settings.docView;
         const book = typesetBook({
           book: { source, meta: printMeta, style, chapters },
@@ -175,7 +175,7 @@ function OpenCompile({
           bookPt: layout.bookPt,
           leading: String(layout.bookLeading),
           chapterStart: layout.chapterStart,
-          print: { bleedIn: 0 },
+          print: { bleedIn },
         });
         return {
           request: { html: book.html, widthIn: book.widthIn, heightIn: book.heightIn, defaultName: title },

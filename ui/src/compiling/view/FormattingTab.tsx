@@ -21,6 +21,8 @@ export interface FormattingTabProps {
   onMeta(meta: CompileMeta): void;
   notice: NoticeState;
   onNotice(notice: NoticeState): void;
+  bleed: boolean;
+  onBleed(on: boolean): void;
 }
 
 function Choice<T extends string>({
@@ -104,7 +106,7 @@ function NoticeFields({
 }
 
 /** The Formatting tab. */
-export function FormattingTab({ style, format, meta, onMeta, notice, onNotice }: FormattingTabProps) {
+export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, bleed, onBleed }: FormattingTabProps) {
   const group = GROUP_LABEL[style];
   const fixed = FIXED[style];
   const print = format === "print";
@@ -116,6 +118,20 @@ export function FormattingTab({ style, format, meta, onMeta, notice, onNotice }:
           <p className="qm-compile-muted">
             The book is typeset at the trim size, type and chapter openings chosen for the Manuscript’s Pages view, then saved as a PDF.
           </p>
+          {fixed ? null : (
+            <>
+              <Choice
+                label="Bleed"
+                value={bleed ? "on" : "off"}
+                options={[
+                  ["off", "Off"],
+                  ["on", "On"],
+                ]}
+                onChange={(v) => onBleed(v === "on")}
+              />
+              <p className="qm-compile-muted">Only for pictures or colour that run to the edge of the page. A book of text needs none.</p>
+            </>
+          )}
         </section>
       ) : null}
       {fixed ? (
