@@ -54,7 +54,11 @@ describe("compiling the manuscript", () => {
     const wid = (await mainWindow(dirs)).id;
     await openCompile(driver);
     const card = await dialog(driver);
-    const text = await card.getText();
+    // The card fades in; its text reads once it shows.
+    const text = await waitFor("the dialog's contents", async () => {
+      const shown = await card.getText();
+      return shown.includes("still unfilled") ? shown : null;
+    });
     assert.match(text, /RESEARCH/);
     assert.match(text, /1 gap still unfilled/);
     await chooseFormat(driver, "epub");
