@@ -97,14 +97,11 @@ describe("the other formats", () => {
     ["failed", "print-failed"],
     [null, "cancelled"],
   ])("a print-ready PDF the job answers %j for is %s", async (answer, kind) => {
-    const run = vi.fn(async () => answer);
+    const printPdf = vi.fn(async () => answer);
     const { d } = deps("saved");
-    const outcome = await runCompile(job({ format: "print" }), {
-      ...d,
-      printPdf: (title) => ({ request: { html: "<html></html>", widthIn: 6, heightIn: 9, defaultName: title }, run }),
-    });
+    const outcome = await runCompile(job({ format: "print" }), { ...d, printPdf });
     expect(outcome.kind).toBe(kind);
-    expect(run).toHaveBeenCalledWith(expect.objectContaining({ defaultName: "Harbour Lights" }));
+    expect(printPdf).toHaveBeenCalledWith("Harbour Lights", chapters, expect.anything(), 0);
   });
 
   it.each<[string, boolean, number]>([
@@ -113,10 +110,7 @@ describe("the other formats", () => {
     ["plain", true, 0.125],
     ["script", true, 0],
   ])("a %s PDF with bleed switched %s is set with %s in of bleed", async (style, bleed, bleedIn) => {
-    const printPdf = vi.fn((title: string, _chapters: unknown, _meta: unknown, _bleedIn: number) => ({
-      request: { html: "", widthIn: 6, heightIn: 9, defaultName: title },
-      run: async () => "saved" as const,
-    }));
+    const printPdf = vi.fn(async (_title: string, _chapters: unknown, _meta: unknown, _bleedIn: number) => "saved" as const);
     const { d } = deps("saved");
     await runCompile(job({ format: "print", bleed, style: style as CompileJob["style"] }), { ...d, printPdf });
     expect(printPdf.mock.calls[0][3]).toBe(bleedIn);

@@ -2,7 +2,7 @@
 // export's record in the project first, then the format's writer, then the
 // save dialog (or the book-PDF job for a print-ready PDF).
 
-import type { BookPdfOutcome, BookPdfRequest } from "../bookpdf";
+import type { BookPdfOutcome } from "../bookpdf";
 import {
   buildExportSnapshot,
   compileDocx,
@@ -54,13 +54,8 @@ export interface CompileDeps {
   prepareExport(mints: readonly BeatIdMint[], snapshot: ExportSnapshot): Promise<PrepareAnswer>;
   save(data: Uint8Array | string, name: string): Promise<boolean>;
   loadCover(boardId: string): Promise<string | null>;
-  /** The typeset book of the compile and the job that prints it. */
-  printPdf?(
-    title: string,
-    chapters: Chapter[],
-    meta: CompileMeta,
-    bleedIn: number,
-  ): { request: BookPdfRequest; run(request: BookPdfRequest): Promise<BookPdfOutcome> };
+  /** Prints the compile as a book PDF: the job's outcome. */
+  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number): Promise<BookPdfOutcome>;
   now?(): Date;
   newExportId?(): string;
 }
@@ -104,8 +99,7 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
 
   if (job.format === "print") {
     if (!deps.printPdf) return { kind: "print-failed" };
-    const print = deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
-    const outcome = await print.run(print.request);
+    const outcome = await deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
     if (outcome === "saved") return { kind: "written", result: null };
     return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };
   }

@@ -6,7 +6,7 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
-import { printBookPdf, typesetBook } from "../../bookpdf";
+import { typesetBook } from "../../bookpdf";
 import { Modal } from "../../kit/Modal";
 import { effectiveBoardStyle, type Board } from "../../planner/model";
 import type { PanelContext } from "../../planner/toolbar";
@@ -28,6 +28,7 @@ import {
   type CompileMeta,
 } from "../../exchange";
 import { onCompileRequest, type CompilePurpose } from "../compileRequests";
+import { printInBand } from "../printInBand";
 import type { CompileDeps } from "../runCompile";
 import { tagScreenplayChapters } from "../model/tagScreenplayChapters";
 import { CompileDialog } from "./CompileDialog";
@@ -166,21 +167,21 @@ function OpenCompile({
       loadCover: loadCompileCover,
       printPdf: (title, chapters, printMeta, bleedIn) => {
         const layout = settings.docView;
-        const book = typesetBook({
-          book: { source, meta: printMeta, style, chapters },
-          title,
-          trim: layout.pageTrim,
-          bookFont: layout.bookFont,
-          writingFont: settings.writing.bodyFont,
-          bookPt: layout.bookPt,
-          leading: String(layout.bookLeading),
-          chapterStart: layout.chapterStart,
-          print: { bleedIn },
+        return printInBand((insideIn) => {
+          const book = typesetBook({
+            book: { source, meta: printMeta, style, chapters },
+            title,
+            trim: layout.pageTrim,
+            bookFont: layout.bookFont,
+            writingFont: settings.writing.bodyFont,
+            bookPt: layout.bookPt,
+            leading: String(layout.bookLeading),
+            chapterStart: layout.chapterStart,
+            insideIn,
+            print: { bleedIn },
+          });
+          return { html: book.html, widthIn: book.widthIn, heightIn: book.heightIn, defaultName: title };
         });
-        return {
-          request: { html: book.html, widthIn: book.widthIn, heightIn: book.heightIn, defaultName: title },
-          run: (request) => printBookPdf(request),
-        };
       },
     }),
     [session, canPersist, settings, source, style],
