@@ -38,6 +38,7 @@ import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";
 import { importsFeature } from "../exchange/import/view";
+import { compileFeature } from "../compiling";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -77,4 +78,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   objectsFeature,
   sprintFeature,
   importsFeature,
+  compileFeature,
 ];

@@ -14,8 +14,6 @@ export const NOT_YET_ACTIONS = {
   // Imports, compiling, exports, collaboration copies.
   importScrivPlus: notYet,
   importWord: notYet,
-  compileManuscript: notYet,
-  compileReview: notYet,
   exportBoard: notYet,
   storyBible: notYet,
   openStemStudio: notYet,

@@ -8,6 +8,7 @@ import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
 import { trimOf, typesetBook } from "../../bookpdf";
 import { compileSourceOf } from "../../exchange";
+import { requestCompile } from "../../compiling";
 import { type AppSettings } from "../../settings";
 import { useAppSettings } from "../../settings/hooks";
 import { withNoteAt } from "../../writer/manuscript";
@@ -190,6 +191,8 @@ export function ManuscriptPane({
         session={writingSession}
         dayLabelOf={dayLabelOf}
         sprint={sprint}
+        onCompile={() => requestCompile("manuscript")}
+        onCompileForReview={() => requestCompile("review")}
       />
       {sprintBar}
     </div>

@@ -1,0 +1,122 @@
+// One press of Compile once the dialog has settled its choices: the Word
+// export's record in the project first, then the format's writer, then the
+// save dialog (or the book-PDF job for a print-ready PDF).
+
+import type { BookPdfOutcome } from "../bookpdf";
+import {
+  buildExportSnapshot,
+  compileDocx,
+  compileEpub,
+  compileFdx,
+  compileFountain,
+  compileTxt,
+  ensureBeatIds,
+  safeCompileFilename,
+  setGapExportMode,
+  type Beat,
+  type BeatIdMint,
+  type Chapter,
+  type CompileInput,
+  type CompileMeta,
+  type ExportSnapshot,
+  type ScriptPaperId,
+  type Watermark,
+} from "../exchange";
+import { isScriptLike, type GapExportMode, type WritingStyle } from "../writer/model";
+import { extensionOf, type CompileFormat } from "./model/compileFormats";
+import { mintExportId, wordDecision, type CompileResult, type PrepareAnswer } from "./model/reviewOutcome";
+import type { CompilePurpose } from "./compileRequests";
+
+/** The bleed a print-ready book gets when it is switched on, in inches. */
+export const BLEED_IN = 0.125;
+
+/** Everything the dialog settled for one compile. */
+export interface CompileJob {
+  format: CompileFormat;
+  purpose: CompilePurpose;
+  /** The title field; blank compiles under the board's name. */
+  title: string;
+  boardName: string;
+  boardId: string;
+  meta: CompileMeta;
+  style: WritingStyle;
+  scriptPaper: ScriptPaperId;
+  chapters: Chapter[];
+  watermark: Watermark | null;
+  /** Bleed on for a print-ready book (a screenplay never has one). */
+  bleed?: boolean;
+  gapMode: GapExportMode;
+  stageOf(beat: Beat): string;
+}
+
+/** What a compile uses of the project, the shell and the print job; tests hand in their own. */
+export interface CompileDeps {
+  prepareExport(mints: readonly BeatIdMint[], snapshot: ExportSnapshot): Promise<PrepareAnswer>;
+  save(data: Uint8Array | string, name: string): Promise<boolean>;
+  loadCover(boardId: string): Promise<string | null>;
+  /** Prints the compile as a book PDF: the job's outcome. */
+  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number): Promise<BookPdfOutcome>;
+  now?(): Date;
+  newExportId?(): string;
+}
+
+/** How the compile ended: written (with the box Word shows), nothing written with a box that says why, cancelled, or a failed PDF. */
+export type CompileOutcome =
+  | { kind: "written"; result: CompileResult | null }
+  | { kind: "refused"; result: CompileResult }
+  | { kind: "cancelled" }
+  | { kind: "print-failed" };
+
+function writeFormat(format: Exclude<CompileFormat, "docx" | "print">, input: CompileInput, cover: string | null): Uint8Array | string {
+  switch (format) {
+    case "epub":
+      return compileEpub(input, cover);
+    case "fdx":
+      return compileFdx(input);
+    case "fountain":
+      return compileFountain(input);
+    case "txt":
+      return compileTxt(input);
+  }
+}
+
+/** Runs one compile of `job`. */
+export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<CompileOutcome> {
+  setGapExportMode(job.gapMode);
+  const title = job.title.trim() || job.boardName;
+  const name = safeCompileFilename(title, extensionOf(job.format));
+  const base: CompileInput = {
+    title,
+    meta: job.meta,
+    writingStyle: job.style,
+    scriptPaper: job.scriptPaper,
+    chapters: job.chapters,
+    watermark: job.watermark,
+    anchors: true,
+    exportId: null,
+    trackChanges: job.purpose === "review",
+  };
+
+  if (job.format === "print") {
+    if (!deps.printPdf) return { kind: "print-failed" };
+    const outcome = await deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
+    if (outcome === "saved") return { kind: "written", result: null };
+    return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };
+  }
+
+  if (job.format === "docx") {
+    const { chapters, mints } = ensureBeatIds(job.chapters);
+    const exportId = (deps.newExportId ?? mintExportId)();
+    const at = (deps.now?.() ?? new Date()).toISOString();
+    const snapshot = buildExportSnapshot(chapters, job.stageOf, title, exportId, at);
+    const answer = await deps.prepareExport(mints, snapshot);
+    const decision = wordDecision(job.purpose, answer, exportId, snapshot.beats.length);
+    if (!decision.write) return { kind: "refused", result: decision.result! };
+    const bytes = compileDocx({ ...base, chapters, exportId: decision.exportId, anchors: decision.exportId !== null });
+    return (await deps.save(bytes, name)) ? { kind: "written", result: decision.result } : { kind: "cancelled" };
+  }
+
+  const cover = job.format === "epub" ? await deps.loadCover(job.boardId) : null;
+  const data = writeFormat(job.format, base, cover);
+  return (await deps.save(data, name)) ? { kind: "written", result: null } : { kind: "cancelled" };
+}
