@@ -20,7 +20,6 @@ export const NOT_YET_ACTIONS = {
   compileReview: notYet,
   exportBoard: notYet,
   storyBible: notYet,
-  openStemStudio: notYet,
   // Planner dialogs and panels.
   history: notYet,
   locations: notYet,

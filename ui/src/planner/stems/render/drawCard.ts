@@ -1,0 +1,246 @@
+// A studio card on a canvas: paper (or a clear ground), an optional photo
+// under the paper, the footer rows stacked up from the bottom, and the line
+// set as large as it fits the box above them.
+
+import { ellipsise, fitFontSize, stemTheme, wrapLines, type Measure, type PhotoCrop, type StemRecord, type StudioDesign } from "../model";
+import { drawBackdrop, drawPaper, type Ctx } from "./paper";
+import { canvasFace, chromeFace, type CanvasFace } from "./typefaceFont";
+
+export interface LoadedImage {
+  source: CanvasImageSource;
+  width: number;
+  height: number;
+}
+
+export interface CardArt {
+  stem: StemRecord;
+  design: StudioDesign;
+  /** The brand items as they show (defaults filled in). */
+  brand: { title: string; author: string; handle: string; mark: string };
+  crop: PhotoCrop;
+  backdrop: LoadedImage | null;
+  portrait: LoadedImage | null;
+}
+
+const SEPARATOR = "  ·  ";
+
+const FIT: Record<"quote" | "poster" | "minimal", { min: number; max: number; line: number }> = {
+  quote: { min: 0.042, max: 0.17, line: 1 },
+  poster: { min: 0.05, max: 0.26, line: 0.94 },
+  minimal: { min: 0.032, max: 0.075, line: 1 },
+};
+
+function measurer(ctx: Ctx, face: CanvasFace, weight?: number): Measure {
+  return (text, size) => {
+    ctx.font = face.font(size, weight);
+    return ctx.measureText(text).width + face.tracking * size * Math.max(0, text.length - 1);
+  };
+}
+
+function setSpacing(ctx: Ctx, px: number): void {
+  if ("letterSpacing" in ctx) (ctx as Ctx & { letterSpacing: string }).letterSpacing = `${px}px`;
+}
+
+function alignedX(align: StudioDesign["align"], left: number, right: number, width: number): number {
+  return align === "center" ? (left + right - width) / 2 : align === "right" ? right - width : left;
+}
+
+/** The brand items in card order. */
+export function brandItems(design: StudioDesign, brand: CardArt["brand"]): string[] {
+  const out: string[] = [];
+  if (design.show.title && brand.title.trim()) out.push(brand.title.trim().toUpperCase());
+  if (design.show.author && brand.author.trim()) out.push(`BY ${brand.author.trim().toUpperCase()}`);
+  if (design.show.handle && brand.handle.trim())
+    out.push(brand.handle.trim().startsWith("@") ? brand.handle.trim() : `@${brand.handle.trim()}`);
+  if (design.show.mark && brand.mark.trim()) out.push(brand.mark.trim().slice(0, 3).toUpperCase());
+  return out;
+}
+
+/** The details line's items. */
+export function detailItems(design: StudioDesign, stem: StemRecord): string[] {
+  const out: string[] = [];
+  if (design.show.chapter && (stem.chapter || stem.beatTitle)) out.push([stem.chapter, stem.beatTitle].filter(Boolean).join(", "));
+  if (design.show.act && stem.act) out.push(stem.act);
+  if (design.show.location && stem.location) out.push(stem.location);
+  if (design.show.pov && stem.pov) out.push(`Told by ${stem.pov}`);
+  return out;
+}
+
+function drawRound(ctx: Ctx, img: LoadedImage, cx: number, cy: number, r: number): void {
+  ctx.save();
+  ctx.beginPath();
+  ctx.arc(cx, cy, r, 0, Math.PI * 2);
+  ctx.clip();
+  const s = Math.max((2 * r) / img.width, (2 * r) / img.height);
+  ctx.drawImage(img.source, cx - (img.width * s) / 2, cy - (img.height * s) / 2, img.width * s, img.height * s);
+  ctx.restore();
+}
+
+/** Draws the card; answers the top of the footer. */
+export function drawStemCard(ctx: Ctx, width: number, height: number, art: CardArt): void {
+  const { design, stem } = art;
+  const u = width / 100;
+  const p = 0.09 * width;
+  const transparent = design.format === "transparent";
+  const theme = stemTheme(stem.color);
+  const ink = transparent ? design.transparentInk : theme.ink;
+  const soft = transparent ? `${design.transparentInk}b8` : theme.soft;
+
+  ctx.clearRect(0, 0, width, height);
+  if (!transparent) {
+    if (art.backdrop) {
+      ctx.fillStyle = theme.paper;
+      ctx.fillRect(0, 0, width, height);
+      drawBackdrop(ctx, width, height, art.backdrop, art.crop, design.cloudyEdges ? { seed: stem.id } : null);
+      drawPaper(ctx, width, height, theme, 0.0213 * width, undefined, Math.min(0.95, Math.max(0.2, design.backdropDim)));
+    } else drawPaper(ctx, width, height, theme, 0.0213 * width);
+  }
+
+  const ui = chromeFace();
+  const align = design.layout === "context" ? "left" : design.align;
+  ctx.textBaseline = "alphabetic";
+  let bottom = height - p;
+  const row = (text: string, size: number, weight: number, colour: string, lead = 0) => {
+    const m = measurer(ctx, ui, weight);
+    const t = ellipsise(text, size, width - 2 * p - lead, m);
+    ctx.font = ui.font(size, weight);
+    setSpacing(ctx, 0);
+    ctx.fillStyle = colour;
+    const w = m(t, size) + lead;
+    const x = alignedX(align, p, width - p, w);
+    ctx.fillText(t, x + lead, bottom);
+    return x;
+  };
+
+  // Brand: in the footer unless it goes to the corners or the sides.
+  const brand = brandItems(design, art.brand);
+  if (brand.length > 0 && (design.brandStyle === "line" || design.brandStyle === "stack")) {
+    const lines = design.brandStyle === "line" ? [brand.join("   ")] : [...brand].reverse();
+    for (const line of lines) {
+      row(line, 1.9 * u, 600, soft);
+      bottom -= 1.9 * u + 1.6 * u;
+    }
+  } else if (brand.length > 0) drawBrandEdges(ctx, width, height, p, u, brand, design.brandStyle, soft, ui);
+
+  const details = detailItems(design, stem);
+  if (details.length > 0) {
+    row(details.join(SEPARATOR), 2.2 * u, 450, soft);
+    bottom -= 2.2 * u + 1.6 * u;
+  }
+
+  if (design.show.speaker && stem.speaker) {
+    const portrait = design.show.portrait && art.portrait ? art.portrait : null;
+    const mark = portrait ? 9 * u : 1.7 * u;
+    const gap = 1.6 * u;
+    const size = 2.7 * u;
+    const rowHeight = Math.max(mark, size);
+    const x = row(stem.speaker.toUpperCase(), size, 650, ink, mark + gap);
+    const cy = bottom - size * 0.35;
+    if (portrait) drawRound(ctx, portrait, x + mark / 2, cy, mark / 2);
+    else {
+      ctx.fillStyle = stem.speakerColor ?? ink;
+      ctx.beginPath();
+      ctx.arc(x + mark / 2, cy, mark / 2, 0, Math.PI * 2);
+      ctx.fill();
+    }
+    bottom -= rowHeight + 1.6 * u;
+  }
+
+  // The box of the line: from the top padding to the footer and 5u, at least 10u high.
+  const top = p;
+  const boxBottom = Math.max(top + 10 * u, bottom - 5 * u + 1.6 * u);
+  drawLine(ctx, stem, design, { left: p, right: width - p, top, bottom: boxBottom }, ink, width);
+}
+
+function drawLine(
+  ctx: Ctx,
+  stem: StemRecord,
+  design: StudioDesign,
+  box: { left: number; right: number; top: number; bottom: number },
+  ink: string,
+  width: number,
+): void {
+  const face = canvasFace(stem.font);
+  const kind = design.layout === "poster" || design.layout === "minimal" ? design.layout : "quote";
+  const fit = FIT[kind];
+  const raw = stem.text.trim();
+  const text = face.caps ? raw.toUpperCase() : raw;
+  if (text === "") return;
+  const lineHeight = face.line * fit.line;
+  const m = measurer(ctx, face);
+  const boxWidth = box.right - box.left;
+  const size = Math.max(
+    8,
+    fitFontSize(text, { width: boxWidth, height: box.bottom - box.top, lineHeight, min: fit.min * width, max: fit.max * width }, m),
+  );
+  const lines = wrapLines(text, size, boxWidth, m);
+  const step = size * lineHeight;
+  const blockTop = box.top + (box.bottom - box.top - lines.length * step) / 2;
+  ctx.font = face.font(size);
+  setSpacing(ctx, face.tracking * size);
+  ctx.fillStyle = ink;
+  ctx.textBaseline = "alphabetic";
+  lines.forEach((line, i) => {
+    const w = m(line, size);
+    const x = alignedX(design.align, box.left, box.right, w);
+    const y = blockTop + i * step + size * 0.8 + (step - size) / 2;
+    ctx.fillText(line, x, y);
+    if (design.quotes && i === 0) ctx.fillText("“", x - m("“", size), y);
+    if (design.quotes && i === lines.length - 1) ctx.fillText("”", x + w, y);
+  });
+  setSpacing(ctx, 0);
+}
+
+function drawBrandEdges(
+  ctx: Ctx,
+  width: number,
+  height: number,
+  p: number,
+  u: number,
+  items: string[],
+  style: string,
+  soft: string,
+  ui: CanvasFace,
+): void {
+  const size = 1.9 * u;
+  ctx.font = ui.font(size, 600);
+  ctx.fillStyle = soft;
+  const inset = p / 2;
+  if (style === "corners") {
+    const spots: [number, number, CanvasTextAlign][] = [
+      [inset, inset + size, "left"],
+      [width - inset, inset + size, "right"],
+      [width - inset, height - inset, "right"],
+      [inset, height - inset, "left"],
+    ];
+    items.slice(0, 4).forEach((t, i) => {
+      const [x, y, a] = spots[i];
+      ctx.textAlign = a;
+      ctx.fillText(t, x, y);
+    });
+    ctx.textAlign = "left";
+    return;
+  }
+  // Sides: title and initials up the left edge, author and handle down the right.
+  const byKind = { left: [] as string[], right: [] as string[] };
+  items.forEach((t) => (t.startsWith("BY ") || t.startsWith("@") ? byKind.right : byKind.left).push(t));
+  if (byKind.left.length === 0 || byKind.right.length === 0) {
+    const half = Math.ceil(items.length / 2);
+    byKind.left = items.slice(0, half);
+    byKind.right = items.slice(half);
+  }
+  ctx.save();
+  ctx.translate(inset + size * 0.2, height / 2);
+  ctx.rotate(-Math.PI / 2);
+  ctx.textAlign = "center";
+  ctx.fillText(byKind.left.join(SEPARATOR), 0, 0);
+  ctx.restore();
+  if (byKind.right.length > 0) {
+    ctx.save();
+    ctx.translate(width - inset - size * 0.2, height / 2);
+    ctx.rotate(Math.PI / 2);
+    ctx.textAlign = "center";
+    ctx.fillText(byKind.right.join(SEPARATOR), 0, 0);
+    ctx.restore();
+  }
+}
