@@ -76,7 +76,7 @@ function drawRound(ctx: Ctx, img: LoadedImage, cx: number, cy: number, r: number
   ctx.restore();
 }
 
-/** Draws the card; answers the top of the footer. */
+/** Draws the card. */
 export function drawStemCard(ctx: Ctx, width: number, height: number, art: CardArt): void {
   const { design, stem } = art;
   const u = width / 100;
@@ -134,8 +134,12 @@ export function drawStemCard(ctx: Ctx, width: number, height: number, art: CardA
     const gap = 1.6 * u;
     const size = 2.7 * u;
     const rowHeight = Math.max(mark, size);
+    // The name sits on the middle of its mark, the mark on the row's foot.
+    const cy = bottom - rowHeight / 2;
+    const baseline = bottom;
+    bottom = cy + size * 0.36;
     const x = row(stem.speaker.toUpperCase(), size, 650, ink, mark + gap);
-    const cy = bottom - size * 0.35;
+    bottom = baseline;
     if (portrait) drawRound(ctx, portrait, x + mark / 2, cy, mark / 2);
     else {
       ctx.fillStyle = stem.speakerColor ?? ink;
