@@ -36,7 +36,7 @@ import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";
-import { stemStudioFeature } from "../planner/stems/view";
+import { stemStudioFeature } from "../planner/stemstudio/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [

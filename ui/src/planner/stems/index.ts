@@ -1,10 +1,8 @@
 // The stems' services: their pure records, where a stem stands in the book,
-// the images made from them, the studio's settings and its requests.
+// and the images made from them.
 
 export * from "./model";
-export { stemPlacement } from "./stemPlacement";
-export { onStemStudioRequest, requestStemStudio } from "./stemStudioRequests";
-export { readStudioSettings, writeStudioSettings, type StudioSettingsHost } from "./studioStore";
+export { noteInManuscript, proseOfNote, stemPlacement } from "./stemPlacement";
 export { drawCardCanvas, encodeCanvas, loadPicture, stemCardFile, stemSheetPng, SHEET_WIDTH, SHEET_HEIGHT } from "./render/stemImages";
-export { brandItems, detailItems, type CardArt, type LoadedImage } from "./render/drawCard";
+export { brandItems, cardContext, detailItems, type CardArt, type LoadedImage } from "./render/drawCard";
 export { canvasFace, loadFaces } from "./render/typefaceFont";

@@ -57,7 +57,7 @@ import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
-import { onStemStudioRequest } from "../../planner/stems";
+import { onStemStudioRequest } from "../../planner/stemstudio";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
 import { onStoryTimelineRequest } from "../../schedule/storytimeline";

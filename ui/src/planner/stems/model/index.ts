@@ -9,3 +9,6 @@ export * from "./imageDensity";
 export * from "./stemRecords";
 export * from "./stemLibrary";
 export * from "./noteCardPalette";
+export * from "./stemWords";
+export * from "./stemLook";
+export * from "./stemContext";

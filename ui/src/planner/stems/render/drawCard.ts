@@ -2,7 +2,18 @@
 // under the paper, the footer rows stacked up from the bottom, and the line
 // set as large as it fits the box above them.
 
-import { ellipsise, fitFontSize, stemTheme, wrapLines, type Measure, type PhotoCrop, type StemRecord, type StudioDesign } from "../model";
+import {
+  ellipsise,
+  fitFontSize,
+  stemContext,
+  stemTheme,
+  wrapLines,
+  type Measure,
+  type PhotoCrop,
+  type StemContext,
+  type StemRecord,
+  type StudioDesign,
+} from "../model";
 import { drawBackdrop, drawPaper, type Ctx } from "./paper";
 import { canvasFace, chromeFace, type CanvasFace } from "./typefaceFont";
 
@@ -153,7 +164,71 @@ export function drawStemCard(ctx: Ctx, width: number, height: number, art: CardA
   // The box of the line: from the top padding to the footer and 5u, at least 10u high.
   const top = p;
   const boxBottom = Math.max(top + 10 * u, bottom - 5 * u + 1.6 * u);
-  drawLine(ctx, stem, design, { left: p, right: width - p, top, bottom: boxBottom }, ink, width);
+  const box = { left: p, right: width - p, top, bottom: boxBottom };
+  const context = design.layout === "context" ? cardContext(stem) : null;
+  if (context) drawInContext(ctx, stem, context, box, ink, width);
+  else drawLine(ctx, stem, design, box, ink, width);
+}
+
+/** The writing around a stem placed in its beat's prose; null for a stem that is not (it shows on its own). */
+export function cardContext(stem: StemRecord): StemContext | null {
+  return stem.placement === "text" ? stemContext(stem.prose, stem.id, stem.text) : null;
+}
+
+const TOKENS = /\s+|\S+/g;
+const nearest = (text: string, count: number, fromEnd: boolean) => {
+  const tokens = text.match(TOKENS) ?? [];
+  return (fromEnd ? tokens.slice(-count) : tokens.slice(0, count)).join("");
+};
+
+type Box = { left: number; right: number; top: number; bottom: number };
+
+/** The stem's line in the middle, the writing before and after it set smaller and fading out towards the edges. */
+function drawInContext(ctx: Ctx, stem: StemRecord, context: StemContext, box: Box, ink: string, width: number): void {
+  const face = canvasFace(stem.font);
+  const m = measurer(ctx, face);
+  const w = box.right - box.left;
+  const h = box.bottom - box.top;
+  const line = context.line.replace(/\s+/g, " ").trim();
+  const size = fitFontSize(
+    line,
+    { width: w, height: 0.42 * h, lineHeight: face.line, min: Math.max(8, 0.06 * width), max: 0.16 * width },
+    m,
+  );
+  const lines = wrapLines(line, size, w, m);
+  const step = size * face.line;
+  const top = box.top + (h - lines.length * step) / 2;
+  const bottom = top + lines.length * step;
+  ctx.fillStyle = ink;
+  ctx.textBaseline = "alphabetic";
+  ctx.font = face.font(size);
+  setSpacing(ctx, face.tracking * size);
+  lines.forEach((l, i) => ctx.fillText(l, box.left, top + i * step + size * 0.8 + (step - size) / 2));
+
+  const small = Math.min(size, Math.max(4.4 * (width / 100), size / 2));
+  const smallStep = small * face.line;
+  const fade = (distance: number, room: number) => 0.6 * Math.max(0, 1 - distance / room) ** 1.5;
+  const flat = (t: string) => t.replace(/\s+/g, " ").trim();
+  ctx.font = face.font(small);
+  setSpacing(ctx, face.tracking * small);
+  const before = wrapLines(flat(nearest(context.before, 800, true)), small, w, m).filter((l) => l !== "");
+  const roomAbove = top - box.top;
+  for (let i = 0; i < before.length; i++) {
+    const distance = (i + 1) * smallStep;
+    if (distance > roomAbove) break;
+    ctx.globalAlpha = fade(distance, roomAbove);
+    ctx.fillText(before[before.length - 1 - i], box.left, top - i * smallStep - smallStep + small * 0.8 + (smallStep - small) / 2);
+  }
+  const after = wrapLines(flat(nearest(context.after, 800, false)), small, w, m).filter((l) => l !== "");
+  const roomBelow = box.bottom - bottom;
+  for (let i = 0; i < after.length; i++) {
+    const distance = (i + 1) * smallStep;
+    if (distance > roomBelow) break;
+    ctx.globalAlpha = fade(distance, roomBelow);
+    ctx.fillText(after[i], box.left, bottom + i * smallStep + small * 0.8 + (smallStep - small) / 2);
+  }
+  ctx.globalAlpha = 1;
+  setSpacing(ctx, 0);
 }
 
 function drawLine(

@@ -8,8 +8,7 @@ import { usePressOutside } from "../../../kit/usePressOutside";
 import { TYPEFACES, TYPEFACE_GROUPS, typeface, typefaceStyle, updateSettings, type StemPresetSlot } from "../../../settings";
 import { useAppSettings } from "../../../settings/hooks";
 import { STEM_FORMS, isStem, type StemFormId, type StickyNote } from "../../model";
-import { applyStemLook } from "../../notes/model";
-import { STEM_THEME_NAMES, normaliseStemColor, stemTheme } from "../model";
+import { STEM_THEME_NAMES, applyStemLook, normaliseStemColor, stemTheme } from "../model";
 
 /** A stem's look as the picker edits it. */
 export interface StemStyle {

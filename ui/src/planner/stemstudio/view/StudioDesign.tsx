@@ -2,9 +2,9 @@
 // and brand kit (folded until opened), and the downloads at its foot.
 
 import { useState, type ReactNode } from "react";
-import { CARD_PALETTE_VIVID } from "../../../../kit/palettes";
-import { readPageItem, writePageItem } from "../../../../kit/storage";
-import type { StickyNote } from "../../../model";
+import { CARD_PALETTE_VIVID } from "../../../kit/palettes";
+import { readPageItem, writePageItem } from "../../../kit/storage";
+import type { StickyNote } from "../../model";
 import {
   BRAND_STYLES,
   DARK_INK,
@@ -14,14 +14,19 @@ import {
   type StemRecord,
   type StudioDesign as Design,
   type StudioSettings,
-} from "../../index";
-import { StemStylePicker, type StemStyle } from "../StemStylePicker";
+} from "../../stems";
+import { StemStylePicker, type StemStyle } from "../../stems/view";
 import type { DownloadStatus } from "./useCardDownloads";
 
 const LAYOUTS = [
   { id: "quote", label: "Quote", hint: "The line, large and fitted to the card." },
   { id: "poster", label: "Poster" },
   { id: "minimal", label: "Minimal", hint: "Smaller words with plenty of space around them." },
+  {
+    id: "context",
+    label: "In context",
+    hint: "The line inside its scene, with the writing around it shown faintly. For stems in the manuscript.",
+  },
 ] as const;
 
 const FORMATS = [
@@ -190,12 +195,7 @@ export function StudioDesign(props: StudioDesignProps) {
           />
         </Section>
         <Section title="Layout">
-          <Tiles
-            label="Layout"
-            value={d.layout === "context" ? "quote" : d.layout}
-            onPick={(layout) => design({ layout })}
-            items={LAYOUTS}
-          />
+          <Tiles label="Layout" value={d.layout} onPick={(layout) => design({ layout })} items={LAYOUTS} />
         </Section>
         <Section title="Style">
           <Tiles label="Alignment" value={d.align} onPick={(align) => design({ align })} items={ALIGNS} />

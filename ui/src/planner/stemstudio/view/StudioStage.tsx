@@ -2,8 +2,8 @@
 // scaled to fit the stage, over a checkerboard when it is see-through.
 
 import { useEffect, useRef } from "react";
-import { STUDIO_SIZES, drawCardCanvas, type StemRecord, type StudioSettings } from "../../index";
-import { useBoxSize } from "../useFitSize";
+import { STUDIO_SIZES, cardContext, drawCardCanvas, type StemRecord, type StudioSettings } from "../../stems";
+import { useBoxSize } from "../../stems/view";
 import { backdropSource, cardArt } from "./cardArt";
 import { usePicture } from "./useStudio";
 
@@ -52,6 +52,11 @@ export function StudioStage({ stem, settings, defaults }: StudioStageProps) {
             <canvas ref={canvas} className="qm-studio-canvas" style={{ width: cssW, height: cssH }} aria-label="Card preview" />
           </div>
           <p className="qm-studio-caption">{caption}</p>
+          {settings.design.layout === "context" && !cardContext(stem) ? (
+            <p className="qm-studio-caption is-warning">
+              This stem is not in the manuscript yet, so it shows on its own. In context works for stems in the manuscript.
+            </p>
+          ) : null}
         </>
       ) : (
         <p className="qm-studio-empty">Choose a stem on the left to design its card.</p>

@@ -3,23 +3,21 @@
 // the pictures a card may show.
 
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
-import { charactersOf } from "../../../../characters";
-import { characterColor } from "../../../../kit/palettes";
-import { locationsOf } from "../../../../locations";
-import type { PanelContext } from "../../../toolbar";
-import { useProjectNotes } from "../../../notes/view/useProjectNotes";
+import { charactersOf } from "../../../characters";
+import { characterColor } from "../../../kit/palettes";
+import { locationsOf } from "../../../locations";
+import type { PanelContext } from "../../toolbar";
+import { useProjectNotes } from "../../notes/view/useProjectNotes";
 import {
   loadPicture,
   normaliseStudioSettings,
-  readStudioSettings,
   stemPlacement,
   stemRecords,
-  writeStudioSettings,
   type LoadedImage,
   type StemRecord,
   type StudioSettings,
-  type StudioSettingsHost,
-} from "../../index";
+} from "../../stems";
+import { readStudioSettings, writeStudioSettings, type StudioSettingsHost } from "../studioStore";
 
 function hostOf(session: unknown): StudioSettingsHost | null {
   const s = session as Partial<StudioSettingsHost>;

@@ -3,12 +3,12 @@
 // stems on the right. Escape closes it (an open menu first).
 
 import { useEffect, useMemo, useState } from "react";
-import { charactersOf } from "../../../../characters";
-import { requestNotesView } from "../../../notes";
-import { projectName } from "../../../projectinfo";
-import type { HostedPanelProps } from "../../../toolbar";
-import { DEFAULT_LIBRARY, type LibraryFilters } from "../../index";
-import type { StemStyle } from "../StemStylePicker";
+import { charactersOf } from "../../../characters";
+import { requestNotesView } from "../../notes";
+import { projectName } from "../../projectinfo";
+import type { HostedPanelProps } from "../../toolbar";
+import { DEFAULT_LIBRARY, type LibraryFilters } from "../../stems";
+import type { StemStyle } from "../../stems/view";
 import { StudioDesign } from "./StudioDesign";
 import { StudioLibrary } from "./StudioLibrary";
 import { StudioStage } from "./StudioStage";

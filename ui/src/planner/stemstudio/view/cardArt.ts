@@ -1,7 +1,7 @@
 // What one card is drawn from: the stem, the design, the brand with its
 // defaults filled in, the stem's crop and the pictures it shows.
 
-import type { CardArt, LoadedImage, StemRecord, StudioSettings } from "../../index";
+import type { CardArt, LoadedImage, StemRecord, StudioSettings } from "../../stems";
 
 /** The picture a card's backdrop shows, by the design's choice. */
 export function backdropSource(stem: StemRecord | null, settings: StudioSettings): string | null {

@@ -3,7 +3,7 @@
 // to add it to the batch.
 
 import { useMemo } from "react";
-import { STEM_FORMS, type StemFormId, type StickyNote } from "../../../model";
+import { STEM_FORMS, type StemFormId, type StickyNote } from "../../model";
 import {
   libraryGroups,
   libraryList,
@@ -13,8 +13,8 @@ import {
   type LibraryPlacement,
   type LibrarySort,
   type StemRecord,
-} from "../../index";
-import { NoteCard } from "../NoteCard";
+} from "../../stems";
+import { NoteCard } from "../../stems/view";
 
 const PLACEMENTS: readonly { id: LibraryPlacement; label: string }[] = [
   { id: "all", label: "All stems" },

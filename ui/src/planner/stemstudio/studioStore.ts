@@ -1,7 +1,7 @@
 // The studio's settings in the open project: read through the normaliser,
 // written back whole (the project becomes unsaved).
 
-import { normaliseStudioSettings, type StudioSettings } from "./model";
+import { normaliseStudioSettings, type StudioSettings } from "../stems";
 
 /** What the store needs of the session. */
 export interface StudioSettingsHost {

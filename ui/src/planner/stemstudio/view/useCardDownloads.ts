@@ -2,8 +2,8 @@
 // into a folder of its own, with what the footer says meanwhile and after.
 
 import { useEffect, useState } from "react";
-import { saveToDownloads } from "../../../../bridge";
-import { STUDIO_SIZES, batchFolderName, cardFileName, loadPicture, stemCardFile, type StemRecord, type StudioSettings } from "../../index";
+import { saveToDownloads } from "../../../bridge";
+import { STUDIO_SIZES, batchFolderName, cardFileName, loadPicture, stemCardFile, type StemRecord, type StudioSettings } from "../../stems";
 import { backdropSource, cardArt } from "./cardArt";
 
 export type DownloadStatus = { kind: "idle" } | { kind: "busy"; text: string } | { kind: "done"; text: string; ok: boolean };
