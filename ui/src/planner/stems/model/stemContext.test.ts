@@ -14,7 +14,13 @@ describe("the writing around a stem", () => {
       "the door gave",
       ["It was late. ", "The DOOR, gave", " way."],
     ],
-    ["with an apostrophe the stem leaves out", "<p>We don’t go back.</p>", "pn-3", "dont go back", ["We ", "don’t go back", "."]],
+    [
+      "with an apostrophe the stem leaves out, and its closing marks",
+      "<p>“We don’t go back.” Then</p>",
+      "pn-3",
+      "we dont go back",
+      ["“", "We don’t go back.”", " Then"],
+    ],
     ["with no-break spaces and a line break", "<p>One&nbsp;two<br>three four</p>", "pn-4", "two three", ["One ", "two\nthree", " four"]],
   ])("%s", (_, prose, id, text, [before, line, after]) => {
     expect(stemContext(prose, id, text)).toEqual({ before, line, after });

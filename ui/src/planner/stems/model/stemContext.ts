@@ -56,5 +56,8 @@ export function stemContext(prose: string | null, stemId: string, stemText: stri
   const pattern = stemWordsPattern(stemText);
   const m = pattern?.exec(text);
   if (!m) return null;
-  return { before: text.slice(0, m.index), line: m[0], after: text.slice(m.index + m[0].length) };
+  // The closing marks after the last word (a full stop, a closing quote) belong to the line.
+  const end = m.index + m[0].length;
+  const marks = /^[^\s\p{L}\p{N}]*/u.exec(text.slice(end))?.[0] ?? "";
+  return { before: text.slice(0, m.index), line: text.slice(m.index, end + marks.length), after: text.slice(end + marks.length) };
 }
