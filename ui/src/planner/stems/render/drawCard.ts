@@ -166,7 +166,8 @@ export function drawStemCard(ctx: Ctx, width: number, height: number, art: CardA
   const boxBottom = Math.max(top + 10 * u, bottom - 5 * u + 1.6 * u);
   const box = { left: p, right: width - p, top, bottom: boxBottom };
   const context = design.layout === "context" ? cardContext(stem) : null;
-  if (context) drawInContext(ctx, stem, context, box, ink, width);
+  if (context && design.context.style !== "fade") drawMarkedUp(ctx, stem, context, design, box, { ink, theme }, width);
+  else if (context) drawInContext(ctx, stem, context, box, ink, width);
   else drawLine(ctx, stem, design, box, ink, width);
 }
 
@@ -322,4 +323,105 @@ function drawBrandEdges(
     ctx.fillText(byKind.right.join(SEPARATOR), 0, 0);
     ctx.restore();
   }
+}
+
+interface Placed {
+  word: string;
+  x: number;
+  w: number;
+  stem: boolean;
+}
+
+/** The words laid out in lines at a size, each knowing whether it is one of the stem's. */
+function flowWords(words: readonly { word: string; stem: boolean }[], size: number, width: number, m: Measure): Placed[][] {
+  const lines: Placed[][] = [[]];
+  const space = m(" ", size);
+  let x = 0;
+  for (const { word, stem } of words) {
+    const w = m(word, size);
+    if (x > 0 && x + w > width) {
+      lines.push([]);
+      x = 0;
+    }
+    lines[lines.length - 1].push({ word, x, w, stem });
+    x += w + space;
+  }
+  return lines;
+}
+
+/** The stem's words shown among the writing around them: in a band ("highlight"), or with every other word blacked out. */
+function drawMarkedUp(
+  ctx: Ctx,
+  stem: StemRecord,
+  context: StemContext,
+  design: StudioDesign,
+  box: Box,
+  colours: { ink: string; theme: ReturnType<typeof stemTheme> },
+  width: number,
+): void {
+  const face = canvasFace(stem.font);
+  const m = measurer(ctx, face);
+  const split = (t: string) => t.split(/\s+/).filter((w) => w !== "");
+  const words = [
+    ...split(context.before)
+      .slice(-600)
+      .map((word) => ({ word, stem: false })),
+    ...split(context.line).map((word) => ({ word, stem: true })),
+    ...split(context.after)
+      .slice(0, 600)
+      .map((word) => ({ word, stem: false })),
+  ];
+  const w = box.right - box.left;
+  const h = box.bottom - box.top;
+  let size = 5.6 * (width / 100);
+  let lines = flowWords(words, size, w, m);
+  const stemRows = () => {
+    const rows = lines.flatMap((l, i) => (l.some((p) => p.stem) ? [i] : []));
+    return { first: rows[0] ?? 0, last: rows[rows.length - 1] ?? 0 };
+  };
+  for (let i = 0; i < 6; i++) {
+    const { first, last } = stemRows();
+    if ((last - first + 1) * size * face.line <= 0.6 * h) break;
+    size *= 0.85;
+    lines = flowWords(words, size, w, m);
+  }
+  const step = size * face.line;
+  const { first, last } = stemRows();
+  const around = design.context.lines;
+  const from = Math.max(0, first - around);
+  const to = Math.min(lines.length - 1, last + around);
+  const fits = Math.max(1, Math.floor(h / step));
+  const shown = lines.slice(from, Math.min(to + 1, from + fits));
+  const top = box.top + (h - shown.length * step) / 2;
+  const dark = colours.theme.ink === "#ffffff" || colours.theme.id === "blueprint";
+  const band = dark && colours.theme.strip ? `${colours.theme.strip}52` : dark ? `${colours.ink}33` : "#fde04799";
+  ctx.font = face.font(size);
+  setSpacing(ctx, face.tracking * size);
+  ctx.textBaseline = "alphabetic";
+  shown.forEach((line, i) => {
+    const y = top + i * step;
+    const baseline = y + size * 0.8 + (step - size) / 2;
+    for (const p of line) {
+      const x = box.left + p.x;
+      if (p.stem) {
+        if (design.context.style === "highlight") {
+          ctx.fillStyle = band;
+          ctx.fillRect(x - size * 0.12, y + step * 0.08, p.w + size * 0.24, step * 0.86);
+        }
+        ctx.globalAlpha = 1;
+        ctx.fillStyle = colours.ink;
+        ctx.fillText(p.word, x, baseline);
+      } else if (design.context.style === "blackout") {
+        ctx.globalAlpha = 0.9;
+        ctx.fillStyle = colours.ink;
+        ctx.fillRect(x, y + step * 0.14, p.w, step * 0.74);
+      } else {
+        ctx.globalAlpha = 0.6;
+        ctx.fillStyle = colours.ink;
+        ctx.fillText(p.word, x, baseline);
+      }
+      ctx.globalAlpha = 1;
+    }
+  });
+  setSpacing(ctx, 0);
 }

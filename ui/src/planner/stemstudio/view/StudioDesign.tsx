@@ -196,6 +196,32 @@ export function StudioDesign(props: StudioDesignProps) {
         </Section>
         <Section title="Layout">
           <Tiles label="Layout" value={d.layout} onPick={(layout) => design({ layout })} items={LAYOUTS} />
+          {d.layout === "context" ? (
+            <>
+              <Tiles
+                label="Context style"
+                value={d.context.style}
+                onPick={(style) => design({ context: { ...d.context, style } })}
+                items={[
+                  { id: "fade", label: "Fade" },
+                  { id: "blackout", label: "Blackout" },
+                  { id: "highlight", label: "Highlight" },
+                ]}
+              />
+              {d.context.style !== "fade" ? (
+                <label className="qm-studio-field">
+                  <span>Lines around it · {d.context.lines}</span>
+                  <input
+                    type="range"
+                    min={0}
+                    max={12}
+                    value={d.context.lines}
+                    onChange={(e) => design({ context: { ...d.context, lines: Number(e.target.value) } })}
+                  />
+                </label>
+              ) : null}
+            </>
+          ) : null}
         </Section>
         <Section title="Style">
           <Tiles label="Alignment" value={d.align} onPick={(align) => design({ align })} items={ALIGNS} />
