@@ -7,7 +7,7 @@ import { charactersOf } from "../../../characters";
 import { requestNotesView } from "../../notes";
 import { projectName } from "../../projectinfo";
 import type { HostedPanelProps } from "../../toolbar";
-import { DEFAULT_LIBRARY, type LibraryFilters } from "../../stems";
+import { DEFAULT_LIBRARY, type LibraryFilters, type PhotoCrop } from "../../stems";
 import type { StemStyle } from "../../stems/view";
 import { StudioDesign } from "./StudioDesign";
 import { StudioLibrary } from "./StudioLibrary";
@@ -24,6 +24,7 @@ export function StemStudio({ context, onClose }: HostedPanelProps) {
   const [filters, setFilters] = useState<LibraryFilters>(DEFAULT_LIBRARY);
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [batch, setBatch] = useState<ReadonlySet<string>>(new Set());
+  const [crop, setCrop] = useState<PhotoCrop | null>(null);
   const characters = useMemo(() => charactersOf(session), [session]);
   const name = projectName(session.getState().currentPath ?? null, notes.boards);
   const defaults = useMemo(
@@ -33,6 +34,9 @@ export function StemStudio({ context, onClose }: HostedPanelProps) {
   const downloads = useCardDownloads(settings, defaults);
 
   const stem = stems.find((s) => s.id === selectedId) ?? null;
+  const cropKey = (id: string) => `${id}:${settings.design.backdrop}`;
+  // Another stem or another backdrop ends a reposition under way.
+  useEffect(() => setCrop(null), [selectedId, settings.design.backdrop]);
   const noteById = useMemo(() => new Map(notes.all.map((p) => [p.note.id, p.note])), [notes.all]);
   const stemNotes = useMemo(() => [...noteById.values()].filter((n) => stems.some((s) => s.id === n.id)), [noteById, stems]);
   const stemNote = stem ? (noteById.get(stem.id) ?? null) : null;
@@ -117,13 +121,23 @@ export function StemStudio({ context, onClose }: HostedPanelProps) {
           stemNotes={stemNotes}
           defaultFont={defaultFont}
           onStemLook={setLook}
+          onReposition={() => stem && setCrop(settings.crops[cropKey(stem.id)] ?? { zoom: 1, cx: 0.5, cy: 0.5 })}
           onApplyMany={(next) => notes.editor.replaceMany(next)}
           batchCount={batch.size}
           status={downloads.status}
           onDownload={() => stem && void downloads.one(stem)}
           onBatch={() => void downloads.batch(stems.filter((s) => batch.has(s.id)))}
         />
-        <StudioStage stem={stem} settings={settings} defaults={defaults} />
+        <StudioStage
+          stem={stem}
+          settings={settings}
+          defaults={defaults}
+          reposition={crop}
+          onReposition={(next, keep) => {
+            if (keep && next && stem) update((s) => ({ ...s, crops: { ...s.crops, [cropKey(stem.id)]: next } }));
+            setCrop(keep ? null : next);
+          }}
+        />
         <StudioLibrary
           stems={stems}
           notes={noteById}

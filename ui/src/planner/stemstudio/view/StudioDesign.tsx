@@ -82,6 +82,7 @@ export interface StudioDesignProps {
   stemNotes: readonly StickyNote[];
   defaultFont: string;
   onStemLook(look: StemStyle): void;
+  onReposition(): void;
   onApplyMany(next: readonly StickyNote[]): void;
   batchCount: number;
   status: DownloadStatus;
@@ -260,6 +261,7 @@ export function StudioDesign(props: StudioDesignProps) {
             stem={stem}
             onDim={(dim) => design({ backdropDim: dim })}
             onCloudy={(cloudyEdges) => design({ cloudyEdges })}
+            onReposition={props.onReposition}
           />
           <label className="qm-studio-check">
             <input type="checkbox" checked={d.show.portrait} onChange={(e) => show("portrait", e.target.checked)} />
@@ -370,17 +372,15 @@ function BrandField({
   );
 }
 
-function PhotoNote({
-  design,
-  stem,
-  onDim,
-  onCloudy,
-}: {
+interface PhotoNoteProps {
   design: Design;
   stem: StemRecord | null;
   onDim(v: number): void;
   onCloudy(v: boolean): void;
-}) {
+  onReposition(): void;
+}
+
+function PhotoNote({ design, stem, onDim, onCloudy, onReposition }: PhotoNoteProps) {
   if (design.backdrop === "none" || !stem) return null;
   const isPlace = design.backdrop === "location";
   const name = isPlace ? stem.location : stem.speaker;
@@ -403,6 +403,9 @@ function PhotoNote({
         <input type="checkbox" checked={design.cloudyEdges} onChange={(e) => onCloudy(e.target.checked)} />
         Cloudy edges
       </label>
+      <button type="button" className="qm-button" onClick={onReposition}>
+        Reposition photo
+      </button>
     </>
   );
 }
