@@ -3,7 +3,7 @@
 // writes a 3000 × 3750 PNG with one pHYs of 72 dpi into Downloads, a second
 // time under a numbered name; as JPEG it is a 72 dpi file; a 3:4 card is
 // drawn, encoded and saved while the time it takes is printed. The place
-// backdrop uses the place's photo.
+// backdrop uses the place's photo, and its crop is saved with the project.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
@@ -12,6 +12,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject, makeDirs } from "../lib/app.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
 import { stemsProject } from "../lib/stemsProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -38,7 +39,8 @@ describe("the Stem Studio", () => {
     const dirs = makeDirs();
     const downloads = join(dirs.home, "Downloads");
     mkdirSync(downloads, { recursive: true });
-    const { driver } = await launchWithProject(running, stemsProject(), "The Salt House.qlmr", dirs);
+    const project = stemsProject();
+    const { driver, path } = await launchWithProject(running, project, "The Salt House.qlmr", dirs);
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
 
     await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-open-stem-studio"))`);
@@ -95,5 +97,14 @@ describe("the Stem Studio", () => {
     console.log(`a 3000 x 4000 card drawn, encoded and saved in ${Date.now() - started} ms`);
     assert.match(execFileSync("pngcheck", [tall], { encoding: "utf8" }), /\(3000x4000,/);
     assert.equal(readdirSync(downloads).length, 4);
+
+    // The photo moved a little to the right is kept, with the design, in the project file.
+    assert.ok(await clickText(driver, "button", "Reposition photo"));
+    for (let i = 0; i < 2; i++) await driver.findElement(By.css('[aria-label="Move right"]')).click();
+    assert.ok(await clickText(driver, "button", "Done"));
+    const saved = await saveWithKeys(dirs, path, project.savedAt);
+    const crop = saved.stemStudio.crops["pn-1714554000000-s001:location"];
+    assert.deepEqual([crop.zoom, crop.cx.toFixed(2), crop.cy], [1, "0.54", 0.5]);
+    assert.deepEqual([saved.stemStudio.design.ratio, saved.stemStudio.design.backdrop], ["3:4", "location"]);
   });
 });
