@@ -1,9 +1,10 @@
-// The Stem Studio on a book with stems: opened from the menu's Stem Studio, a
-// stem chosen in its library is drawn as a card, and "Download this card"
-// writes a 3000 × 3750 PNG with one pHYs of 72 dpi into Downloads, a second
-// time under a numbered name; as JPEG it is a 72 dpi file; a 3:4 card is
-// drawn, encoded and saved while the time it takes is printed. The place
-// backdrop uses the place's photo, and its crop is saved with the project.
+// The Stem Studio on a book with stems: opened from the menu's Stem Studio
+// (and the toolbar's More drawer), a stem chosen in its library is drawn as a
+// card, and "Download this card" writes a 3000 × 3750 PNG with one pHYs of
+// 72 dpi into Downloads, a second time under a numbered name; as JPEG it is a
+// 72 dpi file; a 3:4 card is drawn, encoded and saved while the time it takes
+// is printed. The place backdrop uses the place's photo, and its crop is
+// saved with the project.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
@@ -106,5 +107,14 @@ describe("the Stem Studio", () => {
     const crop = saved.stemStudio.crops["pn-1714554000000-s001:location"];
     assert.deepEqual([crop.zoom, crop.cx.toFixed(2), crop.cy], [1, "0.54", 0.5]);
     assert.deepEqual([saved.stemStudio.design.ratio, saved.stemStudio.design.backdrop], ["3:4", "location"]);
+
+    // The × closes the studio; the toolbar's More drawer opens it again.
+    await driver.findElement(By.css(".qm-studio-x")).click();
+    await waitFor("the studio closed", async () => (await driver.findElements(By.css(".qm-studio"))).length === 0);
+    await driver.findElement(By.css(".qm-tb-more")).click();
+    await driver.executeScript(
+      `[...document.querySelectorAll(".qm-more-tile")].find((t) => t.querySelector(".qm-more-label")?.textContent === "Stem Studio")?.click()`,
+    );
+    await waitFor("the studio again", async () => (await driver.findElements(By.css(".qm-studio-libtile"))).length === 3);
   });
 });
