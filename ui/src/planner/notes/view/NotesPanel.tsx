@@ -289,6 +289,7 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
                 onChange={setLook}
                 stems={all.map((p) => p.note)}
                 onApplyMany={(next) => editor.replaceMany(next)}
+                preview
               />
             ) : null}
             {stems ? (

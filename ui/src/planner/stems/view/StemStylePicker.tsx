@@ -9,6 +9,7 @@ import { TYPEFACES, TYPEFACE_GROUPS, typeface, typefaceStyle, updateSettings, ty
 import { useAppSettings } from "../../../settings/hooks";
 import { STEM_FORMS, isStem, type StemFormId, type StickyNote } from "../../model";
 import { STEM_THEME_NAMES, applyStemLook, normaliseStemColor, stemTheme } from "../model";
+import { StemSheet } from "./StemSheet";
 
 /** A stem's look as the picker edits it. */
 export interface StemStyle {
@@ -25,9 +26,12 @@ export interface StemStylePickerProps {
   onApplyMany?(next: readonly StickyNote[]): void;
   /** The card the picker belongs to; the panel opens beside it when there is room. */
   anchor?: RefObject<HTMLElement | null>;
+  /** Shows a sheet of one of the stems in the look beside the choices. */
+  preview?: boolean;
 }
 
 const PANEL_WIDTH = 480;
+const PREVIEW_WIDTH = 216;
 const PANEL_MAX_HEIGHT = 680;
 const GAP = 8;
 
@@ -45,22 +49,25 @@ export function applyDescription(count: number, forms: readonly StemFormId[]): s
 }
 
 /** Where the panel goes: beside the card, else over it, else below or above the swatch. */
-function panelPosition(swatch: DOMRect, card: DOMRect | null, height: number): CSSProperties {
+function panelPosition(swatch: DOMRect, card: DOMRect | null, height: number, width: number): CSSProperties {
   const vw = window.innerWidth;
   const vh = window.innerHeight;
   const top = Math.max(GAP, Math.min(vh - height - GAP, (card ?? swatch).top));
   if (card) {
-    if (card.right + GAP + PANEL_WIDTH <= vw) return { left: card.right + GAP, top };
-    if (card.left - GAP - PANEL_WIDTH >= 0) return { left: card.left - GAP - PANEL_WIDTH, top };
-    if (card.width >= PANEL_WIDTH) return { left: card.left, top };
+    if (card.right + GAP + width <= vw) return { left: card.right + GAP, top };
+    if (card.left - GAP - width >= 0) return { left: card.left - GAP - width, top };
+    if (card.width >= width) return { left: card.left, top };
   }
-  const left = Math.max(GAP, Math.min(vw - PANEL_WIDTH - GAP, swatch.left));
+  const left = Math.max(GAP, Math.min(vw - width - GAP, swatch.left));
   if (swatch.bottom + GAP + height <= vh) return { left, top: swatch.bottom + GAP };
   return { left, top: Math.max(GAP, swatch.top - GAP - height) };
 }
 
-export function StemStylePicker({ look, onChange, stems, onApplyMany, anchor }: StemStylePickerProps) {
+export function StemStylePicker({ look, onChange, stems, onApplyMany, anchor, preview }: StemStylePickerProps) {
   const [open, setOpen] = useState(false);
+  const [forms, setForms] = useState<StemFormId[]>([]);
+  const showPreview = preview === true && stems !== undefined;
+  const width = PANEL_WIDTH + (showPreview ? PREVIEW_WIDTH : 0);
   const root = useRef<HTMLDivElement>(null);
   const swatch = useRef<HTMLButtonElement>(null);
   const panel = useRef<HTMLDivElement>(null);
@@ -72,8 +79,8 @@ export function StemStylePicker({ look, onChange, stems, onApplyMany, anchor }: 
   useLayoutEffect(() => {
     if (!open || !swatch.current) return;
     const h = Math.min(PANEL_MAX_HEIGHT, panel.current?.offsetHeight ?? PANEL_MAX_HEIGHT);
-    setPos(panelPosition(swatch.current.getBoundingClientRect(), anchor?.current?.getBoundingClientRect() ?? null, h));
-  }, [open, anchor]);
+    setPos(panelPosition(swatch.current.getBoundingClientRect(), anchor?.current?.getBoundingClientRect() ?? null, h, width));
+  }, [open, anchor, width]);
 
   const title = `Style: ${STEM_THEME_NAMES[theme.id]}, ${face.label}. Click to change colour and font.`;
   return (
@@ -93,36 +100,66 @@ export function StemStylePicker({ look, onChange, stems, onApplyMany, anchor }: 
       {open ? (
         <div
           ref={panel}
-          className="qm-stylepicker-panel"
+          className={`qm-stylepicker-panel${showPreview ? " has-preview" : ""}`}
           role="dialog"
           aria-label="Stem style"
-          style={{ ...pos, width: PANEL_WIDTH, maxHeight: PANEL_MAX_HEIGHT }}
+          style={{ ...pos, width, maxHeight: PANEL_MAX_HEIGHT }}
         >
-          <ThemeRows look={look} onChange={onChange} />
-          <SavedLooks look={look} onChange={onChange} />
-          {stems && onApplyMany ? <ApplyToMany look={look} stems={stems} onApplyMany={onApplyMany} /> : null}
-          <section className="qm-stylepicker-section">
-            <h3>Typeface</h3>
-            {TYPEFACE_GROUPS.map((g) => (
-              <div key={g} className="qm-stylepicker-faces">
-                <h4>{g}</h4>
-                {TYPEFACES.filter((t) => t.group === g).map((t) => (
-                  <button
-                    key={t.id}
-                    type="button"
-                    className={`qm-stylepicker-face${t.id === look.font ? " is-on" : ""}`}
-                    aria-pressed={t.id === look.font}
-                    style={typefaceStyle(t.id)}
-                    onClick={() => onChange({ ...look, font: t.id })}
-                  >
-                    {t.label}
-                  </button>
-                ))}
-              </div>
-            ))}
-          </section>
+          {showPreview ? <Preview look={look} stems={stems} forms={forms} /> : null}
+          <div className="qm-stylepicker-choices">
+            <ThemeRows look={look} onChange={onChange} />
+            <SavedLooks look={look} onChange={onChange} />
+            {stems && onApplyMany ? (
+              <ApplyToMany look={look} stems={stems} onApplyMany={onApplyMany} forms={forms} onForms={setForms} />
+            ) : null}
+            <section className="qm-stylepicker-section">
+              <h3>Typeface</h3>
+              {TYPEFACE_GROUPS.map((g) => (
+                <div key={g} className="qm-stylepicker-faces">
+                  <h4>{g}</h4>
+                  {TYPEFACES.filter((t) => t.group === g).map((t) => (
+                    <button
+                      key={t.id}
+                      type="button"
+                      className={`qm-stylepicker-face${t.id === look.font ? " is-on" : ""}`}
+                      aria-pressed={t.id === look.font}
+                      style={typefaceStyle(t.id)}
+                      onClick={() => onChange({ ...look, font: t.id })}
+                    >
+                      {t.label}
+                    </button>
+                  ))}
+                </div>
+              ))}
+            </section>
+          </div>
         </div>
       ) : null}
+    </div>
+  );
+}
+
+/** A sheet of one of the chosen types' stems in the look, blooming ones first; "Another line" shows the next. */
+function Preview({ look, stems, forms }: { look: StemStyle; stems: readonly StickyNote[]; forms: readonly StemFormId[] }) {
+  const [turn, setTurn] = useState(0);
+  const pool = stems
+    .filter((s) => isStem(s) && s.text.trim() !== "" && (forms.length === 0 || forms.includes(s.stem ?? "line")))
+    .sort((a, b) => Number(b.bloom === true) - Number(a.bloom === true));
+  const sample = pool.length > 0 ? pool[turn % pool.length] : null;
+  return (
+    <div className="qm-stylepicker-preview">
+      {sample ? (
+        <>
+          <StemSheet text={sample.text} color={look.color} font={look.font} />
+          {pool.length > 1 ? (
+            <button type="button" className="qm-text-button" onClick={() => setTurn((n) => n + 1)}>
+              Another line
+            </button>
+          ) : null}
+        </>
+      ) : (
+        <p className="qm-stylepicker-nopreview">No stems of this type yet.</p>
+      )}
     </div>
   );
 }
@@ -229,17 +266,17 @@ function SavedLooks({ look, onChange }: { look: StemStyle; onChange(look: StemSt
 
 type ApplyStep = { kind: "choose" } | { kind: "confirm"; forms: StemFormId[] } | { kind: "done"; text: string; before: StickyNote[] };
 
-function ApplyToMany({
-  look,
-  stems,
-  onApplyMany,
-}: {
+interface ApplyToManyProps {
   look: StemStyle;
   stems: readonly StickyNote[];
   onApplyMany(next: readonly StickyNote[]): void;
-}) {
+  /** The types chosen under "By type" (the preview shows one of theirs). */
+  forms: StemFormId[];
+  onForms(forms: StemFormId[]): void;
+}
+
+function ApplyToMany({ look, stems, onApplyMany, forms, onForms }: ApplyToManyProps) {
   const [byType, setByType] = useState(false);
-  const [forms, setForms] = useState<StemFormId[]>([]);
   const [step, setStep] = useState<ApplyStep>({ kind: "choose" });
   const all = stems.filter(isStem);
   const countOf = (f: StemFormId) => all.filter((s) => (s.stem ?? "line") === f).length;
@@ -306,7 +343,7 @@ function ApplyToMany({
                   <input
                     type="checkbox"
                     checked={forms.includes(f.id)}
-                    onChange={(e) => setForms((now) => (e.target.checked ? [...now, f.id] : now.filter((x) => x !== f.id)))}
+                    onChange={(e) => onForms(e.target.checked ? [...forms, f.id] : forms.filter((x) => x !== f.id))}
                   />
                   {f.label} · {countOf(f.id)}
                 </label>
