@@ -94,9 +94,7 @@ try {
   await pageAtRest(driver);
   await driver.executeScript(`[...document.querySelectorAll(".qm-notes-tab")].find((t) => t.textContent.startsWith("Stems"))?.click()`);
   await waitFor("the stems", async () => (await driver.findElements(By.css(".qm-notes-tile"))).length === 2);
-  await driver.executeScript(
-    `[...document.querySelectorAll(".qm-notes-chipbutton")].find((b) => b.textContent.startsWith("Look"))?.click()`,
-  );
+  await driver.executeScript(`document.querySelector(".qm-notes-filters .qm-stylepicker-swatch")?.click()`);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "notes-stems.png"));
   await driver.executeScript(`[...document.querySelectorAll(".qm-notes-tab")].find((t) => t.textContent.startsWith("Notes"))?.click()`);

@@ -39,6 +39,7 @@ import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";
 import { importsFeature } from "../exchange/import/view";
 import { compileFeature } from "../compiling";
+import { stemStudioFeature } from "../planner/stemstudio/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -79,4 +80,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   sprintFeature,
   importsFeature,
   compileFeature,
+  stemStudioFeature,
 ];

@@ -39,4 +39,19 @@ describe("the mentions review", () => {
     act(() => void document.querySelector(".qm-modal-backdrop")!.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })));
     expect([onApply.mock.calls.length, onClose.mock.calls.length]).toEqual([0, 1]);
   });
+
+  it("with every row unticked says so, and Apply can do nothing", () => {
+    const findings: MentionFinding<string>[] = [
+      { name: "Ada", matches: ["a"] },
+      { name: "Bram", matches: ["b", "c"] },
+    ];
+    const onApply = vi.fn();
+    act(() => t.root.render(<MentionsDialog findings={findings} onApply={onApply} onClose={() => {}} />));
+    expect(text(".qm-mentions-summary")).toEqual(["3 tags across 2 characters"]);
+    for (const box of document.querySelectorAll(".qm-mentions-row input")) click(box);
+    const apply = [...document.querySelectorAll("button")].find((b) => b.textContent === "Apply")!;
+    expect([text(".qm-mentions-summary")[0], (apply as HTMLButtonElement).disabled]).toEqual(["Nothing selected", true]);
+    click(apply);
+    expect(onApply).not.toHaveBeenCalled();
+  });
 });

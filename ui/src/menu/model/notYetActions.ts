@@ -16,7 +16,6 @@ export const NOT_YET_ACTIONS = {
   importWord: notYet,
   exportBoard: notYet,
   storyBible: notYet,
-  openStemStudio: notYet,
   // Planner dialogs and panels.
   history: notYet,
   locationMap: notYet,

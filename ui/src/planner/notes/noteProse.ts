@@ -1,32 +1,12 @@
-// A note and the prose of the card it is pinned to: whether the prose holds
-// it (its marker, or a stem's words), and the prose without its gap or
-// marker once the note is deleted.
+// A note and the prose of the card it is pinned to: the prose without its
+// gap or marker once the note is deleted. Whether the prose holds a note is
+// the stems' rule (planner/stems).
 
-import { noteHtmlToText, readBeatMarkers, removeGapFromHtml, removeNoteAnchorFromHtml } from "../../writer/model";
+import { removeGapFromHtml, removeNoteAnchorFromHtml } from "../../writer/model";
 import type { Board, StickyNote } from "../model";
-import { proseHoldsWords } from "./model";
+import { proseOfNote } from "../stems";
 
-function pinnedHere(note: StickyNote, board: Board): boolean {
-  return note.slotIndex !== null && (note.boardId === null || note.boardId === board.id) && note.slotIndex < board.slotIds.length;
-}
-
-/** The prose of the card a note is pinned to on this board, or null. */
-export function proseOfNote(board: Board, note: StickyNote): string | null {
-  if (!pinnedHere(note, board)) return null;
-  const slot = note.slotIndex as number;
-  const prose = note.stackPos === null ? board.notes?.[slot] : (board.stackNotes as unknown[][] | undefined)?.[slot]?.[note.stackPos];
-  return typeof prose === "string" && prose !== "" ? prose : null;
-}
-
-/** True when the prose of the note's card holds the note's marker, or a stem's words. */
-export function noteInManuscript(board: Board, note: StickyNote): boolean {
-  const prose = proseOfNote(board, note);
-  if (prose === null) return false;
-  if (readBeatMarkers(prose).some((m) => m.targetId === note.id)) return true;
-  return isStemText(note) && proseHoldsWords(note.text, noteHtmlToText(prose));
-}
-
-const isStemText = (note: StickyNote) => note.stem !== null;
+export { noteInManuscript, proseOfNote } from "../stems";
 
 /** The board with a deleted gap note's gap, or an excerpt note's marker, taken out of its card's prose. */
 export function boardWithoutNoteProse(board: Board, note: StickyNote): Board {

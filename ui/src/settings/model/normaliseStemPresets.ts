@@ -6,7 +6,7 @@ import { DEFAULT_STEM_FONT, stemFontOf } from "./typeface";
 /** How many saved looks the row holds. */
 export const STEM_PRESET_SLOTS = 6;
 
-/** One saved look: a typeface id and a colour such as "fill:#f4f0e4" or "accent:#1d4ed8". */
+/** One saved look: a typeface id and a colour such as "fill:#f4f0e4", "accent:#1d4ed8" or "blueprint". */
 export interface StemPreset {
   font: string;
   color: string;
@@ -15,7 +15,7 @@ export interface StemPreset {
 export type StemPresetSlot = StemPreset | null;
 
 // Letter case is free in the digits only: readers tell fill from accent by the exact prefix.
-const STEM_COLOR = /^(?:fill|accent):#[0-9a-fA-F]{6}$/;
+const STEM_COLOR = /^(?:(?:fill|accent):#[0-9a-fA-F]{6}|blueprint)$/;
 
 function normaliseSlot(value: unknown): StemPresetSlot {
   if (!value || typeof value !== "object" || Array.isArray(value)) return null;

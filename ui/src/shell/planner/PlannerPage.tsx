@@ -57,6 +57,7 @@ import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
+import { onStemStudioRequest } from "../../planner/stemstudio";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { onLocationEngineRequest } from "../../locations/engine";
 import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
@@ -662,6 +663,15 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         else openPanel(r.area === "actions" ? "tasks" : "notes");
       }),
     [session, togglePanel, openPanel],
+  );
+
+  // The menu's Stem Studio opens the studio's tool.
+  useEffect(
+    () =>
+      onStemStudioRequest(() => {
+        if (session.getState().ready) openPanel("stemStudio");
+      }),
+    [session, openPanel],
   );
 
   // The menu's Word Count toggles its panel; the board's word history is kept whether it shows or not.

@@ -4,4 +4,4 @@
 export * from "./noteListing";
 export * from "./noteFields";
 export * from "./arcChoices";
-export * from "./stemLook";
+export { applyStemLook, type StemLook } from "../../stems/model";

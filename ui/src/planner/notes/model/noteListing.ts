@@ -1,7 +1,6 @@
 // Which notes the Notes panel lists, in which order and under which headings,
 // and the counts its tabs and toggles show.
 
-import { WORD_CHAR, escapeRegExp } from "../../../kit/wordPattern";
 import { NOTE_CATEGORIES, noteArea, type NoteArea, type StickyNote } from "../../model";
 
 /** Where a stem stands: anywhere, on no card yet, on a card but not in its prose, or in the prose. */
@@ -184,12 +183,4 @@ export function filterOptions(notes: readonly StickyNote[], area: NoteArea, pick
   return out;
 }
 
-const WORD = /[\p{L}\p{N}'’]+/gu;
-
-/** True when prose holds a stem's text of three words or more as whole words (case and spacing aside). */
-export function proseHoldsWords(stemText: string, prose: string): boolean {
-  const words = stemText.match(WORD) ?? [];
-  if (words.length < 3) return false;
-  const pattern = words.map(escapeRegExp).join("[^\\p{L}\\p{M}\\p{N}]+");
-  return new RegExp(`(?<!${WORD_CHAR})${pattern}(?!${WORD_CHAR})`, "iu").test(prose);
-}
+export { proseHoldsWords } from "../../stems/model";

@@ -1,9 +1,12 @@
-// One note open in the Notes panel: its text, and under "Add details" its
-// form, category, task, card, boards and tags; done, delete and close.
+// One note open in the Notes panel: its text (for a stem, its look and its
+// picture beside it), and under "Add details" its form, category, task, card,
+// boards and tags; done, delete and close.
 
 import { useEffect, useRef, useState } from "react";
 import { NOTE_ACTIONS, NOTE_CATEGORIES, STEM_FORMS, isStem, type Board, type NoteActionId, type StickyNote } from "../../model";
 import { addNoteCharacter, type ArcChoice, pinNote, sceneChoices, sceneValueOf, setNoteAction, toggleNoteBoard } from "../model";
+import { useAppSettings } from "../../../settings/hooks";
+import { StemSheet, StemSheetDownload, StemStylePicker } from "../../stems/view";
 import { TagList } from "./TagList";
 
 export interface NoteDetailsProps {
@@ -88,6 +91,7 @@ export function NoteDetails({ note, board, boards, allChars, allLocations, arcs,
         aria-label="Note text"
         onChange={(e) => onChange({ ...note, text: e.target.value })}
       />
+      {stem ? <StemLook note={note} onChange={onChange} /> : null}
       <button type="button" className="qm-notes-link" aria-expanded={details} onClick={() => setDetails((d) => !d)}>
         {details ? "Hide details" : "Add details"}
       </button>
@@ -238,6 +242,28 @@ export function NoteDetails({ note, board, boards, allChars, allLocations, arcs,
           </button>
         </div>
       ) : null}
+    </div>
+  );
+}
+
+// The sheet beside the editor is drawn this wide, so its saved picture keeps the same grid.
+const SHEET_SHOWN_WIDTH = 120;
+
+/** A stem's sheet, its own colour and typeface, and the sheet saved as a picture. */
+function StemLook({ note, onChange }: { note: StickyNote; onChange(next: StickyNote): void }) {
+  const fallback = useAppSettings().appearance.stemFont;
+  const font = typeof note.stemFont === "string" && note.stemFont !== "" ? note.stemFont : fallback;
+  const color = typeof note.stemColor === "string" ? note.stemColor : null;
+  return (
+    <div className="qm-notes-stemlook">
+      <div className="qm-notes-stemsheet">
+        <StemSheet text={note.text} color={color} font={font} done={note.done} />
+      </div>
+      <div className="qm-notes-stemtools">
+        <StemStylePicker look={{ color, font }} onChange={(l) => onChange({ ...note, stemColor: l.color, stemFont: l.font })} />
+        <span className="qm-notes-muted">Colour and font</span>
+        <StemSheetDownload text={note.text} color={color} font={font} shownWidth={SHEET_SHOWN_WIDTH} />
+      </div>
     </div>
   );
 }

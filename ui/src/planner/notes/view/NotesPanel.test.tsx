@@ -122,25 +122,35 @@ describe("the Notes panel", () => {
     expect(area()?.value).toBe("About Tomas");
   });
 
-  it("the look picker gives every stem a look in one step and takes it back", () => {
+  it("the style picker gives the stems of one type a look, and Undo gives each stem its own look back", () => {
     const stems = [
       { id: "s1", text: "One", stem: "line", plannerIds: null },
-      { id: "s2", text: "Two", stem: "idea", plannerIds: null, stemColor: "fill:#fce7f3", stemFont: "courier" },
+      { id: "s2", text: "Two", stem: "line", plannerIds: null, stemColor: "fill:#fce7f3", stemFont: "courier" },
+      { id: "s3", text: "Three", stem: "idea", plannerIds: null, stemColor: "blueprint", stemFont: "bebas" },
     ];
     const { stored } = mount(stems);
     const looks = () => stored("here").map((n) => [n.stemColor ?? null, n.stemFont ?? null]);
     click(button("Stems"));
-    click(button("Look"));
-    click(document.querySelector('[aria-label="Colour #dbeafe"]')!);
-    click(button("Apply to all stems"));
+    click(document.querySelector('[aria-label^="Style: "]')!);
+    click(document.querySelector('[aria-label="Fill #dbeafe"]')!);
+    click(button("By type"));
+    click(document.querySelectorAll(".qm-stylepicker-types input")[0]);
+    click(button("Apply to all 2 line stems"));
+    expect(document.querySelector(".qm-stylepicker-confirm p")?.textContent).toBe(
+      "This gives all 2 line stems this colour and font, including any you have styled one by one. Are you sure?",
+    );
+    click(button("Apply to all 2 line stems"));
     expect(looks()).toEqual([
       ["fill:#dbeafe", "typewriter"],
       ["fill:#dbeafe", "typewriter"],
+      ["blueprint", "bebas"],
     ]);
+    expect(document.querySelector(".qm-stylepicker-applied")?.textContent).toContain("Applied to all 2 line stems.");
     click(button("Undo"));
     expect(looks()).toEqual([
       [null, null],
       ["fill:#fce7f3", "courier"],
+      ["blueprint", "bebas"],
     ]);
   });
 });

@@ -39,8 +39,7 @@ import { boardWithoutNoteProse, noteInManuscript } from "../noteProse";
 import { onNewNoteWaiting, takeNewNote, takeNotesView, type NewNoteAsk } from "../notesRequests";
 import { FilterMenu } from "./FilterMenu";
 import { NoteDetails } from "./NoteDetails";
-import { NoteTile } from "./NoteTile";
-import { StemLookPicker } from "./StemLookPicker";
+import { NoteCard, StemStylePicker, type StemStyle } from "../../stems/view";
 import { useProjectNotes } from "./useProjectNotes";
 import "./notes.css";
 
@@ -86,7 +85,8 @@ function newNoteFor(area: NoteArea, boardId: string): StickyNote {
 
 export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
   const { session, controller, board } = context;
-  const { shown, boards, editor } = useProjectNotes(session, controller, board);
+  const { shown, all, boards, editor } = useProjectNotes(session, controller, board);
+  const [look, setLook] = useState<StemStyle>({ color: NEW_STEM_LOOK.stemColor, font: NEW_STEM_LOOK.stemFont });
   const characters = useMemo(() => charactersOf(session), [session]);
   const [filters, setFilters] = useState<NoteFilters>(() => ({ ...DEFAULT_FILTERS, area: id === "tasks" ? "actions" : "notes" }));
   const [openId, setOpenId] = useState<string | null>(null);
@@ -283,7 +283,15 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
             onChange={(e) => set({ search: e.target.value })}
           />
           <div className="qm-notes-filters">
-            {stems ? <StemLookPicker notes={shown} onApply={(next) => editor.replaceMany(next)} /> : null}
+            {stems ? (
+              <StemStylePicker
+                look={look}
+                onChange={setLook}
+                stems={all.map((p) => p.note)}
+                onApplyMany={(next) => editor.replaceMany(next)}
+                preview
+              />
+            ) : null}
             {stems ? (
               <select
                 aria-label="Placement"
@@ -361,10 +369,11 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
               <div key={g.key} className="qm-notes-group">
                 {g.label !== "" ? <h3 className="qm-notes-group-title">{g.label}</h3> : null}
                 {g.notes.map((n) => (
-                  <NoteTile
+                  <NoteCard
                     key={`${g.key}:${n.id}`}
                     note={n}
                     place={placeOf(n)}
+                    charColors={characters.records().charColors}
                     onOpen={() => {
                       leave();
                       setOpenId(n.id);

@@ -1,5 +1,5 @@
-// The look picker of the Stems tab: one colour and typeface given to every
-// stem, or to the stems of chosen forms, and taken back in one step.
+// One colour and typeface given to every stem, or to the stems of chosen
+// forms, with each changed stem as it was so the change can be taken back.
 
 import { isStem, type StickyNote } from "../../model";
 
