@@ -148,6 +148,9 @@ describe("arcs out of order", () => {
     expect(bannerText(long, 0)).toBe(`\u201c${"x".repeat(60)}…\u201d: its payoff comes before its plant.`);
     expect(bannerText(arc("a", "Key"), 1)).toBe("\u201cKey\u201d: its payoff comes before its plant, and 1 more arc is out of order.");
     expect(bannerText(arc("a", "Key"), 3)).toBe("\u201cKey\u201d: its payoff comes before its plant, and 3 more arcs are out of order.");
+    expect(bannerText({ ...arc("a", "Key"), warning: "Answered before it is raised." }, 1)).toBe(
+      "\u201cKey\u201d: Answered before it is raised, and 1 more arc is out of order.",
+    );
   });
 
   // Each step: the board, whether the Chapters view shows, the arcs out of order; then what the banner shows.

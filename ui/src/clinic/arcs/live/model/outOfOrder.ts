@@ -66,5 +66,6 @@ export function watchOutOfOrder(watch: BannerWatch, boardId: string, chaptersVie
 export function bannerText(arc: OutOfOrderArc, more: number): string {
   const name = arc.name.length > 60 ? `${arc.name.slice(0, 60)}…` : arc.name;
   const tail = more === 0 ? "" : more === 1 ? ", and 1 more arc is out of order" : `, and ${more} more arcs are out of order`;
-  return `\u201c${name}\u201d: ${arc.warning}${tail}.`;
+  // The warning is a sentence of its own; its full stop moves to the end of the whole.
+  return `\u201c${name}\u201d: ${arc.warning.replace(/\.+$/, "")}${tail}.`;
 }
