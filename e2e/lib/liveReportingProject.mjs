@@ -114,3 +114,21 @@ export async function dragFirstChapterToSecondAct(driver, windowId) {
     return { x: b.left + b.width / 2, y: b.top + b.height / 2 };`);
   await drag(origin, from, zone);
 }
+
+export const RING_BOARD_ID = "8c2a3b4d-5e6f-4a70-8b91-3c4d5e6f7a82";
+
+/** Five scenes and the empty slot at the end; the ring is in the first and the third. */
+export function ringProject() {
+  const id = RING_BOARD_ID;
+  const titles = ["The ring is lost", "A long road", "The ring again", "Harbour", "Home", null];
+  const uids = titles.map((t, i) => (t === null ? null : `${id}-c${i}`));
+  return {
+    version: 2,
+    containerId: "9d3b4c5e-6f70-4b81-9ca2-4d5e6f7a8b93",
+    savedAt: "2031-06-01T09:00:00.000Z",
+    planners: [{ id, name: "The Ring", slotIds: titles.map((t) => (t === null ? null : -1)), slotUids: uids, titles }],
+    activeId: id,
+    savedBy: "1.11.7",
+    objects: [{ id: "obj-ring", name: "The ring", cardUids: [uids[0], uids[2]], steps: {} }],
+  };
+}

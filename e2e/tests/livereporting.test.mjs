@@ -5,8 +5,9 @@ import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject } from "../lib/app.mjs";
-import { dragFirstChapterToSecondAct, liveReportingProject } from "../lib/liveReportingProject.mjs";
-import { mainWindow } from "../lib/keys.mjs";
+import { dragFirstChapterToSecondAct, liveReportingProject, RING_BOARD_ID, ringProject } from "../lib/liveReportingProject.mjs";
+import { drag, pageOrigin, pointOf } from "../lib/drag.mjs";
+import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const button = (driver) =>
@@ -108,5 +109,27 @@ describe("Live Reporting", () => {
     await driver.findElement(By.xpath("//button[normalize-space()='Show me']")).click();
     await waitFor("the question's panel", async () => (await driver.findElements(By.css('[data-panel="sq"]'))).length === 1);
     assert.equal((await driver.findElements(By.css('[data-testid="out-of-order-banner"]'))).length, 0, "the banner went");
+  });
+
+  it("offers a Continuity task when a moved scene passes a later one that shares an object, and the task is saved", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, ringProject(), "The Ring.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css("[data-drop-slot]"))).length >= 6);
+    const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+    const to = await pointOf(driver, '[data-drop-slot="5"] .qm-empty-head');
+    await drag(origin, await pointOf(driver, '[data-drop-slot="0"] .qm-card-label'), to);
+    const notice = await waitFor("the notice", async () => {
+      const found = await driver.findElements(By.css('[data-testid="continuity-notice"]'));
+      return found.length === 1 ? found[0].getText() : null;
+    });
+    assert.match(notice, /^This touches 1 later scene\s*\u201cThe ring is lost\u201d moved\. Add a Continuity task to it to check\?/);
+    await driver.findElement(By.xpath("//button[normalize-space()='Add checks']")).click();
+    await waitFor("the notice gone", async () => (await driver.findElements(By.css('[data-testid="continuity-notice"]'))).length === 0);
+
+    const saved = await saveWithKeys(dirs, path, "2031-06-01T09:00:00.000Z");
+    const notes = saved.planners.find((b) => b.id === RING_BOARD_ID).stickyNotes ?? [];
+    assert.deepEqual(
+      notes.map((n) => [n.cardUid, n.action, n.text, n.done]),
+      [[`${RING_BOARD_ID}-c2`, "continuity", "Check: \u201cThe ring is lost\u201d moved, and it shares The ring with this scene.", false]],
+    );
   });
 });

@@ -4,3 +4,7 @@ export * from "./liveSwitch";
 export * from "./outOfOrder";
 export * from "./liveSummary";
 export * from "./liveEvaluator";
+export * from "./longestRun";
+export * from "./continuityFacts";
+export * from "./continuityNotice";
+export * from "./continuityNotes";

@@ -222,7 +222,7 @@ function inputs(b: Board, over: Partial<LiveInputs> = {}): Omit<LiveInputs, "on"
   return {
     board: b,
     cards: () => cardDataList(b, () => undefined, { color: () => "", number: () => null }),
-    arcs: {},
+    arcs: { storyQuestions: [], plantPayoffs: [], knowledgeItems: [] },
     uidIndex: buildUidIndex([b]),
     continuity: () => [],
     continuityOn: true,

@@ -1,6 +1,6 @@
 // The Live Reporting button at the end of the planner's toolbar, the list it
 // opens (also from the Chapters view's arc mark and the waveform's Reporting
-// button) and the Chapters view's out-of-order banner.
+// button), the Chapters view's out-of-order banner and the continuity notice.
 
 import { useCallback, useEffect, useRef, useState } from "react";
 import { effectiveBoardStyle } from "../../../../planner/model";
@@ -13,6 +13,7 @@ import { liveCount, liveHelp, liveTone, type OutOfOrderArc } from "../model";
 import { LiveHelp } from "./LiveHelp";
 import { LiveReportingPopover } from "./LiveReportingPopover";
 import { OutOfOrderBanner } from "./OutOfOrderBanner";
+import { ContinuityNotice } from "./ContinuityNotice";
 import { useLiveReport } from "./useLiveReport";
 import "./liveReporting.css";
 
@@ -85,6 +86,7 @@ export function LiveReportingControl(context: PanelContext) {
         />
       ) : null}
       <OutOfOrderBanner boardId={board.id} chaptersView={viewMode === "group"} arcs={report.outOfOrder} onShow={showArc} />
+      <ContinuityNotice {...context} />
     </>
   );
 }
