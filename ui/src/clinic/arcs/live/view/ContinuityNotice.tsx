@@ -3,8 +3,9 @@
 // 1.5 s after the last change, and "Add checks" puts a Continuity task on
 // each scene it names.
 
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../../planner/toolbar";
+import { useExternal } from "./useExternal";
 import { pageCardCache } from "../../../../planner/view";
 import { objectsOf } from "../../../../planner/objects";
 import { storyDaysOf } from "../../storydays";
@@ -20,10 +21,6 @@ import {
 } from "../model";
 
 const SETTLE_MS = 1500;
-
-function useExternal<T>(subscribe: (l: () => void) => () => void, get: () => T): T {
-  return useSyncExternalStore(subscribe, get);
-}
 
 /** The notice of the active board, or null; follows the board and what it shares. */
 function useContinuityNotice(context: PanelContext): [Notice | null, () => void] {

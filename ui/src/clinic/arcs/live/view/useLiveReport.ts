@@ -2,10 +2,11 @@
 // the cards' library records handed to the store after each change is drawn,
 // so the checks run in idle time and never inside the key that made it.
 
-import { useCallback, useEffect, useMemo, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo } from "react";
 import { charactersOf } from "../../../../characters";
 import { cardDataList } from "../../../../planner/model";
 import type { PanelContext } from "../../../../planner/toolbar";
+import { useExternal } from "./useExternal";
 import { pageCardCache } from "../../../../planner/view";
 import { objectsOf } from "../../../../planner/objects";
 import { continuityOf } from "../../continuity";
@@ -18,10 +19,6 @@ const NO_CHAPTERS = { color: () => "#1e293b", number: () => null };
 
 /** The stacked card's technique, as the plan reads it. */
 const stackedPlan = (kind: number) => pageCardCache.get(kind);
-
-function useExternal<T>(subscribe: (l: () => void) => () => void, get: () => T): T {
-  return useSyncExternalStore(subscribe, get);
-}
 
 /** Feeds the store from the page and answers its last evaluation. */
 export function useLiveReport(context: PanelContext): { store: LiveReportStore; report: LiveReport } {
