@@ -146,6 +146,7 @@ export function LiveReportingPopover(props: LiveReportingPopoverProps) {
             ))}
           </section>
         ) : null}
+        {!report.on ? <p className="qm-live-empty">{LIVE_OFF_TEXT}</p> : null}
         {tabs.length > 0 ? (
           <>
             <div className="qm-live-tabs" role="tablist">
@@ -180,9 +181,9 @@ export function LiveReportingPopover(props: LiveReportingPopoverProps) {
                       .map((f) => <FindingRow key={`${f.ruleId}:${f.subject}:${f.fromSlot}`} f={f} onClick={card(f.fromSlot, null)} />)}
             </div>
           </>
-        ) : (
-          <p className="qm-live-empty">{report.on ? NOTHING_TO_FLAG : LIVE_OFF_TEXT}</p>
-        )}
+        ) : report.on ? (
+          <p className="qm-live-empty">{NOTHING_TO_FLAG}</p>
+        ) : null}
       </div>
       <footer className="qm-live-foot">
         <button
