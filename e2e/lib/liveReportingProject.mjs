@@ -77,7 +77,7 @@ export function liveReportingProject({ forPictures = false } = {}) {
         slotSwt: SCENES.map((_, i) => ({ s: i < 3 ? "Static" : i % 2 === 0 ? "Acceleration" : "Deceleration" })),
         sceneChars: SCENES.map((_, i) => (i < 3 ? ["Mara", "Wren"] : ["Mara"])),
         ...(extra
-          ? { notes: extra.notes, slotChapterTags: extra.slotChapterTags, chapterOrder: extra.chapterOrder, slotDates: extra.slotDates }
+          ? { notes: extra.notes, slotChapterTags: extra.slotChapterTags, chapterOrder: extra.chapterOrder, slotDateValues: extra.slotDates }
           : {}),
       },
     ],
