@@ -40,6 +40,7 @@ import { sprintFeature } from "../schedule/sprint/view";
 import { importsFeature } from "../exchange/import/view";
 import { compileFeature } from "../compiling";
 import { stemStudioFeature } from "../planner/stemstudio/view";
+import { liveReportingFeature } from "../clinic/arcs/live/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -81,4 +82,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   importsFeature,
   compileFeature,
   stemStudioFeature,
+  liveReportingFeature,
 ];

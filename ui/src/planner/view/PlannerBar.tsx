@@ -63,6 +63,8 @@ export interface PlannerBarProps {
   sprintRunning?: boolean;
   /** The board name's button: the Boards popover. */
   onBoardButton?(): void;
+  /** The Chapters view's arc-warning mark: the Live Reporting list. */
+  onOpenReporting?(): void;
 }
 
 type LibraryPage = "techniques" | "psychology";
@@ -184,7 +186,7 @@ export function PlannerBar(props: PlannerBarProps) {
         groupLabel={style === "script" || style === "play" ? "Scenes" : "Chapters"}
         chapterCount={chapterNames(board).length}
         arcsOutOfOrder={outOfOrder}
-        onOpenReporting={() => {}}
+        onOpenReporting={() => props.onOpenReporting?.()}
         board={{ position, boardsCount: Math.max(1, boards.length), name: board.name, backstage: board.backstage === true }}
         onBoardButton={props.onBoardButton ?? (() => {})}
         onNewBlankBoard={() => {}}

@@ -66,6 +66,8 @@ import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
 import { WaveformStrip } from "../../planner/waveform/view";
+import { WaveReportingButton } from "../../clinic/arcs/live/view";
+import { requestLiveReporting } from "../../clinic/arcs/live";
 import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
@@ -769,6 +771,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           cmmLinks={Array.isArray(characterRecords.cmmState.links) ? characterRecords.cmmState.links.length : 0}
           continuityWarnings={continuityWarnings}
           onBoardButton={() => requestBoards()}
+          onOpenReporting={() => requestLiveReporting()}
           sprintRunning={sprint.running}
         />
         {tracksAnchor && viewMode !== "group" ? (
@@ -793,6 +796,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               activeTrack={ui.activeTrack}
               undoDepth={pageUndoLink.undo?.depth ?? 0}
               characterLinks={characterLinks}
+              reporting={<WaveReportingButton session={session} />}
             />
             {sprint.open ? <WaveClock sprint={sprint} /> : null}
           </>

@@ -2,7 +2,7 @@
 // senses, the pace counts with the undo hint, the track stepper, and the
 // Dialogue and Connections markers once their data is supplied.
 
-import type { Dispatch, SetStateAction } from "react";
+import type { Dispatch, ReactNode, SetStateAction } from "react";
 import { SENSES, type Measure } from "../../../schedule";
 import type { CardData } from "../../model/cardData";
 import { paceHover, sceneCountText, undoHint, type PaceCounts } from "../model/paceCounts";
@@ -34,6 +34,8 @@ export interface StripControlsProps {
   /** Whether connections exist to show. */
   offerConnections: boolean;
   cards: readonly CardData[];
+  /** The Reporting button, drawn last. */
+  reporting?: ReactNode;
 }
 
 function Toggle({ on, onClick, children, label }: { on: boolean; onClick(): void; children: React.ReactNode; label?: string }) {
@@ -45,7 +47,18 @@ function Toggle({ on, onClick, children, label }: { on: boolean; onClick(): void
 }
 
 /** The controls of the strip. */
-export function StripControls({ state, onState, colorOf, counts, undoDepth, tracks, extras, offerConnections, cards }: StripControlsProps) {
+export function StripControls({
+  state,
+  onState,
+  colorOf,
+  counts,
+  undoDepth,
+  tracks,
+  extras,
+  offerConnections,
+  cards,
+  reporting,
+}: StripControlsProps) {
   const placed = cards.filter((c) => c.kind !== null);
   const showMode = extras?.measured !== undefined && placed.some((c) => c.style === "book");
   const showDialogue = extras?.dialogue !== undefined && placed.some((c) => c.style !== "plain");
@@ -148,6 +161,7 @@ export function StripControls({ state, onState, colorOf, counts, undoDepth, trac
           </Toggle>
         </HelpTip>
       ) : null}
+      {reporting}
     </div>
   );
 }

@@ -1,7 +1,7 @@
 // The dark strip under the planner toolbar: the board's pacing as the
 // waveform (or the heat strip), and the controls and counts under it.
 
-import { useMemo, useState } from "react";
+import { useMemo, useState, type ReactNode } from "react";
 import { heatStrip, MEASURE_COLORS, waveformChart, type Measure, type WaveformDrawing } from "../../../schedule";
 import type { Board } from "../../model/board";
 import type { CardData } from "../../model/cardData";
@@ -29,6 +29,8 @@ export interface WaveformStripProps {
   extras?: StripExtras;
   /** The Character Motivation Matrix and the motives it points at: the connections in play per scene. */
   characterLinks?: CharacterLinks;
+  /** The Reporting button at the row's end, supplied by its owner. */
+  reporting?: ReactNode;
 }
 
 /** The dialogue bubbles rise as they fill, unless the system asks for less motion. */
@@ -105,6 +107,7 @@ export function WaveformStrip(props: WaveformStripProps) {
         extras={props.extras}
         offerConnections={offerConnections}
         cards={cards}
+        reporting={props.reporting}
       />
     </section>
   );
