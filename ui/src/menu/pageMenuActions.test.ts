@@ -83,6 +83,8 @@ describe("the built answers", () => {
       "continuity",
       "openReports",
       "sprintTimer",
+      "exportBoard",
+      "storyBible",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

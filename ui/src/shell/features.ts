@@ -36,6 +36,7 @@ import { scheduleFeature } from "../schedule/today/view";
 import { reportsFeature } from "../clinic/reports/window/view";
 import { objectsFeature } from "../planner/objects/view";
 import { sprintFeature } from "../schedule/sprint/view";
+import { exportsFeature } from "../planner/exports/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -73,4 +74,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   reportsFeature,
   objectsFeature,
   sprintFeature,
+  exportsFeature,
 ];

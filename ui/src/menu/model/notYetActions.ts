@@ -18,8 +18,6 @@ export const NOT_YET_ACTIONS = {
   importWord: notYet,
   compileManuscript: notYet,
   compileReview: notYet,
-  exportBoard: notYet,
-  storyBible: notYet,
   openStemStudio: notYet,
   // Planner dialogs and panels.
   history: notYet,

@@ -20,6 +20,8 @@ import { sceneChoices } from "../../planner/notes/model";
 import type { ManuscriptBeat } from "../../writer/manuscript";
 import { ManuscriptBeatNotes, type NoteEditorLists } from "../../writer/beatnotes/view";
 import type { TagHost } from "../../writer/tagging";
+import { IS_DESKTOP } from "../../bridge";
+import { requestScrivenerExport } from "../../planner/exports";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -190,6 +192,7 @@ export function ManuscriptPane({
         session={writingSession}
         dayLabelOf={dayLabelOf}
         sprint={sprint}
+        onScrivener={IS_DESKTOP ? requestScrivenerExport : undefined}
       />
       {sprintBar}
     </div>

@@ -1,0 +1,70 @@
+import { describe, expect, it } from "vitest";
+import { bibleMarkdownFiles } from "../../../exchange";
+import { newBoard, type Board, type TechniqueSummary } from "../../model";
+import { bibleDataOf, bibleStatusLabel } from "./bibleDataOf";
+import { exportScenesOf } from "./exportScenesOf";
+
+const board = (fields: Partial<Board>): Board => ({ ...newBoard("Salt", 2, () => "b1"), ...fields });
+
+const summary: TechniqueSummary = {
+  id: 12,
+  name: "Ticking Clock",
+  techniqueNumber: "12",
+  categoryName: "Tension",
+  lensColor: "#ef4444",
+  pacingDelta: "Static",
+  cognitiveLoad: "Low",
+  powerSuspense: 2,
+  definition: "",
+};
+
+describe("the board as the exports read it", () => {
+  it("gives a slot its card with the scene's own pace, and a stacked card its texts", () => {
+    const scenes = exportScenesOf(
+      board({
+        slotIds: [12, null],
+        slotSwt: [{ s: "Acceleration", t: 3 }, null],
+        titles: ["Arrival", null],
+        sceneChars: [["Ann", ""], null],
+        slotStacks: [null, [12]],
+        stackTitles: [null, ["Letter"]],
+      }),
+      (kind) => (kind === 12 ? summary : undefined),
+    );
+    expect(scenes[0].slot).toMatchObject({ name: "Ticking Clock", pacingDelta: "Acceleration", cognitiveLoad: "Low", powerSuspense: 3 });
+    expect(scenes[0].chars).toEqual(["Ann"]);
+    expect(scenes[1]).toMatchObject({ slot: null, title: "" });
+    expect(scenes[1].stacks.map((s) => [s.title, s.slot?.pacingDelta])).toEqual([["Letter", "Static"]]);
+  });
+});
+
+describe("the Story Bible's record", () => {
+  it.each([
+    ["wip", "wip"],
+    ["progress", "wip"],
+    ["draft2", "draft 2"],
+    ["draft2+done", "draft 2 ✓"],
+    ["done", "done"],
+    ["", null],
+    [null, null],
+  ])("labels the stage %j as %j", (status, label) => {
+    expect(bibleStatusLabel(status)).toBe(label);
+  });
+
+  it("reads the motivations as the project holds them, a list of entries per character", () => {
+    const values: Record<string, unknown> = {
+      charProfiles: {
+        Ann: [
+          { id: "1", type: "fear", text: "The sea" },
+          { id: "2", type: "what", text: "A way out" },
+          { id: "3", type: "fear", text: "Her father" },
+        ],
+      },
+    };
+    const data = bibleDataOf(board({ name: "" }), { value: (k) => values[k], allChars: ["Ann"], stickyNotes: [] });
+    expect(data.storyName).toBe("Story");
+    const sheet = bibleMarkdownFiles(data, { sections: ["characters"] })[0].text;
+    expect(sheet).toContain("**What They Want:** A way out");
+    expect(sheet).toContain("The sea\nHer father");
+  });
+});
