@@ -22,7 +22,7 @@ describe("the board as the exports read it", () => {
   it("gives a slot its card with the scene's own pace, and a stacked card its texts", () => {
     const scenes = exportScenesOf(
       board({
-        slotIds: [12, null],
+        slotIds: [12, -1],
         slotSwt: [{ s: "Acceleration", t: 3 }, null],
         titles: ["Arrival", null],
         sceneChars: [["Ann", ""], null],
@@ -33,7 +33,7 @@ describe("the board as the exports read it", () => {
     );
     expect(scenes[0].slot).toMatchObject({ name: "Ticking Clock", pacingDelta: "Acceleration", cognitiveLoad: "Low", powerSuspense: 3 });
     expect(scenes[0].chars).toEqual(["Ann"]);
-    expect(scenes[1]).toMatchObject({ slot: null, title: "" });
+    expect(scenes[1]).toMatchObject({ slot: null, title: "" }); // a blank scene card is no technique
     expect(scenes[1].stacks.map((s) => [s.title, s.slot?.pacingDelta])).toEqual([["Letter", "Static"]]);
   });
 });

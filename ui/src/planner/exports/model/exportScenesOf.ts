@@ -3,7 +3,7 @@
 
 import type { ExportBoard, ExportScene, ExportStack, ExportTechnique } from "../../../exchange";
 import { boardLabels } from "../../chapters";
-import { placeCard, slotCount, type Board, type SlotSwt, type TechniqueSummary } from "../../model";
+import { BLANK_SCENE_CARD, placeCard, slotCount, type Board, type SlotSwt, type TechniqueSummary } from "../../model";
 
 /** A card kind's display record, when the page knows it. */
 export type SummaryOf = (kind: number | null | undefined) => TechniqueSummary | undefined;
@@ -13,8 +13,9 @@ const text = (v: unknown): string => (typeof v === "string" ? v : "");
 const textOrNull = (v: unknown): string | null => (typeof v === "string" && v.trim() !== "" ? v : null);
 const names = (v: unknown): string[] => (Array.isArray(v) ? v.filter((n): n is string => typeof n === "string" && n.trim() !== "") : []);
 
+// A blank scene card carries no technique: the exports say "[No technique assigned]" for it.
 function technique(kind: unknown, summaryOf: SummaryOf, swt: unknown): ExportTechnique | null {
-  if (typeof kind !== "number") return null;
+  if (typeof kind !== "number" || kind === BLANK_SCENE_CARD) return null;
   const summary = summaryOf(kind);
   const placed = summary ? placeCard(summary, "", swt && typeof swt === "object" ? (swt as SlotSwt) : null) : null;
   return {
