@@ -46,7 +46,7 @@ export function ExportDialog({ boardName, boardCount, desktop, onExport, onStory
         />
       )}
       <div className="qm-export-formats">
-        {EXPORT_FORMATS.map((f) => {
+        {EXPORT_FORMATS.map((f, i) => {
           const activeOnly = all && !f.allBoards;
           return (
             <button
@@ -54,6 +54,7 @@ export function ExportDialog({ boardName, boardCount, desktop, onExport, onStory
               type="button"
               className={`qm-export-row${activeOnly ? " is-dimmed" : ""}`}
               data-format={f.id}
+              data-autofocus={i === 0 ? "" : undefined}
               onClick={() => onExport(f.id, all)}
             >
               <span className="qm-export-row-title">
