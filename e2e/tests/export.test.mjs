@@ -36,6 +36,8 @@ function coastProject() {
         stackNotes: [null, ["<p>She rings it twice.</p>"], null],
         actMarkers: [2],
         chapterTitles: ["Main", null, null],
+        slotChapterTags: ["Landfall", "Landfall", null],
+        chapterOrder: ["Landfall"],
       },
     ],
     activeId: BOARD,
@@ -92,8 +94,9 @@ describe("exports", () => {
     await waitFor("the text file", () => existsSync(txt) && readFileSync(txt, "utf8").length > 0);
     const text = readFileSync(txt, "utf8");
     assert.match(text, /^SALT COAST\n/);
-    assert.match(text, /SCENE 0?1: Arrival at the quay/);
+    assert.match(text, /SCENE 0?1 \(Landfall\): Arrival at the quay/);
     assert.match(text, /Characters: +Zoë, Tom & Jerry/);
+    assert.match(text, /\[No technique assigned\]/);
   });
 
   it("writes the Story Bible as a ZIP of Markdown files", async () => {
@@ -110,7 +113,7 @@ describe("exports", () => {
     await answerSaveDialog(wid, zip);
     await waitFor("the bible", () => existsSync(zip) && readFileSync(zip).length > 0);
     const listing = execFileSync("unzip", ["-l", zip], { encoding: "utf8" });
-    for (const file of ["00-overview.md", "02-scenes.md", "03-characters/tom-jerry.md", "04-locations/harbour.md", "09b-stems.md"])
+    for (const file of ["00-overview.md", "01-chapters.md", "02-scenes.md", "03-characters/tom-jerry.md", "04-locations/harbour.md", "09b-stems.md"])
       assert.ok(listing.includes(file), `${file} in\n${listing}`);
     // Zoë's sheet is there too (unzip prints a name past ASCII in its own way, so it is only counted).
     assert.equal(listing.match(/ 03-characters\//g)?.length, 2, listing);
@@ -132,5 +135,21 @@ describe("exports", () => {
     const texts = documents.map((d) => join(pkg, "Files", "Data", d, "content.rtf")).filter((p) => existsSync(p));
     assert.ok(texts.some((p) => readFileSync(p, "utf8").includes("The ferry docked at dawn; Zo\\uc0\\u235  carried the bell.")));
     assert.equal(readFileSync(join(pkg, "Files", "version.txt"), "utf8"), "23");
+
+    // The Manuscript's Export menu writes the same package.
+    await driver.findElement(By.css(".qm-tb-view.is-manuscript")).click();
+    await (
+      await waitFor("the Manuscript's Export", async () => (await driver.findElements(By.css('button[title="Export this manuscript"]')))[0])
+    ).click();
+    const item = await waitFor("its Scrivener Project", async () => {
+      for (const b of await driver.findElements(By.css('.qm-ms-export [role="menuitem"]')))
+        if ((await b.getAttribute("textContent")).startsWith("Scrivener Project")) return b;
+      return null;
+    });
+    await item.click();
+    await answerSaveDialog(wid, join(dirs.home, "From Manuscript.scriv"));
+    const again = join(dirs.home, "From Manuscript.scriv", "From Manuscript.scrivx");
+    await waitFor("the second package", () => existsSync(again));
+    assert.equal(readFileSync(again, "utf8").match(/<BinderItem /g)?.length, project.match(/<BinderItem /g)?.length);
   });
 });

@@ -4,6 +4,7 @@
 // so it has the page's board and session; it shows nothing until asked.
 
 import { useEffect, useMemo, useRef, useState } from "react";
+import { createPortal } from "react-dom";
 import { IS_DESKTOP } from "../../../bridge";
 import { Modal } from "../../../kit/Modal";
 import { charactersOf, defaultCharacterColour } from "../../../characters";
@@ -69,7 +70,9 @@ export function ExportsHost({ board, session }: PanelContext) {
   runScrivener.current = scrivener;
   useEffect(() => onScrivenerRequest(() => void runScrivener.current()), []);
 
-  return (
+  if (shown === "none" && failure === null) return null;
+  // Drawn over the page, not inside the toolbar, which the Manuscript and other views lay out their own way.
+  return createPortal(
     <>
       {shown === "export" && (
         <ExportDialog
@@ -107,6 +110,7 @@ export function ExportsHost({ board, session }: PanelContext) {
           </div>
         </Modal>
       )}
-    </>
+    </>,
+    document.body,
   );
 }
