@@ -113,7 +113,14 @@ describe("exports", () => {
     await answerSaveDialog(wid, zip);
     await waitFor("the bible", () => existsSync(zip) && readFileSync(zip).length > 0);
     const listing = execFileSync("unzip", ["-l", zip], { encoding: "utf8" });
-    for (const file of ["00-overview.md", "01-chapters.md", "02-scenes.md", "03-characters/tom-jerry.md", "04-locations/harbour.md", "09b-stems.md"])
+    for (const file of [
+      "00-overview.md",
+      "01-chapters.md",
+      "02-scenes.md",
+      "03-characters/tom-jerry.md",
+      "04-locations/harbour.md",
+      "09b-stems.md",
+    ])
       assert.ok(listing.includes(file), `${file} in\n${listing}`);
     // Zoë's sheet is there too (unzip prints a name past ASCII in its own way, so it is only counted).
     assert.equal(listing.match(/ 03-characters\//g)?.length, 2, listing);
