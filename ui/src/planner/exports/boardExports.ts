@@ -17,7 +17,7 @@ import {
 } from "../../exchange";
 import { exportBoardArcPicture } from "../arcpicture";
 import { placeCard, type Board, type SlotSwt } from "../model";
-import { exportBoardOf, exportScenesOf, type SummaryOf } from "./model";
+import { exportBoardOf, exportScenesOf, type ObjectsOf, type SummaryOf } from "./model";
 import { printHtmlViaIframe } from "./printPage";
 
 export type ExportFormat = "txt" | "opml" | "pdf-data" | "pdf-a4-visual" | "pdf-a3-visual" | "svg" | "img-a4" | "img-a3";
@@ -62,6 +62,8 @@ export interface BoardExportInput {
   boards: readonly Board[];
   allBoards: boolean;
   summaryOf: SummaryOf;
+  /** The story objects tied to a card, by its uid. */
+  objectsOf?: ObjectsOf;
 }
 
 /** The active board's name in the exports: its own, else "Arc". */
@@ -75,21 +77,21 @@ function save(file: ExportFile, filterName: string): Promise<boolean> {
 
 /** Writes the board (or every board, where the format can) in `format`. */
 export async function runBoardExport(format: ExportFormat, input: BoardExportInput): Promise<void> {
-  const { board, summaryOf } = input;
+  const { board, summaryOf, objectsOf } = input;
   const row = EXPORT_FORMATS.find((f) => f.id === format);
   const all = input.allBoards && row?.allBoards === true && input.boards.length > 1;
   const name = exportName(board);
   const notes = typeof board.plannerNotes === "string" ? board.plannerNotes : "";
   const markers = Array.isArray(board.actMarkers) ? board.actMarkers : [];
   const labels = Array.isArray(board.actLabels) ? board.actLabels : null;
-  const scenes = () => exportScenesOf(board, summaryOf);
+  const scenes = () => exportScenesOf(board, summaryOf, objectsOf);
   const projectName = () => exportName(input.boards[0] ?? board);
   switch (format) {
     case "txt":
       await save(
         all
           ? exportTextAll(
-              input.boards.map((b) => exportBoardOf(b, summaryOf)),
+              input.boards.map((b) => exportBoardOf(b, summaryOf, objectsOf)),
               projectName(),
             )
           : exportText(name, notes, scenes(), markers, labels),
@@ -100,7 +102,7 @@ export async function runBoardExport(format: ExportFormat, input: BoardExportInp
       await save(
         all
           ? exportOpmlAll(
-              input.boards.map((b) => exportBoardOf(b, summaryOf)),
+              input.boards.map((b) => exportBoardOf(b, summaryOf, objectsOf)),
               projectName(),
             )
           : exportOpml(name, notes, scenes(), markers, labels),

@@ -7,6 +7,7 @@ import { dateText } from "../../../clinic/arcs/storydays/model";
 import { boardLabels } from "../../chapters";
 import { STAGE_META, normStatus, slotCount, statusIsDone, type Board } from "../../model";
 import { isPlainObject } from "../../../kit/json";
+import { bibleObjects } from "./objectsOf";
 
 const at = (v: unknown, i: number): unknown => (Array.isArray(v) ? v[i] : undefined);
 const text = (v: unknown): string => (typeof v === "string" ? v : "");
@@ -87,6 +88,8 @@ export interface BibleSources {
   value(key: string): unknown;
   allChars: readonly string[];
   stickyNotes: readonly unknown[];
+  /** Every board in order, for the scenes of the story objects. */
+  boards?: readonly Board[];
   today?: Date;
 }
 
@@ -114,7 +117,7 @@ export function bibleDataOf(board: Board, sources: BibleSources): BibleData {
     charNotes: sources.value("charNotes"),
     allLocations: bibleLocations(sources.value("locationProfiles"), sources.value("extraLocations"), slots),
     locationProfiles: sources.value("locationProfiles"),
-    objects: sources.value("objects"),
+    objects: bibleObjects(sources.value("objects"), board, sources.boards ?? [board]),
     cmmState: sources.value("cmmState"),
     stickyNotes: sources.stickyNotes,
   };

@@ -3,6 +3,7 @@ import { bibleMarkdownFiles } from "../../../exchange";
 import { newBoard, type Board, type TechniqueSummary } from "../../model";
 import { bibleDataOf, bibleStatusLabel } from "./bibleDataOf";
 import { exportScenesOf } from "./exportScenesOf";
+import { bibleObjects, objectNamesByUid } from "./objectsOf";
 
 const board = (fields: Partial<Board>): Board => ({ ...newBoard("Salt", 2, () => "b1"), ...fields });
 
@@ -66,5 +67,47 @@ describe("the Story Bible's record", () => {
     const sheet = bibleMarkdownFiles(data, { sections: ["characters"] })[0].text;
     expect(sheet).toContain("**What They Want:** A way out");
     expect(sheet).toContain("The sea\nHer father");
+  });
+});
+
+describe("story objects in the exports", () => {
+  const held = [
+    {
+      id: "o1",
+      name: "The Compass",
+      kind: "document",
+      tier: "key",
+      cardUids: ["u-stack", "u-other", "u0"],
+      steps: { u0: { event: "carried", holder: "Ann", note: "in her coat", color: null } },
+    },
+    { name: 7 },
+  ];
+  const active = board({
+    id: "b1",
+    slotUids: ["u0", "u1"],
+    stackUids: [null, ["u-stack"]],
+    titles: ["Arrival", "Storm"],
+    slotStacks: [null, [5]],
+  });
+  const other = { ...board({ id: "b2", name: "Far Shore", slotUids: ["u-other", null] }), titles: ["Landfall", null] };
+
+  it("names the objects tied to a slot's card and to a stacked card", () => {
+    const byUid = objectNamesByUid(held);
+    const scenes = exportScenesOf(
+      active,
+      () => undefined,
+      (uid) => (typeof uid === "string" ? (byUid.get(uid) ?? []) : []),
+    );
+    expect([scenes[0].objects, scenes[1].objects, scenes[1].stacks[0].objects]).toEqual([["The Compass"], [], ["The Compass"]]);
+  });
+
+  it("lists an object's scenes with the active board's first, each with its event and holder", () => {
+    const [compass] = bibleObjects(held, active, [other, active]);
+    expect(compass).toMatchObject({ name: "The Compass", typeLabel: "Document", tierLabel: expect.any(String) });
+    expect(compass.scenes).toEqual([
+      { scene: "01", title: "Arrival", event: "Carried", holder: "Ann", note: "in her coat" },
+      { scene: "02", title: "", event: "", holder: "", note: "" },
+      { scene: "Far Shore 1", title: "Landfall", event: "", holder: "", note: "" },
+    ]);
   });
 });

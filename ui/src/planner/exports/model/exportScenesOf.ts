@@ -30,7 +30,12 @@ function technique(kind: unknown, summaryOf: SummaryOf, swt: unknown): ExportTec
   };
 }
 
-function stacksOf(board: Board, i: number, summaryOf: SummaryOf): ExportStack[] {
+/** The objects tied to a card, by the card's uid. */
+export type ObjectsOf = (uid: unknown) => readonly string[];
+
+const noObjects: ObjectsOf = () => [];
+
+function stacksOf(board: Board, i: number, summaryOf: SummaryOf, objectsOf: ObjectsOf): ExportStack[] {
   const kinds = at(board.slotStacks, i);
   if (!Array.isArray(kinds)) return [];
   return kinds.map((kind, j) => ({
@@ -40,12 +45,12 @@ function stacksOf(board: Board, i: number, summaryOf: SummaryOf): ExportStack[] 
     status: textOrNull(at(at(board.stackStatuses, i), j)),
     location: textOrNull(at(at(board.stackLocations, i), j)),
     chars: names(at(at(board.stackChars, i), j)),
-    objects: [],
+    objects: objectsOf(at(at(board.stackUids, i), j)),
   }));
 }
 
 /** One export scene per slot of the board, numbered by the board's own scene labels. */
-export function exportScenesOf(board: Board, summaryOf: SummaryOf): ExportScene[] {
+export function exportScenesOf(board: Board, summaryOf: SummaryOf, objectsOf: ObjectsOf = noObjects): ExportScene[] {
   const labelOf = boardLabels(board);
   return Array.from({ length: slotCount(board) }, (_, i) => {
     const purpose = at(board.scenePurposes, i);
@@ -59,19 +64,19 @@ export function exportScenesOf(board: Board, summaryOf: SummaryOf): ExportScene[
       status: textOrNull(at(board.statuses, i)),
       location: textOrNull(at(board.slotLocations, i)),
       chars: names(at(board.sceneChars, i)),
-      objects: [],
+      objects: objectsOf(at(board.slotUids, i)),
       purpose: purpose && typeof purpose === "object" ? purpose : null,
-      stacks: stacksOf(board, i, summaryOf),
+      stacks: stacksOf(board, i, summaryOf, objectsOf),
     };
   });
 }
 
 /** A board in an all-boards export. */
-export function exportBoardOf(board: Board, summaryOf: SummaryOf): ExportBoard {
+export function exportBoardOf(board: Board, summaryOf: SummaryOf, objectsOf: ObjectsOf = noObjects): ExportBoard {
   return {
     name: text(board.name),
     notes: text(board.plannerNotes),
-    scenes: exportScenesOf(board, summaryOf),
+    scenes: exportScenesOf(board, summaryOf, objectsOf),
     actMarkers: Array.isArray(board.actMarkers) ? board.actMarkers : [],
     actLabels: Array.isArray(board.actLabels) ? board.actLabels : null,
   };

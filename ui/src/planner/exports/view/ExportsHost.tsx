@@ -15,6 +15,7 @@ import {
   bibleDataOf,
   exportName,
   exportScrivenerProject,
+  objectNamesByUid,
   generateStoryBible,
   onExportDialogToggle,
   onScrivenerRequest,
@@ -56,6 +57,7 @@ export function ExportsHost({ board, session }: PanelContext) {
       value: (key) => (extra.projectValue ? extra.projectValue(key) : records[key]),
       allChars: characters.allChars(),
       stickyNotes: boards.flatMap((b) => (Array.isArray(b.stickyNotes) ? b.stickyNotes : [])),
+      boards,
     });
   }, [shown, board, session, characters, extra]);
 
@@ -82,7 +84,9 @@ export function ExportsHost({ board, session }: PanelContext) {
           onClose={close}
           onExport={(format, allBoards) => {
             close();
-            void runBoardExport(format, { board, boards: liveBoards(session.getState().boards, board), allBoards, summaryOf });
+            const byUid = objectNamesByUid(extra.projectValue?.("objects"));
+            const objectsOf = (uid: unknown) => (typeof uid === "string" ? (byUid.get(uid) ?? []) : []);
+            void runBoardExport(format, { board, boards: liveBoards(session.getState().boards, board), allBoards, summaryOf, objectsOf });
           }}
           onStoryBible={() => setShown("bible")}
           onScrivener={() => void scrivener()}
