@@ -75,7 +75,9 @@ void register_exchange_commands(dispatch::CommandTable& t, platform::ScopeProvid
         std::string path = a.text("path");
         std::vector<PackageFile> files = read_package_files(a, "files");
         if (Status allowed = package_target_allowed(scope, path); !allowed)
-            return [allowed] { return answer_from(allowed); };
+            return [allowed] {
+                return answer_from(allowed);
+            };
         return [path = std::move(path), files = std::move(files)] {
             return answer_from(write_scriv_package(path, files));
         };

@@ -113,13 +113,14 @@ void choose(DialogHost& host, const std::shared_ptr<PathGrants>& grants, const A
             bool save, const Reply& reply) {
     ChooserRequest request = read_chooser(a, save);
     const bool scriv_save = save && offers_scriv(request);
-    host.choose_path(ctx.window_label, std::move(request), [reply, grants, scriv_save](std::optional<std::string> path) {
-        if (path && grants) {
-            grant_choice(*grants, *path);
-            if (scriv_save && !ends_with_scriv(*path)) grant_choice(*grants, *path + ".scriv");
-        }
-        reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
-    });
+    host.choose_path(ctx.window_label, std::move(request),
+                     [reply, grants, scriv_save](std::optional<std::string> path) {
+                         if (path && grants) {
+                             grant_choice(*grants, *path);
+                             if (scriv_save && !ends_with_scriv(*path)) grant_choice(*grants, *path + ".scriv");
+                         }
+                         reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
+                     });
 }
 
 }  // namespace

@@ -371,8 +371,9 @@ TEST(PackageWriterCommand, WritesOnlyInsideThePagesScope) {
              {elsewhere / "Chosen.scriv", true},
          }) {
         SCOPED_TRACE(c.target.string());
-        auto answer = qm::test::call(table, "write_scriv_package",
-                                     {{"path", c.target.string()}, {"files", Json::array({Json::array({"a.txt", "A"})})}});
+        auto answer = qm::test::call(
+            table, "write_scriv_package",
+            {{"path", c.target.string()}, {"files", Json::array({Json::array({"a.txt", "A"})})}});
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->ok, c.written) << answer->error;
         EXPECT_EQ(fs::exists(c.target / "a.txt"), c.written);
