@@ -121,7 +121,11 @@ void Application::register_commands() {
     env.open_default = open_file_default;
     project::register_project_commands(m_commands, env);
     imagecodec::register_imagecodec_commands(m_commands);
-    exchange::register_exchange_commands(m_commands);
+    exchange::register_exchange_commands(m_commands, [this]() -> Result<platform::FsScope> {
+        auto dir = app_dir();
+        if (!dir) return dir.take_error();
+        return fs_scope();
+    });
     cardvault::VaultEnv vault_env{[this] { return app_dir(); }, [] { return now_secs(); },
                                   std::string(cardvault::built_in_pack_key()),
                                   std::string(cardvault::bundled_pack_key())};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dispatch/command_table.h"
+#include "platform/fs_scope.h"
 
 namespace qm::exchange {
 
@@ -20,6 +21,19 @@ std::string string_field(const Args& args, const char* key, const std::string& w
         args.invalid(key,
                      where + ": invalid type for `" + field + "`: expected a string, found " + describe_json_type(v));
     return v.get<std::string>();
+}
+
+// The package folder is checked like any folder the page makes: the writer
+// itself takes any absolute path, so the page's reach is kept here.
+Status package_target_allowed(const platform::ScopeProvider& scope, const std::string& path) {
+    // A path that is not absolute is the writer's to refuse, with its own text.
+    if (path.empty() || path.front() != '/') return {};
+    if (!scope) return make_error("refused: no file scope to check the package against");
+    auto resolved = scope();
+    if (!resolved) return resolved.take_error();
+    auto checked = platform::scoped_path(*resolved, path, platform::Access::MakeFolder);
+    if (!checked) return checked.take_error();
+    return {};
 }
 
 }  // namespace
@@ -55,11 +69,15 @@ std::vector<PackageFile> read_package_files(const Args& args, const char* key) {
     return files;
 }
 
-void register_exchange_commands(dispatch::CommandTable& t) {
+void register_exchange_commands(dispatch::CommandTable& t, platform::ScopeProvider scope) {
     // A novel's package is a thousand files and more: off the main thread.
-    t.add_work("write_scriv_package", [](const Args& a, const CallContext&) -> dispatch::Work {
+    t.add_work("write_scriv_package", [scope](const Args& a, const CallContext&) -> dispatch::Work {
         std::string path = a.text("path");
         std::vector<PackageFile> files = read_package_files(a, "files");
+        if (Status allowed = package_target_allowed(scope, path); !allowed)
+            return [allowed] {
+                return answer_from(allowed);
+            };
         return [path = std::move(path), files = std::move(files)] {
             return answer_from(write_scriv_package(path, files));
         };

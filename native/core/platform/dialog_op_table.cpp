@@ -1,5 +1,6 @@
 #include "platform/dialog_op_table.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "config/app_config.h"
@@ -86,16 +87,40 @@ MessageRequest read_message(const Args& a) {
     return r;
 }
 
+// A package saved under a name without ".scriv" is written with it added,
+// so the grant of that choice covers the name with the extension too.
+bool offers_scriv(const ChooserRequest& r) {
+    for (const FileFilter& f : r.filters)
+        for (const std::string& e : f.extensions)
+            if (e == "scriv") return true;
+    return false;
+}
+
+bool ends_with_scriv(const std::string& path) {
+    if (path.size() < 6) return false;
+    std::string tail = path.substr(path.size() - 6);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".scriv";
+}
+
+void grant_choice(PathGrants& grants, const std::string& path) {
+    // The choice is answered either way; a grant that could not be kept on
+    // disk still holds for this run.
+    if (Status granted = grants.grant(path); !granted) std::fprintf(stderr, "%s\n", granted.error().c_str());
+}
+
 void choose(DialogHost& host, const std::shared_ptr<PathGrants>& grants, const Args& a, const CallContext& ctx,
             bool save, const Reply& reply) {
-    host.choose_path(ctx.window_label, read_chooser(a, save), [reply, grants](std::optional<std::string> path) {
-        if (path && grants) {
-            // The choice is answered either way; a grant that could not be
-            // kept on disk still holds for this run.
-            if (Status granted = grants->grant(*path); !granted) std::fprintf(stderr, "%s\n", granted.error().c_str());
-        }
-        reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
-    });
+    ChooserRequest request = read_chooser(a, save);
+    const bool scriv_save = save && offers_scriv(request);
+    host.choose_path(ctx.window_label, std::move(request),
+                     [reply, grants, scriv_save](std::optional<std::string> path) {
+                         if (path && grants) {
+                             grant_choice(*grants, *path);
+                             if (scriv_save && !ends_with_scriv(*path)) grant_choice(*grants, *path + ".scriv");
+                         }
+                         reply(Answer::success(path ? Json(std::move(*path)) : Json(nullptr)));
+                     });
 }
 
 }  // namespace

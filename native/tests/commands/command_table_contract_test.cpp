@@ -319,7 +319,12 @@ struct ShellTable {
         };
         qm::project::register_project_commands(table, project);
         qm::imagecodec::register_imagecodec_commands(table);
-        qm::exchange::register_exchange_commands(table);
+        qm::exchange::register_exchange_commands(table, [this]() -> qm::Result<qm::platform::FsScope> {
+            qm::platform::FsScope scope;
+            scope.home = data.path();
+            scope.app_data = data.path();
+            return scope;
+        });
         qm::cardvault::register_cardvault_commands(
             table, {app_dir, [] { return uint64_t{1'700'000'000}; }, std::string(64, '0')}, vault, names);
         qm::release::register_release_commands(table, {{std::string(64, '0')}});

@@ -10,6 +10,8 @@
 
 #include "exchange/exchange_commands.h"
 #include "exchange/package_writer.h"
+#include "platform/fs_scope.h"
+#include "platform/path_grants.h"
 #include "support/as_other_user.h"
 #include "support/call.h"
 #include "support/temp_dir.h"
@@ -287,7 +289,11 @@ TEST(PackageWriter, AReadOnlyFolderKeepsTheOldPackage) {
 
 TEST(PackageWriterCommand, ReadsBothEntryFormsAndRefusesOthers) {
     qm::dispatch::CommandTable table{10, 26};
-    qm::exchange::register_exchange_commands(table);
+    qm::exchange::register_exchange_commands(table, [] {
+        qm::platform::FsScope scope;
+        scope.home = fs::temp_directory_path();
+        return qm::Result<qm::platform::FsScope>(scope);
+    });
     using Json = qm::dispatch::Json;
     const std::string bad = "invalid args `files` for command `write_scriv_package`: ";
     struct ArgCase {
@@ -335,6 +341,44 @@ TEST(PackageWriterCommand, ReadsBothEntryFormsAndRefusesOthers) {
     auto answer = qm::test::call(table, "write_scriv_package", {{"path", "Novel.scriv"}, {"files", Json::array()}});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->error, "not a .scriv path");
+}
+
+// The command writes only where the page may write: inside the home folder
+// but not its hidden folders, or at a path the person chose.
+TEST(PackageWriterCommand, WritesOnlyInsideThePagesScope) {
+    TempDir home;
+    TempDir elsewhere;
+    auto grants = std::make_shared<qm::platform::PathGrants>();
+    ASSERT_TRUE(grants->grant((elsewhere / "Chosen.scriv").string()).ok());
+    qm::dispatch::CommandTable table{10, 26};
+    qm::exchange::register_exchange_commands(table, [&] {
+        qm::platform::FsScope scope;
+        scope.home = home.path();
+        scope.app_data = home / "data";
+        scope.grants = grants;
+        return qm::Result<qm::platform::FsScope>(scope);
+    });
+    using Json = qm::dispatch::Json;
+    struct ScopeCase {
+        fs::path target;
+        bool written;
+    };
+    for (const auto& c : std::vector<ScopeCase>{
+             {home / "Novel.scriv", true},
+             {home / "Books" / "Novel.scriv", true},
+             {home / ".config" / "Novel.scriv", false},
+             {elsewhere / "Novel.scriv", false},
+             {elsewhere / "Chosen.scriv", true},
+         }) {
+        SCOPED_TRACE(c.target.string());
+        auto answer = qm::test::call(
+            table, "write_scriv_package",
+            {{"path", c.target.string()}, {"files", Json::array({Json::array({"a.txt", "A"})})}});
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->ok, c.written) << answer->error;
+        EXPECT_EQ(fs::exists(c.target / "a.txt"), c.written);
+        if (!c.written) EXPECT_TRUE(answer->error.starts_with("refused: ")) << answer->error;
+    }
 }
 
 }  // namespace

@@ -159,6 +159,35 @@ TEST(DialogOps, TheChosenPathIsGrantedAndNothingThePageNamed) {
     }
 }
 
+// A package saved under a bare name is written with ".scriv" added, so that
+// name is granted too; other saves are granted only as chosen.
+TEST(DialogOps, APackageSavedWithoutItsExtensionIsGrantedWithIt) {
+    const Json scriv = Json::array({{{"name", "Scrivener Project"}, {"extensions", Json::array({"scriv"})}}});
+    const Json text = Json::array({{{"name", "File"}, {"extensions", Json::array({"txt"})}}});
+    struct Case {
+        Json filters;
+        std::string chosen;
+        std::string also;
+        bool covered;
+    };
+    for (const auto& c : std::vector<Case>{
+             {scriv, "/media/usb/Novel", "/media/usb/Novel.scriv", true},
+             {scriv, "/media/usb/Novel.SCRIV", "/media/usb/Novel.SCRIV.scriv", false},
+             {text, "/media/usb/Novel", "/media/usb/Novel.scriv", false},
+         }) {
+        SCOPED_TRACE(c.chosen + " " + c.filters.dump());
+        auto grants = std::make_shared<qm::platform::PathGrants>();
+        auto host = std::make_shared<RecordingDialogs>();
+        host->chosen = c.chosen;
+        CommandTable table;
+        qm::platform::register_dialog_ops(table, host, grants);
+        auto answer = call(table, "plugin:dialog|save", {{"filters", c.filters}});
+        ASSERT_TRUE(answer && answer->ok);
+        EXPECT_TRUE(grants->covers(c.chosen));
+        EXPECT_EQ(grants->covers(c.also), c.covered);
+    }
+}
+
 TEST(DialogOps, MalformedArgumentsAreRejectedBeforeADialogOpens) {
     struct BadCase {
         Json args;

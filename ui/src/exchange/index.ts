@@ -19,3 +19,4 @@ export * from "./text";
 export * from "./compile/storyChapters";
 export * from "./boards";
 export * from "./bible";
+export * from "./scrivener";

@@ -14,8 +14,6 @@ export const NOT_YET_ACTIONS = {
   // Imports, compiling, exports, collaboration copies.
   importScrivPlus: notYet,
   importWord: notYet,
-  exportBoard: notYet,
-  storyBible: notYet,
   // Planner dialogs and panels.
   history: notYet,
   locationMap: notYet,

@@ -21,6 +21,8 @@ import { sceneChoices } from "../../planner/notes/model";
 import type { ManuscriptBeat } from "../../writer/manuscript";
 import { ManuscriptBeatNotes, type NoteEditorLists } from "../../writer/beatnotes/view";
 import type { TagHost } from "../../writer/tagging";
+import { IS_DESKTOP } from "../../bridge";
+import { requestScrivenerExport } from "../../planner/exports";
 
 /** Props of `ManuscriptPane`. */
 export interface ManuscriptPaneProps {
@@ -193,6 +195,7 @@ export function ManuscriptPane({
         sprint={sprint}
         onCompile={() => requestCompile("manuscript")}
         onCompileForReview={() => requestCompile("review")}
+        onScrivener={IS_DESKTOP ? requestScrivenerExport : undefined}
       />
       {sprintBar}
     </div>
