@@ -90,6 +90,7 @@ describe("the built answers", () => {
       "compileManuscript",
       "compileReview",
       "openStemStudio",
+      "locationMap",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

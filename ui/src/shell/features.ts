@@ -41,6 +41,7 @@ import { importsFeature } from "../exchange/import/view";
 import { compileFeature } from "../compiling";
 import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
+import { locationMapFeature } from "../locations/map/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -83,4 +84,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   compileFeature,
   stemStudioFeature,
   liveReportingFeature,
+  locationMapFeature,
 ];

@@ -18,7 +18,6 @@ export const NOT_YET_ACTIONS = {
   storyBible: notYet,
   // Planner dialogs and panels.
   history: notYet,
-  locationMap: notYet,
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.

@@ -1,0 +1,239 @@
+// The drawn plane of an invented or space world in SVG: routes with their
+// label pills, the journeys with no route as dotted lines, and a marker per
+// laid-out location. Dragging a marker hand-places it; dragging the ground
+// pans; Control or Command with the wheel zooms about the cursor. Every
+// name is a text node.
+
+import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
+import { initials, toScreen, toWorld, zoomAbout, type DrawnRoute, type Point, type ViewTransform } from "../model";
+
+export interface DrawnMarker {
+  name: string;
+  world: Point;
+  photo: string | null;
+  scenes: number;
+  opacity: number;
+  selected: boolean;
+  present: boolean;
+  labelled: boolean;
+}
+
+export interface DrawnJourney {
+  key: string;
+  a: string;
+  b: string;
+}
+
+export interface DrawnMapProps {
+  width: number;
+  height: number;
+  transform: ViewTransform;
+  routes: readonly DrawnRoute[];
+  markers: readonly DrawnMarker[];
+  journeys: readonly DrawnJourney[];
+  marker: number;
+  /** Labels show for routes touching the selection, or all when nothing is selected. */
+  selected: string | null;
+  onSelect(name: string | null): void;
+  onPlace(name: string, at: Point, frozen: ViewTransform): void;
+  onView(t: ViewTransform): void;
+  onJourney(key: string): void;
+}
+
+const DRAG_PX = 3;
+const AMBER = "#f59e0b";
+
+interface Press {
+  kind: "marker" | "ground";
+  name?: string;
+  start: Point;
+  origin: ViewTransform;
+  moved: boolean;
+}
+
+const pillWidth = (text: string) => Math.min(360, 6.4 * text.length + 20);
+
+export function DrawnMap(props: DrawnMapProps) {
+  const { transform: t, marker } = props;
+  const svgRef = useRef<SVGSVGElement>(null);
+  const press = useRef<Press | null>(null);
+  const [drag, setDrag] = useState<{ name: string; at: Point } | null>(null);
+
+  const local = (e: { clientX: number; clientY: number }): Point => {
+    const box = svgRef.current?.getBoundingClientRect();
+    return { x: e.clientX - (box?.left ?? 0), y: e.clientY - (box?.top ?? 0) };
+  };
+  const byName = new Map(props.markers.map((m) => [m.name, m]));
+  const screenOf = (name: string): Point | null => {
+    if (drag?.name === name) return drag.at;
+    const m = byName.get(name);
+    return m ? toScreen(m.world, t) : null;
+  };
+
+  const down = (e: ReactPointerEvent, kind: Press["kind"], name?: string) => {
+    if (e.button !== 0) return;
+    e.stopPropagation();
+    (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    press.current = { kind, name, start: local(e), origin: t, moved: false };
+  };
+  const move = (e: ReactPointerEvent) => {
+    const p = press.current;
+    if (!p) return;
+    const at = local(e);
+    if (!p.moved && Math.hypot(at.x - p.start.x, at.y - p.start.y) <= DRAG_PX) return;
+    p.moved = true;
+    if (p.kind === "marker" && p.name) setDrag({ name: p.name, at });
+    else props.onView({ ...p.origin, x: p.origin.x + at.x - p.start.x, y: p.origin.y + at.y - p.start.y });
+  };
+  const up = (e: ReactPointerEvent) => {
+    const p = press.current;
+    press.current = null;
+    if (!p) return;
+    if (p.kind === "marker" && p.name) {
+      if (p.moved) props.onPlace(p.name, toWorld(local(e), t), t);
+      else props.onSelect(props.selected === p.name ? null : p.name);
+      setDrag(null);
+    } else if (!p.moved) props.onSelect(null);
+  };
+  const wheel = (e: WheelEvent) => {
+    if (e.ctrlKey || e.metaKey) props.onView(zoomAbout(t, Math.exp(-0.004 * e.deltaY), local(e)));
+    else props.onView({ ...t, x: t.x - e.deltaX, y: t.y - e.deltaY });
+  };
+
+  const touches = (r: DrawnRoute) => props.selected === null || r.a === props.selected || r.b === props.selected;
+  const opacityOf = (name: string) => byName.get(name)?.opacity ?? 1;
+
+  return (
+    <svg
+      ref={svgRef}
+      className="qm-locmap-svg"
+      width={props.width}
+      height={props.height}
+      onPointerDown={(e) => down(e, "ground")}
+      onPointerMove={move}
+      onPointerUp={up}
+      onWheel={wheel}
+    >
+      <g className="qm-locmap-journeys">
+        {props.journeys.map((j) => {
+          const a = screenOf(j.a);
+          const b = screenOf(j.b);
+          if (!a || !b) return null;
+          return (
+            <line
+              key={j.key}
+              data-journey={j.key}
+              x1={a.x}
+              y1={a.y}
+              x2={b.x}
+              y2={b.y}
+              className="qm-locmap-journeyline"
+              onPointerDown={(e) => e.stopPropagation()}
+              onClick={() => props.onJourney(j.key)}
+            >
+              <title>A journey in your story with no route yet</title>
+            </line>
+          );
+        })}
+      </g>
+      <g className="qm-locmap-routes-layer">
+        {props.routes.map((r) => {
+          const a = screenOf(r.a);
+          const b = screenOf(r.b);
+          if (!a || !b) return null;
+          const dim = touches(r) ? 1 : 0.35;
+          return (
+            <line
+              key={r.route.id}
+              x1={a.x}
+              y1={a.y}
+              x2={b.x}
+              y2={b.y}
+              className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
+              strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
+              opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
+            />
+          );
+        })}
+      </g>
+      <g className="qm-locmap-markers">
+        {props.markers.map((m) => {
+          const at = screenOf(m.name)!;
+          const half = marker / 2;
+          const clip = `qm-locmap-clip-${encodeURIComponent(m.name).replace(/[^A-Za-z0-9_-]/g, "_")}`;
+          return (
+            <g
+              key={m.name}
+              className={`qm-locmap-marker${m.selected ? " is-selected" : ""}${m.present ? " is-present" : ""}`}
+              data-location={m.name}
+              transform={`translate(${at.x} ${at.y})`}
+              opacity={m.opacity}
+              onPointerDown={(e) => down(e, "marker", m.name)}
+            >
+              <title>{m.name}</title>
+              {m.photo ? (
+                <>
+                  <clipPath id={clip}>
+                    <rect x={-half} y={-half} width={marker} height={marker} rx={8} />
+                  </clipPath>
+                  <image
+                    href={m.photo}
+                    x={-half}
+                    y={-half}
+                    width={marker}
+                    height={marker}
+                    clipPath={`url(#${clip})`}
+                    preserveAspectRatio="xMidYMid slice"
+                  />
+                </>
+              ) : (
+                <>
+                  <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
+                  <text className="qm-locmap-initials" textAnchor="middle" dominantBaseline="central" fontSize={marker > 60 ? 22 : 12}>
+                    {initials(m.name)}
+                  </text>
+                </>
+              )}
+              <rect className="qm-locmap-ring" x={-half - 3} y={-half - 3} width={marker + 6} height={marker + 6} rx={10} />
+              {m.scenes > 0 && (
+                <g transform={`translate(${half - 2} ${-half + 2})`}>
+                  <circle r={8} className="qm-locmap-badge" />
+                  <text textAnchor="middle" dominantBaseline="central" className="qm-locmap-badgetext">
+                    {m.scenes}
+                  </text>
+                </g>
+              )}
+              {m.labelled && (
+                <text className="qm-locmap-label" y={half + 14} textAnchor="middle">
+                  {m.name}
+                </text>
+              )}
+            </g>
+          );
+        })}
+      </g>
+      <g className="qm-locmap-pills">
+        {props.routes.map((r) => {
+          const a = screenOf(r.a);
+          const b = screenOf(r.b);
+          if (!a || !b || !touches(r) || r.label === "") return null;
+          const w = pillWidth(r.label);
+          return (
+            <g
+              key={r.route.id}
+              className="qm-locmap-pill"
+              data-route={r.route.id}
+              transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2})`}
+            >
+              <title>{r.title}</title>
+              <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />
+              <text textAnchor="middle" dominantBaseline="central">
+                {r.label}
+              </text>
+            </g>
+          );
+        })}
+      </g>
+    </svg>
+  );
+}
