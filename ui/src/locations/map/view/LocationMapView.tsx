@@ -271,7 +271,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         }}
         onFit={() => setManual(null)}
       />
-      <div className="qm-locmap-body" ref={areaRef}>
+      <div className={`qm-locmap-body${world.kind === "space" ? " is-space" : ""}`} ref={areaRef}>
         {world.kind === "real" ? (
           <div className="qm-locmap-unavailable" role="status">
             The real map is not available in this version yet.
