@@ -19,3 +19,5 @@ export {
 export { suggestedJourneys, travellersLine, type SuggestedJourney } from "./suggestedJourneys";
 export { mapStoryOf, sceneCounts, type MapStory, type MapStoryStep } from "./stepCards";
 export { addRouteFrom, moveToWorld, placeAt, placeInWorld, removeRoute, setAsideJourney, type RouteDraft } from "./placeEdits";
+export { routeTension } from "./routeTension";
+export { stubEnd, stubLabel, type Area } from "./otherWorlds";

@@ -7,6 +7,9 @@ import {
   misfitNotice,
   placeAt,
   placedLabels,
+  routeTension,
+  stubEnd,
+  stubLabel,
   scaleBar,
   setAsideJourney,
   suggestedJourneys,
@@ -167,5 +170,35 @@ describe("geometry", () => {
       40,
     );
     expect([...labels].sort()).toEqual(["Tower"]);
+  });
+});
+
+describe("routes out of the world and route tension", () => {
+  it.each([
+    ["Far shore", "Isle", "To Far shore › Isle"],
+    ["Mars", " mars ", "To Mars"],
+  ])("a stub to %s at %j reads %s", (world, place, text) => {
+    expect(stubLabel(world, place)).toBe(text);
+  });
+
+  it("a stub heads away from the centre to the area's edge, and a second one turns aside", () => {
+    const area = { left: 380, right: 1476, top: 40, bottom: 876 };
+    expect(stubEnd({ x: 900, y: 300 }, { x: 900, y: 500 }, area, 0)).toEqual({ x: 900, y: 40 });
+    expect(stubEnd({ x: 1000, y: 500 }, { x: 900, y: 500 }, area, 0)).toEqual({ x: 1476, y: 500 });
+    const turned = stubEnd({ x: 1000, y: 500 }, { x: 900, y: 500 }, area, 1);
+    expect(turned.y).toBeLessThan(500);
+  });
+
+  it("colours by the highest tension over the story, or by the last journey made at a step", () => {
+    const route = { id: "r", a: "Harbour", b: "Mill" };
+    const trips = [
+      { ...journey("Harbour", "Mill", ["Ada"], 1), tension: 2 },
+      { ...journey("Mill", "Harbour", ["Ada"], 4), tension: 1 },
+      { ...journey("Mill", "Keep", ["Ada"], 5), tension: 3 },
+    ];
+    expect(routeTension(route, trips, null)).toBe(2);
+    expect(routeTension(route, trips, 0)).toBeNull();
+    expect(routeTension(route, trips, 3)).toBe(2);
+    expect(routeTension(route, trips, 6)).toBe(1);
   });
 });

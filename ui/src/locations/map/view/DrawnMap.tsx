@@ -24,6 +24,14 @@ export interface DrawnJourney {
   b: string;
 }
 
+export interface DrawnStub {
+  key: string;
+  from: string;
+  end: Point;
+  label: string;
+  title: string;
+}
+
 export interface DrawnMapProps {
   width: number;
   height: number;
@@ -31,6 +39,10 @@ export interface DrawnMapProps {
   routes: readonly DrawnRoute[];
   markers: readonly DrawnMarker[];
   journeys: readonly DrawnJourney[];
+  /** Routes leading to other worlds, ending at the area's edge. */
+  stubs: readonly DrawnStub[];
+  /** A route's colour by its journeys' Tension, or null for the plain line. */
+  colourOf(route: DrawnRoute): string | null;
   marker: number;
   /** Labels show for routes touching the selection, or all when nothing is selected. */
   selected: string | null;
@@ -38,6 +50,7 @@ export interface DrawnMapProps {
   onPlace(name: string, at: Point, frozen: ViewTransform): void;
   onView(t: ViewTransform): void;
   onJourney(key: string): void;
+  onStub(key: string): void;
 }
 
 const DRAG_PX = 3;
@@ -150,9 +163,35 @@ export function DrawnMap(props: DrawnMapProps) {
               x2={b.x}
               y2={b.y}
               className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
+              style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
               strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
               opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
             />
+          );
+        })}
+      </g>
+      <g className="qm-locmap-stubs">
+        {props.stubs.map((st) => {
+          const from = screenOf(st.from);
+          if (!from) return null;
+          const w = 7 * st.label.length + 40;
+          return (
+            <g key={st.key}>
+              <line x1={from.x} y1={from.y} x2={st.end.x} y2={st.end.y} className="qm-locmap-stubline" />
+              <g
+                className="qm-locmap-stub"
+                data-stub={st.key}
+                transform={`translate(${st.end.x} ${st.end.y})`}
+                onPointerDown={(e) => e.stopPropagation()}
+                onClick={() => props.onStub(st.key)}
+              >
+                <title>{st.title}</title>
+                <rect x={-w / 2} y={-15} width={w} height={30} rx={15} />
+                <text textAnchor="middle" dominantBaseline="central">
+                  {st.label}
+                </text>
+              </g>
+            </g>
           );
         })}
       </g>

@@ -20,18 +20,23 @@ import {
   setAsideJourney,
   suggestedJourneys,
   addRouteFrom,
+  routeTension,
+  stubEnd,
+  stubLabel,
   toScreen,
   type ViewTransform,
 } from "../model";
+import { tensionShade } from "../../../library/sdt";
 import { AddLocationForm } from "./AddLocationForm";
-import { DrawnMap, type DrawnMarker } from "./DrawnMap";
+import { DrawnMap, type DrawnMarker, type DrawnStub } from "./DrawnMap";
+import { MapCards } from "./MapCards";
 import { JourneyCard } from "./JourneyCard";
 import { MapSideList } from "./MapSideList";
 import { MapTopBar } from "./MapTopBar";
 import { PlacePanel } from "./PlacePanel";
 import { StepBar, stepHeadText } from "./StepBar";
 import { WorldEditor } from "./WorldEditor";
-import { storeReaderUnit, storedReaderUnit } from "./readerUnits";
+import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useSize } from "./useSize";
 import "./locationMap.css";
@@ -60,6 +65,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [timelineOn, setTimelineOn] = useState(false);
   const [step, setStep] = useState(-1);
   const [chosenJourney, setChosenJourney] = useState<string | null>(null);
+  const [tensionOn, setTensionOn] = useState(storedTension);
+  const [cardsOn, setCardsOn] = useState(false);
   const areaRef = useRef<HTMLDivElement>(null);
   const { width, height } = useSize(areaRef);
 
@@ -116,6 +123,36 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     present: present.has(name),
     labelled: labelled.has(name),
   }));
+
+  // Routes that lead to other worlds end at the edge of the usable area, away from its centre.
+  const area = { left: 380, right: width - 24, top: 24, bottom: height - BAR_HEIGHT - 24 };
+  const centre = { x: (area.left + area.right) / 2, y: (area.top + area.bottom) / 2 };
+  const stubsFrom = new Map<string, number>();
+  const stubs: (DrawnStub & { world: string; place: string })[] = [];
+  for (const r of map.routes) {
+    const aHere = Object.prototype.hasOwnProperty.call(scene.layout.pos, r.a);
+    const bHere = Object.prototype.hasOwnProperty.call(scene.layout.pos, r.b);
+    const here = aHere && !bHere ? r.a : bHere && !aHere ? r.b : null;
+    if (here === null) continue;
+    const there = here === r.a ? r.b : r.a;
+    const other = worldOfLocation(map, there);
+    if (other.id === world.id) continue;
+    const nth = stubsFrom.get(here) ?? 0;
+    stubsFrom.set(here, nth + 1);
+    const from = toScreen(scene.layout.pos[here]!, view);
+    const sameName = other.name.trim().toLowerCase() === there.trim().toLowerCase();
+    stubs.push({
+      key: r.id,
+      from: here,
+      end: stubEnd(from, centre, area, nth),
+      label: stubLabel(other.name, there),
+      title: sameName ? `Go to ${there}` : `Go to ${there}, in ${other.name}`,
+      world: other.id,
+      place: there,
+    });
+  }
+  const colourOf = (r: { route: (typeof map.routes)[number] }) =>
+    tensionOn ? tensionShade(routeTension(r.route, data.journeys, stepShown ? step : null)) : null;
 
   const suggestions = suggestedJourneys(map, data.journeys, world.id);
   const arrival = (s: (typeof suggestions)[number]) => steps[s.first.toStep]?.label ?? null;
@@ -270,9 +307,34 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setStep(-1);
         }}
         onFit={() => setManual(null)}
+        photoSize={map.photoSize}
+        onPhotoSize={(size) => {
+          const { photoSize: _old, ...rest } = map;
+          data.setMap(size === "large" ? { ...rest, photoSize: "large" } : rest);
+        }}
+        hasJourneys={data.journeys.length > 0}
+        tensionOn={tensionOn}
+        onTension={() => {
+          storeTension(!tensionOn);
+          setTensionOn(!tensionOn);
+        }}
+        cardsOn={cardsOn}
+        onCards={() => setCardsOn(!cardsOn)}
       />
       <div className={`qm-locmap-body${world.kind === "space" ? " is-space" : ""}`} ref={areaRef}>
-        {world.kind === "real" ? (
+        {cardsOn ? (
+          <MapCards
+            map={map}
+            shownId={world.id}
+            locations={data.locations}
+            photos={data.photos}
+            scenes={data.scenes}
+            onSelect={(name) => {
+              setCardsOn(false);
+              select(name);
+            }}
+          />
+        ) : world.kind === "real" ? (
           <div className="qm-locmap-unavailable" role="status">
             The real map is not available in this version yet.
           </div>
@@ -284,6 +346,15 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             routes={scene.routes}
             markers={markers}
             journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
+            stubs={stubs}
+            colourOf={colourOf}
+            onStub={(key) => {
+              const st = stubs.find((x) => x.key === key);
+              if (!st) return;
+              showWorld(st.world);
+              setSelected(st.place);
+              setSide("place");
+            }}
             marker={marker}
             selected={selected}
             onSelect={select}

@@ -20,6 +20,13 @@ export interface MapTopBarProps {
   onReader(unit: ReaderUnit): void;
   onTimeline(): void;
   onFit(): void;
+  photoSize: "large" | undefined;
+  onPhotoSize(size: "small" | "large"): void;
+  hasJourneys: boolean;
+  tensionOn: boolean;
+  onTension(): void;
+  cardsOn: boolean;
+  onCards(): void;
 }
 
 export function MapTopBar(props: MapTopBarProps) {
@@ -80,6 +87,49 @@ export function MapTopBar(props: MapTopBarProps) {
               </button>
             ))}
           </div>
+        )}
+        <div className="qm-locmap-seg" role="group" aria-label="Photo size">
+          {(["small", "large"] as const).map((size) => (
+            <button
+              key={size}
+              type="button"
+              title={`${size === "small" ? "Small" : "Large"} photos on the map`}
+              aria-pressed={(props.photoSize === "large") === (size === "large")}
+              onClick={() => props.onPhotoSize(size)}
+            >
+              <svg viewBox="0 0 16 16" width="14" height="14" aria-hidden="true">
+                {size === "small" ? (
+                  <rect x="5" y="5" width="6" height="6" rx="1.5" />
+                ) : (
+                  <rect x="2" y="2" width="12" height="12" rx="2.5" />
+                )}
+              </svg>
+            </button>
+          ))}
+        </div>
+        <button
+          type="button"
+          className="qm-button"
+          aria-pressed={props.cardsOn}
+          title={props.cardsOn ? "Back to the map" : "Every location as a card, world by world"}
+          onClick={props.onCards}
+        >
+          Cards
+        </button>
+        {props.hasJourneys && (
+          <button
+            type="button"
+            className="qm-button"
+            aria-pressed={props.tensionOn}
+            title={
+              props.tensionOn
+                ? "Show the routes plainly"
+                : "Colour each route by the Tension of the journeys along it, in Tension's red: stronger when higher"
+            }
+            onClick={props.onTension}
+          >
+            Tension
+          </button>
         )}
         {props.hasSteps && (
           <button

@@ -14,3 +14,14 @@ export function storedReaderUnit(): ReaderUnit {
 export function storeReaderUnit(unit: ReaderUnit): void {
   writePageItem(UNITS_KEY, unit === "km" ? "km" : "mi");
 }
+
+const TENSION_KEY = "location-map-tension";
+
+/** The Tension colours are on only when the writer turned them on. */
+export function storedTension(): boolean {
+  return readPageItem(TENSION_KEY) === "on";
+}
+
+export function storeTension(on: boolean): void {
+  writePageItem(TENSION_KEY, on ? "on" : "off");
+}
