@@ -21,3 +21,4 @@ export { mapStoryOf, sceneCounts, type MapStory, type MapStoryStep } from "./ste
 export { addRouteFrom, moveToWorld, placeAt, placeInWorld, removeRoute, setAsideJourney, type RouteDraft } from "./placeEdits";
 export { routeTension } from "./routeTension";
 export { stubEnd, stubLabel, type Area } from "./otherWorlds";
+export { ZOOM_SIZES, isCurrentSize, viewAtSize, zoomPercent } from "./zoomLevels";

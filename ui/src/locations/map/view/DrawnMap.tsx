@@ -51,6 +51,8 @@ export interface DrawnMapProps {
   onView(t: ViewTransform): void;
   onJourney(key: string): void;
   onStub(key: string): void;
+  /** A right click on the map, at a point of the map's own pixels. */
+  onContext(at: Point): void;
 }
 
 const DRAG_PX = 3;
@@ -126,6 +128,10 @@ export function DrawnMap(props: DrawnMapProps) {
       onPointerMove={move}
       onPointerUp={up}
       onWheel={wheel}
+      onContextMenu={(e) => {
+        e.preventDefault();
+        props.onContext(local(e));
+      }}
     >
       <g className="qm-locmap-journeys">
         {props.journeys.map((j) => {

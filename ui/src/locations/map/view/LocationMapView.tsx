@@ -24,12 +24,17 @@ import {
   stubEnd,
   stubLabel,
   toScreen,
+  toWorld,
+  viewAtSize,
+  zoomPercent,
   type ViewTransform,
 } from "../model";
 import { tensionShade } from "../../../library/sdt";
 import { AddLocationForm } from "./AddLocationForm";
 import { DrawnMap, type DrawnMarker, type DrawnStub } from "./DrawnMap";
 import { MapCards } from "./MapCards";
+import { ZoomControl } from "./ZoomControl";
+import { MapContextMenu } from "./MapContextMenu";
 import { JourneyCard } from "./JourneyCard";
 import { MapSideList } from "./MapSideList";
 import { MapTopBar } from "./MapTopBar";
@@ -67,6 +72,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [chosenJourney, setChosenJourney] = useState<string | null>(null);
   const [tensionOn, setTensionOn] = useState(storedTension);
   const [cardsOn, setCardsOn] = useState(false);
+  const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const areaRef = useRef<HTMLDivElement>(null);
   const { width, height } = useSize(areaRef);
 
@@ -86,7 +92,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const laidKey = laidNames.join("\u0000");
   // A manual view holds until the set of laid-out places changes.
   const [manualFor, setManualFor] = useState("");
-  const view = manual && manualFor === laidKey ? manual : fittedView(Object.values(scene.layout.pos), width, height - BAR_HEIGHT);
+  const fitted = fittedView(Object.values(scene.layout.pos), width, height - BAR_HEIGHT);
+  const view = manual && manualFor === laidKey ? manual : fitted;
   const freeze = (t: ViewTransform) => {
     setManual(t);
     setManualFor(laidKey);
@@ -348,6 +355,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
             stubs={stubs}
             colourOf={colourOf}
+            onContext={setMenuAt}
             onStub={(key) => {
               const st = stubs.find((x) => x.key === key);
               if (!st) return;
@@ -385,6 +393,25 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         </aside>
         {timelineOn && <StepBar steps={steps} step={step} onStep={setStep} />}
         {notice && <div className="qm-locmap-notice">{notice}</div>}
+        {menuAt && (
+          <MapContextMenu
+            x={menuAt.x}
+            y={menuAt.y}
+            worldName={world.name}
+            refusal={(n) =>
+              locationNameTaken(n, "", data.locations, null, map) !== null ? `There is already a location called ${n}.` : null
+            }
+            onClose={() => setMenuAt(null)}
+            onCreate={(name) => {
+              data.addLocation(name);
+              data.setMap(placeAt(map, name, world.id, toWorld(menuAt, view)));
+              freeze(view);
+              setMenuAt(null);
+              setSelected(name);
+              setSide("place");
+            }}
+          />
+        )}
         {chosen && <div className="qm-locmap-chosen">{cardFor(chosen)}</div>}
         {bar && (
           <div className="qm-locmap-scale" aria-label="Scale">
@@ -404,6 +431,17 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               <path d="M8 4l2 3M16 4l-2 3" />
             </svg>
           </div>
+        )}
+        {world.kind !== "real" && !cardsOn && (
+          <ZoomControl
+            percent={zoomPercent(view, fitted)}
+            onFit={() => setManual(null)}
+            onSize={(size) => {
+              const next = viewAtSize(view, fitted, size, width, height - BAR_HEIGHT);
+              if (next) freeze(next);
+              else setManual(null);
+            }}
+          />
         )}
         {world.kind !== "real" && (
           <div className="qm-locmap-compass" title="North is up. Drag a location to put it north, south, east or west.">
