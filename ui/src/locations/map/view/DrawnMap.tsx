@@ -5,7 +5,18 @@
 // name is a text node.
 
 import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
-import { initials, toScreen, toWorld, zoomAbout, type DrawnRoute, type Point, type ViewTransform } from "../model";
+import { dragShare } from "../../model";
+import {
+  featuresOnRoute,
+  initials,
+  shareAlong,
+  toScreen,
+  toWorld,
+  zoomAbout,
+  type DrawnRoute,
+  type Point,
+  type ViewTransform,
+} from "../model";
 
 export interface DrawnMarker {
   name: string;
@@ -53,14 +64,23 @@ export interface DrawnMapProps {
   onStub(key: string): void;
   /** A right click on the map, at a point of the map's own pixels. */
   onContext(at: Point): void;
+  /** The timeline's step the features are shown at (null: the whole story). */
+  step: number | null;
+  routeKm(route: DrawnRoute): number | null;
+  selectedFeature: string | null;
+  onFeature(routeId: string, featureId: string): void;
+  onFeatureMove(routeId: string, featureId: string, share: number): void;
 }
 
 const DRAG_PX = 3;
+const FEATURE_DRAG_PX = 4;
 const AMBER = "#f59e0b";
 
 interface Press {
-  kind: "marker" | "ground";
+  kind: "marker" | "ground" | "feature";
   name?: string;
+  /** The feature's route and id. */
+  feature?: { routeId: string; id: string };
   start: Point;
   origin: ViewTransform;
   moved: boolean;
@@ -73,6 +93,7 @@ export function DrawnMap(props: DrawnMapProps) {
   const svgRef = useRef<SVGSVGElement>(null);
   const press = useRef<Press | null>(null);
   const [drag, setDrag] = useState<{ name: string; at: Point } | null>(null);
+  const [featureDrag, setFeatureDrag] = useState<{ id: string; share: number } | null>(null);
 
   const local = (e: { clientX: number; clientY: number }): Point => {
     const box = svgRef.current?.getBoundingClientRect();
@@ -85,26 +106,39 @@ export function DrawnMap(props: DrawnMapProps) {
     return m ? toScreen(m.world, t) : null;
   };
 
-  const down = (e: ReactPointerEvent, kind: Press["kind"], name?: string) => {
+  const down = (e: ReactPointerEvent, kind: Press["kind"], name?: string, feature?: Press["feature"]) => {
     if (e.button !== 0) return;
     e.stopPropagation();
     (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
-    press.current = { kind, name, start: local(e), origin: t, moved: false };
+    press.current = { kind, name, feature, start: local(e), origin: t, moved: false };
+  };
+  const routeEnds = (routeId: string): [Point, Point] | null => {
+    const r = props.routes.find((x) => x.route.id === routeId);
+    const a = r ? screenOf(r.a) : null;
+    const b = r ? screenOf(r.b) : null;
+    return a && b ? [a, b] : null;
   };
   const move = (e: ReactPointerEvent) => {
     const p = press.current;
     if (!p) return;
     const at = local(e);
-    if (!p.moved && Math.hypot(at.x - p.start.x, at.y - p.start.y) <= DRAG_PX) return;
+    if (!p.moved && Math.hypot(at.x - p.start.x, at.y - p.start.y) <= (p.kind === "feature" ? FEATURE_DRAG_PX : DRAG_PX)) return;
     p.moved = true;
-    if (p.kind === "marker" && p.name) setDrag({ name: p.name, at });
+    if (p.kind === "feature" && p.feature) {
+      const ends = routeEnds(p.feature.routeId);
+      if (ends) setFeatureDrag({ id: p.feature.id, share: dragShare(shareAlong(ends[0], ends[1], at)) });
+    } else if (p.kind === "marker" && p.name) setDrag({ name: p.name, at });
     else props.onView({ ...p.origin, x: p.origin.x + at.x - p.start.x, y: p.origin.y + at.y - p.start.y });
   };
   const up = (e: ReactPointerEvent) => {
     const p = press.current;
     press.current = null;
     if (!p) return;
-    if (p.kind === "marker" && p.name) {
+    if (p.kind === "feature" && p.feature) {
+      if (p.moved && featureDrag) props.onFeatureMove(p.feature.routeId, p.feature.id, featureDrag.share);
+      else props.onFeature(p.feature.routeId, p.feature.id);
+      setFeatureDrag(null);
+    } else if (p.kind === "marker" && p.name) {
       if (p.moved) props.onPlace(p.name, toWorld(local(e), t), t);
       else props.onSelect(props.selected === p.name ? null : p.name);
       setDrag(null);
@@ -199,6 +233,44 @@ export function DrawnMap(props: DrawnMapProps) {
               </g>
             </g>
           );
+        })}
+      </g>
+      <g className="qm-locmap-features">
+        {props.routes.flatMap((r) => {
+          const ends = routeEnds(r.route.id);
+          if (!ends || !r.route.features) return [];
+          const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
+          return featuresOnRoute(r.route, ends[0], ends[1], props.step, props.routeKm(r), dragged).map((f) => {
+            const selected = props.selectedFeature === f.feature.id;
+            const marked = selected || dragged?.id === f.feature.id;
+            return (
+              <g
+                key={f.feature.id}
+                className={`qm-locmap-feature${selected ? " is-selected" : ""}`}
+                data-feature={f.feature.id}
+                onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
+              >
+                {f.picture ? (
+                  <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
+                ) : (
+                  <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
+                    <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
+                    <text textAnchor="middle" dominantBaseline="central">
+                      Drawing…
+                    </text>
+                  </g>
+                )}
+                {marked && (
+                  <circle
+                    cx={f.at.x}
+                    cy={f.at.y}
+                    r={selected ? 6.5 : 4.5}
+                    className={`qm-locmap-featuredot${selected ? " is-selected" : ""}`}
+                  />
+                )}
+              </g>
+            );
+          });
         })}
       </g>
       <g className="qm-locmap-markers">

@@ -84,6 +84,33 @@ describe("LocationMapView", () => {
     expect(document.querySelector('.qm-locmap-marker[data-location="Watchtower"]')).not.toBeNull();
   });
 
+  it("a feature picked on a route shows where it splits the route, and becomes a location there", () => {
+    const look = { kind: "peak" };
+    const page = draw(
+      ["Harbour", "Mill"],
+      normaliseLocationMap({
+        routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 40, mode: "foot", features: [{ id: "wf-1", look, at: 0.25 }] }],
+      }),
+    );
+    const feature = document.querySelector('.qm-locmap-feature[data-feature="wf-1"]')!;
+    expect(feature.textContent).toBe("Drawing…");
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, button: 0 })));
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, button: 0 })));
+    const card = document.querySelector(".qm-locmap-featurecard")!;
+    expect(card.querySelector(".qm-locmap-split")!.textContent).toBe("≈ 10 milesfrom Harbour≈ 30 milesfrom Mill");
+    click(button("Make location", card));
+    type(card.querySelector("input")!, "mill");
+    click(button("Make it a location", card));
+    expect(card.textContent).toContain("There is already a location called Mill.");
+    type(card.querySelector("input")!, "Ford");
+    click(button("Make it a location", card));
+    expect(page.map().routes.map((r) => [r.a, r.b, r.distance])).toEqual([
+      ["Harbour", "Ford", 10],
+      ["Ford", "Mill", 30],
+    ]);
+    expect(document.querySelector('.qm-locmap-place[data-location="Ford"]')).not.toBeNull();
+  });
+
   it("draws hostile names as text", () => {
     const hostile = "<img src=x onerror=alert(1)>";
     draw([hostile, "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: hostile, b: "Mill", distance: 2, mode: "foot" }] }));

@@ -6,7 +6,21 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { requestMatrixView } from "../../../characters/matrix";
-import { addWorld, landUnitKm, locationNameTaken, spaceWorldLy, worldOfLocation, worldsOf, type ReaderUnit } from "../../model";
+import {
+  addWorld,
+  landUnitKm,
+  locationNameTaken,
+  makeLocation,
+  moveFeature,
+  removeFeature,
+  routeDistanceUnits,
+  routeLengthKm,
+  shareOf,
+  spaceWorldLy,
+  worldOfLocation,
+  worldsOf,
+  type ReaderUnit,
+} from "../../model";
 import {
   drawnScene,
   fittedView,
@@ -34,6 +48,7 @@ import { AddLocationForm } from "./AddLocationForm";
 import { DrawnMap, type DrawnMarker, type DrawnStub } from "./DrawnMap";
 import { MapCards } from "./MapCards";
 import { ZoomControl } from "./ZoomControl";
+import { FeatureCard } from "./FeatureCard";
 import { MapContextMenu } from "./MapContextMenu";
 import { JourneyCard } from "./JourneyCard";
 import { MapSideList } from "./MapSideList";
@@ -72,6 +87,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [chosenJourney, setChosenJourney] = useState<string | null>(null);
   const [tensionOn, setTensionOn] = useState(storedTension);
   const [cardsOn, setCardsOn] = useState(false);
+  const [pickedFeature, setPickedFeature] = useState<{ routeId: string; featureId: string } | null>(null);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const areaRef = useRef<HTMLDivElement>(null);
   const { width, height } = useSize(areaRef);
@@ -210,6 +226,48 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
       : Object.prototype.hasOwnProperty.call(scene.layout.pos, name)
         ? ("routes" as const)
         : ("waiting" as const);
+
+  const pickedRoute = pickedFeature ? map.routes.find((r) => r.id === pickedFeature.routeId) : undefined;
+  const pickedIndex = pickedRoute?.features?.findIndex((f) => f.id === pickedFeature!.featureId) ?? -1;
+  const featureCard =
+    pickedRoute && pickedIndex >= 0 ? (
+      <FeatureCard
+        key={pickedFeature!.featureId}
+        route={pickedRoute}
+        feature={pickedRoute.features![pickedIndex]!}
+        share={shareOf(pickedRoute.features!, pickedIndex)}
+        lengthUnits={(() => {
+          const d = routeDistanceUnits(map, pickedRoute);
+          return d ? d.value * displayedPerWorld : null;
+        })()}
+        unitWord={unitWord}
+        onClose={() => setPickedFeature(null)}
+        onRemove={() => {
+          data.setMap({ ...map, routes: map.routes.map((r) => (r === pickedRoute ? removeFeature(r, pickedFeature!.featureId) : r)) });
+          setPickedFeature(null);
+        }}
+        onMakeLocation={(name) => {
+          const a = scene.layout.pos[pickedRoute.a];
+          const b = scene.layout.pos[pickedRoute.b];
+          const out = makeLocation(map, {
+            routeId: pickedRoute.id,
+            featureId: pickedFeature!.featureId,
+            name,
+            locations: data.locations,
+            laidLength: a && b ? Math.hypot(a.x - b.x, a.y - b.y) : null,
+          });
+          if (out.kind === "refused") return out.message;
+          if (out.kind === "made") {
+            data.addLocation(out.name);
+            data.setMap(out.map);
+            setPickedFeature(null);
+            setSelected(out.name);
+            setSide("place");
+          }
+          return null;
+        }}
+      />
+    ) : null;
 
   let panel;
   if (side === "add")
@@ -356,6 +414,13 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             stubs={stubs}
             colourOf={colourOf}
             onContext={setMenuAt}
+            step={stepShown ? step : null}
+            routeKm={(r) => routeLengthKm(map, r.route)}
+            selectedFeature={pickedFeature?.featureId ?? null}
+            onFeature={(routeId, featureId) => setPickedFeature({ routeId, featureId })}
+            onFeatureMove={(routeId, featureId, share) =>
+              data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) })
+            }
             onStub={(key) => {
               const st = stubs.find((x) => x.key === key);
               if (!st) return;
@@ -393,6 +458,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         </aside>
         {timelineOn && <StepBar steps={steps} step={step} onStep={setStep} />}
         {notice && <div className="qm-locmap-notice">{notice}</div>}
+        {featureCard}
         {menuAt && (
           <MapContextMenu
             x={menuAt.x}
