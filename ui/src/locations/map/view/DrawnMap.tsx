@@ -109,7 +109,11 @@ export function DrawnMap(props: DrawnMapProps) {
   const down = (e: ReactPointerEvent, kind: Press["kind"], name?: string, feature?: Press["feature"]) => {
     if (e.button !== 0) return;
     e.stopPropagation();
-    (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    try {
+      (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    } catch {
+      // A press the engine does not track as a pointer (a synthetic one) is followed without capture.
+    }
     press.current = { kind, name, feature, start: local(e), origin: t, moved: false };
   };
   const routeEnds = (routeId: string): [Point, Point] | null => {
@@ -335,12 +339,17 @@ export function DrawnMap(props: DrawnMapProps) {
           const b = screenOf(r.b);
           if (!a || !b || !touches(r) || r.label === "") return null;
           const w = pillWidth(r.label);
+          // With features on the route the label goes below the lowest picture.
+          const below = featuresOnRoute(r.route, a, b, props.step, null).reduce(
+            (low, f) => Math.max(low, f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11),
+            0,
+          );
           return (
             <g
               key={r.route.id}
               className="qm-locmap-pill"
               data-route={r.route.id}
-              transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2})`}
+              transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2 + below})`}
             >
               <title>{r.title}</title>
               <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />

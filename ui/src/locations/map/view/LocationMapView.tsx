@@ -456,7 +456,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             panel
           )}
         </aside>
-        {timelineOn && <StepBar steps={steps} step={step} onStep={setStep} />}
+        {timelineOn && !cardsOn && <StepBar steps={steps} step={step} onStep={setStep} />}
         {notice && <div className="qm-locmap-notice">{notice}</div>}
         {featureCard}
         {menuAt && (
@@ -479,7 +479,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           />
         )}
         {chosen && <div className="qm-locmap-chosen">{cardFor(chosen)}</div>}
-        {bar && (
+        {bar && !cardsOn && (
           <div className="qm-locmap-scale" aria-label="Scale">
             <span style={{ width: bar.px }} />
             {bar.value} {unitWord}
@@ -509,7 +509,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             }}
           />
         )}
-        {world.kind !== "real" && (
+        {world.kind !== "real" && !cardsOn && (
           <div className="qm-locmap-compass" title="North is up. Drag a location to put it north, south, east or west.">
             N
           </div>
