@@ -296,6 +296,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         placed={placedState(selected)}
         scenes={data.scenes.get(selected) ?? 0}
         reader={reader}
+        step={stepShown ? step : null}
         onBack={() => select(null)}
         onChange={data.setMap}
         onMoveToWorld={(id) => {
@@ -482,7 +483,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         {bar && !cardsOn && (
           <div className="qm-locmap-scale" aria-label="Scale">
             <span style={{ width: bar.px }} />
-            {bar.value} {unitWord}
+            {bar.value} {bar.value === 1 && unitWord.endsWith("s") ? unitWord.slice(0, -1) : unitWord}
           </div>
         )}
         {spaceLy !== null && (

@@ -6,6 +6,8 @@ import { useState } from "react";
 import {
   TRAVEL_MODES,
   craftDetailLines,
+  presentAt,
+  removeFeature,
   routeSummary,
   routeTrip,
   worldOfLocation,
@@ -25,6 +27,8 @@ export interface PlacePanelProps {
   placed: "hand" | "routes" | "waiting";
   scenes: number;
   reader: ReaderUnit;
+  /** The timeline's step features are shown at (null: the whole story). */
+  step: number | null;
   onBack(): void;
   onChange(next: LocationMap): void;
   onMoveToWorld(worldId: string): void;
@@ -124,6 +128,29 @@ export function PlacePanel(props: PlacePanelProps) {
                 </button>
               </div>
               <span className="qm-locmap-summary">{routeSummary(map, r, { reader: props.reader }) || "Not stated"}</span>
+              {r.features && (
+                <ul className="qm-locmap-featurelist">
+                  {r.features.map((f) => {
+                    const here = presentAt(f, props.step);
+                    return (
+                      <li key={f.id} className={here ? undefined : "is-away"}>
+                        <span>
+                          {typeof f.look.choices.name === "string" && f.look.choices.name.trim() !== "" ? f.look.choices.name : "Feature"}
+                          {here ? "" : ": not here now"}
+                        </span>
+                        <button
+                          type="button"
+                          className="qm-locmap-x"
+                          title="Remove this feature"
+                          onClick={() => props.onChange({ ...map, routes: map.routes.map((x) => (x === r ? removeFeature(x, f.id) : x)) })}
+                        >
+                          ×
+                        </button>
+                      </li>
+                    );
+                  })}
+                </ul>
+              )}
               {trip &&
                 craftDetailLines(trip, unitWord).map((line) => (
                   <p key={line} className="qm-locmap-hint">
