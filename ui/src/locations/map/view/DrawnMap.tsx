@@ -289,7 +289,16 @@ export function DrawnMap(props: DrawnMapProps) {
               data-location={m.name}
               transform={`translate(${at.x} ${at.y})`}
               opacity={m.opacity}
+              tabIndex={0}
+              role="button"
+              aria-label={m.name}
+              aria-pressed={m.selected}
               onPointerDown={(e) => down(e, "marker", m.name)}
+              onKeyDown={(e) => {
+                if (e.key !== "Enter" && e.key !== " ") return;
+                e.preventDefault();
+                props.onSelect(props.selected === m.name ? null : m.name);
+              }}
             >
               <title>{m.name}</title>
               {m.photo ? (

@@ -27,10 +27,16 @@ export function FeatureCard({ route, feature, share, lengthUnits, unitWord, onRe
         if (asking) setAsking(null);
         else onClose();
       }
+      // Delete asks first; pressed again while asking, it removes.
+      const typing = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
+      if ((e.key === "Delete" || e.key === "Backspace") && !typing) {
+        if (asking === "remove") onRemove();
+        else setAsking("remove");
+      }
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, [asking, onClose]);
+  }, [asking, onClose, onRemove]);
   const [fromA, fromB] = featureSplit(lengthUnits, share, unitWord);
   const title =
     typeof feature.look.choices.name === "string" && feature.look.choices.name.trim() !== "" ? feature.look.choices.name : "Feature";

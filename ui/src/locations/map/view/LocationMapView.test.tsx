@@ -111,6 +111,25 @@ describe("LocationMapView", () => {
     expect(document.querySelector('.qm-locmap-place[data-location="Ford"]')).not.toBeNull();
   });
 
+  it("Delete on a picked feature asks first, and removes it when pressed again", () => {
+    const page = draw(
+      ["Harbour", "Mill"],
+      normaliseLocationMap({
+        routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 40, features: [{ id: "wf-1", look: { kind: "peak" } }] }],
+      }),
+    );
+    const feature = document.querySelector('.qm-locmap-feature[data-feature="wf-1"]')!;
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, button: 0 })));
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, button: 0 })));
+    const press = () => act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Delete" })));
+    press();
+    expect(document.querySelector(".qm-locmap-question")!.textContent).toContain("Remove this feature from this route?");
+    expect(page.map().routes[0]!.features).toHaveLength(1);
+    press();
+    expect(page.map().routes[0]!.features).toBeNull();
+    expect(document.querySelector(".qm-locmap-featurecard")).toBeNull();
+  });
+
   it("draws hostile names as text", () => {
     const hostile = "<img src=x onerror=alert(1)>";
     draw([hostile, "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: hostile, b: "Mill", distance: 2, mode: "foot" }] }));
