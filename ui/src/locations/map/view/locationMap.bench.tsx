@@ -65,6 +65,10 @@ describe("Location Map", () => {
     host.remove();
   });
 
+  bench("first scene without the DOM: layout, labels and route texts", () => {
+    drawnFrame(freshMap(), null);
+  });
+
   const laid = freshMap();
   const frame = fittedView(Object.values(drawnScene(laid, "w", names, "miles").layout.pos), 1500, 880);
   let dx = 0;
