@@ -92,6 +92,7 @@ describe("the built answers", () => {
       "openStemStudio",
       "exportBoard",
       "storyBible",
+      "locationMap",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

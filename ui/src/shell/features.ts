@@ -42,6 +42,7 @@ import { compileFeature } from "../compiling";
 import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
 import { exportsFeature } from "../planner/exports/view";
+import { locationMapFeature } from "../locations/map/view";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -85,4 +86,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   stemStudioFeature,
   liveReportingFeature,
   exportsFeature,
+  locationMapFeature,
 ];

@@ -16,7 +16,6 @@ export const NOT_YET_ACTIONS = {
   importWord: notYet,
   // Planner dialogs and panels.
   history: notYet,
-  locationMap: notYet,
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.

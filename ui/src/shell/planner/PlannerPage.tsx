@@ -72,6 +72,7 @@ import { PageQuickAdd } from "../../planner/quickadd/view";
 import { pageUndoLink } from "../../planner/history/view";
 import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
+import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
@@ -676,6 +677,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     [session, openPanel],
   );
 
+  // The View menu's Location Map opens the map over the boards, or closes it.
+  useEffect(
+    () =>
+      onLocationMapRequest(() => {
+        if (session.getState().ready) togglePanel("locationMap");
+      }),
+    [session, togglePanel],
+  );
   // The menu's Word Count toggles its panel; the board's word history is kept whether it shows or not.
   useEffect(
     () =>

@@ -1,0 +1,104 @@
+// The Location Map seen from outside: opening it as the View menu does, and
+// working its side panel and markers as a writer would.
+import { By } from "selenium-webdriver";
+import { mainWindow } from "./keys.mjs";
+import { pageOrigin, xdotool } from "./drag.mjs";
+import { pageAtRest, sleep, waitFor } from "./wait.mjs";
+
+/** Sends what the menu sends for View ▸ Location Map, and waits for the map. */
+export async function openLocationMap(driver) {
+  await driver.executeScript(`window.dispatchEvent(new CustomEvent("host-view-location-map"))`);
+  await waitFor("the Location Map", async () => (await driver.findElements(By.css(".qm-locmap"))).length > 0);
+}
+
+/** Clicks the first button inside `scope` whose text is `text`. */
+export async function clickButton(driver, text, scope = ".qm-locmap") {
+  const button = await waitFor(`the button ${text}`, async () => {
+    for (const b of await driver.findElements(By.css(`${scope} button`))) if ((await b.getText()).trim() === text) return b;
+    return null;
+  });
+  await button.click();
+}
+
+/** Chooses an option of the side panel's select labelled `label` by its text, as a person picking it does. */
+export async function choose(driver, label, optionText) {
+  const done = await driver.executeScript(
+    `const label = [...document.querySelectorAll(".qm-locmap-side label")].find((l) => l.textContent.startsWith(arguments[0]));
+     const select = label?.querySelector("select");
+     const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
+     if (!option) return false;
+     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
+     set.call(select, option.value);
+     select.dispatchEvent(new Event("change", { bubbles: true }));
+     return true;`,
+    label,
+    optionText,
+  );
+  if (!done) throw new Error(`no option ${optionText} under ${label}`);
+}
+
+/** Types into the side panel's field labelled `label`. */
+export async function typeInto(driver, label, text) {
+  const field = await waitFor(`the field ${label}`, async () => {
+    for (const l of await driver.findElements(By.css(".qm-locmap-side label")))
+      if ((await l.getText()).startsWith(label)) return l.findElement(By.css("input"));
+    return null;
+  });
+  await field.sendKeys(text);
+}
+
+/** Adds a location to the shown world through the side panel, and goes back to the list. */
+export async function addLocation(driver, name) {
+  await clickButton(driver, "+ Add location");
+  await typeInto(driver, "Name in your story", name);
+  await clickButton(driver, "Add location", ".qm-locmap-addform");
+  await waitFor(`${name}'s panel`, async () => (await driver.findElements(By.css(`.qm-locmap-place[data-location="${name}"]`))).length > 0);
+  await clickButton(driver, "‹ All locations");
+}
+
+/** Selects a location from the side panel's list. */
+export async function selectInList(driver, name) {
+  await waitFor(`${name} in the list`, () =>
+    driver.executeScript(
+      `const b = [...document.querySelectorAll(".qm-locmap-names button")].find((b) => b.querySelector(".qm-locmap-name")?.textContent === arguments[0]);
+       b?.click();
+       return Boolean(b);`,
+      name,
+    ),
+  );
+  await waitFor(`${name}'s panel`, async () => (await driver.findElements(By.css(`.qm-locmap-place[data-location="${name}"]`))).length > 0);
+}
+
+/** Adds a route from the selected location's panel. */
+export async function addRoute(driver, { to, distance, mode = null, craft = null }) {
+  await choose(driver, "To", to);
+  await typeInto(driver, "Distance", String(distance));
+  if (mode) await choose(driver, "How they travel", mode);
+  if (craft) await choose(driver, "Craft", craft);
+  await clickButton(driver, "Add route", ".qm-locmap-routeform");
+}
+
+/** The texts of the route pills drawn on the map. */
+export function pillTexts(driver) {
+  return driver.executeScript(`return [...document.querySelectorAll(".qm-locmap-pill text")].map((t) => t.textContent)`);
+}
+
+/** Drags a marker on the map by (dx, dy) page pixels with the real pointer. */
+export async function dragMarker(driver, dirs, name, dx, dy) {
+  const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+  const at = await driver.executeScript(
+    `const b = document.querySelector(arguments[0]).querySelector("rect").getBoundingClientRect();
+     return { x: b.left + b.width / 2, y: b.top + b.height / 2 };`,
+    `.qm-locmap-marker[data-location="${name}"]`,
+  );
+  const move = (x, y) => xdotool("mousemove", Math.round(origin.x + x), Math.round(origin.y + y));
+  move(at.x, at.y);
+  await sleep(150);
+  xdotool("mousedown", 1);
+  for (let i = 1; i <= 20; i++) {
+    move(at.x + (dx * i) / 20, at.y + (dy * i) / 20);
+    await sleep(40);
+  }
+  xdotool("mouseup", 1);
+  await pageAtRest(driver);
+}

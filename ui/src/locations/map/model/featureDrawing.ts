@@ -1,0 +1,59 @@
+// Where a route's features are drawn on a drawn map: each at its share of
+// the line, its picture scaled to the route (its own snapshot and frame), or
+// the "Drawing…" placeholder until a picture exists.
+
+import { presentAt, shareOf, type Feature, type Route } from "../../model";
+import type { Point } from "./mapGeometry";
+
+export interface DrawnFeature {
+  routeId: string;
+  feature: Feature;
+  share: number;
+  at: Point;
+  /** The picture's box on screen, or null for the placeholder. */
+  picture: { href: string; x: number; y: number; width: number; height: number } | null;
+  /** The placeholder's half-width (its height is 0.42 of it). */
+  placeholder: number;
+}
+
+/** The features of a route present at the step, largest first, on the line from a to b; `dragged` overrides one share. */
+export function featuresOnRoute(
+  route: Route,
+  a: Point,
+  b: Point,
+  step: number | null,
+  routeKm: number | null,
+  dragged: { id: string; share: number } | null = null,
+): DrawnFeature[] {
+  const list = route.features ?? [];
+  const present = list.filter((f) => presentAt(f, step));
+  const screenLength = Math.hypot(b.x - a.x, b.y - a.y);
+  const out: DrawnFeature[] = [];
+  list.forEach((feature, i) => {
+    if (!present.includes(feature)) return;
+    const share = dragged?.id === feature.id ? dragged.share : shareOf(list, i);
+    const at = { x: a.x + (b.x - a.x) * share, y: a.y + (b.y - a.y) * share };
+    let picture: DrawnFeature["picture"] = null;
+    if (feature.snap && feature.frame) {
+      const f = feature.frame;
+      const width = feature.look.widthKm;
+      const k =
+        routeKm !== null && routeKm > 0 && width !== null
+          ? Math.max(40, 1.25 * Math.min(width / routeKm, 1) * screenLength) / f.w
+          : Math.min(screenLength / f.span, (1.25 * screenLength) / f.w);
+      picture = { href: feature.snap, x: at.x + (f.x - f.ox) * k, y: at.y + (f.y - f.oy) * k, width: f.w * k, height: f.h * k };
+    }
+    out.push({ routeId: route.id, feature, share, at, picture, placeholder: Math.max(24, Math.min(110, 0.16 * screenLength)) });
+  });
+  const size = (d: DrawnFeature) => (d.picture ? d.picture.width * d.picture.height : d.placeholder * d.placeholder * 0.42);
+  return out.sort((x, y) => size(y) - size(x));
+}
+
+/** The share of the route nearest a point, for dragging a feature along it. */
+export function shareAlong(a: Point, b: Point, p: Point): number {
+  const dx = b.x - a.x;
+  const dy = b.y - a.y;
+  const len2 = dx * dx + dy * dy;
+  if (len2 === 0) return 0.5;
+  return ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2;
+}

@@ -1,0 +1,374 @@
+// The drawn plane of an invented or space world in SVG: routes with their
+// label pills, the journeys with no route as dotted lines, and a marker per
+// laid-out location. Dragging a marker hand-places it; dragging the ground
+// pans; Control or Command with the wheel zooms about the cursor. Every
+// name is a text node.
+
+import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
+import { dragShare } from "../../model";
+import {
+  featuresOnRoute,
+  initials,
+  shareAlong,
+  toScreen,
+  toWorld,
+  zoomAbout,
+  type DrawnRoute,
+  type Point,
+  type ViewTransform,
+} from "../model";
+
+export interface DrawnMarker {
+  name: string;
+  world: Point;
+  photo: string | null;
+  scenes: number;
+  opacity: number;
+  selected: boolean;
+  present: boolean;
+  labelled: boolean;
+}
+
+export interface DrawnJourney {
+  key: string;
+  a: string;
+  b: string;
+}
+
+export interface DrawnStub {
+  key: string;
+  from: string;
+  end: Point;
+  label: string;
+  title: string;
+}
+
+export interface DrawnMapProps {
+  width: number;
+  height: number;
+  transform: ViewTransform;
+  routes: readonly DrawnRoute[];
+  markers: readonly DrawnMarker[];
+  journeys: readonly DrawnJourney[];
+  /** Routes leading to other worlds, ending at the area's edge. */
+  stubs: readonly DrawnStub[];
+  /** A route's colour by its journeys' Tension, or null for the plain line. */
+  colourOf(route: DrawnRoute): string | null;
+  marker: number;
+  /** Labels show for routes touching the selection, or all when nothing is selected. */
+  selected: string | null;
+  onSelect(name: string | null): void;
+  onPlace(name: string, at: Point, frozen: ViewTransform): void;
+  onView(t: ViewTransform): void;
+  onJourney(key: string): void;
+  onStub(key: string): void;
+  /** A right click on the map, at a point of the map's own pixels. */
+  onContext(at: Point): void;
+  /** The timeline's step the features are shown at (null: the whole story). */
+  step: number | null;
+  routeKm(route: DrawnRoute): number | null;
+  selectedFeature: string | null;
+  onFeature(routeId: string, featureId: string): void;
+  onFeatureMove(routeId: string, featureId: string, share: number): void;
+}
+
+const DRAG_PX = 3;
+const FEATURE_DRAG_PX = 4;
+const AMBER = "#f59e0b";
+
+interface Press {
+  kind: "marker" | "ground" | "feature";
+  name?: string;
+  /** The feature's route and id. */
+  feature?: { routeId: string; id: string };
+  start: Point;
+  origin: ViewTransform;
+  moved: boolean;
+}
+
+const pillWidth = (text: string) => Math.min(360, 6.4 * text.length + 20);
+
+export function DrawnMap(props: DrawnMapProps) {
+  const { transform: t, marker } = props;
+  const svgRef = useRef<SVGSVGElement>(null);
+  const press = useRef<Press | null>(null);
+  const [drag, setDrag] = useState<{ name: string; at: Point } | null>(null);
+  const [featureDrag, setFeatureDrag] = useState<{ id: string; share: number } | null>(null);
+
+  const local = (e: { clientX: number; clientY: number }): Point => {
+    const box = svgRef.current?.getBoundingClientRect();
+    return { x: e.clientX - (box?.left ?? 0), y: e.clientY - (box?.top ?? 0) };
+  };
+  const byName = new Map(props.markers.map((m) => [m.name, m]));
+  const screenOf = (name: string): Point | null => {
+    if (drag?.name === name) return drag.at;
+    const m = byName.get(name);
+    return m ? toScreen(m.world, t) : null;
+  };
+
+  const down = (e: ReactPointerEvent, kind: Press["kind"], name?: string, feature?: Press["feature"]) => {
+    if (e.button !== 0) return;
+    e.stopPropagation();
+    try {
+      (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    } catch {
+      // A press the engine does not track as a pointer (a synthetic one) is followed without capture.
+    }
+    press.current = { kind, name, feature, start: local(e), origin: t, moved: false };
+  };
+  const routeEnds = (routeId: string): [Point, Point] | null => {
+    const r = props.routes.find((x) => x.route.id === routeId);
+    const a = r ? screenOf(r.a) : null;
+    const b = r ? screenOf(r.b) : null;
+    return a && b ? [a, b] : null;
+  };
+  const move = (e: ReactPointerEvent) => {
+    const p = press.current;
+    if (!p) return;
+    const at = local(e);
+    if (!p.moved && Math.hypot(at.x - p.start.x, at.y - p.start.y) <= (p.kind === "feature" ? FEATURE_DRAG_PX : DRAG_PX)) return;
+    p.moved = true;
+    if (p.kind === "feature" && p.feature) {
+      const ends = routeEnds(p.feature.routeId);
+      if (ends) setFeatureDrag({ id: p.feature.id, share: dragShare(shareAlong(ends[0], ends[1], at)) });
+    } else if (p.kind === "marker" && p.name) setDrag({ name: p.name, at });
+    else props.onView({ ...p.origin, x: p.origin.x + at.x - p.start.x, y: p.origin.y + at.y - p.start.y });
+  };
+  const up = (e: ReactPointerEvent) => {
+    const p = press.current;
+    press.current = null;
+    if (!p) return;
+    if (p.kind === "feature" && p.feature) {
+      if (p.moved && featureDrag) props.onFeatureMove(p.feature.routeId, p.feature.id, featureDrag.share);
+      else props.onFeature(p.feature.routeId, p.feature.id);
+      setFeatureDrag(null);
+    } else if (p.kind === "marker" && p.name) {
+      if (p.moved) props.onPlace(p.name, toWorld(local(e), t), t);
+      else props.onSelect(props.selected === p.name ? null : p.name);
+      setDrag(null);
+    } else if (!p.moved) props.onSelect(null);
+  };
+  const wheel = (e: WheelEvent) => {
+    if (e.ctrlKey || e.metaKey) props.onView(zoomAbout(t, Math.exp(-0.004 * e.deltaY), local(e)));
+    else props.onView({ ...t, x: t.x - e.deltaX, y: t.y - e.deltaY });
+  };
+
+  const touches = (r: DrawnRoute) => props.selected === null || r.a === props.selected || r.b === props.selected;
+  const opacityOf = (name: string) => byName.get(name)?.opacity ?? 1;
+
+  return (
+    <svg
+      ref={svgRef}
+      className="qm-locmap-svg"
+      width={props.width}
+      height={props.height}
+      onPointerDown={(e) => down(e, "ground")}
+      onPointerMove={move}
+      onPointerUp={up}
+      onWheel={wheel}
+      onContextMenu={(e) => {
+        e.preventDefault();
+        props.onContext(local(e));
+      }}
+    >
+      <g className="qm-locmap-journeys">
+        {props.journeys.map((j) => {
+          const a = screenOf(j.a);
+          const b = screenOf(j.b);
+          if (!a || !b) return null;
+          return (
+            <line
+              key={j.key}
+              data-journey={j.key}
+              x1={a.x}
+              y1={a.y}
+              x2={b.x}
+              y2={b.y}
+              className="qm-locmap-journeyline"
+              onPointerDown={(e) => e.stopPropagation()}
+              onClick={() => props.onJourney(j.key)}
+            >
+              <title>A journey in your story with no route yet</title>
+            </line>
+          );
+        })}
+      </g>
+      <g className="qm-locmap-routes-layer">
+        {props.routes.map((r) => {
+          const a = screenOf(r.a);
+          const b = screenOf(r.b);
+          if (!a || !b) return null;
+          const dim = touches(r) ? 1 : 0.35;
+          return (
+            <line
+              key={r.route.id}
+              x1={a.x}
+              y1={a.y}
+              x2={b.x}
+              y2={b.y}
+              className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
+              style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
+              strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
+              opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
+            />
+          );
+        })}
+      </g>
+      <g className="qm-locmap-stubs">
+        {props.stubs.map((st) => {
+          const from = screenOf(st.from);
+          if (!from) return null;
+          const w = 7 * st.label.length + 40;
+          return (
+            <g key={st.key}>
+              <line x1={from.x} y1={from.y} x2={st.end.x} y2={st.end.y} className="qm-locmap-stubline" />
+              <g
+                className="qm-locmap-stub"
+                data-stub={st.key}
+                transform={`translate(${st.end.x} ${st.end.y})`}
+                onPointerDown={(e) => e.stopPropagation()}
+                onClick={() => props.onStub(st.key)}
+              >
+                <title>{st.title}</title>
+                <rect x={-w / 2} y={-15} width={w} height={30} rx={15} />
+                <text textAnchor="middle" dominantBaseline="central">
+                  {st.label}
+                </text>
+              </g>
+            </g>
+          );
+        })}
+      </g>
+      <g className="qm-locmap-features">
+        {props.routes.flatMap((r) => {
+          const ends = routeEnds(r.route.id);
+          if (!ends || !r.route.features) return [];
+          const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
+          return featuresOnRoute(r.route, ends[0], ends[1], props.step, props.routeKm(r), dragged).map((f) => {
+            const selected = props.selectedFeature === f.feature.id;
+            const marked = selected || dragged?.id === f.feature.id;
+            return (
+              <g
+                key={f.feature.id}
+                className={`qm-locmap-feature${selected ? " is-selected" : ""}`}
+                data-feature={f.feature.id}
+                onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
+              >
+                {f.picture ? (
+                  <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
+                ) : (
+                  <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
+                    <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
+                    <text textAnchor="middle" dominantBaseline="central">
+                      Drawing…
+                    </text>
+                  </g>
+                )}
+                {marked && (
+                  <circle
+                    cx={f.at.x}
+                    cy={f.at.y}
+                    r={selected ? 6.5 : 4.5}
+                    className={`qm-locmap-featuredot${selected ? " is-selected" : ""}`}
+                  />
+                )}
+              </g>
+            );
+          });
+        })}
+      </g>
+      <g className="qm-locmap-markers">
+        {props.markers.map((m) => {
+          const at = screenOf(m.name)!;
+          const half = marker / 2;
+          const clip = `qm-locmap-clip-${encodeURIComponent(m.name).replace(/[^A-Za-z0-9_-]/g, "_")}`;
+          return (
+            <g
+              key={m.name}
+              className={`qm-locmap-marker${m.selected ? " is-selected" : ""}${m.present ? " is-present" : ""}`}
+              data-location={m.name}
+              transform={`translate(${at.x} ${at.y})`}
+              opacity={m.opacity}
+              tabIndex={0}
+              role="button"
+              aria-label={m.name}
+              aria-pressed={m.selected}
+              onPointerDown={(e) => down(e, "marker", m.name)}
+              onKeyDown={(e) => {
+                if (e.key !== "Enter" && e.key !== " ") return;
+                e.preventDefault();
+                props.onSelect(props.selected === m.name ? null : m.name);
+              }}
+            >
+              <title>{m.name}</title>
+              {m.photo ? (
+                <>
+                  <clipPath id={clip}>
+                    <rect x={-half} y={-half} width={marker} height={marker} rx={8} />
+                  </clipPath>
+                  <image
+                    href={m.photo}
+                    x={-half}
+                    y={-half}
+                    width={marker}
+                    height={marker}
+                    clipPath={`url(#${clip})`}
+                    preserveAspectRatio="xMidYMid slice"
+                  />
+                </>
+              ) : (
+                <>
+                  <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
+                  <text className="qm-locmap-initials" textAnchor="middle" dominantBaseline="central" fontSize={marker > 60 ? 22 : 12}>
+                    {initials(m.name)}
+                  </text>
+                </>
+              )}
+              <rect className="qm-locmap-ring" x={-half - 3} y={-half - 3} width={marker + 6} height={marker + 6} rx={10} />
+              {m.scenes > 0 && (
+                <g transform={`translate(${half - 2} ${-half + 2})`}>
+                  <circle r={8} className="qm-locmap-badge" />
+                  <text textAnchor="middle" dominantBaseline="central" className="qm-locmap-badgetext">
+                    {m.scenes}
+                  </text>
+                </g>
+              )}
+              {m.labelled && (
+                <text className="qm-locmap-label" y={half + 14} textAnchor="middle">
+                  {m.name}
+                </text>
+              )}
+            </g>
+          );
+        })}
+      </g>
+      <g className="qm-locmap-pills">
+        {props.routes.map((r) => {
+          const a = screenOf(r.a);
+          const b = screenOf(r.b);
+          if (!a || !b || !touches(r) || r.label === "") return null;
+          const w = pillWidth(r.label);
+          // With features on the route the label goes below the lowest picture.
+          const below = featuresOnRoute(r.route, a, b, props.step, null).reduce(
+            (low, f) => Math.max(low, f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11),
+            0,
+          );
+          return (
+            <g
+              key={r.route.id}
+              className="qm-locmap-pill"
+              data-route={r.route.id}
+              transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2 + below})`}
+            >
+              <title>{r.title}</title>
+              <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />
+              <text textAnchor="middle" dominantBaseline="central">
+                {r.label}
+              </text>
+            </g>
+          );
+        })}
+      </g>
+    </svg>
+  );
+}

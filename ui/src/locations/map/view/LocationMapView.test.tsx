@@ -1,0 +1,139 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { testRoot } from "../../../kit/testing/testRoot";
+import { PlannerController, createMemorySession } from "../../../planner/controller";
+import { readBoardIntoPage } from "../../../planner/model";
+import { defaultSettings } from "../../../settings";
+import { normaliseLocationMap, type LocationMap } from "../../model";
+import { locationsOf } from "../../store/pageLocations";
+import { LocationMapView } from "./LocationMapView";
+
+vi.mock("../../../bridge", async (original) => ({ ...(await original<object>()), hostWriteJson: async () => {} }));
+
+const t = testRoot(() => localStorage.clear());
+
+/** A page whose scenes are set at `places`, with the map given, writing the map back as the page's session does. */
+function draw(places: string[], map: unknown) {
+  const board = readBoardIntoPage({
+    id: "b",
+    name: "Test",
+    slotIds: places.map(() => -1),
+    slotUids: places.map((_, i) => `c${i}`),
+    titles: places.map((_, i) => `Scene ${i + 1}`),
+    slotLocations: places,
+  });
+  const session = createMemorySession({ boards: [board] });
+  const store = locationsOf(session);
+  Object.assign(session, { setHeldValue: (key: "locationMap", value: unknown) => store.update({ [key]: value }) });
+  store.update({ locationMap: map });
+  const controller = new PlannerController({ session });
+  const context = { board: controller.board() ?? board, controller, session, settings: defaultSettings() };
+  act(() => t.root.render(<LocationMapView context={context} onClose={() => {}} />));
+  return { map: (): LocationMap => store.get().locationMap };
+}
+
+const button = (text: string, scope: ParentNode = document) =>
+  [...scope.querySelectorAll("button")].find((b) => b.textContent?.trim() === text) as HTMLButtonElement | undefined;
+const click = (el: Element | undefined) => act(() => void el!.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+const type = (input: HTMLInputElement, text: string) =>
+  act(() => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, text);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+
+describe("LocationMapView", () => {
+  it("shows the default world when none is stored, and adding a world writes both", () => {
+    const page = draw(["Harbour"], {});
+    expect([...document.querySelectorAll(".qm-locmap-tab")].map((b) => b.textContent)).toEqual(["Story world", "+ World"]);
+    click(button("+ World"));
+    expect(page.map().worlds.map((w) => w.name)).toEqual(["Story world", "World 2"]);
+    expect(document.querySelector(".qm-locmap-editor")).not.toBeNull();
+  });
+
+  it("removing the last craft of a space world removes the world's craft", () => {
+    const page = draw(["Sol"], {
+      worlds: [
+        {
+          id: "s",
+          name: "Stars",
+          kind: "space",
+          unit: "light-years",
+          craft: [{ id: "craft-1", name: "Torch ship", kind: "sublight", accelG: 1 }],
+        },
+      ],
+    });
+    click(document.querySelector(".qm-locmap-tab.is-shown")!);
+    click(document.querySelector('.qm-locmap-craft button[title^="Remove Torch ship"]')!);
+    expect(page.map().worlds[0]).toEqual({ id: "s", name: "Stars", kind: "space", unit: "light-years" });
+  });
+
+  it("a right click makes a location placed where it was clicked, and refuses a name in use", () => {
+    const page = draw(["Harbour", "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 10 }] }));
+    const svg = document.querySelector(".qm-locmap-svg")!;
+    act(() => void svg.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true, clientX: 700, clientY: 300 })));
+    click(button("New location here"));
+    const field = document.querySelector<HTMLInputElement>(".qm-locmap-contextform input")!;
+    type(field, "harbour");
+    expect(document.querySelector(".qm-locmap-contextform")!.textContent).toContain("There is already a location called harbour.");
+    expect(button("Create")!.disabled).toBe(true);
+    type(field, "Watchtower");
+    click(button("Create"));
+    const at = page.map().places.Watchtower?.at;
+    expect(at && Number.isFinite(at.x) && Number.isFinite(at.y)).toBe(true);
+    expect(document.querySelector('.qm-locmap-marker[data-location="Watchtower"]')).not.toBeNull();
+  });
+
+  it("a feature picked on a route shows where it splits the route, and becomes a location there", () => {
+    const look = { kind: "peak" };
+    const page = draw(
+      ["Harbour", "Mill"],
+      normaliseLocationMap({
+        routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 40, mode: "foot", features: [{ id: "wf-1", look, at: 0.25 }] }],
+      }),
+    );
+    const feature = document.querySelector('.qm-locmap-feature[data-feature="wf-1"]')!;
+    expect(feature.textContent).toBe("Drawing…");
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, button: 0 })));
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, button: 0 })));
+    const card = document.querySelector(".qm-locmap-featurecard")!;
+    expect(card.querySelector(".qm-locmap-split")!.textContent).toBe("≈ 10 milesfrom Harbour≈ 30 milesfrom Mill");
+    click(button("Make location", card));
+    type(card.querySelector("input")!, "mill");
+    click(button("Make it a location", card));
+    expect(card.textContent).toContain("There is already a location called Mill.");
+    type(card.querySelector("input")!, "Ford");
+    click(button("Make it a location", card));
+    expect(page.map().routes.map((r) => [r.a, r.b, r.distance])).toEqual([
+      ["Harbour", "Ford", 10],
+      ["Ford", "Mill", 30],
+    ]);
+    expect(document.querySelector('.qm-locmap-place[data-location="Ford"]')).not.toBeNull();
+  });
+
+  it("Delete on a picked feature asks first, and removes it when pressed again", () => {
+    const page = draw(
+      ["Harbour", "Mill"],
+      normaliseLocationMap({
+        routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 40, features: [{ id: "wf-1", look: { kind: "peak" } }] }],
+      }),
+    );
+    const feature = document.querySelector('.qm-locmap-feature[data-feature="wf-1"]')!;
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, button: 0 })));
+    act(() => void feature.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, button: 0 })));
+    const press = () => act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Delete" })));
+    press();
+    expect(document.querySelector(".qm-locmap-question")!.textContent).toContain("Remove this feature from this route?");
+    expect(page.map().routes[0]!.features).toHaveLength(1);
+    press();
+    expect(page.map().routes[0]!.features).toBeNull();
+    expect(document.querySelector(".qm-locmap-featurecard")).toBeNull();
+  });
+
+  it("draws hostile names as text", () => {
+    const hostile = "<img src=x onerror=alert(1)>";
+    draw([hostile, "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: hostile, b: "Mill", distance: 2, mode: "foot" }] }));
+    expect(document.querySelector("img[src=x]")).toBeNull();
+    expect(document.querySelector(".qm-locmap-svg")!.textContent).toContain(hostile);
+  });
+});

@@ -1,0 +1,521 @@
+// The full-window Location Map over the boards: the bar of worlds, the side
+// panel (the list, the add form or the selected location), and the drawn
+// map of the shown world. Every change is a new whole map handed to the
+// page; the view keeps only its own view state.
+
+import { useEffect, useMemo, useRef, useState } from "react";
+import type { PanelContext } from "../../../planner/toolbar";
+import { requestMatrixView } from "../../../characters/matrix";
+import {
+  addWorld,
+  landUnitKm,
+  locationNameTaken,
+  makeLocation,
+  moveFeature,
+  removeFeature,
+  routeDistanceUnits,
+  routeLengthKm,
+  shareOf,
+  spaceWorldLy,
+  worldOfLocation,
+  worldsOf,
+  type ReaderUnit,
+} from "../../model";
+import {
+  drawnScene,
+  fittedView,
+  markerSize,
+  misfitNotice,
+  moveToWorld,
+  placeAt,
+  placeInWorld,
+  placedLabels,
+  scaleBar,
+  setAsideJourney,
+  suggestedJourneys,
+  addRouteFrom,
+  routeTension,
+  stubEnd,
+  stubLabel,
+  toScreen,
+  toWorld,
+  viewAtSize,
+  zoomPercent,
+  type ViewTransform,
+} from "../model";
+import { tensionShade } from "../../../library/sdt";
+import { AddLocationForm } from "./AddLocationForm";
+import { DrawnMap, type DrawnMarker, type DrawnStub } from "./DrawnMap";
+import { MapCards } from "./MapCards";
+import { ZoomControl } from "./ZoomControl";
+import { FeatureCard } from "./FeatureCard";
+import { MapContextMenu } from "./MapContextMenu";
+import { JourneyCard } from "./JourneyCard";
+import { MapSideList } from "./MapSideList";
+import { MapTopBar } from "./MapTopBar";
+import { PlacePanel } from "./PlacePanel";
+import { StepBar, stepHeadText } from "./StepBar";
+import { WorldEditor } from "./WorldEditor";
+import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
+import { useMapData } from "./useMapData";
+import { useSize } from "./useSize";
+import "./locationMap.css";
+
+export interface LocationMapViewProps {
+  context: PanelContext;
+  onClose(): void;
+}
+
+type SideMode = "list" | "add" | "place";
+
+const BAR_HEIGHT = 58;
+const pairOf = (a: string, b: string) => `${a}|${b}`;
+
+export function LocationMapView({ context, onClose }: LocationMapViewProps) {
+  const data = useMapData(context);
+  const { map } = data;
+  const worlds = worldsOf(map);
+  const [shownId, setShownId] = useState(() => worlds[0]!.id);
+  const world = worlds.find((w) => w.id === shownId) ?? worlds[0]!;
+  const [selected, setSelected] = useState<string | null>(null);
+  const [side, setSide] = useState<SideMode>("list");
+  const [editorOpen, setEditorOpen] = useState(false);
+  const [manual, setManual] = useState<ViewTransform | null>(null);
+  const [reader, setReader] = useState<ReaderUnit>(storedReaderUnit);
+  const [timelineOn, setTimelineOn] = useState(false);
+  const [step, setStep] = useState(-1);
+  const [chosenJourney, setChosenJourney] = useState<string | null>(null);
+  const [tensionOn, setTensionOn] = useState(storedTension);
+  const [cardsOn, setCardsOn] = useState(false);
+  const [pickedFeature, setPickedFeature] = useState<{ routeId: string; featureId: string } | null>(null);
+  const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
+  const areaRef = useRef<HTMLDivElement>(null);
+  const { width, height } = useSize(areaRef);
+
+  // Right clicks inside the map open no system menu, except in text fields.
+  useEffect(() => {
+    const el = areaRef.current?.parentElement;
+    if (!el) return;
+    const stop = (e: MouseEvent) => {
+      if (!(e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement)) e.preventDefault();
+    };
+    el.addEventListener("contextmenu", stop);
+    return () => el.removeEventListener("contextmenu", stop);
+  }, []);
+
+  const scene = useMemo(() => drawnScene(map, world.id, data.locations, reader), [map, world.id, data.locations, reader]);
+  const laidNames = Object.keys(scene.layout.pos);
+  const laidKey = laidNames.join("\u0000");
+  // A manual view holds until the set of laid-out places changes.
+  const [manualFor, setManualFor] = useState("");
+  const fitted = fittedView(Object.values(scene.layout.pos), width, height - BAR_HEIGHT);
+  const view = manual && manualFor === laidKey ? manual : fitted;
+  const freeze = (t: ViewTransform) => {
+    setManual(t);
+    setManualFor(laidKey);
+  };
+
+  const steps = data.story.steps;
+  const stepShown = timelineOn && step >= 0 && step < steps.length;
+  const present = new Set(stepShown ? steps[step]!.locations : []);
+  const seenBefore = new Set(stepShown ? steps.slice(0, step).flatMap((s) => s.locations) : []);
+  const opacityOf = (name: string) => {
+    let o = !stepShown || present.has(name) ? 1 : seenBefore.has(name) ? 0.4 : 0.12;
+    if (selected !== null && name !== selected) o = Math.min(o, 0.55);
+    return o;
+  };
+
+  const marker = markerSize(map.photoSize);
+  const labelled = placedLabels(
+    laidNames.map((name) => ({
+      name,
+      at: toScreen(scene.layout.pos[name]!, view),
+      selected: name === selected,
+      present: present.has(name),
+      scenes: data.scenes.get(name) ?? 0,
+    })),
+    marker,
+  );
+  const markers: DrawnMarker[] = laidNames.map((name) => ({
+    name,
+    world: scene.layout.pos[name]!,
+    photo: data.photos[name] ?? map.places[name]?.lookSnap ?? null,
+    scenes: data.scenes.get(name) ?? 0,
+    opacity: opacityOf(name),
+    selected: name === selected,
+    present: present.has(name),
+    labelled: labelled.has(name),
+  }));
+
+  // Routes that lead to other worlds end at the edge of the usable area, away from its centre.
+  const area = { left: 380, right: width - 24, top: 24, bottom: height - BAR_HEIGHT - 24 };
+  const centre = { x: (area.left + area.right) / 2, y: (area.top + area.bottom) / 2 };
+  const stubsFrom = new Map<string, number>();
+  const stubs: (DrawnStub & { world: string; place: string })[] = [];
+  for (const r of map.routes) {
+    const aHere = Object.prototype.hasOwnProperty.call(scene.layout.pos, r.a);
+    const bHere = Object.prototype.hasOwnProperty.call(scene.layout.pos, r.b);
+    const here = aHere && !bHere ? r.a : bHere && !aHere ? r.b : null;
+    if (here === null) continue;
+    const there = here === r.a ? r.b : r.a;
+    const other = worldOfLocation(map, there);
+    if (other.id === world.id) continue;
+    const nth = stubsFrom.get(here) ?? 0;
+    stubsFrom.set(here, nth + 1);
+    const from = toScreen(scene.layout.pos[here]!, view);
+    const sameName = other.name.trim().toLowerCase() === there.trim().toLowerCase();
+    stubs.push({
+      key: r.id,
+      from: here,
+      end: stubEnd(from, centre, area, nth),
+      label: stubLabel(other.name, there),
+      title: sameName ? `Go to ${there}` : `Go to ${there}, in ${other.name}`,
+      world: other.id,
+      place: there,
+    });
+  }
+  const colourOf = (r: { route: (typeof map.routes)[number] }) =>
+    tensionOn ? tensionShade(routeTension(r.route, data.journeys, stepShown ? step : null)) : null;
+
+  const suggestions = suggestedJourneys(map, data.journeys, world.id);
+  const arrival = (s: (typeof suggestions)[number]) => steps[s.first.toStep]?.label ?? null;
+  const cardFor = (s: (typeof suggestions)[number]) => (
+    <JourneyCard
+      key={pairOf(s.a, s.b)}
+      journey={s}
+      arrivalLabel={arrival(s)}
+      onAddRoute={() => {
+        data.setMap(addRouteFrom(map, s.a, { to: s.b, distance: null, mode: null, craft: null }));
+        setChosenJourney(null);
+      }}
+      onNotARoute={() => {
+        data.setMap(setAsideJourney(map, s.a, s.b));
+        setChosenJourney(null);
+      }}
+    />
+  );
+  const journeyCards = suggestions.map(cardFor);
+  const chosen = suggestions.find((s) => pairOf(s.a, s.b) === chosenJourney) ?? null;
+
+  const inWorld = data.locations.filter((n) => worldOfLocation(map, n).id === world.id);
+  const select = (name: string | null) => {
+    if (name !== null && worldOfLocation(map, name).id !== world.id) showWorld(worldOfLocation(map, name).id);
+    setSelected(name);
+    setSide(name === null ? "list" : "place");
+  };
+  function showWorld(id: string) {
+    setShownId(id);
+    setEditorOpen(false);
+    setSelected(null);
+    setSide("list");
+    setManual(null);
+  }
+
+  // Pixels per displayed unit for the scale bar: world units as the reader reads them.
+  const unitKm = landUnitKm(world.unit);
+  const readsInReaderUnits = unitKm === 1 || unitKm === 1.609;
+  const displayedPerWorld = readsInReaderUnits ? (reader === "km" ? unitKm! : unitKm! / 1.609) : 1;
+  const bar = laidNames.length >= 2 && scene.anyLength ? scaleBar(view.k / displayedPerWorld) : null;
+  const unitWord = readsInReaderUnits ? reader : world.unit && world.unit.trim() !== "" ? world.unit : "units";
+  const notice = misfitNotice(scene.layout.misfits.length);
+  const spaceLy = spaceWorldLy(world);
+
+  const placedState = (name: string) =>
+    map.places[name]?.at
+      ? ("hand" as const)
+      : Object.prototype.hasOwnProperty.call(scene.layout.pos, name)
+        ? ("routes" as const)
+        : ("waiting" as const);
+
+  const pickedRoute = pickedFeature ? map.routes.find((r) => r.id === pickedFeature.routeId) : undefined;
+  const pickedIndex = pickedRoute?.features?.findIndex((f) => f.id === pickedFeature!.featureId) ?? -1;
+  const featureCard =
+    pickedRoute && pickedIndex >= 0 ? (
+      <FeatureCard
+        key={pickedFeature!.featureId}
+        route={pickedRoute}
+        feature={pickedRoute.features![pickedIndex]!}
+        share={shareOf(pickedRoute.features!, pickedIndex)}
+        lengthUnits={(() => {
+          const d = routeDistanceUnits(map, pickedRoute);
+          return d ? d.value * displayedPerWorld : null;
+        })()}
+        unitWord={unitWord}
+        onClose={() => setPickedFeature(null)}
+        onRemove={() => {
+          data.setMap({ ...map, routes: map.routes.map((r) => (r === pickedRoute ? removeFeature(r, pickedFeature!.featureId) : r)) });
+          setPickedFeature(null);
+        }}
+        onMakeLocation={(name) => {
+          const a = scene.layout.pos[pickedRoute.a];
+          const b = scene.layout.pos[pickedRoute.b];
+          const out = makeLocation(map, {
+            routeId: pickedRoute.id,
+            featureId: pickedFeature!.featureId,
+            name,
+            locations: data.locations,
+            laidLength: a && b ? Math.hypot(a.x - b.x, a.y - b.y) : null,
+          });
+          if (out.kind === "refused") return out.message;
+          if (out.kind === "made") {
+            data.addLocation(out.name);
+            data.setMap(out.map);
+            setPickedFeature(null);
+            setSelected(out.name);
+            setSide("place");
+          }
+          return null;
+        }}
+      />
+    ) : null;
+
+  let panel;
+  if (side === "add")
+    panel = (
+      <AddLocationForm
+        worldName={world.name}
+        taken={(n) => locationNameTaken(n, "", data.locations, null, map) !== null}
+        onAdd={(name) => {
+          data.addLocation(name);
+          data.setMap(placeInWorld(map, name, world.id));
+          setSelected(name);
+          setSide("place");
+        }}
+        onCancel={() => setSide("list")}
+      />
+    );
+  else if (side === "place" && selected !== null)
+    panel = (
+      <PlacePanel
+        key={selected}
+        name={selected}
+        map={map}
+        world={world}
+        worlds={worlds}
+        others={inWorld.filter((n) => n !== selected)}
+        placed={placedState(selected)}
+        scenes={data.scenes.get(selected) ?? 0}
+        reader={reader}
+        step={stepShown ? step : null}
+        onBack={() => select(null)}
+        onChange={data.setMap}
+        onMoveToWorld={(id) => {
+          data.setMap(moveToWorld(map, selected, id));
+          showWorld(id);
+          setSelected(selected);
+          setSide("place");
+        }}
+        onSelect={select}
+        onRename={(next) => {
+          const clash = data.rename(selected, next);
+          if (clash === null) setSelected(next.trim());
+          return clash;
+        }}
+      />
+    );
+  else {
+    const head = timelineOn ? stepHeadText(steps, step) : null;
+    panel = (
+      <MapSideList
+        onMap={laidNames.map((name) => ({ name, opacity: opacityOf(name) }))}
+        waiting={scene.layout.waiting}
+        scenes={data.scenes}
+        onAdd={() => setSide("add")}
+        onSelect={select}
+        stepHead={
+          head && (
+            <div className="qm-locmap-sidehead">
+              <strong>{head.head}</strong>
+              <span>{head.title}</span>
+            </div>
+          )
+        }
+        journeys={
+          journeyCards.length > 0 && (
+            <>
+              <h4>Journeys in your story</h4>
+              {journeyCards}
+            </>
+          )
+        }
+      />
+    );
+  }
+
+  return (
+    <div className="qm-locmap" data-tour="location-map">
+      <MapTopBar
+        worlds={worlds}
+        shownId={world.id}
+        editorOpen={editorOpen}
+        reader={reader}
+        landUnits={readsInReaderUnits}
+        hasSteps={steps.length > 0}
+        timelineOn={timelineOn}
+        onClose={onClose}
+        onCharacterMap={() => {
+          onClose();
+          requestMatrixView("tree");
+        }}
+        onWorld={(id) => (id === world.id ? setEditorOpen(!editorOpen) : showWorld(id))}
+        onAddWorld={() => {
+          const { map: next, world: added } = addWorld(map);
+          data.setMap(next);
+          showWorld(added.id);
+          setEditorOpen(true);
+        }}
+        onReader={(u) => {
+          setReader(u);
+          storeReaderUnit(u);
+        }}
+        onTimeline={() => {
+          setTimelineOn(!timelineOn);
+          setStep(-1);
+        }}
+        onFit={() => setManual(null)}
+        photoSize={map.photoSize}
+        onPhotoSize={(size) => {
+          const { photoSize: _old, ...rest } = map;
+          data.setMap(size === "large" ? { ...rest, photoSize: "large" } : rest);
+        }}
+        hasJourneys={data.journeys.length > 0}
+        tensionOn={tensionOn}
+        onTension={() => {
+          storeTension(!tensionOn);
+          setTensionOn(!tensionOn);
+        }}
+        cardsOn={cardsOn}
+        onCards={() => setCardsOn(!cardsOn)}
+      />
+      <div className={`qm-locmap-body${world.kind === "space" ? " is-space" : ""}`} ref={areaRef}>
+        {cardsOn ? (
+          <MapCards
+            map={map}
+            shownId={world.id}
+            locations={data.locations}
+            photos={data.photos}
+            scenes={data.scenes}
+            onSelect={(name) => {
+              setCardsOn(false);
+              select(name);
+            }}
+          />
+        ) : world.kind === "real" ? (
+          <div className="qm-locmap-unavailable" role="status">
+            The real map is not available in this version yet.
+          </div>
+        ) : (
+          <DrawnMap
+            width={width}
+            height={height}
+            transform={view}
+            routes={scene.routes}
+            markers={markers}
+            journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
+            stubs={stubs}
+            colourOf={colourOf}
+            onContext={setMenuAt}
+            step={stepShown ? step : null}
+            routeKm={(r) => routeLengthKm(map, r.route)}
+            selectedFeature={pickedFeature?.featureId ?? null}
+            onFeature={(routeId, featureId) => setPickedFeature({ routeId, featureId })}
+            onFeatureMove={(routeId, featureId, share) =>
+              data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) })
+            }
+            onStub={(key) => {
+              const st = stubs.find((x) => x.key === key);
+              if (!st) return;
+              showWorld(st.world);
+              setSelected(st.place);
+              setSide("place");
+            }}
+            marker={marker}
+            selected={selected}
+            onSelect={select}
+            onPlace={(name, at, t) => {
+              data.setMap(placeAt(map, name, world.id, at));
+              freeze(t);
+            }}
+            onView={freeze}
+            onJourney={setChosenJourney}
+          />
+        )}
+        <aside className="qm-locmap-side" aria-label="Locations">
+          {editorOpen ? (
+            <WorldEditor
+              map={map}
+              world={world}
+              onChange={data.setMap}
+              onKindChanged={() => {
+                setSelected(null);
+                setManual(null);
+              }}
+              onRemoved={() => showWorld(worldsOf(map).find((w) => w.id !== world.id)!.id)}
+              onDone={() => setEditorOpen(false)}
+            />
+          ) : (
+            panel
+          )}
+        </aside>
+        {timelineOn && !cardsOn && <StepBar steps={steps} step={step} onStep={setStep} />}
+        {notice && <div className="qm-locmap-notice">{notice}</div>}
+        {featureCard}
+        {menuAt && (
+          <MapContextMenu
+            x={menuAt.x}
+            y={menuAt.y}
+            worldName={world.name}
+            refusal={(n) =>
+              locationNameTaken(n, "", data.locations, null, map) !== null ? `There is already a location called ${n}.` : null
+            }
+            onClose={() => setMenuAt(null)}
+            onCreate={(name) => {
+              data.addLocation(name);
+              data.setMap(placeAt(map, name, world.id, toWorld(menuAt, view)));
+              freeze(view);
+              setMenuAt(null);
+              setSelected(name);
+              setSide("place");
+            }}
+          />
+        )}
+        {chosen && <div className="qm-locmap-chosen">{cardFor(chosen)}</div>}
+        {bar && !cardsOn && (
+          <div className="qm-locmap-scale" aria-label="Scale">
+            <span style={{ width: bar.px }} />
+            {bar.value} {bar.value === 1 && unitWord.endsWith("s") ? unitWord.slice(0, -1) : unitWord}
+          </div>
+        )}
+        {spaceLy !== null && (
+          <div
+            className="qm-locmap-alien"
+            title={`Measured in ${unitWord}: routes are flown by craft, with the time at home and the time aboard.`}
+          >
+            <svg viewBox="0 0 24 24" width="26" height="26" aria-hidden="true">
+              <ellipse cx="12" cy="13" rx="7" ry="8" />
+              <ellipse cx="9" cy="12" rx="2" ry="3" className="qm-locmap-eye" />
+              <ellipse cx="15" cy="12" rx="2" ry="3" className="qm-locmap-eye" />
+              <path d="M8 4l2 3M16 4l-2 3" />
+            </svg>
+          </div>
+        )}
+        {world.kind !== "real" && !cardsOn && (
+          <ZoomControl
+            percent={zoomPercent(view, fitted)}
+            onFit={() => setManual(null)}
+            onSize={(size) => {
+              const next = viewAtSize(view, fitted, size, width, height - BAR_HEIGHT);
+              if (next) freeze(next);
+              else setManual(null);
+            }}
+          />
+        )}
+        {world.kind !== "real" && !cardsOn && (
+          <div className="qm-locmap-compass" title="North is up. Drag a location to put it north, south, east or west.">
+            N
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,4 @@
+// The Location Map screen and its place in the application.
+
+export { locationMapFeature } from "./locationMapFeature";
+export { LocationMapView, type LocationMapViewProps } from "./LocationMapView";
