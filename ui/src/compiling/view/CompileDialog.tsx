@@ -5,6 +5,7 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { Modal } from "../../kit/Modal";
+import { ModalTabs } from "../../kit/ModalTabs";
 import {
   buildBoardOrder,
   buildChapters,
@@ -208,20 +209,7 @@ export function CompileDialog(props: CompileDialogProps) {
       width={760}
       className="qm-compile"
     >
-      <div className="qm-compile-tabs" role="tablist">
-        {tabs.map(([id, text]) => (
-          <button
-            key={id}
-            type="button"
-            role="tab"
-            aria-selected={tab === id}
-            className={tab === id ? "is-on" : ""}
-            onClick={() => setTab(id)}
-          >
-            {text}
-          </button>
-        ))}
-      </div>
+      <ModalTabs<Tab> tabs={tabs} value={tab} onChange={setTab} className="qm-compile-tabs" />
       <div className="qm-compile-body">
         {review ? <ReviewBox canPersist={props.canPersist} resultShown={result !== null} onSaveProject={props.onSaveProject} /> : null}
         {tab === "contents" ? (

@@ -18,7 +18,7 @@ import {
 import { exportBoardArcPicture } from "../arcpicture";
 import { placeCard, type Board, type SlotSwt } from "../model";
 import { exportBoardOf, exportScenesOf, type ObjectsOf, type SummaryOf } from "./model";
-import { printHtmlViaIframe } from "./printPage";
+import { printHtmlViaIframe } from "../../kit/printPage";
 
 export type ExportFormat = "txt" | "opml" | "pdf-data" | "pdf-a4-visual" | "pdf-a3-visual" | "svg" | "img-a4" | "img-a3";
 
@@ -110,13 +110,13 @@ export async function runBoardExport(format: ExportFormat, input: BoardExportInp
       );
       return;
     case "pdf-data":
-      printHtmlViaIframe(exportPdfData(name, notes, scenes(), markers, labels));
+      await printHtmlViaIframe(exportPdfData(name, notes, scenes(), markers, labels));
       return;
     case "pdf-a4-visual":
-      printHtmlViaIframe(exportPdfA4Visual(scenes(), markers, labels, name));
+      await printHtmlViaIframe(exportPdfA4Visual(scenes(), markers, labels, name));
       return;
     case "pdf-a3-visual":
-      printHtmlViaIframe(exportPdfA3Visual(scenes(), markers, labels, name));
+      await printHtmlViaIframe(exportPdfA3Visual(scenes(), markers, labels, name));
       return;
     case "img-a4":
       await save(exportImageA4(scenes(), markers, labels, name), "File");

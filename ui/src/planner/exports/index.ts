@@ -19,4 +19,3 @@ export {
   type ScrivenerOutcome,
   type ScrivenerSource,
 } from "./scrivenerExport";
-export { printHtmlViaIframe } from "./printPage";

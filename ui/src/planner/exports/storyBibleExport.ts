@@ -2,13 +2,13 @@
 // printable page through the print opener.
 
 import { buildBibleHtml, buildBibleZip, downloadCompiled, type BibleData, type BibleOptions } from "../../exchange";
-import { printHtmlViaIframe } from "./printPage";
+import { printHtmlViaIframe } from "../../kit/printPage";
 
 export type BibleFormat = "pdf" | "markdown";
 
 export async function generateStoryBible(data: BibleData, options: BibleOptions, format: BibleFormat): Promise<void> {
   if (format === "pdf") {
-    printHtmlViaIframe(buildBibleHtml(data, options));
+    await printHtmlViaIframe(buildBibleHtml(data, options));
     return;
   }
   const { fileName, bytes } = buildBibleZip(data, options);

@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from "react";
 import { hostRevealProjectFile } from "../../../bridge";
 import { Modal } from "../../../kit/Modal";
+import { ModalTabs } from "../../../kit/ModalTabs";
 import type { ProjectSession } from "../../../project/session";
 import type { ContributedKey } from "../../../project/record";
 import { useAppSettings } from "../../../settings/hooks";
@@ -68,20 +69,7 @@ export function PageProjectInfo({ session, fonts, record }: { session: ProjectIn
 
   return (
     <Modal title="Project Info" subtitle={folderLine(path)} onDismiss={close} closeButton width={820} className="qm-info">
-      <div className="qm-info-tabs" role="tablist">
-        {tabs.map(([id, label]) => (
-          <button
-            key={id}
-            type="button"
-            role="tab"
-            aria-selected={tab === id}
-            className={tab === id ? "is-on" : ""}
-            onClick={() => setTab(id)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <ModalTabs<Tab> tabs={tabs} value={tab} onChange={setTab} className="qm-info-tabs" />
       <div className="qm-info-body">
         {tab === "book" ? (
           <BookTab

@@ -2,13 +2,15 @@
 // folder and opened with the default application, whose print dialog makes
 // the PDF; in a browser a hidden frame takes the page, which prints itself.
 
-import { IS_DESKTOP, hostExportHtmlAndPrint } from "../../bridge";
+import { IS_DESKTOP, hostExportHtmlAndPrint } from "../bridge";
 
+/** How long the hidden frame stays, long enough for the browser's print dialog. */
 const FRAME_LIFETIME_MS = 120_000;
 
-export function printHtmlViaIframe(html: string): void {
+/** Prints a standalone page; a failed hand-over to the desktop is reported there and ignored here. */
+export async function printHtmlViaIframe(html: string): Promise<void> {
   if (IS_DESKTOP) {
-    void hostExportHtmlAndPrint(html);
+    await hostExportHtmlAndPrint(html).catch(() => undefined);
     return;
   }
   const frame = document.createElement("iframe");
