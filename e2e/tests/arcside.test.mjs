@@ -64,9 +64,12 @@ describe("arc side panels", () => {
   it("adds a question raised in a scene, counts it on the toolbar, undoes a change of scene, opens Plants & Payoffs from the View menu, and keeps the question", async () => {
     const { app, dirs, path, driver } = await launchWithProject(running, project(), "The Night Boat.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    // Wide enough for the question tool to stand on the toolbar rather than in More.
+    await driver.manage().window().setRect({ width: 1880, height: 1000 });
+    const tool = await waitFor("the question tool", async () => (await driver.findElements(By.css('[data-panel-button="sq"]')))[0]);
     assert.equal(await badge(driver, "sq"), null, "no badge before any question");
 
-    await driver.findElement(By.css('[data-panel-button="sq"]')).click();
+    await tool.click();
     await waitFor("the Story Questions panel", async () => (await driver.findElements(By.css(panel("sq")))).length === 1);
     await driver.findElement(By.css(`${panel("sq")} .qm-arcside-addarc`)).click();
     const rename = await waitFor("the new question's title in focus", () =>
@@ -130,6 +133,7 @@ describe("arc side panels", () => {
     running.push(again);
     const d2 = again.driver;
     await waitFor("the board again", async () => (await d2.findElements(By.css(".qm-lane"))).length > 0);
+    await d2.manage().window().setRect({ width: 1880, height: 1000 });
     await waitFor("the badge again", async () => (await badge(d2, "sq")) === "1");
     await d2.findElement(By.css('[data-panel-button="sq"]')).click();
     await waitFor("the question after the restart", async () => (await titles(d2, "sq")).includes("Who sank the night boat?"));

@@ -59,7 +59,9 @@ describe("story objects", () => {
   it("pastes a list, tags an object on two cards, follows its custody and finds it used after it is lost", async () => {
     const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    // Wide enough for the objects tool to stand on the toolbar rather than in More.
+    await driver.manage().window().setRect({ width: 1880, height: 1000 });
+    await (await waitFor("the objects tool", async () => (await driver.findElements(By.css('[data-panel-button="objects"]')))[0])).click();
     const field = await waitFor("the Object Engine", async () => (await driver.findElements(By.css(`${ENGINE} textarea`)))[0] ?? null);
     // A pasted list arrives in the field whole, as the clipboard gives it.
     await driver.executeScript(

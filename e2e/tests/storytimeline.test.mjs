@@ -115,7 +115,7 @@ describe("the Story Timeline", () => {
     const d2 = again.driver;
     await waitFor("the board again", async () => (await d2.findElements(By.css(".qm-lane"))).length > 0);
     // This time from the toolbar's tool, which shows once the window is wide enough.
-    await d2.manage().window().setRect({ width: 1500, height: 940 });
+    await d2.manage().window().setRect({ width: 1880, height: 1000 });
     const tool = await waitFor("the timeline tool", async () => (await d2.findElements(By.css('[data-panel-button="timeline"]')))[0]);
     await tool.click();
     await waitFor("the zones after the restart", async () => (await d2.findElements(By.css(`${PANEL} .qm-tl-section`))).length === 3);
