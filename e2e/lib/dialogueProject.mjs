@@ -4,7 +4,7 @@
 import { castProject } from "./castProject.mjs";
 
 const SPOKEN = {
-  0: "<p>“The lamp is out again,” said Ada.</p><p>“Then we climb,” Bram said. “All two hundred steps of it.”</p><p>Cora held the lantern up. “I will light the way for you both.”</p>",
+  0: "<p>“The lamp is out again,” said Ada.</p><p>“Then we climb,” Bram said. “All two hundred steps of it.”</p><p>“I will light the way for you both,” said Cora, and held the lantern up.</p>",
   1: "<p>“She is breaking up on the rocks,” said Dov.</p><p>“Not before the dawn,” said the old man.</p><p>“We have until the tide turns,” Edda said.</p>",
   5: "<p>“Who kept the log that night?” asked Lune.</p><p>“I did,” said Ada. “Every hour of it.”</p>",
 };

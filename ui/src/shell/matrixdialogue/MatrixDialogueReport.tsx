@@ -6,6 +6,7 @@ import { useMemo, type ReactNode } from "react";
 import { MatrixDialogueSlot, type MatrixDialogueProps } from "../../characters/matrix/view";
 import { DialogueReport } from "../../clinic/reports/dialogue/view";
 import { NO_ARCS, reportData } from "../../clinic/reports/window/model";
+import "./matrixDialogue.css";
 
 const noReport = () => {};
 
@@ -14,7 +15,11 @@ export function MatrixDialogueReport({ board, cast, bios, colours, actions, onSc
     () => ({ ...reportData({ board, arcs: NO_ARCS, characters: cast, bios, charColors: colours }), castActions: actions }),
     [board, cast, bios, colours, actions],
   );
-  return <DialogueReport data={data} onScene={onScene} onOpenReport={noReport} memory={memory} remember={remember} />;
+  return (
+    <div className="qm-rp-tokens qm-cmm-dialogue-report">
+      <DialogueReport data={data} onScene={onScene} onOpenReport={noReport} memory={memory} remember={remember} />
+    </div>
+  );
 }
 
 /** Gives the Matrix window its Dialogue view on every page. */
