@@ -30,14 +30,14 @@ const NOTES = [
   `<p>“The tide waits,” ${HOSTILE.replace(/</g, "&lt;").replace(/>/g, "&gt;")} said.</p><p>“Then we go,” said Mara.</p>`,
 ];
 
-function draw(view: WindowView, withDialogue = true) {
+function draw(view: WindowView, withDialogue = true, notes: readonly string[] = NOTES) {
   const page = testMatrixPage([["Mara"], ["Mara", HOSTILE]], {
     extraChars: ["Mara", HOSTILE],
     charBios: { Mara: { pronouns: "she/her" } },
   });
   page.context.controller.apply((scope) => ({
     ...scope,
-    board: { ...scope.board, writingStyle: "book", slotIds: [1, 1], notes: NOTES },
+    board: { ...scope.board, writingStyle: "book", slotIds: [1, 1], notes: [...notes] },
   }));
   const onClose = vi.fn();
   const redraw = () =>
@@ -102,5 +102,19 @@ describe("the Matrix's Dialogue view", () => {
     click(button("Example 1"));
     expect(reveal).toHaveBeenCalledWith(0);
     expect(page.onClose).toHaveBeenCalled();
+  });
+
+  it("sets the narrator as the POV of every first-person scene in one edit", () => {
+    const firstPerson = "<p>" + Array.from({ length: 12 }, (_, k) => `I walked to the quay ${k} times.`).join(" ") + "</p>";
+    const page = draw("dialogue", true, [firstPerson, firstPerson]);
+    const apply = vi.spyOn(page.context.controller, "apply");
+    const narrator = t.host.querySelector("select[aria-label='Narrator']") as HTMLSelectElement;
+    act(() => {
+      narrator.value = "Mara";
+      narrator.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    click(button("Set Mara as the narrator of 2 scenes"));
+    expect(apply).toHaveBeenCalledTimes(1);
+    expect((page.context.controller.board()?.slotPovChars as unknown[]).slice(0, 2)).toEqual(["Mara", "Mara"]);
   });
 });
