@@ -1,8 +1,10 @@
 // The Motivation Matrix window as the docs show it: the lighthouse cast with
 // two connections already made and a thread of perceptions, on the Matrix with two
-// cells selected and a story note, then on Perceptions with a reaction opened.
+// cells selected and a story note, then on Perceptions with a reaction opened,
+// then the same cast with dialogue written on the Dialogue view.
 import { By } from "selenium-webdriver";
 import { castProject } from "../lib/castProject.mjs";
+import { dialogueProject } from "../lib/dialogueProject.mjs";
 import { hideCaret, launchForPictures, saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
@@ -85,6 +87,16 @@ try {
   await open.click();
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "perceptions.png"));
+
+  for (const app of running.splice(0)) await app.quit();
+  const spoken = await launchForPictures(running, dialogueProject(), "Dialogue.qlmr");
+  await hideCaret(spoken.driver);
+  await menuEvent(spoken.driver, "host-cmm-matrix");
+  await waitFor("the Matrix", async () => (await spoken.driver.findElements(By.css('.qm-cmm[data-view="matrix"]'))).length > 0);
+  await clickButton(spoken.driver, "//*[contains(@class,'qm-cmm-views')]", "Dialogue");
+  await waitFor("the speakers", async () => (await spoken.driver.findElements(By.css(".qm-cmm-dialogue .qm-dl-speaker"))).length > 0);
+  await pageAtRest(spoken.driver);
+  console.log(await saveScreenshot(spoken.driver, "matrix-dialogue.png"));
 } finally {
   for (const app of running) await app.quit();
 }

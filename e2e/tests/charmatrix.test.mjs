@@ -1,13 +1,15 @@
 // The Motivation Matrix window as a writer uses it: opened from the menu, two
 // characters' motivations joined as a clash and sent to Orphan Scenes, the
 // save's stored link and new scene; Perceptions collecting a reaction that
-// becomes a stack; and a hostile character name shown as plain text.
+// becomes a stack; the Dialogue view's speakers and a stranger taken as a
+// character's other name; and a hostile character name shown as plain text.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { CAST, castProject } from "../lib/castProject.mjs";
+import { dialogueProject } from "../lib/dialogueProject.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
@@ -115,6 +117,34 @@ describe("the Motivation Matrix", () => {
     assert.match(shown, /Perceptions · 1 view/);
     assert.match(shown, /Ada’s want/);
     assert.match(shown, /He thinks the light is a debt he never agreed to/);
+  });
+
+  it("reads who speaks in the Dialogue view and saves a stranger as a character's other name", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, dialogueProject(), "Dialogue.qlmr");
+    await openAt(driver, "host-cmm-matrix", "matrix");
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-views')]", "Dialogue");
+    const speakers = await waitFor("the speakers", async () => {
+      const names = await driver.executeScript(
+        `return [...document.querySelectorAll('.qm-cmm-dialogue .qm-dl-speakers button.qm-dl-name')].map((b) => b.textContent)`,
+      );
+      return names.length > 0 ? names : null;
+    });
+    for (const name of ["Ada", "Bram", "Dov", "Lune"]) assert.ok(speakers.includes(name), `${name} speaks: ${speakers}`);
+
+    const choice = await waitFor(
+      "the stranger's choice",
+      async () => (await driver.findElements(By.css(`select[aria-label="Is the old man one of your cast?"]`)))[0],
+    );
+    await driver.executeScript("arguments[0].scrollIntoView({block: 'center'})", choice);
+    await choice.findElement(By.css('option[value="Dov"]')).click();
+    await clickButton(driver, "//*[contains(@class,'qm-cmm-dialogue')]", "Add to Dov");
+    await waitFor(
+      "the stranger gone",
+      async () => (await driver.findElements(By.css(`select[aria-label="Is the old man one of your cast?"]`))).length === 0,
+    );
+
+    const saved = await saveWithKeys(dirs, path);
+    assert.equal(saved.charBios.Dov["also-called"], "the old man");
   });
 
   it("shows a hostile name as the characters typed, with no image made of it", async () => {

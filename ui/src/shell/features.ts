@@ -43,6 +43,7 @@ import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
+import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -87,4 +88,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   liveReportingFeature,
   exportsFeature,
   locationMapFeature,
+  matrixDialogueFeature,
 ];

@@ -33,6 +33,8 @@ export interface MatrixHeaderProps {
   onClose(): void;
   /** Space is short: the title, the map's view button and the choices take their short forms. */
   narrow: boolean;
+  /** The application supplies the Dialogue view; without it its button stays disabled. */
+  dialogue: boolean;
 }
 
 const VIEWS: readonly { id: WindowView; label: string }[] = [
@@ -172,7 +174,7 @@ export function MatrixHeader(p: MatrixHeaderProps) {
         )}
         <nav className="qm-cmm-views" aria-label="Views">
           {VIEWS.map((v) =>
-            v.id === "dialogue" ? (
+            v.id === "dialogue" && !p.dialogue ? (
               <button key={v.id} type="button" className="qm-cmm-view" disabled title="Not available in this version">
                 {v.label}
               </button>
@@ -185,7 +187,7 @@ export function MatrixHeader(p: MatrixHeaderProps) {
         </nav>
         {p.boards.length > 1 && <BoardChooser boards={p.boards} activeBoardId={p.activeBoardId} onBoard={p.onBoard} />}
         <span className="qm-cmm-spacer" />
-        {p.view !== "tree" && (
+        {p.view !== "tree" && p.view !== "dialogue" && (
           <button
             type="button"
             className="qm-cmm-chip-button"

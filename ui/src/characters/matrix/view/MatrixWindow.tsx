@@ -1,8 +1,8 @@
 // The Motivation Matrix window over the planner: its views (Matrix,
-// Character Map, Perceptions), the window's own state, and every edit handed
+// Character Map, Perceptions, Dialogue), the window's own state, and every edit handed
 // to the characters' records at once.
 
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useContext, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { slotLabel, type OrphanSceneInput } from "../../../planner/model";
 import { newPrefixedId } from "../../../kit/ids";
@@ -51,6 +51,8 @@ import { MatrixHeader, type WindowView } from "./MatrixHeader";
 import { NewConnectionDialog } from "./NewConnectionDialog";
 import { PerceptionsView, type PerceptionFocus } from "./PerceptionsView";
 import { useMatrixData } from "./useMatrixData";
+import { MatrixDialogueSlot } from "./dialogueSlot";
+import { MatrixDialogueView } from "./MatrixDialogueView";
 import { useBelowToolbar, useNarrow } from "./useBelowToolbar";
 import "./matrix.css";
 
@@ -77,7 +79,9 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const rootRef = useRef<HTMLDivElement>(null);
   const top = useBelowToolbar(rootRef);
   const narrow = useNarrow(rootRef);
-  const [view, setView] = useState<WindowView>(() => takeMatrixView() ?? initialView);
+  const dialogueGiven = useContext(MatrixDialogueSlot) !== null;
+  const [chosenView, setView] = useState<WindowView>(() => takeMatrixView() ?? initialView);
+  const view: WindowView = chosenView === "dialogue" && !dialogueGiven ? "matrix" : chosenView;
   // A view the page shows under this window's own tool is taken here; one under the other tool is left
   // for the window the page mounts in this one's place.
   const ownTool = matrixToolOf(initialView === "tree" ? "tree" : "matrix");
@@ -230,6 +234,7 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
         onConnect={() => setPending({ cells, notes: "" })}
         onClose={onClose}
         narrow={narrow}
+        dialogue={dialogueGiven}
       />
       {barMode && (
         <CharacterBar
@@ -245,6 +250,10 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
       {view === "tree" ? (
         <div className="qm-cmm-body qm-cmm-mapbody">
           <CharacterMapView context={context} onClose={onClose} selection={mapSelection} onSelectionChange={setMapSelection} />
+        </div>
+      ) : view === "dialogue" ? (
+        <div className="qm-cmm-body">
+          <MatrixDialogueView context={context} colours={data.colors} onScene={openScene} />
         </div>
       ) : (
         <div className="qm-cmm-body">

@@ -2,3 +2,4 @@
 
 export { matrixFeature } from "./matrixFeature";
 export { MatrixWindow, type MatrixWindowProps } from "./MatrixWindow";
+export { MatrixDialogueSlot, type MatrixDialogueProps, type MatrixDialogueActions } from "./dialogueSlot";
