@@ -186,4 +186,69 @@ describe("story objects", () => {
     await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
     await waitFor("the tag taken back", async () => (await cardChips(driver, 0))?.length === 0);
   });
+
+  it("draws an object in its own scenes in the Objects window's Heatmap, Timeframes and Load, and a scene opens in the Beat Writer", async () => {
+    const project = castProject();
+    project.objects = [
+      {
+        id: "o-key",
+        name: NAMES[0],
+        tier: "key",
+        cardUids: [uidOf(5), uidOf(0), uidOf(2)],
+        steps: { [uidOf(2)]: { note: "Hidden in the ledger", color: "#dc2626", event: "hidden", holder: null } },
+      },
+      { id: "o-letter", name: NAMES[1], cardUids: [uidOf(1)] },
+    ];
+    const { driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    await clickButton(driver, "All objects", ENGINE);
+    const attrs = (selector, name) =>
+      driver.executeScript(`return [...document.querySelectorAll(arguments[0])].map((e) => e.getAttribute(arguments[1]))`, selector, name);
+
+    await clickButton(driver, "Heatmap", ".qm-objects-window");
+    const lit = (id) => attrs(`.qm-arcr-heat-row[data-arc="${id}"] .qm-arcr-heat-on`, "data-col");
+    await waitFor("the key's squares", async () => (await lit("o-key")).length > 0);
+    assert.deepEqual(await lit("o-key"), ["0", "2", "5"]);
+    assert.deepEqual(await lit("o-letter"), ["1"]);
+    assert.equal(
+      await driver.executeScript(
+        `return document.querySelector('.qm-arcr-heat-row[data-arc="o-key"] [data-col="2"]').getAttribute("fill")`,
+      ),
+      "#dc2626",
+      "a step's colour lights its square",
+    );
+
+    await clickButton(driver, "Timeframes", ".qm-objects-window");
+    const points = (id) => attrs(`.qm-arcr-row[data-arc="${id}"] .qm-arcr-point`, "aria-label");
+    await waitFor("the key's curve", async () => (await points("o-key")).length === 3);
+    assert.deepEqual(await points("o-key"), [`First seen: ${NAMES[0]}`, `Appears: ${NAMES[0]}`, `Last seen: ${NAMES[0]}`]);
+    assert.deepEqual(await points("o-letter"), [`First seen · Last seen: ${NAMES[1]}`]);
+    const legend = await driver.executeScript(`return document.querySelector(".qm-objects-chart .qm-arcr-legend").textContent`);
+    assert.match(legend, /first seen.*appears.*last seen.*still in play/);
+
+    await clickButton(driver, "Load", ".qm-objects-window");
+    const figures = async () => (await attrs(".qm-arcr-load [data-col]", "aria-label")).map((l) => l.slice(l.indexOf(": ") + 2));
+    await waitFor("the load bars", async () => (await figures()).length > 0);
+    // The empty last slot is passed over; the key is in play from scene 1 to 6, the letter in scene 2 only.
+    assert.deepEqual(await figures(), [
+      "1 live",
+      "2 live · 1 last appearance",
+      "1 live",
+      "1 live",
+      "1 live",
+      "1 live · 1 last appearance",
+      "0 live",
+      "0 live",
+    ]);
+    const panel = await driver.executeScript(`return document.querySelector(".qm-objects-chart").textContent`);
+    assert.match(panel, /Objects in play per scene/);
+    assert.match(panel, /Last seen in the final act/);
+
+    await driver.executeScript(
+      `document.querySelector('.qm-arcr-load [data-col="3"]').dispatchEvent(new MouseEvent("click", { bubbles: true }))`,
+    );
+    await waitFor("the Beat Writer on the scene", async () => (await driver.findElements(By.css(".bw-close"))).length > 0);
+    assert.equal((await driver.findElements(By.css(".qm-objects-window"))).length, 0, "the window closes for the Beat Writer");
+  });
 });

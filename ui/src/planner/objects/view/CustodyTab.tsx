@@ -5,6 +5,7 @@ import { useState } from "react";
 import { custodySpans, custodySteps, dayColumns, objectName, offersDays, placesOf, type CustodyMode, type StoryObject } from "..";
 import { characterColor } from "../../../kit/palettes";
 import type { WindowData } from "./windowData";
+import { ColumnsToggle } from "./ColumnsToggle";
 
 export const CUSTODY_CAPTION =
   "Who holds each object, scene by scene, up to its last scene. Set the holder on each scene in the Matrix view. A gap means nobody has it.";
@@ -28,20 +29,7 @@ export function CustodyTab({ data, objects }: { data: WindowData; objects: reado
   const pct = (n: number) => `${(100 * n) / columns}%`;
   return (
     <div className="qm-objects-custody">
-      {canDays ? (
-        <div className="qm-objects-segmented" role="group" aria-label="Columns">
-          {(
-            [
-              ["scenes", "Scenes"],
-              ["days", "Days"],
-            ] as const
-          ).map(([id, label]) => (
-            <button key={id} type="button" aria-pressed={mode === id} onClick={() => setMode(id)}>
-              {label}
-            </button>
-          ))}
-        </div>
-      ) : null}
+      {canDays ? <ColumnsToggle mode={mode} onMode={setMode} /> : null}
       <p className="qm-objects-caption">{mode === "scenes" ? CUSTODY_CAPTION : CUSTODY_DAYS_CAPTION}</p>
       {rows.every((r) => r.spans.length === 0) ? <p className="qm-objects-empty">Nobody holds anything yet.</p> : null}
       <div className="qm-objects-custody-grid">

@@ -14,6 +14,7 @@ import { LibraryTab } from "./LibraryTab";
 import { MatrixTab } from "./MatrixTab";
 import { CustodyTab } from "./CustodyTab";
 import { ChecksTab } from "./ChecksTab";
+import { ObjectChartTab } from "./ObjectChartTab";
 
 const TABS = ["Library", "Matrix", "Heatmap", "Timeframes", "Load", "Custody", "Checks"] as const;
 export type WindowTab = (typeof TABS)[number];
@@ -121,7 +122,17 @@ export function ObjectsWindow({ context, onClose }: { context: PanelContext; onC
         ) : tab === "Checks" ? (
           <ChecksTab data={data} objects={filtered} onOpenScene={(slot) => (context.controller.select(slot), onClose())} />
         ) : (
-          <p className="qm-objects-empty">{tab} is not available in this version yet.</p>
+          <ObjectChartTab
+            tab={tab}
+            data={data}
+            objects={filtered}
+            board={context.board}
+            onGoMatrix={() => setTab("Matrix")}
+            onOpenScene={(slot, stack) => {
+              onClose();
+              context.controller.openBeatWriterAt(slot, stack);
+            }}
+          />
         )}
       </main>
     </div>,
