@@ -39,6 +39,18 @@ const cardChips = (driver, i) =>
     i,
   );
 
+// The "objects" tool: its toolbar button, or its tile under More when the toolbar is compact.
+async function openObjectEngine(driver) {
+  const button = await driver.findElements(By.css('[data-panel-button="objects"]'));
+  if (button.length > 0) return button[0].click();
+  await driver.findElement(By.css(".qm-tb-more")).click();
+  await waitFor("the Objects tile", () =>
+    driver.executeScript(
+      `const t = [...document.querySelectorAll(".qm-more-tile")].find((e) => e.querySelector(".qm-more-label")?.textContent === "Objects"); t?.click(); return t !== undefined;`,
+    ),
+  );
+}
+
 async function tagOnCard(driver, slot, typed, name = typed) {
   const input = await waitFor(`card ${slot}'s objects field`, async () => {
     const found = await driver.findElements(By.css(`[data-slot="${slot}"] .qm-card-objects input`));
@@ -59,7 +71,7 @@ describe("story objects", () => {
   it("pastes a list, tags an object on two cards, follows its custody and finds it used after it is lost", async () => {
     const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    await openObjectEngine(driver);
     const field = await waitFor("the Object Engine", async () => (await driver.findElements(By.css(`${ENGINE} textarea`)))[0] ?? null);
     // A pasted list arrives in the field whole, as the clipboard gives it.
     await driver.executeScript(
@@ -201,7 +213,7 @@ describe("story objects", () => {
     ];
     const { driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    await openObjectEngine(driver);
     await clickButton(driver, "All objects", ENGINE);
     const attrs = (selector, name) =>
       driver.executeScript(`return [...document.querySelectorAll(arguments[0])].map((e) => e.getAttribute(arguments[1]))`, selector, name);
@@ -209,7 +221,8 @@ describe("story objects", () => {
     await clickButton(driver, "Heatmap", ".qm-objects-window");
     const lit = (id) => attrs(`.qm-arcr-heat-row[data-arc="${id}"] .qm-arcr-heat-on`, "data-col");
     await waitFor("the key's squares", async () => (await lit("o-key")).length > 0);
-    assert.deepEqual(await lit("o-key"), ["0", "2", "5"]);
+    // The board opens with an empty slot closing each track, so the sixth scene stands in column 6.
+    assert.deepEqual(await lit("o-key"), ["0", "2", "6"]);
     assert.deepEqual(await lit("o-letter"), ["1"]);
     assert.equal(
       await driver.executeScript(
@@ -230,7 +243,7 @@ describe("story objects", () => {
     await clickButton(driver, "Load", ".qm-objects-window");
     const figures = async () => (await attrs(".qm-arcr-load [data-col]", "aria-label")).map((l) => l.slice(l.indexOf(": ") + 2));
     await waitFor("the load bars", async () => (await figures()).length > 0);
-    // The empty last slot is passed over; the key is in play from scene 1 to 6, the letter in scene 2 only.
+    // The empty slots are passed over; the key is in play from the first scene to the sixth, the letter in the second only.
     assert.deepEqual(await figures(), [
       "1 live",
       "2 live · 1 last appearance",
