@@ -3,11 +3,17 @@
 
 import type { ReactNode } from "react";
 import { ObjectChartsContext, type ObjectCharts } from "../../../planner/objects/view";
+import { placeTitleAndLocation } from "../matrix/model/matrixScenes";
 import { ArcHeatmapView } from "../reading/view/ArcHeatmapView";
 import { ArcLoadView } from "../reading/view/ArcLoadView";
 import { ArcTimeframesView } from "../reading/view/ArcTimeframesView";
 
-const CHARTS: ObjectCharts = { Heatmap: ArcHeatmapView, Timeframes: ArcTimeframesView, Load: ArcLoadView };
+const CHARTS: ObjectCharts = {
+  Heatmap: ArcHeatmapView,
+  Timeframes: ArcTimeframesView,
+  Load: ArcLoadView,
+  describePlace: placeTitleAndLocation,
+};
 
 export function ObjectChartsLayer({ children }: { children: ReactNode }) {
   return <ObjectChartsContext.Provider value={CHARTS}>{children}</ObjectChartsContext.Provider>;

@@ -32,7 +32,11 @@ export function ObjectChartTab({ tab, data, objects, board, onOpenScene, onGoMat
   const chart = useMemo(() => objectChart(objects, board, data.frame, mode, data.facts), [objects, board, data, mode]);
   const loadWords = useMemo(() => objectLoadWords(mode), [mode]);
   if (!charts) return <p className="qm-objects-empty">{tab} is not available in this version yet.</p>;
-  const props = { ...chart, openBeat: onOpenScene };
+  const props = {
+    ...chart,
+    openBeat: onOpenScene,
+    describePlace: (slot: number, stack: number | null) => charts.describePlace(board, slot, stack),
+  };
   return (
     <div className="qm-objects-chart" data-tab={tab}>
       {canDays ? <ColumnsToggle mode={mode} onMode={setMode} /> : null}

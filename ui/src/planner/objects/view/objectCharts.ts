@@ -4,11 +4,14 @@
 
 import { createContext, type ComponentType } from "react";
 import type { ArcHeatmapViewProps, ArcLoadViewProps, ArcTimeframesViewProps } from "../../../clinic/arcs/reading/view";
+import type { Board } from "../../model";
 
 export interface ObjectCharts {
   Heatmap: ComponentType<ArcHeatmapViewProps>;
   Timeframes: ComponentType<ArcTimeframesViewProps>;
   Load: ComponentType<ArcLoadViewProps>;
+  /** A card's own title and location on `board`, for the charts' hover cards. */
+  describePlace(board: Board, slot: number, stack: number | null): { title: string | null; location: string | null };
 }
 
 /** None leaves the three tabs saying they are not available. */
