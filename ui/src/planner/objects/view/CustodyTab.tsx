@@ -1,7 +1,6 @@
 // Custody: per object, who holds it along the board's scenes, as bars of
 // one holder each from the scene they take it to the scene it leaves them.
 
-import { useState } from "react";
 import { custodySpans, custodySteps, dayColumns, objectName, offersDays, placesOf, type CustodyMode, type StoryObject } from "..";
 import { characterColor } from "../../../kit/palettes";
 import type { WindowData } from "./windowData";
@@ -13,8 +12,15 @@ export const CUSTODY_CAPTION =
 export const CUSTODY_DAYS_CAPTION =
   "Who holds each object, story day by story day, up to its last scene. Scenes with no story day yet, and flashbacks, are left out. Set story days in Continuity.";
 
-export function CustodyTab({ data, objects }: { data: WindowData; objects: readonly StoryObject[] }) {
-  const [chosen, setMode] = useState<CustodyMode>("scenes");
+export interface CustodyTabProps {
+  data: WindowData;
+  objects: readonly StoryObject[];
+  /** Scenes or days, as last chosen in any tab that offers the choice. */
+  chosen: CustodyMode;
+  onMode(mode: CustodyMode): void;
+}
+
+export function CustodyTab({ data, objects, chosen, onMode: setMode }: CustodyTabProps) {
   const canDays = offersDays(data.facts);
   const mode: CustodyMode = canDays ? chosen : "scenes";
   const days = dayColumns([...data.facts.values()].map((f) => f.day));

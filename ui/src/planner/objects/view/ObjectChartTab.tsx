@@ -2,7 +2,7 @@
 // one row per object, by scene or, when the board has story days, by day.
 // Clicking a scene closes the window and opens that scene in the Beat Writer.
 
-import { useContext, useMemo, useState } from "react";
+import { useContext, useMemo } from "react";
 import { objectChart, objectLoadWords, offersDays, type CustodyMode, type StoryObject } from "..";
 import type { Board } from "../../model";
 import type { TimeframesWords } from "../../../clinic/arcs/reading/view";
@@ -22,11 +22,13 @@ export interface ObjectChartTabProps {
   board: Board;
   onOpenScene(slot: number, stack: number | null): void;
   onGoMatrix(): void;
+  /** Scenes or days, as last chosen in any tab that offers the choice. */
+  chosen: CustodyMode;
+  onMode(mode: CustodyMode): void;
 }
 
-export function ObjectChartTab({ tab, data, objects, board, onOpenScene, onGoMatrix }: ObjectChartTabProps) {
+export function ObjectChartTab({ tab, data, objects, board, onOpenScene, onGoMatrix, chosen, onMode: setMode }: ObjectChartTabProps) {
   const charts = useContext(ObjectChartsContext);
-  const [chosen, setMode] = useState<CustodyMode>("scenes");
   const canDays = offersDays(data.facts);
   const mode: CustodyMode = canDays ? chosen : "scenes";
   const chart = useMemo(() => objectChart(objects, board, data.frame, mode, data.facts), [objects, board, data, mode]);
