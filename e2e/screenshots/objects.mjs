@@ -1,12 +1,13 @@
 // Story objects as the docs show them: the lighthouse story with a key, a
 // letter, a lantern and a ledger tagged on its scenes; the Object Engine on
-// the key, then the Objects window's Library, Matrix, Custody and Checks.
+// the key, then the Objects window's Library, Matrix, Heatmap, Timeframes,
+// Load, Custody and Checks.
 import { launchForPictures, saveScreenshot, hideCaret } from "../lib/shots.mjs";
 import { castProject, CAST_BOARD_ID } from "../lib/castProject.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const uid = (i) => `${CAST_BOARD_ID}-c${i}`;
-const step = (event, holder = null, note = "") => ({ note, color: null, event, holder });
+const step = (event, holder = null, note = "", color = null) => ({ note, color, event, holder });
 const object = (id, name, kind, tier, more) => ({
   id,
   name,
@@ -43,9 +44,9 @@ project.objects = [
     steps: {
       [uid(0)]: step("carried", "Ada", "On her belt as the lamp fails"),
       [uid(2)]: step("given", "Bram", "She hands it over to check the ledger"),
-      [uid(3)]: step("lost", null, "Left on the inn's table"),
+      [uid(3)]: step("lost", null, "Left on the inn's table", "#dc2626"),
       [uid(5)]: step("used", "Bram"),
-      [uid(7)]: step("recovered", "Ada"),
+      [uid(7)]: step("recovered", "Ada", "", "#22c55e"),
     },
   }),
   object("obj-mh1k2-let02", "Sealed letter", "document", "key", {
@@ -97,7 +98,10 @@ const running = [];
 try {
   const { driver } = await launchForPictures(running, project, "The Lighthouse Year.qlmr", 8);
   await hideCaret(driver);
-  await driver.executeScript(`document.querySelector('[data-panel-button="objects"]').click()`);
+  // The toolbar takes the tool in once the window has its picture size.
+  await waitFor("the Objects tool", () =>
+    driver.executeScript(`const b = document.querySelector('[data-panel-button="objects"]'); b?.click(); return b !== null`),
+  );
   await click(driver, ".qm-objects-list-name", "The brass key");
   await waitFor("the key's details", () => driver.executeScript(`return document.querySelector(".qm-objects-details") !== null`));
   await pageAtRest(driver);
@@ -107,6 +111,9 @@ try {
   for (const [tab, file] of [
     ["Library", "objects-library.png"],
     ["Matrix", "objects-matrix.png"],
+    ["Heatmap", "objects-heatmap.png"],
+    ["Timeframes", "objects-timeframes.png"],
+    ["Load", "objects-load.png"],
     ["Custody", "objects-custody.png"],
     ["Checks", "objects-checks.png"],
   ]) {

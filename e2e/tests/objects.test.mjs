@@ -39,6 +39,18 @@ const cardChips = (driver, i) =>
     i,
   );
 
+// The "objects" tool: its toolbar button, or its tile under More when the toolbar is compact.
+async function openObjectEngine(driver) {
+  const button = await driver.findElements(By.css('[data-panel-button="objects"]'));
+  if (button.length > 0) return button[0].click();
+  await driver.findElement(By.css(".qm-tb-more")).click();
+  await waitFor("the Objects tile", () =>
+    driver.executeScript(
+      `const t = [...document.querySelectorAll(".qm-more-tile")].find((e) => e.querySelector(".qm-more-label")?.textContent === "Objects"); t?.click(); return t !== undefined;`,
+    ),
+  );
+}
+
 async function tagOnCard(driver, slot, typed, name = typed) {
   const input = await waitFor(`card ${slot}'s objects field`, async () => {
     const found = await driver.findElements(By.css(`[data-slot="${slot}"] .qm-card-objects input`));
@@ -59,9 +71,7 @@ describe("story objects", () => {
   it("pastes a list, tags an object on two cards, follows its custody and finds it used after it is lost", async () => {
     const { dirs, path, driver } = await launchWithProject(running, castProject(), "The Lighthouse Year.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    // Wide enough for the objects tool to stand on the toolbar rather than in More.
-    await driver.manage().window().setRect({ width: 1880, height: 1000 });
-    await (await waitFor("the objects tool", async () => (await driver.findElements(By.css('[data-panel-button="objects"]')))[0])).click();
+    await openObjectEngine(driver);
     const field = await waitFor("the Object Engine", async () => (await driver.findElements(By.css(`${ENGINE} textarea`)))[0] ?? null);
     // A pasted list arrives in the field whole, as the clipboard gives it.
     await driver.executeScript(
@@ -187,5 +197,71 @@ describe("story objects", () => {
 
     await pressKeys((await mainWindow(dirs)).id, "ctrl+z");
     await waitFor("the tag taken back", async () => (await cardChips(driver, 0))?.length === 0);
+  });
+
+  it("draws an object in its own scenes in the Objects window's Heatmap, Timeframes and Load, and a scene opens in the Beat Writer", async () => {
+    const project = castProject();
+    project.objects = [
+      {
+        id: "o-key",
+        name: NAMES[0],
+        tier: "key",
+        cardUids: [uidOf(5), uidOf(0), uidOf(2)],
+        steps: { [uidOf(2)]: { note: "Hidden in the ledger", color: "#dc2626", event: "hidden", holder: null } },
+      },
+      { id: "o-letter", name: NAMES[1], cardUids: [uidOf(1)] },
+    ];
+    const { driver } = await launchWithProject(running, project, "The Lighthouse Year.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await openObjectEngine(driver);
+    await clickButton(driver, "All objects", ENGINE);
+    const attrs = (selector, name) =>
+      driver.executeScript(`return [...document.querySelectorAll(arguments[0])].map((e) => e.getAttribute(arguments[1]))`, selector, name);
+
+    await clickButton(driver, "Heatmap", ".qm-objects-window");
+    const lit = (id) => attrs(`.qm-arcr-heat-row[data-arc="${id}"] .qm-arcr-heat-on`, "data-col");
+    await waitFor("the key's squares", async () => (await lit("o-key")).length > 0);
+    // The board opens with an empty slot closing each track, so the sixth scene stands in column 6.
+    assert.deepEqual(await lit("o-key"), ["0", "2", "6"]);
+    assert.deepEqual(await lit("o-letter"), ["1"]);
+    assert.equal(
+      await driver.executeScript(
+        `return document.querySelector('.qm-arcr-heat-row[data-arc="o-key"] [data-col="2"]').getAttribute("fill")`,
+      ),
+      "#dc2626",
+      "a step's colour lights its square",
+    );
+
+    await clickButton(driver, "Timeframes", ".qm-objects-window");
+    const points = (id) => attrs(`.qm-arcr-row[data-arc="${id}"] .qm-arcr-point`, "aria-label");
+    await waitFor("the key's curve", async () => (await points("o-key")).length === 3);
+    assert.deepEqual(await points("o-key"), [`First seen: ${NAMES[0]}`, `Appears: ${NAMES[0]}`, `Last seen: ${NAMES[0]}`]);
+    assert.deepEqual(await points("o-letter"), [`First seen · Last seen: ${NAMES[1]}`]);
+    const legend = await driver.executeScript(`return document.querySelector(".qm-objects-chart .qm-arcr-legend").textContent`);
+    assert.match(legend, /first seen.*appears.*last seen.*still in play/);
+
+    await clickButton(driver, "Load", ".qm-objects-window");
+    const figures = async () => (await attrs(".qm-arcr-load [data-col]", "aria-label")).map((l) => l.slice(l.indexOf(": ") + 2));
+    await waitFor("the load bars", async () => (await figures()).length > 0);
+    // The empty slots are passed over; the key is in play from the first scene to the sixth, the letter in the second only.
+    assert.deepEqual(await figures(), [
+      "1 live",
+      "2 live · 1 last appearance",
+      "1 live",
+      "1 live",
+      "1 live",
+      "1 live · 1 last appearance",
+      "0 live",
+      "0 live",
+    ]);
+    const panel = await driver.executeScript(`return document.querySelector(".qm-objects-chart").textContent`);
+    assert.match(panel, /Objects in play per scene/);
+    assert.match(panel, /Last seen in the final act/);
+
+    await driver.executeScript(
+      `document.querySelector('.qm-arcr-load [data-col="3"]').dispatchEvent(new MouseEvent("click", { bubbles: true }))`,
+    );
+    await waitFor("the Beat Writer on the scene", async () => (await driver.findElements(By.css(".bw-close"))).length > 0);
+    assert.equal((await driver.findElements(By.css(".qm-objects-window"))).length, 0, "the window closes for the Beat Writer");
   });
 });

@@ -5,6 +5,7 @@ import { arcsOf, arcsRecordParts } from "./pageArcs";
 import { arcMatrixParts } from "./arcMatrixParts";
 import { arcSideParts } from "../side/view";
 import { ArcTypePills } from "./ArcTypePills";
+import { ObjectChartsLayer } from "./ObjectChartsLayer";
 
 const sideParts = arcSideParts(arcsOf, ArcTypePills);
 
@@ -13,4 +14,5 @@ export const arcsFeature = {
   ...arcsRecordParts,
   panels: [...arcMatrixParts.panels, ...sideParts.panels],
   menu: { ...sideParts.menu },
+  providers: [ObjectChartsLayer],
 } as const;

@@ -14,3 +14,4 @@ export * from "./sceneFacts";
 export * from "./entryOrder";
 export * from "./taggedNotes";
 export * from "./libraryScopes";
+export * from "./objectChartRows";

@@ -1,10 +1,10 @@
 // Custody: per object, who holds it along the board's scenes, as bars of
 // one holder each from the scene they take it to the scene it leaves them.
 
-import { useState } from "react";
 import { custodySpans, custodySteps, dayColumns, objectName, offersDays, placesOf, type CustodyMode, type StoryObject } from "..";
 import { characterColor } from "../../../kit/palettes";
 import type { WindowData } from "./windowData";
+import { ColumnsToggle } from "./ColumnsToggle";
 
 export const CUSTODY_CAPTION =
   "Who holds each object, scene by scene, up to its last scene. Set the holder on each scene in the Matrix view. A gap means nobody has it.";
@@ -12,8 +12,15 @@ export const CUSTODY_CAPTION =
 export const CUSTODY_DAYS_CAPTION =
   "Who holds each object, story day by story day, up to its last scene. Scenes with no story day yet, and flashbacks, are left out. Set story days in Continuity.";
 
-export function CustodyTab({ data, objects }: { data: WindowData; objects: readonly StoryObject[] }) {
-  const [chosen, setMode] = useState<CustodyMode>("scenes");
+export interface CustodyTabProps {
+  data: WindowData;
+  objects: readonly StoryObject[];
+  /** Scenes or days, as last chosen in any tab that offers the choice. */
+  chosen: CustodyMode;
+  onMode(mode: CustodyMode): void;
+}
+
+export function CustodyTab({ data, objects, chosen, onMode: setMode }: CustodyTabProps) {
   const canDays = offersDays(data.facts);
   const mode: CustodyMode = canDays ? chosen : "scenes";
   const days = dayColumns([...data.facts.values()].map((f) => f.day));
@@ -28,20 +35,7 @@ export function CustodyTab({ data, objects }: { data: WindowData; objects: reado
   const pct = (n: number) => `${(100 * n) / columns}%`;
   return (
     <div className="qm-objects-custody">
-      {canDays ? (
-        <div className="qm-objects-segmented" role="group" aria-label="Columns">
-          {(
-            [
-              ["scenes", "Scenes"],
-              ["days", "Days"],
-            ] as const
-          ).map(([id, label]) => (
-            <button key={id} type="button" aria-pressed={mode === id} onClick={() => setMode(id)}>
-              {label}
-            </button>
-          ))}
-        </div>
-      ) : null}
+      {canDays ? <ColumnsToggle mode={mode} onMode={setMode} /> : null}
       <p className="qm-objects-caption">{mode === "scenes" ? CUSTODY_CAPTION : CUSTODY_DAYS_CAPTION}</p>
       {rows.every((r) => r.spans.length === 0) ? <p className="qm-objects-empty">Nobody holds anything yet.</p> : null}
       <div className="qm-objects-custody-grid">

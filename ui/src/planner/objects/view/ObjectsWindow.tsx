@@ -6,7 +6,7 @@ import { useEffect, useState } from "react";
 import { createPortal } from "react-dom";
 import type { PanelContext } from "../../toolbar";
 import { charactersOf } from "../../../characters";
-import { OBJECT_TIERS, addFromList, newObject, type ObjectTier, type StoryObject } from "..";
+import { OBJECT_TIERS, addFromList, newObject, type CustodyMode, type ObjectTier, type StoryObject } from "..";
 import type { Board } from "../../model";
 import { useObjects } from "./useObjects";
 import { useWindowData } from "./windowData";
@@ -14,6 +14,7 @@ import { LibraryTab } from "./LibraryTab";
 import { MatrixTab } from "./MatrixTab";
 import { CustodyTab } from "./CustodyTab";
 import { ChecksTab } from "./ChecksTab";
+import { ObjectChartTab } from "./ObjectChartTab";
 
 const TABS = ["Library", "Matrix", "Heatmap", "Timeframes", "Load", "Custody", "Checks"] as const;
 export type WindowTab = (typeof TABS)[number];
@@ -27,6 +28,7 @@ export function ObjectsWindow({ context, onClose }: { context: PanelContext; onC
   const [tab, setTab] = useState<WindowTab>("Library");
   const [tier, setTier] = useState<ObjectTier | "all">("all");
   const [search, setSearch] = useState("");
+  const [columnsMode, setColumnsMode] = useState<CustodyMode>("scenes");
   const values = context.session as unknown as SessionValues;
   const storyDays = values.projectValue?.("storyDays");
   const plants = values.projectValue?.("plantPayoffs");
@@ -117,11 +119,23 @@ export function ObjectsWindow({ context, onClose }: { context: PanelContext; onC
         ) : tab === "Matrix" ? (
           <MatrixTab data={data} objects={filtered} board={context.board} cast={cast} onEdit={edit} onOpen={openObject} />
         ) : tab === "Custody" ? (
-          <CustodyTab data={data} objects={filtered} />
+          <CustodyTab data={data} objects={filtered} chosen={columnsMode} onMode={setColumnsMode} />
         ) : tab === "Checks" ? (
           <ChecksTab data={data} objects={filtered} onOpenScene={(slot) => (context.controller.select(slot), onClose())} />
         ) : (
-          <p className="qm-objects-empty">{tab} is not available in this version yet.</p>
+          <ObjectChartTab
+            tab={tab}
+            data={data}
+            objects={filtered}
+            board={context.board}
+            onGoMatrix={() => setTab("Matrix")}
+            chosen={columnsMode}
+            onMode={setColumnsMode}
+            onOpenScene={(slot, stack) => {
+              onClose();
+              context.controller.openBeatWriterAt(slot, stack);
+            }}
+          />
         )}
       </main>
     </div>,

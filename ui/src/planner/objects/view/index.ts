@@ -4,3 +4,4 @@
 export { objectsFeature } from "./objectsFeature";
 export { cardObjectParts } from "./CardObjectsRow";
 export { ObjectEnginePanel } from "./ObjectEnginePanel";
+export { ObjectChartsContext, type ObjectCharts } from "./objectCharts";

@@ -58,7 +58,7 @@ export function arcHoverText(
   const sceneLabel = scene?.sceneLabel ?? String(cell.slot + 1).padStart(2, "0");
   const heading = cell.waiting
     ? "Orphan Scene · not placed yet"
-    : `${arcSceneTag(sceneLabel, scene?.chapterLabel ?? null)} · ${cell.label}`;
+    : `${scene?.tag ?? arcSceneTag(sceneLabel, scene?.chapterLabel ?? null)} · ${cell.label}`;
   const own = cell.stack !== null || cell.waiting ? opts.beatTitle : scene?.title;
   const note = cell.note;
   const word = note?.word ? (opts.wordOf?.(note.word) ?? null) : null;

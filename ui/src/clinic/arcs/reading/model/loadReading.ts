@@ -40,9 +40,46 @@ export interface LoadReading {
   notes: LoadNote[];
 }
 
+/**
+ * The words of the Load view. The arcs count threads and their pay-offs; the
+ * story objects reuse the view for objects in play and their last scenes.
+ */
+export interface LoadWords {
+  /** The first tile's label: "Busiest scene". */
+  busiest: string;
+  /** What is live: one and many ("thread", "threads"). */
+  live: readonly [string, string];
+  /** What lands at a row's end: one and many ("pay-off", "pay-offs"). */
+  landing: readonly [string, string];
+  /** The second tile's label: "Pay-offs in the final act". */
+  finalAct: string;
+  /** The chart's title and its legend. */
+  chartTitle: string;
+  liveLegend: string;
+  landingLegend: string;
+  /** The advice after a pile-up in the last act. */
+  pileUpAdvice: string;
+  /** The column's word in the notes and tiles ("scene"), and its plural, capitalised, for the thin stretch. */
+  place: string;
+  places: string;
+}
+
+export const ARC_LOAD_WORDS: LoadWords = {
+  busiest: "Busiest scene",
+  live: ["thread", "threads"],
+  landing: ["pay-off", "pay-offs"],
+  finalAct: "Pay-offs in the final act",
+  chartTitle: "Threads live per scene",
+  liveLegend: "threads live",
+  landingLegend: "pay-offs landing",
+  pileUpAdvice: "Consider seeding a few earlier so the ending breathes.",
+  place: "scene",
+  places: "Scenes",
+};
+
 /** The hover text of a column: "{n} live" and " · {k} pay-offs" when any land there. */
-export function loadHoverText(live: number, payoffs: number): string {
-  return payoffs > 0 ? `${live} live · ${countText(payoffs, "pay-off", "pay-offs")}` : `${live} live`;
+export function loadHoverText(live: number, payoffs: number, words: LoadWords = ARC_LOAD_WORDS): string {
+  return payoffs > 0 ? `${live} live · ${countText(payoffs, words.landing[0], words.landing[1])}` : `${live} live`;
 }
 
 /** The longest run of shown columns carrying at most one live thread; skipped columns neither count nor break a run. */
@@ -71,6 +108,7 @@ export function loadReading(
   columns: readonly StoryColumn[],
   actMarkers: readonly number[],
   skip: ReadonlySet<number> = new Set(columns.filter((c) => c.empty).map((c) => c.col)),
+  words: LoadWords = ARC_LOAD_WORDS,
 ): LoadReading {
   const n = columns.length;
   const payoffs = new Array<number>(n).fill(0);
@@ -92,24 +130,25 @@ export function loadReading(
   const thinnest = thinnestStretch(live, skip);
   const label = (c: number) => columns[c].sceneLabel;
   const notes: LoadNote[] = [];
+  const [one, many] = words.live;
   if (busiestCol !== null) {
     const title = columns[busiestCol].title;
-    const many = peak === 1 ? "thread is" : "threads are";
+    const live = `${peak} ${peak === 1 ? `${one} is` : `${many} are`}`;
     notes.push({
-      lead: `Busiest at scene ${label(busiestCol)}.`,
-      text: title ? `${peak} ${many} live at once in “${title}”.` : `${peak} ${many} live at once.`,
+      lead: `Busiest at ${words.place} ${label(busiestCol)}.`,
+      text: title ? `${live} live at once in “${title}”.` : `${live} live at once.`,
     });
   }
   if (finalActPayoffs >= 6) {
     notes.push({
       lead: "Finale pile-up.",
-      text: `${finalActPayoffs} pay-offs land in the last act. Consider seeding a few earlier so the ending breathes.`,
+      text: `${finalActPayoffs} ${words.landing[1]} land in the last act. ${words.pileUpAdvice}`,
     });
   }
   if (thinnest && thinnest.length >= 4) {
     notes.push({
       lead: "Thin stretch.",
-      text: `Scenes ${label(thinnest.from)}–${label(thinnest.to)} carry one live thread or fewer. A stretch this quiet can read as a sag.`,
+      text: `${words.places} ${label(thinnest.from)}–${label(thinnest.to)} carry one live ${one} or fewer. A stretch this quiet can read as a sag.`,
     });
   }
   return {
@@ -123,13 +162,13 @@ export function loadReading(
     thinnest,
     tiles: [
       {
-        label: "Busiest scene",
+        label: words.busiest,
         value: String(peak),
-        sub: busiestCol === null ? "no live threads" : `${peak === 1 ? "thread" : "threads"} · scene ${label(busiestCol)}`,
+        sub: busiestCol === null ? `no live ${many}` : `${peak === 1 ? one : many} · ${words.place} ${label(busiestCol)}`,
         accent: null,
       },
       {
-        label: "Pay-offs in the final act",
+        label: words.finalAct,
         value: String(finalActPayoffs),
         sub: finalActPayoffs >= 5 ? "a lot to land at once" : "landing near the end",
         accent: finalActPayoffs >= 6 ? "amber" : null,
@@ -137,7 +176,7 @@ export function loadReading(
       {
         label: "Thinnest stretch",
         value: thinnest ? String(thinnest.length) : "–",
-        sub: thinnest ? `scenes ${label(thinnest.from)}–${label(thinnest.to)}` : "well sustained",
+        sub: thinnest ? `${words.places.toLowerCase()} ${label(thinnest.from)}–${label(thinnest.to)}` : "well sustained",
         accent: null,
       },
     ],

@@ -15,6 +15,8 @@ export interface ArcScene {
   title: string | null;
   /** True when the slot holds no card. */
   empty: boolean;
+  /** The column's label where it is not the scene's own (a story day's column). */
+  tag?: string;
 }
 
 /** One story column. */

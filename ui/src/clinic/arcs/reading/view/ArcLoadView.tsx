@@ -2,7 +2,16 @@
 // pay-offs land, and the notes a writer should read about it.
 
 import { useMemo } from "react";
-import { arcActs, chartValueHeight, loadHoverText, loadReading, type LoadReading, type StoryColumn } from "../model";
+import {
+  ARC_LOAD_WORDS,
+  arcActs,
+  chartValueHeight,
+  loadHoverText,
+  loadReading,
+  type LoadReading,
+  type LoadWords,
+  type StoryColumn,
+} from "../model";
 import { ArcActBand } from "./ArcActBand";
 import { ArcHoverCard, useHoverCard } from "./ArcHoverCard";
 import { ArcMetricTiles } from "./ArcMetricTile";
@@ -17,19 +26,29 @@ import "./readingViews.css";
 
 const HEIGHT = 210;
 
-/** Props of Load: the reading props, and the columns it passes over (by default those of empty slots). */
+/** Props of Load: the reading props, the columns it passes over (by default those of empty slots) and its words (the arcs' by default). */
 export interface ArcLoadViewProps extends ArcReadingProps {
   skip?: ReadonlySet<number>;
+  words?: LoadWords;
 }
 
 /** The Load view of the listed rows. */
-export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, skip, notePlaces }: ArcLoadViewProps) {
+export function ArcLoadView({
+  rows,
+  columns,
+  actMarkers,
+  actLabels,
+  openBeat,
+  skip,
+  notePlaces,
+  words = ARC_LOAD_WORDS,
+}: ArcLoadViewProps) {
   const { ref, width } = useMeasuredWidth<HTMLDivElement>();
   const hover = useHoverCard();
   const list = columns.list;
   const reading = useMemo(
-    () => loadReading(readingRowsOf(rows, columns, notePlaces), list, actMarkers, skip),
-    [rows, columns, list, actMarkers, skip, notePlaces],
+    () => loadReading(readingRowsOf(rows, columns, notePlaces), list, actMarkers, skip, words),
+    [rows, columns, list, actMarkers, skip, notePlaces, words],
   );
   const shown = reading.shown;
   const pitch = chartPitch(width, shown.length);
@@ -44,7 +63,7 @@ export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, sk
   return (
     <div className="qm-arcr-view qm-arcr-load" ref={ref}>
       <ArcMetricTiles metrics={reading.tiles} />
-      <ArcPanel title="Threads live per scene" note="click a scene to open it">
+      <ArcPanel title={words.chartTitle} note={`click a ${words.place} to open it`}>
         {shown.length === 0 ? (
           <p className="qm-arcr-quiet">No scene on this board holds a card yet.</p>
         ) : (
@@ -58,14 +77,14 @@ export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, sk
                 count={shown.length}
                 pitch={pitch}
                 height={HEIGHT}
-                labelOf={(i) => `${col(i).tag}: ${loadHoverText(reading.live[shown[i]], reading.payoffs[shown[i]])}`}
+                labelOf={(i) => `${col(i).tag}: ${loadHoverText(reading.live[shown[i]], reading.payoffs[shown[i]], words)}`}
                 onHover={(i, e) =>
                   hover.show(
                     {
                       kind: "chart",
                       heading: col(i).tag,
                       title: columnTitle(col(i)),
-                      figure: loadHoverText(reading.live[shown[i]], reading.payoffs[shown[i]]),
+                      figure: loadHoverText(reading.live[shown[i]], reading.payoffs[shown[i]], words),
                     },
                     e,
                   )
@@ -79,11 +98,11 @@ export function ArcLoadView({ rows, columns, actMarkers, actLabels, openBeat, sk
         <div className="qm-arcr-legend">
           <span>
             <span className="qm-arcr-swatch qm-arcr-live-swatch" />
-            threads live
+            {words.liveLegend}
           </span>
           <span>
             <span className="qm-arcr-swatch qm-arcr-payoff-swatch" />
-            pay-offs landing
+            {words.landingLegend}
           </span>
         </div>
       </ArcPanel>

@@ -28,14 +28,31 @@ import { targetProps } from "./targetProps";
 import { useMeasuredWidth } from "./useMeasuredWidth";
 import "./readingViews.css";
 
+/** The legend's words for a row's first step, its middle steps, its end, and a row left open. */
+export interface TimeframesWords {
+  setup: string;
+  appearance: string;
+  payoff: string;
+  unresolved: string;
+}
+
+export const ARC_TIMEFRAMES_WORDS: TimeframesWords = {
+  setup: "setup",
+  appearance: "appearance",
+  payoff: "pay-off",
+  unresolved: "unresolved",
+};
+
 /** Props of Timeframes: the reading props, and what the panel may add. */
 export interface ArcTimeframesViewProps extends ArcReadingProps {
   onEditArc?(row: ArcRow): void;
   describePlace?: DescribePlace;
+  words?: TimeframesWords;
 }
 
 /** The Timeframes view of the listed rows. */
-export function ArcTimeframesView({ rows, columns, actMarkers, actLabels, openBeat, onEditArc, describePlace }: ArcTimeframesViewProps) {
+export function ArcTimeframesView(props: ArcTimeframesViewProps) {
+  const { rows, columns, actMarkers, actLabels, openBeat, onEditArc, describePlace, words = ARC_TIMEFRAMES_WORDS } = props;
   const { ref, width } = useMeasuredWidth<HTMLDivElement>();
   const hover = useHoverCard();
   const n = columns.list.length;
@@ -79,7 +96,7 @@ export function ArcTimeframesView({ rows, columns, actMarkers, actLabels, openBe
           ))}
         </div>
       </div>
-      <TimeframesLegend waiting={reading.anyWaiting} />
+      <TimeframesLegend waiting={reading.anyWaiting} words={words} />
       <ArcHoverCard state={hover.state} />
     </div>
   );
@@ -179,23 +196,30 @@ function Marker({ p, x }: { p: TimeframePoint; x: number }) {
 }
 
 // The legend's marks, drawn as the curves draw them.
-const LEGEND: readonly { label: string; width: number; mark: ReactNode }[] = [
-  { label: "setup", width: 14, mark: <circle cx={7} cy={7} r={MARKER_RADIUS.ring} fill="none" stroke={CURVE_GREY} strokeWidth={2} /> },
-  { label: "appearance", width: 14, mark: <circle cx={7} cy={7} r={MARKER_RADIUS.dot} fill={CURVE_GREY} /> },
-  { label: "pay-off", width: 14, mark: <circle cx={7} cy={7} r={MARKER_RADIUS.end} fill={CURVE_GREY} /> },
+const LEGEND: readonly { word: keyof TimeframesWords | null; label: string; width: number; mark: ReactNode }[] = [
   {
+    word: "setup",
+    label: "setup",
+    width: 14,
+    mark: <circle cx={7} cy={7} r={MARKER_RADIUS.ring} fill="none" stroke={CURVE_GREY} strokeWidth={2} />,
+  },
+  { word: "appearance", label: "appearance", width: 14, mark: <circle cx={7} cy={7} r={MARKER_RADIUS.dot} fill={CURVE_GREY} /> },
+  { word: "payoff", label: "pay-off", width: 14, mark: <circle cx={7} cy={7} r={MARKER_RADIUS.end} fill={CURVE_GREY} /> },
+  {
+    word: "unresolved",
     label: "unresolved",
     width: 22,
     mark: <line x1={1} x2={21} y1={7} y2={7} stroke={UNRESOLVED_RED} strokeWidth={1.6} strokeDasharray="2 4" />,
   },
   {
+    word: null,
     label: "not placed yet",
     width: 22,
     mark: <line x1={1} x2={21} y1={7} y2={7} stroke={CURVE_GREY} strokeWidth={1.6} strokeDasharray="2 4" />,
   },
 ];
 
-function TimeframesLegend({ waiting }: { waiting: boolean }) {
+function TimeframesLegend({ waiting, words }: { waiting: boolean; words: TimeframesWords }) {
   return (
     <div className="qm-arcr-legend">
       {LEGEND.filter((l) => waiting || l.label !== "not placed yet").map((l) => (
@@ -203,7 +227,7 @@ function TimeframesLegend({ waiting }: { waiting: boolean }) {
           <svg width={l.width} height={14} aria-hidden="true">
             {l.mark}
           </svg>
-          {l.label}
+          {l.word ? words[l.word] : l.label}
         </span>
       ))}
     </div>

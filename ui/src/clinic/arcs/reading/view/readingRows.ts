@@ -4,7 +4,6 @@
 import type { UidPlace } from "../../../../planner/model";
 import {
   arcHoverText,
-  arcSceneTag,
   arcViewRows,
   type ArcCell,
   type ArcHoverText,
@@ -49,6 +48,7 @@ export function sceneOfColumn(col: StoryColumn | undefined): ArcScene | undefine
     chapterLabel: col.chapterLabel,
     title: col.title,
     empty: col.empty,
+    tag: col.tag,
   };
 }
 
@@ -64,7 +64,7 @@ export function noteHover(row: ArcRow, note: ArcNote, col: StoryColumn, describe
   const place = describe?.(col.slot, null) ?? null;
   const word = note.word ? beatKeyWord(note.word) : null;
   return {
-    heading: arcSceneTag(col.sceneLabel, col.chapterLabel),
+    heading: col.tag,
     title: col.title && col.title.trim() !== "" ? col.title : "Untitled scene",
     location: place?.location ?? null,
     arcName: row.name,
