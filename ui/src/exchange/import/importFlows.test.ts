@@ -18,6 +18,8 @@ function world(picked: CheckedText | null, started = true) {
   const deps = {
     pickOutline: vi.fn(async () => picked),
     pickScript: vi.fn(async () => picked),
+    readScrivPackage: vi.fn<ImportDeps["readScrivPackage"]>(async () => null),
+    pause: async () => {},
     saveVersions: vi.fn<ImportDeps["saveVersions"]>(async () => {}),
     now: () => 1_700_000_000_000,
   };
