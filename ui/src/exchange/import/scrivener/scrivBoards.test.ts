@@ -107,7 +107,7 @@ describe("building the boards", () => {
     const built = scrivBoards(dialogResult([draft], FIRST_BOARDS, initialChoices([draft])), "Book", tools());
     expect(built.versions).toEqual([{ beatId: expect.any(String), slot: 0, stack: 0, html: expect.stringContaining("Hi") }]);
     expect(built.boards[0].notes).toEqual([null]);
-    expect(built.boards[0].stackNotes?.[0]?.[0]).toContain(built.versions[0].beatId);
+    expect((built.boards[0].stackNotes as string[][])[0][0]).toContain(built.versions[0].beatId);
   });
 
   it("builds one empty board named after the project when no group gives chapters, with names as loose notes", () => {

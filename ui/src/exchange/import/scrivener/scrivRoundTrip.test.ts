@@ -13,6 +13,9 @@ const runs = (note: unknown) =>
     .map((p) => p.runs.map((r) => (r.b ? `*${r.text}*` : r.i ? `_${r.text}_` : r.text)).join(""))
     .join(" / ");
 
+const slotNotes = (b: Board) => ((b.notes ?? []) as unknown[]).map(runs);
+const stackedNotes = (b: Board) => ((b.stackNotes ?? []) as (unknown[] | null)[]).map((s) => s?.map(runs) ?? null);
+
 const board: Board = {
   id: "b1",
   name: "Storm Coast",
@@ -46,9 +49,9 @@ describe("a package written by the exporter and imported again", () => {
     expect(got.name).toBe("Manuscript");
     expect(got.titles).toEqual(board.titles);
     expect(got.stackTitles).toEqual(board.stackTitles);
-    expect(got.notes.map(runs)).toEqual(board.notes.map(runs));
-    expect(got.stackNotes?.map((s) => s?.map(runs) ?? null)).toEqual(board.stackNotes?.map((s) => s?.map(runs) ?? null));
-    expect(runs(got.notes[0])).toBe("The *ferry* is _late_. / Rain \u2019n\u2019 wind \u{1f30a}.");
+    expect(slotNotes(got)).toEqual(slotNotes(board));
+    expect(stackedNotes(got)).toEqual(stackedNotes(board));
+    expect(slotNotes(got)[0]).toBe("The *ferry* is _late_. / Rain \u2019n\u2019 wind \u{1f30a}.");
     expect(got.slotChapterTags).toEqual([null, "Storm", null]);
     expect([built.characters, built.locations]).toEqual([["Ann Lee"], ["Pier"]]);
   });
