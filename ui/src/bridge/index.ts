@@ -57,6 +57,9 @@ export {
   hostReadScrivPackage,
   hostWriteScrivPackage,
   NO_SCRIVX_MESSAGE,
+  MAX_SCRIVX_BYTES,
+  MAX_SCRIV_TEXT_BYTES,
+  ScrivTooLargeError,
   type ScrivPackage,
   type PackageFile,
 } from "./scrivener";

@@ -5,7 +5,14 @@ vi.mock("./transport", () => ({ invoke: vi.fn(), listen: vi.fn() }));
 import { invoke } from "./transport";
 import { createFakeShell, type FakeShell } from "./fakeShell";
 import { forgetPlatformDirs } from "./platform";
-import { hostPickScrivPath, hostReadScrivPackage, NO_SCRIVX_MESSAGE } from "./scrivener";
+import {
+  hostPickScrivPath,
+  hostReadScrivPackage,
+  MAX_SCRIVX_BYTES,
+  MAX_SCRIV_TEXT_BYTES,
+  NO_SCRIVX_MESSAGE,
+  ScrivTooLargeError,
+} from "./scrivener";
 
 let shell: FakeShell;
 
@@ -56,6 +63,40 @@ describe("hostReadScrivPackage", () => {
     shell.putFile(`${path.replace(/\/$/, "")}/p.scrivx`, "<x/>");
     shell.dialogAnswers.push(path);
     await expect(hostReadScrivPackage()).resolves.toMatchObject({ name, rtfByUuid: {} });
+  });
+});
+
+describe("hostReadScrivPackage over the size limits", () => {
+  // Sizes the shell reports for paths ending so, in place of the real ones.
+  const reportSizes = (sizes: Record<string, number>) =>
+    vi.mocked(invoke).mockImplementation(async (cmd, args) => {
+      const path = (args as { path?: string } | undefined)?.path ?? "";
+      const hit = Object.keys(sizes).find((end) => path.endsWith(end));
+      if (cmd === "plugin:fs|stat" && hit) return { size: sizes[hit], mtimeMs: 0, isFile: true, isDir: false };
+      return shell.invoke(cmd, args);
+    });
+
+  it.each([
+    ["a project file over its limit", { ".scrivx": MAX_SCRIVX_BYTES + 1 }],
+    ["documents over the limit together", { "A/content.rtf": MAX_SCRIV_TEXT_BYTES / 2, "B/content.rtf": MAX_SCRIV_TEXT_BYTES / 2 + 1 }],
+  ])("refuses %s without reading a file", async (_name, sizes) => {
+    shell.putFile(`${PKG}/Novel.scrivx`, "<ScrivenerProject/>");
+    shell.putFile(`${PKG}/Files/Data/A/content.rtf`, "{\\rtf1 a}");
+    shell.putFile(`${PKG}/Files/Data/B/content.rtf`, "{\\rtf1 b}");
+    shell.dialogAnswers.push(PKG);
+    reportSizes(sizes);
+    const chosen = vi.fn();
+    await expect(hostReadScrivPackage(chosen)).rejects.toBeInstanceOf(ScrivTooLargeError);
+    expect(shell.callsOf("plugin:fs|read_text_file")).toEqual([]);
+    expect(chosen).toHaveBeenCalledTimes(1);
+  });
+
+  it("reads documents that together stay at the limit", async () => {
+    shell.putFile(`${PKG}/Novel.scrivx`, "<ScrivenerProject/>");
+    shell.putFile(`${PKG}/Files/Data/A/content.rtf`, "{\\rtf1 a}");
+    shell.dialogAnswers.push(PKG);
+    reportSizes({ "A/content.rtf": MAX_SCRIV_TEXT_BYTES, ".scrivx": MAX_SCRIVX_BYTES });
+    await expect(hostReadScrivPackage()).resolves.toMatchObject({ rtfByUuid: { A: "{\\rtf1 a}" } });
   });
 });
 

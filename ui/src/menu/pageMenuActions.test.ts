@@ -86,6 +86,7 @@ describe("the built answers", () => {
       "sprintTimer",
       "importOutline",
       "importScript",
+      "importScrivPlus",
       "schedule",
       "compileManuscript",
       "compileReview",

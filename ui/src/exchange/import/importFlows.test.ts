@@ -1,7 +1,11 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from "vitest";
 import type { Board } from "../../planner/model";
-import { ImportFlows, type ImportDeps, type ImportSession } from "./importFlows";
+import { NO_SCRIVX_MESSAGE, ScrivTooLargeError, type ScrivPackage } from "../../bridge";
+import { ImportFlows, READING_SCRIV, type ImportDeps, type ImportSession } from "./importFlows";
+import { SCRIV_UNREADABLE, SCRIVX_UNPARSED } from "./scrivener/binderModel";
+import { dialogResult, FIRST_BOARDS, initialChoices } from "./scrivener/dialogModel";
+import { scrivxOf } from "./scrivener/scrivTesting";
 import type { CheckedText } from "./io/pickImportFile";
 import { CHOOSE_SCRIPT, FILE_TOO_LARGE } from "./readImportFile";
 import { OPML_UNREADABLE } from "./outline/readOpml";
@@ -18,6 +22,8 @@ function world(picked: CheckedText | null, started = true) {
   const deps = {
     pickOutline: vi.fn(async () => picked),
     pickScript: vi.fn(async () => picked),
+    readScrivPackage: vi.fn<ImportDeps["readScrivPackage"]>(async () => null),
+    pause: async () => {},
     saveVersions: vi.fn<ImportDeps["saveVersions"]>(async () => {}),
     now: () => 1_700_000_000_000,
   };
@@ -147,5 +153,54 @@ describe("the script import", () => {
     flows.dismissSummary();
     expect(flows.summary()).toBeNull();
     expect(session.newProjectFromBoards).not.toHaveBeenCalled();
+  });
+});
+
+describe("the Scrivener import", () => {
+  const pkg = (scrivxXml: string, rtfByUuid: Record<string, string> = {}) => ({ name: "Storm", scrivxXml, rtfByUuid });
+  const draft = scrivxOf([{ id: "D", type: "DraftFolder", title: "Draft", kids: [{ id: "A", title: "Arrival" }] }]);
+
+  it.each<[string, () => Promise<ScrivPackage | null>, string]>([
+    ["a package over the size", async () => Promise.reject(new ScrivTooLargeError()), FILE_TOO_LARGE],
+    ["a package without a project file", async () => Promise.reject(new Error(NO_SCRIVX_MESSAGE)), NO_SCRIVX_MESSAGE],
+    ["a shell failure", async () => Promise.reject(new Error("EIO: i/o error")), SCRIV_UNREADABLE],
+    ["a malformed project file", async () => pkg("<ScrivenerProject><Binder>"), SCRIVX_UNPARSED],
+    ["an entity DOCTYPE", async () => pkg(`${EXTERNAL}<ScrivenerProject><Binder/></ScrivenerProject>`), SCRIVX_UNPARSED],
+  ])("%s gives its message, opens no dialog and changes nothing", async (_name, read, message) => {
+    const { session, deps, flows } = world(null);
+    deps.readScrivPackage.mockImplementation(read);
+    await flows.importScrivener();
+    expect(session.showMessage).toHaveBeenCalledWith(message);
+    expect([flows.scrivener(), flows.working()]).toEqual([null, null]);
+    expect(session.newProjectFromBoards).not.toHaveBeenCalled();
+  });
+
+  it("shows the binder, and only Build Project starts the new project", async () => {
+    const { session, deps, flows } = world(null);
+    deps.readScrivPackage.mockImplementation(async (onChosen) => {
+      onChosen();
+      expect(flows.working()).toBe(READING_SCRIV);
+      return pkg(draft, { A: "{\\rtf1 Rain.}" });
+    });
+    await flows.importScrivener();
+    const read = flows.scrivener()!;
+    expect(read.groups.map((g) => [g.node.title, g.role])).toEqual([["Draft", "manuscript"]]);
+    expect(session.newProjectFromBoards).not.toHaveBeenCalled();
+    // A second import waits while the dialog is open.
+    await flows.importOutline();
+    expect(deps.pickOutline).not.toHaveBeenCalled();
+
+    await flows.buildScrivener(dialogResult(read.groups, FIRST_BOARDS, initialChoices(read.groups)));
+    expect(flows.scrivener()).toBeNull();
+    const [boards, chars, places] = session.newProjectFromBoards.mock.calls[0];
+    expect([boards.map((b) => [b.name, b.titles]), chars, places]).toEqual([[["Manuscript", ["Arrival"]]], [], []]);
+    expect(deps.saveVersions).toHaveBeenCalledTimes(1);
+  });
+
+  it("ends quietly when the chooser is cancelled", async () => {
+    const { session, flows } = world(null);
+    await flows.importScrivener();
+    expect(session.showMessage).not.toHaveBeenCalled();
+    expect(flows.scrivener()).toBeNull();
   });
 });

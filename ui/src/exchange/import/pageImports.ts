@@ -1,6 +1,7 @@
 // The page's imports: the flows over the shell's dialogs and this page's
 // beat-version store, bound to the session the page hands its hooks.
 
+import { hostReadScrivPackage } from "../../bridge";
 import type { ProjectSessionApi, SessionHooks } from "../../project/session";
 import { beatVersionStore } from "../../writer/versions";
 import { ImportFlows, type ImportSession } from "./importFlows";
@@ -11,6 +12,8 @@ let session: ImportSession | null = null;
 export const pageImports = new ImportFlows(() => session, {
   pickOutline: (max) => pickImportFile(OUTLINE_FILTER, max),
   pickScript: (max) => pickImportFile(SCRIPT_FILTER, max),
+  readScrivPackage: (onChosen) => hostReadScrivPackage(onChosen),
+  pause: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
   saveVersions: (beatId, list) => beatVersionStore().save(list, beatId),
   now: () => Date.now(),
 });
