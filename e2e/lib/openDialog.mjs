@@ -12,9 +12,9 @@ function visibleWindows() {
   }
 }
 
-/** The open dialog's window: a visible window other than the main one whose name matches `title`. */
-export function openDialogWindow(mainId, title = /open/i) {
-  return waitFor("the open dialog", () => {
+/** A file dialog's window: a visible window other than the main one whose name matches `title`. */
+export function dialogWindowNamed(mainId, title, what) {
+  return waitFor(what, () => {
     for (const id of visibleWindows()) {
       if (id === mainId) continue;
       const name = execFileSync("xdotool", ["getwindowname", id], { encoding: "utf8" }).trim();
@@ -22,6 +22,11 @@ export function openDialogWindow(mainId, title = /open/i) {
     }
     return null;
   });
+}
+
+/** The open dialog's window, named by `title`. */
+export function openDialogWindow(mainId, title = /open/i) {
+  return dialogWindowNamed(mainId, title, "the open dialog");
 }
 
 /**

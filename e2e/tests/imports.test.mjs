@@ -5,21 +5,22 @@
 // they were.
 
 import { strict as assert } from "node:assert";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchWithProject, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
-import { IMPORT_OUTLINE_KEYS, IMPORT_SCRIPT_KEYS, LIGHTHOUSE_OPML as OPML, NIGHT_FERRY_FOUNTAIN as FOUNTAIN } from "../lib/importFiles.mjs";
+import { pressKeys } from "../lib/keys.mjs";
+import {
+  discardIfAsked,
+  IMPORT_OUTLINE_KEYS,
+  IMPORT_SCRIPT_KEYS,
+  launchTrialForImport,
+  LIGHTHOUSE_OPML as OPML,
+  NIGHT_FERRY_FOUNTAIN as FOUNTAIN,
+} from "../lib/importFiles.mjs";
 import { chooseInOpenDialog } from "../lib/openDialog.mjs";
-import { TRIAL_BOARD_ID, trialProject } from "../lib/trialProject.mjs";
+import { TRIAL_BOARD_ID } from "../lib/trialProject.mjs";
 import { waitFor } from "../lib/wait.mjs";
-
-/** Answers the unsaved-work question with "Open without Saving" when it is asked. */
-const discardIfAsked = (driver) =>
-  driver.executeScript(`const b = [...document.querySelectorAll('[role="alertdialog"] button')].find((e) => e.textContent.includes("without Saving"));
-    b?.click();`);
 
 const bodyText = (driver) => driver.executeScript("return document.body.innerText");
 const boardState = (driver) =>
@@ -35,15 +36,7 @@ describe("outline and script imports", () => {
   });
 
   it("brings in an OPML outline and a Fountain script as new unsaved boards, leaving the files as they were", async () => {
-    // Autosave off: the open project's own pending changes would otherwise be saved while the open dialog is up,
-    // and every write to its file seen here is then one an import made.
-    const dirs = makeDirs();
-    mkdirSync(dirs.appData, { recursive: true });
-    writeFileSync(join(dirs.appData, "qm-settings-v1.json"), JSON.stringify({ version: 1, autosave: { enabled: false } }));
-    const { driver, path } = await launchWithProject(running, trialProject(), "Trial.qlmr", dirs);
-    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    const wid = (await mainWindow(dirs)).id;
-    const before = readFileSync(path, "utf8");
+    const { driver, path, dirs, wid, before } = await launchTrialForImport(running);
     const outlinePath = join(dirs.home, "lighthouse.opml");
     const scriptPath = join(dirs.home, "night_ferry.fountain");
     writeFileSync(outlinePath, OPML);

@@ -4,19 +4,13 @@
 // the open project's file stays as it was.
 
 import { strict as assert } from "node:assert";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { readFileSync } from "node:fs";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { launchWithProject, makeDirs } from "../lib/app.mjs";
-import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { discardIfAsked, launchTrialForImport } from "../lib/importFiles.mjs";
+import { pressKeys } from "../lib/keys.mjs";
 import { choosePackage, IMPORT_SCRIV_KEYS, writeScrivPackage } from "../lib/scrivPackage.mjs";
-import { trialProject } from "../lib/trialProject.mjs";
 import { waitFor } from "../lib/wait.mjs";
-
-const discardIfAsked = (driver) =>
-  driver.executeScript(`const b = [...document.querySelectorAll('[role="alertdialog"] button')].find((e) => e.textContent.includes("without Saving"));
-    b?.click();`);
 
 describe("Scrivener import", () => {
   const running = [];
@@ -25,13 +19,7 @@ describe("Scrivener import", () => {
   });
 
   it("routes a package's binder and builds it as a new unsaved board, leaving the open file as it was", async () => {
-    const dirs = makeDirs();
-    mkdirSync(dirs.appData, { recursive: true });
-    writeFileSync(join(dirs.appData, "qm-settings-v1.json"), JSON.stringify({ version: 1, autosave: { enabled: false } }));
-    const { driver, path } = await launchWithProject(running, trialProject(), "Trial.qlmr", dirs);
-    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    const wid = (await mainWindow(dirs)).id;
-    const before = readFileSync(path, "utf8");
+    const { driver, path, dirs, wid, before } = await launchTrialForImport(running);
     writeScrivPackage(dirs.home);
 
     await pressKeys(wid, ...IMPORT_SCRIV_KEYS);
