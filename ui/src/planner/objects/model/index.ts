@@ -15,3 +15,4 @@ export * from "./entryOrder";
 export * from "./taggedNotes";
 export * from "./libraryScopes";
 export * from "./objectChartRows";
+export * from "./pathAcrossBoards";

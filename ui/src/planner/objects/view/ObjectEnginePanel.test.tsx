@@ -19,9 +19,11 @@ function typeInto(el: HTMLTextAreaElement, value: string) {
   });
 }
 
+const otherBoard = sceneBoard(2, [], { id: "b2", name: "Second Draft", slotUids: ["v0", "v1"], titles: ["Dawn", "The Ferry"] });
+
 function render() {
-  const session = { markUnsaved: vi.fn() };
   const board = sceneBoard(3, [], { titles: ["The lantern gutters", "Nothing here", "She lights the LANTERN"] });
+  const session = { markUnsaved: vi.fn(), getState: () => ({ boards: [board, otherBoard], activeBoardId: "b1" }) };
   const context = { board, session, controller: {}, settings: {} } as unknown as PanelContext;
   act(() => t.root.render(<ObjectEnginePanel id="objects" context={context} onClose={() => {}} />));
   return { store: objectsOf(session), session };
@@ -56,5 +58,22 @@ describe("the Object Engine", () => {
     expect(document.querySelector(".qm-modal-title")?.textContent).toBe("Object Mentions");
     click(button("Apply"));
     expect(store.objects()[0].cardUids).toEqual(["u0", "u2"]);
+  });
+
+  it("adds a scene of another board to the story path and lists it under that board", () => {
+    const { store } = render();
+    typeInto(document.querySelector("textarea")!, "Lantern");
+    click(button("Add Object"));
+    click(document.querySelector(".qm-objects-list-row")!);
+    click(button("Story path"));
+    const add = document.querySelector<HTMLSelectElement>(".qm-objects-path-add")!;
+    expect([...add.querySelectorAll("optgroup")].map((g) => g.label)).toEqual(["Second Draft"]);
+    act(() => {
+      add.value = "v1";
+      add.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    expect(store.objects()[0].cardUids).toEqual(["v1"]);
+    expect(text(".qm-objects-path-board-name")).toEqual(["On Second Draft"]);
+    expect(text(".qm-objects-path-board .qm-objects-path-title")).toEqual(["The Ferry"]);
   });
 });

@@ -4,6 +4,7 @@
 
 import { useEffect, useState } from "react";
 import type { HostedPanelProps } from "../../toolbar";
+import { liveBoards } from "../../model";
 import { InlineNameField } from "../../../kit/InlineNameField";
 import { MentionsDialog } from "../../../mentions/view";
 import { OBJECT_MENTION_OPTIONS, type MentionFinding } from "../../../mentions";
@@ -15,6 +16,7 @@ import {
   kindOf,
   objectName,
   orderObjects,
+  pathAcrossBoards,
   placesOf,
   scanObjectMentions,
   setObjectsWindow,
@@ -181,7 +183,13 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
       <div className="qm-objects-tabbody" role="tabpanel">
         {tab === "Details" ? <ObjectDetails object={object} onChange={change} /> : null}
         {tab === "Story path" ? (
-          <StoryPath object={object} board={context.board} onNewScene={newScene} onTag={(uid) => change((o) => withCard(o, uid))} />
+          <StoryPath
+            object={object}
+            board={context.board}
+            elsewhere={pathAcrossBoards(object, liveBoards(context.session.getState()), context.board.id)}
+            onNewScene={newScene}
+            onTag={(uid) => change((o) => withCard(o, uid))}
+          />
         ) : null}
         {tab === "Facts" ? (
           <ObjectEntries object={object} list="facts" onChange={change} onNewScene={(e) => entryScene("facts", e)} />

@@ -1,19 +1,22 @@
 // The Story path tab: the object's tagged scenes on this board from first
-// seen to last seen, and a new scene made for it in Orphan Scenes.
+// seen to last seen, then those on the other boards under their names; a scene
+// of any board added to the path, and a new scene made for it in Orphan Scenes.
 
-import { boardFrame, objectName, placesOf, type StoryObject } from "..";
+import { boardFrame, objectName, placesOf, type BoardPath, type StoryObject } from "..";
 import type { Board } from "../../model";
 import { scanCards } from "../../toolbar";
 
 export interface StoryPathProps {
   object: StoryObject;
   board: Board;
+  /** The object on the project's other boards. */
+  elsewhere: readonly BoardPath[];
   onNewScene(): void;
-  /** Tags the object on a card of the board. */
+  /** Tags the object on a card of this board or another. */
   onTag(uid: string): void;
 }
 
-export function StoryPath({ object, board, onNewScene, onTag }: StoryPathProps) {
+export function StoryPath({ object, board, elsewhere, onNewScene, onTag }: StoryPathProps) {
   const frame = boardFrame(board);
   const places = placesOf(object, frame);
   const titles = (board.titles ?? []) as (string | null)[];
@@ -42,6 +45,22 @@ export function StoryPath({ object, board, onNewScene, onTag }: StoryPathProps) 
           {places.length === 1 ? <li className="qm-objects-path-row qm-objects-path-none">No later scene yet</li> : null}
         </ol>
       )}
+      {elsewhere
+        .filter((b) => b.tagged.length > 0)
+        .map((b) => (
+          <section key={b.boardId} className="qm-objects-path-board">
+            <h4 className="qm-objects-path-board-name">On {b.boardName}</h4>
+            <ol className="qm-objects-path-list">
+              {b.tagged.map((s) => (
+                <li key={s.uid} className="qm-objects-path-row">
+                  <span className="qm-objects-path-word">Appears</span>
+                  <span className="qm-objects-path-label">{s.label}</span>
+                  <span className="qm-objects-path-title">{s.title || "Untitled scene"}</span>
+                </li>
+              ))}
+            </ol>
+          </section>
+        ))}
       <select
         className="qm-objects-path-add"
         aria-label="Add a scene to its path"
@@ -54,6 +73,17 @@ export function StoryPath({ object, board, onNewScene, onTag }: StoryPathProps) 
             {frame.label(c.slot, c.stack)} · {c.title || "Untitled scene"}
           </option>
         ))}
+        {elsewhere
+          .filter((b) => b.untagged.length > 0)
+          .map((b) => (
+            <optgroup key={b.boardId} label={b.boardName}>
+              {b.untagged.map((s) => (
+                <option key={s.uid} value={s.uid}>
+                  {s.label} · {s.title || "Untitled scene"}
+                </option>
+              ))}
+            </optgroup>
+          ))}
       </select>
       <button
         type="button"
