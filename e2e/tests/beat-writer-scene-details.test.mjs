@@ -3,7 +3,8 @@
 // header suggests it under "Mentioned · add to scene", its "+" puts it on the
 // card, and Ctrl+S writes the card's characters to the file with it. A
 // chapter another card carries asks its question over the editor, and
-// cancelling it leaves the card's chapter as it was.
+// cancelling it leaves the card's chapter as it was. The day chosen in the
+// DAY menu and a story date set by day reach the file on Ctrl+S.
 
 import { strict as assert } from "node:assert";
 import { statSync } from "node:fs";
@@ -100,5 +101,36 @@ describe("the Beat Writer's scene details", () => {
     await cancel.click();
     await waitFor("the question closed", async () => (await driver.findElements(By.css(".qm-conflict"))).length === 0);
     await waitFor("the card's own chapter shown again", async () => (await chapter()) === "Leaving");
+  });
+
+  it("sets the next story day from the DAY menu and a story date by day, and Ctrl+S writes both", async () => {
+    const { driver, dirs, path } = await launchWithProject(running, project(), "The Ferry.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await openBeatWriter(driver, 1);
+    const day = () => driver.executeScript(`return document.querySelector(".sd-day .sd-value").textContent`);
+    const menuRow = (text) =>
+      waitFor(`the row ${text}`, async () => {
+        for (const row of await driver.findElements(By.css(".sd-menu .sd-row, .sd-menu [role=tab], .sd-menu .sd-step")))
+          if ((await row.getText()) === text || (await row.getAttribute("aria-label")) === text) return row;
+        return null;
+      });
+    await (await driver.findElement(By.css(".sd-day .sd-value"))).click();
+    await (await menuRow("Next day (Day 2)")).click();
+    await waitFor("Day 2 in the header", async () => /^Day 2/.test(await day()));
+
+    await (await driver.findElement(By.css(".sd-date .sd-value"))).click();
+    await (await menuRow("Story day")).click();
+    await (await menuRow("One day later")).click();
+    await waitFor("the date as a story day", async () =>
+      (await driver.executeScript(`return document.querySelector(".sd-date .sd-value").textContent`)) === "Day 1",
+    );
+
+    const before = statSync(path).mtimeMs;
+    await pressKeys((await mainWindow(dirs)).id, "ctrl+s");
+    await waitFor("the save", () => statSync(path).mtimeMs > before);
+    await saveFinished(dirs, path);
+    const saved = readProject(path);
+    assert.deepEqual(saved.storyDays[`${BOARD_ID}-c1`], { day: 2, flashback: false, flashForward: false });
+    assert.equal(saved.planners[0].slotDateValues[1], "0001-01-01");
   });
 });

@@ -124,6 +124,8 @@ export function beatRequestFor(
     },
     onStickyNotesChange: writer<StickyNote[]>((b, _s, notes) => ({ ...b, stickyNotes: notes.length > 0 ? notes : null })),
     noteBeatChoices: sceneChoices(board),
+    storyDate: text(get("slotDateValues", "stackDateValues")).trim() || null,
+    onStoryDateChange: field("slotDateValues", "stackDateValues") as (value: string | null) => void,
     ...extra,
   };
 }

@@ -28,6 +28,7 @@ import { QuestionDialog } from "../../planner/view";
 import { beatNeighbours, beatRequestFor, splitViewInputs } from "../../planner/controller";
 import { sceneContextFields } from "./sceneContextFields";
 import { arcRequestFields, arcTagParts } from "./arcWiring";
+import { storyDayRequestFields } from "./storyDayWiring";
 import { arcsOf } from "../../clinic/arcs/view";
 import { cardArcParts } from "../../clinic/arcs/oncard/view";
 import { withCardAt } from "../../planner/model";
@@ -348,6 +349,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           charAliases: characterAliases(characters.records().charBios),
           ...sceneContextFields(characters, session as CharacterSession, b, s),
           ...arcRequestFields(arcs, b, s, j),
+          ...storyDayRequestFields(session, b, s, j),
           ...beatNeighbours(b, s, j, open, summaryOf),
         });
         if (!req) return;

@@ -112,6 +112,36 @@ export interface BeatWriterRequest {
   noteBeatChoices?: readonly NoteBeatChoice[];
   /** The writer's schedule for notes; the note editor offers Schedule only when it is given. */
   noteSchedule?: NoteSchedule;
+  /** The card's story date: "YYYY-MM-DD", with "Thh:mm:00" for a time, or a story-day value; null for none. */
+  storyDate?: string | null;
+  onStoryDateChange?: (value: string | null) => void;
+  /** True when every dated card of the board is dated by story day, so the date chooser opens on days. */
+  storyDatesAreDays?: boolean;
+  /** The card's story day as the planner works it out, and the writer's own entry for it. */
+  storyDay?: StoryDayFeed;
+}
+
+/** What the writer sets of a card's story day; an absent field is not set. */
+export interface StoryDayFields {
+  day?: number;
+  tod?: string | null;
+  flashback?: boolean;
+  flashForward?: boolean;
+}
+
+/** A card's story day, read live from the planner. */
+export interface StoryDayFeed {
+  /** The writer's own entry for the card, or null while the day is worked out. */
+  entry(): StoryDayFields | null;
+  /** The day the planner gives the card with its text ("Day 3 · Morning"), or null for a card outside the story's run. */
+  resolved(): { day: number | null; text: string } | null;
+  /** The last day of the story's main line before the card, or null. */
+  previousDay(): number | null;
+  /** The highest day in use, 0 for none. */
+  highestDay(): number;
+  /** Replaces the card's entry (null goes back to the worked-out day), as one undo step. */
+  set(fields: StoryDayFields | null): void;
+  subscribe(listener: () => void): () => void;
 }
 
 /** A card of the board a beat note can be moved to. */

@@ -135,4 +135,6 @@ export {
   type SceneArcLists,
   type TagTargetItem,
   type CardPlace,
+  type StoryDayFields,
+  type StoryDayFeed,
 } from "./beatWriterRequest";

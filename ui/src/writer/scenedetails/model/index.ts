@@ -3,3 +3,4 @@
 
 export * from "./chipChoices";
 export * from "./mentions";
+export * from "./storyTime";

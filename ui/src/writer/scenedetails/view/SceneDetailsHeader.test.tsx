@@ -2,7 +2,7 @@
 import { act, useImperativeHandle, forwardRef } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
-import type { BeatWriterRequest } from "../../model/beatWriterRequest";
+import type { BeatWriterRequest, StoryDayFeed, StoryDayFields } from "../../model/beatWriterRequest";
 import { SceneDetailsHeader } from "./SceneDetailsHeader";
 import { useSceneDetails, type SceneDetails } from "./useSceneDetails";
 
@@ -211,5 +211,83 @@ describe("Mentioned · add to scene", () => {
     const w = open({ charAliases: { Tomas: ["the Captain"] } }, "the Captain stood up.");
     w.wait(350);
     expect(w.mentioned()).toEqual(["Tomas"]);
+  });
+});
+
+/** A story-day feed over a plain entry, as the page's store would answer for one card. */
+function dayFeed(start: StoryDayFields | null, previous: number | null, highest: number) {
+  let entry = start;
+  const listeners = new Set<() => void>();
+  const feed: StoryDayFeed = {
+    entry: () => entry,
+    resolved: () =>
+      entry?.flashback ? { day: null, text: "Flashback" } : { day: entry?.day ?? previous, text: `Day ${entry?.day ?? previous}` },
+    previousDay: () => previous,
+    highestDay: () => highest,
+    set: vi.fn((next: StoryDayFields | null) => {
+      entry = next;
+      for (const l of listeners) l();
+    }),
+    subscribe: (l) => (listeners.add(l), () => void listeners.delete(l)),
+  };
+  return feed;
+}
+
+const click = (el: Element | null | undefined) => act(() => void el?.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+const byText = (w: ReturnType<typeof open>, css: string, text: string) => w.$$(css).find((e) => e.textContent === text);
+
+describe("the scene's story day", () => {
+  it("sets the next day from the menu, keeping the time of day, and × goes back to the worked-out day", () => {
+    const feed = dayFeed({ tod: "night" }, 2, 3);
+    const w = open({ storyDay: feed });
+    click(w.$(".sd-day .sd-value"));
+    expect(w.$$(".sd-day-menu .sd-row").map((r) => r.textContent)).toEqual([
+      "Same day as the scene before (Day 2)",
+      "Next day (Day 3)",
+      "Day 1",
+      "New day (Day 4)",
+      "Another day…",
+      "Flashback",
+      "Flash forward",
+    ]);
+    click(byText(w, ".sd-day-menu .sd-row", "Next day (Day 3)"));
+    expect(feed.set).toHaveBeenLastCalledWith({ day: 3, flashback: false, flashForward: false, tod: "night" });
+    expect(w.$(".sd-day .sd-value")?.textContent).toBe("Day 3");
+    click(w.$('.sd-day [aria-label="Back to automatic"]'));
+    expect(feed.set).toHaveBeenLastCalledWith(null);
+    expect(w.$('.sd-day [aria-label="Back to automatic"]')).toBeNull();
+  });
+
+  it("asks for a date while a flashback has none", () => {
+    const feed = dayFeed(null, 1, 1);
+    const w = open({ storyDay: feed, storyDate: null, onStoryDateChange: () => {} });
+    click(w.$(".sd-day .sd-value"));
+    click(byText(w, ".sd-day-menu .sd-row", "Flashback"));
+    expect(w.$(".sd-day-waiting")?.textContent).toMatch(/^Add a date for this flashback\./);
+  });
+});
+
+describe("the scene's story date", () => {
+  it("opens on story days on a board dated by days, steps the day and keeps the time", () => {
+    const dates: (string | null)[] = [];
+    const w = open({ storyDate: "0001-01-02T09:30:00", storyDatesAreDays: true, onStoryDateChange: (v) => dates.push(v) });
+    expect(w.$(".sd-date .sd-value")?.textContent).toBe("Day 2");
+    expect(w.$$(".sd-date .sd-value")[1]?.textContent).toBe("09:30");
+    click(w.$(".sd-date .sd-value"));
+    expect(w.$('.sd-date-tabs [aria-selected="true"]')?.textContent).toBe("Story day");
+    click(w.$('[aria-label="One day later"]'));
+    expect(dates).toEqual(["0001-01-03T09:30:00"]);
+    expect(w.$(".sd-date .sd-value")?.textContent).toBe("Day 3");
+  });
+
+  it("moves a calendar date years back and clears it", () => {
+    const dates: (string | null)[] = [];
+    const w = open({ storyDate: "1925-06-14", onStoryDateChange: (v) => dates.push(v) });
+    click(w.$(".sd-date .sd-value"));
+    expect(w.$('.sd-date-tabs [aria-selected="true"]')?.textContent).toBe("Date");
+    click(byText(w, ".sd-date-menu .sd-row", "25 years earlier"));
+    click(byText(w, ".sd-date-menu .sd-row", "Clear date"));
+    expect(dates).toEqual(["1900-06-14", null]);
+    expect(w.$(".sd-date .sd-value")?.textContent).toBe("Add date…");
   });
 });

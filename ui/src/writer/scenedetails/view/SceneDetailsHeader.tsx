@@ -1,12 +1,14 @@
 // The scene details header of the Beat Writer: the scene's characters and
-// story objects as chips with an "add…" field, its location, act and
-// chapter, and the names the prose mentions that the scene does not carry yet.
+// story objects as chips with an "add…" field, its location, act, chapter,
+// story date and story day, and the names the prose mentions that the scene
+// does not carry yet.
 
-import { useCallback, useRef, useState, type ReactNode } from "react";
-import { usePressOutside } from "../../../kit/usePressOutside";
+import { useState } from "react";
 import { mentionAddTitle, mentionKey } from "../model";
 import { proseObjectName } from "../../objects";
 import { ChipField } from "./ChipField";
+import { MenuField } from "./MenuField";
+import { StoryDateField, StoryDayField } from "./StoryTimeFields";
 import type { SceneDetails } from "./useSceneDetails";
 import "./sceneDetails.css";
 
@@ -119,44 +121,6 @@ function Location({ d }: { d: SceneDetails }) {
       ) : (
         <span className="bw-muted">–</span>
       )}
-    </span>
-  );
-}
-
-/** A labelled value that opens a small menu under it. */
-function MenuField({
-  label,
-  value,
-  title,
-  children,
-}: {
-  label: string;
-  value: ReactNode;
-  title: string;
-  children: (close: () => void) => ReactNode;
-}) {
-  const [open, setOpen] = useState(false);
-  const box = useRef<HTMLSpanElement>(null);
-  const close = useCallback(() => setOpen(false), []);
-  usePressOutside(box, open, close);
-  return (
-    <span
-      className="sd-field"
-      ref={box}
-      onKeyDown={(e) => {
-        // Escape closes the open menu, not the Beat Writer.
-        if (open && e.key === "Escape") {
-          e.preventDefault();
-          e.stopPropagation();
-          close();
-        }
-      }}
-    >
-      <span className="sd-label">{label}</span>
-      <button type="button" className="sd-value" title={title} aria-expanded={open} onClick={() => setOpen((o) => !o)}>
-        {value}
-      </button>
-      {open ? <div className="bw-popup sd-menu">{children(close)}</div> : null}
     </span>
   );
 }
@@ -281,6 +245,8 @@ export function SceneDetailsHeader({ details, group }: SceneDetailsHeaderProps) 
         <Location d={details} />
         <Act d={details} />
         <Chapter d={details} group={group} />
+        <StoryDateField d={details} />
+        <StoryDayField d={details} />
       </div>
       <Mentions d={details} />
     </div>

@@ -1,5 +1,5 @@
 // The scene's details as the Beat Writer shows them: the card's characters,
-// location, act and chapter, held here from the opening request and handed
+// location, act, chapter and story date, held here from the opening request and handed
 // back through its callbacks; the story objects tagged on the card, through
 // the page's objects; and the names the prose mentions that the
 // scene does not carry, looked for 350 ms after opening and 600 ms after the
@@ -31,6 +31,7 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
   const [location, setLocation] = useState<string | null>(() => request.location ?? null);
   const [act, setAct] = useState<string | null>(() => request.actLabel ?? null);
   const [chapter, setChapter] = useState<string | null>(() => request.chapterTag ?? null);
+  const [storyDate, setStoryDate] = useState<string | null>(() => request.storyDate ?? null);
   const [dismissed, setDismissed] = useState<ReadonlySet<string>>(() => new Set());
   const [found, setFound] = useState<MentionedNames>(NOTHING);
 
@@ -107,6 +108,12 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
     request.onChapterTagChange?.(next, setChapter);
   };
 
+  const changeStoryDate = (value: string | null) => {
+    const next = value !== null && value.trim() !== "" ? value.trim() : null;
+    setStoryDate(next);
+    request.onStoryDateChange?.(next);
+  };
+
   // Objects are tagged by card uid, so a card without one takes none.
   const tagObject = objectsHost && uid ? (name: string) => objectsHost.tag(uid, name) : null;
   const untagObject = objectsHost && uid ? (id: string) => objectsHost.untag(uid, id) : null;
@@ -145,6 +152,11 @@ export function useSceneDetails(request: BeatWriterRequest, text: SceneText) {
     chapterNames: request.allChapterNames ?? NO_NAMES,
     chapterColors: request.chapterColorMap ?? {},
     changeChapter: request.onChapterTagChange ? changeChapter : null,
+    storyDate,
+    changeStoryDate: request.onStoryDateChange ? changeStoryDate : null,
+    storyDatesAreDays: request.storyDatesAreDays ?? false,
+    /** The card's story day, live; none where the page gives no story days or the card has no uid. */
+    storyDay: request.storyDay ?? null,
     mentions,
     takeMention,
     dismissMentions,
