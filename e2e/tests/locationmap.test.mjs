@@ -1,7 +1,8 @@
 // The Location Map as a writer uses it: routes added from a place's panel
 // read their distance and walking time on the map, a dragged marker is kept
 // where it was put, the journeys the story makes are offered as routes (one
-// taken, one set aside for good, through a rename), and a space world flies
+// taken, one set aside for good, through a rename), the timeline plays the
+// story band over the map, and a space world flies
 // a torch ship with the time at home and the time aboard.
 
 import { strict as assert } from "node:assert";
@@ -60,6 +61,18 @@ describe("the Location Map", () => {
     );
     await clickButton(driver, "‹ All locations");
     assert.deepEqual(await journeyPairs(driver), []);
+
+    // The timeline runs the story band over the map; stepping on moves the side panel's head with it.
+    await clickButton(driver, "Timeline");
+    const next = await waitFor(
+      "the story band",
+      async () => (await driver.findElements(By.css('.qm-locmap-band [aria-label="Next scene"]')))[0],
+    );
+    await next.click();
+    await waitFor("the first step in the side panel", async () =>
+      /^Scene 01 of 4/.test(await driver.executeScript(`return document.querySelector(".qm-locmap-sidehead strong")?.textContent ?? ""`)),
+    );
+    await clickButton(driver, "Timeline");
 
     const saved = await saveWithKeys(dirs, path, SAVED_AT);
     const map = saved.locationMap;

@@ -23,3 +23,4 @@ export { routeTension } from "./routeTension";
 export { stubEnd, stubLabel, type Area } from "./otherWorlds";
 export { ZOOM_SIZES, isCurrentSize, viewAtSize, zoomPercent } from "./zoomLevels";
 export { featuresOnRoute, shareAlong, type DrawnFeature } from "./featureDrawing";
+export { timelineRoom } from "./bandRoom";

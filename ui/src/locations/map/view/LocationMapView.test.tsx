@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act } from "react";
+import { act, type ComponentType } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import { PlannerController, createMemorySession } from "../../../planner/controller";
@@ -8,13 +8,14 @@ import { defaultSettings } from "../../../settings";
 import { normaliseLocationMap, type LocationMap } from "../../model";
 import { locationsOf } from "../../store/pageLocations";
 import { LocationMapView } from "./LocationMapView";
+import { LocationBandContext, type LocationBandProps } from "./mapBand";
 
 vi.mock("../../../bridge", async (original) => ({ ...(await original<object>()), hostWriteJson: async () => {} }));
 
 const t = testRoot(() => localStorage.clear());
 
 /** A page whose scenes are set at `places`, with the map given, writing the map back as the page's session does. */
-function draw(places: string[], map: unknown) {
+function draw(places: string[], map: unknown, band: ComponentType<LocationBandProps> | null = null) {
   const board = readBoardIntoPage({
     id: "b",
     name: "Test",
@@ -29,7 +30,13 @@ function draw(places: string[], map: unknown) {
   store.update({ locationMap: map });
   const controller = new PlannerController({ session });
   const context = { board: controller.board() ?? board, controller, session, settings: defaultSettings() };
-  act(() => t.root.render(<LocationMapView context={context} onClose={() => {}} />));
+  act(() =>
+    t.root.render(
+      <LocationBandContext.Provider value={band}>
+        <LocationMapView context={context} onClose={() => {}} />
+      </LocationBandContext.Provider>,
+    ),
+  );
   return { map: (): LocationMap => store.get().locationMap };
 }
 
@@ -135,5 +142,29 @@ describe("LocationMapView", () => {
     draw([hostile, "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: hostile, b: "Mill", distance: 2, mode: "foot" }] }));
     expect(document.querySelector("img[src=x]")).toBeNull();
     expect(document.querySelector(".qm-locmap-svg")!.textContent).toContain(hostile);
+  });
+
+  it("runs the story band over the map while the timeline is on, following the selected place, and the step bar without one", () => {
+    const seen: LocationBandProps[] = [];
+    const Band = (p: LocationBandProps) => {
+      seen.push(p);
+      return <div className="test-band" />;
+    };
+    draw(["Harbour", "Mill"], {}, Band);
+    click(button("Timeline"));
+    expect(document.querySelector(".qm-locmap-band .test-band")).not.toBeNull();
+    expect(document.querySelector(".qm-locmap-stepbar")).toBeNull();
+    expect(seen.at(-1)).toMatchObject({ step: -1, who: [] });
+    expect(seen.at(-1)!.ends.start).toMatch(/^Every location and every route, before the story begins\./);
+    act(() => seen.at(-1)!.onStep(1));
+    expect(seen.at(-1)!.step).toBe(1);
+    click(document.querySelector(".qm-locmap-names.is-waiting button")!);
+    expect(seen.at(-1)!.who).toHaveLength(1);
+    expect(seen.at(-1)!.colourOf(seen.at(-1)!.who[0])).toBe("#f59e0b");
+
+    act(() => t.root.render(null));
+    draw(["Harbour", "Mill"], {});
+    click(button("Timeline"));
+    expect(document.querySelector(".qm-locmap-stepbar")).not.toBeNull();
   });
 });

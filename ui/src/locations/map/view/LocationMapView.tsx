@@ -3,7 +3,7 @@
 // map of the shown world. Every change is a new whole map handed to the
 // page; the view keeps only its own view state.
 
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useContext, useEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { requestMatrixView } from "../../../characters/matrix";
 import {
@@ -33,6 +33,7 @@ import {
   scaleBar,
   setAsideJourney,
   suggestedJourneys,
+  timelineRoom,
   addRouteFrom,
   routeTension,
   stubEnd,
@@ -55,6 +56,7 @@ import { MapSideList } from "./MapSideList";
 import { MapTopBar } from "./MapTopBar";
 import { PlacePanel } from "./PlacePanel";
 import { StepBar, stepHeadText } from "./StepBar";
+import { LocationBandContext } from "./mapBand";
 import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
@@ -69,6 +71,13 @@ export interface LocationMapViewProps {
 type SideMode = "list" | "add" | "place";
 
 const BAR_HEIGHT = 58;
+const NO_NAMES: readonly string[] = [];
+/** The band follows the selected location in the markers' own amber. */
+const BAND_AMBER = "#f59e0b";
+const BAND_ENDS = {
+  start: "Every location and every route, before the story begins. Play, or step on, to follow it chapter by chapter.",
+  end: "Every location in the book, and every route between them.",
+};
 const pairOf = (a: string, b: string) => `${a}|${b}`;
 
 export function LocationMapView({ context, onClose }: LocationMapViewProps) {
@@ -108,7 +117,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const laidKey = laidNames.join("\u0000");
   // A manual view holds until the set of laid-out places changes.
   const [manualFor, setManualFor] = useState("");
-  const fitted = fittedView(Object.values(scene.layout.pos), width, height - BAR_HEIGHT);
+  // The story band runs over the top of the map while the timeline is on, so the fit leaves it room.
+  const Band = useContext(LocationBandContext);
+  const bandOn = Band !== null && timelineOn && !cardsOn;
+  const fitted = fittedView(Object.values(scene.layout.pos), width, height - BAR_HEIGHT, timelineRoom(bandOn, selected ? 1 : 0));
   const view = manual && manualFor === laidKey ? manual : fitted;
   const freeze = (t: ViewTransform) => {
     setManual(t);
@@ -457,7 +469,20 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             panel
           )}
         </aside>
-        {timelineOn && !cardsOn && <StepBar steps={steps} step={step} onStep={setStep} />}
+        {bandOn ? (
+          <div className="qm-locmap-band">
+            <Band
+              board={context.board}
+              step={step}
+              onStep={setStep}
+              who={selected ? [selected] : NO_NAMES}
+              colourOf={() => BAND_AMBER}
+              ends={BAND_ENDS}
+            />
+          </div>
+        ) : timelineOn && !cardsOn ? (
+          <StepBar steps={steps} step={step} onStep={setStep} />
+        ) : null}
         {notice && <div className="qm-locmap-notice">{notice}</div>}
         {featureCard}
         {menuAt && (

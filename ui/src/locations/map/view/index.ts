@@ -2,3 +2,4 @@
 
 export { locationMapFeature } from "./locationMapFeature";
 export { LocationMapView, type LocationMapViewProps } from "./LocationMapView";
+export { LocationBandContext, type LocationBandProps } from "./mapBand";

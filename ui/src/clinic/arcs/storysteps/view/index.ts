@@ -5,6 +5,7 @@ import { StoryBandLayer } from "./StoryBandLayer";
 
 export { StoryBand, type StoryBandProps } from "./StoryBand";
 export { CharacterMapBand } from "./CharacterMapBand";
+export { LocationMapBand } from "./LocationMapBand";
 
 /** The story steps on the page: the band handed to the Character Map. */
 export const storyStepsFeature = {
