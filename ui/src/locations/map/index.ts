@@ -1,3 +1,3 @@
-// The Location Map's services: the request that opens it.
+// The Location Map's services: the request that opens it, and a place to show on it.
 
-export { onLocationMapRequest, toggleLocationMap } from "./mapRequests";
+export { focusOnMap, onLocationMapRequest, onMapFocusWaiting, takeMapFocus, toggleLocationMap } from "./mapRequests";

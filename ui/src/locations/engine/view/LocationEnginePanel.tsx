@@ -11,6 +11,7 @@ import { addCharacterNote, requestNotesView } from "../../../planner/notes";
 import { sceneDatesAfterEntries, type HostedPanelProps } from "../../../planner/toolbar";
 import { locationPhotoFromFile, locationsOf, nameMap, referencePhotosFromFiles, setEntry, type LocationProfile } from "../..";
 import { onLocationFocusWaiting, openLocationMap, takeLocationFocus } from "../engineRequests";
+import { focusOnMap } from "../../map";
 import { boardTags, profileOf } from "../model";
 import type { EnginePanelState, LocationEngineProps } from "./engineProps";
 import { LocationEngine } from "./LocationEngine";
@@ -115,7 +116,10 @@ export function LocationEnginePanel({ context, onClose }: HostedPanelProps) {
     onAddNote: (name) => addCharacterNote([], [name]),
     onOpenNote: (id) => requestNotesView({ noteId: id }),
     onOpenMap: openLocationMap,
-    onOpenMapAt: openLocationMap,
+    onOpenMapAt: (name) => {
+      focusOnMap(name);
+      openLocationMap();
+    },
     onClose,
   };
   return <LocationEngine {...props} />;

@@ -9,6 +9,7 @@ import { normaliseLocationMap, type LocationMap } from "../../model";
 import { locationsOf } from "../../store/pageLocations";
 import { LocationMapView } from "./LocationMapView";
 import { LocationBandContext, type LocationBandProps } from "./mapBand";
+import { focusOnMap } from "../mapRequests";
 
 vi.mock("../../../bridge", async (original) => ({ ...(await original<object>()), hostWriteJson: async () => {} }));
 
@@ -166,5 +167,16 @@ describe("LocationMapView", () => {
     draw(["Harbour", "Mill"], {});
     click(button("Timeline"));
     expect(document.querySelector(".qm-locmap-stepbar")).not.toBeNull();
+  });
+
+  it("shows a place another screen asked for, in its world, selected, and lets an unknown name go", () => {
+    focusOnMap("Mill");
+    draw(["Harbour", "Mill"], {});
+    expect(document.querySelector(".qm-locmap-place")?.getAttribute("data-location")).toBe("Mill");
+    click(button("‹ All locations"));
+    act(() => focusOnMap("Nowhere"));
+    expect(document.querySelector(".qm-locmap-place")).toBeNull();
+    act(() => focusOnMap("Harbour"));
+    expect(document.querySelector(".qm-locmap-place")?.getAttribute("data-location")).toBe("Harbour");
   });
 });

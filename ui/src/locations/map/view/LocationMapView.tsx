@@ -57,6 +57,7 @@ import { MapTopBar } from "./MapTopBar";
 import { PlacePanel } from "./PlacePanel";
 import { StepBar, stepHeadText } from "./StepBar";
 import { LocationBandContext } from "./mapBand";
+import { onMapFocusWaiting, takeMapFocus } from "../mapRequests";
 import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
@@ -215,6 +216,17 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     setSelected(name);
     setSide(name === null ? "list" : "place");
   };
+  // A place another screen asked to show: its world, with it selected; a name the map does not know is let go.
+  const focusRef = useRef({ select, locations: data.locations });
+  focusRef.current = { select, locations: data.locations };
+  useEffect(() => {
+    const take = () => {
+      const name = takeMapFocus();
+      if (name !== null && focusRef.current.locations.includes(name)) focusRef.current.select(name);
+    };
+    take();
+    return onMapFocusWaiting(take);
+  }, []);
   function showWorld(id: string) {
     setShownId(id);
     setEditorOpen(false);
