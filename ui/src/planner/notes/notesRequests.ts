@@ -56,12 +56,13 @@ export function addCharacterNote(chars: readonly string[], locations: readonly s
 /** What another panel asks the Notes panel to show: the notes tagged with characters, or one note open. */
 export interface NotesViewAsk {
   chars?: readonly string[];
+  locations?: readonly string[];
   noteId?: string;
 }
 
 let pendingView: NotesViewAsk | null = null;
 
-/** Opens the panel on a view (a character's notes, or one note), taken by the panel as it mounts or is open. */
+/** Opens the panel on a view (a character's or a location's notes, or one note), taken by the panel as it mounts or is open. */
 export function requestNotesView(ask: NotesViewAsk): void {
   pendingView = ask;
   send({ kind: "open", area: "notes" });

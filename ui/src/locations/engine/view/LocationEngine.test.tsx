@@ -56,6 +56,7 @@ function mount(over: Partial<LocationEngineProps> = {}) {
       onRemoveCardPhoto: () => {},
       onAddNote: () => {},
       onOpenNote: () => {},
+      onViewNotes: () => {},
       onOpenMap: () => {},
       onOpenMapAt: () => {},
       onClose: () => {},

@@ -115,6 +115,7 @@ export function LocationEnginePanel({ context, onClose }: HostedPanelProps) {
     onRemoveCardPhoto: (item) => service.removeCardPhoto(item),
     onAddNote: (name) => addCharacterNote([], [name]),
     onOpenNote: (id) => requestNotesView({ noteId: id }),
+    onViewNotes: (name) => requestNotesView({ locations: [name] }),
     onOpenMap: openLocationMap,
     onOpenMapAt: (name) => {
       focusOnMap(name);

@@ -1,5 +1,5 @@
-// The notes tagged with the location, each opened in the Notes panel, and a
-// new note tagged with it.
+// The notes tagged with the location, each opened in the Notes panel, all of
+// them listed there, and a new note tagged with it.
 
 import { notePreview, placeNotes } from "../model";
 import type { LocationEngineProps } from "./engineProps";
@@ -10,9 +10,16 @@ export function TaggedNotes({ engine, name }: { engine: LocationEngineProps; nam
     <section className="qm-le-notes" aria-label="Tagged Notes">
       <div className="qm-le-sectionhead">
         <h4>Notes{notes.length > 0 ? <span className="qm-le-muted"> · {notes.length}</span> : null}</h4>
-        <button type="button" className="qm-le-link" onClick={() => engine.onAddNote(name)}>
-          + Add note
-        </button>
+        <span className="qm-le-links">
+          {notes.length > 0 ? (
+            <button type="button" className="qm-le-link" onClick={() => engine.onViewNotes(name)}>
+              View all →
+            </button>
+          ) : null}
+          <button type="button" className="qm-le-link" onClick={() => engine.onAddNote(name)}>
+            + Add note
+          </button>
+        </span>
       </div>
       {notes.length === 0 ? (
         <p className="qm-le-empty">No notes tagged to this location yet.</p>

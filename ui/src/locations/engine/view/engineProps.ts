@@ -51,6 +51,8 @@ export interface LocationEngineProps {
   onRemoveCardPhoto(item: GalleryItem): void;
   onAddNote(name: string): void;
   onOpenNote(id: string): void;
+  /** Opens the Notes panel on every note tagged with the location. */
+  onViewNotes(name: string): void;
   onOpenMap(): void;
   onOpenMapAt(name: string): void;
   onClose(): void;

@@ -111,10 +111,13 @@ describe("the Notes panel", () => {
     expect(stored("here")).toHaveLength(1);
   });
 
-  it("another panel's ask shows a character's notes, or opens one note", () => {
-    requestNotesView({ chars: ["Mara"] });
+  it.each([
+    ["a character's", { chars: ["Mara"] }],
+    ["a location's", { locations: ["Harbour"] }],
+  ])("another panel's ask shows %s notes, or opens one note", (_who, ask) => {
+    requestNotesView(ask);
     mount([
-      { id: "pn-1", text: "About Mara", chars: ["Mara"], createdAt: 1 },
+      { id: "pn-1", text: "About Mara", chars: ["Mara"], locations: ["Harbour"], createdAt: 1 },
       { id: "pn-2", text: "About Tomas", chars: ["Tomas"], createdAt: 2 },
     ]);
     expect(tiles()).toEqual(["About Mara"]);

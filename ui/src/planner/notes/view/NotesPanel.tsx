@@ -143,7 +143,12 @@ export function NotesPanel({ id, context, onClose }: HostedPanelProps) {
       const view = takeNotesView();
       if (view) {
         leave();
-        setFilters((f) => ({ ...f, area: "notes", chars: view.chars ? [...view.chars] : f.chars }));
+        setFilters((f) => ({
+          ...f,
+          area: "notes",
+          chars: view.chars ? [...view.chars] : f.chars,
+          locations: view.locations ? [...view.locations] : f.locations,
+        }));
         if (view.noteId) setOpenId(view.noteId);
       }
     };
