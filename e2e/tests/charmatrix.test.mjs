@@ -1,8 +1,9 @@
 // The Motivation Matrix window as a writer uses it: opened from the menu, two
 // characters' motivations joined as a clash and sent to Orphan Scenes, the
 // save's stored link and new scene; Perceptions collecting a reaction that
-// becomes a stack; the Dialogue view's speakers and a stranger taken as a
-// character's other name; and a hostile character name shown as plain text.
+// becomes a stack; the Dialogue view's speakers, a stranger taken as a
+// character's other name and a long speech opened at its words; and a hostile
+// character name shown as plain text.
 
 import { strict as assert } from "node:assert";
 import { after, describe, it } from "node:test";
@@ -145,6 +146,19 @@ describe("the Motivation Matrix", () => {
 
     const saved = await saveWithKeys(dirs, path);
     assert.equal(saved.charBios.Dov["also-called"], "the old man");
+
+    // A long speech opens its card in the writer with its own words found.
+    const speech = await waitFor("a long speech", async () => (await driver.findElements(By.css(".qm-cmm-dialogue .qm-dl-speech")))[0]);
+    const opening = await speech.findElement(By.css(".qm-dl-quote")).getText();
+    await driver.executeScript("arguments[0].scrollIntoView({block: 'center'})", speech);
+    await speech.click();
+    const found = await waitFor("its words found in the writer", async () => (await driver.findElements(By.css("mark.find-hi")))[0]);
+    const words = opening
+      .replace(/^“|…?”.*$/g, "")
+      .split(/\s+/)
+      .slice(0, 2)
+      .join(" ");
+    assert.ok((await found.getText()).startsWith(words), `found “${await found.getText()}” for the speech “${opening}”`);
   });
 
   it("shows a hostile name as the characters typed, with no image made of it", async () => {

@@ -294,8 +294,8 @@ export class PlannerController {
   // The Beat Writer
 
   /** Opens the Beat Writer on the card at a place (stack -1 or null for the slot's own card). */
-  openBeatWriterAt(slot: number, stack: number | null = null): void {
-    writer.openBeatWriterAt(this.core, slot, stack);
+  openBeatWriterAt(slot: number, stack: number | null = null, extra: Partial<BeatWriterRequest> = {}): void {
+    writer.openBeatWriterAt(this.core, slot, stack, extra);
   }
 
   /** Opens the Beat Writer on a request, replacing any open one. */

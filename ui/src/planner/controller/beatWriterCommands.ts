@@ -77,7 +77,12 @@ export function openBeatWriter(core: PlannerCore, request: BeatWriterRequest): v
 }
 
 /** Opens the Beat Writer on the card at a place (stack -1 or null for the slot's own card). */
-export function openBeatWriterAt(core: PlannerCore, slot: number, stack: number | null = null): void {
+export function openBeatWriterAt(
+  core: PlannerCore,
+  slot: number,
+  stack: number | null = null,
+  extra: Partial<BeatWriterRequest> = {},
+): void {
   const board = core.board();
   if (!board) return;
   const request = beatRequestFor(
@@ -85,6 +90,8 @@ export function openBeatWriterAt(core: PlannerCore, slot: number, stack: number 
     board,
     slot,
     stack ?? -1,
+    undefined,
+    extra,
   );
   if (request) openBeatWriter(core, request);
 }

@@ -11,7 +11,7 @@ import { MatrixDialogueSlot, type MatrixDialogueActions } from "./dialogueSlot";
 export interface MatrixDialogueViewProps {
   context: PanelContext;
   colours: Readonly<Record<string, string>>;
-  onScene(slot: number): void;
+  onScene(slot: number, at?: { stack: number | null; find: string }): void;
 }
 
 export function MatrixDialogueView({ context, colours, onScene }: MatrixDialogueViewProps) {

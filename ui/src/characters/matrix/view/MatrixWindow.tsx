@@ -151,8 +151,10 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
     setAdded((m) => new Map(m).set(key, (m.get(key) ?? 0) + 1));
     return true;
   };
-  const openScene = (slot: number) => {
-    context.controller.revealCard(slot);
+  // A speech opens its card in the writer with its words found; a scene is shown on the board.
+  const openScene = (slot: number, at?: { stack: number | null; find: string }) => {
+    if (at && at.find.trim() !== "") context.controller.openBeatWriterAt(slot, at.stack, { findText: at.find });
+    else context.controller.revealCard(slot);
     onClose();
   };
   const connect = (type: LinkTypeId) => {

@@ -21,8 +21,8 @@ export interface MatrixDialogueProps {
   bios: Readonly<Record<string, unknown>>;
   colours: Readonly<Record<string, string>>;
   actions: MatrixDialogueActions;
-  /** Goes to a slot on the board. */
-  onScene(slot: number): void;
+  /** Goes to a slot on the board; with a passage, opens its card in the writer at those words. */
+  onScene(slot: number, at?: { stack: number | null; find: string }): void;
   /** What the body keeps while the window stays open (the narrator question answered). */
   memory: Readonly<Record<string, unknown>>;
   remember(key: string, value: unknown): void;

@@ -58,6 +58,12 @@ describe("Dialogue report", () => {
     expect(has("Speaks in 1 scene; tagged in 1.")).toBe(true);
   });
 
+  it("opens a long speech at its own words: the card it is on and the eight words after its opening quote", () => {
+    const onScene = show(stranger(), ["Mara", "Tom"], bios);
+    click(document.querySelector(".qm-dl-speech"));
+    expect(onScene).toHaveBeenCalledWith(0, { stack: null, find: "We sail at dawn, all of us,” said" });
+  });
+
   it("takes a stranger as another name of a cast member, or as a new character", () => {
     const actions = { assignAlias: vi.fn(), addCharacter: vi.fn(), setPovs: vi.fn() };
     show(stranger(), ["Mara", "Tom"], bios, actions);

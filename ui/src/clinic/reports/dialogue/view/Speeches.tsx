@@ -3,10 +3,11 @@
 import { useState } from "react";
 import { MONOLOGUE_WORDS, type DialogueSummary } from "../model";
 import { Section, grouped } from "../../window/view/parts";
+import type { ScenePassage } from "../../window/registry";
 
 export interface SpeechesProps {
   summary: DialogueSummary;
-  onScene(slot: number): void;
+  onScene(slot: number, at?: ScenePassage): void;
   sceneLabel(slot: number): string;
 }
 
@@ -36,7 +37,7 @@ export function Speeches({ summary, onScene, sceneLabel }: SpeechesProps) {
       <ol className="qm-dl-speeches">
         {shown.map((s, k) => (
           <li key={k}>
-            <button type="button" className="qm-dl-speech" onClick={() => onScene(s.slot)}>
+            <button type="button" className="qm-dl-speech" onClick={() => onScene(s.slot, { stack: s.stack, find: s.find })}>
               <b>{s.who ?? (s.label || "Unattributed")}</b>
               <span className="qm-dl-quote">{`“${s.opening}”${s.vo ? " (voice-over)" : ""}`}</span>
               <span className="qm-rp-muted">{sceneLabel(s.slot)}</span>

@@ -1,1 +1,8 @@
-export { onReportRegistration, registerReport, registeredReport, type ReportComponent, type ReportProps } from "./reportRegistry";
+export {
+  onReportRegistration,
+  registerReport,
+  registeredReport,
+  type ReportComponent,
+  type ReportProps,
+  type ScenePassage,
+} from "./reportRegistry";

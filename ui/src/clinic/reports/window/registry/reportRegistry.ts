@@ -7,13 +7,19 @@ import type { ReportData, ReportId } from "../model";
 /** What every report is given by the window. */
 export interface ReportProps {
   data: ReportData;
-  /** Opens the scene drawer on a slot. */
-  onScene(slot: number): void;
+  /** Opens the scene drawer on a slot; a passage to find comes with a speech (the card it is on and its first words). */
+  onScene(slot: number, at?: ScenePassage): void;
   /** Switches the window to another report. */
   onOpenReport(id: ReportId): void;
   /** Window state a report keeps between switches (the structure shape, the compared file). */
   memory: Readonly<Record<string, unknown>>;
   remember(key: string, value: unknown): void;
+}
+
+/** A passage of a scene: the card it is on (null for the slot's own) and words to find it by. */
+export interface ScenePassage {
+  stack: number | null;
+  find: string;
 }
 
 export type ReportComponent = ComponentType<ReportProps>;
