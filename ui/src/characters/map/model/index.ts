@@ -11,3 +11,4 @@ export * from "./boardReading";
 export * from "./routeMoments";
 export * from "./stepFading";
 export * from "./zoneResize";
+export * from "./sectorName";

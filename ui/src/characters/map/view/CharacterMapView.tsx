@@ -466,6 +466,7 @@ export function CharacterMapView({
             <MapGroups
               clusters={clusters}
               positions={positions}
+              routes={shownLines.routes}
               movable={movable}
               onMakeMovable={setMovable}
               onGroupDown={onGroupDown}

@@ -1,14 +1,17 @@
-// The groups as dashed zones with their names (a ring sector on the onion, a
-// box elsewhere), and the onion's rings behind them.
+// The groups as dashed zones with their names (a ring sector on the onion,
+// its name on the outermost arc no line crosses; a box elsewhere), and the
+// onion's rings behind them.
 
-import { memo } from "react";
+import { memo, useMemo } from "react";
 import { defaultClusterBox, type CharacterCluster, type ClusterRect, type MapSphere, type Point } from "../../mapmodel";
-import { ZONE_HANDLES, handlePoint, sectorPath, type ZoneHandle } from "../model";
+import { ZONE_HANDLES, handlePoint, sectorNameRadius, sectorPath, type ZoneHandle } from "../model";
 import { mapPoint } from "./svgPoint";
 
 export interface MapGroupsProps {
   clusters: readonly CharacterCluster[];
   positions: Readonly<Record<string, Point>>;
+  /** The lines as drawn, by relationship id: a sector's name keeps off the arcs they cross. */
+  routes: Readonly<Record<string, readonly Point[]>>;
   /** The group a double-click made movable, if any. */
   movable: string | null;
   onMakeMovable(id: string): void;
@@ -39,11 +42,16 @@ export const MapRings = memo(function MapRings({ sphere }: { sphere: MapSphere |
 export const MapGroups = memo(function MapGroups({
   clusters,
   positions,
+  routes,
   movable,
   onMakeMovable,
   onGroupDown,
   onHandleDown,
 }: MapGroupsProps) {
+  const nameRadius = useMemo(() => {
+    const lines = Object.values(routes);
+    return new Map(clusters.filter((c) => c.sector).map((c) => [c.id, sectorNameRadius(c.sector!, lines)]));
+  }, [clusters, routes]);
   const zone = (c: CharacterCluster) => ({
     "data-group": c.id,
     className: movable === c.id ? "qm-charmap-zone is-movable" : "qm-charmap-zone",
@@ -67,7 +75,7 @@ export const MapGroups = memo(function MapGroups({
         );
         if (c.sector) {
           const s = c.sector;
-          const r = s.r1 - 12;
+          const r = nameRadius.get(c.id) ?? s.r1 - 12;
           const arcId = `qm-charmap-arc-${c.id.replace(/[^A-Za-z0-9_-]/g, "_")}`;
           const at = (a: number) => `${s.cx + r * Math.cos(a)} ${s.cy + r * Math.sin(a)}`;
           // The name follows the outer arc, read left to right whichever side of the onion it is on.
