@@ -41,12 +41,14 @@ import { importsFeature } from "../exchange/import/view";
 import { compileFeature } from "../compiling";
 import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
+import { hoverHelpFeature } from "../help/hover/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
+  hoverHelpFeature,
   stemPresetsFeature,
   beatVersionsFeature,
   revisionHistoryFeature,
