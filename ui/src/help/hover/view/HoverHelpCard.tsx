@@ -39,6 +39,8 @@ export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
   const lingers = Boolean(props.learnMore);
   const lingersRef = useRef(lingers);
   lingersRef.current = lingers;
+  const shortcutRef = useRef(props.shortcutId);
+  shortcutRef.current = props.shortcutId;
 
   // Native listeners: the card is portalled out of the wrapper, so React's own enter and leave would treat it as inside.
   useEffect(() => {
@@ -49,6 +51,8 @@ export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
       if (!outside(e)) return;
       const anchor = wrap.firstElementChild;
       at.current = { x: e.clientX, anchor: anchor ? anchor.getBoundingClientRect() : null };
+      // Asked now, the accelerators are usually there by the time the card opens.
+      PAGE_SHORTCUT_LABELS.label(shortcutRef.current);
       chain.enter(card);
     };
     const out = (e: MouseEvent) => {
