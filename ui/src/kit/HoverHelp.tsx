@@ -20,6 +20,8 @@ export interface HoverHelpProps {
   help: string | HoverHelpText | undefined;
   /** A small picture the caller draws, shown beside the text. */
   visual?: ReactNode;
+  /** While true no card opens (what the control opened stands where the card would). */
+  quiet?: boolean;
   /** One control; its first element is the anchor. */
   children: ReactElement;
 }

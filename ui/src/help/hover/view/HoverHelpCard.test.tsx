@@ -152,4 +152,25 @@ describe("a control wrapped for hover help", () => {
     expect(card()).toBeNull();
     expect(PAGE_HOVER_CHAIN.current).toBeNull();
   });
+
+  it("opens no card while the control is quiet, and closes one when it turns quiet", async () => {
+    vi.setSystemTime(Date.now() + 10_000);
+    const drawQuiet = (quiet: boolean) =>
+      draw(
+        <HoverHelp help="glance" quiet={quiet}>
+          <button type="button">Glance</button>
+        </HoverHelp>,
+      );
+    drawQuiet(true);
+    over(document.querySelector("button")!);
+    await rest(1500);
+    expect(card()).toBeNull();
+    out(document.querySelector("button")!);
+    drawQuiet(false);
+    over(document.querySelector("button")!);
+    await rest(1000);
+    expect(card()).not.toBeNull();
+    drawQuiet(true);
+    expect(card()).toBeNull();
+  });
 });

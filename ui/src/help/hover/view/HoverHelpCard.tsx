@@ -26,12 +26,14 @@ export interface Props {
   shortcutId?: string;
   /** One control; its first element is the anchor. */
   children: ReactElement;
+  /** While true the card does not open, and closes if open. */
+  quiet?: boolean;
   /** The chain the card joins (the page's unless a test gives its own). */
   chain?: HoverChain;
 }
 
 /** `children` with a hover card, adding no layout box of its own. */
-export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
+export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, quiet, ...props }: Props) {
   const wrapRef = useRef<HTMLSpanElement>(null);
   const at = useRef<{ x: number; anchor: DOMRect | null }>({ x: 0, anchor: null });
   const [open, setOpen] = useState(false);
@@ -41,6 +43,11 @@ export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
   lingersRef.current = lingers;
   const shortcutRef = useRef(props.shortcutId);
   shortcutRef.current = props.shortcutId;
+  const quietRef = useRef(quiet);
+  quietRef.current = quiet;
+  useEffect(() => {
+    if (quiet) chain.press(card);
+  }, [quiet, chain, card]);
 
   // Native listeners: the card is portalled out of the wrapper, so React's own enter and leave would treat it as inside.
   useEffect(() => {
@@ -48,7 +55,7 @@ export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
     if (!wrap) return;
     const outside = (e: MouseEvent) => !(e.relatedTarget instanceof Node && wrap.contains(e.relatedTarget));
     const over = (e: MouseEvent) => {
-      if (!outside(e)) return;
+      if (!outside(e) || quietRef.current) return;
       const anchor = wrap.firstElementChild;
       at.current = { x: e.clientX, anchor: anchor ? anchor.getBoundingClientRect() : null };
       // Asked now, the accelerators are usually there by the time the card opens.
@@ -92,7 +99,7 @@ export function HoverHelpCard({ chain = PAGE_HOVER_CHAIN, ...props }: Props) {
   );
 }
 
-interface CardBodyProps extends Omit<Props, "children" | "chain"> {
+interface CardBodyProps extends Omit<Props, "children" | "chain" | "quiet"> {
   anchor: DOMRect | null;
   pointerX: number;
   onEnter(): void;

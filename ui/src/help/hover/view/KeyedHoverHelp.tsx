@@ -10,7 +10,7 @@ export function KeyedHoverHelp(props: HoverHelpProps) {
   const content = typeof props.help === "string" ? hoverCardContent(props.help) : props.help;
   if (!content) return props.children;
   return (
-    <HoverHelpCard {...content} visual={props.visual}>
+    <HoverHelpCard {...content} visual={props.visual} quiet={props.quiet}>
       {props.children}
     </HoverHelpCard>
   );

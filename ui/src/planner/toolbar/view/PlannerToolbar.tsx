@@ -282,7 +282,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
               ...shown.map(panelButton),
               ...COMPACT_ALWAYS.map(panelButton),
               <span key="more" className="qm-tb-more-host">
-                <HoverHelp help={hasProject ? "more" : undefined}>
+                <HoverHelp help={hasProject ? "more" : undefined} quiet={moreOpen}>
                   <button
                     type="button"
                     className={`qm-tb-more${hasProject ? "" : " is-dim"}`}
