@@ -68,7 +68,7 @@ export const HOVER_HELP = {
   },
   glance: {
     title: "Glance",
-    body: "Shrink the board to small tiles so the whole story fits on screen. Click a tile to go back to that card.",
+    body: "See the board as an index of small tiles, grouped by track or by chapter, so the whole story fits on one screen. Turn it off to go back to the lanes.",
     learnMore: "tour/s17",
   },
   waveform: {
