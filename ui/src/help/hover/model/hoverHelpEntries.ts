@@ -57,7 +57,7 @@ export const HOVER_HELP = {
   },
   starter: {
     title: "Starter Beat Cards",
-    body: "Show the bar of cards to start from: blank scenes, time craft, photos, lists and markers. Click one to add it or drag it onto the board.",
+    body: "Show the bar of cards to start from: a blank scene, a story marker and the craft card libraries. Click a card to add it or drag it onto the board.",
     learnMore: "outline/s08",
     shortcut: "view_starter",
   },
@@ -197,12 +197,12 @@ export const HOVER_HELP = {
   },
   dazedLand: {
     title: "Writing Techniques",
-    body: "Browse the library of writing techniques and drop one onto a scene to try it there.",
+    body: "Browse the library of writing techniques for one to try on the scene you are planning.",
     learnMore: "craft-cards/s06",
   },
   dazedSea: {
     title: "Psychology & Emotion",
-    body: "Browse cards on emotion and motive to give a scene its inner life. Drag one onto a card to keep it with the scene.",
+    body: "Browse the cards on emotion and motive that give a scene its inner life.",
     learnMore: "craft-cards/s06",
   },
   barTechniques: {
