@@ -125,6 +125,26 @@ describe("hover cards on the toolbar", () => {
   });
 });
 
+describe("the compact toolbar with hover cards", () => {
+  it("fits as many panel buttons as without them: a card's wrapper lays out no box", () => {
+    vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(1280);
+    vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
+      const row = this.classList.contains("qm-tb-panels");
+      // As in the engine, an element shown as its contents has no box.
+      const width = this.classList.contains("qm-hh-wrap") ? 0 : row ? this.querySelectorAll("button").length * 48 : 110;
+      return { top: row ? 60 : 0, bottom: 0, left: 0, right: 0, width, height: 40, x: 0, y: 0, toJSON: () => ({}) } as DOMRect;
+    });
+    const shown = () => document.querySelectorAll("[data-panel-button]").length;
+    act(() => t.root.render(<Toolbar />));
+    const bare = shown();
+    act(() => t.root.render(<></>));
+    draw(<Toolbar />);
+    expect(document.querySelector(".qm-toolbar")?.classList.contains("is-compact")).toBe(true);
+    expect(shown()).toBe(bare);
+    vi.restoreAllMocks();
+  });
+});
+
 describe("a control wrapped for hover help", () => {
   it("stays as it is without the application's card", () => {
     act(() =>
