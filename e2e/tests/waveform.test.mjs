@@ -9,8 +9,9 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { mainWindow, pressKeys, typeText } from "../lib/keys.mjs";
-import { sleep, waitFor } from "../lib/wait.mjs";
+import { pollUntil, sleep, waitFor } from "../lib/wait.mjs";
 import { pacedProject } from "../lib/waveform.mjs";
+import { liveReportingProject } from "../lib/liveReportingProject.mjs";
 
 const BOARD_ID = "3f6a2b19-8c4d-4e7a-9b21-5d0e6c7f8a90";
 const CONTAINER = "c4b8e2d1-7a3f-4c96-8e15-2b9d0a6f3e71";
@@ -89,5 +90,31 @@ describe("the waveform strip", () => {
     await waitFor("one step", async () => (await hint()) === "⌘Z to undo");
     await addTrack();
     await waitFor("two steps", async () => (await hint()) === "⌘Z to undo (2)");
+  });
+
+  it("reads the prose for Measured mode and the Dialogue line only once they are switched on", async () => {
+    // Scenes 4 to 9 hold prose, short sentences and long ones by turns, and no speech.
+    const { driver } = await launchWithProject(running, liveReportingProject({ forPictures: true }), "Bell.qlmr");
+    if ((await stripCount(driver)) === 0) await driver.findElement(By.css(".qm-tb-wave")).click();
+    await waitFor("the strip", async () => (await stripCount(driver)) === 1);
+    const toggle = async (label) => {
+      for (const b of await driver.findElements(By.css(".qm-wave-toggle"))) if ((await b.getText()) === label) return b.click();
+      throw new Error(`no ${label} toggle`);
+    };
+    const drawn = () =>
+      driver.executeScript(`const svg = document.querySelector(".qm-wave-strip svg.qm-wave-svg");
+        return { speed: svg.querySelectorAll('[data-dots="S-measured"]').length, demand: svg.querySelectorAll('[data-dots="W-measured"]').length,
+          hatch: svg.querySelectorAll("[data-hatch]").length, bubbles: svg.querySelectorAll("[data-bubble]").length,
+          shares: [...svg.querySelectorAll("text")].filter((t) => t.textContent === "0%").length };`);
+    assert.deepEqual(await drawn(), { speed: 0, demand: 0, hatch: 0, bubbles: 0, shares: 0 });
+
+    await toggle("Measured");
+    const measured = await pollUntil(drawn, (d) => d.speed === 1 && d.demand === 1);
+    assert.ok(measured.hatch > 0, "the distance from the plan is hatched");
+
+    await toggle("Dialogue");
+    // Every scene gets its bubble; the six with prose read 0 % speech.
+    const dialogue = await pollUntil(drawn, (d) => d.shares === 6);
+    assert.equal(dialogue.bubbles, 20);
   });
 });

@@ -41,6 +41,7 @@ import { importsFeature } from "../exchange/import/view";
 import { compileFeature } from "../compiling";
 import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
+import { hoverHelpFeature } from "../help/hover/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
@@ -48,6 +49,7 @@ import { locationBandFeature } from "./locationband/locationBandFeature";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
+  hoverHelpFeature,
   stemPresetsFeature,
   beatVersionsFeature,
   revisionHistoryFeature,

@@ -66,7 +66,8 @@ import { onStoryTimelineRequest } from "../../schedule/storytimeline";
 import { useSettingsDialog } from "../../settings/dialog/view";
 import { openRestoreEarlierVersion } from "../../backups";
 import { useWelcome, WelcomeScreen } from "../../welcome/view";
-import { WaveformStrip } from "../../planner/waveform/view";
+import { WaveformStrip, type StripWants } from "../../planner/waveform/view";
+import { useWaveExtras } from "./useWaveExtras";
 import { WaveReportingButton } from "../../clinic/arcs/live/view";
 import { requestLiveReporting } from "../../clinic/arcs/live";
 import { PageQuickAdd } from "../../planner/quickadd/view";
@@ -132,6 +133,8 @@ export interface PlannerPageProps {
 const TOOLBAR_CONTROLS = toolbarControlsOf(FEATURES);
 
 const NO_NAMES: string[] = [];
+/** The strip shows none of the extras read from the prose. */
+const NO_WAVE_EXTRAS: StripWants = { measured: false, dialogue: false };
 
 // The Boards popover embeds the starters' New Board chooser and style picker.
 const BOARD_VIEWS = { chooserView: NewBoardChooser, stylePicker: WritingStylePicker };
@@ -240,6 +243,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const savedViews = usePageSavedViews(session, controller, master);
   const renameTrack = savedViews.renameTrack;
   const board = state.ready ? controller.board() : null;
+  const [waveWants, setWaveWants] = useState<StripWants>(NO_WAVE_EXTRAS);
+  const waveExtras = useWaveExtras(
+    { board, boards: () => session.getState().boards, characters, characterRecords, objects: objectsOf(session) },
+    waveWants,
+  );
   // The Card Dock's parked cards: the cards' dock buttons read and toggle them.
   const transit = useMemo(() => transitOf(session), [session]);
   const record = useMemo(() => writingRecordOf(session as ProjectSessionApi), [session]);
@@ -807,6 +815,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               activeTrack={ui.activeTrack}
               undoDepth={pageUndoLink.undo?.depth ?? 0}
               characterLinks={characterLinks}
+              extras={waveExtras}
+              onWants={setWaveWants}
               reporting={<WaveReportingButton session={session} />}
             />
             {sprint.open ? <WaveClock sprint={sprint} /> : null}

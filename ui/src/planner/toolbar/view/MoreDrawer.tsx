@@ -1,6 +1,8 @@
 import { useEffect, useRef } from "react";
 import { MORE_SECTIONS, PANEL_LABELS, buttonState, type OpenPanels, type PanelId, type ToolbarFacts } from "../model/toolbarLayout";
+import { HoverHelp } from "../../../kit/HoverHelp";
 import { PanelIcon } from "./PanelIcon";
+import { panelHelpKey } from "./panelHelpKey";
 
 /** What the drawer shows and where a tile goes. */
 export interface MoreDrawerProps {
@@ -40,12 +42,14 @@ export function MoreDrawer(props: MoreDrawerProps) {
             {section.tiles.map((id) => {
               const state = buttonState(id, props.open, props.facts);
               return (
-                <button key={id} type="button" className={`qm-more-tile${state.lit ? " is-lit" : ""}`} onClick={() => props.onTile(id)}>
-                  <PanelIcon id={id} />
-                  <span className="qm-more-label">{PANEL_LABELS[id].tile}</span>
-                  {state.badge !== null && <span className="qm-tb-badge">{state.badge}</span>}
-                  {id === "sprint" && props.facts.sprintRunning && <span className="qm-more-pulse" aria-label="Sprint running" />}
-                </button>
+                <HoverHelp key={id} help={panelHelpKey(id)}>
+                  <button type="button" className={`qm-more-tile${state.lit ? " is-lit" : ""}`} onClick={() => props.onTile(id)}>
+                    <PanelIcon id={id} />
+                    <span className="qm-more-label">{PANEL_LABELS[id].tile}</span>
+                    {state.badge !== null && <span className="qm-tb-badge">{state.badge}</span>}
+                    {id === "sprint" && props.facts.sprintRunning && <span className="qm-more-pulse" aria-label="Sprint running" />}
+                  </button>
+                </HoverHelp>
               );
             })}
           </div>

@@ -13,9 +13,11 @@ import {
   type PanelId,
   type ToolbarFacts,
 } from "../model/toolbarLayout";
+import { HoverHelp, laidOutElement } from "../../../kit/HoverHelp";
 import type { PanelHostState } from "./usePanelHost";
 import { MoreDrawer } from "./MoreDrawer";
 import { PanelIcon } from "./PanelIcon";
+import { panelHelpKey } from "./panelHelpKey";
 import "./toolbar.css";
 
 /** The three working views. */
@@ -64,8 +66,6 @@ export interface PlannerToolbarProps {
   onTool?(id: PanelId): boolean;
   /** Closes the examples list when the template picker opens. */
   onCloseExamples?(): void;
-  /** The guide's hover help of a key, for the button's tooltip. */
-  helpFor?(key: string): string | undefined;
   /** Elements of other owners put at the end (the Live Reporting button). */
   trailing?: ReactNode;
 }
@@ -99,7 +99,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         return next.layout === s.layout && next.compactAt === s.compactAt ? s : next;
       });
       if (layout.layout === "compact") {
-        const widths = [...bar.children].map((c) => (c as HTMLElement).getBoundingClientRect().width);
+        const widths = [...bar.children].map((c) => laidOutElement(c).getBoundingClientRect().width);
         const n = fittedCount(width, widths, shownRef.current);
         setFitted((f) => (f === n ? f : n));
       }
@@ -125,23 +125,25 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
   const panelButton = (id: PanelId) => {
     const state = buttonState(id, host.open, facts);
     const label = PANEL_LABELS[id].button;
+    // Without a project the plain tooltip says why the button does nothing; with one, only the hover help speaks.
     return (
-      <button
-        key={id}
-        type="button"
-        data-panel-button={id}
-        className={`qm-tb-panel${state.lit ? " is-lit" : ""}${hasProject ? "" : " is-dim"}`}
-        aria-label={label}
-        aria-pressed={state.lit}
-        aria-disabled={!hasProject || undefined}
-        title={hasProject ? props.helpFor?.(id) : NO_PROJECT}
-        data-help-key={id}
-        onClick={() => act(id)}
-      >
-        <PanelIcon id={id} />
-        {state.badge !== null && <span className="qm-tb-badge">{state.badge}</span>}
-        {state.dot && <span className="qm-tb-dot" aria-hidden="true" />}
-      </button>
+      <HoverHelp key={id} help={hasProject ? panelHelpKey(id) : undefined}>
+        <button
+          type="button"
+          data-panel-button={id}
+          className={`qm-tb-panel${state.lit ? " is-lit" : ""}${hasProject ? "" : " is-dim"}`}
+          aria-label={label}
+          aria-pressed={state.lit}
+          aria-disabled={!hasProject || undefined}
+          title={hasProject ? undefined : NO_PROJECT}
+          data-help-key={panelHelpKey(id)}
+          onClick={() => act(id)}
+        >
+          <PanelIcon id={id} />
+          {state.badge !== null && <span className="qm-tb-badge">{state.badge}</span>}
+          {state.dot && <span className="qm-tb-dot" aria-hidden="true" />}
+        </button>
+      </HoverHelp>
     );
   };
 
@@ -153,26 +155,30 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
   return (
     <div className={`qm-toolbar is-${layout.layout}`} ref={barRef} role="toolbar" aria-label="Planner">
       <div className="qm-tb-views" role="group" aria-label="View">
-        <button
-          type="button"
-          className={`qm-tb-view is-develop${need}`}
-          aria-pressed={props.viewMode === "develop"}
-          disabled={!hasProject}
-          onClick={() => props.onViewMode("develop")}
-        >
-          Develop
-        </button>
-        <span className="qm-tb-view-wrap">
+        <HoverHelp help="develop">
           <button
             type="button"
-            className={`qm-tb-view is-group${need}`}
-            aria-pressed={props.viewMode === "group"}
-            disabled={groupDisabled}
-            onClick={() => props.onViewMode("group")}
+            className={`qm-tb-view is-develop${need}`}
+            aria-pressed={props.viewMode === "develop"}
+            disabled={!hasProject}
+            onClick={() => props.onViewMode("develop")}
           >
-            {props.groupLabel}
-            {props.chapterCount > 0 && <span className="qm-tb-badge">{props.chapterCount}</span>}
+            Develop
           </button>
+        </HoverHelp>
+        <span className="qm-tb-view-wrap">
+          <HoverHelp help={props.groupLabel === "Scenes" ? "scenes" : "chapters"}>
+            <button
+              type="button"
+              className={`qm-tb-view is-group${need}`}
+              aria-pressed={props.viewMode === "group"}
+              disabled={groupDisabled}
+              onClick={() => props.onViewMode("group")}
+            >
+              {props.groupLabel}
+              {props.chapterCount > 0 && <span className="qm-tb-badge">{props.chapterCount}</span>}
+            </button>
+          </HoverHelp>
           {props.arcsOutOfOrder > 0 && (
             <button
               type="button"
@@ -185,73 +191,87 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
             </button>
           )}
         </span>
-        <button
-          type="button"
-          className={`qm-tb-view is-manuscript${need}`}
-          aria-pressed={props.viewMode === "manuscript"}
-          disabled={!hasProject}
-          onClick={() => props.onViewMode("manuscript")}
-        >
-          Manuscript
-        </button>
+        <HoverHelp help="manuscript">
+          <button
+            type="button"
+            className={`qm-tb-view is-manuscript${need}`}
+            aria-pressed={props.viewMode === "manuscript"}
+            disabled={!hasProject}
+            onClick={() => props.onViewMode("manuscript")}
+          >
+            Manuscript
+          </button>
+        </HoverHelp>
       </div>
 
-      <button
-        type="button"
-        className={`qm-tb-board${stackedBoards > 0 ? ` is-stacked-${stackedBoards}` : ""}${props.board.backstage ? " is-backstage" : ""}`}
-        onClick={() => (hasProject ? props.onBoardButton() : props.onNewBlankBoard())}
-      >
-        {props.board.boardsCount > 1 && <span className="qm-tb-board-no">{props.board.position}</span>}
-        <span className="qm-tb-board-name">{props.board.name.trim() || "Board"}</span>
-      </button>
+      <HoverHelp help={props.board.backstage ? "backstage" : "board"}>
+        <button
+          type="button"
+          className={`qm-tb-board${stackedBoards > 0 ? ` is-stacked-${stackedBoards}` : ""}${props.board.backstage ? " is-backstage" : ""}`}
+          onClick={() => (hasProject ? props.onBoardButton() : props.onNewBlankBoard())}
+        >
+          {props.board.boardsCount > 1 && <span className="qm-tb-board-no">{props.board.position}</span>}
+          <span className="qm-tb-board-name">{props.board.name.trim() || "Board"}</span>
+        </button>
+      </HoverHelp>
 
-      <button
-        type="button"
-        className={`qm-tb-tracks${need}`}
-        disabled={hasProject && props.viewMode === "group"}
-        onClick={() => (!hasProject ? props.onNewBlankBoard() : props.hasTracks ? props.onTracksPopover() : props.onAddTrack())}
-      >
-        <span aria-hidden="true">+</span> {props.tracksLabel}
-      </button>
+      <HoverHelp help={props.hasTracks ? "tracks" : "track"}>
+        <button
+          type="button"
+          className={`qm-tb-tracks${need}`}
+          disabled={hasProject && props.viewMode === "group"}
+          onClick={() => (!hasProject ? props.onNewBlankBoard() : props.hasTracks ? props.onTracksPopover() : props.onAddTrack())}
+        >
+          <span aria-hidden="true">+</span> {props.tracksLabel}
+        </button>
+      </HoverHelp>
 
-      <button
-        type="button"
-        className={`qm-tb-starter${need}`}
-        aria-pressed={props.starterOpen}
-        disabled={!hasProject}
-        onClick={props.onToggleStarter}
-      >
-        Starter Beat Cards
-      </button>
+      <HoverHelp help="starter">
+        <button
+          type="button"
+          className={`qm-tb-starter${need}`}
+          aria-pressed={props.starterOpen}
+          disabled={!hasProject}
+          onClick={props.onToggleStarter}
+        >
+          Starter Beat Cards
+        </button>
+      </HoverHelp>
 
-      <button type="button" className={`qm-tb-cardview${need}`} aria-label="Card view" disabled={!hasProject} onClick={props.onCardView}>
-        <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
-      </button>
+      <HoverHelp help="view">
+        <button type="button" className={`qm-tb-cardview${need}`} aria-label="Card view" disabled={!hasProject} onClick={props.onCardView}>
+          <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
+        </button>
+      </HoverHelp>
 
-      <button
-        type="button"
-        className={`qm-tb-glance${need}`}
-        aria-pressed={props.glance}
-        disabled={!hasProject}
-        onClick={props.onToggleGlance}
-      >
-        Glance
-      </button>
+      <HoverHelp help="glance">
+        <button
+          type="button"
+          className={`qm-tb-glance${need}`}
+          aria-pressed={props.glance}
+          disabled={!hasProject}
+          onClick={props.onToggleGlance}
+        >
+          Glance
+        </button>
+      </HoverHelp>
 
-      <button
-        type="button"
-        className={`qm-tb-wave${need}`}
-        aria-label="Waveform"
-        aria-pressed={props.waveform}
-        disabled={!hasProject}
-        style={{ opacity: props.waveform ? 1 : 0.35 }}
-        onClick={props.onToggleWaveform}
-      >
-        <svg width="22" height="14" viewBox="0 0 22 14" aria-hidden="true">
-          <path d="M1 7 Q4 1 7 7 T13 7" stroke="#f97316" strokeWidth="2" fill="none" />
-          <path d="M9 7 Q12 13 15 7 T21 7" stroke="#0ea5e9" strokeWidth="2" fill="none" />
-        </svg>
-      </button>
+      <HoverHelp help="waveform">
+        <button
+          type="button"
+          className={`qm-tb-wave${need}`}
+          aria-label="Waveform"
+          aria-pressed={props.waveform}
+          disabled={!hasProject}
+          style={{ opacity: props.waveform ? 1 : 0.35 }}
+          onClick={props.onToggleWaveform}
+        >
+          <svg width="22" height="14" viewBox="0 0 22 14" aria-hidden="true">
+            <path d="M1 7 Q4 1 7 7 T13 7" stroke="#f97316" strokeWidth="2" fill="none" />
+            <path d="M9 7 Q12 13 15 7 T21 7" stroke="#0ea5e9" strokeWidth="2" fill="none" />
+          </svg>
+        </button>
+      </HoverHelp>
 
       <div className="qm-tb-panels" ref={panelsRef}>
         {layout.layout === "full"
@@ -262,17 +282,19 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
               ...shown.map(panelButton),
               ...COMPACT_ALWAYS.map(panelButton),
               <span key="more" className="qm-tb-more-host">
-                <button
-                  type="button"
-                  className={`qm-tb-more${hasProject ? "" : " is-dim"}`}
-                  aria-label="More"
-                  aria-expanded={moreOpen}
-                  title={hasProject ? undefined : NO_PROJECT}
-                  onClick={() => hasProject && setMoreOpen(!moreOpen)}
-                >
-                  <span className="qm-tb-grid" aria-hidden="true" />
-                  {badge > 0 && <span className="qm-tb-badge">{badge}</span>}
-                </button>
+                <HoverHelp help={hasProject ? "more" : undefined} quiet={moreOpen}>
+                  <button
+                    type="button"
+                    className={`qm-tb-more${hasProject ? "" : " is-dim"}`}
+                    aria-label="More"
+                    aria-expanded={moreOpen}
+                    title={hasProject ? undefined : NO_PROJECT}
+                    onClick={() => hasProject && setMoreOpen(!moreOpen)}
+                  >
+                    <span className="qm-tb-grid" aria-hidden="true" />
+                    {badge > 0 && <span className="qm-tb-badge">{badge}</span>}
+                  </button>
+                </HoverHelp>
                 {moreOpen && (
                   <MoreDrawer
                     open={host.open}

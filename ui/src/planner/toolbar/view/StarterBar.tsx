@@ -1,4 +1,6 @@
 import type { DragEvent, HTMLAttributes } from "react";
+import { hoverKeyForStarter } from "../../../help";
+import { HoverHelp } from "../../../kit/HoverHelp";
 
 /** One starter beat card offered on the bar. */
 export interface StarterCard {
@@ -49,39 +51,48 @@ export function StarterBar(props: StarterBarProps) {
   return (
     <div className="qm-starter" role="toolbar" aria-label="Starter Beat Cards">
       {props.cards.map((c) => (
-        <button key={c.kind} type="button" className="qm-starter-card" {...props.cardDrag?.(c)} onClick={() => props.onAddCard(c.kind)}>
-          {c.label}
-        </button>
+        <HoverHelp key={c.kind} help={hoverKeyForStarter(c.label)}>
+          <button type="button" className="qm-starter-card" {...props.cardDrag?.(c)} onClick={() => props.onAddCard(c.kind)}>
+            {c.label}
+          </button>
+        </HoverHelp>
       ))}
-      <button
-        type="button"
-        className="qm-starter-marker"
-        draggable={marker?.draggable ?? false}
-        onDragStart={(e) => {
-          marker?.onDragStart?.(e);
-          showDragLabel(e);
-        }}
-        onDragEnd={marker?.onDragEnd}
-        onClick={props.onAddMarker}
-      >
-        Marker
-      </button>
+      <HoverHelp help="marker">
+        <button
+          type="button"
+          className="qm-starter-marker"
+          draggable={marker?.draggable ?? false}
+          onDragStart={(e) => {
+            marker?.onDragStart?.(e);
+            showDragLabel(e);
+          }}
+          onDragEnd={marker?.onDragEnd}
+          onClick={props.onAddMarker}
+        >
+          Marker
+        </button>
+      </HoverHelp>
       {(["techniques", "psychology"] as const).map((page) => {
         const open = (props.libraryPages ?? ["techniques", "psychology"]).includes(page) ? props.onOpenLibrary : undefined;
+        // A page this version lacks keeps its plain tooltip saying so.
         return (
-          <button key={page} type="button" disabled={!open} title={open ? undefined : NOT_AVAILABLE_TITLE} onClick={() => open?.(page)}>
-            {page === "techniques" ? "Techniques" : "Psychology"}
-          </button>
+          <HoverHelp key={page} help={open ? (page === "techniques" ? "barTechniques" : "barPsychology") : undefined}>
+            <button type="button" disabled={!open} title={open ? undefined : NOT_AVAILABLE_TITLE} onClick={() => open?.(page)}>
+              {page === "techniques" ? "Techniques" : "Psychology"}
+            </button>
+          </HoverHelp>
         );
       })}
-      <button
-        type="button"
-        disabled={!props.hasProject || !props.onFavourites}
-        title={!props.hasProject ? "Open a project to use favourites" : props.onFavourites ? undefined : NOT_AVAILABLE_TITLE}
-        onClick={() => props.onFavourites?.()}
-      >
-        Favourites
-      </button>
+      <HoverHelp help={props.onFavourites ? "favourites" : undefined}>
+        <button
+          type="button"
+          disabled={!props.hasProject || !props.onFavourites}
+          title={!props.hasProject ? "Open a project to use favourites" : props.onFavourites ? undefined : NOT_AVAILABLE_TITLE}
+          onClick={() => props.onFavourites?.()}
+        >
+          Favourites
+        </button>
+      </HoverHelp>
     </div>
   );
 }

@@ -1,23 +1,16 @@
-// A strip control with its hover help: a title and a body shown under it.
+// A strip control with its hover help: a title and a body given in place.
 
-import type { ReactNode } from "react";
+import type { ReactElement } from "react";
+import { HoverHelp } from "../../../kit/HoverHelp";
 
 /** Props of `HelpTip`. */
 export interface HelpTipProps {
   title: string;
   body: string;
-  children: ReactNode;
+  children: ReactElement;
 }
 
-/** Wraps a control; its help shows while the pointer or the focus is on it. */
+/** Wraps one control in the page's hover card. */
 export function HelpTip({ title, body, children }: HelpTipProps) {
-  return (
-    <span className="qm-wave-help">
-      {children}
-      <span className="qm-wave-tip" role="tooltip">
-        <strong>{title}</strong>
-        <span>{body}</span>
-      </span>
-    </span>
-  );
+  return <HoverHelp help={{ title, body }}>{children}</HoverHelp>;
 }

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newBoard, type Board } from "../../model/board";
 import { cardDataList, type CardData } from "../../model/cardData";
 import type { SlotSwt } from "../../model/board";
@@ -123,5 +123,28 @@ describe("WaveformStrip", () => {
   it("offers no buttons for inputs nobody supplies", () => {
     draw(boardOf(swt));
     for (const label of ["Dialogue", "Connections", "Measured", "Sight", "All"]) expect(button(label)).toBeUndefined();
+  });
+
+  it("tells the page what it shows, and draws the measured steps in Measured mode", () => {
+    const board = boardOf(swt, { writingStyle: "book", slotUids: ["u0", "u1", null, "u3"] });
+    const onWants = vi.fn();
+    const extras = { measured: { u0: { speed: 1 as const, demand: 3 as const }, u1: { speed: 3 as const, demand: null } }, dialogue: [] };
+    draw(board, { extras, onWants });
+    expect(onWants).toHaveBeenLastCalledWith({ measured: false, dialogue: false });
+    expect(svg().querySelector('[data-measured="S"]')).toBeNull();
+
+    act(() => button("Measured")!.click());
+    expect(onWants).toHaveBeenLastCalledWith({ measured: true, dialogue: false });
+    expect(svg().querySelector('[data-measured="S"]')).not.toBeNull();
+    // Demand was measured on one card only: dots, no line.
+    expect(svg().querySelector('[data-measured="W"]')).toBeNull();
+    expect(svg().querySelector('[data-dots="W-measured"]')).not.toBeNull();
+
+    act(() => button("Dialogue")!.click());
+    expect(onWants).toHaveBeenLastCalledWith({ measured: true, dialogue: true });
+    act(() => button("Heatmap")!.click());
+    expect(onWants).toHaveBeenLastCalledWith({ measured: false, dialogue: false });
+    act(() => root.render(<></>));
+    expect(onWants).toHaveBeenLastCalledWith({ measured: false, dialogue: false });
   });
 });

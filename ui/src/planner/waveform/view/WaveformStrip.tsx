@@ -1,7 +1,7 @@
 // The dark strip under the planner toolbar: the board's pacing as the
 // waveform (or the heat strip), and the controls and counts under it.
 
-import { useMemo, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useState, type ReactNode } from "react";
 import { heatStrip, MEASURE_COLORS, waveformChart, type Measure, type WaveformDrawing } from "../../../schedule";
 import type { Board } from "../../model/board";
 import type { CardData } from "../../model/cardData";
@@ -31,6 +31,14 @@ export interface WaveformStripProps {
   characterLinks?: CharacterLinks;
   /** The Reporting button at the row's end, supplied by its owner. */
   reporting?: ReactNode;
+  /** Told which of the extras the strip draws now, so their owners read the board only while they show. */
+  onWants?(wants: StripWants): void;
+}
+
+/** The extras the strip shows at the moment: the measured values in Measured mode, the dialogue cells with Dialogue on. */
+export interface StripWants {
+  measured: boolean;
+  dialogue: boolean;
 }
 
 /** The dialogue bubbles rise as they fill, unless the system asks for less motion. */
@@ -49,6 +57,12 @@ function useStableDrawing(build: () => WaveformDrawing, signature: string): Wave
 export function WaveformStrip(props: WaveformStripProps) {
   const { board, cards, stackedMeasures, fanned, activeTrack, undoDepth, characterLinks } = props;
   const [state, setState] = useState<StripState>(INITIAL_STRIP);
+  const { onWants } = props;
+  const wantsMeasured = state.mode === "measured" && !state.heatmap;
+  const wantsDialogue = state.dialogue && !state.heatmap;
+  useEffect(() => onWants?.({ measured: wantsMeasured, dialogue: wantsDialogue }), [onWants, wantsMeasured, wantsDialogue]);
+  // A strip that closes no longer shows any of them.
+  useEffect(() => () => onWants?.({ measured: false, dialogue: false }), [onWants]);
   const tracks = useMemo(() => storyTracks(board), [board]);
   const titled = tracks.filter((t) => t.title !== null && t.key !== null);
   const focus = state.focus !== null && titled.some((t) => t.key === state.focus) ? state.focus : null;

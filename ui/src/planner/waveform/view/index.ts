@@ -1,2 +1,2 @@
 // The planner's waveform strip.
-export { WaveformStrip, type WaveformStripProps } from "./WaveformStrip";
+export { WaveformStrip, type WaveformStripProps, type StripWants } from "./WaveformStrip";

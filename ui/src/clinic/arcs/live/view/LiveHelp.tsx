@@ -1,16 +1,13 @@
 // A Live Reporting button's hover help: its title and the sentence of the
-// moment, shown under the button while the pointer or the focus is on it.
+// moment, in the page's hover card.
 
-import type { ReactNode } from "react";
+import type { ReactElement } from "react";
+import { HoverHelp } from "../../../../kit/HoverHelp";
 
-export function LiveHelp({ body, children }: { body: string; children: ReactNode }) {
+export function LiveHelp({ body, quiet, children }: { body: string; quiet?: boolean; children: ReactElement }) {
   return (
-    <span className="qm-live-help">
+    <HoverHelp help={{ title: "Live Reporting", body }} quiet={quiet}>
       {children}
-      <span className="qm-live-tip" role="tooltip">
-        <strong>Live Reporting</strong>
-        <span>{body}</span>
-      </span>
-    </span>
+    </HoverHelp>
   );
 }

@@ -55,7 +55,7 @@ export function LiveReportingControl(context: PanelContext) {
 
   return (
     <>
-      <LiveHelp body={liveHelp(report)}>
+      <LiveHelp body={liveHelp(report)} quiet={anchor !== null}>
         <button
           ref={button}
           type="button"

@@ -11,3 +11,4 @@ export * from "./knownNames";
 export * from "./measure";
 export * from "./againstPlan";
 export * from "./planCards";
+export * from "./waveSteps";

@@ -9,3 +9,4 @@ export { forgetDialogueReadings } from "./textCache";
 export { narrationPerson, bookPerson, scenePerson, type NarrationPerson } from "./narrationPerson";
 export { firstPersonScenes, guessNarrator } from "./narrators";
 export * from "./aggregate";
+export { waveDialogueCells } from "./waveCells";
