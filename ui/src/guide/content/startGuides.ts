@@ -1,0 +1,161 @@
+import type { GuideGroup } from "../model";
+
+const OWN_PROJECT = "Works on any project of yours: open one with **File ▸ Open…** or begin one with **File ▸ New Project**.";
+
+export const START_GROUP: GuideGroup = {
+  id: "start",
+  label: "Start here",
+  guides: [
+    {
+      id: "tour",
+      title: "Overview of the platform",
+      summary: "What each part of the main window is for, so you know where to look for what.",
+      example: OWN_PROJECT,
+      intro:
+        "Quillmere keeps a whole book in one .qlmr file: the boards of cards you plan on, the prose of every card, your cast and places, and the checks that read them.",
+      steps: [
+        {
+          id: "s01",
+          text: "The board fills the middle of the window. Each row is a track, each card a beat of the story, read left to right. Scroll sideways to travel through the book.",
+        },
+        {
+          id: "s02",
+          text: "The toolbar above the board switches between the **Develop** view, where you plan card by card, and the chapters view, where the cards gather under their chapters.",
+          beside: true,
+        },
+        {
+          id: "s03",
+          text: "The **Card Dock** under the board holds cards you can drag in: your favourites, the **Starter Packs** and the cards of the track you are in. Show or hide it with **View ▸ Card Dock**.",
+        },
+        {
+          id: "s04",
+          text: "Click **View** on a card to open it in the **Beat Writer**, where you write the scene's prose. `Esc` closes it and takes you back to the board.",
+        },
+        {
+          id: "s05",
+          text: "Everything else lives in the menus: **Characters** for your cast, **View** for the panels (questions, plants, timeline, word count), **Tools** for the reports and the **Stem Studio**.",
+          noPicture: true,
+        },
+      ],
+    },
+    {
+      id: "getting-started",
+      title: "Getting started: begin anywhere",
+      summary: "Start a project from a blank board, a story structure or a file you already have.",
+      example: "Begins from nothing: choose **File ▸ New Project**.",
+      steps: [
+        {
+          id: "s01",
+          text: "Choose **File ▸ New Project**. The new project opens on one board with a first track, ready for cards.",
+        },
+        {
+          id: "s02",
+          text: "Click the add button at the end of a track to add a blank scene card, then type its title. Press `Enter` to keep it.",
+          beside: true,
+        },
+        {
+          id: "s03",
+          text: "Prefer a shape to start from? **File ▸ Templates ▸ Story Structures** lays out the beats of a known structure as cards you can rename or delete.",
+          noPicture: true,
+        },
+        {
+          id: "s04",
+          text: "Save with `Ctrl+S`. The first save asks where the .qlmr file goes; after that, Save writes over it in place.",
+          noPicture: true,
+        },
+      ],
+    },
+    {
+      id: "beat-card",
+      title: "Anatomy of a beat card",
+      summary: "What the parts of a scene card show and how to change each one.",
+      example: OWN_PROJECT,
+      steps: [
+        {
+          id: "s01",
+          text: "The title sits at the top of the card; click it to rename the beat. The line under it is the synopsis, a sentence or two on what happens.",
+          beside: true,
+        },
+        {
+          id: "s02",
+          text: "The coloured dots stand for **Speed**, **Demand** and **Tension**: how fast the scene moves, how much it asks of the reader, and how tight it is. Click a dot to set its level.",
+        },
+        {
+          id: "s03",
+          text: "**View ▸ Card View** chooses how much each card shows, from **Detailed** to **Compact**; **Cycle Card Height** in the same menu steps through the heights.",
+          noPicture: true,
+        },
+        {
+          id: "s04",
+          text: "Drag a card by its body to move it along its track or to another track. Drop it on another card to make a stack.",
+          noPicture: true,
+        },
+      ],
+    },
+    {
+      id: "keep-safe",
+      title: "Keep your work safe",
+      summary: "Autosave, backups and going back to an earlier version of the project.",
+      example: OWN_PROJECT,
+      steps: [
+        {
+          id: "s01",
+          text: "**File ▸ Autosave** chooses how often the open project is saved for you. Choose **Off** to save only when you ask.",
+          noPicture: true,
+        },
+        {
+          id: "s02",
+          text: "**File ▸ Auto Backup** keeps copies of the project beside your saves, for example **Every hour**, so an earlier state is always there to go back to.",
+          noPicture: true,
+        },
+        {
+          id: "s03",
+          text: "**File ▸ Auto Backup ▸ Restore Earlier Version…** lists the backups by date. Choose one to open it; your current file is left as it is until you save.",
+        },
+      ],
+    },
+    {
+      id: "settings",
+      title: "Settings and preferences: make the app yours",
+      summary: "Change the look, the shortcuts and how the planner behaves.",
+      example: "Works with or without a project open.",
+      steps: [
+        {
+          id: "s01",
+          text: "Open **Quillmere ▸ Settings…** to change the planner's behaviour; each section says what its choices do.",
+        },
+        {
+          id: "s02",
+          text: "**View ▸ Theme** switches between **Light** and **Dark**; **Zoom In**, **Zoom Out** and **Actual Size** change the size of everything in the window.",
+          noPicture: true,
+        },
+        {
+          id: "s03",
+          text: "**Edit ▸ Customize Keyboard Shortcuts…** lets you give any menu command the keys you like, or clear a shortcut you keep pressing by mistake.",
+        },
+      ],
+    },
+    {
+      id: "scrivener",
+      title: "Import and organise from Scrivener",
+      summary: "Bring a project's binder in as boards, characters and places.",
+      example: "Needs a Scrivener project folder of yours: choose **File ▸ Import Scrivener Project…**.",
+      steps: [
+        {
+          id: "s01",
+          text: "Choose **File ▸ Import Scrivener Project…** and pick the project's folder.",
+          noPicture: true,
+        },
+        {
+          id: "s02",
+          text: "The dialog shows the binder. For each group, choose whether it becomes a board, your cast or your places, and how deep its documents go as cards.",
+        },
+        {
+          id: "s03",
+          text: "Confirm, and the new project opens with the documents' text kept as notes on their cards. Nothing in the Scrivener project is changed.",
+          noPicture: true,
+        },
+      ],
+    },
+  ],
+};
