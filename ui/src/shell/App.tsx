@@ -82,7 +82,8 @@ export function App() {
         <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
         <UpdateBanner />
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
-        <WhatsNew openRequests={whatsNewRequests} />
+        {/* What's New greets a launch in the main window; the guide beside it opens straight on its page. */}
+        {route === "guide" ? null : <WhatsNew openRequests={whatsNewRequests} />}
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
