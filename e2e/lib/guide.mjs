@@ -46,3 +46,47 @@ export function guideWindowIds() {
     return [];
   }
 }
+
+/** Sends a menu choice to the page as the shell does. */
+export const menuChoice = (driver, event, detail = null) =>
+  driver.executeScript(
+    `window.dispatchEvent(new CustomEvent("host-menu-command")); window.dispatchEvent(new CustomEvent(arguments[0], { detail: arguments[1] }));`,
+    event,
+    detail,
+  );
+
+/** Clicks the first element matching `css` (and, when given, whose text holds `text`); false when there is none. */
+export const clickOn = (driver, css, text = null) =>
+  driver.executeScript(
+    `const el = [...document.querySelectorAll(arguments[0])].find((e) => arguments[1] === null || e.textContent.includes(arguments[1]));
+     if (!el) return false;
+     el.click();
+     return true;`,
+    css,
+    text,
+  );
+
+/**
+ * A PNG of the window and the part of it to keep: all of it for "window",
+ * else the first element matching `css` as far as it lies inside the window.
+ */
+export async function capturePng(driver, css) {
+  const crop =
+    css === "window"
+      ? null
+      : await waitFor(`${css} to show`, () =>
+          driver.executeScript(
+            `const el = document.querySelector(arguments[0]);
+             if (!el) return null;
+             const r = el.getBoundingClientRect();
+             const x = Math.max(0, Math.floor(r.left)), y = Math.max(0, Math.floor(r.top));
+             const w = Math.min(innerWidth, Math.ceil(r.right)) - x, h = Math.min(innerHeight, Math.ceil(r.bottom)) - y;
+             return w > 0 && h > 0 ? { x, y, w, h } : null;`,
+            css,
+          ),
+        );
+  return { png: Buffer.from(await driver.takeScreenshot(), "base64"), crop };
+}
+
+/** Waits until an element matching `css` is on the page. */
+export const waitForElement = (driver, css) => waitFor(css, async () => (await driver.findElements(By.css(css))).length > 0);

@@ -15,6 +15,7 @@ export const CRAFT_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Open **Navigate ▸ The Clinic** or **Navigate ▸ Index** to browse the technique cards; heart the ones you want close at hand.",
+          noPicture: true,
         },
         {
           id: "s02",
@@ -65,7 +66,7 @@ export const CRAFT_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Show the strip with **View ▸ Waveform**. It draws **Speed**, **Demand** and **Tension** of every card, in board order.",
+          text: "The strip over the board draws the **Speed**, **Demand** and **Tension** of every card, in board order. **View ▸ Waveform** shows or hides it.",
         },
         {
           id: "s02",
@@ -101,6 +102,7 @@ export const CRAFT_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "The **Reports** menu lists every report: **Story Health** for an overview, **Reader Experience** for pacing, **Character Presence** for who is on the page and when.",
+          noPicture: true,
         },
         {
           id: "s02",

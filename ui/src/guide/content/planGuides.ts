@@ -37,6 +37,7 @@ export const PLAN_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Drop one card onto another to stack them: the stack stands for one scene made of several beats. **Add ▸ Add to Stack** does the same from the menu.",
+          noPicture: true,
         },
         {
           id: "s02",
@@ -58,11 +59,11 @@ export const PLAN_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "A track is a row of the board. Give a subplot its own track with **Add ▸ Track** when its scenes are woven through the same book.",
+          noPicture: true,
         },
         {
           id: "s02",
           text: "The **Tracks** button on the toolbar lists the board's tracks: rename them, drag them into another order, or remove one you no longer need.",
-          beside: true,
         },
         {
           id: "s03",

@@ -21,7 +21,7 @@ export const START_GROUP: GuideGroup = {
         {
           id: "s02",
           text: "The toolbar above the board switches between the **Develop** view, where you plan card by card, and the chapters view, where the cards gather under their chapters.",
-          beside: true,
+          noPicture: true,
         },
         {
           id: "s03",
@@ -47,11 +47,12 @@ export const START_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Choose **File ▸ New Project**. The new project opens on one board with a first track, ready for cards.",
+          noPicture: true,
         },
         {
           id: "s02",
-          text: "Click the add button at the end of a track to add a blank scene card, then type its title. Press `Enter` to keep it.",
-          beside: true,
+          text: "Click **Add Blank Scene Card** at the end of a track, then type the new card's title.",
+          noPicture: true,
         },
         {
           id: "s03",
@@ -78,7 +79,8 @@ export const START_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "The coloured dots stand for **Speed**, **Demand** and **Tension**: how fast the scene moves, how much it asks of the reader, and how tight it is. Click a dot to set its level.",
+          text: "The coloured mark beside the card's number stands for **Speed**, **Demand** and **Tension**: how fast the scene moves, how much it asks of the reader and how tight it is. The **Waveform** strip draws all three across the board.",
+          noPicture: true,
         },
         {
           id: "s03",
@@ -149,6 +151,7 @@ export const START_GROUP: GuideGroup = {
         {
           id: "s02",
           text: "The dialog shows the binder. For each group, choose whether it becomes a board, your cast or your places, and how deep its documents go as cards.",
+          noPicture: true,
         },
         {
           id: "s03",

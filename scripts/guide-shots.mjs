@@ -1,0 +1,109 @@
+#!/usr/bin/env node
+// Takes the How-to Guide's step pictures from the built application, one
+// fresh launch per row of the table below, and writes each as
+// ui/public/guide/<guide>/<step>.webp through Debian's cwebp. Run it again
+// whenever a pictured screen changes, and commit the pictures:
+//   xvfb-run -a --server-args="-screen 0 1920x1200x24" dbus-run-session -- \
+//     node scripts/guide-shots.mjs build/bin/quillmere [guide[/step] ...]
+// Not part of CI; the guide's content test checks that every step without
+// noPicture has its picture and every picture a step.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [binary, ...only] = process.argv.slice(2);
+if (!binary) {
+  console.error("usage: node scripts/guide-shots.mjs <quillmere binary> [guide[/step] ...]");
+  process.exit(2);
+}
+process.env.QM_E2E_BINARY = resolve(binary);
+
+const { launchWithProject } = await import("../e2e/lib/app.mjs");
+const { hideCaret, sizeForScreenshots } = await import("../e2e/lib/shots.mjs");
+const { pageAtRest, sleep } = await import("../e2e/lib/wait.mjs");
+const { capturePng, clickOn, menuChoice, waitForElement } = await import("../e2e/lib/guide.mjs");
+const { guideProject } = await import("../e2e/lib/guideProject.mjs");
+
+const OPEN_WRITER = '.qm-card button[title="Open in the Beat Writer"]';
+
+// guide, step, what to do on the lighthouse project, what to wait for, what to capture ("window" or an element).
+const SHOTS = [
+  ["tour", "s01", [], ".qm-card", "window"],
+  ["tour", "s03", [["menu", "host-view-shelf"]], ".qm-dock-tabs", "window"],
+  ["tour", "s04", [["click", OPEN_WRITER]], '[aria-label="Beat prose"]', "window"],
+  ["beat-card", "s01", [], ".qm-card", ".qm-card"],
+  ["keep-safe", "s03", [["menu", "host-restore-backup"]], null, "window"],
+  ["settings", "s01", [["menu", "host-open-settings"]], null, "window"],
+  ["settings", "s03", [["menu", "host-edit-shortcuts"]], null, "window"],
+  ["outline", "s01", [["menu", "host-tmpl-structures"]], null, "window"],
+  ["organising", "s03", [["click", ".qm-tb-view.is-group"]], null, "window"],
+  ["tracks-boards", "s02", [["clickText", "button", "Tracks"]], null, "window"],
+  ["arcs-explained", "s01", [["menu", "host-view-sq"]], null, "window"],
+  ["character-profile", "s01", [["menu", "host-char-profiles"]], null, "window"],
+  ["character-map", "s01", [["menu", "host-cmm-tree"]], null, "window"],
+  ["conflict-scenes", "s02", [["menu", "host-cmm-matrix"]], null, "window"],
+  ["places-research", "s01", [["menu", "host-view-locations"]], null, "window"],
+  ["location-map", "s01", [["menu", "host-view-location-map"]], null, "window"],
+  ["story-time", "s01", [["menu", "host-view-timeline"]], null, "window"],
+  ["continuity", "s01", [["menu", "host-view-continuity"]], null, "window"],
+  ["reading-waveform", "s01", [], ".qm-wave-strip", ".qm-wave-strip"],
+  ["beat-writer", "s01", [["click", OPEN_WRITER]], '[aria-label="Beat prose"]', "window"],
+  ["capture-ideas", "s01", [["menu", "host-add-note"]], null, "window"],
+  ["export", "s01", [["menu", "host-file-compile-manuscript"]], null, "window"],
+];
+
+// Pictures stand at most this wide; the guide draws them at its column's width or half their own beside the text.
+const MAX_WIDTH = 960;
+
+async function run(driver, [kind, ...args]) {
+  if (kind === "menu") return menuChoice(driver, args[0], args[1] ?? null);
+  const clicked = kind === "click" ? await clickOn(driver, args[0]) : await clickOn(driver, args[0], args[1]);
+  if (!clicked) throw new Error(`nothing to click for ${args.join(" ")}`);
+}
+
+function toWebp({ png, crop }, out) {
+  const tmp = mkdtempSync(join(tmpdir(), "qm-guide-shot-"));
+  try {
+    const src = join(tmp, "shot.png");
+    writeFileSync(src, png);
+    if (crop) execFileSync("convert", [src, "-crop", `${crop.w}x${crop.h}+${crop.x}+${crop.y}`, "+repage", src]);
+    const width = Number(execFileSync("identify", ["-format", "%w", src], { encoding: "utf8" }));
+    const resize = width > MAX_WIDTH ? ["-resize", String(MAX_WIDTH), "0"] : [];
+    mkdirSync(dirname(out), { recursive: true });
+    execFileSync("cwebp", ["-quiet", "-q", "72", "-m", "6", ...resize, src, "-o", out]);
+  } finally {
+    rmSync(tmp, { recursive: true, force: true });
+  }
+}
+
+const wanted = (guide, step) => only.length === 0 || only.includes(guide) || only.includes(`${guide}/${step}`);
+const failed = [];
+for (const [guide, step, actions, ready, capture] of SHOTS.filter(([g, s]) => wanted(g, s))) {
+  const running = [];
+  try {
+    const { driver } = await launchWithProject(running, guideProject(), "The Lighthouse Year.qlmr");
+    await sizeForScreenshots(driver);
+    await waitForElement(driver, ".qm-card");
+    await hideCaret(driver);
+    for (const action of actions) await run(driver, action);
+    if (ready) await waitForElement(driver, ready);
+    // Panels and dialogs slide in; the picture waits for them to settle.
+    await sleep(500);
+    await pageAtRest(driver);
+    const out = join(here, "..", "ui", "public", "guide", guide, `${step}.webp`);
+    toWebp(await capturePng(driver, capture), out);
+    console.log(out);
+  } catch (err) {
+    failed.push(`${guide}/${step}`);
+    console.error(`${guide}/${step}: ${err instanceof Error ? err.message : err}`);
+  } finally {
+    for (const app of running) await app.quit();
+  }
+}
+if (failed.length) {
+  console.error(`pictures not taken: ${failed.join(", ")}`);
+  process.exit(1);
+}
