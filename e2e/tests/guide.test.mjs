@@ -72,7 +72,7 @@ describe("the How-to Guide window", () => {
     assert.equal(await field.getAttribute("value"), "");
   });
 
-  it("keeps on top when asked, and still does after a restart", async () => {
+  it("asks the window to keep on top from the toggle, and comes back after a restart with Keep on top on", async () => {
     await recordCommands(app.driver);
     const toggle = await app.driver.findElement(By.css(".qm-guide-ontop"));
     assert.equal(await toggle.getAttribute("aria-pressed"), "false");

@@ -23,7 +23,7 @@ export const CHARACTERS_GROUP: GuideGroup = {
         },
         {
           id: "s03",
-          text: "The **Character Engine** works from the profiles to show who drives the story and who is missing from it.",
+          text: "The **Character Engine** on the toolbar gathers each character's profile, scenes and motivations in one place.",
           noPicture: true,
         },
       ],
@@ -53,12 +53,12 @@ export const CHARACTERS_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Open **Characters ▸ Conflicts & Connections** to see each pair of characters and what stands between them.",
+          text: "Open **Characters ▸ Conflicts & Connections**.",
           noPicture: true,
         },
         {
           id: "s02",
-          text: "The **Character Motivation Matrix** sets each character's goal in a scene beside the others'; a row where nobody is in the way is a scene without conflict.",
+          text: "The **Character Motivation Matrix** sets each character against the others: fill a cell with what one wants from the other, or what stands between them.",
         },
         {
           id: "s03",

@@ -53,7 +53,7 @@ export const CRAFT_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "Choose an entry to go to the scene it concerns, mend it there, and the entry leaves the list.",
+          text: "Mend each entry in the scene it names; open the list again to see what is left.",
           noPicture: true,
         },
       ],
@@ -83,7 +83,7 @@ export const CRAFT_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Choose **Reports ▸ Dialogue**. The report counts each character's lines scene by scene.",
+          text: "Choose **Reports ▸ Dialogue**. The report shows who speaks, how much, and to whom, across the book.",
           noPicture: true,
         },
         {

@@ -46,7 +46,7 @@ export const PLAN_GROUP: GuideGroup = {
         },
         {
           id: "s03",
-          text: "Switch the toolbar to the chapters view to see the cards under their chapters, and **View ▸ Show Chapter Arc Band** to see the book's acts above them.",
+          text: "Switch the toolbar to **Chapters** to place the scenes in acts and chapters: each scene waits under **Unallocated Scenes** until you drag it into place. **View ▸ Show Chapter Arc Band** shows the story's stages above them.",
         },
       ],
     },
@@ -67,7 +67,7 @@ export const PLAN_GROUP: GuideGroup = {
         },
         {
           id: "s03",
-          text: "A board is a whole plan of its own. Use **Add ▸ Board** for a sequel, a backstory or an alternative ending, and switch boards from the board's name above the lanes.",
+          text: "A board is a whole plan of its own. Use **Add ▸ Board** for a sequel, a backstory or an alternative ending, and switch boards from the board's name on the toolbar.",
           noPicture: true,
         },
       ],
@@ -103,7 +103,7 @@ export const PLAN_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "The chapters view shows the chapters with their cards and word counts.",
+          text: "The **Chapters** view shows the chapters with their scenes.",
           noPicture: true,
         },
       ],

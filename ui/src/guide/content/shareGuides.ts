@@ -25,24 +25,6 @@ export const SHARE_GROUP: GuideGroup = {
       ],
     },
     {
-      id: "editor",
-      title: "Send to your editor and back",
-      summary: "A document for your editor to mark up, and their revisions brought in.",
-      example: OWN_PROJECT,
-      steps: [
-        {
-          id: "s01",
-          text: "**File ▸ Compile for Review…** writes a Word document of the manuscript for your editor.",
-          noPicture: true,
-        },
-        {
-          id: "s02",
-          text: "When the document comes back with tracked changes, **File ▸ Import Revisions from Word…** shows them scene by scene for you to accept.",
-          noPicture: true,
-        },
-      ],
-    },
-    {
       id: "export",
       title: "Draft to export",
       summary: "Turn the manuscript into a file for readers, printers or other programs.",
@@ -54,7 +36,7 @@ export const SHARE_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "**File ▸ Export…** writes the plan itself: the board as an outline or a spreadsheet, or a picture of the board's arc.",
+          text: "**File ▸ Export…** writes the plan itself: the board as an outline or as text, or a picture of the board's arc.",
           noPicture: true,
         },
       ],
@@ -72,7 +54,7 @@ export const SHARE_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "Each card becomes a document with its prose, in the board's order and chapters.",
+          text: "Each card becomes a document holding its prose, in the board's order.",
           noPicture: true,
         },
       ],

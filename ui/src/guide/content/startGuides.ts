@@ -20,7 +20,7 @@ export const START_GROUP: GuideGroup = {
         },
         {
           id: "s02",
-          text: "The toolbar above the board switches between the **Develop** view, where you plan card by card, and the chapters view, where the cards gather under their chapters.",
+          text: "The first buttons of the toolbar switch the board between **Develop**, where you plan card by card, **Chapters**, where the scenes gather into acts and chapters, and **Manuscript**, where you read the book as written.",
           noPicture: true,
         },
         {
@@ -112,7 +112,7 @@ export const START_GROUP: GuideGroup = {
         },
         {
           id: "s03",
-          text: "**File ▸ Auto Backup ▸ Restore Earlier Version…** lists the backups by date. Choose one to open it; your current file is left as it is until you save.",
+          text: "**File ▸ Auto Backup ▸ Restore Earlier Version…** lists the backups by date. Choose one to bring that version back.",
         },
       ],
     },

@@ -54,11 +54,11 @@ export const WORLD_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Choose **View ▸ Location Map**. Place each location where it lies, on a blank ground or over a map picture of your own.",
+          text: "Choose **View ▸ Location Map** and set each location where it lies in your story's world.",
         },
         {
           id: "s02",
-          text: "Scenes set in a place gather on its pin, so you can see which parts of the world the story uses and which it leaves empty.",
+          text: "The map shows which places the story uses and how its people travel between them.",
           noPicture: true,
         },
       ],

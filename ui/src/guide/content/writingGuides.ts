@@ -89,7 +89,7 @@ export const WRITING_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Start the **Sprint Timer** from **View ▸ Sprint Timer**, choose how long to write, and write until it rings.",
+          text: "Start the **Sprint Timer** from **View ▸ Sprint Timer**, choose how long to write, and write until it ends.",
           noPicture: true,
         },
         {
@@ -120,7 +120,7 @@ export const WRITING_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Choose **View ▸ Line Editing**. The checks mark the lines that may need a second look: repeated words, long sentences and the like.",
+          text: "Choose **View ▸ Line Editing**. The checks mark what may need a second look in the prose: echoes, filler words, tense slips, dialogue punctuation and more.",
           noPicture: true,
         },
         {

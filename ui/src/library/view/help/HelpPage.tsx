@@ -163,7 +163,7 @@ function HelpUnavailable({ failure, onRetry, openGuide }: { failure: HelpFailure
     return (
       <div className="qm-help-offline" role="status">
         <h2>Help articles come from the online service.</h2>
-        <p>This copy of Quillmere is not connected to it. The How-to Guide is built in and walks through every part of the planner.</p>
+        <p>This copy of Quillmere is not connected to it. The How-to Guide is built in and walks through the planner step by step.</p>
         <button type="button" className="qm-button qm-button-primary" onClick={openGuide}>
           Open the How-to Guide
         </button>
