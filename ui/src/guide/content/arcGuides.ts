@@ -28,5 +28,22 @@ export const ARCS_GROUP: GuideGroup = {
         },
       ],
     },
+    {
+      id: "arc-matrix",
+      title: "Every thread at once: the Arc Matrix",
+      summary: "See every question, plant and piece of knowledge against the scenes that carry them.",
+      example: OWN_PROJECT,
+      steps: [
+        {
+          id: "s01",
+          text: "Choose **Arcs** on the toolbar. The panel opens on its matrix: each thread is a row, each scene a column, and a mark shows where a thread is raised, kept alive or resolved.",
+        },
+        {
+          id: "s02",
+          text: "A row that stops early is a thread the story drops; a long run of empty cells is a thread the reader may forget.",
+          noPicture: true,
+        },
+      ],
+    },
   ],
 };

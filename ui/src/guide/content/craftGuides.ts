@@ -18,9 +18,30 @@ export const CRAFT_GROUP: GuideGroup = {
           noPicture: true,
         },
         {
-          id: "s02",
+          id: "s07",
           text: "Your hearted cards wait in the **Card Dock**'s favourites. Drag one onto a scene to remember the technique you meant to use there.",
           noPicture: true,
+        },
+      ],
+    },
+    {
+      id: "mystery",
+      title: "Track a mystery",
+      summary: "Keep the clues, the secrets and what the reader knows in step.",
+      example: OWN_PROJECT,
+      steps: [
+        {
+          id: "s01",
+          text: "A mystery is a question the reader carries, clues planted on the way, and secrets some characters keep from others. Each has its own list.",
+          noPicture: true,
+        },
+        {
+          id: "s04",
+          text: "**Story Knowledge** on the toolbar (or **Add ▸ Story Knowledge**) records who learns a secret and in which scene, so nobody acts on what they cannot know yet.",
+        },
+        {
+          id: "s08",
+          text: "**Story Questions** holds the mystery itself: mark the scene that raises it, the scenes that keep it alive, and the one that answers it.",
         },
       ],
     },
@@ -31,7 +52,7 @@ export const CRAFT_GROUP: GuideGroup = {
       example: OWN_PROJECT,
       steps: [
         {
-          id: "s01",
+          id: "s05",
           text: "Open **View ▸ Story Timeline**. Each scene can carry the day it takes place, whatever its place in the book.",
         },
         {

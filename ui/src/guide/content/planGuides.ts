@@ -14,15 +14,29 @@ export const PLAN_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
+          text: "Start a project with **File ▸ New Project**, or give the one you have a new board with **Add ▸ Board**.",
+          noPicture: true,
+        },
+        {
+          id: "s04",
           text: "Choose **File ▸ Templates ▸ Story Structures** and pick a structure. Its beats arrive as cards in order, each titled with the job that beat does.",
         },
         {
-          id: "s02",
+          id: "s05",
           text: "Work through the cards one at a time: rename each with what happens in your story, and write a line of synopsis under the title.",
           noPicture: true,
         },
         {
-          id: "s03",
+          id: "s08",
+          text: "The **Card Dock**'s **Starter Packs** hold the cards to start from: drag a **Blank Scene Card**, a **Photo Card** or a **Note/List** onto a track.",
+        },
+        {
+          id: "s09",
+          text: "Or click **Add Blank Scene Card** at the end of a track and type the new card's title.",
+          noPicture: true,
+        },
+        {
+          id: "s10",
           text: "Add the scenes between the big beats with **Add ▸ Beat Card Before** or **Add ▸ Beat Card After** on the card you have selected.",
           noPicture: true,
         },
@@ -51,6 +65,28 @@ export const PLAN_GROUP: GuideGroup = {
       ],
     },
     {
+      id: "non-linear",
+      title: "Plotting non-linearly",
+      summary: "Plan scenes in the order they come to you, and set the book's order later.",
+      example: OWN_PROJECT,
+      steps: [
+        {
+          id: "s01",
+          text: "In **Develop** a card can go anywhere on any track: put down the scenes you can see now, wherever they fall, and leave gaps for the rest.",
+          noPicture: true,
+        },
+        {
+          id: "s02",
+          text: "Give each scene the day it happens in **View ▸ Story Timeline**; the story's own order then stays clear however you arrange the book.",
+          noPicture: true,
+        },
+        {
+          id: "s16",
+          text: "When the order of the book settles, switch to **Chapters** and drag each scene from **Unallocated Scenes** into its act and chapter.",
+        },
+      ],
+    },
+    {
       id: "tracks-boards",
       title: "Tracks or boards: running more than one storyline",
       summary: "When a second storyline belongs on a track of its own, and when on a board of its own.",
@@ -58,16 +94,20 @@ export const PLAN_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "A track is a row of the board. Give a subplot its own track with **Add ▸ Track** when its scenes are woven through the same book.",
+          text: "A track is a row of the board; a board is a whole plan of its own. A subplot woven through the same book takes a track; a sequel, a backstory or an alternative ending takes a board.",
           noPicture: true,
         },
         {
           id: "s02",
-          text: "The **Tracks** button on the toolbar lists the board's tracks: rename them, drag them into another order, or remove one you no longer need.",
+          text: "The board's name on the toolbar opens **Boards**: switch to another board, start one with **New Board**, or rename, reorder and delete them.",
         },
         {
-          id: "s03",
-          text: "A board is a whole plan of its own. Use **Add ▸ Board** for a sequel, a backstory or an alternative ending, and switch boards from the board's name on the toolbar.",
+          id: "s06",
+          text: "**Add ▸ Track** adds a track to the board. The **Tracks** button on the toolbar lists them: rename one, drag them into another order, or remove one you no longer need.",
+        },
+        {
+          id: "s09",
+          text: "A board for characters, places or research can move backstage from **Boards**: it stays in **Develop** and never goes into your manuscript.",
           noPicture: true,
         },
       ],

@@ -36,6 +36,31 @@ export const START_GROUP: GuideGroup = {
           text: "Everything else lives in the menus: **Characters** for your cast, **View** for the panels (questions, plants, timeline, word count), **Tools** for the reports and the **Stem Studio**.",
           noPicture: true,
         },
+        {
+          id: "s11",
+          text: "The **Character Motivation Matrix** button on the toolbar (or **Characters ▸ Conflicts & Connections**) sets your characters against each other, with what each wants from the others.",
+        },
+        {
+          id: "s12",
+          text: "**Plants & Payoffs** on the toolbar lists each detail you set up and the scene where it pays off; a card lists its own under **Plants & Payoffs**.",
+        },
+        {
+          id: "s13",
+          text: "**View ▸ Filter Beats…** opens the **Filter Matrix**: choose characters, places or threads, and the board shows the cards that hold them.",
+        },
+        {
+          id: "s17",
+          text: "**Glance** on the toolbar shows the board's cards as small tiles on one page, so the shape of the whole book shows at once.",
+        },
+        {
+          id: "s19",
+          text: "**Probe** searches every board of the project at once: choose **Probe** on the toolbar or **Help ▸ Probe Search** and type what you are looking for.",
+        },
+        {
+          id: "s20",
+          text: "**View ▸ Dashboard** opens the Dashboard in a window of its own, so the project's figures stay in view beside the planner.",
+          noPicture: true,
+        },
       ],
     },
     {

@@ -84,18 +84,29 @@ export const WRITING_GROUP: GuideGroup = {
     {
       id: "writing-time",
       title: "Plan your writing time",
-      summary: "Time a writing session and see what you wrote in it.",
+      summary: "Set the sessions you mean to write in and see them beside the book.",
       example: OWN_PROJECT,
       steps: [
         {
           id: "s01",
-          text: "Start the **Sprint Timer** from **View ▸ Sprint Timer**, choose how long to write, and write until it ends.",
+          text: "Open **Schedule** under the toolbar's **More** to plan when you write and what you mean to work on in each session.",
           noPicture: true,
         },
+      ],
+    },
+    {
+      id: "deadline",
+      title: "Draft to deadline",
+      summary: "Set a target and a date, and write towards them a session at a time.",
+      example: OWN_PROJECT,
+      steps: [
         {
-          id: "s02",
-          text: "**View ▸ Word Count** shows the board's words against your target, and what you wrote today.",
-          noPicture: true,
+          id: "s01",
+          text: "**View ▸ Word Count** shows the board's words against the project's target and deadline, and what you wrote today.",
+        },
+        {
+          id: "s04",
+          text: "Start the **Sprint Timer** from **View ▸ Sprint Timer**, choose how long to write, and write until it ends.",
         },
       ],
     },
