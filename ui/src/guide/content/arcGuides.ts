@@ -36,11 +36,11 @@ export const ARCS_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Choose **Arcs** on the toolbar. The panel opens on its matrix: each thread is a row, each scene a column, and a mark shows where a thread is raised, kept alive or resolved.",
+          text: "Choose **Arcs** on the toolbar. Its **Matrix** lists every thread, questions, plants and knowledge alike, as a row, with the scenes that carry it in order along the row.",
         },
         {
           id: "s02",
-          text: "A row that stops early is a thread the story drops; a long run of empty cells is a thread the reader may forget.",
+          text: "A row whose scenes stop early is a thread the story drops. **Add new Arc Beat** or **Link Existing Scene** at the row's end carries it on.",
           noPicture: true,
         },
       ],
