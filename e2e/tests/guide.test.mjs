@@ -70,6 +70,18 @@ describe("the How-to Guide window", () => {
     );
     await field.sendKeys(Key.ESCAPE);
     assert.equal(await field.getAttribute("value"), "");
+    await field.click();
+    await field.sendKeys("glance tiles");
+    const glance = await waitFor("the Glance step", async () => {
+      const found = await app.driver.findElements(By.css(".qm-guide-hit"));
+      return found.length === 1 && (await found[0].getText()).startsWith("Overview of the platform") ? found[0] : null;
+    });
+    await glance.click();
+    const at = await waitFor("the guide at tour/s17", async () => {
+      const s = await guideState(app.driver);
+      return s.hash === "#tour/s17" ? s : null;
+    });
+    assert.deepEqual(at, { title: "Overview of the platform", hash: "#tour/s17", highlighted: "s17" });
   });
 
   it("asks the window to keep on top from the toggle, and comes back after a restart with Keep on top on", async () => {
