@@ -29,7 +29,9 @@ const { guideProject } = await import("../e2e/lib/guideProject.mjs");
 
 const OPEN_WRITER = '.qm-card button[title="Open in the Beat Writer"]';
 
-// guide, step, what to do on the lighthouse project, what to wait for, what to capture ("window" or an element).
+// guide, step, what to do on the lighthouse project (["menu", event, detail?] as the
+// shell sends a menu choice, ["click", css], ["clickText", css, text], ["wait", css]),
+// what to wait for, and what to capture ("window" or an element, cropped to the window).
 const SHOTS = [
   ["tour", "s01", [], ".qm-card", "window"],
   ["tour", "s03", [["menu", "host-view-shelf"]], ".qm-dock-tabs", "window"],
@@ -65,6 +67,27 @@ const SHOTS = [
   ["deadline", "s04", [["menu", "host-view-pomodoro"]], null, "window"],
   ["beat-writer", "s01", [["click", OPEN_WRITER]], '[aria-label="Beat prose"]', "window"],
   ["capture-ideas", "s01", [["menu", "host-add-note"]], null, "window"],
+  ["reports", "s01", [["menu", "host-open-reports", "health"]], null, "window"],
+  ["dialogue", "s01", [["menu", "host-open-reports", "dialogue"]], null, "window"],
+  ["writing-record", "s01", [["menu", "host-open-reports", "record"]], null, "window"],
+  [
+    "objects",
+    "s01",
+    [
+      ["click", 'button[aria-label="More"]'],
+      ["wait", ".qm-more-tile"],
+      ["clickText", ".qm-more-tile", "Objects"],
+    ],
+    null,
+    "window",
+  ],
+  ["stem-studio", "s01", [["menu", "host-open-stem-studio"]], null, "window"],
+  ["line-editing", "s01", [["click", OPEN_WRITER]], '[aria-label="Beat prose"]', "window"],
+  ["writing-time", "s01", [["menu", "host-view-schedule"]], null, "window"],
+  ["collaborate", "s01", [["menu", "host-file-save-collab"]], null, "window"],
+  ["places-research", "s03", [["menu", "host-file-bible"]], null, "window"],
+  ["scrivener-export", "s01", [["menu", "host-file-export"]], null, "window"],
+  ["templates", "s01", [["menu", "host-tmpl-scene"]], null, "window"],
   ["export", "s01", [["menu", "host-file-compile-manuscript"]], null, "window"],
 ];
 
@@ -73,6 +96,7 @@ const MAX_WIDTH = 960;
 
 async function run(driver, [kind, ...args]) {
   if (kind === "menu") return menuChoice(driver, args[0], args[1] ?? null);
+  if (kind === "wait") return waitForElement(driver, args[0]);
   const clicked = kind === "click" ? await clickOn(driver, args[0]) : await clickOn(driver, args[0], args[1]);
   if (!clicked) throw new Error(`nothing to click for ${args.join(" ")}`);
 }

@@ -105,7 +105,6 @@ export const CRAFT_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Choose **Reports ▸ Dialogue**. The report shows who speaks, how much, and to whom, across the book.",
-          noPicture: true,
         },
         {
           id: "s02",
@@ -123,7 +122,6 @@ export const CRAFT_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "The **Reports** menu lists every report: **Story Health** for an overview, **Reader Experience** for pacing, **Character Presence** for who is on the page and when.",
-          noPicture: true,
         },
         {
           id: "s02",

@@ -157,7 +157,6 @@ export const PLAN_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "**File ▸ Templates ▸ Stack Templates** adds a ready-made stack of beats, for a scene shape you use often.",
-          noPicture: true,
         },
         {
           id: "s02",

@@ -15,7 +15,6 @@ export const SHARE_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Choose **File ▸ Save for Collaboration…**. The copy is a separate file; your own project is not touched.",
-          noPicture: true,
         },
         {
           id: "s02",
@@ -50,7 +49,6 @@ export const SHARE_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Choose **File ▸ Export…** and the Scrivener format, then say where the new project goes.",
-          noPicture: true,
         },
         {
           id: "s02",

@@ -24,7 +24,6 @@ export const WORLD_GROUP: GuideGroup = {
         {
           id: "s03",
           text: "**File ▸ Story Bible…** gathers the cast, the places and the story's facts into one document to keep beside you or to send to someone.",
-          noPicture: true,
         },
       ],
     },
@@ -36,8 +35,7 @@ export const WORLD_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Open the Object Engine from the toolbar's tools and add the objects that matter: what each is, who owns it first and where it is kept.",
-          noPicture: true,
+          text: "Open **Objects** from the toolbar (or its **More**) and add the objects that matter: what each is, who owns it first and where it is kept.",
         },
         {
           id: "s02",

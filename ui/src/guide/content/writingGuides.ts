@@ -54,7 +54,6 @@ export const WRITING_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Open **Tools ▸ Stem Studio**. Choose a line and a look, and the card is drawn as you change them.",
-          noPicture: true,
         },
         {
           id: "s02",
@@ -71,7 +70,7 @@ export const WRITING_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "In the **Beat Writer**, open **Drafts & takes** and save the prose as a take before you rewrite it.",
+          text: "In the **Beat Writer**, open **Drafts & takes** (it may sit under **More tools**) and save the prose as a take before you rewrite it.",
           noPicture: true,
         },
         {
@@ -90,7 +89,6 @@ export const WRITING_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Open **Schedule** under the toolbar's **More** to plan when you write and what you mean to work on in each session.",
-          noPicture: true,
         },
       ],
     },
@@ -118,8 +116,7 @@ export const WRITING_GROUP: GuideGroup = {
       steps: [
         {
           id: "s01",
-          text: "Choose **Reports ▸ Writing Record**. It shows when you wrote and how the words grew, session by session.",
-          noPicture: true,
+          text: "Choose **Reports ▸ Writing Record** and **Start tracking this project**: from then on it keeps a record, on this computer, of how the project was written.",
         },
       ],
     },
@@ -132,7 +129,6 @@ export const WRITING_GROUP: GuideGroup = {
         {
           id: "s01",
           text: "Choose **View ▸ Line Editing**. The checks mark what may need a second look in the prose: echoes, filler words, tense slips, dialogue punctuation and more.",
-          noPicture: true,
         },
         {
           id: "s02",
