@@ -13,6 +13,8 @@ import { afterFirstFrame } from "./afterFirstFrame";
 // The planner and the features are most of the interface's code; they load
 // once the window has drawn its first frame (the splash, which covers the page).
 const MainPage = lazy(() => afterFirstFrame().then(() => import("./MainPage")));
+// The guide window's page and its content are a chunk of their own, so the planner never carries them.
+const GuidePage = lazy(() => import("../guide/view").then((m) => ({ default: m.GuideWindowPage })));
 /** The page's place while its chunk loads, so the footer stays at the foot of the window. */
 const PENDING_PAGE_STYLE = { flex: 1 } as const;
 
@@ -80,10 +82,15 @@ export function App() {
         <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
         <UpdateBanner />
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
-        <WhatsNew openRequests={whatsNewRequests} />
+        {/* What's New greets a launch in the main window; the guide beside it opens straight on its page. */}
+        {route === "guide" ? null : <WhatsNew openRequests={whatsNewRequests} />}
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
+          </Suspense>
+        ) : route === "guide" ? (
+          <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
+            <GuidePage />
           </Suspense>
         ) : (
           <main className="qm-start">

@@ -8,3 +8,4 @@ export * from "./favouriteRows";
 export * from "./namesText";
 export * from "./seaFilter";
 export * from "./cardRecords";
+export * from "./helpSections";

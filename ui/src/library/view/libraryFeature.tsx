@@ -5,6 +5,7 @@ import type { ReactNode } from "react";
 import { LibraryProviders } from "./favourites/FavouritesProviders";
 import { FavouriteToastProvider } from "./favourites/FavouriteToast";
 import { FavouritesPage } from "./pages/FavouritesPage";
+import { HelpPage } from "./help/HelpPage";
 import { NamesPage } from "./names/NamesPage";
 import { SeaPage } from "./psychology/SeaPage";
 import { areaOf } from "../model";
@@ -34,5 +35,6 @@ export const libraryFeature = {
     { id: "sea", matches: isSeaPath, component: SeaPage },
     { id: "names", matches: (p: string) => p === "/names", component: NamesPage },
     { id: "favourites", matches: (p: string) => p === "/favourites", component: FavouritesPage },
+    { id: "help", matches: (p: string) => p === "/help", component: HelpPage },
   ],
 } as const;

@@ -3,7 +3,8 @@ import { SHORTCUT_ROWS } from "../../../settings/dialog/model";
 import { HOVER_HELP } from "./hoverHelpEntries";
 import { PANEL_TITLE_KEYS, STARTER_CARD_KEYS, hoverKeyForPanel, hoverKeyForStarter } from "./hoverLookups";
 import { hoverCardContent } from "./hoverCardContent";
-import { GUIDES_WITH_CONTENT } from "./guideTargets";
+import { GUIDE_CONTENT } from "../../../guide/content";
+import { WRITTEN_TARGETS } from "./guideTargets";
 
 const ENTRIES = Object.entries(HOVER_HELP) as [string, { title: string; body: string; learnMore?: string; shortcut?: string }][];
 const SHORTCUT_FIELDS = new Set(SHORTCUT_ROWS.map((r) => r.key));
@@ -25,9 +26,9 @@ describe("the hover-help dictionary", () => {
       learnMore: "reading-waveform/s01",
       shortcutId: "view_waveform",
     });
-    // "tour" is not among the written guides: the card keeps its text and shortcut, not the link.
-    expect(GUIDES_WITH_CONTENT.has("tour")).toBe(false);
-    expect(hoverCardContent("probe")).toEqual({ title: "Probe", body: HOVER_HELP.probe.body, shortcutId: "help_probe" });
+    // The Beat Writer's guide is not written: the card keeps its text and shortcut, not the link.
+    expect(WRITTEN_TARGETS.has("tv-season/s03")).toBe(false);
+    expect(hoverCardContent("view")).toEqual({ title: "View", body: HOVER_HELP.view.body });
     expect(hoverCardContent("no-such-key")).toBeUndefined();
   });
 
@@ -38,5 +39,11 @@ describe("the hover-help dictionary", () => {
     expect(hoverKeyForStarter("Note/List")).toBe("noteList");
     expect(hoverKeyForPanel("toString")).toBeUndefined();
     expect(hoverKeyForStarter("Story Questions")).toBeUndefined();
+  });
+
+  it("links to exactly the cards' steps that the guide holds", () => {
+    const steps = new Set(GUIDE_CONTENT.flatMap((g) => g.guides).flatMap((g) => g.steps.map((s) => `${g.id}/${s.id}`)));
+    const targets = ENTRIES.map(([, e]) => e.learnMore).filter((t): t is string => t !== undefined);
+    expect([...WRITTEN_TARGETS].sort()).toEqual([...new Set(targets.filter((t) => steps.has(t)))].sort());
   });
 });

@@ -98,13 +98,13 @@ describe("hover cards on the toolbar", () => {
     await rest(180);
     expect(card()).toBeNull();
 
-    const glance = document.querySelector(".qm-tb-glance")!;
-    over(glance);
+    const cardView = document.querySelector(".qm-tb-cardview")!;
+    over(cardView);
     await rest(1000);
-    expect(card()?.querySelector(".qm-hh-title")?.textContent).toBe("Glance");
+    expect(card()?.querySelector(".qm-hh-title")?.textContent).toBe("View");
     expect(card()?.querySelector(".qm-hh-more")).toBeNull();
     expect(card()?.classList.contains("has-link")).toBe(false);
-    out(glance);
+    out(cardView);
   });
 
   it("names the group view by the board's group word, and shows no card on a panel button without a project", async () => {

@@ -17,6 +17,7 @@ export const LIBRARY_NAV: readonly { group: string; entries: readonly { label: s
     ],
   },
   { group: "Tools", entries: [{ label: "Character Names", to: "/names" }] },
+  { group: "Help", entries: [{ label: "Help", to: "/help" }] },
 ];
 
 const PRODUCT = "Quillmere";

@@ -5,6 +5,7 @@ const BUILT = [
   /^\/planner$/,
   /^\/favourites$/,
   /^\/names$/,
+  /^\/help$/,
   /^\/sea\/(surface|current|depths|abyss)$/,
   /^\/(clinic|archive|discover|quillmere)$/,
   /^\/quillmere\/(development|structure|refining|polishing)$/,

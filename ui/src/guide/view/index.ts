@@ -1,0 +1,1 @@
+export { GuideWindowPage } from "./GuideWindowPage";
