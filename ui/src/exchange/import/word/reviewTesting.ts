@@ -2,6 +2,10 @@
 // Word and LibreOffice write tracked changes, zipped as a package.
 
 import { strToU8, zipSync } from "fflate";
+import type { Board } from "../../../planner/model";
+import { beatIdSpan } from "../../../writer/model";
+import { beatPlainText } from "../../compile/noteToParas";
+import { textHash, type ExportSnapshot } from "../../compile/exportSnapshot";
 
 const esc = (t: string) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 
@@ -68,4 +72,35 @@ export function reviewDocx(body: string, options: { comments?: string; exportId?
   if (options.exportId) files["docProps/custom.xml"] = strToU8(customXml(options.exportId));
   for (const [name, text] of Object.entries(options.extra ?? {})) files[name] = strToU8(text);
   return zipSync(files, { level: 6 });
+}
+
+/** A card of the board the review is planned against. */
+export interface CardSpec {
+  beatId: string;
+  title: string;
+  /** The note without its beat-id span. */
+  html: string;
+  status?: string;
+}
+
+/** A one-board project of the cards, each note carrying its beat id. */
+export function reviewBoard(cards: readonly CardSpec[]): Board {
+  return {
+    id: "board-1",
+    name: "Book",
+    slotIds: cards.map(() => 1),
+    notes: cards.map((c) => beatIdSpan(c.beatId) + c.html),
+    titles: cards.map((c) => c.title),
+    statuses: cards.map((c) => c.status ?? "draft1"),
+  };
+}
+
+/** The snapshot of an export that sent each card's current note at `stage`. */
+export function sentSnapshot(exportId: string, cards: readonly CardSpec[], stage = "draft1"): ExportSnapshot {
+  return {
+    exportId,
+    at: "2026-01-01T09:00:00.000Z",
+    title: "Book",
+    beats: cards.map((c) => ({ id: c.beatId, stage, hash: textHash(beatPlainText(c.html)), words: 1 })),
+  };
 }

@@ -102,7 +102,8 @@ export function alignParagraphs(oldParas: readonly string[], newParas: readonly 
     const s = sim[i * m + j];
     const here = best[i * w + j];
     if (s >= PAIR_AT && Math.abs(s + best[(i + 1) * w + j + 1] - here) < EPS) {
-      out.push(wordDiff(oldParas[i], newParas[j]));
+      const pieces = wordDiff(oldParas[i], newParas[j]);
+      out.push(pieces.length > 0 ? pieces : [{ kind: "same", text: oldParas[i] }]);
       i++;
       j++;
     } else if (Math.abs(best[(i + 1) * w + j] - here) < EPS) {
