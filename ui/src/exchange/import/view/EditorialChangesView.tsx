@@ -2,7 +2,7 @@
 // came back on the left, the chosen one's note, comments and marked-up text
 // on the right, and the accept, skip and apply buttons.
 
-import { useEffect, type KeyboardEvent } from "react";
+import { useEffect, useRef, type KeyboardEvent } from "react";
 import { Modal } from "../../../kit/Modal";
 import {
   PLAN_STATES,
@@ -51,15 +51,23 @@ function SceneText({ scene }: { scene: EditorialScene }) {
   return (
     <div className="qm-edchanges-text" aria-label="Marked-up text">
       {scene.diff.paragraphs.map((para, p) => (
-        <p key={p}>
-          {para.every((r) => r.text === "") ? "\u00A0" : para.map((run, r) => <RunText key={r} run={run} />)}
-        </p>
+        <p key={p}>{para.every((r) => r.text === "") ? "\u00A0" : para.map((run, r) => <RunText key={r} run={run} />)}</p>
       ))}
     </div>
   );
 }
 
-function SceneDetail({ scene, applying, onAccept, onSkip }: { scene: EditorialScene; applying: boolean; onAccept: () => void; onSkip: () => void }) {
+function SceneDetail({
+  scene,
+  applying,
+  onAccept,
+  onSkip,
+}: {
+  scene: EditorialScene;
+  applying: boolean;
+  onAccept: () => void;
+  onSkip: () => void;
+}) {
   const { plan, title, beat } = scene.planned;
   const canApply = plan.applyAs !== null;
   return (
@@ -104,14 +112,26 @@ function SceneDetail({ scene, applying, onAccept, onSkip }: { scene: EditorialSc
   );
 }
 
-export function EditorialChangesView({ state, onSelect, onAccept, onSkip, onAskApply, onCancelApply, onApply, onClose }: EditorialChangesViewProps) {
+export function EditorialChangesView({
+  state,
+  onSelect,
+  onAccept,
+  onSkip,
+  onAskApply,
+  onCancelApply,
+  onApply,
+  onClose,
+}: EditorialChangesViewProps) {
   const { scenes, selected, authors, confirming, applying } = state;
   const reviewed = scenes.filter((s) => s.choice !== null).length;
   const accepted = scenes.filter((s) => s.choice === "accepted").length;
   const scene = scenes[selected];
+  const root = useRef<HTMLDivElement>(null);
+
+  useEffect(() => root.current?.focus(), []);
 
   useEffect(() => {
-    document.querySelector<HTMLElement>(".qm-edchanges-item[aria-current='true']")?.scrollIntoView({ block: "nearest" });
+    document.querySelector<HTMLElement>(".qm-edchanges-item[aria-current='true']")?.scrollIntoView?.({ block: "nearest" });
   }, [selected]);
 
   const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
@@ -122,7 +142,15 @@ export function EditorialChangesView({ state, onSelect, onAccept, onSkip, onAskA
   };
 
   return (
-    <div className="qm-edchanges" role="dialog" aria-modal="true" aria-labelledby="qm-edchanges-title" onKeyDown={onKeyDown} tabIndex={-1}>
+    <div
+      ref={root}
+      className="qm-edchanges"
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby="qm-edchanges-title"
+      onKeyDown={onKeyDown}
+      tabIndex={-1}
+    >
       <header className="qm-edchanges-head">
         <div>
           <h1 id="qm-edchanges-title">Editorial changes</h1>
@@ -136,12 +164,7 @@ export function EditorialChangesView({ state, onSelect, onAccept, onSkip, onAskA
         <ol className="qm-edchanges-list" aria-label="Scenes">
           {scenes.map((s, k) => (
             <li key={s.planned.beat.id}>
-              <button
-                type="button"
-                className="qm-edchanges-item"
-                aria-current={k === selected}
-                onClick={() => onSelect(k)}
-              >
+              <button type="button" className="qm-edchanges-item" aria-current={k === selected} onClick={() => onSelect(k)}>
                 <span className="qm-edchanges-item-title">
                   {s.planned.title || "Untitled scene"}
                   {s.choice === "accepted" ? <span className="qm-edchanges-mark"> ✓</span> : null}
@@ -166,8 +189,8 @@ export function EditorialChangesView({ state, onSelect, onAccept, onSkip, onAskA
       {confirming ? (
         <Modal title={`Apply ${accepted} accepted`} onDismiss={onCancelApply} role="alertdialog" width={420}>
           <p>
-            The accepted scenes are written into the book as new drafts or takes; the text they had is kept as a version. The project is saved to a new file
-            first.
+            The accepted scenes are written into the book as new drafts or takes; the text they had is kept as a version. The project is
+            saved to a new file first.
           </p>
           <div className="qm-modal-actions">
             <button type="button" className="qm-button" onClick={onCancelApply}>

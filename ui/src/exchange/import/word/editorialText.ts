@@ -21,13 +21,16 @@ export function acceptLabel(plan: BeatPlan): string {
 }
 
 export function footerLine(accepted: number): string {
-  return accepted === 0 ? "Accepting marks a scene. Nothing is written until you apply." : `${plural(accepted, "scene", "scenes")} accepted, not yet written`;
+  return accepted === 0
+    ? "Accepting marks a scene. Nothing is written until you apply."
+    : `${plural(accepted, "scene", "scenes")} accepted, not yet written`;
 }
 
 export const UNTRACKED_WARNING =
   "Some of this was changed with track changes switched off, so Word records no author for it. Those edits are shown here because the text differs from the copy that was sent, which is the only way they can be found at all.";
 
-export const NEEDS_NEW_FILE = "Nothing was changed. An editorial pass writes to many scenes at once, so it needs to go into a new file first.";
+export const NEEDS_NEW_FILE =
+  "Nothing was changed. An editorial pass writes to many scenes at once, so it needs to go into a new file first.";
 
 /** The sentence naming the scenes left as they were, or null with none. */
 export function leftAloneText(titles: readonly string[]): string | null {

@@ -52,7 +52,12 @@ describe("merging an accepted scene into its note", () => {
       [[same("One.")], [same("Two"), ins(" and a half"), same(".")]],
       "<p>One.</p><p>Two and a half.</p><p>Three.</p>",
     ],
-    ["a plain-text note becomes escaped paragraphs", "First line\n\nSecond <line>", [[same("First line")], [same("Second "), ins("new ")]], "<p>First line</p><p>Second new </p>"],
+    [
+      "a plain-text note becomes escaped paragraphs",
+      "First line\n\nSecond <line>",
+      [[same("First line")], [same("Second "), ins("new ")]],
+      "<p>First line</p><p>Second new </p>",
+    ],
   ])("%s", (_what, note, paras, html) => {
     expect(mergeIntoNote(note, paras)).toBe(html);
   });

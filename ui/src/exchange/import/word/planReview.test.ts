@@ -37,7 +37,13 @@ describe("planning a returned scene", () => {
       "draft",
       "Applies to Draft 2. This beat is showing Draft 1.",
     ],
-    ["rewritten by the writer since", { live: { html: "<p>The rain stopped.</p>" } }, "conflict", "draft", "You have also changed Draft 1 since sending it."],
+    [
+      "rewritten by the writer since",
+      { live: { html: "<p>The rain stopped.</p>" } },
+      "conflict",
+      "draft",
+      "You have also changed Draft 1 since sending it.",
+    ],
     [
       "written past by a later draft",
       { live: { status: "draft2", html: "<p>New text.</p>" }, versions: [v("draft1", SENT)] },
@@ -53,7 +59,13 @@ describe("planning a returned scene", () => {
       "Made against Draft 2, which you have since deleted.",
     ],
     ["no longer on the board", { onBoard: false }, "orphaned", null, "This scene is no longer in the project."],
-    ["from a copy without an export id", { exportId: false }, "unknown", null, "No record of this export, so which draft it was made from is unknown."],
+    [
+      "from a copy without an export id",
+      { exportId: false },
+      "unknown",
+      null,
+      "No record of this export, so which draft it was made from is unknown.",
+    ],
   ])("a scene %s", (_what, c, kind, applyAs, note) => {
     const plan = planOf(c);
     expect({ kind: plan.kind, applyAs: plan.applyAs, note: plan.note }).toEqual({ kind, applyAs, note });

@@ -95,7 +95,13 @@ export function planReview(
         place,
         noteHtml,
         sentHash,
-        plan: { ...base, ...empty, liveStage: live, kind: "unknown", note: "No record of this export, so which draft it was made from is unknown." },
+        plan: {
+          ...base,
+          ...empty,
+          liveStage: live,
+          kind: "unknown",
+          note: "No record of this export, so which draft it was made from is unknown.",
+        },
       };
     }
     // The known stages: the live one (its text is the note) and each stored draft's (its first stored version).

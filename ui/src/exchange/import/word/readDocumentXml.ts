@@ -110,15 +110,17 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
   const addText = (text: string) => {
     if (para === null || inText === null || text === "") return;
     const open = marks[marks.length - 1];
-    const kind: ReviewRun["kind"] = inText === "delText" || marks.some((m) => m.kind === "del") ? "del" : open?.kind === "ins" ? "ins" : "same";
-    const mark = kind === "same" ? null : [...marks].reverse().find((m) => m.kind === kind) ?? null;
+    const kind: ReviewRun["kind"] =
+      inText === "delText" || marks.some((m) => m.kind === "del") ? "del" : open?.kind === "ins" ? "ins" : "same";
+    const mark = kind === "same" ? null : ([...marks].reverse().find((m) => m.kind === kind) ?? null);
     const author = mark?.author ?? "";
     const date = mark?.date ?? "";
     if (mark) mark.text += text;
     if (kind !== "ins") para.sent += text;
     if (kind !== "del") para.returned += text;
     const last = para.runs[para.runs.length - 1];
-    if (last && last.kind === kind && last.b === b && last.i === i && last.u === u && last.author === author && last.date === date) last.text += text;
+    if (last && last.kind === kind && last.b === b && last.i === i && last.u === u && last.author === author && last.date === date)
+      last.text += text;
     else para.runs.push({ kind, text, b, i, u, author, date });
   };
 
@@ -222,7 +224,8 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
       case "w:del": {
         if (tag.isSelfClosing) break;
         const mark = marks.pop();
-        if (mark && mark.text !== "" && para !== null) para.revisions.push({ kind: mark.kind, author: mark.author, date: mark.date, text: mark.text });
+        if (mark && mark.text !== "" && para !== null)
+          para.revisions.push({ kind: mark.kind, author: mark.author, date: mark.date, text: mark.text });
         break;
       }
       case "w:r":

@@ -34,12 +34,18 @@ function failure(run: () => unknown): string {
 
 describe("the parts of a Word package", () => {
   it("reads only the document, comments and custom properties", () => {
-    const zip = reviewDocx(scene("0a1b2c3d-0000-4000-8000-00000000000a", 1, [r("x")]), { extra: { "word/styles.xml": "<w:styles/>", "../evil.xml": "<x/>" } });
+    const zip = reviewDocx(scene("0a1b2c3d-0000-4000-8000-00000000000a", 1, [r("x")]), {
+      extra: { "word/styles.xml": "<w:styles/>", "../evil.xml": "<x/>" },
+    });
     expect([...readDocxParts(zip).keys()]).toEqual([DOCUMENT_PART]);
   });
 
   it.each([
-    ["a file over the size read at all", () => new Uint8Array(small.fileBytes + 1), "Could not read that document. It is too large to read safely."],
+    [
+      "a file over the size read at all",
+      () => new Uint8Array(small.fileBytes + 1),
+      "Could not read that document. It is too large to read safely.",
+    ],
     [
       "one part that inflates past its limit under a header claiming 100 bytes",
       () => lyingSizes(zipSync({ [DOCUMENT_PART]: strToU8(filler(300 * KB)) }), 100),
@@ -50,7 +56,11 @@ describe("the parts of a Word package", () => {
       () => lyingSizes(zipSync({ [DOCUMENT_PART]: strToU8(filler(200 * KB)), [COMMENTS_PART]: strToU8(filler(200 * KB)) }), 100),
       "Could not read that document. It is too large to read safely.",
     ],
-    ["a package without the main document", () => zipSync({ "word/styles.xml": strToU8("<w:styles/>") }), "That does not look like a Word document."],
+    [
+      "a package without the main document",
+      () => zipSync({ "word/styles.xml": strToU8("<w:styles/>") }),
+      "That does not look like a Word document.",
+    ],
     ["bytes that are no package at all", () => strToU8("just some words, not a zip"), "That does not look like a Word document."],
     [
       "a main document that is not well-formed",

@@ -54,7 +54,9 @@ export function documentXml(body: string): string {
 }
 
 export function commentsXml(list: readonly { id: string; author: string; text: string }[]): string {
-  const items = list.map((c) => `<w:comment w:id="${c.id}" w:author="${c.author}" w:date="2026-01-02T10:00:00Z"><w:p>${r(c.text)}</w:p></w:comment>`);
+  const items = list.map(
+    (c) => `<w:comment w:id="${c.id}" w:author="${c.author}" w:date="2026-01-02T10:00:00Z"><w:p>${r(c.text)}</w:p></w:comment>`,
+  );
   return `<?xml version="1.0" encoding="UTF-8"?><w:comments xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">${items.join("")}</w:comments>`;
 }
 
@@ -66,7 +68,10 @@ export function customXml(exportId: string): string {
 }
 
 /** A package of the given body, comments and export id. */
-export function reviewDocx(body: string, options: { comments?: string; exportId?: string; extra?: Record<string, string> } = {}): Uint8Array {
+export function reviewDocx(
+  body: string,
+  options: { comments?: string; exportId?: string; extra?: Record<string, string> } = {},
+): Uint8Array {
   const files: Record<string, Uint8Array> = { "word/document.xml": strToU8(documentXml(body)) };
   if (options.comments) files["word/comments.xml"] = strToU8(options.comments);
   if (options.exportId) files["docProps/custom.xml"] = strToU8(customXml(options.exportId));

@@ -20,7 +20,7 @@ describe("comparing texts edited without tracking", () => {
     ["equal paragraphs", "One two", "One two", 1],
     ["a blank paragraph", "", "One", 0],
     ["half the words shared, in any case", "One two", "one three", 0.5],
-    ["repeated words counted once each", "a a b", "a b b", 2 * 2 / 6],
+    ["repeated words counted once each", "a a b", "a b b", (2 * 2) / 6],
   ])("similarity of %s", (_what, a, b, value) => {
     expect(paragraphSimilarity(a, b)).toBeCloseTo(value, 10);
   });

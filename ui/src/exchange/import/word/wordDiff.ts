@@ -51,7 +51,10 @@ export function wordDiff(a: string, b: string): DiffPiece[] {
 }
 
 function words(text: string): string[] {
-  return text.toLowerCase().split(/\s+/).filter((t) => t !== "");
+  return text
+    .toLowerCase()
+    .split(/\s+/)
+    .filter((t) => t !== "");
 }
 
 /** 1 for equal paragraphs, 0 with a blank one, else the Dice coefficient of their lower-case word multisets. */

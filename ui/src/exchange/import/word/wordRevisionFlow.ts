@@ -235,7 +235,9 @@ export class WordRevisionFlow {
         const place = beatPlaces(session.activeBoard() ? [session.activeBoard()!] : []).get(beat.id);
         if (!place) continue;
         const note = finalizeNoteHtml(landed.noteHtml, beat.id);
-        session.updateBoard(place.boardId, (b) => writeNote(b, place.slot, place.stack, note, landed.landed === "draft" ? landed.stage : null));
+        session.updateBoard(place.boardId, (b) =>
+          writeNote(b, place.slot, place.stack, note, landed.landed === "draft" ? landed.stage : null),
+        );
       }
       this.set(null);
       if (leftText) session.showMessage(leftText);
