@@ -33,6 +33,7 @@ function stateOf(choices: SceneChoice[], confirming = false): EditorialState {
     selected: 0,
     confirming,
     applying: false,
+    savingAs: false,
   };
 }
 

@@ -36,7 +36,7 @@ export function ImportLayer({ children }: { children: ReactNode }) {
           onCancel={() => pageImports.dismissScrivener()}
         />
       ) : null}
-      {editorial ? (
+      {editorial && !editorial.savingAs ? (
         <EditorialChangesView
           state={editorial}
           onSelect={(k) => flow.select(k)}

@@ -75,7 +75,14 @@ describe("bringing an editor's copy back", () => {
     await t.flow.start();
     t.flow.accept();
     const before = t.board();
+    // The view steps aside while Save As asks its questions, and comes back after.
+    let asideDuringSave: boolean | undefined;
+    t.saveAs.mockImplementation(async () => {
+      asideDuringSave = t.flow.current()?.savingAs;
+      return false;
+    });
     await t.flow.apply();
+    expect([asideDuringSave, t.flow.current()?.savingAs]).toEqual([true, false]);
     expect(t.messages).toEqual([NEEDS_NEW_FILE]);
     expect(t.board()).toBe(before);
     expect(t.stored.size).toBe(0);

@@ -51,6 +51,8 @@ export interface EditorialState {
   selected: number;
   confirming: boolean;
   applying: boolean;
+  /** True while Save As and its questions are on screen; the view steps aside for them. */
+  savingAs: boolean;
 }
 
 export const READING_DOCUMENT = "Reading the document…";
@@ -123,6 +125,7 @@ export class WordRevisionFlow {
         selected: 0,
         confirming: false,
         applying: false,
+        savingAs: false,
       });
     } finally {
       this.busy = false;
@@ -192,7 +195,7 @@ export class WordRevisionFlow {
     const session = this.session();
     if (s === null || session === null || s.applying) return;
     this.set({ ...s, confirming: false, applying: true });
-    const stillOpen = () => this.state !== null && this.set({ ...this.state, applying: false });
+    const stillOpen = () => this.state !== null && this.set({ ...this.state, applying: false, savingAs: false });
     try {
       const board = session.activeBoard();
       const places = board === null ? new Map() : beatPlaces([board]);
@@ -216,6 +219,7 @@ export class WordRevisionFlow {
         if (leftText) session.showMessage(leftText);
         return;
       }
+      this.set({ ...this.state!, savingAs: true });
       if (!(await session.saveAs())) {
         stillOpen();
         return session.showMessage(NEEDS_NEW_FILE);
