@@ -1,12 +1,16 @@
 """Edits a Word document the way an editor would, through LibreOffice.
 
-Usage: editDocx.py SOURCE TARGET "Given Surname" AFTER_TEXT INSERTED
+Usage: editDocx.py SOURCE TARGET "Given Surname" EDITS_JSON
 
 Starts a headless LibreOffice with a private profile, sets the user's name
-(the author of tracked changes), switches change tracking on, inserts
-INSERTED right after the first AFTER_TEXT, and stores the result as Word
-2007-365 at TARGET.
+(the author of tracked changes), switches change tracking on,
+makes each edit of the JSON list in turn, and stores the result as Word
+2007-365 at TARGET. An edit is one of:
+  {"after": TEXT, "insert": WORDS}   WORDS inserted right after the first TEXT
+  {"delete": TEXT}                   the first TEXT deleted
 """
+
+import json
 
 import os
 import shutil
@@ -34,7 +38,7 @@ def free_port():
 
 
 def main():
-    source, target, author, after, inserted = sys.argv[1:6]
+    source, target, author, edits = sys.argv[1:5]
     given, _, surname = author.partition(" ")
     profile = tempfile.mkdtemp(prefix="qm-lo-")
     port = free_port()
@@ -76,13 +80,23 @@ def main():
 
         desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
         doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(source)), "_blank", 0, (prop("Hidden", True),))
+        def find(text):
+            search = doc.createSearchDescriptor()
+            search.SearchString = text
+            found = doc.findFirst(search)
+            if found is None:
+                raise SystemExit(f"{text!r} is not in the document")
+            return found
+
+        listed = json.loads(edits)
         doc.setPropertyValue("RecordChanges", True)
-        search = doc.createSearchDescriptor()
-        search.SearchString = after
-        found = doc.findFirst(search)
-        if found is None:
-            raise SystemExit(f"{after!r} is not in the document")
-        found.getText().insertString(found.getEnd(), inserted, False)
+        for edit in listed:
+            if "insert" in edit:
+                found = find(edit["after"])
+                found.getText().insertString(found.getEnd(), edit["insert"], False)
+            else:
+                found = find(edit["delete"])
+                found.setString("")
         doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(target)), (prop("FilterName", "MS Word 2007 XML"),))
         doc.close(True)
         try:

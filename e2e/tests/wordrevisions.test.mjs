@@ -6,50 +6,22 @@
 // text kept as a version.
 
 import { strict as assert } from "node:assert";
-import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow } from "../lib/keys.mjs";
 import { chooseInOpenDialog } from "../lib/openDialog.mjs";
+import { compileForReview, editInLibreOffice, menuChoice, reviewProject } from "../lib/reviewCopy.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
-const EDIT_SCRIPT = join(dirname(fileURLToPath(import.meta.url)), "..", "lib", "editDocx.py");
 const BOARD_ID = "7d3e4f5a-6b7c-4d8e-9f0a-1b2c3d4e5f60";
-
-function project() {
-  const notes = [
-    "<p>The ferry came in late, and the quay lamps were already lit.</p>",
-    "<p>They left at dawn with the gulls behind them.</p>",
-  ];
-  return {
-    version: 2,
-    containerId: "8e4f5a6b-7c8d-4e9f-0a1b-2c3d4e5f6a7b",
-    savedAt: "2026-12-01T09:00:00.000Z",
-    planners: [
-      {
-        id: BOARD_ID,
-        name: "Harbour Lights",
-        slotIds: [-1, -1],
-        slotUids: [`${BOARD_ID}-c0`, `${BOARD_ID}-c1`],
-        titles: ["Arrival", "Departure"],
-        notes,
-        statuses: ["draft1", "draft1"],
-        chapterTitles: ["Harbour Lights", null],
-        writingStyle: "book",
-      },
-    ],
-    activeId: BOARD_ID,
-    savedBy: "1.11.7",
-  };
-}
-
-const menu = (driver, event) =>
-  driver.executeScript(`window.dispatchEvent(new CustomEvent('host-menu-command')); window.dispatchEvent(new CustomEvent('${event}'))`);
+const project = reviewProject(BOARD_ID, "Harbour Lights", [
+  { title: "Arrival", note: "<p>The ferry came in late, and the quay lamps were already lit.</p>" },
+  { title: "Departure", note: "<p>They left at dawn with the gulls behind them.</p>" },
+]);
 
 const buttonNamed = (driver, label) =>
   waitFor(`the "${label}" button`, async () => {
@@ -65,43 +37,18 @@ describe("Word revisions", () => {
   });
 
   it("brings an editor's tracked insertion back as Draft 2 in a new file, the old text kept as a version", async () => {
-    const { driver, dirs } = await launchWithProject(running, project(), "Harbour Lights.qlmr");
+    const { driver, dirs, path } = await launchWithProject(running, project, "Harbour Lights.qlmr");
     const wid = (await mainWindow(dirs)).id;
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 
-    // Compile for Review: the copy is written through the save dialog and the project saved with its record.
-    await menu(driver, "host-file-compile-review");
-    await waitFor("the Compile dialog", async () => (await driver.findElements(By.css(".qm-compile")))[0] ?? null);
-    await (
-      await waitFor("the Compile button", async () => (await driver.findElements(By.css(".qm-compile-foot button.qm-button-primary")))[0])
-    ).click();
+    // Compile for Review, then the editor's pass with change tracking on.
     const sent = join(dirs.home, "Harbour Lights.docx");
-    await answerSaveDialog(wid, sent);
-    await waitFor("the review copy", () => existsSync(sent) && readFileSync(sent).length > 0);
-    await waitFor("the export's record in the project", () =>
-      /"exportSnapshots":\s*\[\s*\{/.test(readFileSync(join(dirs.home, "Harbour Lights.qlmr"), "utf8")),
-    );
-    await waitFor("the result", async () =>
-      (await driver.executeScript("return document.body.innerText")).includes("Exported, and your project was saved") ? true : null,
-    );
-    await driver.executeScript(`document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }))`);
-    await driver.executeScript(
-      `const close = [...document.querySelectorAll(".qm-compile button")].find((b) => /^(Close|Done|OK)$/.test(b.textContent.trim())); close?.click();`,
-    );
-    await waitFor("the Compile dialog to close", async () =>
-      (await driver.findElements(By.css(".qm-compile"))).length === 0 ? true : null,
-    );
-
-    // The editor's pass, with change tracking on.
+    await compileForReview(driver, wid, path, sent);
     const edited = join(dirs.home, "Harbour Lights edited.docx");
-    execFileSync("/usr/bin/python3", [EDIT_SCRIPT, sent, edited, "Ann Editor", "The ferry came in late", " and slowly"], {
-      stdio: "pipe",
-      timeout: 120_000,
-    });
-    assert.ok(existsSync(edited), "LibreOffice wrote the edited copy");
+    editInLibreOffice(sent, edited, "Ann Editor", [{ after: "The ferry came in late", insert: " and slowly" }]);
 
     // Import Revisions from Word: the insertion with its author.
-    await menu(driver, "host-file-import-word");
+    await menuChoice(driver, "host-file-import-word");
     await chooseInOpenDialog(wid, edited);
     const view = await waitFor("the editorial changes", async () => (await driver.findElements(By.css(".qm-edchanges")))[0] ?? null);
     const summary = await view.findElement(By.css(".qm-edchanges-summary")).getText();
@@ -125,7 +72,7 @@ describe("Word revisions", () => {
       )
     ).click();
     await waitFor("the view to close", async () => ((await driver.findElements(By.css(".qm-edchanges"))).length === 0 ? true : null));
-    await menu(driver, "host-file-save");
+    await menuChoice(driver, "host-file-save");
 
     const file = await waitFor("the new file with the new draft", () => {
       if (!existsSync(passed)) return null;
