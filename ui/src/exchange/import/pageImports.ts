@@ -1,13 +1,13 @@
 // The page's imports: the flows over the shell's dialogs and this page's
 // beat-version store, bound to the session the page hands its hooks.
 
-import { hostOpenDocxWithin, hostReadScrivPackage } from "../../bridge";
+import { hostReadScrivPackage } from "../../bridge";
 import type { ProjectSessionApi, SessionHooks } from "../../project/session";
 import { beatVersionStore, landRevision } from "../../writer/versions";
 import { normaliseExportSnapshots } from "../compile/exportSnapshot";
 import { ImportFlows, type ImportSession } from "./importFlows";
 import { WordRevisionFlow, type RevisionSession } from "./word/wordRevisionFlow";
-import { OUTLINE_FILTER, SCRIPT_FILTER, pickImportFile } from "./io/pickImportFile";
+import { OUTLINE_FILTER, SCRIPT_FILTER, pickDocxFile, pickImportFile } from "./io/pickImportFile";
 
 let session: ImportSession | null = null;
 let revisionSession: RevisionSession | null = null;
@@ -22,7 +22,7 @@ export const pageImports = new ImportFlows(() => session, {
 });
 
 export const pageWordRevisions = new WordRevisionFlow(() => revisionSession, {
-  pickDocx: (max) => hostOpenDocxWithin(max),
+  pickDocx: (max) => pickDocxFile(max),
   loadVersions: (beatId) => beatVersionStore().load(beatId),
   landRevision: (beatId, req) => landRevision({ ...req, beatId }),
   pause: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
