@@ -154,12 +154,15 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
         break;
       }
       case "w:ins":
-      case "w:del": {
-        const kind = tag.name === "w:ins" ? "ins" : "del";
+      case "w:del":
+      // A moved passage is deleted where it was and inserted where it went; read as plain text it would come back twice.
+      case "w:moveTo":
+      case "w:moveFrom": {
+        const kind = tag.name === "w:ins" || tag.name === "w:moveTo" ? "ins" : "del";
         const author = a["w:author"] ?? "";
         if (author !== "") authors.add(author);
         if (!tag.isSelfClosing) marks.push({ kind, author, date: a["w:date"] ?? "", text: "" });
-        else if (kind === "del" && para !== null) para.markDeleted = true;
+        else if (tag.name === "w:del" && para !== null) para.markDeleted = true;
         break;
       }
       case "w:r":
@@ -221,7 +224,9 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
         }
         break;
       case "w:ins":
-      case "w:del": {
+      case "w:del":
+      case "w:moveTo":
+      case "w:moveFrom": {
         if (tag.isSelfClosing) break;
         const mark = marks.pop();
         if (mark && mark.text !== "" && para !== null)

@@ -77,6 +77,11 @@ describe("the parts of a Word package", () => {
     expect(failure(() => readReview(data, small))).toContain(message);
   });
 
+  it("reads a part stored without compression", () => {
+    const zip = zipSync({ [DOCUMENT_PART]: strToU8(filler(10)) }, { level: 0 });
+    expect(readDocxParts(zip, small).get(DOCUMENT_PART)).toBe(filler(10));
+  });
+
   it("reads a package just within the limits", () => {
     const zip = zipSync({ [DOCUMENT_PART]: strToU8(filler(200 * KB)) });
     expect(readDocxParts(zip, small).get(DOCUMENT_PART)).toHaveLength(filler(200 * KB).length);

@@ -86,6 +86,15 @@ describe("reading an edited review copy", () => {
     expect(lookOf("plain")).toEqual({ b: false, i: false, u: false });
   });
 
+  it("reads a moved passage as deleted where it was and inserted where it went", () => {
+    const moved = (tag: string, text: string) => `<w:${tag} w:id="4" w:author="Ed" w:date="d">${r(text)}</w:${tag}>`;
+    const body = scene(A, 1, [moved("moveFrom", "At last. ") + r("She slept."), r("Morning came.") + moved("moveTo", " At last.")]);
+    const [beat] = readReview(reviewDocx(body)).beats;
+    expect(beat.sent).toEqual(["At last. She slept.", "Morning came."]);
+    expect(beat.returned).toEqual(["She slept.", "Morning came. At last."]);
+    expect(beat.revisions.map((x) => x.kind)).toEqual(["del", "ins"]);
+  });
+
   it("leaves out bookmarks that name no beat", () => {
     const body = `<w:p><w:bookmarkStart w:id="1" w:name="_Toc123"/>${r("Contents")}<w:bookmarkEnd w:id="1"/></w:p>`;
     const review = readReview(reviewDocx(body));

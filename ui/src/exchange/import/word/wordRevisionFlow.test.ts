@@ -1,11 +1,14 @@
 // @vitest-environment jsdom
+import { strToU8, zipSync } from "fflate";
 import { describe, expect, it, vi } from "vitest";
+import type { CheckedBytes } from "../../../bridge";
 import type { Board } from "../../../planner/model";
 import { extractBeatId } from "../../../writer/model";
 import { landInList, type BeatVersion } from "../../../writer/versions";
 import { NEEDS_NEW_FILE } from "./editorialText";
 import { del, ins, r, reviewBoard, reviewDocx, scene, sentSnapshot, type CardSpec } from "./reviewTesting";
-import { WordRevisionFlow } from "./wordRevisionFlow";
+import { FILE_UNREADABLE, WordRevisionFlow, type RevisionDeps, type RevisionSession } from "./wordRevisionFlow";
+import { NOTHING_MATCHES } from "./planReview";
 
 const A = "0a1b2c3d-0000-4000-8000-00000000000a";
 const B = "0a1b2c3d-0000-4000-8000-00000000000b";
@@ -19,32 +22,64 @@ function setup(bytes: Uint8Array, options: { saveAs?: boolean; versions?: Record
   const stored = new Map<string, BeatVersion[]>(Object.entries(options.versions ?? {}));
   const messages: string[] = [];
   const saveAs = vi.fn(async () => options.saveAs ?? true);
-  const flow = new WordRevisionFlow(
-    () => ({
-      activeBoard: () => board,
-      exportSnapshots: () => [sentSnapshot("exp-1", cards)],
-      saveAs,
-      updateBoard: (_id, edit) => {
-        board = edit(board);
-      },
-      showMessage: (t) => messages.push(t),
-    }),
-    {
-      pickDocx: async () => ({ kind: "bytes", name: "Book.docx", bytes }),
-      loadVersions: async (id) => stored.get(id) ?? [],
-      landRevision: async (id, req) => {
-        const { list, ...rest } = landInList(stored.get(id) ?? [], req);
-        stored.set(id, list);
-        return rest;
-      },
-      pause: async () => {},
-      now: () => 1000,
+  const session: RevisionSession = {
+    activeBoard: () => board,
+    exportSnapshots: () => [sentSnapshot("exp-1", cards)],
+    saveAs,
+    updateBoard: (_id, edit) => {
+      board = edit(board);
     },
-  );
-  return { flow, board: () => board, stored, messages, saveAs };
+    showMessage: (t) => messages.push(t),
+  };
+  const deps: RevisionDeps = {
+    pickDocx: async () => ({ kind: "bytes", name: "Book.docx", bytes }),
+    loadVersions: async (id) => stored.get(id) ?? [],
+    landRevision: async (id, req) => {
+      const { list, ...rest } = landInList(stored.get(id) ?? [], req);
+      stored.set(id, list);
+      return rest;
+    },
+    pause: async () => {},
+    now: () => 1000,
+  };
+  return { flow: new WordRevisionFlow(() => session, deps), session, deps, board: () => board, stored, messages, saveAs };
 }
 
 const noteOf = (board: Board, slot: number) => board.notes![slot]!;
+
+describe("a Word copy that cannot be brought back", () => {
+  it.each<[string, CheckedBytes, string]>([
+    [
+      "a file over the size limit",
+      { kind: "too-large", name: "Big.docx" },
+      "Could not read that document. It is too large to read safely.",
+    ],
+    ["a file that could not be read", { kind: "failed", name: "Gone.docx" }, FILE_UNREADABLE],
+    [
+      "a package without the main document",
+      { kind: "bytes", name: "x.docx", bytes: zipSync({ "a.txt": strToU8("a") }) },
+      "That does not look like a Word document.",
+    ],
+    [
+      "a copy of another book",
+      {
+        kind: "bytes",
+        name: "x.docx",
+        bytes: reviewDocx(scene("0a1b2c3d-0000-4000-8000-0000000000ff", 1, [ins("Ann", r("x"))]), { exportId: "exp-1" }),
+      },
+      NOTHING_MATCHES,
+    ],
+  ])("says why for %s and changes nothing", async (_what, picked, message) => {
+    const t = setup(new Uint8Array());
+    t.flow = new WordRevisionFlow(() => t.session, { ...t.deps, pickDocx: async () => picked });
+    const before = t.board();
+    await t.flow.start();
+    expect(t.messages).toEqual([message]);
+    expect(t.flow.current()).toBeNull();
+    expect(t.board()).toBe(before);
+    expect(t.saveAs).not.toHaveBeenCalled();
+  });
+});
 
 describe("bringing an editor's copy back", () => {
   const tracked = reviewDocx(
