@@ -153,9 +153,9 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
         if (at >= 0) live.splice(at, 1);
         break;
       }
+      // A moved passage is deleted where it was and inserted where it went; read as plain text it would come back twice.
       case "w:ins":
       case "w:del":
-      // A moved passage is deleted where it was and inserted where it went; read as plain text it would come back twice.
       case "w:moveTo":
       case "w:moveFrom": {
         const kind = tag.name === "w:ins" || tag.name === "w:moveTo" ? "ins" : "del";
