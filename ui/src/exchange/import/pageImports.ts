@@ -37,6 +37,7 @@ export function bindImportSession(target: ProjectSessionApi): Partial<SessionHoo
     exportSnapshots: () => normaliseExportSnapshots(target.projectValue("exportSnapshots")),
     saveAs: () => target.saveAs(),
     updateBoard: (id, edit) => target.updateBoard(id, edit),
+    markUnsaved: () => target.markUnsaved(),
     showMessage: (text) => target.showMessage(text),
   };
   return {};

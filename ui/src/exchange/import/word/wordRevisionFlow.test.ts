@@ -22,6 +22,7 @@ function setup(bytes: Uint8Array, options: { saveAs?: boolean; versions?: Record
   const stored = new Map<string, BeatVersion[]>(Object.entries(options.versions ?? {}));
   const messages: string[] = [];
   const saveAs = vi.fn(async () => options.saveAs ?? true);
+  const markUnsaved = vi.fn();
   const session: RevisionSession = {
     activeBoard: () => board,
     exportSnapshots: () => [sentSnapshot("exp-1", cards)],
@@ -29,6 +30,7 @@ function setup(bytes: Uint8Array, options: { saveAs?: boolean; versions?: Record
     updateBoard: (_id, edit) => {
       board = edit(board);
     },
+    markUnsaved,
     showMessage: (t) => messages.push(t),
   };
   const deps: RevisionDeps = {
@@ -42,7 +44,7 @@ function setup(bytes: Uint8Array, options: { saveAs?: boolean; versions?: Record
     pause: async () => {},
     now: () => 1000,
   };
-  return { flow: new WordRevisionFlow(() => session, deps), session, deps, board: () => board, stored, messages, saveAs };
+  return { flow: new WordRevisionFlow(() => session, deps), session, deps, board: () => board, stored, messages, saveAs, markUnsaved };
 }
 
 const noteOf = (board: Board, slot: number) => board.notes![slot]!;
@@ -96,6 +98,7 @@ describe("bringing an editor's copy back", () => {
     t.flow.skip();
     await t.flow.apply();
     expect(t.saveAs).toHaveBeenCalledTimes(1);
+    expect(t.markUnsaved).toHaveBeenCalled();
     const note = noteOf(t.board(), 0);
     expect(extractBeatId(note)).toBe(A);
     expect(note).toContain("<p>The ship left at <b>dawn light</b>.</p>");

@@ -22,6 +22,8 @@ export interface RevisionSession {
   /** Save As; true when the project is now in a new file. */
   saveAs(): Promise<boolean>;
   updateBoard(id: string, edit: (board: Board) => Board): void;
+  /** Marks the project changed, whatever started the change. */
+  markUnsaved(): void;
   showMessage(text: string): void;
 }
 
@@ -243,6 +245,7 @@ export class WordRevisionFlow {
           writeNote(b, place.slot, place.stack, note, landed.landed === "draft" ? landed.stage : null),
         );
       }
+      session.markUnsaved();
       this.set(null);
       if (leftText) session.showMessage(leftText);
     } catch (err) {
