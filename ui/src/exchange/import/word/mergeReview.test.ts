@@ -53,6 +53,12 @@ describe("merging an accepted scene into its note", () => {
       "<p>One.</p><p>Two and a half.</p><p>Three.</p>",
     ],
     [
+      "a note rewritten since it was sent gets the returned text, not the marks cut into the new words",
+      "<p>The rain <i>stopped</i> at noon.</p>",
+      [[same("The rain "), del("fell"), ins("poured"), same(" all day.")]],
+      "<p>The rain poured all day.</p>",
+    ],
+    [
       "a plain-text note becomes escaped paragraphs",
       "First line\n\nSecond <line>",
       [[same("First line")], [same("Second "), ins("new ")]],

@@ -99,9 +99,33 @@ function rebuild(blocks: readonly NoteBlock[], k: number, para: readonly DiffPie
   return { html: `${first.open}${emit(out)}</${first.name}>`, text, next: k + 1 };
 }
 
-/** The note with the compared paragraphs written in, before the note allow-list. */
+const bare = (text: string) => text.replace(/\s+/g, "");
+
+// True when the paragraphs' unchanged and deleted text is the note's own text
+// (white space aside) from its start, so each character can be laid back on the note's.
+function readsLikeNote(blocks: readonly NoteBlock[], paras: readonly DiffPiece[][]): boolean {
+  const sent = paras
+    .map((p) =>
+      p
+        .filter((x) => x.kind !== "ins")
+        .map((x) => x.text)
+        .join(""),
+    )
+    .join("");
+  // Blocks after the last one that came back are kept as they are.
+  return bare(blocks.map((b) => b.text).join("")).startsWith(bare(sent));
+}
+
+/**
+ * The note with the compared paragraphs written in, before the note allow-list.
+ * When the note no longer reads as the text the copy was made from (the writer
+ * changed it since), laying the editor's marks on it character by character
+ * would cut the wrong words, so the result is the returned text in plain
+ * paragraphs; the note as it was is kept as a version when the scene lands.
+ */
 export function mergeIntoNote(note: string, paras: readonly DiffPiece[][]): string {
-  const blocks = noteBlocks(note) ?? [];
+  const read = noteBlocks(note) ?? [];
+  const blocks = readsLikeNote(read, paras) ? read : [];
   const out: string[] = [];
   if (blocks.length === 0) {
     // Text made here, escaped into paragraphs, so nothing in it reads as markup.
