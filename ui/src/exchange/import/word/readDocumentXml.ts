@@ -128,7 +128,7 @@ export function readDocumentXml(xml: string, comments: ReadonlyMap<string, Comme
     failure ??= err.message;
   });
   parser.on("doctype", (doctype) => {
-    if (/<!ENTITY/i.test(doctype)) failure ??= "Its XML declares entities, which are not read.";
+    if (/<!ENTITY/i.test(doctype)) failure ??= "entity declarations are not read";
   });
   parser.on("opentag", (tag: SaxesTagPlain) => {
     const a = tag.attributes as Record<string, string>;
