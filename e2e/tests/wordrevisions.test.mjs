@@ -88,5 +88,6 @@ describe("Word revisions", () => {
     assert.ok(kept, "the text it had is kept as Draft 1");
     assert.match(kept.html, /The ferry came in late, and the quay lamps/);
     assert.doesNotMatch(kept.html, /and slowly/);
+    assert.doesNotMatch(readFileSync(path, "utf8"), /and slowly/, "the file the copy was sent from keeps its text");
   });
 });
