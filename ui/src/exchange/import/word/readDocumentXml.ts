@@ -1,5 +1,5 @@
 // The body of an edited review copy read tag by tag (WordprocessingML,
-// ECMA-376 Part 1 §17.3 paragraphs and runs, §17.13 revisions, bookmarks and
+// ECMA-376-1 §17.3 paragraphs and runs, §17.13 revisions, bookmarks and
 // comment ranges). Only the text of w:t and w:delText counts; everything
 // else between the tags is layout.
 
