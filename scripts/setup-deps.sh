@@ -24,7 +24,7 @@ debian_packages=(
   desktop-file-utils shared-mime-info epubcheck
   fonts-dejavu-core fonts-noto-color-emoji libreoffice-writer-nogui chromium
   hunspell hunspell-en-gb hunspell-en-us
-  pngcheck libimage-exiftool-perl
+  pngcheck libimage-exiftool-perl python3-uno
 )
 
 apt_updated=

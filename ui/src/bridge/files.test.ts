@@ -9,6 +9,7 @@ import { contentMark, FILE_MARKS_FILE } from "./fileMarks";
 import {
   hostFileModifiedMs,
   hostOpenDocxFile,
+  hostOpenDocxWithin,
   hostOpenFile,
   hostOpenScriptFile,
   hostOpenScrivenerFile,
@@ -130,6 +131,16 @@ describe("bytes", () => {
     shell.putFile("/home/u/Draft.docx", bytes);
     shell.dialogAnswers.push("/home/u/Draft.docx");
     await expect(hostOpenDocxFile()).resolves.toEqual({ name: "Draft.docx", bytes });
+  });
+
+  it.each([
+    ["at the limit is read", 7, { kind: "bytes", name: "Draft.docx", bytes: new Uint8Array([0, 1, 127, 128, 255, 80, 75]) }],
+    ["over the limit stays unread", 6, { kind: "too-large", name: "Draft.docx" }],
+  ])("a Word document %s", async (_what, max, answer) => {
+    shell.putFile("/home/u/Draft.docx", new Uint8Array([0, 1, 127, 128, 255, 80, 75]));
+    shell.dialogAnswers.push("/home/u/Draft.docx");
+    await expect(hostOpenDocxWithin(max)).resolves.toEqual(answer);
+    expect(shell.callsOf("plugin:fs|read_file").length).toBe(answer.kind === "bytes" ? 1 : 0);
   });
 
   it.each([

@@ -142,6 +142,34 @@ export async function hostOpenDocxFile(): Promise<NamedBytes | null> {
   }
 }
 
+/** A Word document chosen to be read: its bytes, or why they were not read. */
+export type CheckedBytes =
+  { kind: "bytes"; name: string; bytes: Uint8Array } | { kind: "too-large"; name: string } | { kind: "failed"; name: string };
+
+/** The open dialog for one Word document, its size looked up first: one over `maxBytes` (or of unknown size) stays unread. Null when cancelled. */
+export async function hostOpenDocxWithin(maxBytes: number): Promise<CheckedBytes | null> {
+  let path: string | null;
+  try {
+    path = await openDialog([{ name: "Word document", extensions: ["docx"] }]);
+  } catch (err) {
+    console.error("Host open dialog error:", err);
+    return { kind: "failed", name: "" };
+  }
+  if (!path) return null;
+  const name = displayName(path);
+  const size = await hostFileSizeBytes(path);
+  if (size === null) return { kind: "failed", name };
+  if (size > maxBytes) return { kind: "too-large", name };
+  try {
+    const b64 = await platformCall<string>("plugin:fs|read_file", { path });
+    if (typeof b64 !== "string") throw new Error("the shell answered without bytes");
+    return { kind: "bytes", name, bytes: base64ToBytes(b64) };
+  } catch (err) {
+    console.error("Host read docx error:", err);
+    return { kind: "failed", name };
+  }
+}
+
 /** The open dialog for an outline export (OPML, XML, Markdown), read as text; null when cancelled or on failure. */
 export async function hostOpenScrivenerFile(): Promise<NamedText | null> {
   try {

@@ -34,6 +34,7 @@ export {
   hostSaveFile,
   hostWriteToPath,
   hostOpenDocxFile,
+  hostOpenDocxWithin,
   hostOpenScrivenerFile,
   hostOpenScriptFile,
   hostOpenTextWithin,
@@ -49,6 +50,7 @@ export {
   type CheckedText,
   type NamedText,
   type NamedBytes,
+  type CheckedBytes,
   type SavedFile,
 } from "./files";
 export { saveToDownloads, type DownloadData } from "./downloads";

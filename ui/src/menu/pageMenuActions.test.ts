@@ -87,6 +87,7 @@ describe("the built answers", () => {
       "importOutline",
       "importScript",
       "importScrivPlus",
+      "importWord",
       "schedule",
       "compileManuscript",
       "compileReview",

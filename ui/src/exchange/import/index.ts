@@ -1,5 +1,6 @@
-// Bringing work in: outlines (MultiMarkdown, OPML) and scripts (Fountain,
-// Final Draft) read into the board of a new project.
+// Bringing work in: outlines (MultiMarkdown, OPML), Scrivener projects and
+// scripts (Fountain, Final Draft) read into the board of a new project, and
+// an editor's Word copy brought back into the open one.
 
 export * from "./readImportFile";
 export { outlineBoard, type ImportedVersion, type OutlineProject } from "./outline/outlineBoard";
@@ -14,4 +15,15 @@ export { scriptBoard } from "./script/scriptBoard";
 export { scriptSummary, type ScriptSummaryText, type SummaryRow } from "./script/scriptSummary";
 export type { ParsedScript, ParsedScene, ParsedPara } from "./script/scriptModel";
 export { ImportFlows, FILE_NOT_OPENED, type ImportSession, type ImportDeps, type PendingScript } from "./importFlows";
-export { pageImports, bindImportSession } from "./pageImports";
+export { pageImports, pageWordRevisions, bindImportSession } from "./pageImports";
+export {
+  WordRevisionFlow,
+  type EditorialState,
+  type EditorialScene,
+  type SceneChoice,
+  type RevisionSession,
+  type RevisionDeps,
+} from "./word/wordRevisionFlow";
+export { PLAN_STATES, type BeatPlan, type PlanKind, type PlannedBeat } from "./word/planReview";
+export type { ReviewRun, ReviewComment } from "./word/reviewModel";
+export { headerLine, acceptLabel, footerLine, anchorExcerpt, UNTRACKED_WARNING } from "./word/editorialText";

@@ -11,8 +11,6 @@ function notYet(): void {
 
 /** The actions not built yet, each a no-op. */
 export const NOT_YET_ACTIONS = {
-  // Imports, compiling, exports, collaboration copies.
-  importWord: notYet,
   // Planner dialogs and panels.
   history: notYet,
   starterBar: notYet,
