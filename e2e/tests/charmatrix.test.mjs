@@ -79,18 +79,19 @@ describe("the Motivation Matrix", () => {
   it("opens from the toolbar's tools at their view, and closes again from the same tool", async () => {
     const { driver } = await launchWithProject(running, castProject(), "Toolbar.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane [data-slot]"))).length > 0);
-    const tool = (id) => driver.findElement(By.css(`[data-panel-button="${id}"]`));
+    // The toolbar fits its tools to the window once it has measured them, so wait for the tool to stand on it.
+    const tool = (id) => waitFor(`the ${id} tool`, async () => (await driver.findElements(By.css(`[data-panel-button="${id}"]`)))[0]);
     const shown = () => driver.executeScript(`return document.querySelector(".qm-cmm")?.getAttribute("data-view") ?? null`);
 
-    await tool("cmm").click();
+    await (await tool("cmm")).click();
     await waitFor("the Matrix", async () => (await shown()) === "matrix");
     // The map tool sits in the toolbar when the window is wide enough, else in More.
     if ((await driver.findElements(By.css('[data-panel-button="charMap"]'))).length > 0) {
-      await tool("charMap").click();
+      await (await tool("charMap")).click();
       await waitFor("the Character Map", async () => (await shown()) === "tree");
-      await tool("charMap").click();
+      await (await tool("charMap")).click();
     } else {
-      await tool("cmm").click();
+      await (await tool("cmm")).click();
     }
     await waitFor("the window to close", async () => (await shown()) === null);
     // The board is drawn again, and answers.

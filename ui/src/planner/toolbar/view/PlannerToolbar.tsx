@@ -92,7 +92,8 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
     const measure = () => {
       const width = bar.clientWidth;
       const row = panelsRef.current;
-      const first = bar.firstElementChild as HTMLElement | null;
+      // A control wrapped for its hover card lays out no box of its own: measure the control.
+      const first = bar.firstElementChild ? laidOutElement(bar.firstElementChild) : null;
       const offset = row && first ? row.getBoundingClientRect().top - first.getBoundingClientRect().top : 0;
       setLayout((s) => {
         const next = nextLayout(s, width, offset);
@@ -108,6 +109,8 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
     if (typeof ResizeObserver === "undefined") return;
     const ro = new ResizeObserver(measure);
     ro.observe(bar);
+    // A control that grows after the first frame (a count, a name, a font arriving) changes what fits, not the bar.
+    for (const child of bar.children) ro.observe(laidOutElement(child));
     return () => ro.disconnect();
   }, [layout.layout, fitted]);
 
