@@ -37,3 +37,4 @@ export * from "./sizeModels";
 export { KIND_ABOUT, KIND_RATES, type Rate } from "./kindTexts";
 export { featureFacts, type FeatureFacts, type PictureLook } from "./facts";
 export { passagesOf, type Passage } from "./passages";
+export { fmt } from "./svgNumbers";
