@@ -43,6 +43,7 @@ import { stemStudioFeature } from "../planner/stemstudio/view";
 import { liveReportingFeature } from "../clinic/arcs/live/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
+import { featureEditorFeature } from "../locations/featureeditor/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import type { FeatureRecord } from "./featureRecord";
 
@@ -88,5 +89,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   liveReportingFeature,
   exportsFeature,
   locationMapFeature,
+  featureEditorFeature,
   matrixDialogueFeature,
 ];

@@ -2,3 +2,4 @@
 
 export { locationMapFeature } from "./locationMapFeature";
 export { LocationMapView, type LocationMapViewProps } from "./LocationMapView";
+export { FeatureEditorContext, useFeatureEditor, type FeatureEditorProps, type FeatureEditorResult } from "./featureEditorHook";
