@@ -11,14 +11,14 @@ import { deflateSync } from "node:zlib";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject, launchApp } from "../lib/app.mjs";
-import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
 import { addRoute, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
-import { chooseInOpenDialog } from "../lib/openDialog.mjs";
+import { chooseFiles } from "../lib/pictures.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
-const CHOOSER = /select file|open/i;
+const FILE_INPUT = '.wf-editor input[type="file"]';
 
 /** A small opaque PNG: a warm gradient, so the kept WebP has something to hold. */
 function pngFile(width, height) {
@@ -59,9 +59,22 @@ function pngFile(width, height) {
 
 const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
-async function chooseOwnPicture(driver, dirs, path) {
+/** Picks "Your own image" and hands the editor's file chooser a picture, as choosing it in the dialog does. */
+async function chooseOwnPicture(driver, name, bytes) {
   await driver.findElement(By.css('.wf-tile[data-kind="image"]')).click();
-  await chooseInOpenDialog((await mainWindow(dirs)).id, path, CHOOSER);
+  await chooseFiles(driver, FILE_INPUT, [{ name, bytes }]);
+}
+
+/** A 25 MB file made in the page, so so large a file need not cross the driver. */
+function chooseHugeFile(driver) {
+  return driver.executeScript(
+    `const input = document.querySelector(arguments[0]);
+     const dt = new DataTransfer();
+     dt.items.add(new File([new Uint8Array(25 * 1024 * 1024)], "huge.png", { type: "image/png" }));
+     input.files = dt.files;
+     input.dispatchEvent(new Event("change", { bubbles: true }));`,
+    FILE_INPUT,
+  );
 }
 
 describe("world features", () => {
@@ -71,11 +84,7 @@ describe("world features", () => {
   });
 
   it("puts the writer's own picture on a route, keeps it small in the file and draws it from there after a restart", async () => {
-    const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
-    const picture = join(dirs.home, "bridge.png");
-    writeFileSync(picture, pngFile(320, 240));
-    const huge = join(dirs.home, "huge.png");
-    writeFileSync(huge, Buffer.concat([pngFile(8, 8), Buffer.alloc(25 * 1024 * 1024)]));
+    const { app, dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openLocationMap(driver);
     await selectInList(driver, "Harbour");
@@ -84,7 +93,7 @@ describe("world features", () => {
     await waitFor("the feature editor", () => editorOpen(driver));
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "On the way");
 
-    await chooseOwnPicture(driver, dirs, picture);
+    await chooseOwnPicture(driver, "bridge.png", pngFile(320, 240));
     await waitFor("the own picture's note", async () =>
       (await driver.findElement(By.css(".wf-panel")).getText()).includes("Your picture: "),
     );
@@ -92,18 +101,21 @@ describe("world features", () => {
     assert.match(await driver.findElement(By.css(".wf-panel")).getText(), /The journey/);
 
     // Too large a file is refused with its message, and the picture chosen before stays.
-    await clickButton(driver, "Choose another picture", ".wf-editor");
-    await chooseInOpenDialog((await mainWindow(dirs)).id, huge, CHOOSER);
-    await waitFor("the refusal", async () =>
-      (await driver.findElements(By.css(".wf-warn"))).length > 0 &&
-      (await driver.findElement(By.css(".wf-warn")).getText()) === "Choose a picture under 20 MB.",
+    await chooseHugeFile(driver);
+    await waitFor(
+      "the refusal",
+      async () =>
+        (await driver.findElements(By.css(".wf-warn"))).length > 0 &&
+        (await driver.findElement(By.css(".wf-warn")).getText()) === "Choose a picture under 20 MB.",
     );
     assert.equal((await driver.findElements(By.css(".wf-preview img.wf-picture"))).length, 1);
 
     await clickButton(driver, "Done", ".wf-editor");
     await waitFor("the editor closed", async () => !(await editorOpen(driver)));
     await waitFor("the picture on the route", async () =>
-      driver.executeScript(`return [...document.querySelectorAll(".qm-locmap svg image")].some((i) => (i.getAttribute("href") || "").startsWith("data:image/webp;base64,"))`),
+      driver.executeScript(
+        `return [...document.querySelectorAll(".qm-locmap svg image")].some((i) => (i.getAttribute("href") || "").startsWith("data:image/webp;base64,"))`,
+      ),
     );
 
     const saved = await saveWithKeys(dirs, path, SAVED_AT);
@@ -121,31 +133,35 @@ describe("world features", () => {
     assert.ok(feature.frame.w < 800 && feature.frame.h < 500, `cropped: ${JSON.stringify(feature.frame)}`);
 
     // After a restart the map draws the kept picture itself.
-    await running.pop().quit();
+    await app.quit({ keepDirs: true });
+    running.splice(running.indexOf(app), 1);
     const again = await launchApp({ args: [path], dirs });
     running.push(again);
     await waitFor("the board", async () => (await again.driver.findElements(By.css(".qm-lane"))).length > 0);
     await openLocationMap(again.driver);
     await waitFor("the kept picture on the route", async () =>
-      again.driver.executeScript(`return [...document.querySelectorAll(".qm-locmap svg image")].some((i) => i.getAttribute("href") === arguments[0])`, feature.snap),
+      again.driver.executeScript(
+        `return [...document.querySelectorAll(".qm-locmap svg image")].some((i) => i.getAttribute("href") === arguments[0])`,
+        feature.snap,
+      ),
     );
   });
 
   it("makes a place's picture and main photo from the editor", async () => {
     const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
-    const picture = join(dirs.home, "harbour.png");
-    writeFileSync(picture, pngFile(200, 300));
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openLocationMap(driver);
     await selectInList(driver, "Harbour");
     await clickButton(driver, "From the library");
     await waitFor("the feature editor", () => editorOpen(driver));
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "Its picture");
-    await chooseOwnPicture(driver, dirs, picture);
+    await chooseOwnPicture(driver, "harbour.png", pngFile(200, 300));
     await waitFor("the preview", async () => (await driver.findElements(By.css(".wf-preview img.wf-picture"))).length > 0);
     await clickButton(driver, "Done", ".wf-editor");
     await waitFor("the editor closed", async () => !(await editorOpen(driver)));
-    await waitFor("Change its picture", async () => (await driver.findElement(By.css(".qm-locmap-side")).getText()).includes("Change its picture"));
+    await waitFor("Change its picture", async () =>
+      (await driver.findElement(By.css(".qm-locmap-side")).getText()).includes("Change its picture"),
+    );
     const saved = await saveWithKeys(dirs, path, SAVED_AT);
     const place = saved.locationMap.places.Harbour;
     assert.equal(place.look.kind, "image");
