@@ -7,55 +7,20 @@ import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { deflateSync } from "node:zlib";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject, launchApp } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
 import { addRoute, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
-import { chooseFiles } from "../lib/pictures.mjs";
+import { chooseFiles, png } from "../lib/pictures.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
 const FILE_INPUT = '.wf-editor input[type="file"]';
 
-/** A small opaque PNG: a warm gradient, so the kept WebP has something to hold. */
-function pngFile(width, height) {
-  const crcTable = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc = (buf) => {
-    let c = 0xffffffff;
-    for (const b of buf) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  };
-  const chunk = (type, data) => {
-    const len = Buffer.alloc(4);
-    len.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type), data]);
-    const sum = Buffer.alloc(4);
-    sum.writeUInt32BE(crc(body));
-    return Buffer.concat([len, body, sum]);
-  };
-  const head = Buffer.alloc(13);
-  head.writeUInt32BE(width, 0);
-  head.writeUInt32BE(height, 4);
-  head.set([8, 2, 0, 0, 0], 8);
-  const rows = [];
-  for (let y = 0; y < height; y++) {
-    rows.push(0);
-    for (let x = 0; x < width; x++) rows.push(200, Math.round((120 * x) / width) + 60, Math.round((150 * y) / height) + 40);
-  }
-  return Buffer.concat([
-    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
-    chunk("IHDR", head),
-    chunk("IDAT", deflateSync(Buffer.from(rows))),
-    chunk("IEND", Buffer.alloc(0)),
-  ]);
-}
+/** A small opaque picture with a warm gradient, so the kept WebP has something to hold. */
+const gradient = (width, height) => png((x, y) => [200, 60 + Math.round((120 * x) / width), 40 + Math.round((150 * y) / height)], width, height);
 
 const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
@@ -93,7 +58,7 @@ describe("world features", () => {
     await waitFor("the feature editor", () => editorOpen(driver));
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "On the way");
 
-    await chooseOwnPicture(driver, "bridge.png", pngFile(320, 240));
+    await chooseOwnPicture(driver, "bridge.png", gradient(320, 240));
     await waitFor("the own picture's note", async () =>
       (await driver.findElement(By.css(".wf-panel")).getText()).includes("Your picture: "),
     );
@@ -155,7 +120,7 @@ describe("world features", () => {
     await clickButton(driver, "From the library");
     await waitFor("the feature editor", () => editorOpen(driver));
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "Its picture");
-    await chooseOwnPicture(driver, "harbour.png", pngFile(200, 300));
+    await chooseOwnPicture(driver, "harbour.png", gradient(200, 300));
     await waitFor("the preview", async () => (await driver.findElements(By.css(".wf-preview img.wf-picture"))).length > 0);
     await clickButton(driver, "Done", ".wf-editor");
     await waitFor("the editor closed", async () => !(await editorOpen(driver)));
