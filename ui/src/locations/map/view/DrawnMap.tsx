@@ -5,7 +5,7 @@
 // name is a text node.
 
 import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
-import { dragShare } from "../../model";
+import { dragShare, type Feature, type Frame } from "../../model";
 import {
   featuresOnRoute,
   initials,
@@ -70,6 +70,8 @@ export interface DrawnMapProps {
   selectedFeature: string | null;
   onFeature(routeId: string, featureId: string): void;
   onFeatureMove(routeId: string, featureId: string, share: number): void;
+  /** The cached picture of a feature without its own snapshot (drawn ahead by the map). */
+  cachedPicture?(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null;
   /** A click on a route's line, at its share of the route; absent when features cannot be added. */
   onRouteClick?(routeId: string, share: number): void;
 }
@@ -265,7 +267,9 @@ export function DrawnMap(props: DrawnMapProps) {
           const ends = routeEnds(r.route.id);
           if (!ends || !r.route.features) return [];
           const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
-          return featuresOnRoute(r.route, ends[0], ends[1], props.step, props.routeKm(r), dragged).map((f) => {
+          const km = props.routeKm(r);
+          const cached = props.cachedPicture ? (f: Feature) => props.cachedPicture!(f, km) : undefined;
+          return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => {
             const selected = props.selectedFeature === f.feature.id;
             const marked = selected || dragged?.id === f.feature.id;
             return (

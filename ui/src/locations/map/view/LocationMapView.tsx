@@ -63,6 +63,7 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
+import { cachedPicture, usePreDrawing } from "./usePreDrawing";
 import { useSize } from "./useSize";
 import "./locationMap.css";
 
@@ -99,6 +100,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const Editor = useFeatureEditor();
   const [editing, setEditing] = useState<Editing | null>(null);
+  // The number changes as each picture is drawn ahead, which draws the map again.
+  usePreDrawing(map);
   const areaRef = useRef<HTMLDivElement>(null);
   const { width, height } = useSize(areaRef);
 
@@ -502,6 +505,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             routeKm={(r) => routeLengthKm(map, r.route)}
             selectedFeature={pickedFeature?.featureId ?? null}
             onFeature={(routeId, featureId) => setPickedFeature({ routeId, featureId })}
+            cachedPicture={cachedPicture}
             onRouteClick={Editor ? (routeId, share) => setEditing({ kind: "route", routeId, share, featureId: null }) : undefined}
             onFeatureMove={(routeId, featureId, share) =>
               data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) })
