@@ -25,7 +25,16 @@ try {
   await clickButton(driver, "+ Feature");
   await waitFor("the feature editor", async () => (await driver.findElements(By.css(".wf-editor"))).length > 0);
   await driver.findElement(By.css('.wf-tile[data-kind="image"]')).click();
-  await chooseFiles(driver, '.wf-editor input[type="file"]', [{ name: "old-bridge.png", bytes: png((x, y) => [90 + Math.round((100 * y) / 320), 120 + Math.round((60 * x) / 480), 160 - Math.round((80 * y) / 320)], 480, 320) }]);
+  await chooseFiles(driver, '.wf-editor input[type="file"]', [
+    {
+      name: "old-bridge.png",
+      bytes: png(
+        (x, y) => [90 + Math.round((100 * y) / 320), 120 + Math.round((60 * x) / 480), 160 - Math.round((80 * y) / 320)],
+        480,
+        320,
+      ),
+    },
+  ]);
   await waitFor("the preview", async () => (await driver.findElements(By.css(".wf-preview img.wf-picture"))).length > 0);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "feature-editor-route.png"));

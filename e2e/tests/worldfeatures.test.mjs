@@ -20,7 +20,8 @@ const SAVED_AT = "2026-12-01T09:00:00.000Z";
 const FILE_INPUT = '.wf-editor input[type="file"]';
 
 /** A small opaque picture with a warm gradient, so the kept WebP has something to hold. */
-const gradient = (width, height) => png((x, y) => [200, 60 + Math.round((120 * x) / width), 40 + Math.round((150 * y) / height)], width, height);
+const gradient = (width, height) =>
+  png((x, y) => [200, 60 + Math.round((120 * x) / width), 40 + Math.round((150 * y) / height)], width, height);
 
 const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
