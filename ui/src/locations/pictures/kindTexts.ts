@@ -41,10 +41,10 @@ export const USUAL_SOURCE: Readonly<Record<string, string>> = {
 
 /** Where each era's spacing of fighters comes from. */
 export const ARMY_SOURCE: Readonly<Record<string, string>> = {
-  Ancient: "Spacing of close-order infantry in ancient manuals: about 0.9 m a man across, 1.8 m a rank.",
-  Medieval: "Spacing of close-order foot: about 0.9 m a man across and a rank.",
-  "Pike and shot": "Spacing of pike blocks in drill books: about 0.9 m a man across and a rank.",
-  Napoleonic: "Spacing of line infantry shoulder to shoulder: about 0.56 m a man, 0.76 m a rank.",
+  Ancient: "Close order as usually given for ancient heavy infantry: about 0.9 m a fighter across, 1.8 m a rank.",
+  Medieval: "Close order of foot: about 0.9 m a fighter across and a rank.",
+  "Pike and shot": "A pike block in close order: about 0.9 m a fighter across and a rank.",
+  Napoleonic: "Line infantry shoulder to shoulder: about 0.56 m a fighter, 0.76 m a rank.",
   Modern: "Modern troops spread out: about 10 m a soldier (the app's own figure).",
   Future: "Future troops spread as modern ones (the app's own assumption).",
 };
