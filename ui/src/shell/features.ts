@@ -44,6 +44,7 @@ import { liveReportingFeature } from "../clinic/arcs/live/view";
 import { hoverHelpFeature } from "../help/hover/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
+import { featureEditorFeature } from "../locations/featureeditor/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import { locationBandFeature } from "./locationband/locationBandFeature";
 import type { FeatureRecord } from "./featureRecord";
@@ -91,6 +92,7 @@ export const FEATURES: readonly FeatureRecord[] = [
   liveReportingFeature,
   exportsFeature,
   locationMapFeature,
+  featureEditorFeature,
   matrixDialogueFeature,
   locationBandFeature,
 ];

@@ -28,3 +28,13 @@ export {
   type PreparedKind,
 } from "./look";
 export { landKit, spaceKit, supplyKitMembers, type LandKit, type SpaceKit } from "./kits";
+export { VARIANTS, type VariantRow } from "./kindRows";
+export { KIND_LOOKS } from "./kindLooks";
+export * from "./choices";
+export * from "./kinds";
+export * from "./settlements";
+export * from "./sizeModels";
+export { KIND_ABOUT, KIND_RATES, type Rate } from "./kindTexts";
+export { featureFacts, type FeatureFacts, type PictureLook } from "./facts";
+export { passagesOf, type Passage } from "./passages";
+export { fmt } from "./svgNumbers";

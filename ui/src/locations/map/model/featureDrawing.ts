@@ -2,7 +2,7 @@
 // the line, its picture scaled to the route (its own snapshot and frame), or
 // the "Drawing…" placeholder until a picture exists.
 
-import { presentAt, shareOf, type Feature, type Route } from "../../model";
+import { presentAt, shareOf, type Feature, type Frame, type Route } from "../../model";
 import type { Point } from "./mapGeometry";
 
 export interface DrawnFeature {
@@ -24,6 +24,8 @@ export function featuresOnRoute(
   step: number | null,
   routeKm: number | null,
   dragged: { id: string; share: number } | null = null,
+  /** The cached picture of a feature without a snapshot of its own, if one is drawn. */
+  cached: (feature: Feature) => { src: string; frame: Frame } | null = () => null,
 ): DrawnFeature[] {
   const list = route.features ?? [];
   const present = list.filter((f) => presentAt(f, step));
@@ -34,14 +36,15 @@ export function featuresOnRoute(
     const share = dragged?.id === feature.id ? dragged.share : shareOf(list, i);
     const at = { x: a.x + (b.x - a.x) * share, y: a.y + (b.y - a.y) * share };
     let picture: DrawnFeature["picture"] = null;
-    if (feature.snap && feature.frame) {
-      const f = feature.frame;
+    const own = feature.snap && feature.frame ? { src: feature.snap, frame: feature.frame } : cached(feature);
+    if (own) {
+      const f = own.frame;
       const width = feature.look.widthKm;
       const k =
         routeKm !== null && routeKm > 0 && width !== null
           ? Math.max(40, 1.25 * Math.min(width / routeKm, 1) * screenLength) / f.w
           : Math.min(screenLength / f.span, (1.25 * screenLength) / f.w);
-      picture = { href: feature.snap, x: at.x + (f.x - f.ox) * k, y: at.y + (f.y - f.oy) * k, width: f.w * k, height: f.h * k };
+      picture = { href: own.src, x: at.x + (f.x - f.ox) * k, y: at.y + (f.y - f.oy) * k, width: f.w * k, height: f.h * k };
     }
     out.push({ routeId: route.id, feature, share, at, picture, placeholder: Math.max(24, Math.min(110, 0.16 * screenLength)) });
   });

@@ -240,4 +240,14 @@ describe("features on a drawn route", () => {
     expect(drawn!.picture).toEqual({ href: "data:image/webp;base64,AA==", x: 0, y: -320, width: 400, height: 360 });
     expect(shareAlong(a, b, { x: 100, y: 50 })).toBe(0.25);
   });
+
+  it("draws a feature without a snapshot from its cached picture, and its own snapshot before the cache", () => {
+    const frame = { span: 100, ox: 50, oy: 80, x: 0, y: 0, w: 100, h: 90 };
+    const cached = () => ({ src: "data:image/webp;base64,CC==", frame });
+    const bare = { id: "r", a: "A", b: "B", features: [feature("f", { at: 0.5 })] };
+    expect(featuresOnRoute(bare, a, b, null, null, null, cached)[0]!.picture!.href).toBe("data:image/webp;base64,CC==");
+    expect(featuresOnRoute(bare, a, b, null, null)[0]!.picture).toBeNull();
+    const own = { ...bare, features: [feature("f", { snap: "data:image/webp;base64,AA==", frame, at: 0.5 })] };
+    expect(featuresOnRoute(own, a, b, null, null, null, cached)[0]!.picture!.href).toBe("data:image/webp;base64,AA==");
+  });
 });

@@ -5,7 +5,7 @@
 // name is a text node.
 
 import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
-import { dragShare } from "../../model";
+import { dragShare, type Feature, type Frame } from "../../model";
 import {
   featuresOnRoute,
   initials,
@@ -70,6 +70,10 @@ export interface DrawnMapProps {
   selectedFeature: string | null;
   onFeature(routeId: string, featureId: string): void;
   onFeatureMove(routeId: string, featureId: string, share: number): void;
+  /** The cached picture of a feature without its own snapshot (drawn ahead by the map). */
+  cachedPicture?(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null;
+  /** A click on a route's line, at its share of the route; absent when features cannot be added. */
+  onRouteClick?(routeId: string, share: number): void;
 }
 
 const DRAG_PX = 3;
@@ -200,17 +204,36 @@ export function DrawnMap(props: DrawnMapProps) {
           if (!a || !b) return null;
           const dim = touches(r) ? 1 : 0.35;
           return (
-            <line
-              key={r.route.id}
-              x1={a.x}
-              y1={a.y}
-              x2={b.x}
-              y2={b.y}
-              className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
-              style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
-              strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
-              opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
-            />
+            <g key={r.route.id}>
+              <line
+                x1={a.x}
+                y1={a.y}
+                x2={b.x}
+                y2={b.y}
+                className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
+                style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
+                strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
+                opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
+              />
+              {props.onRouteClick && (
+                <line
+                  x1={a.x}
+                  y1={a.y}
+                  x2={b.x}
+                  y2={b.y}
+                  className="qm-locmap-routehit"
+                  data-route={r.route.id}
+                  onPointerDown={(e) => e.stopPropagation()}
+                  onClick={(e) => {
+                    const box = (e.currentTarget.ownerSVGElement ?? e.currentTarget).getBoundingClientRect();
+                    const at = { x: e.clientX - box.left, y: e.clientY - box.top };
+                    props.onRouteClick!(r.route.id, Math.min(0.95, Math.max(0.05, shareAlong(a, b, at))));
+                  }}
+                >
+                  <title>Add a feature here</title>
+                </line>
+              )}
+            </g>
           );
         })}
       </g>
@@ -244,7 +267,9 @@ export function DrawnMap(props: DrawnMapProps) {
           const ends = routeEnds(r.route.id);
           if (!ends || !r.route.features) return [];
           const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
-          return featuresOnRoute(r.route, ends[0], ends[1], props.step, props.routeKm(r), dragged).map((f) => {
+          const km = props.routeKm(r);
+          const cached = props.cachedPicture ? (f: Feature) => props.cachedPicture!(f, km) : undefined;
+          return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => {
             const selected = props.selectedFeature === f.feature.id;
             const marked = selected || dragged?.id === f.feature.id;
             return (

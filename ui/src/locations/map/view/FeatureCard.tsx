@@ -12,12 +12,14 @@ export interface FeatureCardProps {
   lengthUnits: number | null;
   unitWord: string;
   onRemove(): void;
+  /** Opens the feature editor on it; absent when there is no editor. */
+  onEdit?(): void;
   /** Makes a location of the feature; the refusal text when the name cannot be used, else null. */
   onMakeLocation(name: string): string | null;
   onClose(): void;
 }
 
-export function FeatureCard({ route, feature, share, lengthUnits, unitWord, onRemove, onMakeLocation, onClose }: FeatureCardProps) {
+export function FeatureCard({ route, feature, share, lengthUnits, unitWord, onRemove, onEdit, onMakeLocation, onClose }: FeatureCardProps) {
   const [asking, setAsking] = useState<"remove" | "location" | null>(null);
   const [name, setName] = useState("");
   const [refusal, setRefusal] = useState<string | null>(null);
@@ -59,6 +61,11 @@ export function FeatureCard({ route, feature, share, lengthUnits, unitWord, onRe
       <p className="qm-locmap-hint">Drag it along the route to move it.</p>
       {asking === null && (
         <div className="qm-locmap-row">
+          {onEdit && (
+            <button type="button" className="qm-button" onClick={onEdit}>
+              Change
+            </button>
+          )}
           <button type="button" className="qm-button" onClick={() => setAsking("location")}>
             Make location
           </button>

@@ -10,13 +10,19 @@ import { locationsOf } from "../../store/pageLocations";
 import { LocationMapView } from "./LocationMapView";
 import { LocationBandContext, type LocationBandProps } from "./mapBand";
 import { focusOnMap } from "../mapRequests";
+import { FeatureEditorContext, type FeatureEditorProps, type FeatureEditorResult } from "./featureEditorHook";
 
 vi.mock("../../../bridge", async (original) => ({ ...(await original<object>()), hostWriteJson: async () => {} }));
 
 const t = testRoot(() => localStorage.clear());
 
 /** A page whose scenes are set at `places`, with the map given, writing the map back as the page's session does. */
-function draw(places: string[], map: unknown, band: ComponentType<LocationBandProps> | null = null) {
+function draw(
+  places: string[],
+  map: unknown,
+  band: ComponentType<LocationBandProps> | null = null,
+  editor: ((p: FeatureEditorProps) => React.ReactElement) | null = null,
+) {
   const board = readBoardIntoPage({
     id: "b",
     name: "Test",
@@ -31,14 +37,13 @@ function draw(places: string[], map: unknown, band: ComponentType<LocationBandPr
   store.update({ locationMap: map });
   const controller = new PlannerController({ session });
   const context = { board: controller.board() ?? board, controller, session, settings: defaultSettings() };
-  act(() =>
-    t.root.render(
-      <LocationBandContext.Provider value={band}>
-        <LocationMapView context={context} onClose={() => {}} />
-      </LocationBandContext.Provider>,
-    ),
+  const view = (
+    <LocationBandContext.Provider value={band}>
+      <LocationMapView context={context} onClose={() => {}} />
+    </LocationBandContext.Provider>
   );
-  return { map: (): LocationMap => store.get().locationMap };
+  act(() => t.root.render(editor ? <FeatureEditorContext.Provider value={editor}>{view}</FeatureEditorContext.Provider> : view));
+  return { map: (): LocationMap => store.get().locationMap, profiles: () => store.get().locationProfiles };
 }
 
 const button = (text: string, scope: ParentNode = document) =>
@@ -178,5 +183,100 @@ describe("LocationMapView", () => {
     expect(document.querySelector(".qm-locmap-place")).toBeNull();
     act(() => focusOnMap("Harbour"));
     expect(document.querySelector(".qm-locmap-place")?.getAttribute("data-location")).toBe("Harbour");
+  });
+
+  describe("with a feature editor", () => {
+    const frame = { span: 672, ox: 400, oy: 300, x: 10, y: 20, w: 300, h: 200 };
+    const opened: FeatureEditorProps[] = [];
+    /** An editor that hands back a picture of its own at once when its button is pressed. */
+    function FakeEditor(p: FeatureEditorProps) {
+      opened.push(p);
+      const result: FeatureEditorResult = {
+        id: p.feature?.id ?? null,
+        look: {
+          v: 1,
+          kind: "image",
+          choices: { img: "data:image/png;base64,AA==" },
+          seed: 1,
+          heightM: null,
+          widthKm: null,
+          turn: 30,
+          tilt: 52,
+        },
+        snap: "data:image/webp;base64,BB==",
+        frame,
+        at: p.feature?.at ?? null,
+        past: "past",
+        passM: null,
+        heldHours: null,
+        when: { from: 1, to: 2 },
+      };
+      return (
+        <button type="button" className="fake-editor" onClick={() => p.onDone(result)}>
+          fake done
+        </button>
+      );
+    }
+    const routes = {
+      routes: [
+        { id: "r", a: "Harbour", b: "Mill", distance: 40, mode: "foot", features: [{ id: "wf-1", look: { kind: "peak" }, at: 0.25 }] },
+      ],
+    };
+
+    it("offers nothing to add without one", () => {
+      draw(["Harbour", "Mill"], normaliseLocationMap(routes));
+      click(document.querySelector('.qm-locmap-marker[data-location="Harbour"]') ?? undefined);
+      expect(document.querySelector(".qm-locmap-routehit")).toBeNull();
+      expect(button("+ Feature")).toBeUndefined();
+    });
+
+    it("adds a feature from + Feature, changes one in place, and makes a place's picture its photo", () => {
+      opened.length = 0;
+      const page = draw(
+        ["Harbour", "Mill"],
+        normaliseLocationMap({ ...routes, places: { Harbour: { world: null, pin: null, lookSpan: 3 } } }),
+        null,
+        FakeEditor,
+      );
+      click([...document.querySelectorAll(".qm-locmap-list button")].find((b) => b.textContent?.includes("Harbour")));
+      click(button("+ Feature"));
+      expect(opened.at(-1)).toMatchObject({ from: "Harbour", to: "Mill", feature: null, mode: "foot", space: false });
+      expect(opened.at(-1)!.routeKm).toBeCloseTo(40 * 1.609, 6);
+      click(button("fake done"));
+      const [first, added] = page.map().routes[0]!.features!;
+      expect(first!.id).toBe("wf-1");
+      expect(added).toMatchObject({ snap: "data:image/webp;base64,BB==", frame, past: "past", when: { from: 1, to: 2 } });
+      expect(added!.id).toMatch(/^wf-/);
+      expect(button("fake done")).toBeUndefined();
+
+      click(button("From the library"));
+      expect(opened.at(-1)).toMatchObject({ from: "Harbour", look: null });
+      click(button("fake done"));
+      const place = page.map().places.Harbour!;
+      expect(place).toMatchObject({ look: { kind: "image" }, lookSnap: "data:image/webp;base64,BB==", lookFrame: frame });
+      expect(place.lookSpan).toBeUndefined();
+      expect(page.profiles().Harbour!.photo).toBe("data:image/webp;base64,BB==");
+      expect(button("Change its picture")).toBeDefined();
+    });
+
+    it("opens on a picked feature from Change and on a clicked route at its share", () => {
+      opened.length = 0;
+      const page = draw(["Harbour", "Mill"], normaliseLocationMap(routes), null, FakeEditor);
+      const feature = document.querySelector('.qm-locmap-feature[data-feature="wf-1"]')!;
+      act(() => void feature.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, button: 0 })));
+      act(() => void feature.dispatchEvent(new MouseEvent("pointerup", { bubbles: true, button: 0 })));
+      click(button("Change", document.querySelector(".qm-locmap-featurecard")!));
+      expect(opened.at(-1)!.feature!.id).toBe("wf-1");
+      click(button("fake done"));
+      expect(page.map().routes[0]!.features!.map((f) => [f.id, f.look.kind, f.at])).toEqual([["wf-1", "image", 0.25]]);
+
+      click(document.querySelector(".qm-locmap-routehit") ?? undefined);
+      expect(opened.at(-1)!.feature).toBeNull();
+      click(button("fake done"));
+      const shares = page.map().routes[0]!.features!.map((f) => f.at!);
+      expect(shares).toHaveLength(2);
+      for (const s of shares) expect(s).toBeGreaterThanOrEqual(0.05);
+      expect([...shares].sort((a, b) => a - b)).toEqual(shares);
+    });
   });
 });

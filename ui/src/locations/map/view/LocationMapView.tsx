@@ -12,6 +12,8 @@ import {
   locationNameTaken,
   makeLocation,
   moveFeature,
+  newFeatureId,
+  putFeature,
   removeFeature,
   routeDistanceUnits,
   routeLengthKm,
@@ -19,6 +21,8 @@ import {
   spaceWorldLy,
   worldOfLocation,
   worldsOf,
+  type Feature,
+  type Place,
   type ReaderUnit,
 } from "../../model";
 import {
@@ -61,6 +65,8 @@ import { onMapFocusWaiting, takeMapFocus } from "../mapRequests";
 import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
+import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
+import { cachedPicture, usePreDrawing } from "./usePreDrawing";
 import { useSize } from "./useSize";
 import "./locationMap.css";
 
@@ -70,6 +76,9 @@ export interface LocationMapViewProps {
 }
 
 type SideMode = "list" | "add" | "place";
+
+/** What the feature editor is open on: a route's feature (new when it has no id) or a location's own picture. */
+type Editing = { kind: "route"; routeId: string; share: number | null; featureId: string | null } | { kind: "place"; name: string };
 
 const BAR_HEIGHT = 58;
 const NO_NAMES: readonly string[] = [];
@@ -99,6 +108,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [cardsOn, setCardsOn] = useState(false);
   const [pickedFeature, setPickedFeature] = useState<{ routeId: string; featureId: string } | null>(null);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
+  const Editor = useFeatureEditor();
+  const [editing, setEditing] = useState<Editing | null>(null);
+  // The number changes as each picture is drawn ahead, which draws the map again.
+  usePreDrawing(map);
   const areaRef = useRef<HTMLDivElement>(null);
   const { width, height } = useSize(areaRef);
 
@@ -266,6 +279,14 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         })()}
         unitWord={unitWord}
         onClose={() => setPickedFeature(null)}
+        onEdit={
+          Editor
+            ? () => {
+                setEditing({ kind: "route", routeId: pickedRoute.id, share: null, featureId: pickedFeature!.featureId });
+                setPickedFeature(null);
+              }
+            : undefined
+        }
         onRemove={() => {
           data.setMap({ ...map, routes: map.routes.map((r) => (r === pickedRoute ? removeFeature(r, pickedFeature!.featureId) : r)) });
           setPickedFeature(null);
@@ -292,6 +313,69 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         }}
       />
     ) : null;
+
+  const storeFeature = (e: Extract<Editing, { kind: "route" }>, r: FeatureEditorResult) => {
+    const feature: Feature = {
+      id: r.id ?? newFeatureId(),
+      look: r.look,
+      snap: r.snap,
+      frame: r.frame,
+      at: r.at,
+      past: r.past,
+      passM: r.passM,
+      heldHours: r.heldHours,
+      ...(r.when ? { when: r.when } : {}),
+    };
+    data.setMap({ ...map, routes: map.routes.map((x) => (x.id === e.routeId ? putFeature(x, feature, r.id ? null : e.share) : x)) });
+  };
+  const storePlacePicture = (name: string, r: FeatureEditorResult) => {
+    const own = Object.prototype.hasOwnProperty.call(map.places, name) ? map.places[name] : undefined;
+    const { lookSpan: _span, lookSnap: _snap, lookFrame: _frame, ...rest } = own ?? ({ world: world.id, pin: null } as Place);
+    const place: Place = {
+      ...rest,
+      look: r.look,
+      ...(r.snap ? { lookSnap: r.snap } : {}),
+      ...(r.snap && r.frame ? { lookFrame: r.frame } : {}),
+    };
+    data.setMap({ ...map, places: Object.assign(Object.create(null) as typeof map.places, map.places, { [name]: place }) });
+    if (r.snap) data.setPhoto(name, r.snap);
+  };
+  const editorFor = (e: Editing) => {
+    if (!Editor) return null;
+    const close = () => setEditing(null);
+    if (e.kind === "place")
+      return (
+        <Editor
+          from={e.name}
+          look={map.places[e.name]?.look ?? null}
+          space={world.kind === "space"}
+          onCancel={close}
+          onDone={(r) => {
+            storePlacePicture(e.name, r);
+            close();
+          }}
+        />
+      );
+    const route = map.routes.find((x) => x.id === e.routeId);
+    if (!route) return null;
+    const feature = e.featureId ? route.features?.find((f) => f.id === e.featureId) : undefined;
+    return (
+      <Editor
+        from={route.a}
+        to={route.b}
+        feature={feature ?? null}
+        routeKm={routeLengthKm(map, route)}
+        mode={typeof route.mode === "string" && route.mode !== "" ? route.mode : null}
+        space={world.kind === "space"}
+        chapters={steps.map((st) => st.label)}
+        onCancel={close}
+        onDone={(r) => {
+          storeFeature(e, r);
+          close();
+        }}
+      />
+    );
+  };
 
   let panel;
   if (side === "add")
@@ -330,6 +414,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setSide("place");
         }}
         onSelect={select}
+        onAddFeature={Editor ? (routeId) => setEditing({ kind: "route", routeId, share: null, featureId: null }) : undefined}
+        onPlacePicture={Editor ? () => setEditing({ kind: "place", name: selected }) : undefined}
         onRename={(next) => {
           const clash = data.rename(selected, next);
           if (clash === null) setSelected(next.trim());
@@ -443,6 +529,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             routeKm={(r) => routeLengthKm(map, r.route)}
             selectedFeature={pickedFeature?.featureId ?? null}
             onFeature={(routeId, featureId) => setPickedFeature({ routeId, featureId })}
+            cachedPicture={cachedPicture}
+            onRouteClick={Editor ? (routeId, share) => setEditing({ kind: "route", routeId, share, featureId: null }) : undefined}
             onFeatureMove={(routeId, featureId, share) =>
               data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) })
             }
@@ -497,6 +585,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         ) : null}
         {notice && <div className="qm-locmap-notice">{notice}</div>}
         {featureCard}
+        {Editor && editing && editorFor(editing)}
         {menuAt && (
           <MapContextMenu
             x={menuAt.x}

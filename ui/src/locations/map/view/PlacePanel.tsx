@@ -35,6 +35,10 @@ export interface PlacePanelProps {
   onSelect(name: string): void;
   /** Renames the location everywhere; the clashing name when another location has it, else null. */
   onRename(next: string): string | null;
+  /** Opens the feature editor for a new feature on a route; absent when there is no editor. */
+  onAddFeature?(routeId: string): void;
+  /** Opens the feature editor on the location's own picture; absent when there is no editor. */
+  onPlacePicture?(): void;
 }
 
 const EMPTY: RouteDraft = { to: "", distance: null, mode: "foot", craft: null };
@@ -104,6 +108,20 @@ export function PlacePanel(props: PlacePanelProps) {
         </select>
       </label>
       <p className="qm-locmap-hint">{PLACED_TEXT[props.placed]}</p>
+      {props.onPlacePicture && (
+        <button
+          type="button"
+          className="qm-button"
+          title={
+            map.places[name]?.look
+              ? "Change the picture made for this location"
+              : "Make this location's picture from the feature library: a peak, a town, a planet"
+          }
+          onClick={props.onPlacePicture}
+        >
+          {map.places[name]?.look ? "Change its picture" : "From the library"}
+        </button>
+      )}
       <h4>Routes</h4>
       {routes.length === 0 && <p className="qm-locmap-hint">No route from here yet.</p>}
       <ul className="qm-locmap-routes">
@@ -150,6 +168,16 @@ export function PlacePanel(props: PlacePanelProps) {
                     );
                   })}
                 </ul>
+              )}
+              {props.onAddFeature && !elsewhere && (
+                <button
+                  type="button"
+                  className="qm-button qm-locmap-addfeature"
+                  title={space ? "Put a star, a planet or a field on this route" : "Put a mountain, a canyon or a cave on this route"}
+                  onClick={() => props.onAddFeature!(r.id)}
+                >
+                  + Feature
+                </button>
               )}
               {trip &&
                 craftDetailLines(trip, unitWord).map((line) => (

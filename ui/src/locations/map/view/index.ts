@@ -3,3 +3,4 @@
 export { locationMapFeature } from "./locationMapFeature";
 export { LocationMapView, type LocationMapViewProps } from "./LocationMapView";
 export { LocationBandContext, type LocationBandProps } from "./mapBand";
+export { FeatureEditorContext, useFeatureEditor, type FeatureEditorProps, type FeatureEditorResult } from "./featureEditorHook";

@@ -5,7 +5,7 @@
 import { useCallback, useMemo, useSyncExternalStore } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { charactersOf, type CharacterSession } from "../../../characters";
-import { journeys, sortedLocations, type Journey, type LocationMap } from "../../model";
+import { journeys, nameMap, newLocationProfile, setEntry, sortedLocations, type Journey, type LocationMap } from "../../model";
 import { locationsOf } from "../../store/pageLocations";
 import { mapStoryOf, sceneCounts, type MapStory } from "../model";
 
@@ -21,6 +21,8 @@ export interface MapData {
   addLocation(name: string): void;
   /** The clashing name when another location has it, else null. */
   rename(old: string, next: string): string | null;
+  /** Makes a picture the location's main photo. */
+  setPhoto(name: string, src: string): void;
 }
 
 export function useMapData(context: PanelContext): MapData {
@@ -55,5 +57,12 @@ export function useMapData(context: PanelContext): MapData {
     setMap: (next) => void session.setHeldValue?.("locationMap", next),
     addLocation: (name) => people.addLocation(name),
     rename: (old, next) => people.renameLocation(old, next),
+    setPhoto: (name, src) => {
+      const own = Object.prototype.hasOwnProperty.call(records.locationProfiles, name) ? records.locationProfiles[name] : undefined;
+      const next = nameMap<(typeof records.locationProfiles)[string]>();
+      for (const [k, v] of Object.entries(records.locationProfiles)) setEntry(next, k, v);
+      setEntry(next, name, { ...(own ?? newLocationProfile()), photo: src });
+      void session.setHeldValue?.("locationProfiles", next);
+    },
   };
 }

@@ -1,0 +1,15 @@
+// The feature editor in the application's feature list: it hands itself to
+// the Location Map through the map's feature-editor hook.
+
+import type { ReactNode } from "react";
+import { FeatureEditorContext } from "../../map/view";
+import { FeatureEditor } from "./FeatureEditor";
+
+function FeatureEditorProvider({ children }: { children: ReactNode }) {
+  return <FeatureEditorContext.Provider value={FeatureEditor}>{children}</FeatureEditorContext.Provider>;
+}
+
+export const featureEditorFeature = {
+  id: "featureEditor",
+  providers: [FeatureEditorProvider],
+} as const;

@@ -1,0 +1,124 @@
+// Feature pictures while the interface runs: the shipped index first, then
+// jobs that compose and raster a look once, shared by every request while
+// they run. Settled pictures are kept least-recently-used, capped by count
+// and by the total length of their data URLs, so a long session does not
+// hold every picture it ever drew; a trimmed look is simply drawn again,
+// and gives the same picture. Failures are small and stay remembered.
+
+import type { PictureLook } from "../index";
+import { defaultSpan, fitFeature } from "../compose";
+import { PICTURE_INDEX } from "./pictureIndex";
+import { pictureKey, type PictureRecord } from "./pictureKey";
+import { rasterFeature, type RasterResult } from "./rasterFeature";
+
+export const PICTURE_W = 800;
+export const PICTURE_H = 500;
+/** The route span's width in an 800-pixel picture: 2 × 0.42 × 800. */
+export const ROUTE_SPAN_PX = 672;
+export const EXAMPLES_PATH = "/world-features/examples/";
+
+export interface CacheLimits {
+  count: number;
+  /** Total characters of the kept data URLs. */
+  chars: number;
+}
+
+export const DEFAULT_LIMITS: CacheLimits = { count: 300, chars: 48 * 1024 * 1024 };
+
+type Raster = (svg: string, width: number, height: number) => Promise<RasterResult>;
+
+export class PictureCache {
+  private readonly settled = new Map<string, PictureRecord>();
+  private readonly failed = new Set<string>();
+  private readonly inFlight = new Map<string, Promise<PictureRecord | null>>();
+  private chars = 0;
+
+  constructor(
+    private readonly raster: Raster = rasterFeature,
+    private readonly limits: CacheLimits = DEFAULT_LIMITS,
+    private readonly index = PICTURE_INDEX.pictures,
+  ) {}
+
+  private fromIndex(key: string): PictureRecord | undefined {
+    const hit = Object.prototype.hasOwnProperty.call(this.index, key) ? this.index[key] : undefined;
+    return hit ? { src: EXAMPLES_PATH + hit.file, frame: hit.frame } : undefined;
+  }
+
+  /** The picture if it is known now; null when drawing it failed; undefined when it is not known yet. */
+  now(look: PictureLook, span?: number): PictureRecord | null | undefined {
+    const key = pictureKey(look, span);
+    const indexed = this.fromIndex(key);
+    if (indexed) return indexed;
+    if (this.failed.has(key)) return null;
+    const hit = this.settled.get(key);
+    if (hit) this.touch(key, hit);
+    return hit;
+  }
+
+  for(look: PictureLook, span?: number): Promise<PictureRecord | null> {
+    const known = this.now(look, span);
+    if (known !== undefined) return Promise.resolve(known);
+    const key = pictureKey(look, span);
+    const running = this.inFlight.get(key);
+    if (running) return running;
+    const job = this.draw(look, span).then(
+      (record) => this.settle(key, record),
+      () => this.settle(key, null),
+    );
+    this.inFlight.set(key, job);
+    return job;
+  }
+
+  private async draw(look: PictureLook, span?: number): Promise<PictureRecord | null> {
+    const { pic, spanScale } = fitFeature(look, PICTURE_W, PICTURE_H, span ?? defaultSpan(look));
+    if (pic.svg === "") return null;
+    const { src, box } = await this.raster(pic.svg, PICTURE_W, PICTURE_H);
+    return { src, frame: { span: ROUTE_SPAN_PX * spanScale, ox: 400, oy: 300, x: box.x, y: box.y, w: box.w, h: box.h } };
+  }
+
+  private settle(key: string, record: PictureRecord | null): PictureRecord | null {
+    this.inFlight.delete(key);
+    if (record === null) this.failed.add(key);
+    else {
+      this.touch(key, record);
+      this.trim();
+    }
+    return record;
+  }
+
+  private touch(key: string, record: PictureRecord): void {
+    const old = this.settled.get(key);
+    if (old) {
+      this.settled.delete(key);
+      this.chars -= old.src.length;
+    }
+    this.settled.set(key, record);
+    this.chars += record.src.length;
+  }
+
+  /** Drops the least recently used pictures until both caps hold; the newest always stays. */
+  private trim(): void {
+    while (this.settled.size > 1 && (this.settled.size > this.limits.count || this.chars > this.limits.chars)) {
+      const [oldest, record] = this.settled.entries().next().value as [string, PictureRecord];
+      this.settled.delete(oldest);
+      this.chars -= record.src.length;
+    }
+  }
+
+  /** How many pictures are kept and the length of their data URLs. */
+  get kept(): { count: number; chars: number } {
+    return { count: this.settled.size, chars: this.chars };
+  }
+}
+
+const shared = new PictureCache();
+
+/** The picture of a look at a span (the route's km), or null when it cannot be drawn. */
+export function pictureFor(look: PictureLook, span?: number): Promise<PictureRecord | null> {
+  return shared.for(look, span);
+}
+
+/** The picture if it is known now: null when drawing failed, undefined when it is not known yet. */
+export function pictureNow(look: PictureLook, span?: number): PictureRecord | null | undefined {
+  return shared.now(look, span);
+}
