@@ -13,6 +13,7 @@ import { afterFirstFrame } from "./afterFirstFrame";
 // The planner and the features are most of the interface's code; they load
 // once the window has drawn its first frame (the splash, which covers the page).
 const MainPage = lazy(() => afterFirstFrame().then(() => import("./MainPage")));
+const DashboardPage = lazy(() => import("./dashboard/DashboardPage"));
 /** The page's place while its chunk loads, so the footer stays at the foot of the window. */
 const PENDING_PAGE_STYLE = { flex: 1 } as const;
 
@@ -84,6 +85,10 @@ export function App() {
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
+          </Suspense>
+        ) : route === "dashboard" ? (
+          <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
+            <DashboardPage />
           </Suspense>
         ) : (
           <main className="qm-start">

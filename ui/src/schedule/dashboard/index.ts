@@ -1,7 +1,14 @@
 // The Dashboard's channel and panel choice: the planner's end of the channel,
 // the checks both ends make of what arrives, and the writer's chosen panels.
 
-export { startPlannerHost, openChannelPort, type ChannelPort, type PlannerActions, type PlannerHost, type PlannerHostDeps } from "./plannerHost";
+export {
+  startPlannerHost,
+  openChannelPort,
+  type ChannelPort,
+  type PlannerActions,
+  type PlannerHost,
+  type PlannerHostDeps,
+} from "./plannerHost";
 export {
   DASHBOARD_CHANNEL,
   checkDashboardMessage,
@@ -23,5 +30,9 @@ export {
   storePanels,
   togglePanel,
   widthToAsk,
+  dragTarget,
+  DRAG_ROW_PX,
+  DRAG_START_PX,
   type DashboardPanelId,
 } from "./model/dashboardPanels";
+export { dashboardState, boardLimits } from "./model/dashboardState";

@@ -131,7 +131,11 @@ describe("the planner's handling of requests", () => {
   const withProject: Schedule = { ...defaultSchedule(), projects: { p1: { ...book, books: [], activeSecByDay: {}, updatedAt: 0 } } };
 
   it.each([
-    ["a schedule patch", { type: "sched-patch", patch: { dayNotes: { "2026-12-28": "note" } } }, ['patch [{"dayNotes":{"2026-12-28":"note"}}]']],
+    [
+      "a schedule patch",
+      { type: "sched-patch", patch: { dayNotes: { "2026-12-28": "note" } } },
+      ['patch [{"dayNotes":{"2026-12-28":"note"}}]'],
+    ],
     ["a slot's target", { type: "wc-slot", index: 1, value: 700 }, ["slot [1,700]"]],
     ["the board's target", { type: "wc-target", value: 90000 }, ["target [90000]"]],
     ["the target from Today", { type: "sched-target", words: 50000 }, ["target [50000]"]],
@@ -139,7 +143,11 @@ describe("the planner's handling of requests", () => {
     ["the settings, then the window raised", { type: "sched-settings" }, ["settings []", "raise []"]],
     ["a sprint, then the window raised", { type: "sched-sprint", minutes: 10, goal: 200 }, ["sprint [10,200]", "raise []"]],
     ["a scene opened, then the window raised", { type: "sched-open-scene", uid: "a" }, ['open ["a"]', "raise []"]],
-    ["a project the schedule keeps, the window raised first", { type: "sched-open-project", path: "/w/Book.qlmr", name: "Book" }, ["raise []", 'project ["/w/Book.qlmr","Book"]']],
+    [
+      "a project the schedule keeps, the window raised first",
+      { type: "sched-open-project", path: "/w/Book.qlmr", name: "Book" },
+      ["raise []", 'project ["/w/Book.qlmr","Book"]'],
+    ],
     ["a project file the schedule does not keep", { type: "sched-open-project", path: "/w/Other.qlmr", name: "Other" }, []],
     ["slot 1,000,000", { type: "wc-slot", index: 1_000_000, value: 5 }, []],
     ["an unknown patch key", { type: "sched-patch", patch: { hacked: true } }, []],

@@ -125,7 +125,10 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
       const added = [...next].filter((f) => !feeds.has(f));
       feeds = next;
       listening = m.panels.length > 0;
-      if (!listening) for (const [part, id] of waiting) timers.clear(id), waiting.delete(part);
+      if (!listening) {
+        for (const id of waiting.values()) timers.clear(id);
+        waiting.clear();
+      }
       for (const f of added) sendFeed(f);
     },
     "sched-patch": (m) => actions.patchSchedule(m.patch),

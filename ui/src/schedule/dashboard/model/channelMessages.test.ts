@@ -11,18 +11,34 @@ const limits: BoardLimits = {
 describe("what the planner takes from the Dashboard", () => {
   it.each([
     ["request-state", { type: "request-state" }, { type: "request-state" }],
-    ["panels keep known ids once", { type: "dash-panels", panels: ["today", "nope", "today", "schedule-full"] }, { type: "dash-panels", panels: ["today", "schedule-full"] }],
+    [
+      "panels keep known ids once",
+      { type: "dash-panels", panels: ["today", "nope", "today", "schedule-full"] },
+      { type: "dash-panels", panels: ["today", "schedule-full"] },
+    ],
     ["empty panel list", { type: "dash-panels", panels: [] }, { type: "dash-panels", panels: [] }],
-    ["patch keeps schedule keys only", { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" }, evil: 1 } }, { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" } } }],
+    [
+      "patch keeps schedule keys only",
+      { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" }, evil: 1 } },
+      { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" } } },
+    ],
     ["slot target", { type: "wc-slot", index: 2, value: 900 }, { type: "wc-slot", index: 2, value: 900 }],
     ["slot target cleared", { type: "wc-slot", index: 0, value: null }, { type: "wc-slot", index: 0, value: null }],
-    ["stack target", { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 }, { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 }],
+    [
+      "stack target",
+      { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 },
+      { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 },
+    ],
     ["deadline", { type: "sched-deadline", iso: "2027-01-31" }, { type: "sched-deadline", iso: "2027-01-31" }],
     ["deadline cleared", { type: "sched-deadline", iso: null }, { type: "sched-deadline", iso: null }],
     ["sprint goal 0 means none", { type: "sched-sprint", minutes: 25, goal: 0 }, { type: "sched-sprint", minutes: 25, goal: null }],
     ["sprint with goal", { type: "sched-sprint", minutes: 1, goal: 40 }, { type: "sched-sprint", minutes: 1, goal: 40 }],
     ["size of a known card", { type: "sched-size", uid: "s1" }, { type: "sched-size", uid: "s1" }],
-    ["open a project file", { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" }, { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" }],
+    [
+      "open a project file",
+      { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" },
+      { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" },
+    ],
   ])("keeps %s", (_name, raw, expected) => {
     expect(checkDashboardMessage(raw, limits)).toEqual(expected);
   });

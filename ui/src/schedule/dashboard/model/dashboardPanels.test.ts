@@ -1,5 +1,15 @@
 import { describe, expect, it } from "vitest";
-import { chosenText, DEFAULT_PANELS, feedsOf, movePanel, panelsFrom, readPanels, togglePanel, widthToAsk, type DashboardPanelId } from "./dashboardPanels";
+import {
+  chosenText,
+  DEFAULT_PANELS,
+  feedsOf,
+  movePanel,
+  panelsFrom,
+  readPanels,
+  togglePanel,
+  widthToAsk,
+  type DashboardPanelId,
+} from "./dashboardPanels";
 
 describe("the chosen panels", () => {
   it.each([
@@ -41,7 +51,10 @@ describe("what the choice asks of the planner", () => {
   it.each([
     [["char", "today"], ["today"]],
     [["char", "loc", "sq", "wc"], []],
-    [["objects", "timeline", "continuity", "schedule-full"], ["objects", "timeline", "continuity", "schedule-full"]],
+    [
+      ["objects", "timeline", "continuity", "schedule-full"],
+      ["objects", "timeline", "continuity", "schedule-full"],
+    ],
   ])("%j asks for the feeds %j", (panels, feeds) => {
     expect([...feedsOf(panels)].sort()).toEqual([...feeds].sort());
   });

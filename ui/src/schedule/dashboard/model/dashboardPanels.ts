@@ -72,6 +72,15 @@ export function movePanel(panels: readonly DashboardPanelId[], from: number, to:
   return out;
 }
 
+/** A chosen panel's row in the picker; a drag starts once the pointer has moved this far. */
+export const DRAG_ROW_PX = 32;
+export const DRAG_START_PX = 4;
+
+/** Where a row dragged from `from` by `dy` pixels lands: the row under the pointer, inside the list. */
+export function dragTarget(from: number, dy: number, count: number): number {
+  return Math.max(0, Math.min(count - 1, from + Math.round(dy / DRAG_ROW_PX)));
+}
+
 /** The picker button's text after "Panels": the chosen labels, or "none chosen". */
 export function chosenText(panels: readonly DashboardPanelId[]): string {
   return panels.length === 0 ? "none chosen" : panels.map(panelLabel).join(", ");
