@@ -5,6 +5,7 @@ import { startPlannerHost, type ChannelPort, type PlannerActions } from "./plann
 
 const STATE: DashboardState = {
   ns: "p1",
+  nonNullMask: [true, true],
   slotTitles: ["One", "Two"],
   stackTitles: [[], []],
   slotWordCounts: [null, null],

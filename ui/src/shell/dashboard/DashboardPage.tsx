@@ -4,12 +4,10 @@
 
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { fitDashboardWidth, IS_DESKTOP } from "../../bridge";
-import { missingPanelText } from "../../planner/toolbar";
 import {
   getSchedule,
   onScheduleSettingsRequest,
   onScheduleWindowRequest,
-  panelLabel,
   readPanels,
   storePanels,
   widthToAsk,
@@ -41,6 +39,9 @@ interface PanelProps {
   onClose(): void;
 }
 
+/** The panels this Dashboard has a form of; the picker offers only these. */
+const OFFERED: readonly DashboardPanelId[] = ["wc", "today"];
+
 function Panel({ id, link, onClose }: PanelProps) {
   const send = link.send;
   const actions: TodayActions = useMemo(
@@ -54,13 +55,12 @@ function Panel({ id, link, onClose }: PanelProps) {
     [send],
   );
   if (id === "today") return <TodayView actions={actions} onClose={onClose} />;
-  if (id === "wc") return <DashboardWordCount state={link.state} edit={link.edit} />;
-  return <p className="qm-dash-missing">{missingPanelText(panelLabel(id))}</p>;
+  return <DashboardWordCount state={link.state} edit={link.edit} />;
 }
 
 /** The Dashboard page, drawn at the route "planner/dashboard". */
 export default function DashboardPage() {
-  const [chosen, setChosen] = useState<DashboardPanelId[]>(() => readPanels(storage()));
+  const [chosen, setChosen] = useState<DashboardPanelId[]>(() => readPanels(storage(), OFFERED));
   const [fullSchedule, setFullSchedule] = useState(false);
   const requested = useMemo(() => (fullSchedule ? [...chosen, "schedule-full"] : chosen), [chosen, fullSchedule]);
   const link = useDashboardLink(requested);
@@ -132,7 +132,7 @@ export default function DashboardPage() {
   return (
     <div className="qm-dash" style={{ ["--qm-dash-bar-h" as string]: `${barHeight}px` }}>
       <div ref={bar}>
-        <PanelPicker connected={link.connected} chosen={chosen} onChange={choose} />
+        <PanelPicker connected={link.connected} offered={OFFERED} chosen={chosen} onChange={choose} />
       </div>
       {!state ? (
         <div className="qm-dash-connect">

@@ -88,44 +88,46 @@ export function DashboardWordCount({ state, edit }: DashboardWordCountProps) {
         ) : null}
       </div>
       <ol className="qm-dash-wc-list">
-        {state.slotTitles.map((t, i) => (
-          <li key={i}>
-            <div className="qm-dash-wc-row">
-              <span className="qm-dash-wc-title">{title(t, i)}</span>
-              <span className="qm-dash-wc-written">{words(state.slotActualWordCounts[i] ?? 0)}</span>
-              <TargetField
-                label={`Target for ${title(t, i)}`}
-                value={state.slotWordCounts[i] ?? null}
-                onCommit={(n) =>
-                  edit((s) => ({ ...s, slotWordCounts: s.slotWordCounts.map((v, k) => (k === i ? n : v)) }), {
-                    type: "wc-slot",
-                    index: i,
-                    value: n,
-                  })
-                }
-              />
-            </div>
-            {(state.stackTitles[i] ?? []).map((st, j) => (
-              <div key={j} className="qm-dash-wc-row qm-dash-wc-stacked">
-                <span className="qm-dash-wc-title">{st.trim() || `${title(t, i)}, stacked ${j + 1}`}</span>
-                <span className="qm-dash-wc-written">{words(state.stackActualWordCounts[i]?.[j] ?? 0)}</span>
+        {state.slotTitles.map((t, i) =>
+          state.nonNullMask[i] ? (
+            <li key={i}>
+              <div className="qm-dash-wc-row">
+                <span className="qm-dash-wc-title">{title(t, i)}</span>
+                <span className="qm-dash-wc-written">{words(state.slotActualWordCounts[i] ?? 0)}</span>
                 <TargetField
-                  label={`Target for ${st.trim() || `${title(t, i)}, stacked ${j + 1}`}`}
-                  value={state.stackWordCounts[i]?.[j] ?? null}
+                  label={`Target for ${title(t, i)}`}
+                  value={state.slotWordCounts[i] ?? null}
                   onCommit={(n) =>
-                    edit(
-                      (s) => ({
-                        ...s,
-                        stackWordCounts: s.stackWordCounts.map((row, k) => (k === i ? row.map((v, m) => (m === j ? n : v)) : row)),
-                      }),
-                      { type: "wc-stack", slotIndex: i, stackIndex: j, value: n },
-                    )
+                    edit((s) => ({ ...s, slotWordCounts: s.slotWordCounts.map((v, k) => (k === i ? n : v)) }), {
+                      type: "wc-slot",
+                      index: i,
+                      value: n,
+                    })
                   }
                 />
               </div>
-            ))}
-          </li>
-        ))}
+              {(state.stackTitles[i] ?? []).map((st, j) => (
+                <div key={j} className="qm-dash-wc-row qm-dash-wc-stacked">
+                  <span className="qm-dash-wc-title">{st.trim() || `${title(t, i)}, stacked ${j + 1}`}</span>
+                  <span className="qm-dash-wc-written">{words(state.stackActualWordCounts[i]?.[j] ?? 0)}</span>
+                  <TargetField
+                    label={`Target for ${st.trim() || `${title(t, i)}, stacked ${j + 1}`}`}
+                    value={state.stackWordCounts[i]?.[j] ?? null}
+                    onCommit={(n) =>
+                      edit(
+                        (s) => ({
+                          ...s,
+                          stackWordCounts: s.stackWordCounts.map((row, k) => (k === i ? row.map((v, m) => (m === j ? n : v)) : row)),
+                        }),
+                        { type: "wc-stack", slotIndex: i, stackIndex: j, value: n },
+                      )
+                    }
+                  />
+                </div>
+              ))}
+            </li>
+          ) : null,
+        )}
       </ol>
     </section>
   );

@@ -17,6 +17,8 @@ import {
 
 export interface PanelPickerProps {
   connected: boolean;
+  /** The panels the window can show, in any order; the menu lists them in the picker's order. */
+  offered: readonly DashboardPanelId[];
   chosen: readonly DashboardPanelId[];
   onChange(next: DashboardPanelId[]): void;
 }
@@ -36,7 +38,7 @@ function slide(i: number, from: number, to: number): number {
   return 0;
 }
 
-export function PanelPicker({ connected, chosen, onChange }: PanelPickerProps) {
+export function PanelPicker({ connected, offered, chosen, onChange }: PanelPickerProps) {
   const [open, setOpen] = useState(false);
   const [drag, setDrag] = useState<Drag | null>(null);
   const menu = useRef<HTMLDivElement>(null);
@@ -57,7 +59,7 @@ export function PanelPicker({ connected, chosen, onChange }: PanelPickerProps) {
     return () => window.removeEventListener("keydown", onKey);
   }, [open]);
 
-  const others = DASHBOARD_PANELS.map(([id]) => id).filter((id) => !chosen.includes(id));
+  const others = DASHBOARD_PANELS.map(([id]) => id).filter((id) => offered.includes(id) && !chosen.includes(id));
   const target = drag?.moving ? dragTarget(drag.from, drag.dy, chosen.length) : null;
 
   const rowPointer = (i: number) => ({

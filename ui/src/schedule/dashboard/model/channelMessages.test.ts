@@ -75,6 +75,7 @@ describe("what the planner takes from the Dashboard", () => {
 
 const goodState = {
   ns: "p1",
+  nonNullMask: [true, true],
   slotTitles: ["One", "Two"],
   stackTitles: [null, ["Two a"]],
   slotWordCounts: [500, null],
@@ -115,6 +116,7 @@ describe("what the Dashboard takes from the planner", () => {
 
   it.each([
     ["no namespace", { ...goodState, ns: 3 }],
+    ["no mask of the slots", { ...goodState, nonNullMask: undefined }],
     ["a title that is no text", { ...goodState, slotTitles: ["One", 2] }],
     ["a negative written count", { ...goodState, slotActualWordCounts: [-1, 0] }],
     ["a deadline that is not a date", { ...goodState, targetDeadline: "next May" }],

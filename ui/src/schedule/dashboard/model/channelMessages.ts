@@ -22,6 +22,8 @@ export interface BoardLimits {
 /** The mirrored planner state the Dashboard's panels read. */
 export interface DashboardState {
   ns: string;
+  /** Per slot: true where a card stands (an empty slot keeps its place in the lists). */
+  nonNullMask: boolean[];
   slotTitles: string[];
   stackTitles: string[][];
   slotWordCounts: (number | null)[];
@@ -181,6 +183,7 @@ function checkState(m: Raw): DashboardState | null {
   const st = m.state;
   if (!isRecord(st) || !text(st.ns, 200)) return null;
   const slotTitles = list(st.slotTitles, isText);
+  const nonNullMask = list(st.nonNullMask, (x): x is boolean => typeof x === "boolean");
   const slotWordCounts = list(st.slotWordCounts, isTarget);
   const slotActualWordCounts = list(st.slotActualWordCounts, isCount);
   const stackTitles = nested(st.stackTitles, isText);
@@ -188,10 +191,12 @@ function checkState(m: Raw): DashboardState | null {
   const stackActualWordCounts = nested(st.stackActualWordCounts, isCount);
   const targetWordCount = target(st.targetWordCount);
   const targetDeadline = st.targetDeadline === null || realDay(st.targetDeadline) ? st.targetDeadline : undefined;
-  if (!slotTitles || !slotWordCounts || !slotActualWordCounts || !stackTitles || !stackWordCounts || !stackActualWordCounts) return null;
+  if (!nonNullMask || !slotTitles || !slotWordCounts || !slotActualWordCounts || !stackTitles || !stackWordCounts || !stackActualWordCounts)
+    return null;
   if (targetWordCount === undefined || targetDeadline === undefined) return null;
   return {
     ns: st.ns,
+    nonNullMask,
     slotTitles,
     stackTitles,
     slotWordCounts,

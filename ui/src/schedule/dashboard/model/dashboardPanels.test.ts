@@ -21,6 +21,13 @@ describe("the chosen panels", () => {
     expect(panelsFrom(stored)).toEqual(expected);
   });
 
+  it.each([
+    ["a stored choice", ["char", "today", "wc"], ["today", "wc"]],
+    ["the default", undefined, ["wc"]],
+  ])("keeps only the panels the window can draw, from %s", (_name, stored, expected) => {
+    expect(panelsFrom(stored, ["wc", "today"])).toEqual(expected);
+  });
+
   it("reads the default from storage that holds no JSON", () => {
     const storage = { getItem: () => "{not json", setItem() {}, removeItem() {}, key: () => null, length: 1 };
     expect(readPanels(storage)).toEqual(DEFAULT_PANELS);

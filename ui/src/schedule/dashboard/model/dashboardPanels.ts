@@ -35,16 +35,21 @@ export function panelLabel(id: DashboardPanelId): string {
   return LABELS.get(id) ?? id;
 }
 
-/** The chosen panels in a stored value: unknown ids and repeats dropped; anything but an array gives the default. */
-export function panelsFrom(value: unknown): DashboardPanelId[] {
-  if (!Array.isArray(value)) return [...DEFAULT_PANELS];
+const ALL_PANELS: readonly DashboardPanelId[] = DASHBOARD_PANELS.map(([id]) => id);
+
+/**
+ * The chosen panels in a stored value, among those `offered` (the panels this
+ * window can draw): unknown ids and repeats dropped; anything but an array gives the default.
+ */
+export function panelsFrom(value: unknown, offered: readonly DashboardPanelId[] = ALL_PANELS): DashboardPanelId[] {
+  if (!Array.isArray(value)) return DEFAULT_PANELS.filter((id) => offered.includes(id));
   const out: DashboardPanelId[] = [];
-  for (const v of value) if (isPanelId(v) && !out.includes(v)) out.push(v);
+  for (const v of value) if (isPanelId(v) && offered.includes(v) && !out.includes(v)) out.push(v);
   return out;
 }
 
-export function readPanels(storage: KeyValueStorage | null): DashboardPanelId[] {
-  return panelsFrom(storage ? readJson(storage, PANELS_STORAGE_KEY) : undefined);
+export function readPanels(storage: KeyValueStorage | null, offered: readonly DashboardPanelId[] = ALL_PANELS): DashboardPanelId[] {
+  return panelsFrom(storage ? readJson(storage, PANELS_STORAGE_KEY) : undefined, offered);
 }
 
 /** Stores the choice; a storage that refuses only loses the copy. */

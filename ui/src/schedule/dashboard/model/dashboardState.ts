@@ -32,6 +32,7 @@ export function dashboardState(
   const stackList = (field: unknown, slot: number) => (Array.isArray(field) ? (field as unknown[])[slot] : null);
   return {
     ns,
+    nonNullMask: board.slotIds.map((k) => k !== null && k !== undefined),
     slotTitles: texts(board.titles, n),
     stackTitles: slots.map((i) => texts(stackList(board.stackTitles, i), stackOf(board, i))),
     slotWordCounts: slots.map((i) => target((board.slotWordCounts as unknown[] | undefined)?.[i])),
