@@ -77,11 +77,11 @@ export function App() {
       <RootMenuAnswers actions={{ whatsNew: () => setWhatsNewRequests((n) => n + 1) }} />
       <div className="qm-root" data-route={route === "planner" && pageId ? pageId : route}>
         <div id="host-drag-region" className="qm-drag-strip" aria-hidden="true" />
-        <Splash skip={route === "guide"} />
+        <Splash skip={route !== "planner"} />
         <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
         <UpdateBanner />
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
-        <WhatsNew openRequests={whatsNewRequests} />
+        {route === "dashboard" ? null : <WhatsNew openRequests={whatsNewRequests} />}
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
