@@ -77,6 +77,7 @@ import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
+import { WipShelf } from "../../schedule/shelf/view";
 import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
@@ -741,6 +742,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onNewProject={starters.answers.newProject}
             onGuide={() => void openGuideWindow()}
             reveal={hostRevealProjectFile}
+            shelf={WipShelf}
           />
           {starters.dialogs}
           {settingsDialog.dialog}

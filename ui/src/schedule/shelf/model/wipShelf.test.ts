@@ -2,7 +2,18 @@ import { describe, expect, it } from "vitest";
 import { CARD_PALETTE_VIVID, isLightColor } from "../../../kit/palettes";
 import type { BookPlan, Plan } from "../../model";
 import { book, project, scheduleWith } from "../../model/testSchedule";
-import { amountLine, coverColour, coverWidth, planLineOf, progressOf, readShelfOrder, shelfEntry, shelfProjects, sortShelf, type ShelfEntry } from "./wipShelf";
+import {
+  amountLine,
+  coverColour,
+  coverWidth,
+  planLineOf,
+  progressOf,
+  readShelfOrder,
+  shelfEntry,
+  shelfProjects,
+  sortShelf,
+  type ShelfEntry,
+} from "./wipShelf";
 
 const TODAY = "2026-12-28";
 
@@ -103,9 +114,16 @@ describe("a project's card", () => {
   });
 
   it("counts words when one book is not in pages, and calls a mix books", () => {
-    const p = project("p", [book("a", { pages: { target: null, wordsPerPage: 200, form: "play" }, history: { [TODAY]: 1000 } }), book("b", { history: { [TODAY]: 500 } })], {
-      path: "/w/Mixed.qlmr",
-    });
+    const p = project(
+      "p",
+      [
+        book("a", { pages: { target: null, wordsPerPage: 200, form: "play" }, history: { [TODAY]: 1000 } }),
+        book("b", { history: { [TODAY]: 500 } }),
+      ],
+      {
+        path: "/w/Mixed.qlmr",
+      },
+    );
     const e = shelfEntry(p, scheduleWith({ projects: { p } }), null, TODAY);
     expect([e.kind, e.wordsPerPage, amountLine(e)]).toEqual(["books", null, "2 books · 1,500 words"]);
   });
@@ -125,8 +143,16 @@ describe("a project's card", () => {
     const plan: Plan = {
       today: TODAY,
       books: [
-        bookPlan("p", "a", { deadline: "2026-12-01", wordsByDay: { "2026-12-27": 900, "2026-12-30": 300 }, finish: { early: "2027-01-10", late: "2027-02-01" } }),
-        bookPlan("p", "b", { deadline: "2027-03-01", wordsByDay: { "2026-12-30": 200 }, finish: { early: "2027-01-10", late: "2027-04-01" } }),
+        bookPlan("p", "a", {
+          deadline: "2026-12-01",
+          wordsByDay: { "2026-12-27": 900, "2026-12-30": 300 },
+          finish: { early: "2027-01-10", late: "2027-02-01" },
+        }),
+        bookPlan("p", "b", {
+          deadline: "2027-03-01",
+          wordsByDay: { "2026-12-30": 200 },
+          finish: { early: "2027-01-10", late: "2027-04-01" },
+        }),
         bookPlan("other", "c", { deadline: "2027-01-01" }),
       ],
     };
@@ -145,7 +171,9 @@ describe("a project's card", () => {
   });
 
   it("never shows a share past the whole, nor NaN when there is nothing", () => {
-    expect([progressOf(entry({ written: 300, left: 100 })), progressOf(entry({})), progressOf(entry({ written: 50, left: -10 }))]).toEqual([0.75, 0, 1]);
+    expect([progressOf(entry({ written: 300, left: 100 })), progressOf(entry({})), progressOf(entry({ written: 50, left: -10 }))]).toEqual([
+      0.75, 0, 1,
+    ]);
   });
 });
 

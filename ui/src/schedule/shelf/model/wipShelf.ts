@@ -95,7 +95,13 @@ function historyFigures(history: Readonly<Record<string, number>>): { words: num
 }
 
 /** The figures of one project's card on `today`; `fileBooks` are its file's books as the recent files hold them. */
-export function shelfEntry(project: Project, schedule: Schedule, plan: Plan | null, today: string, fileBooks?: readonly FileBook[]): ShelfEntry {
+export function shelfEntry(
+  project: Project,
+  schedule: Schedule,
+  plan: Plan | null,
+  today: string,
+  fileBooks?: readonly FileBook[],
+): ShelfEntry {
   const onStage = project.books.filter((b) => !b.backstage);
   const books: ShelfBook[] =
     fileBooks && fileBooks.length > 0
@@ -109,7 +115,8 @@ export function shelfEntry(project: Project, schedule: Schedule, plan: Plan | nu
   const deadlines = plans.map((b) => b.deadline).filter((d): d is string => isDay(d) && d >= today);
   const lates = plans.map((b) => b.finish?.late ?? null).filter((d): d is string => isDay(d));
   const planned = new Map<string, number>();
-  for (const b of plans) for (const [d, w] of Object.entries(b.wordsByDay)) if (d >= today && w > 0) planned.set(d, (planned.get(d) ?? 0) + w);
+  for (const b of plans)
+    for (const [d, w] of Object.entries(b.wordsByDay)) if (d >= today && w > 0) planned.set(d, (planned.get(d) ?? 0) + w);
   const nextDay = [...planned.keys()].sort()[0] ?? null;
   const paged = onStage.length > 0 && onStage.every((b) => b.pages !== null);
   let wordsPerPage: number | null = null;
@@ -123,7 +130,12 @@ export function shelfEntry(project: Project, schedule: Schedule, plan: Plan | nu
     else if (rated.length > 0) wordsPerPage = rated.reduce((sum, b) => sum + b.pages!.wordsPerPage!, 0) / rated.length;
   }
   const forms = onStage.map((b) => b.pages?.form ?? null);
-  const kind = forms.length > 0 && forms.every((f) => f === "play") ? "plays" : forms.length > 0 && forms.every((f) => f === "screen") ? "scripts" : "books";
+  const kind =
+    forms.length > 0 && forms.every((f) => f === "play")
+      ? "plays"
+      : forms.length > 0 && forms.every((f) => f === "screen")
+        ? "scripts"
+        : "books";
   return {
     id: project.id,
     name: project.name,
@@ -190,7 +202,10 @@ function shortDay(day: string): string {
 /** The card's plan line: the next writing day and the deadline or likely finish, or why there is none. */
 export function planLineOf(e: ShelfEntry, today: string): string {
   const parts: string[] = [];
-  if (e.next) parts.push(e.next.day === today ? `${amountIn(e, e.next.words)} today` : `Next: ${amountIn(e, e.next.words)} on ${dayText(e.next.day)}`);
+  if (e.next)
+    parts.push(
+      e.next.day === today ? `${amountIn(e, e.next.words)} today` : `Next: ${amountIn(e, e.next.words)} on ${dayText(e.next.day)}`,
+    );
   if (e.deadline) parts.push(`due ${shortDay(e.deadline)}`);
   else if (e.lateFinish) parts.push(`likely done ${shortDay(e.lateFinish)}`);
   if (parts.length > 0) return parts.join(" · ");
