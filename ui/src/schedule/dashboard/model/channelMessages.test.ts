@@ -50,6 +50,8 @@ describe("what the planner takes from the Dashboard", () => {
     ["panels not a list", { type: "dash-panels", panels: "today" }],
     ["patch of no schedule key", { type: "sched-patch", patch: { evil: 1 } }],
     ["patch not an object", { type: "sched-patch", patch: [1] }],
+    ["patch of projects as text", { type: "sched-patch", patch: { projects: "none" } }],
+    ["patch of jobs as an object", { type: "sched-patch", patch: { jobs: { a: 1 } } }],
     ["slot past the board", { type: "wc-slot", index: 3, value: 10 }],
     ["slot 1,000,000", { type: "wc-slot", index: 1_000_000, value: 10 }],
     ["negative slot", { type: "wc-slot", index: -1, value: 10 }],

@@ -3,7 +3,7 @@
 // keeps a message only when its type is one it handles and every field has the
 // type and range that type allows; the rest are dropped unread.
 
-import { isDay, SCHEDULE_KEYS, type PlanSnapshot, type Schedule } from "../../model";
+import { defaultSchedule, isDay, SCHEDULE_KEYS, type PlanSnapshot, type Schedule } from "../../model";
 import { isPanelId } from "./dashboardPanels";
 
 /** The channel's name. */
@@ -97,6 +97,18 @@ function target(v: unknown): number | null | undefined {
   return wholeIn(v, 0, WORDS_MAX) ? v : undefined;
 }
 
+const BLANK = defaultSchedule();
+
+function kindOf(v: unknown): string {
+  return v === null ? "null" : Array.isArray(v) ? "array" : typeof v;
+}
+
+/** True when `v` may stand where the blank record holds `blank`: the same kind, or a text or number for a key that starts empty. */
+function sameKind(v: unknown, blank: unknown): boolean {
+  if (blank === null) return v === null || typeof v === "string" || typeof v === "number";
+  return kindOf(v) === kindOf(blank);
+}
+
 type Check<M> = (m: Raw, limits: BoardLimits) => M | null;
 
 const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> = {
@@ -108,9 +120,13 @@ const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> 
   },
   "sched-patch": (m) => {
     if (!isRecord(m.patch)) return null;
-    // Only the schedule's own keys pass; the store's sanitiser checks their values when they are applied.
+    // Only the schedule's own keys pass, each holding the kind of value the key holds; the store's
+    // sanitiser checks what is inside when they are applied. A key of the wrong kind would be
+    // sanitised to its default, so a list of projects sent as text would empty the writer's list.
     const patch: Raw = {};
-    for (const k of SCHEDULE_KEYS) if (Object.prototype.hasOwnProperty.call(m.patch, k)) patch[k] = m.patch[k];
+    for (const k of SCHEDULE_KEYS) {
+      if (Object.prototype.hasOwnProperty.call(m.patch, k) && sameKind(m.patch[k], BLANK[k])) patch[k] = m.patch[k];
+    }
     return Object.keys(patch).length > 0 ? { type: "sched-patch", patch: patch as Partial<Schedule> } : null;
   },
   "wc-slot": (m, lim) => {
