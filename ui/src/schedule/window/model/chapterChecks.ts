@@ -2,6 +2,15 @@
 // places and synopses missing, and characters without their basics. A
 // character is listed only in the first chapter that raises it.
 
+/** An open note pinned to a card: a gap left in its prose, or a task. */
+export interface CardNote {
+  /** The note's id, which its dismissal is kept under. */
+  id: string;
+  kind: "gap" | "action";
+  /** The gap's label, or the note's text (markup is taken out here). */
+  text: string;
+}
+
 export interface ChapterCard {
   uid: string;
   title: string;
@@ -11,6 +20,8 @@ export interface ChapterCard {
   place: string | null;
   chars: readonly string[];
   hasSynopsis: boolean;
+  /** The card's open gaps and tasks, in the order they were made. */
+  notes?: readonly CardNote[];
 }
 
 export interface ChapterInput {
@@ -46,6 +57,27 @@ const BASICS: readonly [string, string][] = [
   ["need", "Need"],
   ["fear", "Fear"],
 ];
+
+/** Longest note text an item quotes before it is cut at a word's end. */
+const NOTE_QUOTE_MAX = 86;
+
+/** A note's text as an item quotes it: without markup, on one line, cut after 86 characters at a word's end with "…". */
+export function quotedNote(text: string): string {
+  const plain = text
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&nbsp;/g, " ")
+    .replace(/&amp;/g, "&")
+    .replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">")
+    .replace(/&quot;/g, '"')
+    .replace(/&#39;/g, "'")
+    .replace(/\s+/g, " ")
+    .trim();
+  if (plain.length <= NOTE_QUOTE_MAX) return plain;
+  const cut = plain.slice(0, NOTE_QUOTE_MAX + 1);
+  const end = cut.lastIndexOf(" ");
+  return `${(end > 0 ? cut.slice(0, end) : plain.slice(0, NOTE_QUOTE_MAX)).replace(/[\s,;:.]+$/, "")}…`;
+}
 
 /** The words a character is searched for by: each word of the name but the common ones. */
 export function searchTerms(name: string): string[] {
@@ -89,6 +121,11 @@ export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
         if (c.chars.includes(name)) continue;
         if (namedIn(c.text, terms.get(name) ?? []))
           add(`untagged:${c.uid}:${name}`, `${name} is named in ${c.title} but not on the card`, c.uid);
+      }
+      for (const n of c.notes ?? []) {
+        const quote = quotedNote(n.text);
+        if (n.kind === "gap") add(`gap:${n.id}`, `An unresolved gap in ${c.title}: ${quote}`, c.uid);
+        else add(`note:${n.id}`, `An open note in ${c.title}: ${quote}`, c.uid);
       }
       if (!c.place) add(`place:${c.uid}`, `${c.title} has no location`, c.uid);
       if (!c.hasSynopsis) add(`synopsis:${c.uid}`, `${c.title} has no synopsis`, c.uid);

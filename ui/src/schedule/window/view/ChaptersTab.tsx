@@ -15,9 +15,11 @@ export interface ChaptersTabProps {
   cast: readonly string[];
   profileTypes(name: string): ReadonlySet<string>;
   words: GroupWords;
+  /** Shows an item's card; without it the items have no Open. */
+  onOpenCard?(uid: string): void;
 }
 
-export function ChaptersTab({ ctx, chapters, cast, profileTypes, words }: ChaptersTabProps) {
+export function ChaptersTab({ ctx, chapters, cast, profileTypes, words, onOpenCard }: ChaptersTabProps) {
   const [open, setOpen] = useState<string | null>(null);
   const projectId = ctx.projectId;
   if (!projectId || chapters.length === 0) {
@@ -58,6 +60,11 @@ export function ChaptersTab({ ctx, chapters, cast, profileTypes, words }: Chapte
                       {r.items.map((item) => (
                         <li key={item.key}>
                           {item.text}
+                          {item.cardUid && onOpenCard ? (
+                            <button type="button" className="qm-sched-link" onClick={() => onOpenCard(item.cardUid!)}>
+                              Open
+                            </button>
+                          ) : null}
                           <button type="button" className="qm-sched-link" onClick={() => dismissCheck(item.key)}>
                             Dismiss
                           </button>

@@ -33,6 +33,8 @@ export interface ScheduleWindowProps {
   groupWords?: GroupWords;
   /** Opens another project of the Schedule by its path. */
   onOpenProject?(path: string): void;
+  /** Shows a card of the open project by its uid (the chapters' Open). */
+  onOpenCard?(uid: string): void;
   /** The open board's chapters, its cast and their profile entries; without them the chapters tab stays out. */
   board?: { chapters: readonly ChapterInput[]; cast: readonly string[]; profileTypes(name: string): ReadonlySet<string> };
 }
@@ -57,6 +59,7 @@ export default function ScheduleWindow({
   groupWords = DEFAULT_GROUP_WORDS,
   onOpenProject,
   board,
+  onOpenCard,
 }: ScheduleWindowProps) {
   const [tab, setTab] = useState<ScheduleTab>("calendar");
   const body = useRef<HTMLDivElement>(null);
@@ -110,7 +113,14 @@ export default function ScheduleWindow({
           {tab === "projects" ? <ProjectsTab ctx={ctx} onOpenProject={onOpenProject} /> : null}
           {tab === "route" ? <RouteTab ctx={ctx} /> : null}
           {tab === "chapters" && board ? (
-            <ChaptersTab ctx={ctx} chapters={board.chapters} cast={board.cast} profileTypes={board.profileTypes} words={groupWords} />
+            <ChaptersTab
+              ctx={ctx}
+              chapters={board.chapters}
+              cast={board.cast}
+              profileTypes={board.profileTypes}
+              words={groupWords}
+              onOpenCard={onOpenCard}
+            />
           ) : null}
         </div>
       </div>
