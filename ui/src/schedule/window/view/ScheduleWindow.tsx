@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from "react";
 import type { PlanContext } from "../../model";
 import { frameSubtitle, RAIL, TAB_TEXTS, type ScheduleTab } from "../model/frameText";
 import type { ChapterInput } from "../model/chapterChecks";
+import type { WorkInsights } from "../model/workInsights";
 import { CalendarTab } from "./CalendarTab";
 import { ChaptersTab } from "./ChaptersTab";
 import { ForecastTab } from "./ForecastTab";
@@ -35,6 +36,8 @@ export interface ScheduleWindowProps {
   onOpenProject?(path: string): void;
   /** Shows a card of the open project by its uid (the chapters' Open). */
   onOpenCard?(uid: string): void;
+  /** What the open project's writing record says about how the writer works, where the window can read it. */
+  work?: WorkInsights | null;
   /** The open board's chapters, its cast and their profile entries; without them the chapters tab stays out. */
   board?: { chapters: readonly ChapterInput[]; cast: readonly string[]; profileTypes(name: string): ReadonlySet<string> };
 }
@@ -60,6 +63,7 @@ export default function ScheduleWindow({
   onOpenProject,
   board,
   onOpenCard,
+  work = null,
 }: ScheduleWindowProps) {
   const [tab, setTab] = useState<ScheduleTab>("calendar");
   const body = useRef<HTMLDivElement>(null);
@@ -108,7 +112,7 @@ export default function ScheduleWindow({
           </div>
           {tab === "calendar" ? <CalendarTab ctx={ctx} /> : null}
           {tab === "forecast" ? <ForecastTab ctx={ctx} /> : null}
-          {tab === "writing" ? <WritingTab ctx={ctx} /> : null}
+          {tab === "writing" ? <WritingTab ctx={ctx} work={work} /> : null}
           {tab === "whatif" ? <WhatIfTab ctx={ctx} /> : null}
           {tab === "projects" ? <ProjectsTab ctx={ctx} onOpenProject={onOpenProject} /> : null}
           {tab === "route" ? <RouteTab ctx={ctx} /> : null}

@@ -8,6 +8,8 @@ import type { HostedPanelProps } from "../../../planner/toolbar";
 import { usePlanContext } from "../../hooks";
 import { mergeProjectNotes } from "../../../planner/model";
 import { boardChapters, openCardNotes } from "./boardChapters";
+import { writingRecordOf } from "../../../clinic/reports/record";
+import { recordInsights } from "./recordInsights";
 import ScheduleWindow from "./ScheduleWindow";
 
 /** A project file the Schedule may open: one it keeps, saved as a project. */
@@ -49,6 +51,10 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
       profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
     };
   }, [context.board, characters, session]);
+  const work = useMemo(
+    () => recordInsights(writingRecordOf(session as unknown as Parameters<typeof writingRecordOf>[0]).get().record, Date.now()),
+    [session],
+  );
   // The chapters' cards are the active board's, so Open shows the card there once the Schedule is closed.
   const openCard = (uid: string) => {
     const slot = (context.board.slotUids ?? []).indexOf(uid);
@@ -71,6 +77,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
           onOpenProject={session.openRecent ? openProject : undefined}
           board={board}
           onOpenCard={openCard}
+          work={work}
         />
       ) : (
         <div className="qm-sched qm-sched-waiting" role="status">

@@ -2,12 +2,43 @@
 
 import { durationText, structureSentence, weekMondays, type PlanContext } from "../../model";
 import { debtFigures } from "../model/debtFigures";
+import { percentText, workFindings, type WorkInsights } from "../model/workInsights";
 import { BarChart } from "./BarChart";
 import { Tile } from "./Tile";
 
 const WEEKDAY = (day: string) => new Date(`${day}T12:00:00`).toLocaleDateString(undefined, { weekday: "long" });
 
-export function WritingTab({ ctx }: { ctx: PlanContext }) {
+export interface WritingTabProps {
+  ctx: PlanContext;
+  /** What the open project's writing record says; null where the window has no record to read. */
+  work: WorkInsights | null;
+}
+
+function WorkTiles({ work }: { work: WorkInsights }) {
+  const missing = (enough: string) => (work.recordOn ? enough : "needs the Writing Record");
+  const total = work.devSplit ? durationText((work.devSplit.devSec + work.devSplit.writeSec) / 3600) : "";
+  return (
+    <div className="qm-sched-tiles">
+      <Tile
+        label="Kept"
+        value={work.kept ? percentText(work.kept.share) : "—"}
+        note={work.kept ? "of what you type stays in" : missing("needs more typing to measure")}
+      />
+      <Tile
+        label="Developing"
+        value={work.devSplit ? percentText(work.devSplit.share) : "—"}
+        note={work.devSplit ? `of ${total} building the story, the rest drafting` : missing("needs an hour of recorded time")}
+      />
+      <Tile
+        label="Your sessions"
+        value={work.rhythm ? `${Math.round(work.rhythm.medianMinutes)} min` : "—"}
+        note={work.rhythm ? `a typical session, of ${work.rhythm.sessions}` : missing("needs six sessions")}
+      />
+    </div>
+  );
+}
+
+export function WritingTab({ ctx, work }: WritingTabProps) {
   const { lastMonday } = weekMondays(ctx.today);
   const r = ctx.weekReview(lastMonday);
   const structure = structureSentence(r.structure);
@@ -49,11 +80,20 @@ export function WritingTab({ ctx }: { ctx: PlanContext }) {
         <p className="qm-sched-quiet">
           From the last eight weeks of this project&apos;s records. Each finding appears once there is enough to go on.
         </p>
-        <p>
-          {recordSec >= 3600
-            ? `The Writing Record has ${durationText(recordSec / 3600)} of this project's writing time so far.`
-            : "Switch on the Writing Record and this section fills in as you write: when you write best, how long a scene takes, and how much of what you type stays."}
-        </p>
+        {work ? (
+          <>
+            <WorkTiles work={work} />
+            {workFindings(work).map((line) => (
+              <p key={line}>{line}</p>
+            ))}
+          </>
+        ) : (
+          <p>
+            {recordSec >= 3600
+              ? `The Writing Record has ${durationText(recordSec / 3600)} of this project's writing time so far.`
+              : "Switch on the Writing Record and this section fills in as you write: when you write best, how long a scene takes, and how much of what you type stays."}
+          </p>
+        )}
       </section>
       {ctx.projectId ? (
         <section className="qm-sched-card" aria-label="Story debt">
