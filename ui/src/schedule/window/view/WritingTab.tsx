@@ -1,6 +1,7 @@
 // Your writing: last week across every project, and the open project's story debt.
 
-import { durationText, structureSentence, weekMondays, type PlanContext } from "../../model";
+import { durationText, paceSpread, structureSentence, weekMondays, type PlanContext } from "../../model";
+import { stageSpeed, type StageSpeed } from "../model/stageSpeed";
 import { debtFigures } from "../model/debtFigures";
 import { percentText, workFindings, type WorkInsights } from "../model/workInsights";
 import { BarChart } from "./BarChart";
@@ -14,7 +15,23 @@ export interface WritingTabProps {
   work: WorkInsights | null;
 }
 
-function WorkTiles({ work }: { work: WorkInsights }) {
+/** The findings that come from the plan rather than the record: weeks to clear the waiting drafts, and how steady the pace is. */
+function planFindings(speed: StageSpeed | null, ctx: PlanContext): string[] {
+  const out: string[] = [];
+  if (speed?.weeksToClear) {
+    const n = speed.weeksToClear;
+    out.push(`At this rate the scenes waiting for their next draft have all moved on in about ${n} ${n === 1 ? "week" : "weeks"}.`);
+  }
+  const spread = paceSpread(ctx.pace);
+  if (spread) {
+    out.push(
+      `Your pace varies by about ${percentText(spread.spread)} from day to day, so finish dates are a ${spread.word} estimate. The range narrows as your pace steadies.`,
+    );
+  }
+  return out;
+}
+
+function WorkTiles({ work, speed }: { work: WorkInsights; speed: StageSpeed | null }) {
   const missing = (enough: string) => (work.recordOn ? enough : "needs the Writing Record");
   const total = work.devSplit ? durationText((work.devSplit.devSec + work.devSplit.writeSec) / 3600) : "";
   return (
@@ -30,6 +47,11 @@ function WorkTiles({ work }: { work: WorkInsights }) {
         note={work.devSplit ? `of ${total} building the story, the rest drafting` : missing("needs an hour of recorded time")}
       />
       <Tile
+        label="Scenes up a stage"
+        value={speed ? `${speed.perWeek.toFixed(1)} a week` : "—"}
+        note={speed?.medianGapDays ? `a scene moves on about every ${Math.round(speed.medianGapDays)} days` : "over the last four weeks"}
+      />
+      <Tile
         label="Your sessions"
         value={work.rhythm ? `${Math.round(work.rhythm.medianMinutes)} min` : "—"}
         note={work.rhythm ? `a typical session, of ${work.rhythm.sessions}` : missing("needs six sessions")}
@@ -43,6 +65,8 @@ export function WritingTab({ ctx, work }: WritingTabProps) {
   const r = ctx.weekReview(lastMonday);
   const structure = structureSentence(r.structure);
   const debt = ctx.projectId ? debtFigures(ctx.schedule.debt[ctx.projectId], ctx.today) : null;
+  const waiting = ctx.cards.filter((c) => c.draftDone && !c.finalStage).length;
+  const speed = ctx.projectId ? stageSpeed(ctx.schedule.activity[ctx.projectId]?.days ?? {}, ctx.today, waiting) : null;
   const recordSec = ctx.thisProject ? Object.values(ctx.thisProject.activeSecByDay).reduce((a, b) => a + b, 0) : 0;
   return (
     <div className="qm-sched-writing">
@@ -82,8 +106,8 @@ export function WritingTab({ ctx, work }: WritingTabProps) {
         </p>
         {work ? (
           <>
-            <WorkTiles work={work} />
-            {workFindings(work).map((line) => (
+            <WorkTiles work={work} speed={speed} />
+            {[...workFindings(work), ...planFindings(speed, ctx)].map((line) => (
               <p key={line}>{line}</p>
             ))}
           </>
