@@ -42,6 +42,11 @@ describe("how the writer works", () => {
     ]);
   });
 
+  it("starts the best window on the busy hour when two windows hold the same minutes", () => {
+    const sessions = [0, 1, 2, 3, 4, 5].map((d) => session(d, 7, 30, 300));
+    expect(workInsights(input({ sessions })).rhythm?.bestHour).toBe(7);
+  });
+
   it.each([
     ["five sessions", [0, 1, 2, 3, 4].map((d) => session(d, 9, 30, 300))],
     ["six sessions but one under two minutes", [...[0, 1, 2, 3, 4].map((d) => session(d, 9, 30, 300)), session(5, 9, 1, 10)]],

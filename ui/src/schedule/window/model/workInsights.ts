@@ -73,8 +73,14 @@ export function workInsights(input: WorkInput): WorkInsights {
     const minutes = new Array<number>(24).fill(0);
     for (const s of sessions) minutes[((input.hourOf(s.start) % 24) + 24) % 24] += s.activeSec / 60;
     const total = minutes.reduce((a, b) => a + b, 0);
+    // Of two windows with the same minutes, the one that starts on the busier hour reads true ("between 07:00 and 09:00"
+    // for writing done at 07:00, not 06:00 and 08:00).
+    const windowOf = (h: number) => minutes[h] + minutes[(h + 1) % 24];
     let bestHour = 0;
-    for (let h = 1; h < 24; h++) if (minutes[h] + minutes[(h + 1) % 24] > minutes[bestHour] + minutes[(bestHour + 1) % 24]) bestHour = h;
+    for (let h = 1; h < 24; h++) {
+      const diff = windowOf(h) - windowOf(bestHour);
+      if (diff > 0 || (diff === 0 && minutes[h] > minutes[bestHour])) bestHour = h;
+    }
     const allSec = sessions.reduce((a, s) => a + s.activeSec, 0);
     const overall = allSec > 0 ? sessions.reduce((a, s) => a + s.net, 0) / (allSec / 3600) : 0;
     const bands: Partial<Record<SessionBand, number>> = {};

@@ -1,6 +1,7 @@
 // Your writing: last week across every project, and the open project's story debt.
 
 import { durationText, paceSpread, structureSentence, weekMondays, type PlanContext } from "../../model";
+import { sceneCost, sceneCostLine } from "../model/sceneCost";
 import { stageSpeed, type StageSpeed } from "../model/stageSpeed";
 import { debtFigures } from "../model/debtFigures";
 import { percentText, workFindings, type WorkInsights } from "../model/workInsights";
@@ -67,6 +68,7 @@ export function WritingTab({ ctx, work }: WritingTabProps) {
   const debt = ctx.projectId ? debtFigures(ctx.schedule.debt[ctx.projectId], ctx.today) : null;
   const waiting = ctx.cards.filter((c) => c.draftDone && !c.finalStage).length;
   const speed = ctx.projectId ? stageSpeed(ctx.schedule.activity[ctx.projectId]?.days ?? {}, ctx.today, waiting) : null;
+  const cost = ctx.projectId && ctx.thisProject ? sceneCost(ctx.thisProject.books, ctx.schedule.sceneTime[ctx.projectId] ?? {}) : null;
   const recordSec = ctx.thisProject ? Object.values(ctx.thisProject.activeSecByDay).reduce((a, b) => a + b, 0) : 0;
   return (
     <div className="qm-sched-writing">
@@ -107,7 +109,7 @@ export function WritingTab({ ctx, work }: WritingTabProps) {
         {work ? (
           <>
             <WorkTiles work={work} speed={speed} />
-            {[...workFindings(work), ...planFindings(speed, ctx)].map((line) => (
+            {[...workFindings(work), ...(cost && work.recordOn ? [sceneCostLine(cost)] : []), ...planFindings(speed, ctx)].map((line) => (
               <p key={line}>{line}</p>
             ))}
           </>
