@@ -111,3 +111,24 @@ describe("open gaps and notes on a chapter's cards", () => {
     expect(quotedNote(text)).toBe(quoted);
   });
 });
+
+describe("places a chapter raises", () => {
+  it("lists a place without a Purpose once, in the first chapter that raises it, after its other items", () => {
+    const checks = chapterChecks({
+      projectId: "p",
+      chapters: [
+        { name: "One", cards: [card({ uid: "a", place: "Quay" }), card({ uid: "b", place: "Chapel" })] },
+        { name: "Two", cards: [card({ uid: "c", place: "Quay" }), card({ uid: "d", place: "Lighthouse" })] },
+      ],
+      cast: [],
+      profileTypes: () => new Set(),
+      placeFields: (name) => new Set(name === "Chapel" ? ["purpose", "history"] : ["history"]),
+      dismissed: new Set(["p:Two:purpose:Lighthouse"]),
+    });
+    expect(checks.rows.map((r) => r.items.map((i) => [i.key, i.text]))).toEqual([[["p:One:purpose:Quay", "Quay has no Purpose"]], []]);
+  });
+
+  it("checks no place when the caller has no notebooks to read", () => {
+    expect(check([{ name: "One", cards: [card({ uid: "a", place: "Quay" })] }]).itemsLeft).toBe(0);
+  });
+});

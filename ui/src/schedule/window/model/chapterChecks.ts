@@ -104,6 +104,8 @@ export interface ChapterCheckInput {
   cast: readonly string[];
   /** Each character's profile entry types ("what", "need", …). */
   profileTypes(name: string): ReadonlySet<string>;
+  /** Each place's filled notebook fields ("purpose", …); without it places are not checked. */
+  placeFields?(name: string): ReadonlySet<string>;
   dismissed: ReadonlySet<string>;
 }
 
@@ -111,6 +113,7 @@ export interface ChapterCheckInput {
 export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
   const terms = new Map(input.cast.map((n) => [n, searchTerms(n)]));
   const raised = new Set<string>();
+  const placesRaised = new Set<string>();
   const rows: ChapterRow[] = [];
   for (const ch of input.chapters) {
     const all: ChapterItem[] = [];
@@ -136,6 +139,13 @@ export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
       const types = input.profileTypes(name);
       const empty = BASICS.filter(([t]) => !types.has(t)).map(([, label]) => label);
       if (empty.length > 0) add(`basics:${name}`, `${name}: ${empty.join(", ")} ${empty.length === 1 ? "is" : "are"} empty`, null);
+    }
+    if (input.placeFields) {
+      for (const place of new Set(ch.cards.map((c) => c.place).filter((p): p is string => !!p))) {
+        if (placesRaised.has(place)) continue;
+        placesRaised.add(place);
+        if (!input.placeFields(place).has("purpose")) add(`purpose:${place}`, `${place} has no Purpose`, null);
+      }
     }
     const items = all.filter((i) => !input.dismissed.has(i.key));
     const done = ch.cards.filter((c) => c.done).length;

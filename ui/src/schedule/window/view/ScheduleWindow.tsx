@@ -39,7 +39,12 @@ export interface ScheduleWindowProps {
   /** What the open project's writing record says about how the writer works, where the window can read it. */
   work?: WorkInsights | null;
   /** The open board's chapters, its cast and their profile entries; without them the chapters tab stays out. */
-  board?: { chapters: readonly ChapterInput[]; cast: readonly string[]; profileTypes(name: string): ReadonlySet<string> };
+  board?: {
+    chapters: readonly ChapterInput[];
+    cast: readonly string[];
+    profileTypes(name: string): ReadonlySet<string>;
+    placeFields?(name: string): ReadonlySet<string>;
+  };
 }
 
 function tabTitle(tab: ScheduleTab, words: GroupWords): string {
@@ -122,6 +127,7 @@ export default function ScheduleWindow({
               chapters={board.chapters}
               cast={board.cast}
               profileTypes={board.profileTypes}
+              placeFields={board.placeFields}
               words={groupWords}
               onOpenCard={onOpenCard}
             />

@@ -10,6 +10,7 @@ import { mergeProjectNotes } from "../../../planner/model";
 import { boardChapters, openCardNotes } from "./boardChapters";
 import { writingRecordOf } from "../../../clinic/reports/record";
 import { recordInsights } from "./recordInsights";
+import { locationsOf } from "../../../locations";
 import ScheduleWindow from "./ScheduleWindow";
 
 /** A project file the Schedule may open: one it keeps, saved as a project. */
@@ -39,6 +40,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
   const board = useMemo(() => {
     const profiles = characters.records().charProfiles;
+    const places = locationsOf(session).get().locationProfiles;
     const boards = session.getState().boards;
     // The project's notes are kept across its boards; the active board's are the live ones.
     const live = boards.some((b) => b.id === context.board.id)
@@ -49,6 +51,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
       chapters: boardChapters(context.board, notes),
       cast: characters.allChars(),
       profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
+      placeFields: (name: string) => new Set((places[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => e.field)),
     };
   }, [context.board, characters, session]);
   const work = useMemo(
