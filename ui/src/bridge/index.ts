@@ -73,7 +73,7 @@ export {
   hostDestroyMainWindow,
   hostTakeHandedOver,
 } from "./desktopSession";
-export { openGuideWindow, hostOpenDashboard, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
+export { openGuideWindow, hostOpenDashboard, raiseMainWindow, fitDashboardWidth, emitTo, setAlwaysOnTop } from "./windows";
 export { hostStartWindowDrag, hostOpenUrl, hostCloseMainWindow } from "./pageWindow";
 export { verifyReleaseNotice, type ReleaseNotice, type SignedNotice } from "./releaseNotice";
 export {

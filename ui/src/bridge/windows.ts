@@ -52,6 +52,15 @@ export async function hostOpenDashboard(): Promise<void> {
   }
 }
 
+/** Shows and focuses the main window (the Dashboard's requests end there). Never throws. */
+export async function raiseMainWindow(): Promise<void> {
+  try {
+    await bringForward("main");
+  } catch (err) {
+    console.error("Host raise main window error:", err);
+  }
+}
+
 /** Asks the shell to fit the calling Dashboard window to a width in pixels (rounded to a whole number). Never throws. */
 export async function fitDashboardWidth(width: number): Promise<void> {
   try {

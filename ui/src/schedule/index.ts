@@ -43,8 +43,36 @@ export {
   onScheduleWindowRequest,
   requestScheduleWindow,
   getPlanContext,
+  setPlanContext,
   subscribePlan,
   SCHEDULE_FILE,
   SCHEDULE_STORAGE_KEY,
 } from "./store";
-export { bookKey, type Schedule, type PlanContext } from "./model";
+export { bookKey, snapshotOfPlan, planFromSnapshot, type Schedule, type PlanContext, type PlanSnapshot } from "./model";
+// The Dashboard's channel and panel choice.
+export {
+  startPlannerHost,
+  openChannelPort,
+  dashboardState,
+  boardLimits,
+  checkPlannerMessage,
+  DASHBOARD_CHANNEL,
+  DASHBOARD_PANELS,
+  PANELS_STORAGE_KEY,
+  chosenText,
+  movePanel,
+  panelLabel,
+  readPanels,
+  storePanels,
+  togglePanel,
+  widthToAsk,
+  dragTarget,
+  DRAG_ROW_PX,
+  DRAG_START_PX,
+  type ChannelPort,
+  type DashboardMessage,
+  type DashboardPanelId,
+  type DashboardState,
+  type PlannerMessage,
+  type RevisionSize,
+} from "./dashboard";

@@ -15,6 +15,8 @@ import { afterFirstFrame } from "./afterFirstFrame";
 const MainPage = lazy(() => afterFirstFrame().then(() => import("./MainPage")));
 // The guide window's page and its content are a chunk of their own, so the planner never carries them.
 const GuidePage = lazy(() => import("../guide/view").then((m) => ({ default: m.GuideWindowPage })));
+// The Dashboard window's page is a chunk of its own too.
+const DashboardPage = lazy(() => import("./dashboard/DashboardPage"));
 /** The page's place while its chunk loads, so the footer stays at the foot of the window. */
 const PENDING_PAGE_STYLE = { flex: 1 } as const;
 
@@ -78,12 +80,12 @@ export function App() {
       <RootMenuAnswers actions={{ whatsNew: () => setWhatsNewRequests((n) => n + 1) }} />
       <div className="qm-root" data-route={route === "planner" && pageId ? pageId : route}>
         <div id="host-drag-region" className="qm-drag-strip" aria-hidden="true" />
-        <Splash skip={route === "guide"} />
+        <Splash skip={route !== "planner"} />
         <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
         <UpdateBanner />
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
-        {/* What's New greets a launch in the main window; the guide beside it opens straight on its page. */}
-        {route === "guide" ? null : <WhatsNew openRequests={whatsNewRequests} />}
+        {/* What's New greets a launch in the main window; the guide and the Dashboard open straight on their pages. */}
+        {route === "guide" || route === "dashboard" ? null : <WhatsNew openRequests={whatsNewRequests} />}
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
@@ -91,6 +93,10 @@ export function App() {
         ) : route === "guide" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <GuidePage />
+          </Suspense>
+        ) : route === "dashboard" ? (
+          <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
+            <DashboardPage />
           </Suspense>
         ) : (
           <main className="qm-start">

@@ -85,6 +85,11 @@ const shellStore: CoverStore = {
   local: pageStorage(),
 };
 
+/** The cover store of the project of namespace `ns`, whether or not it is the open one (the Welcome shelf's books). */
+export function coverStoreOf(ns: string): CoverStore {
+  return { ...shellStore, ns: () => ns };
+}
+
 function asCover(value: unknown): string | null {
   return typeof value === "string" && value.startsWith("data:") ? value : null;
 }

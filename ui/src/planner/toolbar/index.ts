@@ -1,7 +1,7 @@
 // The planner's toolbar and the host of the panels it opens.
 
 export { openLibraryPage } from "./openLibraryPage";
-export { PanelRegistry, plannerPanels, type HostedPanelProps, type PanelContext } from "./model/panelRegistry";
+export { PanelRegistry, plannerPanels, missingPanelText, type HostedPanelProps, type PanelContext } from "./model/panelRegistry";
 export {
   PANEL_LABELS,
   EMPTY_TOOLBAR_FACTS,

@@ -78,6 +78,8 @@ import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
+import { usePlannerDashboard } from "./usePlannerDashboard";
+import { WipShelf } from "../../schedule/shelf/view";
 import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
@@ -716,6 +718,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
+  usePlannerDashboard(session, controller);
   const sprint = usePageSprint(board, state.namespace, panels);
   const openSettingsTab = settingsDialog.openTab;
   useEffect(() => onScheduleSettingsRequest(() => openSettingsTab("schedule")), [openSettingsTab]);
@@ -749,6 +752,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onNewProject={starters.answers.newProject}
             onGuide={() => void openGuideWindow()}
             reveal={hostRevealProjectFile}
+            shelf={WipShelf}
           />
           {starters.dialogs}
           {settingsDialog.dialog}

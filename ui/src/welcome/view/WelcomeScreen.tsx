@@ -6,6 +6,7 @@ import { useEffect, useSyncExternalStore, type ComponentType } from "react";
 import type { ProjectSession, RecentProjectEntry, RecentProjects } from "../../project/session";
 import { recentShelfDetails } from "../model";
 import { RecentTile, type RecentTileActions } from "./RecentTile";
+import { RenameField, type RenameFieldProps } from "./RenameField";
 import { WelcomeTiles } from "./WelcomeTiles";
 import "./welcome.css";
 
@@ -17,6 +18,10 @@ export interface WelcomeShelfProps {
   details(path: string): string;
   openRecent(path: string, boardId?: string | null): void;
   rename(path: string, name: string): Promise<string | null>;
+  /** Shows a file in the file manager; false when that failed. */
+  reveal(path: string): Promise<boolean>;
+  /** The screen's own rename field, so a rename on the shelf reads and behaves as one in the list. */
+  renameField: ComponentType<RenameFieldProps>;
 }
 
 /** Props of `WelcomeScreen`. */
@@ -77,7 +82,9 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
       <div className="qm-welcome-column">
         <h1 className="qm-welcome-heading">Welcome to Quillmere</h1>
         <WelcomeTiles onNewProject={onNewProject} onOpen={() => void session.open()} onGuide={onGuide} />
-        {Shelf ? <Shelf recent={entries} details={details} openRecent={openRecent} rename={rename} /> : null}
+        {Shelf ? (
+          <Shelf recent={entries} details={details} openRecent={openRecent} rename={rename} reveal={reveal} renameField={RenameField} />
+        ) : null}
         <h2 className="qm-welcome-subheading">Recently opened</h2>
         {entries.length === 0 ? (
           <p className="qm-welcome-none">No recent projects yet. Files you open or save will appear here.</p>

@@ -35,14 +35,23 @@ const SHELVE_CHOICES: readonly [string, number | null][] = [
   ["Until I bring it back", null],
 ];
 
+/** What Today asks of the window it shows in: the planner's board, or the Dashboard's channel. */
+export interface TodayActions {
+  moveDeadline(day: string): void;
+  updateTarget(words: number): void;
+  openScene(uid: string): void;
+  /** The first book's board, whose compile cover "Choose a book cover" sets; null hides the choice. */
+  coverBoardId: string | null;
+}
+
 interface BodyProps {
   ctx: PlanContext;
-  context: HostedPanelProps["context"];
+  actions: TodayActions;
   notice: string | null;
   setNotice(text: string | null): void;
 }
 
-function Body({ ctx, context, notice, setNotice }: BodyProps) {
+function Body({ ctx, actions, notice, setNotice }: BodyProps) {
   const [scope, setScope] = useState<Scope>("project");
   const [editor, setEditor] = useState(false);
   const [shelve, setShelve] = useState(false);
@@ -54,12 +63,12 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
   const openSchedule = () => requestScheduleWindow("open");
   const sprint = (minutes: number, goal?: number) => requestSprint(minutes, goal && goal > 0 ? goal : null);
   const projectName = (id: string) => (scope === "all" ? s.projects[id]?.name || "Project" : null);
-  const firstBoard = context.session.getState().boards.find((b) => !b.backstage);
+  const coverBoard = actions.coverBoardId;
 
   const chooseCover = async (file: File | undefined) => {
-    if (!file || !firstBoard) return;
+    if (!file || !coverBoard) return;
     try {
-      await saveCompileCover(firstBoard.id, await compressCoverImage(file));
+      await saveCompileCover(coverBoard, await compressCoverImage(file));
       setCoverMessage("Cover saved. It shows on the Welcome screen.");
     } catch (err) {
       setCoverMessage(err instanceof Error && err.message ? err.message : "Could not read that image.");
@@ -155,13 +164,7 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
       ) : null}
       {view.heading ? <h3 className="qm-today-heading">{view.heading}</h3> : null}
       {view.books.map((b) => (
-        <BookCard
-          key={b.key}
-          view={b}
-          onSprint={sprint}
-          onMoveDeadline={(d) => context.controller.editBoard((board) => ({ ...board, targetDeadline: d }))}
-          onUpdateTarget={(n) => context.controller.editBoard((board) => ({ ...board, targetWordCount: n }))}
-        />
+        <BookCard key={b.key} view={b} onSprint={sprint} onMoveDeadline={actions.moveDeadline} onUpdateTarget={actions.updateTarget} />
       ))}
       {view.noBookNote ? <p className="qm-today-card">Give a board a deadline in Word Count to plan its words.</p> : null}
       {view.jobsToday ? (
@@ -196,7 +199,7 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
             {ctx.nextScenes.map((n) => (
               <li key={n.uid} className="qm-today-each">
                 <span>{n.title}</span>
-                <button type="button" className="qm-today-link" onClick={() => openScene(context, n.uid)}>
+                <button type="button" className="qm-today-link" onClick={() => actions.openScene(n.uid)}>
                   Open the scene
                 </button>
                 {n.needs.map((need) => (
@@ -269,19 +272,23 @@ function Body({ ctx, context, notice, setNotice }: BodyProps) {
             <input type="checkbox" checked={s.showPlanOnCards} onChange={(e) => setShowPlanOnCards(e.target.checked)} />
             Show planned days on cards
           </label>
-          <button type="button" className="qm-today-link" disabled={!firstBoard} onClick={() => coverInput.current?.click()}>
-            Choose a book cover
-          </button>
-          <input
-            ref={coverInput}
-            type="file"
-            accept="image/jpeg,image/png"
-            hidden
-            onChange={(e) => {
-              void chooseCover(e.target.files?.[0]);
-              e.target.value = "";
-            }}
-          />
+          {coverBoard !== null ? (
+            <>
+              <button type="button" className="qm-today-link" onClick={() => coverInput.current?.click()}>
+                Choose a book cover
+              </button>
+              <input
+                ref={coverInput}
+                type="file"
+                accept="image/jpeg,image/png"
+                hidden
+                onChange={(e) => {
+                  void chooseCover(e.target.files?.[0]);
+                  e.target.value = "";
+                }}
+              />
+            </>
+          ) : null}
           {coverMessage ? (
             <p className="qm-today-meta" role="status">
               {coverMessage}
@@ -332,7 +339,19 @@ function openScene(context: HostedPanelProps["context"], uid: string): void {
   if (other) context.session.switchBoard(other.id);
 }
 
+/** Today beside the board of the planner page. */
 export function TodayPanel({ context, onClose }: HostedPanelProps) {
+  const actions: TodayActions = {
+    moveDeadline: (d) => context.controller.editBoard((board) => ({ ...board, targetDeadline: d })),
+    updateTarget: (n) => context.controller.editBoard((board) => ({ ...board, targetWordCount: n })),
+    openScene: (uid) => openScene(context, uid),
+    coverBoardId: context.session.getState().boards.find((b) => !b.backstage)?.id ?? null,
+  };
+  return <TodayView actions={actions} onClose={onClose} />;
+}
+
+/** Today over the plan context of this window, with the window's own actions. */
+export function TodayView({ actions, onClose }: { actions: TodayActions; onClose(): void }) {
   const ctx = usePlanContext();
   const [notice, setNotice] = useState<string | null>(null);
   return (
@@ -352,7 +371,7 @@ export function TodayPanel({ context, onClose }: HostedPanelProps) {
         </button>
       </header>
       {ctx ? (
-        <Body ctx={ctx} context={context} notice={notice} setNotice={setNotice} />
+        <Body ctx={ctx} actions={actions} notice={notice} setNotice={setNotice} />
       ) : (
         <p className="qm-today-body">Reading your Schedule…</p>
       )}

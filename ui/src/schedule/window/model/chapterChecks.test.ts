@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { chapterChecks, namedIn, searchTerms, type ChapterCard } from "./chapterChecks";
+import { chapterChecks, namedIn, quotedNote, searchTerms, type ChapterCard } from "./chapterChecks";
 
 const card = (over: Partial<ChapterCard> & { uid: string }): ChapterCard => ({
   title: over.uid,
@@ -65,5 +65,70 @@ describe("a chapter's housekeeping", () => {
     const r = check([{ name: "One", cards: [card({ uid: "a", hasSynopsis: false })] }], [], ["p:One:synopsis:a"]);
     expect(r.rows[0].items).toEqual([]);
     expect(r.ready).toBe(0);
+  });
+});
+
+describe("open gaps and notes on a chapter's cards", () => {
+  it("lists a card's open gap by its label and its open task by its text, after the names and before the missing place", () => {
+    const checks = check([
+      {
+        name: "One",
+        cards: [
+          card({
+            uid: "c1",
+            title: "The ferry",
+            place: null,
+            notes: [
+              { id: "g1", kind: "gap", text: "the captain's name" },
+              { id: "n1", kind: "action", text: "<p>Check the <b>tide</b> tables</p>" },
+            ],
+          }),
+        ],
+      },
+    ]);
+    expect(checks.rows[0].items.map((i) => [i.key, i.text, i.cardUid])).toEqual([
+      ["p:One:gap:g1", "An unresolved gap in The ferry: the captain's name", "c1"],
+      ["p:One:note:n1", "An open note in The ferry: Check the tide tables", "c1"],
+      ["p:One:place:c1", "The ferry has no location", "c1"],
+    ]);
+  });
+
+  it("makes a written chapter with one open gap ready for housekeeping, and hides the gap once dismissed", () => {
+    const cards = [card({ uid: "a" }), card({ uid: "b" }), card({ uid: "c", notes: [{ id: "g", kind: "gap", text: "a date" }] })];
+    expect([check([{ name: "One", cards }]).ready, check([{ name: "One", cards }]).itemsLeft]).toEqual([1, 1]);
+    expect(check([{ name: "One", cards }], [], ["p:One:gap:g"]).itemsLeft).toBe(0);
+  });
+
+  it.each([
+    ["short text stays whole", "Ask Ada about the ledger", "Ask Ada about the ledger"],
+    ["markup and entities go", "<p>Salt &amp; pepper&nbsp;<i>here</i></p>", "Salt & pepper here"],
+    [
+      "a long text is cut at a word's end",
+      "Find out which night the ferry stopped running that winter, and whether the harbour master kept a log of it anywhere",
+      "Find out which night the ferry stopped running that winter, and whether the harbour…",
+    ],
+  ])("%s", (_name, text, quoted) => {
+    expect(quotedNote(text)).toBe(quoted);
+  });
+});
+
+describe("places a chapter raises", () => {
+  it("lists a place without a Purpose once, in the first chapter that raises it, after its other items", () => {
+    const checks = chapterChecks({
+      projectId: "p",
+      chapters: [
+        { name: "One", cards: [card({ uid: "a", place: "Quay" }), card({ uid: "b", place: "Chapel" })] },
+        { name: "Two", cards: [card({ uid: "c", place: "Quay" }), card({ uid: "d", place: "Lighthouse" })] },
+      ],
+      cast: [],
+      profileTypes: () => new Set(),
+      placeFields: (name) => new Set(name === "Chapel" ? ["purpose", "history"] : ["history"]),
+      dismissed: new Set(["p:Two:purpose:Lighthouse"]),
+    });
+    expect(checks.rows.map((r) => r.items.map((i) => [i.key, i.text]))).toEqual([[["p:One:purpose:Quay", "Quay has no Purpose"]], []]);
+  });
+
+  it("checks no place when the caller has no notebooks to read", () => {
+    expect(check([{ name: "One", cards: [card({ uid: "a", place: "Quay" })] }]).itemsLeft).toBe(0);
   });
 });

@@ -2,6 +2,15 @@
 // places and synopses missing, and characters without their basics. A
 // character is listed only in the first chapter that raises it.
 
+/** An open note pinned to a card: a gap left in its prose, or a task. */
+export interface CardNote {
+  /** The note's id, which its dismissal is kept under. */
+  id: string;
+  kind: "gap" | "action";
+  /** The gap's label, or the note's text (markup is taken out here). */
+  text: string;
+}
+
 export interface ChapterCard {
   uid: string;
   title: string;
@@ -11,6 +20,8 @@ export interface ChapterCard {
   place: string | null;
   chars: readonly string[];
   hasSynopsis: boolean;
+  /** The card's open gaps and tasks, in the order they were made. */
+  notes?: readonly CardNote[];
 }
 
 export interface ChapterInput {
@@ -47,6 +58,27 @@ const BASICS: readonly [string, string][] = [
   ["fear", "Fear"],
 ];
 
+/** Longest note text an item quotes before it is cut at a word's end. */
+const NOTE_QUOTE_MAX = 86;
+
+/** A note's text as an item quotes it: without markup, on one line, cut after 86 characters at a word's end with "…". */
+export function quotedNote(text: string): string {
+  const plain = text
+    .replace(/<[^>]*>/g, " ")
+    .replace(/&nbsp;/g, " ")
+    .replace(/&amp;/g, "&")
+    .replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">")
+    .replace(/&quot;/g, '"')
+    .replace(/&#39;/g, "'")
+    .replace(/\s+/g, " ")
+    .trim();
+  if (plain.length <= NOTE_QUOTE_MAX) return plain;
+  const cut = plain.slice(0, NOTE_QUOTE_MAX + 1);
+  const end = cut.lastIndexOf(" ");
+  return `${(end > 0 ? cut.slice(0, end) : plain.slice(0, NOTE_QUOTE_MAX)).replace(/[\s,;:.]+$/, "")}…`;
+}
+
 /** The words a character is searched for by: each word of the name but the common ones. */
 export function searchTerms(name: string): string[] {
   return name
@@ -72,6 +104,8 @@ export interface ChapterCheckInput {
   cast: readonly string[];
   /** Each character's profile entry types ("what", "need", …). */
   profileTypes(name: string): ReadonlySet<string>;
+  /** Each place's filled notebook fields ("purpose", …); without it places are not checked. */
+  placeFields?(name: string): ReadonlySet<string>;
   dismissed: ReadonlySet<string>;
 }
 
@@ -79,6 +113,7 @@ export interface ChapterCheckInput {
 export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
   const terms = new Map(input.cast.map((n) => [n, searchTerms(n)]));
   const raised = new Set<string>();
+  const placesRaised = new Set<string>();
   const rows: ChapterRow[] = [];
   for (const ch of input.chapters) {
     const all: ChapterItem[] = [];
@@ -90,6 +125,11 @@ export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
         if (namedIn(c.text, terms.get(name) ?? []))
           add(`untagged:${c.uid}:${name}`, `${name} is named in ${c.title} but not on the card`, c.uid);
       }
+      for (const n of c.notes ?? []) {
+        const quote = quotedNote(n.text);
+        if (n.kind === "gap") add(`gap:${n.id}`, `An unresolved gap in ${c.title}: ${quote}`, c.uid);
+        else add(`note:${n.id}`, `An open note in ${c.title}: ${quote}`, c.uid);
+      }
       if (!c.place) add(`place:${c.uid}`, `${c.title} has no location`, c.uid);
       if (!c.hasSynopsis) add(`synopsis:${c.uid}`, `${c.title} has no synopsis`, c.uid);
     }
@@ -99,6 +139,13 @@ export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
       const types = input.profileTypes(name);
       const empty = BASICS.filter(([t]) => !types.has(t)).map(([, label]) => label);
       if (empty.length > 0) add(`basics:${name}`, `${name}: ${empty.join(", ")} ${empty.length === 1 ? "is" : "are"} empty`, null);
+    }
+    if (input.placeFields) {
+      for (const place of new Set(ch.cards.map((c) => c.place).filter((p): p is string => !!p))) {
+        if (placesRaised.has(place)) continue;
+        placesRaised.add(place);
+        if (!input.placeFields(place).has("purpose")) add(`purpose:${place}`, `${place} has no Purpose`, null);
+      }
     }
     const items = all.filter((i) => !input.dismissed.has(i.key));
     const done = ch.cards.filter((c) => c.done).length;

@@ -14,10 +14,14 @@ export interface ChaptersTabProps {
   chapters: readonly ChapterInput[];
   cast: readonly string[];
   profileTypes(name: string): ReadonlySet<string>;
+  /** Each place's filled notebook fields; without it places are not checked. */
+  placeFields?(name: string): ReadonlySet<string>;
   words: GroupWords;
+  /** Shows an item's card; without it the items have no Open. */
+  onOpenCard?(uid: string): void;
 }
 
-export function ChaptersTab({ ctx, chapters, cast, profileTypes, words }: ChaptersTabProps) {
+export function ChaptersTab({ ctx, chapters, cast, profileTypes, placeFields, words, onOpenCard }: ChaptersTabProps) {
   const [open, setOpen] = useState<string | null>(null);
   const projectId = ctx.projectId;
   if (!projectId || chapters.length === 0) {
@@ -25,7 +29,7 @@ export function ChaptersTab({ ctx, chapters, cast, profileTypes, words }: Chapte
       <p className="qm-sched-quiet">{`This board has no ${words.many.toLowerCase()} yet. Give ${words.cards} a ${words.one.toLowerCase()} and their housekeeping appears here.`}</p>
     );
   }
-  const checks = chapterChecks({ projectId, chapters, cast, profileTypes, dismissed: new Set(ctx.schedule.dismissed) });
+  const checks = chapterChecks({ projectId, chapters, cast, profileTypes, placeFields, dismissed: new Set(ctx.schedule.dismissed) });
   return (
     <div className="qm-sched-chapters">
       <div className="qm-sched-tiles">
@@ -58,6 +62,11 @@ export function ChaptersTab({ ctx, chapters, cast, profileTypes, words }: Chapte
                       {r.items.map((item) => (
                         <li key={item.key}>
                           {item.text}
+                          {item.cardUid && onOpenCard ? (
+                            <button type="button" className="qm-sched-link" onClick={() => onOpenCard(item.cardUid!)}>
+                              Open
+                            </button>
+                          ) : null}
                           <button type="button" className="qm-sched-link" onClick={() => dismissCheck(item.key)}>
                             Dismiss
                           </button>

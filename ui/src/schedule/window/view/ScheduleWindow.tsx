@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from "react";
 import type { PlanContext } from "../../model";
 import { frameSubtitle, RAIL, TAB_TEXTS, type ScheduleTab } from "../model/frameText";
 import type { ChapterInput } from "../model/chapterChecks";
+import type { WorkInsights } from "../model/workInsights";
 import { CalendarTab } from "./CalendarTab";
 import { ChaptersTab } from "./ChaptersTab";
 import { ForecastTab } from "./ForecastTab";
@@ -33,8 +34,17 @@ export interface ScheduleWindowProps {
   groupWords?: GroupWords;
   /** Opens another project of the Schedule by its path. */
   onOpenProject?(path: string): void;
+  /** Shows a card of the open project by its uid (the chapters' Open). */
+  onOpenCard?(uid: string): void;
+  /** What the open project's writing record says about how the writer works, where the window can read it. */
+  work?: WorkInsights | null;
   /** The open board's chapters, its cast and their profile entries; without them the chapters tab stays out. */
-  board?: { chapters: readonly ChapterInput[]; cast: readonly string[]; profileTypes(name: string): ReadonlySet<string> };
+  board?: {
+    chapters: readonly ChapterInput[];
+    cast: readonly string[];
+    profileTypes(name: string): ReadonlySet<string>;
+    placeFields?(name: string): ReadonlySet<string>;
+  };
 }
 
 function tabTitle(tab: ScheduleTab, words: GroupWords): string {
@@ -57,6 +67,8 @@ export default function ScheduleWindow({
   groupWords = DEFAULT_GROUP_WORDS,
   onOpenProject,
   board,
+  onOpenCard,
+  work = null,
 }: ScheduleWindowProps) {
   const [tab, setTab] = useState<ScheduleTab>("calendar");
   const body = useRef<HTMLDivElement>(null);
@@ -105,12 +117,20 @@ export default function ScheduleWindow({
           </div>
           {tab === "calendar" ? <CalendarTab ctx={ctx} /> : null}
           {tab === "forecast" ? <ForecastTab ctx={ctx} /> : null}
-          {tab === "writing" ? <WritingTab ctx={ctx} /> : null}
+          {tab === "writing" ? <WritingTab ctx={ctx} work={work} /> : null}
           {tab === "whatif" ? <WhatIfTab ctx={ctx} /> : null}
           {tab === "projects" ? <ProjectsTab ctx={ctx} onOpenProject={onOpenProject} /> : null}
           {tab === "route" ? <RouteTab ctx={ctx} /> : null}
           {tab === "chapters" && board ? (
-            <ChaptersTab ctx={ctx} chapters={board.chapters} cast={board.cast} profileTypes={board.profileTypes} words={groupWords} />
+            <ChaptersTab
+              ctx={ctx}
+              chapters={board.chapters}
+              cast={board.cast}
+              profileTypes={board.profileTypes}
+              placeFields={board.placeFields}
+              words={groupWords}
+              onOpenCard={onOpenCard}
+            />
           ) : null}
         </div>
       </div>

@@ -6,7 +6,11 @@ import { charactersOf, type CharacterSession } from "../../../characters";
 import { createPortal } from "react-dom";
 import type { HostedPanelProps } from "../../../planner/toolbar";
 import { usePlanContext } from "../../hooks";
-import { boardChapters } from "./boardChapters";
+import { mergeProjectNotes } from "../../../planner/model";
+import { boardChapters, openCardNotes } from "./boardChapters";
+import { writingRecordOf } from "../../../clinic/reports/record";
+import { recordInsights } from "./recordInsights";
+import { locationsOf } from "../../../locations";
 import ScheduleWindow from "./ScheduleWindow";
 
 /** A project file the Schedule may open: one it keeps, saved as a project. */
@@ -36,12 +40,31 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
   const board = useMemo(() => {
     const profiles = characters.records().charProfiles;
+    const places = locationsOf(session).get().locationProfiles;
+    const boards = session.getState().boards;
+    // The project's notes are kept across its boards; the active board's are the live ones.
+    const live = boards.some((b) => b.id === context.board.id)
+      ? boards.map((b) => (b.id === context.board.id ? context.board : b))
+      : [context.board, ...boards];
+    const notes = openCardNotes(mergeProjectNotes(live).map((p) => p.note));
     return {
-      chapters: boardChapters(context.board),
+      chapters: boardChapters(context.board, notes),
       cast: characters.allChars(),
       profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
+      placeFields: (name: string) => new Set((places[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => e.field)),
     };
-  }, [context.board, characters]);
+  }, [context.board, characters, session]);
+  const work = useMemo(
+    () => recordInsights(writingRecordOf(session as unknown as Parameters<typeof writingRecordOf>[0]).get().record, Date.now()),
+    [session],
+  );
+  // The chapters' cards are the active board's, so Open shows the card there once the Schedule is closed.
+  const openCard = (uid: string) => {
+    const slot = (context.board.slotUids ?? []).indexOf(uid);
+    if (slot < 0) return;
+    onClose();
+    context.controller.revealCard(slot, null);
+  };
   const openProject = (path: string) => {
     const known = ctx && Object.values(ctx.schedule.projects).some((p) => p.path === path);
     if (!known || !openable(path) || !session.openRecent) return;
@@ -51,7 +74,14 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   return createPortal(
     <div className="qm-sched-backdrop" ref={root} tabIndex={-1}>
       {ctx ? (
-        <ScheduleWindow ctx={ctx} onClose={onClose} onOpenProject={session.openRecent ? openProject : undefined} board={board} />
+        <ScheduleWindow
+          ctx={ctx}
+          onClose={onClose}
+          onOpenProject={session.openRecent ? openProject : undefined}
+          board={board}
+          onOpenCard={openCard}
+          work={work}
+        />
       ) : (
         <div className="qm-sched qm-sched-waiting" role="status">
           Working out your plan…

@@ -1,0 +1,155 @@
+// The Dashboard beside the planner: Ctrl+D opens it on the open project's
+// figures, an edit there lands on the board and in the Schedule, a change in
+// the planner shows there, posts that break the channel's rules change
+// nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
+// shelf then shows the project with the cover chosen in Today.
+
+import { strict as assert } from "node:assert";
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
+import { chooseFiles, png } from "../lib/pictures.mjs";
+import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
+import { saveScreenshot } from "../lib/shots.mjs";
+import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
+
+const scheduleFile = (dirs) => {
+  const p = join(dirs.appData, "qm-schedule-v1.json");
+  return existsSync(p) ? JSON.parse(readFileSync(p, "utf8")) : null;
+};
+
+const text = (driver, css) => driver.executeScript(`return document.querySelector(arguments[0])?.textContent ?? null`, css);
+
+async function clickButton(driver, scope, label) {
+  const [button] = await waitFor(`the button ${label}`, () =>
+    driver.findElements(By.xpath(`//*[contains(@class,'${scope}')]//button[normalize-space()="${label}"]`)),
+  );
+  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", button);
+  await button.click();
+}
+
+/** The handles of the main window and the Dashboard, once both are there. */
+async function windowsOf(driver) {
+  return waitFor("the Dashboard window", async () => {
+    const handles = await driver.getAllWindowHandles();
+    if (handles.length !== 2) return null;
+    const byPath = {};
+    for (const h of handles) {
+      await driver.switchTo().window(h);
+      byPath[await driver.executeScript("return location.pathname")] = h;
+    }
+    return byPath["/planner/dashboard"] && byPath["/planner"] ? { main: byPath["/planner"], dash: byPath["/planner/dashboard"] } : null;
+  });
+}
+
+describe("the Dashboard", () => {
+  const running = [];
+  after(async () => {
+    for (const app of running) await app.quit();
+  });
+
+  it("follows the planner over the channel and keeps to its rules; the shelf shows the project with its cover", async () => {
+    const dirs = makeDirs();
+    seedScheduleFile(dirs);
+    const { app, path, driver } = await launchWithProject(running, scheduleProject(), "The Crossing.qlmr", dirs);
+    const other = join(dirs.home, "Other.qlmr");
+    writeFileSync(other, JSON.stringify({ ...scheduleProject(), containerId: "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d" }));
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await saveWithKeys(dirs, path, "2026-11-02T09:00:00.000Z");
+    await pollUntil(
+      () => scheduleFile(dirs),
+      (f) => f?.projects?.[scheduleProject().containerId]?.path === path,
+    );
+    await driver.manage().window().setRect({ width: 1880, height: 1100 });
+    const main = await mainWindow(dirs);
+
+    await pressKeys(main.id, "ctrl+d");
+    const handles = await windowsOf(driver);
+    await driver.switchTo().window(handles.dash);
+    await waitFor(
+      "the connection",
+      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
+    );
+    assert.match(await text(driver, ".qm-dash-wc"), /500 of 20,?000 words/);
+
+    // A scene's target set in the Dashboard lands on the planner's board.
+    const field = await driver.findElement(By.css('.qm-dash-wc input[aria-label="Target for Night crossing"]'));
+    await field.sendKeys("900\n");
+
+    // Today joins the row; in the full Schedule over it, a note for today goes to the planner's record.
+    await driver.findElement(By.css(".qm-dash-picker-button")).click();
+    await clickButton(driver, "qm-dash-menu", "Today");
+    await waitFor("Today in the Dashboard", async () => (await text(driver, ".qm-dash .qm-today-book .qm-today-big")) === "200");
+    await clickButton(driver, "qm-today-header", "Open Schedule");
+    const note = await waitFor("the day's note", () => driver.findElements(By.css(".qm-sched-note")));
+    await note[0].sendKeys("Ferry scene read aloud");
+    await driver.findElement(By.css(".qm-sched-pane h3")).click();
+    await pollUntil(
+      () => scheduleFile(dirs),
+      (f) => f?.dayNotes?.[localDay(0)] === "Ferry scene read aloud",
+    );
+    await saveScreenshot(driver, "dashboard-schedule.png");
+    await clickButton(driver, "qm-sched", "‹ Panels");
+
+    // Posts that name a file the Schedule does not keep, a slot far past the board and keys no Schedule has.
+    await driver.executeScript(
+      `
+      const c = new BroadcastChannel("planner-dashboard");
+      c.postMessage({ type: "sched-open-project", path: arguments[0], name: "Other" });
+      c.postMessage({ type: "wc-slot", index: 1000000, value: 5 });
+      c.postMessage({ type: "sched-patch", patch: { hacked: true, projects: "none" } });
+      c.close();`,
+      other,
+    );
+
+    // A day off taken in the planner's Today shows in the Dashboard's.
+    await driver.switchTo().window(handles.main);
+    await driver.findElement(By.css('[data-panel-button="today"]')).click();
+    await clickButton(driver, "qm-today", "I can't work today");
+    await driver.switchTo().window(handles.dash);
+    await waitFor("the day off in the Dashboard", async () => (await text(driver, ".qm-dash .qm-today-heading")) === "Today is a day off");
+    // The day off was written after the posts, and before any save could record the project again.
+    const record = await pollUntil(
+      () => scheduleFile(dirs),
+      (f) => f?.week?.daysOff?.includes(localDay(0)),
+    );
+    assert.equal(record.hacked, undefined);
+    assert.equal(record.projects[scheduleProject().containerId]?.path, path);
+    assert.doesNotMatch(await text(driver, ".qm-dash .qm-today"), /not in your Schedule/);
+    await saveScreenshot(driver, "dashboard.png");
+
+    await driver.switchTo().window(handles.main);
+    const saved = await saveWithKeys(dirs, path, readProject(path).savedAt);
+    assert.equal(saved.planners[0].slotWordCounts[2], 900);
+    assert.equal(saved.planners[0].slotWordCounts.length, saved.planners[0].slotIds.length, "no slot was added past the board");
+    assert.equal(await driver.findElement(By.css(".qm-planner")).isDisplayed(), true);
+    assert.doesNotMatch(await driver.executeScript("return document.body.textContent"), /Other/);
+
+    // Ctrl+D again brings the Dashboard forward; no second one opens.
+    await pressKeys(main.id, "ctrl+d");
+    await waitFor(
+      "the Dashboard in front",
+      () => execFileSync("xdotool", ["getwindowfocus", "-f", "getwindowname"], { encoding: "utf8" }).trim() === "Quillmere: Dashboard",
+    );
+    assert.equal((await driver.getAllWindowHandles()).length, 2);
+
+    // A cover chosen in Today is the one the Welcome screen's shelf shows.
+    await driver.switchTo().window(handles.main);
+    await chooseFiles(driver, ".qm-today input[type=file]", [{ name: "cover.png", bytes: png([40, 90, 160], 60, 90) }]);
+    await waitFor("the cover saved", async () => /Cover saved/.test((await text(driver, ".qm-today")) ?? ""));
+    await app.quit({ keepDirs: true });
+    running.splice(running.indexOf(app), 1);
+
+    const again = await launchApp({ dirs });
+    running.push(again);
+    const shelf = await waitFor("the shelf", () => again.driver.findElements(By.css('.qm-shelf-card[aria-label="The Crossing"]')));
+    await waitFor("the cover on the shelf", async () => (await shelf[0].findElements(By.css("img.qm-shelf-cover-img"))).length === 1);
+    assert.match(await shelf[0].getText(), /500 of .* words/);
+    await sleep(300);
+    await saveScreenshot(again.driver, "welcome-shelf.png");
+  });
+});

@@ -1,0 +1,38 @@
+// The Dashboard's channel and panel choice: the planner's end of the channel,
+// the checks both ends make of what arrives, and the writer's chosen panels.
+
+export {
+  startPlannerHost,
+  openChannelPort,
+  type ChannelPort,
+  type PlannerActions,
+  type PlannerHost,
+  type PlannerHostDeps,
+} from "./plannerHost";
+export {
+  DASHBOARD_CHANNEL,
+  checkDashboardMessage,
+  checkPlannerMessage,
+  type BoardLimits,
+  type DashboardMessage,
+  type DashboardState,
+  type PlannerMessage,
+  type RevisionSize,
+} from "./model/channelMessages";
+export {
+  DASHBOARD_PANELS,
+  DEFAULT_PANELS,
+  PANELS_STORAGE_KEY,
+  chosenText,
+  movePanel,
+  panelLabel,
+  readPanels,
+  storePanels,
+  togglePanel,
+  widthToAsk,
+  dragTarget,
+  DRAG_ROW_PX,
+  DRAG_START_PX,
+  type DashboardPanelId,
+} from "./model/dashboardPanels";
+export { dashboardState, boardLimits } from "./model/dashboardState";

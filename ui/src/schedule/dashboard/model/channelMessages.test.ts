@@ -1,0 +1,156 @@
+import { describe, expect, it } from "vitest";
+import { checkDashboardMessage, checkPlannerMessage, type BoardLimits } from "./channelMessages";
+
+// A board of three slots; slot 1 holds two stack cards; the project knows the uids a, b and s1.
+const limits: BoardLimits = {
+  slots: 3,
+  stackLength: (slot) => (slot === 1 ? 2 : 0),
+  hasUid: (uid) => ["a", "b", "s1"].includes(uid),
+};
+
+describe("what the planner takes from the Dashboard", () => {
+  it.each([
+    ["request-state", { type: "request-state" }, { type: "request-state" }],
+    [
+      "panels keep known ids once",
+      { type: "dash-panels", panels: ["today", "nope", "today", "schedule-full"] },
+      { type: "dash-panels", panels: ["today", "schedule-full"] },
+    ],
+    ["empty panel list", { type: "dash-panels", panels: [] }, { type: "dash-panels", panels: [] }],
+    [
+      "patch keeps schedule keys only",
+      { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" }, evil: 1 } },
+      { type: "sched-patch", patch: { dayNotes: { "2026-03-02": "x" } } },
+    ],
+    ["slot target", { type: "wc-slot", index: 2, value: 900 }, { type: "wc-slot", index: 2, value: 900 }],
+    ["slot target cleared", { type: "wc-slot", index: 0, value: null }, { type: "wc-slot", index: 0, value: null }],
+    [
+      "stack target",
+      { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 },
+      { type: "wc-stack", slotIndex: 1, stackIndex: 1, value: 50 },
+    ],
+    ["deadline", { type: "sched-deadline", iso: "2027-01-31" }, { type: "sched-deadline", iso: "2027-01-31" }],
+    ["deadline cleared", { type: "sched-deadline", iso: null }, { type: "sched-deadline", iso: null }],
+    ["sprint goal 0 means none", { type: "sched-sprint", minutes: 25, goal: 0 }, { type: "sched-sprint", minutes: 25, goal: null }],
+    ["sprint with goal", { type: "sched-sprint", minutes: 1, goal: 40 }, { type: "sched-sprint", minutes: 1, goal: 40 }],
+    ["size of a known card", { type: "sched-size", uid: "s1" }, { type: "sched-size", uid: "s1" }],
+    [
+      "open a project file",
+      { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" },
+      { type: "sched-open-project", path: "/home/w/Book.QLMR", name: "Book" },
+    ],
+  ])("keeps %s", (_name, raw, expected) => {
+    expect(checkDashboardMessage(raw, limits)).toEqual(expected);
+  });
+
+  it.each([
+    ["not an object", "request-state"],
+    ["unknown type", { type: "char-add", name: "Ann" }],
+    ["inherited type name", { type: "toString" }],
+    ["panels not a list", { type: "dash-panels", panels: "today" }],
+    ["patch of no schedule key", { type: "sched-patch", patch: { evil: 1 } }],
+    ["patch not an object", { type: "sched-patch", patch: [1] }],
+    ["patch of projects as text", { type: "sched-patch", patch: { projects: "none" } }],
+    ["patch of jobs as an object", { type: "sched-patch", patch: { jobs: { a: 1 } } }],
+    ["slot past the board", { type: "wc-slot", index: 3, value: 10 }],
+    ["slot 1,000,000", { type: "wc-slot", index: 1_000_000, value: 10 }],
+    ["negative slot", { type: "wc-slot", index: -1, value: 10 }],
+    ["fractional slot", { type: "wc-slot", index: 0.5, value: 10 }],
+    ["target as text", { type: "wc-slot", index: 0, value: "10" }],
+    ["negative target", { type: "wc-target", value: -5 }],
+    ["NaN target", { type: "sched-target", words: Number.NaN }],
+    ["stack past its slot's cards", { type: "wc-stack", slotIndex: 1, stackIndex: 2, value: 1 }],
+    ["stack under a slot without one", { type: "wc-stack", slotIndex: 0, stackIndex: 0, value: 1 }],
+    ["deadline not a date", { type: "sched-deadline", iso: "soon" }],
+    ["impossible date", { type: "sched-deadline", iso: "2026-02-30" }],
+    ["sprint of 0 minutes", { type: "sched-sprint", minutes: 0, goal: null }],
+    ["sprint goal as text", { type: "sched-sprint", minutes: 5, goal: "abc" }],
+    ["unknown card", { type: "sched-open-card", uid: "zzz" }],
+    ["card uid not text", { type: "sched-open-scene", uid: 7 }],
+    ["size of an unknown card", { type: "sched-size", uid: "zzz" }],
+    ["a path that is no project file", { type: "sched-open-project", path: "/etc/passwd", name: "x" }],
+    ["a path not text", { type: "sched-open-project", path: ["a.qlmr"], name: "x" }],
+  ])("drops %s", (_name, raw) => {
+    expect(checkDashboardMessage(raw, limits)).toBeNull();
+  });
+});
+
+const goodState = {
+  ns: "p1",
+  nonNullMask: [true, true],
+  slotTitles: ["One", "Two"],
+  stackTitles: [null, ["Two a"]],
+  slotWordCounts: [500, null],
+  stackWordCounts: [[], [100]],
+  slotActualWordCounts: [120, 0],
+  stackActualWordCounts: [[], [30]],
+  targetWordCount: 80000,
+  targetDeadline: "2027-06-30",
+};
+
+const goodPlan = {
+  today: "2026-12-28",
+  plan: {},
+  pace: {},
+  books: [],
+  projects: [],
+  fixed: null,
+  jobMinutes: {},
+  cards: [],
+  suggestions: [],
+  nextScenes: [],
+  milestones: [],
+  brought: {},
+  projectId: "p1",
+  activeBook: null,
+  planText: {},
+  toFix: {},
+  jobsDoneByBoard: [],
+  wordsTodayByKey: { "p1:b": 40 },
+  insights: null,
+};
+
+describe("what the Dashboard takes from the planner", () => {
+  it("keeps a whole state, reading a slot without stack cards as an empty stack", () => {
+    const m = checkPlannerMessage({ type: "state", state: goodState });
+    expect(m).toEqual({ type: "state", state: { ...goodState, stackTitles: [[], ["Two a"]] } });
+  });
+
+  it.each([
+    ["no namespace", { ...goodState, ns: 3 }],
+    ["no mask of the slots", { ...goodState, nonNullMask: undefined }],
+    ["a title that is no text", { ...goodState, slotTitles: ["One", 2] }],
+    ["a negative written count", { ...goodState, slotActualWordCounts: [-1, 0] }],
+    ["a deadline that is not a date", { ...goodState, targetDeadline: "next May" }],
+    ["a target that is not a number", { ...goodState, targetWordCount: "80000" }],
+    ["a stack that is not a list", { ...goodState, stackWordCounts: [5, []] }],
+  ])("drops a state with %s", (_name, state) => {
+    expect(checkPlannerMessage({ type: "state", state })).toBeNull();
+  });
+
+  it("keeps a plan snapshot whose parts are of their kinds", () => {
+    const m = checkPlannerMessage({ type: "schedule-plan", ns: "p1", plan: goodPlan, activeBoardId: "b" });
+    expect(m?.type).toBe("schedule-plan");
+  });
+
+  it.each([
+    ["today not a day", { ...goodPlan, today: "tomorrow" }],
+    ["projects not a list", { ...goodPlan, projects: {} }],
+    ["missing planText", { ...goodPlan, planText: undefined }],
+    ["words today not numbers", { ...goodPlan, wordsTodayByKey: { a: "many" } }],
+  ])("drops a plan with %s", (_name, plan) => {
+    expect(checkPlannerMessage({ type: "schedule-plan", ns: "p1", plan, activeBoardId: null })).toBeNull();
+  });
+
+  it.each([
+    ["planner-ready", { type: "planner-ready" }, true],
+    ["schedule record", { type: "schedule-data", data: { dayNotes: {} } }, true],
+    ["schedule not an object", { type: "schedule-data", data: "x" }, false],
+    ["size answer", { type: "sched-size-result", uid: "a", size: { minutes: 45, line: "45 min" } }, true],
+    ["size answer of none", { type: "sched-size-result", uid: "a", size: null }, true],
+    ["size of negative minutes", { type: "sched-size-result", uid: "a", size: { minutes: -4, line: "" } }, false],
+    ["a request the planner never sends", { type: "request-state" }, false],
+  ])("%s", (_name, raw, kept) => {
+    expect(checkPlannerMessage(raw) !== null).toBe(kept);
+  });
+});

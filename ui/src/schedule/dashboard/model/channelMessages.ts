@@ -1,0 +1,295 @@
+// The messages of the "planner-dashboard" channel, checked on arrival. Any
+// window of the origin can post on the channel and none is named, so each side
+// keeps a message only when its type is one it handles and every field has the
+// type and range that type allows; the rest are dropped unread.
+
+import { defaultSchedule, isDay, SCHEDULE_KEYS, type PlanSnapshot, type Schedule } from "../../model";
+import { isPanelId } from "./dashboardPanels";
+
+/** The channel's name. */
+export const DASHBOARD_CHANNEL = "planner-dashboard";
+
+/** The cards of the open project as the planner checks indices and uids against them. */
+export interface BoardLimits {
+  /** Slots of the active board. */
+  slots: number;
+  /** Stack cards under a slot of the active board. */
+  stackLength(slot: number): number;
+  /** True for a card uid of any board of the open project. */
+  hasUid(uid: string): boolean;
+}
+
+/** The mirrored planner state the Dashboard's panels read. */
+export interface DashboardState {
+  ns: string;
+  /** Per slot: true where a card stands (an empty slot keeps its place in the lists). */
+  nonNullMask: boolean[];
+  slotTitles: string[];
+  stackTitles: string[][];
+  slotWordCounts: (number | null)[];
+  stackWordCounts: (number | null)[][];
+  slotActualWordCounts: number[];
+  stackActualWordCounts: number[][];
+  targetWordCount: number | null;
+  targetDeadline: string | null;
+}
+
+export type PlannerMessage =
+  | { type: "planner-ready" }
+  | { type: "state"; state: DashboardState }
+  | { type: "schedule-data"; data: Record<string, unknown> }
+  | { type: "schedule-plan"; ns: string; plan: PlanSnapshot; activeBoardId: string | null }
+  | { type: "sched-size-result"; uid: string; size: RevisionSize | null };
+
+/** How long a card's revision takes and the line that says so. */
+export interface RevisionSize {
+  minutes: number;
+  line: string;
+}
+
+export type DashboardMessage =
+  | { type: "request-state" }
+  | { type: "dash-panels"; panels: string[] }
+  | { type: "sched-patch"; patch: Partial<Schedule> }
+  | { type: "wc-slot"; index: number; value: number | null }
+  | { type: "wc-stack"; slotIndex: number; stackIndex: number; value: number | null }
+  | { type: "wc-target"; value: number | null }
+  | { type: "sched-size"; uid: string }
+  | { type: "sched-settings" }
+  | { type: "sched-deadline"; iso: string | null }
+  | { type: "sched-target"; words: number | null }
+  | { type: "sched-sprint"; minutes: number; goal: number | null }
+  | { type: "sched-open-scene"; uid: string }
+  | { type: "sched-open-card"; uid: string }
+  | { type: "sched-open-project"; path: string; name: string };
+
+/** Longest text field a message may carry (titles, names, uids stay far below it). */
+const TEXT_MAX = 4096;
+/** Most slots a board can hold as the channel carries it. */
+const SLOTS_MAX = 20_000;
+/** Most words a target may name. */
+const WORDS_MAX = 100_000_000;
+/** Longest sprint the planner will start, in minutes. */
+const SPRINT_MINUTES_MAX = 600;
+
+type Raw = Record<string, unknown>;
+
+/** A calendar day that exists ("2026-02-30" does not). */
+function realDay(v: unknown): v is string {
+  return isDay(v) && new Date(`${v}T12:00:00Z`).toISOString().slice(0, 10) === v;
+}
+
+function isRecord(v: unknown): v is Raw {
+  return typeof v === "object" && v !== null && !Array.isArray(v);
+}
+
+function text(v: unknown, max = TEXT_MAX): v is string {
+  return typeof v === "string" && v.length <= max;
+}
+
+function wholeIn(v: unknown, min: number, max: number): v is number {
+  return typeof v === "number" && Number.isInteger(v) && v >= min && v <= max;
+}
+
+/** A word target: a whole number of words, or null for none. */
+function target(v: unknown): number | null | undefined {
+  if (v === null) return null;
+  return wholeIn(v, 0, WORDS_MAX) ? v : undefined;
+}
+
+const BLANK = defaultSchedule();
+
+function kindOf(v: unknown): string {
+  return v === null ? "null" : Array.isArray(v) ? "array" : typeof v;
+}
+
+/** True when `v` may stand where the blank record holds `blank`: the same kind, or a text or number for a key that starts empty. */
+function sameKind(v: unknown, blank: unknown): boolean {
+  if (blank === null) return v === null || typeof v === "string" || typeof v === "number";
+  return kindOf(v) === kindOf(blank);
+}
+
+type Check<M> = (m: Raw, limits: BoardLimits) => M | null;
+
+const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> = {
+  "request-state": () => ({ type: "request-state" }),
+  "dash-panels": (m) => {
+    if (!Array.isArray(m.panels) || m.panels.length > 64) return null;
+    const panels = m.panels.filter((p): p is string => p === "schedule-full" || isPanelId(p));
+    return { type: "dash-panels", panels: [...new Set(panels)] };
+  },
+  "sched-patch": (m) => {
+    if (!isRecord(m.patch)) return null;
+    // Only the schedule's own keys pass, each holding the kind of value the key holds; the store's
+    // sanitiser checks what is inside when they are applied. A key of the wrong kind would be
+    // sanitised to its default, so a list of projects sent as text would empty the writer's list.
+    const patch: Raw = {};
+    for (const k of SCHEDULE_KEYS) {
+      if (Object.prototype.hasOwnProperty.call(m.patch, k) && sameKind(m.patch[k], BLANK[k])) patch[k] = m.patch[k];
+    }
+    return Object.keys(patch).length > 0 ? { type: "sched-patch", patch: patch as Partial<Schedule> } : null;
+  },
+  "wc-slot": (m, lim) => {
+    const value = target(m.value);
+    if (!wholeIn(m.index, 0, lim.slots - 1) || value === undefined) return null;
+    return { type: "wc-slot", index: m.index, value };
+  },
+  "wc-stack": (m, lim) => {
+    const value = target(m.value);
+    if (!wholeIn(m.slotIndex, 0, lim.slots - 1) || value === undefined) return null;
+    if (!wholeIn(m.stackIndex, 0, lim.stackLength(m.slotIndex) - 1)) return null;
+    return { type: "wc-stack", slotIndex: m.slotIndex, stackIndex: m.stackIndex, value };
+  },
+  "wc-target": (m) => {
+    const value = target(m.value);
+    return value === undefined ? null : { type: "wc-target", value };
+  },
+  "sched-size": (m, lim) => (text(m.uid) && lim.hasUid(m.uid) ? { type: "sched-size", uid: m.uid } : null),
+  "sched-settings": () => ({ type: "sched-settings" }),
+  "sched-deadline": (m) => (m.iso === null || realDay(m.iso) ? { type: "sched-deadline", iso: m.iso } : null),
+  "sched-target": (m) => {
+    const words = target(m.words);
+    return words === undefined ? null : { type: "sched-target", words };
+  },
+  "sched-sprint": (m) => {
+    if (!wholeIn(m.minutes, 1, SPRINT_MINUTES_MAX)) return null;
+    const goal = m.goal === null || m.goal === undefined ? null : wholeIn(m.goal, 0, WORDS_MAX) ? m.goal : undefined;
+    if (goal === undefined) return null;
+    return { type: "sched-sprint", minutes: m.minutes, goal: goal && goal > 0 ? goal : null };
+  },
+  "sched-open-scene": (m, lim) => (text(m.uid) && lim.hasUid(m.uid) ? { type: "sched-open-scene", uid: m.uid } : null),
+  "sched-open-card": (m, lim) => (text(m.uid) && lim.hasUid(m.uid) ? { type: "sched-open-card", uid: m.uid } : null),
+  "sched-open-project": (m) => {
+    if (!text(m.path) || !m.path.toLowerCase().endsWith(".qlmr")) return null;
+    const name = m.name === undefined ? "" : m.name;
+    return text(name, 300) ? { type: "sched-open-project", path: m.path, name } : null;
+  },
+};
+
+/** A message from the Dashboard as the planner may apply it, or null to drop it. */
+export function checkDashboardMessage(raw: unknown, limits: BoardLimits): DashboardMessage | null {
+  if (!isRecord(raw) || typeof raw.type !== "string" || !Object.prototype.hasOwnProperty.call(FROM_DASHBOARD, raw.type)) return null;
+  return FROM_DASHBOARD[raw.type as DashboardMessage["type"]](raw, limits);
+}
+
+function list<T>(v: unknown, item: (x: unknown) => x is T, max = SLOTS_MAX): T[] | null {
+  return Array.isArray(v) && v.length <= max && v.every(item) ? (v as T[]) : null;
+}
+
+const isText = (x: unknown): x is string => text(x);
+const isCount = (x: unknown): x is number => wholeIn(x, 0, WORDS_MAX);
+const isTarget = (x: unknown): x is number | null => x === null || isCount(x);
+
+function nested<T>(v: unknown, item: (x: unknown) => x is T): T[][] | null {
+  // A slot without stack cards may come as null; it reads as an empty stack.
+  if (!Array.isArray(v) || v.length > SLOTS_MAX) return null;
+  const out: T[][] = [];
+  for (const s of v) {
+    if (s === null) out.push([]);
+    else {
+      const l = list(s, item, 1000);
+      if (!l) return null;
+      out.push(l);
+    }
+  }
+  return out;
+}
+
+function checkState(m: Raw): DashboardState | null {
+  const st = m.state;
+  if (!isRecord(st) || !text(st.ns, 200)) return null;
+  const slotTitles = list(st.slotTitles, isText);
+  const nonNullMask = list(st.nonNullMask, (x): x is boolean => typeof x === "boolean");
+  const slotWordCounts = list(st.slotWordCounts, isTarget);
+  const slotActualWordCounts = list(st.slotActualWordCounts, isCount);
+  const stackTitles = nested(st.stackTitles, isText);
+  const stackWordCounts = nested(st.stackWordCounts, isTarget);
+  const stackActualWordCounts = nested(st.stackActualWordCounts, isCount);
+  const targetWordCount = target(st.targetWordCount);
+  const targetDeadline = st.targetDeadline === null || realDay(st.targetDeadline) ? st.targetDeadline : undefined;
+  if (!nonNullMask || !slotTitles || !slotWordCounts || !slotActualWordCounts || !stackTitles || !stackWordCounts || !stackActualWordCounts)
+    return null;
+  if (targetWordCount === undefined || targetDeadline === undefined) return null;
+  return {
+    ns: st.ns,
+    nonNullMask,
+    slotTitles,
+    stackTitles,
+    slotWordCounts,
+    stackWordCounts,
+    slotActualWordCounts,
+    stackActualWordCounts,
+    targetWordCount,
+    targetDeadline,
+  };
+}
+
+/** The parts of a plan snapshot that must be there, by the kind of value each holds. */
+const SNAPSHOT_PARTS: readonly (readonly [string, "list" | "map" | "map?" | "id?"])[] = [
+  ["plan", "map"],
+  ["pace", "map"],
+  ["books", "list"],
+  ["projects", "list"],
+  ["fixed", "map?"],
+  ["jobMinutes", "map"],
+  ["cards", "list"],
+  ["suggestions", "list"],
+  ["nextScenes", "list"],
+  ["milestones", "list"],
+  ["brought", "map"],
+  ["projectId", "id?"],
+  ["activeBook", "id?"],
+  ["planText", "map"],
+  ["toFix", "map"],
+  ["jobsDoneByBoard", "list"],
+  ["wordsTodayByKey", "map"],
+];
+
+function checkSnapshot(v: unknown): PlanSnapshot | null {
+  if (!isRecord(v) || !realDay(v.today)) return null;
+  for (const [key, kind] of SNAPSHOT_PARTS) {
+    const x = v[key];
+    const ok =
+      kind === "list"
+        ? Array.isArray(x)
+        : kind === "map"
+          ? isRecord(x)
+          : kind === "map?"
+            ? x === null || isRecord(x)
+            : x === null || text(x, 200);
+    if (!ok) return null;
+  }
+  for (const n of Object.values(v.wordsTodayByKey as Raw)) if (typeof n !== "number" || !Number.isFinite(n)) return null;
+  return v as unknown as PlanSnapshot;
+}
+
+type PlannerCheck = (m: Raw) => PlannerMessage | null;
+
+const FROM_PLANNER: Record<PlannerMessage["type"], PlannerCheck> = {
+  "planner-ready": () => ({ type: "planner-ready" }),
+  state: (m) => {
+    const state = checkState(m);
+    return state ? { type: "state", state } : null;
+  },
+  // The store's sanitiser makes a Schedule of whatever record comes.
+  "schedule-data": (m) => (isRecord(m.data) ? { type: "schedule-data", data: m.data } : null),
+  "schedule-plan": (m) => {
+    const plan = checkSnapshot(m.plan);
+    const activeBoardId = m.activeBoardId ?? null;
+    if (!plan || !text(m.ns, 200) || !(activeBoardId === null || text(activeBoardId, 200))) return null;
+    return { type: "schedule-plan", ns: m.ns, plan, activeBoardId };
+  },
+  "sched-size-result": (m) => {
+    if (!text(m.uid)) return null;
+    if (m.size === null) return { type: "sched-size-result", uid: m.uid, size: null };
+    const s = isRecord(m.size) ? m.size : null;
+    if (!s || !wholeIn(s.minutes, 0, 100_000) || !text(s.line, 500)) return null;
+    return { type: "sched-size-result", uid: m.uid, size: { minutes: s.minutes, line: s.line } };
+  },
+};
+
+/** A message from the planner as the Dashboard may take it, or null to drop it. */
+export function checkPlannerMessage(raw: unknown): PlannerMessage | null {
+  if (!isRecord(raw) || typeof raw.type !== "string" || !Object.prototype.hasOwnProperty.call(FROM_PLANNER, raw.type)) return null;
+  return FROM_PLANNER[raw.type as PlannerMessage["type"]](raw);
+}

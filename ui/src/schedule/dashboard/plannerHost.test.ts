@@ -1,0 +1,168 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { defaultSchedule, type Schedule } from "../model";
+import type { DashboardState } from "./model/channelMessages";
+import { startPlannerHost, type ChannelPort, type PlannerActions } from "./plannerHost";
+
+const STATE: DashboardState = {
+  ns: "p1",
+  nonNullMask: [true, true],
+  slotTitles: ["One", "Two"],
+  stackTitles: [[], []],
+  slotWordCounts: [null, null],
+  stackWordCounts: [[], []],
+  slotActualWordCounts: [0, 0],
+  stackActualWordCounts: [[], []],
+  targetWordCount: null,
+  targetDeadline: null,
+};
+
+function rig(schedule: Schedule = defaultSchedule()) {
+  const sent: { type: string }[] = [];
+  let receive: (data: unknown) => void = () => {};
+  const port: ChannelPort = {
+    post: (m) => sent.push(m as { type: string }),
+    listen: (fn) => {
+      receive = fn;
+      return () => (receive = () => {});
+    },
+    close: vi.fn(),
+  };
+  const calls: string[] = [];
+  const record =
+    (name: string) =>
+    (...args: unknown[]) =>
+      calls.push(`${name} ${JSON.stringify(args)}`);
+  const actions: PlannerActions = {
+    patchSchedule: record("patch"),
+    setSlotTarget: record("slot"),
+    setStackTarget: record("stack"),
+    setBoardTarget: record("target"),
+    setDeadline: record("deadline"),
+    openScheduleSettings: record("settings"),
+    prepareSprint: record("sprint"),
+    openCard: record("open"),
+    openProject: record("project"),
+    raise: record("raise"),
+  };
+  const host = startPlannerHost({
+    port,
+    limits: () => ({ slots: 2, stackLength: () => 0, hasUid: (u) => u === "a" }),
+    state: () => STATE,
+    schedule: () => schedule,
+    plan: () => ({ type: "schedule-plan", ns: "p1", plan: {} as never, activeBoardId: "b" }),
+    reviseSize: () => ({ minutes: 30, line: "30 min" }),
+    actions,
+  });
+  const types = () => sent.map((m) => m.type);
+  const clear = () => void sent.splice(0);
+  return { host, receive: (m: unknown) => receive(m), sent, types, clear, calls, port };
+}
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+describe("the planner's feeds", () => {
+  it("announces itself when its channel opens", () => {
+    expect(rig().types()).toEqual(["planner-ready"]);
+  });
+
+  it("with Characters and Today chosen sends the state, then the schedule and the plan at once, and no other feed", () => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "request-state" });
+    r.receive({ type: "dash-panels", panels: ["char", "today"] });
+    expect(r.types()).toEqual(["state", "schedule-data", "schedule-plan"]);
+  });
+
+  it("sends a changed part once, after the wait of its last change", () => {
+    const r = rig();
+    r.receive({ type: "dash-panels", panels: ["today", "wc"] });
+    r.clear();
+    r.host.changed("state");
+    vi.advanceTimersByTime(150);
+    r.host.changed("state");
+    r.host.changed("schedule");
+    vi.advanceTimersByTime(100);
+    expect(r.types()).toEqual(["schedule-data"]);
+    vi.advanceTimersByTime(100);
+    expect(r.types()).toEqual(["schedule-data", "state"]);
+  });
+
+  it("sends nothing for a feed not asked for", () => {
+    const r = rig();
+    r.receive({ type: "dash-panels", panels: ["char"] });
+    r.clear();
+    r.host.changed("schedule");
+    r.host.changed("plan");
+    vi.advanceTimersByTime(1000);
+    expect(r.types()).toEqual([]);
+  });
+
+  it("stops every feed, waiting ones too, when the Dashboard sends an empty list", () => {
+    const r = rig();
+    r.receive({ type: "dash-panels", panels: ["today"] });
+    r.host.changed("state");
+    r.host.changed("schedule");
+    r.clear();
+    r.receive({ type: "dash-panels", panels: [] });
+    r.host.changed("plan");
+    vi.advanceTimersByTime(1000);
+    expect(r.types()).toEqual([]);
+  });
+
+  it("answers a state request with the state last built, built again after a change", () => {
+    const r = rig();
+    r.receive({ type: "request-state" });
+    r.host.changed("state");
+    r.receive({ type: "request-state" });
+    expect(r.types().filter((t) => t === "state")).toHaveLength(2);
+  });
+
+  it("closes the channel on stop and hears nothing after", () => {
+    const r = rig();
+    r.host.stop();
+    r.receive({ type: "sched-settings" });
+    expect(r.calls).toEqual([]);
+    expect(r.port.close).toHaveBeenCalled();
+  });
+});
+
+describe("the planner's handling of requests", () => {
+  const book = { id: "p1", name: "Book", path: "/w/Book.qlmr", state: "production" as const, focus: false, shelvedUntil: null };
+  const withProject: Schedule = { ...defaultSchedule(), projects: { p1: { ...book, books: [], activeSecByDay: {}, updatedAt: 0 } } };
+
+  it.each([
+    [
+      "a schedule patch",
+      { type: "sched-patch", patch: { dayNotes: { "2026-12-28": "note" } } },
+      ['patch [{"dayNotes":{"2026-12-28":"note"}}]'],
+    ],
+    ["a slot's target", { type: "wc-slot", index: 1, value: 700 }, ["slot [1,700]"]],
+    ["the board's target", { type: "wc-target", value: 90000 }, ["target [90000]"]],
+    ["the target from Today", { type: "sched-target", words: 50000 }, ["target [50000]"]],
+    ["a deadline", { type: "sched-deadline", iso: "2027-03-01" }, ['deadline ["2027-03-01"]']],
+    ["the settings, then the window raised", { type: "sched-settings" }, ["settings []", "raise []"]],
+    ["a sprint, then the window raised", { type: "sched-sprint", minutes: 10, goal: 200 }, ["sprint [10,200]", "raise []"]],
+    ["a scene opened, then the window raised", { type: "sched-open-scene", uid: "a" }, ['open ["a"]', "raise []"]],
+    [
+      "a project the schedule keeps, the window raised first",
+      { type: "sched-open-project", path: "/w/Book.qlmr", name: "Book" },
+      ["raise []", 'project ["/w/Book.qlmr","Book"]'],
+    ],
+    ["a project file the schedule does not keep", { type: "sched-open-project", path: "/w/Other.qlmr", name: "Other" }, []],
+    ["slot 1,000,000", { type: "wc-slot", index: 1_000_000, value: 5 }, []],
+    ["an unknown patch key", { type: "sched-patch", patch: { hacked: true } }, []],
+    ["a state message", { type: "state", state: STATE }, []],
+  ])("%s", (_name, message, expected) => {
+    const r = rig(withProject);
+    r.receive(message);
+    expect(r.calls).toEqual(expected);
+  });
+
+  it("answers a revision size request with that card's size", () => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "sched-size", uid: "a" });
+    expect(r.sent).toEqual([{ type: "sched-size-result", uid: "a", size: { minutes: 30, line: "30 min" } }]);
+  });
+});

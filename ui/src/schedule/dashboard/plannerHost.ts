@@ -1,0 +1,197 @@
+// The planner's end of the Dashboard channel: it answers the Dashboard's
+// requests through one handler per message type, and sends each feed only
+// while the Dashboard asks for it, a while after the last change of its data.
+
+import type { Schedule } from "../model";
+import {
+  checkDashboardMessage,
+  type BoardLimits,
+  type DashboardMessage,
+  type DashboardState,
+  type PlannerMessage,
+  type RevisionSize,
+} from "./model/channelMessages";
+import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
+
+/** One end of the channel. */
+export interface ChannelPort {
+  post(message: unknown): void;
+  listen(receive: (data: unknown) => void): () => void;
+  close(): void;
+}
+
+/** What the planner does for the Dashboard's requests. */
+export interface PlannerActions {
+  patchSchedule(patch: Partial<Schedule>): void;
+  setSlotTarget(index: number, value: number | null): void;
+  setStackTarget(slot: number, stack: number, value: number | null): void;
+  setBoardTarget(words: number | null): void;
+  setDeadline(day: string | null): void;
+  openScheduleSettings(): void;
+  prepareSprint(minutes: number, goal: number | null): void;
+  openCard(uid: string): void;
+  /** Opens another project through the planner's guard for unsaved work. */
+  openProject(path: string, name: string): void;
+  /** Brings the main window to the front. */
+  raise(): void;
+}
+
+export interface PlannerHostDeps {
+  port: ChannelPort;
+  limits(): BoardLimits;
+  /** The mirrored state of the open project, or null while none is open. */
+  state(): DashboardState | null;
+  schedule(): Schedule;
+  /** The "schedule-plan" message of the current plan, or null before the first plan. */
+  plan(): Extract<PlannerMessage, { type: "schedule-plan" }> | null;
+  reviseSize(uid: string): RevisionSize | null;
+  actions: PlannerActions;
+  timers?: { set(run: () => void, ms: number): unknown; clear(id: unknown): void };
+}
+
+/** The parts of the planner whose changes the Dashboard hears of. */
+export type PlannerPart = "state" | "schedule" | "plan";
+
+export interface PlannerHost {
+  changed(part: PlannerPart): void;
+  stop(): void;
+}
+
+/** How long each message waits after the last change of its data. */
+const WAIT_MS: Record<PlannerPart, number> = { state: 200, schedule: 100, plan: 300 };
+
+/** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
+const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = { state: null, schedule: "today", plan: "today" };
+
+type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
+
+/** Opens the planner's end on `deps.port`, announcing itself with "planner-ready"; `stop` closes it. */
+export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
+  const timers = deps.timers ?? {
+    set: (run: () => void, ms: number) => setTimeout(run, ms),
+    clear: (id: unknown) => clearTimeout(id as ReturnType<typeof setTimeout>),
+  };
+  let feeds = new Set<DashboardFeed>();
+  // A Dashboard listens from its first panel list that is not empty until it sends an empty one.
+  let listening = false;
+  let lastState: DashboardState | null = null;
+  const waiting = new Map<PlannerPart, unknown>();
+  const { actions } = deps;
+
+  const post = (m: PlannerMessage) => deps.port.post(m);
+
+  function postState(): void {
+    lastState = deps.state();
+    if (lastState) post({ type: "state", state: lastState });
+  }
+
+  function postSchedule(): void {
+    post({ type: "schedule-data", data: deps.schedule() as unknown as Record<string, unknown> });
+  }
+
+  function postPlan(): void {
+    const plan = deps.plan();
+    if (plan) post(plan);
+  }
+
+  function sendPart(part: PlannerPart): void {
+    if (part === "state") postState();
+    else if (part === "schedule") postSchedule();
+    else postPlan();
+  }
+
+  function sendFeed(feed: DashboardFeed): void {
+    // The other feeds have no builder in this planner, so asking for them brings nothing.
+    if (feed !== "today") return;
+    postSchedule();
+    postPlan();
+  }
+
+  /** Asks that the request raise the main window once it is handled. */
+  const raising =
+    <M>(run: (m: M) => void) =>
+    (m: M) => {
+      run(m);
+      actions.raise();
+    };
+
+  const handlers: Handlers = {
+    "request-state": () => {
+      lastState ??= deps.state();
+      if (lastState) post({ type: "state", state: lastState });
+    },
+    "dash-panels": (m) => {
+      const next = feedsOf(m.panels);
+      const added = [...next].filter((f) => !feeds.has(f));
+      feeds = next;
+      listening = m.panels.length > 0;
+      if (!listening) {
+        for (const id of waiting.values()) timers.clear(id);
+        waiting.clear();
+      }
+      for (const f of added) sendFeed(f);
+    },
+    "sched-patch": (m) => actions.patchSchedule(m.patch),
+    "wc-slot": (m) => actions.setSlotTarget(m.index, m.value),
+    "wc-stack": (m) => actions.setStackTarget(m.slotIndex, m.stackIndex, m.value),
+    "wc-target": (m) => actions.setBoardTarget(m.value),
+    "sched-size": (m) => post({ type: "sched-size-result", uid: m.uid, size: deps.reviseSize(m.uid) }),
+    "sched-settings": raising(() => actions.openScheduleSettings()),
+    "sched-deadline": (m) => actions.setDeadline(m.iso),
+    "sched-target": (m) => actions.setBoardTarget(m.words),
+    "sched-sprint": raising((m) => actions.prepareSprint(m.minutes, m.goal)),
+    "sched-open-scene": raising((m) => actions.openCard(m.uid)),
+    "sched-open-card": raising((m) => actions.openCard(m.uid)),
+    "sched-open-project": (m) => {
+      // Only a file the schedule keeps as a project may be opened from the other window.
+      const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);
+      if (!known) return;
+      actions.raise();
+      actions.openProject(m.path, m.name);
+    },
+  };
+
+  const unlisten = deps.port.listen((data) => {
+    const m = checkDashboardMessage(data, deps.limits());
+    if (m) (handlers[m.type] as (m: DashboardMessage) => void)(m);
+  });
+  post({ type: "planner-ready" });
+
+  return {
+    changed(part) {
+      if (part === "state") lastState = null;
+      const feed = FEED_OF_PART[part];
+      if (!listening || (feed && !feeds.has(feed))) return;
+      const before = waiting.get(part);
+      if (before !== undefined) timers.clear(before);
+      waiting.set(
+        part,
+        timers.set(() => {
+          waiting.delete(part);
+          sendPart(part);
+        }, WAIT_MS[part]),
+      );
+    },
+    stop() {
+      for (const id of waiting.values()) timers.clear(id);
+      waiting.clear();
+      unlisten();
+      deps.port.close();
+    },
+  };
+}
+
+/** The channel in this window, or null where broadcast channels do not exist. */
+export function openChannelPort(name: string): ChannelPort | null {
+  if (typeof BroadcastChannel === "undefined") return null;
+  const channel = new BroadcastChannel(name);
+  return {
+    post: (m) => channel.postMessage(m),
+    listen(receive) {
+      const on = (e: MessageEvent) => receive(e.data);
+      channel.addEventListener("message", on);
+      return () => channel.removeEventListener("message", on);
+    },
+    close: () => channel.close(),
+  };
+}

@@ -1,0 +1,3 @@
+// The work-in-progress shelf the Welcome screen shows.
+
+export { WipShelf } from "./WipShelf";

@@ -1,0 +1,129 @@
+// @vitest-environment jsdom
+import { act } from "react";
+import { createRoot, type Root } from "react-dom/client";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+const fits = vi.hoisted(() => [] as number[]);
+vi.mock("../../bridge", async (importOriginal) => ({
+  ...(await importOriginal<object>()),
+  IS_DESKTOP: true,
+  fitDashboardWidth: async (w: number) => void fits.push(w),
+}));
+
+import DashboardPage from "./DashboardPage";
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+const STATE = {
+  ns: "p1",
+  nonNullMask: [true, true, false],
+  slotTitles: ["The ferry leaves", "Night crossing", ""],
+  stackTitles: [[], [], []],
+  slotWordCounts: [null, 600, null],
+  stackWordCounts: [[], [], []],
+  slotActualWordCounts: [200, 100, 0],
+  stackActualWordCounts: [[], [], []],
+  targetWordCount: 20000,
+  targetDeadline: null,
+};
+
+let root: Root | null = null;
+let planner: BroadcastChannel;
+let heard: { type: string; panels?: string[] }[];
+
+/** Lets the channel deliver what was posted, and React draw what arrived. */
+const settle = () => act(() => new Promise<void>((r) => setTimeout(r, 30)));
+
+beforeEach(() => {
+  heard = [];
+  fits.length = 0;
+  planner = new BroadcastChannel("planner-dashboard");
+  planner.onmessage = (e: MessageEvent) => heard.push(e.data as { type: string });
+  localStorage.clear();
+});
+
+afterEach(() => {
+  act(() => root?.unmount());
+  root = null;
+  planner.close();
+  document.body.innerHTML = "";
+});
+
+async function mount() {
+  const host = document.createElement("div");
+  document.body.appendChild(host);
+  act(() => {
+    root = createRoot(host);
+    root.render(<DashboardPage />);
+  });
+  await settle();
+}
+
+const types = () => heard.map((m) => m.type);
+const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
+
+describe("the Dashboard's end of the channel", () => {
+  it("asks for the state and the stored panels it can draw, and waits until a state arrives", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "today", "wc"]));
+    await mount();
+    expect(heard).toEqual([{ type: "request-state" }, { type: "dash-panels", panels: ["today", "wc"] }]);
+    expect(dot()).toBe("Waiting for the planner");
+    expect(document.body.textContent).toContain("Open this dashboard from the Quillmere planner to connect.");
+  });
+
+  it("connects on a state whose fields hold, and ignores one that does not", async () => {
+    await mount();
+    planner.postMessage({ type: "state", state: { ...STATE, slotActualWordCounts: ["lots"] } });
+    await settle();
+    expect(dot()).toBe("Waiting for the planner");
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    expect(dot()).toBe("Connected to the planner");
+    expect(document.querySelector(".qm-dash-wc")?.textContent).toMatch(/300 of 20,?000 words/);
+    // An empty slot keeps its place in the lists but shows no row.
+    expect(document.querySelectorAll(".qm-dash-wc-list li")).toHaveLength(2);
+  });
+
+  it("asks again when a planner starts after it", async () => {
+    await mount();
+    heard = [];
+    planner.postMessage({ type: "planner-ready" });
+    await settle();
+    expect(types().sort()).toEqual(["dash-panels", "request-state"]);
+  });
+
+  it("sends a changed target at once and shows it before the planner answers", async () => {
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    const field = document.querySelector<HTMLInputElement>('input[aria-label="Target for Night crossing"]')!;
+    act(() => {
+      const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
+      set.call(field, "900");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    expect(heard).toEqual([{ type: "wc-slot", index: 1, value: 900 }]);
+    expect(field.value).toBe("900");
+  });
+
+  it("keeps the choice of panels, tells the planner, and stops its feeds when the page goes", async () => {
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    act(() => document.querySelector<HTMLButtonElement>(".qm-dash-picker-button")!.click());
+    const today = [...document.querySelectorAll<HTMLButtonElement>(".qm-dash-menu-row")].find((b) => b.textContent === "Today")!;
+    act(() => today.click());
+    await settle();
+    expect(heard).toEqual([{ type: "dash-panels", panels: ["wc", "today"] }]);
+    expect(JSON.parse(localStorage.getItem("qm-dashboard-panels-v1")!)).toEqual(["wc", "today"]);
+    heard = [];
+    act(() => root?.unmount());
+    root = null;
+    await settle();
+    expect(heard).toEqual([{ type: "dash-panels", panels: [] }]);
+  });
+});

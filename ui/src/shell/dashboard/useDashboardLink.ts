@@ -1,0 +1,126 @@
+// The Dashboard's end of the channel: it asks the planner for its state and
+// the feeds of the chosen panels, keeps the mirror of what arrives, and sends
+// every edit back. Schedule edits go back as patches of the remote store.
+
+import { useCallback, useEffect, useRef, useState } from "react";
+import {
+  checkPlannerMessage,
+  DASHBOARD_CHANNEL,
+  enterRemoteSchedule,
+  getSchedule,
+  openChannelPort,
+  planFromSnapshot,
+  setPlanContext,
+  setRemoteSchedule,
+  subscribeSchedule,
+  type ChannelPort,
+  type DashboardMessage,
+  type DashboardState,
+  type PlanSnapshot,
+  type RevisionSize,
+} from "../../schedule";
+
+/** The Dashboard's view of the planner. */
+export interface DashboardLink {
+  /** True from the first "state" on. */
+  connected: boolean;
+  state: DashboardState | null;
+  send(message: DashboardMessage): void;
+  /** Changes the mirror, then sends the edit, so the panel shows it before the planner's next state. */
+  edit(change: (s: DashboardState) => DashboardState, message: DashboardMessage): void;
+}
+
+/** Opens the channel for the life of the page; `panels` is what the Dashboard asks the planner to feed. */
+export function useDashboardLink(panels: readonly string[]): DashboardLink {
+  const [connected, setConnected] = useState(false);
+  const [state, setState] = useState<DashboardState | null>(null);
+  const port = useRef<ChannelPort | null>(null);
+  const panelsRef = useRef(panels);
+  panelsRef.current = panels;
+
+  const send = useCallback((m: DashboardMessage) => port.current?.post(m), []);
+
+  useEffect(() => {
+    const p = openChannelPort(DASHBOARD_CHANNEL);
+    if (!p) return;
+    port.current = p;
+    let snapshot: PlanSnapshot | null = null;
+    const sizes = new Map<string, RevisionSize | null>();
+    const asked = new Set<string>();
+    const reviseSizeOf = (uid: string) => {
+      if (sizes.has(uid)) return sizes.get(uid) ?? null;
+      if (!asked.has(uid)) {
+        asked.add(uid);
+        p.post({ type: "sched-size", uid });
+      }
+      return null;
+    };
+    const replan = () => {
+      if (snapshot) setPlanContext(planFromSnapshot(snapshot, getSchedule(), reviseSizeOf));
+    };
+    const askAll = () => {
+      p.post({ type: "dash-panels", panels: [...panelsRef.current] });
+      p.post({ type: "request-state" });
+    };
+    enterRemoteSchedule((patch) => p.post({ type: "sched-patch", patch }));
+    const offSchedule = subscribeSchedule(replan);
+    const unlisten = p.listen((data) => {
+      const m = checkPlannerMessage(data);
+      if (!m) return;
+      switch (m.type) {
+        case "planner-ready":
+          askAll();
+          break;
+        case "state":
+          setConnected(true);
+          setState(m.state);
+          break;
+        case "schedule-data":
+          setRemoteSchedule(m.data);
+          break;
+        case "schedule-plan":
+          snapshot = m.plan;
+          replan();
+          break;
+        case "sched-size-result":
+          sizes.set(m.uid, m.size);
+          replan();
+          break;
+      }
+    });
+    // A page being closed or reloaded stops the planner's feeds.
+    const onHide = () => p.post({ type: "dash-panels", panels: [] });
+    window.addEventListener("pagehide", onHide);
+    p.post({ type: "request-state" });
+    p.post({ type: "dash-panels", panels: [...panelsRef.current] });
+    return () => {
+      window.removeEventListener("pagehide", onHide);
+      onHide();
+      offSchedule();
+      unlisten();
+      p.close();
+      port.current = null;
+    };
+  }, []);
+
+  const panelsKey = panels.join(",");
+  const first = useRef(true);
+  useEffect(() => {
+    // The first list goes with the opening requests.
+    if (first.current) {
+      first.current = false;
+      return;
+    }
+    port.current?.post({ type: "dash-panels", panels: panelsKey ? panelsKey.split(",") : [] });
+  }, [panelsKey]);
+
+  const edit = useCallback(
+    (change: (s: DashboardState) => DashboardState, message: DashboardMessage) => {
+      setState((s) => (s ? change(s) : s));
+      send(message);
+    },
+    [send],
+  );
+
+  return { connected, state, send, edit };
+}
