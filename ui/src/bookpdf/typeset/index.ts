@@ -5,3 +5,4 @@ export * from "./bookFonts";
 export * from "./bookBody";
 export * from "./bookDocument";
 export * from "./typesetBook";
+export * from "./scriptPages";
