@@ -45,6 +45,8 @@ export interface CompileJob {
   watermark: Watermark | null;
   /** Bleed on for a print-ready book (a screenplay never has one). */
   bleed?: boolean;
+  /** A title page before a printed screenplay or play (a book's title page comes from its matter). */
+  titlePage?: boolean;
   gapMode: GapExportMode;
   stageOf(beat: Beat): string;
 }
@@ -54,8 +56,8 @@ export interface CompileDeps {
   prepareExport(mints: readonly BeatIdMint[], snapshot: ExportSnapshot): Promise<PrepareAnswer>;
   save(data: Uint8Array | string, name: string): Promise<boolean>;
   loadCover(boardId: string): Promise<string | null>;
-  /** Prints the compile as a book PDF: the job's outcome. */
-  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number): Promise<BookPdfOutcome>;
+  /** Prints the compile as a book PDF (script pages for a screenplay or play): the job's outcome. */
+  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number, titlePage: boolean): Promise<BookPdfOutcome>;
   now?(): Date;
   newExportId?(): string;
 }
@@ -99,7 +101,14 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
 
   if (job.format === "print") {
     if (!deps.printPdf) return { kind: "print-failed" };
-    const outcome = await deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
+    const script = isScriptLike(job.style);
+    const outcome = await deps.printPdf(
+      title,
+      job.chapters,
+      job.meta,
+      job.bleed && !script ? BLEED_IN : 0,
+      script && job.titlePage === true,
+    );
     if (outcome === "saved") return { kind: "written", result: null };
     return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };
   }

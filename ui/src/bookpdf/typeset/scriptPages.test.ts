@@ -76,7 +76,12 @@ describe("script page document", () => {
   });
 
   it.each<[string, { title: string; author: string; contact: string }, string[], string[] | null]>([
-    ["author and contact", { title: "Low Tide", author: "Mira Cole", contact: "mira@example.org\n\n555 0100" }, ["LOW TIDE", "", "written by", "", "Mira Cole"], ["mira@example.org", "\u00a0", "555 0100"]],
+    [
+      "author and contact",
+      { title: "Low Tide", author: "Mira Cole", contact: "mira@example.org\n\n555 0100" },
+      ["LOW TIDE", "", "written by", "", "Mira Cole"],
+      ["mira@example.org", "\u00a0", "555 0100"],
+    ],
     ["no author, no contact", { title: "Low Tide", author: "  ", contact: " " }, ["LOW TIDE", "", "written by", ""], null],
   ])("puts a title page first with %s and reports one page more", (_label, titlePage, main, contact) => {
     const d = parse({ print: { titlePage } });
@@ -134,9 +139,23 @@ describe("script lines of the chapters", () => {
       {
         name: "One",
         beats: [
-          { slotIdx: 0, stackIdx: null, title: "", html: '<p class="s-slug">INT. HALL - NIGHT</p><p class="s-action">Rain.</p>', isResearch: false, words: 4 },
+          {
+            slotIdx: 0,
+            stackIdx: null,
+            title: "",
+            html: '<p class="s-slug">INT. HALL - NIGHT</p><p class="s-action">Rain.</p>',
+            isResearch: false,
+            words: 4,
+          },
           { slotIdx: 1, stackIdx: null, title: "", html: "<p>Notes on halls.</p>", isResearch: true, words: 3 },
-          { slotIdx: 2, stackIdx: 0, title: "", html: '<p class="s-char">ANA</p><p class="s-dial">Hello.</p>', isResearch: false, words: 2 },
+          {
+            slotIdx: 2,
+            stackIdx: 0,
+            title: "",
+            html: '<p class="s-char">ANA</p><p class="s-dial">Hello.</p>',
+            isResearch: false,
+            words: 2,
+          },
         ],
       },
     ];

@@ -138,7 +138,7 @@ export function scriptDocument(input: ScriptDocumentInput): string {
     ".pagedjs_page { position: relative; overflow: hidden; box-sizing: border-box; }",
     `.pagedjs_page .body { position: absolute; left: ${inches(box.left)}; width: ${inches(textWidth)}; }`,
     `.l { height: ${inches(step)}; white-space: pre; }`,
-    ".l.auto-contd::after { content: \" (CONT'D)\"; }",
+    '.l.auto-contd::after { content: " (CONT\'D)"; }',
     `.num { position: absolute; top: 0.5in; right: ${inches(box.right)}; height: ${inches(step)}; }`,
     ...elementRules(input.style),
   ];

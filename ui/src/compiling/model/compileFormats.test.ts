@@ -6,8 +6,9 @@ describe("formats per writing style", () => {
   it.each<[WritingStyle, boolean, string[]]>([
     ["book", true, ["docx", "epub", "txt", "print"]],
     ["plain", true, ["docx", "epub", "txt", "print"]],
-    ["script", true, ["docx", "fdx", "fountain", "epub", "txt"]],
-    ["play", true, ["docx", "epub", "txt"]],
+    ["script", true, ["docx", "fdx", "fountain", "epub", "txt", "print"]],
+    ["play", true, ["docx", "epub", "txt", "print"]],
+    ["play", false, ["docx", "epub", "txt"]],
     ["book", false, ["docx", "epub", "txt"]],
     ["script", false, ["docx", "fdx", "fountain", "epub", "txt"]],
   ])("a %s board (desktop %s) offers %j", (style, desktop, formats) => {
@@ -20,7 +21,9 @@ describe("formats per writing style", () => {
     ["fountain", "play", "manuscript", true, "docx"],
     ["print", "book", "manuscript", true, "print"],
     ["print", "book", "manuscript", false, "docx"],
-    ["print", "play", "manuscript", true, "docx"],
+    ["print", "play", "manuscript", true, "print"],
+    ["print", "script", "manuscript", true, "print"],
+    ["print", "play", "manuscript", false, "docx"],
     ["epub", "book", "review", true, "docx"],
     ["annotated", "book", "manuscript", true, "docx"],
     [null, "plain", "manuscript", true, "docx"],

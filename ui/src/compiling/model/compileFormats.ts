@@ -15,9 +15,6 @@ export const COMPILE_FORMATS: readonly { id: CompileFormat; label: string; ext: 
   { id: "print", label: "Print-ready PDF", ext: "pdf" },
 ];
 
-// The book-PDF job typesets prose; script pages have no print road yet, so scripts and plays are not offered it.
-const PRINT_STYLES: readonly WritingStyle[] = ["book", "plain"];
-
 /** True when a board of `style` can be compiled to `format` (on the desktop or in a browser). */
 export function formatOffered(format: unknown, style: WritingStyle, desktop: boolean): format is CompileFormat {
   switch (format) {
@@ -29,7 +26,8 @@ export function formatOffered(format: unknown, style: WritingStyle, desktop: boo
     case "fountain":
       return style === "script";
     case "print":
-      return desktop && PRINT_STYLES.includes(style);
+      // Prose is typeset as a book, screenplays and plays as script pages; the PDF job needs the desktop shell.
+      return desktop;
     default:
       return false;
   }

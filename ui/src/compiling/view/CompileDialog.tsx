@@ -16,6 +16,7 @@ import {
   type CompileSource,
   type ScriptPaperId,
 } from "../../exchange";
+import { scriptPagesOf } from "../../bookpdf";
 import { isScriptLike, type GapExportMode, type WritingStyle } from "../../writer/model";
 import { COMPILE_FORMATS, formatsFor, type CompileFormat } from "../model/compileFormats";
 import { compiledChapters, compiledTotals } from "../model/compiledChapters";
@@ -40,6 +41,8 @@ export interface CompileDialogProps {
   meta: CompileMeta;
   onMeta(meta: CompileMeta): void;
   scriptPaper: ScriptPaperId;
+  /** The writer chose another script paper. */
+  onScriptPaper?(paper: ScriptPaperId): void;
   purpose: CompilePurpose;
   desktop: boolean;
   canPersist: boolean;
@@ -75,6 +78,7 @@ export function CompileDialog(props: CompileDialogProps) {
   const [gapMode, setGapMode] = useState<GapExportMode>("marker");
   const [selectedPage, setSelectedPage] = useState<string | null>(null);
   const [bleed, setBleed] = useState(false);
+  const [titlePage, setTitlePage] = useState(true);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -90,6 +94,12 @@ export function CompileDialog(props: CompileDialogProps) {
   );
   const chapters = useMemo(() => compiledChapters(built, excluded), [built, excluded]);
   const totals = compiledTotals(chapters);
+  const print = format === "print";
+  // Script pages are broken before any HTML exists, so their count is known without a layout.
+  const scriptPages = useMemo(
+    () => (print && scriptLike ? scriptPagesOf(chapters, style).length : 0),
+    [print, scriptLike, chapters, style],
+  );
   const gaps = useMemo(() => findOpenGaps(chapters), [chapters]);
   const gapTotal = gaps.reduce((n, g) => n + g.count, 0);
   const tracks = useMemo(() => excludedTracks(source, style), [source, style]);
@@ -146,6 +156,7 @@ export function CompileDialog(props: CompileDialogProps) {
           chapters,
           watermark: notice.on && format !== "print" ? { name: notice.name, email: notice.email, draft: notice.draft } : null,
           bleed,
+          titlePage,
           gapMode,
           stageOf: props.stageOf,
         },
@@ -255,6 +266,17 @@ export function CompileDialog(props: CompileDialogProps) {
             onNotice={clearResult(setNotice)}
             bleed={bleed}
             onBleed={setBleed}
+            script={
+              scriptLike
+                ? {
+                    paper: props.scriptPaper,
+                    onPaper: (p) => props.onScriptPaper?.(p),
+                    titlePage,
+                    onTitlePage: setTitlePage,
+                    pages: scriptPages,
+                  }
+                : undefined
+            }
           />
         )}
       </div>

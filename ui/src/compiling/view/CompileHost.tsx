@@ -6,12 +6,13 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
-import { typesetBook } from "../../bookpdf";
+import { printBookPdf, scriptDocument, scriptPagesOf, scriptPrintSize, typesetBook } from "../../bookpdf";
 import { Modal } from "../../kit/Modal";
 import { effectiveBoardStyle, type Board } from "../../planner/model";
 import type { PanelContext } from "../../planner/toolbar";
 import type { ProjectSessionApi } from "../../project/session";
-import type { AppSettings } from "../../settings";
+import { updateSettings, type AppSettings } from "../../settings";
+import { isScriptLike } from "../../writer/model";
 import { effectiveStage } from "../../writer/versions";
 import {
   compileSourceOf,
@@ -165,7 +166,17 @@ function OpenCompile({
         session.saveBeforeExport ? session.saveBeforeExport(mints, snapshot) : Promise.resolve(canPersist ? "failed" : "no-target"),
       save: (data, name) => downloadCompiled(data, name),
       loadCover: loadCompileCover,
-      printPdf: (title, chapters, printMeta, bleedIn) => {
+      printPdf: (title, chapters, printMeta, bleedIn, titlePage) => {
+        if (isScriptLike(style)) {
+          const html = scriptDocument({
+            pages: scriptPagesOf(chapters, style),
+            style,
+            paper: scriptPaper,
+            title,
+            print: { titlePage: titlePage ? { title, author: printMeta.author, contact: printMeta.contact } : null },
+          });
+          return printBookPdf({ html, ...scriptPrintSize(scriptPaper), defaultName: title });
+        }
         const layout = settings.docView;
         return printInBand((insideIn) => {
           const book = typesetBook({
@@ -184,7 +195,7 @@ function OpenCompile({
         });
       },
     }),
-    [session, canPersist, settings, source, style],
+    [session, canPersist, settings, source, style, scriptPaper],
   );
 
   return (
@@ -196,6 +207,11 @@ function OpenCompile({
       meta={meta}
       onMeta={onMeta}
       scriptPaper={scriptPaper}
+      onScriptPaper={(paper) => {
+        updateSettings((s) => ({ ...s, docView: { ...s.docView, scriptPaper: paper } }));
+        // A board that fixes its paper keeps the writer's new choice as its own.
+        if (scriptPaperOf(meta)) onMeta({ ...meta, scriptPaper: paper });
+      }}
       purpose={purpose}
       desktop={IS_DESKTOP}
       canPersist={canPersist}

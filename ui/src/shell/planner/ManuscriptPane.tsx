@@ -6,8 +6,9 @@ import { useCallback, useMemo, type ReactNode } from "react";
 import type { BeatWriterRequest } from "../../writer/model";
 import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
-import { trimOf, typesetBook } from "../../bookpdf";
-import { compileSourceOf } from "../../exchange";
+import { scriptDocument, scriptPagesOf, scriptPrintSize, trimOf, typesetBook } from "../../bookpdf";
+import { buildBoardOrder, buildChapters, compileSourceOf, scriptPaperOf } from "../../exchange";
+import { isScriptLike } from "../../writer/model";
 import { requestCompile } from "../../compiling";
 import { type AppSettings } from "../../settings";
 import { useAppSettings } from "../../settings/hooks";
@@ -61,10 +62,26 @@ function ManuscriptSceneContext(props: {
   return request ? <SceneContextPanel request={request} /> : null;
 }
 
-/** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
+/** The script pages of a screenplay or play board as the Pages mode shows them, on the board's paper or the settings'. */
+function screenScript(board: Board, style: "script" | "play", settings: AppSettings): ManuscriptBook {
+  const paper = scriptPaperOf(board.compileMeta) ?? settings.docView.scriptPaper;
+  const pages = () => {
+    const source = compileSourceOf(board);
+    // Scenes follow the chapters once the board has them, else the board's own order.
+    const chapters = source.allChapterNamesOrdered.length > 0 ? buildChapters(source) : [buildBoardOrder(source)];
+    return scriptPagesOf(chapters, style);
+  };
+  return {
+    key: JSON.stringify([board, paper]),
+    pageWidthIn: scriptPrintSize(paper).widthIn,
+    screenDocument: () => scriptDocument({ pages: pages(), style, paper, title: board.name }),
+  };
+}
+
+/** The book of the board as the Pages mode shows it: script pages for a screenplay or play, else the typeset book. */
 function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null {
   const style = effectiveBoardStyle(board);
-  if (style === "script") return null;
+  if (isScriptLike(style)) return screenScript(board, style, settings);
   const layout = settings.docView;
   const writingFont = settings.writing.bodyFont;
   const book = () =>

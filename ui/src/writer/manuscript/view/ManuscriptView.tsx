@@ -7,7 +7,7 @@ import { useCallback, useMemo, useRef, useState, useEffect } from "react";
 import { chapterNames, effectiveBoardStyle, trackTitleAt } from "../../../planner/model";
 import { useAppSettings, useTheme } from "../../../settings/hooks/index";
 import { removeEditorDecorations } from "../../model/noteToEditorHtml";
-import { resolveStyle, writingStyleCss, type WritingStyle } from "../../model/writingStyleCss";
+import { isScriptLike, resolveStyle, writingStyleCss, type WritingStyle } from "../../model/writingStyleCss";
 import { glideSettingOf } from "../../../kit/glideSetting";
 import { useGlide } from "../../../kit/glide";
 import { beatKeyOf, chapterLabels, manuscriptChapters, type ManuscriptBeat } from "../model/manuscriptBeats";
@@ -391,7 +391,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               flushEdits={commitPending}
               onOpenBeat={openBeatFromPages}
               placeRef={pagesRef}
-              script={screenplay}
+              script={isScriptLike(boardStyle)}
               dark={dark}
               pageView={settings.docView.pageView}
               pageZoom={settings.docView.pageZoom as PagesZoom}

@@ -47,13 +47,23 @@ function zoomText(z: PagesZoom): string {
   return z === "fit-width" ? "Fit width" : z === "fit-page" ? "Fit page" : `${z}%`;
 }
 
-/** The screen document with the frame's two scripts around the pagination engine, and the page boxes' look. */
-function frameDocument(doc: string): string {
+/** True for a document whose pages are already drawn (script pages), which needs no pagination engine. */
+export function isFixedLayout(doc: string): boolean {
+  return /^\s*(?:<!doctype[^>]*>\s*)?<html\b[^>]*\bdata-layout="fixed"/i.test(doc);
+}
+
+/** The screen document with the frame's script (around the pagination engine when it paginates), and the page boxes' look. */
+export function frameDocument(doc: string): string {
+  const scripts = isFixedLayout(doc)
+    ? [`<script src="${previewScriptUrl}"></script>`]
+    : [
+        `<script src="${previewScriptUrl}"></script>`,
+        `<script src="${PAGED_ENGINE_SRC}"></script>`,
+        `<script src="${previewScriptUrl}"></script>`,
+      ];
   const tags = [
     `<style>html{background:var(--qm-desk,#d6d3ce)}body{margin:0}.pagedjs_pages{display:flex;flex-direction:column;align-items:center;gap:24px;padding:24px 0;width:max-content}html[data-view="spread"] .pagedjs_pages{flex-direction:row;flex-wrap:wrap;width:calc(2 * var(--pagedjs-width, 6in));gap:0}.pagedjs_page{background:#fff;box-shadow:0 2px 10px var(--qm-page-shadow,rgba(0,0,0,.25))}</style>`,
-    `<script src="${previewScriptUrl}"></script>`,
-    `<script src="${PAGED_ENGINE_SRC}"></script>`,
-    `<script src="${previewScriptUrl}"></script>`,
+    ...scripts,
   ].join("");
   const at = doc.search(/<\/head\s*>/i);
   return at >= 0 ? `${doc.slice(0, at)}${tags}${doc.slice(at)}` : `<!doctype html><html><head>${tags}</head><body>${doc}</body></html>`;
