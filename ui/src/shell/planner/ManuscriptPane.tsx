@@ -7,6 +7,7 @@ import type { BeatWriterRequest } from "../../writer/model";
 import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
 import { scriptDocument, scriptPagesOf, scriptPrintSize, trimOf, typesetBook } from "../../bookpdf";
+import { PagesLayoutMenu } from "../../bookpdf/view";
 import { buildBoardOrder, buildChapters, compileSourceOf, scriptPaperOf } from "../../exchange";
 import { isScriptLike } from "../../writer/model";
 import { requestCompile } from "../../compiling";
@@ -149,7 +150,23 @@ export function ManuscriptPane({
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
     [controller],
   );
-  const book = useMemo(() => screenBook(board, settings), [board, settings]);
+  const book = useMemo(() => {
+    const shown = screenBook(board, settings);
+    if (!shown) return null;
+    const script = isScriptLike(effectiveBoardStyle(board));
+    const fixedPaper = scriptPaperOf(board.compileMeta);
+    const layoutMenu = (
+      <PagesLayoutMenu
+        script={script}
+        paper={fixedPaper}
+        // A board that fixes its paper takes the writer's new choice as its own.
+        onPaper={(paper) =>
+          fixedPaper && controller.editBoard((b) => ({ ...b, compileMeta: { ...(b.compileMeta ?? {}), scriptPaper: paper } }))
+        }
+      />
+    );
+    return { ...shown, layoutMenu };
+  }, [board, settings, controller]);
   // The story-time ruler and the margin times only where some beat has a story date.
   const timeInfoOf = useMemo(
     () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),
