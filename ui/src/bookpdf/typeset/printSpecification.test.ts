@@ -53,7 +53,10 @@ describe("print specification", () => {
   });
 
   it.each<[number, string]>([
-    [100, "KDP’s minimum for a book of 24 to 150 pages. From 151 pages it is 0.5 in, and the book is laid out again if it grows past that."],
+    [
+      100,
+      "KDP’s minimum for a book of 24 to 150 pages. From 151 pages it is 0.5 in, and the book is laid out again if it grows past that.",
+    ],
     [151, "KDP’s minimum for a book of 151 to 300 pages. From 301 pages it is 0.625 in"],
     [800, "KDP’s minimum for a book of 701 to 828 pages. A thicker book"],
   ])("names the band of a %i-page book", (pages, text) => {

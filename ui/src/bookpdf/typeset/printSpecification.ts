@@ -110,7 +110,9 @@ export function printSpecRows(input: PrintSpecInput): PrintSpecRow[] {
     value: value(`${inchText(input.insideIn)} (${mmText(input.insideIn)})`),
     note: known
       ? `KDP’s minimum for a book of ${lower} to ${band.limit} pages.` +
-        (last ? "" : ` From ${band.limit + 1} pages it is ${inchText(BANDS[k + 1].inches)}, and the book is laid out again if it grows past that.`) +
+        (last
+          ? ""
+          : ` From ${band.limit + 1} pages it is ${inchText(BANDS[k + 1].inches)}, and the book is laid out again if it grows past that.`) +
         " A thicker book needs more room for the curve into the spine."
       : "",
   };

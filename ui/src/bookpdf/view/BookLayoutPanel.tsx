@@ -23,7 +23,11 @@ export interface BookLayoutPanelProps {
 export function fontLabel(stack: string): string {
   const known = WRITING_FONTS.find((f) => f.value === stack);
   if (known) return known.label;
-  const first = stack.split(",")[0]?.trim().replace(/^["']|["']$/g, "") ?? "";
+  const first =
+    stack
+      .split(",")[0]
+      ?.trim()
+      .replace(/^["']|["']$/g, "") ?? "";
   return first || stack;
 }
 
@@ -50,7 +54,11 @@ export function BookLayoutPanel({ headings, bleed }: BookLayoutPanelProps) {
         </select>
       </LayoutRow>
       <LayoutRow label="Font">
-        <select aria-label="Font" value={d.bookFont ?? ""} onChange={(e) => setDocView("bookFont", e.target.value === "" ? null : e.target.value)}>
+        <select
+          aria-label="Font"
+          value={d.bookFont ?? ""}
+          onChange={(e) => setDocView("bookFont", e.target.value === "" ? null : e.target.value)}
+        >
           <option value="">{`Beat Writer font (${fontLabel(writingFont)})`}</option>
           {d.bookFont !== null && !WRITING_FONTS.some((f) => f.value === d.bookFont) ? (
             <option value={d.bookFont}>{fontLabel(d.bookFont)}</option>
@@ -67,7 +75,11 @@ export function BookLayoutPanel({ headings, bleed }: BookLayoutPanelProps) {
         </select>
       </LayoutRow>
       <LayoutRow label="Type size">
-        <select aria-label="Type size" value={String(d.bookPt)} onChange={(e) => setDocView("bookPt", Number(e.target.value) as typeof d.bookPt)}>
+        <select
+          aria-label="Type size"
+          value={String(d.bookPt)}
+          onChange={(e) => setDocView("bookPt", Number(e.target.value) as typeof d.bookPt)}
+        >
           {BOOK_PTS.map((pt) => (
             <option key={pt} value={String(pt)}>
               {pt} pt

@@ -7,7 +7,15 @@ import { ScriptPaperPanel } from "./ScriptPaperPanel";
 import type { ScriptPaperId } from "../../exchange";
 
 /** A toolbar button that opens the layout panel under it; a click outside or Escape closes it. */
-export function PagesLayoutMenu({ script, paper, onPaper }: { script: boolean; paper?: ScriptPaperId; onPaper?(paper: ScriptPaperId): void }) {
+export function PagesLayoutMenu({
+  script,
+  paper,
+  onPaper,
+}: {
+  script: boolean;
+  paper?: ScriptPaperId;
+  onPaper?(paper: ScriptPaperId): void;
+}) {
   const [open, setOpen] = useState(false);
   const box = useRef<HTMLSpanElement>(null);
   useEffect(() => {

@@ -12,6 +12,7 @@ import {
   excludedTracks,
   findOpenGaps,
   type Beat,
+  type Chapter,
   type CompileMeta,
   type CompileSource,
   type ScriptPaperId,
@@ -31,8 +32,22 @@ import { MatterTab } from "./MatterTab";
 import { ReviewBox } from "./ReviewBox";
 import "./compileDialog.css";
 
+/** What the print preview is drawn from; the page that hosts the dialog draws it. */
+export interface PrintPreviewInput {
+  source: CompileSource;
+  style: WritingStyle;
+  title: string;
+  chapters: Chapter[];
+  meta: CompileMeta;
+  scriptPaper: ScriptPaperId;
+  bleed: boolean;
+  onBleed(on: boolean): void;
+}
+
 /** What the dialog is given by the page. */
 export interface CompileDialogProps {
+  /** Draws the live print preview with its layout panels. */
+  printPreview?(input: PrintPreviewInput): ReactNode;
   boardName: string;
   boardId: string;
   source: CompileSource;
@@ -266,6 +281,20 @@ export function CompileDialog(props: CompileDialogProps) {
             onNotice={clearResult(setNotice)}
             bleed={bleed}
             onBleed={setBleed}
+            printPreview={
+              print
+                ? props.printPreview?.({
+                    source,
+                    style,
+                    title: title.trim() || props.boardName,
+                    chapters,
+                    meta,
+                    scriptPaper: props.scriptPaper,
+                    bleed,
+                    onBleed: setBleed,
+                  })
+                : null
+            }
             script={
               scriptLike
                 ? {

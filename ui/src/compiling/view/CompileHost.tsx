@@ -32,7 +32,7 @@ import { onCompileRequest, type CompilePurpose } from "../compileRequests";
 import { printInBand } from "../printInBand";
 import type { CompileDeps } from "../runCompile";
 import { tagScreenplayChapters } from "../model/tagScreenplayChapters";
-import { CompileDialog } from "./CompileDialog";
+import { CompileDialog, type CompileDialogProps } from "./CompileDialog";
 
 /** The refusal shown for a backstage board. */
 export const BACKSTAGE_TEXT =
@@ -62,7 +62,7 @@ function stageAt(board: Board, beat: Beat): string {
 }
 
 /** The page's Compile dialog; nothing shows until it is asked for. */
-export function CompileHost({ context }: { context: PanelContext }) {
+export function CompileHost({ context, printPreview }: { context: PanelContext; printPreview?: CompileDialogProps["printPreview"] }) {
   const { session, controller, board } = context;
   const [shown, setShown] = useState<Shown>(null);
   const boardRef = useRef(board);
@@ -105,7 +105,14 @@ export function CompileHost({ context }: { context: PanelContext }) {
     );
   }
   return (
-    <OpenCompile key={shown.boardId} context={context} purpose={shown.purpose} canPersist={state.currentPath !== null} onClose={close} />
+    <OpenCompile
+      key={shown.boardId}
+      context={context}
+      purpose={shown.purpose}
+      canPersist={state.currentPath !== null}
+      onClose={close}
+      printPreview={printPreview}
+    />
   );
 }
 
@@ -114,11 +121,13 @@ function OpenCompile({
   purpose,
   canPersist,
   onClose,
+  printPreview,
 }: {
   context: PanelContext;
   purpose: CompilePurpose;
   canPersist: boolean;
   onClose(): void;
+  printPreview?: CompileDialogProps["printPreview"];
 }) {
   const { board, controller, settings } = context;
   const session = context.session as unknown as Partial<Pick<ProjectSessionApi, "saveBeforeExport">> & PanelContext["session"];
@@ -238,6 +247,7 @@ function OpenCompile({
       }}
       onSaveProject={() => void context.session.saveAs()}
       onClose={onClose}
+      printPreview={printPreview}
     />
   );
 }

@@ -1,6 +1,7 @@
 // The Formatting tab: chapter headings, separators, font and contents page
 // for prose; the fixed layout of scripts and plays; and the draft notice.
 
+import type { ReactNode } from "react";
 import { SCRIPT_PAPER, type CompileMeta, type ScriptPaperId } from "../../exchange";
 import { GROUP_LABEL, type WritingStyle } from "../../writer/model";
 import type { CompileFormat } from "../model/compileFormats";
@@ -25,6 +26,8 @@ export interface FormattingTabProps {
   onBleed(on: boolean): void;
   /** A screenplay or play in print: its paper, title page and page count. */
   script?: ScriptPrintChoices;
+  /** The print preview and its layout panels, shown under the print section (they carry the bleed switch). */
+  printPreview?: ReactNode;
 }
 
 /** The print choices of a screenplay or play. */
@@ -147,7 +150,7 @@ function ScriptPrintSection({ script }: { script: ScriptPrintChoices }) {
   );
 }
 
-export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, bleed, onBleed, script }: FormattingTabProps) {
+export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, bleed, onBleed, script, printPreview }: FormattingTabProps) {
   const group = GROUP_LABEL[style];
   const fixed = FIXED[style];
   const print = format === "print";
@@ -155,6 +158,14 @@ export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, b
     <div className="qm-compile-tab">
       {print && script ? (
         <ScriptPrintSection script={script} />
+      ) : print && printPreview ? (
+        <section className="qm-compile-section">
+          <h3>Print-ready PDF</h3>
+          <p className="qm-compile-muted">
+            The book is typeset at the trim size, type and chapter openings chosen below (the same as the Manuscript’s Pages view), then
+            saved as a PDF.
+          </p>
+        </section>
       ) : print ? (
         <section className="qm-compile-section">
           <h3>Print-ready PDF</h3>
@@ -223,8 +234,9 @@ export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, b
           )}
         </section>
       )}
+      {print ? printPreview : null}
       {print ? null : <NoticeFields notice={notice} onNotice={onNotice} epub={format === "epub"} group={group.one} />}
-      {fixed ? null : (
+      {fixed || print ? null : (
         <p className="qm-compile-muted">
           12pt, double-spaced, 1-inch margins, half-inch first-line indents, and a surname / TITLE / page header are fixed: that is standard
           manuscript format.

@@ -39,6 +39,18 @@ export interface PagesViewProps {
   pageWidthIn?: number;
   /** Elements put first in the toolbar (the layout menus). */
   barLead?: React.ReactNode;
+  /** The compact preview of the Compile dialog: no toolbar, facing pages fitted to the frame, shown once laid out, no clicks into beats. */
+  preview?: boolean;
+  /** Told of every change of the layout's state. */
+  onStatus?(status: PagesStatus): void;
+  /** The page colours, instead of the view's light or dark ones. */
+  colours?: { bg: string; ink: string; shadow: string };
+}
+
+/** The layout's state as the caller hears it. */
+export interface PagesStatus {
+  done: boolean;
+  pages: number;
 }
 
 const ZOOM_MENU: readonly PagesZoom[] = ["fit-width", "fit-page", 50, 75, 100, 125, 150, 200];
@@ -90,18 +102,25 @@ export function PagesView(props: PagesViewProps) {
     frameRef.current?.contentWindow?.postMessage({ bookPages: true, ...msg }, "*");
   }, []);
 
-  const view = pagesViewShown(props.script, props.pageView, frameWidth, (props.pageWidthIn ?? 6) * 96);
+  const view = props.preview
+    ? props.script
+      ? "single"
+      : "spread"
+    : pagesViewShown(props.script, props.pageView, frameWidth, (props.pageWidthIn ?? 6) * 96);
+  const zoom: PagesZoom = props.preview ? "fit-page" : props.pageZoom;
 
   const sendLayout = useCallback(() => {
     post({
       type: "layout",
       view,
-      zoom: props.pageZoom,
-      page: props.dark
-        ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" }
-        : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" },
+      zoom,
+      page:
+        props.colours ??
+        (props.dark
+          ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" }
+          : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" }),
     });
-  }, [post, view, props.pageZoom, props.dark]);
+  }, [post, view, zoom, props.dark, props.colours]);
 
   const flushGoto = useCallback(() => {
     if (!done || busy.current || !pending.current) return;
@@ -115,19 +134,22 @@ export function PagesView(props: PagesViewProps) {
     if (!props.active) return;
     busy.current = true;
     props.flushEdits();
-    const timer = setTimeout(() => {
-      const doc = frameDocument(props.buildDocument());
-      if (doc === shown) {
-        busy.current = false;
-        flushGoto();
-        return;
-      }
-      setShown(doc);
-      setPages(0);
-      setDone(false);
-      setPage(1);
-      setZoomPct(null);
-    }, 60);
+    const timer = setTimeout(
+      () => {
+        const doc = frameDocument(props.buildDocument());
+        if (doc === shown) {
+          busy.current = false;
+          flushGoto();
+          return;
+        }
+        setShown(doc);
+        setPages(0);
+        setDone(false);
+        setPage(1);
+        setZoomPct(null);
+      },
+      props.preview ? 400 : 60,
+    );
     return () => clearTimeout(timer);
     // The document is rebuilt for a new book key or mode; the builder itself changes identity every render.
   }, [props.active, props.bookKey, props.script]);
@@ -165,6 +187,7 @@ export function PagesView(props: PagesViewProps) {
           setZoomPct(Number(d.pct) || null);
           break;
         case "beat": {
+          if (props.preview) break;
           const place = withTop(d.place);
           const m = /^(\d+):(-1|\d+)$/.exec(String(d.key ?? ""));
           if (m) props.onOpenBeat(Number(m[1]), Number(m[2]) < 0 ? null : Number(m[2]), place);
@@ -182,7 +205,12 @@ export function PagesView(props: PagesViewProps) {
     };
     window.addEventListener("message", onMessage);
     return () => window.removeEventListener("message", onMessage);
-  }, [sendLayout, props.onOpenBeat]);
+  }, [sendLayout, props.onOpenBeat, props.preview]);
+
+  const onStatus = props.onStatus;
+  useEffect(() => {
+    onStatus?.({ done, pages });
+  }, [onStatus, done, pages]);
 
   useEffect(() => {
     sendLayout();
@@ -235,6 +263,25 @@ export function PagesView(props: PagesViewProps) {
   };
 
   const pageText = done ? `Page ${page} of ${pages}` : `Laying out… page ${pages || "…"}`;
+  const frame = (
+    <iframe
+      ref={frameRef}
+      className="qm-pages-frame"
+      title="Book pages"
+      srcDoc={shown ?? ""}
+      sandbox="allow-scripts allow-same-origin"
+      style={props.preview && !done ? { visibility: "hidden" } : undefined}
+    />
+  );
+
+  if (props.preview) {
+    return (
+      <div className="qm-pages is-preview">
+        {done ? null : <p className="qm-pages-placeholder">{`Laying out${pages ? ` page ${pages}` : ""}…`}</p>}
+        {frame}
+      </div>
+    );
+  }
 
   return (
     <div className="qm-pages">
@@ -290,7 +337,7 @@ export function PagesView(props: PagesViewProps) {
           </span>
         )}
       </div>
-      <iframe ref={frameRef} className="qm-pages-frame" title="Book pages" srcDoc={shown ?? ""} sandbox="allow-scripts allow-same-origin" />
+      {frame}
     </div>
   );
 }
