@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { strFromU8, unzipSync } from "fflate";
 import { describe, expect, it, vi } from "vitest";
 import { buildChapters, compileSourceOf, emptyCompileMeta, EXPORT_ID_PROPERTY } from "../exchange";
@@ -130,5 +131,20 @@ describe("the other formats", () => {
     const { d } = deps("saved");
     await runCompile(job({ format: "print", titlePage, style: style as CompileJob["style"] }), { ...d, printPdf });
     expect(printPdf.mock.calls[0][4]).toBe(printed);
+  });
+
+  it.each<[string, boolean]>([
+    ["book", false],
+    ["play", true],
+  ])("an annotated copy of a %s opens a printable page and saves no file; the script caveat: %s", async (style, caveat) => {
+    const printHtml = vi.fn(async (_html: string) => undefined);
+    const { d } = deps("saved");
+    const outcome = await runCompile(job({ format: "annotated", style: style as CompileJob["style"] }), { ...d, printHtml });
+    expect(outcome.kind).toBe("written");
+    expect(d.save).not.toHaveBeenCalled();
+    const html = printHtml.mock.calls[0][0];
+    expect(html).toContain("<title>Harbour Lights</title>");
+    expect(html).toContain("The ferry came in late.");
+    expect(html.includes("do not time this copy")).toBe(caveat);
   });
 });

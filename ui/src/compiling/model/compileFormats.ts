@@ -3,7 +3,7 @@
 
 import type { WritingStyle } from "../../writer/model";
 
-export type CompileFormat = "docx" | "fdx" | "fountain" | "epub" | "txt" | "print";
+export type CompileFormat = "docx" | "fdx" | "fountain" | "epub" | "txt" | "annotated" | "print";
 
 /** The formats in the order the switch shows them, with their labels and file extensions. */
 export const COMPILE_FORMATS: readonly { id: CompileFormat; label: string; ext: string }[] = [
@@ -12,6 +12,7 @@ export const COMPILE_FORMATS: readonly { id: CompileFormat; label: string; ext: 
   { id: "fountain", label: "Fountain", ext: "fountain" },
   { id: "epub", label: "EPUB", ext: "epub" },
   { id: "txt", label: "Plain text", ext: "txt" },
+  { id: "annotated", label: "Annotated PDF", ext: "html" },
   { id: "print", label: "Print-ready PDF", ext: "pdf" },
 ];
 
@@ -21,6 +22,7 @@ export function formatOffered(format: unknown, style: WritingStyle, desktop: boo
     case "docx":
     case "epub":
     case "txt":
+    case "annotated":
       return true;
     case "fdx":
     case "fountain":

@@ -94,6 +94,8 @@ export function CompileDialog(props: CompileDialogProps) {
   const [selectedPage, setSelectedPage] = useState<string | null>(null);
   const [bleed, setBleed] = useState(false);
   const [titlePage, setTitlePage] = useState(true);
+  const [orientation, setOrientation] = useState<"portrait" | "landscape">(style === "plain" ? "landscape" : "portrait");
+  const [includeDone, setIncludeDone] = useState(false);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -172,6 +174,8 @@ export function CompileDialog(props: CompileDialogProps) {
           watermark: notice.on && format !== "print" ? { name: notice.name, email: notice.email, draft: notice.draft } : null,
           bleed,
           titlePage,
+          annotated: { orientation, includeDone },
+          source,
           gapMode,
           stageOf: props.stageOf,
         },
@@ -323,6 +327,15 @@ export function CompileDialog(props: CompileDialogProps) {
             ))}
           </select>
         )}
+        {format === "annotated" && !review ? (
+          <AnnotatedChoices
+            scriptLike={scriptLike}
+            orientation={orientation}
+            onOrientation={setOrientation}
+            includeDone={includeDone}
+            onIncludeDone={setIncludeDone}
+          />
+        ) : null}
       </div>
       <div className="qm-compile-foot">
         <p className="qm-compile-footline" aria-live="polite">
@@ -351,6 +364,58 @@ function ResultBox({ result }: { result: CompileResult }) {
           When it comes back, open it with <strong>{IMPORT_PATH_TEXT}</strong>.
         </p>
       ) : null}
+    </div>
+  );
+}
+
+function AnnotatedChoices(props: {
+  scriptLike: boolean;
+  orientation: "portrait" | "landscape";
+  onOrientation(o: "portrait" | "landscape"): void;
+  includeDone: boolean;
+  onIncludeDone(on: boolean): void;
+}) {
+  const segments = <T extends string>(label: string, value: T, options: [T, string][], onChange: (v: T) => void) => (
+    <span className="qm-compile-segments" role="radiogroup" aria-label={label}>
+      {options.map(([id, text]) => (
+        <button key={id} type="button" role="radio" aria-checked={value === id} onClick={() => onChange(id)}>
+          {text}
+        </button>
+      ))}
+    </span>
+  );
+  return (
+    <div className="qm-compile-annotated">
+      <div className="qm-compile-choice">
+        <span>Page</span>
+        {segments(
+          "Page",
+          props.orientation,
+          [
+            ["portrait", "Portrait"],
+            ["landscape", "Landscape"],
+          ],
+          props.onOrientation,
+        )}
+      </div>
+      <p className="qm-compile-muted">
+        {props.scriptLike
+          ? "Margins reduce the page area, so do not time this copy. Use Final Draft for page count."
+          : "Portrait keeps a book-width column. Landscape gives the prose more room and the margins more space."}
+      </p>
+      <div className="qm-compile-choice">
+        <span>Done notes</span>
+        {segments(
+          "Done notes",
+          props.includeDone ? "on" : "off",
+          [
+            ["off", "Off"],
+            ["on", "On"],
+          ],
+          (v) => props.onIncludeDone(v === "on"),
+        )}
+      </div>
+      <p className="qm-compile-muted">Follows the tray: work you have finished with stays out of the margins.</p>
     </div>
   );
 }

@@ -8,6 +8,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore
 import { IS_DESKTOP } from "../../bridge";
 import { printBookPdf, scriptDocument, scriptPagesOf, scriptPrintSize, typesetBook } from "../../bookpdf";
 import { Modal } from "../../kit/Modal";
+import { printHtmlViaIframe } from "../../kit/printPage";
 import { effectiveBoardStyle, type Board } from "../../planner/model";
 import type { PanelContext } from "../../planner/toolbar";
 import type { ProjectSessionApi } from "../../project/session";
@@ -132,7 +133,19 @@ function OpenCompile({
   const { board, controller, settings } = context;
   const session = context.session as unknown as Partial<Pick<ProjectSessionApi, "saveBeforeExport">> & PanelContext["session"];
   const style = effectiveBoardStyle(board);
-  const source = useMemo(() => compileSourceOf(board), [board]);
+  // The annotated copy's margins read the project's story threads beside the board's own notes.
+  const source = useMemo(() => {
+    const read = (context.session as { projectValue?: (key: string) => unknown }).projectValue;
+    const value = (key: string) => {
+      const v = read?.call(context.session, key);
+      return Array.isArray(v) ? v : [];
+    };
+    return compileSourceOf(board, {
+      storyQuestions: value("storyQuestions"),
+      plantPayoffs: value("plantPayoffs"),
+      knowledgeItems: value("knowledgeItems"),
+    });
+  }, [board, context.session]);
   const [meta, setMeta] = useState(() => openingMeta(board, settings));
   const [cover, setCover] = useState<string | null>(null);
   const boardId = board.id;
@@ -175,6 +188,7 @@ function OpenCompile({
         session.saveBeforeExport ? session.saveBeforeExport(mints, snapshot) : Promise.resolve(canPersist ? "failed" : "no-target"),
       save: (data, name) => downloadCompiled(data, name),
       loadCover: loadCompileCover,
+      printHtml: printHtmlViaIframe,
       printPdf: (title, chapters, printMeta, bleedIn, titlePage) => {
         if (isScriptLike(style)) {
           const html = scriptDocument({
