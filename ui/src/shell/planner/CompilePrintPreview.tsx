@@ -3,7 +3,7 @@
 // specification (a screenplay or play shows its script pages only).
 
 import { useCallback, useState } from "react";
-import { insideMarginFor, scriptDocument, scriptPagesOf, trimOf, typesetBook } from "../../bookpdf";
+import { FIRST_INSIDE_MARGIN, scriptDocument, scriptPagesOf, trimOf, typesetBook } from "../../bookpdf";
 import { BookLayoutPanel, PrintSpecification } from "../../bookpdf/view";
 import type { PrintPreviewInput } from "../../compiling/view";
 import { useAppSettings } from "../../settings/hooks";
@@ -19,9 +19,9 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
   const settings = useAppSettings();
   const layout = settings.docView;
   const script = isScriptLike(input.style);
-  const [status, setStatus] = useState<PagesStatus>({ done: false, pages: 0 });
+  const [status, setStatus] = useState<PagesStatus>({ done: false, pages: 0, insideIn: FIRST_INSIDE_MARGIN });
   const onStatus = useCallback((s: PagesStatus) => setStatus(s), []);
-  const buildDocument = () => {
+  const buildDocument = (insideIn: number) => {
     if (isScriptLike(input.style)) {
       return scriptDocument({
         pages: scriptPagesOf(input.chapters, input.style),
@@ -39,7 +39,7 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
       bookPt: layout.bookPt,
       leading: String(layout.bookLeading),
       chapterStart: layout.chapterStart,
-      insideIn: insideMarginFor(status.pages),
+      insideIn,
       withoutScripts: true,
     }).html;
   };
@@ -68,7 +68,7 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
       {script ? null : (
         <div className="qm-compile-preview-panels">
           <BookLayoutPanel bleed={{ value: input.bleed, onChange: input.onBleed }} />
-          <PrintSpecification done={status.done} pages={status.pages} insideIn={insideMarginFor(status.pages)} bleed={input.bleed} />
+          <PrintSpecification done={status.done} pages={status.pages} insideIn={status.insideIn} bleed={input.bleed} />
         </div>
       )}
     </section>

@@ -85,7 +85,7 @@ function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null 
   if (isScriptLike(style)) return screenScript(board, style, settings);
   const layout = settings.docView;
   const writingFont = settings.writing.bodyFont;
-  const book = () =>
+  const book = (insideIn: number) =>
     typesetBook({
       book: { source: compileSourceOf(board), meta: {}, style },
       title: board.name,
@@ -95,6 +95,7 @@ function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null 
       bookPt: layout.bookPt,
       leading: String(layout.bookLeading),
       chapterStart: layout.chapterStart,
+      insideIn,
       // The pages view places the pagination engine between its own two scripts.
       withoutScripts: true,
     });
@@ -102,7 +103,7 @@ function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null 
     // The board record changes identity with every edit, so its content decides.
     key: JSON.stringify([board, layout, writingFont]),
     pageWidthIn: trimOf(layout.pageTrim).widthIn,
-    screenDocument: () => book().html,
+    screenDocument: (insideIn) => book(insideIn).html,
   };
 }
 

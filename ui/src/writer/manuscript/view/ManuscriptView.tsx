@@ -22,7 +22,7 @@ import { StoryTimeRuler } from "./StoryTimeRuler";
 import { Icon } from "../../../kit/Icon";
 import { BeatIndex } from "./BeatIndex";
 import { readPageItem, writePageItem } from "../../../kit/storage";
-import { setPagesView } from "./docViewSettings";
+import { setPagesView, setPaper } from "./docViewSettings";
 import { ExportMenu } from "./ExportMenu";
 import { FindBar } from "./FindBar";
 import { FormatBar, type FormatCommand } from "./FormatBar";
@@ -386,7 +386,7 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           {mode === "pages" && props.book && (
             <PagesView
               active
-              buildDocument={() => props.book!.screenDocument()}
+              buildDocument={(insideIn) => props.book!.screenDocument(insideIn)}
               bookKey={props.book.key}
               flushEdits={commitPending}
               onOpenBeat={openBeatFromPages}
@@ -398,6 +398,8 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               onViewChange={setPagesView}
               pageWidthIn={props.book.pageWidthIn}
               barLead={props.book.layoutMenu}
+              paper={settings.docView.paper}
+              onPaper={setPaper}
             />
           )}
           <ManuscriptDocument

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useImperativeHandle, useRef, useState, type Ref } from "react";
-import { PAGED_ENGINE_SRC } from "../../../bookpdf";
+import { FIRST_INSIDE_MARGIN, nextInsideMargin, PAGED_ENGINE_SRC, spineWidth } from "../../../bookpdf";
 import previewScriptUrl from "../frame/pagesPreview.js?url";
 import { zoomStepFrom, pagesViewShown, type PagesZoom } from "../model/pagesZoom";
 
@@ -21,8 +21,8 @@ export interface PlaceOps {
 /** What the page view is given. */
 export interface PagesViewProps {
   active: boolean;
-  /** The screen document of the book or script: a whole HTML document whose beat passages carry `data-beat` (the beat key). */
-  buildDocument(): string;
+  /** The screen document of the book (at a spine-side margin) or script: a whole HTML document whose beat passages carry `data-beat` (the beat key). */
+  buildDocument(insideIn: number): string;
   /** Changes whenever the book's content changes. */
   bookKey: string;
   /** Called before each layout so that pending edits are in the book. */
@@ -45,12 +45,17 @@ export interface PagesViewProps {
   onStatus?(status: PagesStatus): void;
   /** The page colours, instead of the view's light or dark ones. */
   colours?: { bg: string; ink: string; shadow: string };
+  /** The paper a book's spine is worked out for, and its switch (books outside preview mode). */
+  paper?: "white" | "cream";
+  onPaper?(paper: "white" | "cream"): void;
 }
 
 /** The layout's state as the caller hears it. */
 export interface PagesStatus {
   done: boolean;
   pages: number;
+  /** The spine-side margin the book is laid out at. */
+  insideIn: number;
 }
 
 const ZOOM_MENU: readonly PagesZoom[] = ["fit-width", "fit-page", 50, 75, 100, 125, 150, 200];
@@ -97,6 +102,11 @@ export function PagesView(props: PagesViewProps) {
   const requests = useRef(new Map<number, (p: Place | null) => void>());
   const nextId = useRef(1);
   const busy = useRef(false);
+  // Kept while the view lives; a book whose count calls for another band is laid out again, a few times at most.
+  const [insideIn, setInsideIn] = useState(FIRST_INSIDE_MARGIN);
+  const relayouts = useRef(0);
+  const insideRef = useRef(insideIn);
+  insideRef.current = insideIn;
 
   const post = useCallback((msg: Record<string, unknown>) => {
     frameRef.current?.contentWindow?.postMessage({ bookPages: true, ...msg }, "*");
@@ -129,6 +139,11 @@ export function PagesView(props: PagesViewProps) {
     pending.current = null;
   }, [done, post]);
 
+  // A change of the book itself allows the margin loop its re-layouts again.
+  useEffect(() => {
+    relayouts.current = 0;
+  }, [props.bookKey]);
+
   // Lays the book out again whenever it changes while shown.
   useEffect(() => {
     if (!props.active) return;
@@ -136,7 +151,7 @@ export function PagesView(props: PagesViewProps) {
     props.flushEdits();
     const timer = setTimeout(
       () => {
-        const doc = frameDocument(props.buildDocument());
+        const doc = frameDocument(props.buildDocument(insideIn));
         if (doc === shown) {
           busy.current = false;
           flushGoto();
@@ -152,7 +167,7 @@ export function PagesView(props: PagesViewProps) {
     );
     return () => clearTimeout(timer);
     // The document is rebuilt for a new book key or mode; the builder itself changes identity every render.
-  }, [props.active, props.bookKey, props.script]);
+  }, [props.active, props.bookKey, props.script, insideIn]);
 
   useEffect(() => {
     const onMessage = (e: MessageEvent) => {
@@ -175,11 +190,19 @@ export function PagesView(props: PagesViewProps) {
         case "progress":
           setPages(Number(d.pages) || 0);
           break;
-        case "done":
-          setPages(Number(d.pages) || 0);
+        case "done": {
+          const n = Number(d.pages) || 0;
+          const next = props.script ? null : nextInsideMargin(n, insideRef.current, relayouts.current);
+          setPages(n);
+          if (next !== null) {
+            relayouts.current += 1;
+            setInsideIn(next);
+            break;
+          }
           setDone(true);
           busy.current = false;
           break;
+        }
         case "page":
           setPage(Number(d.n) || 1);
           break;
@@ -205,12 +228,12 @@ export function PagesView(props: PagesViewProps) {
     };
     window.addEventListener("message", onMessage);
     return () => window.removeEventListener("message", onMessage);
-  }, [sendLayout, props.onOpenBeat, props.preview]);
+  }, [sendLayout, props.onOpenBeat, props.preview, props.script]);
 
   const onStatus = props.onStatus;
   useEffect(() => {
-    onStatus?.({ done, pages });
-  }, [onStatus, done, pages]);
+    onStatus?.({ done, pages, insideIn });
+  }, [onStatus, done, pages, insideIn]);
 
   useEffect(() => {
     sendLayout();
@@ -330,7 +353,26 @@ export function PagesView(props: PagesViewProps) {
         <button type="button" title="Zoom in" onClick={() => stepZoom(1)}>
           +
         </button>
-        <span className="qm-pages-count">{pageText}</span>
+        <span
+          className="qm-pages-count"
+          title={done && !props.script ? `Spine-side margin ${insideIn} in, Amazon's minimum for a book of this length` : undefined}
+        >
+          {pageText}
+        </span>
+        {!props.script && (
+          <span className="qm-pages-spine" title="Spine width for a paperback of this many pages (Amazon KDP's paper thickness)">
+            {done ? `Spine ${spineWidth(pages, props.paper ?? "cream").mm} mm` : "Spine … mm"}
+          </span>
+        )}
+        {!props.script && props.onPaper && (
+          <button
+            type="button"
+            title="The paper the spine width is worked out for. Click to switch."
+            onClick={() => props.onPaper?.(props.paper === "white" ? "cream" : "white")}
+          >
+            {props.paper === "white" ? "White paper" : "Cream paper"}
+          </button>
+        )}
         {props.script && (
           <span className="qm-pages-runtime" title="A screenplay page runs about a minute on screen">
             {done ? `about ${pages} min` : "…"}
