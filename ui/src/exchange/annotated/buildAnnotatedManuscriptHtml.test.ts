@@ -131,4 +131,35 @@ describe("the annotated working copy", () => {
     expect(d.querySelector("style")!.textContent).toContain("grid-template-columns: 2in 1fr 2in;");
     expect(d.body.className).toBe("bw-markers-on");
   });
+
+  it("sets the story threads that start or end at a beat in its right margin, with where they go", () => {
+    const beat = (slotIdx: number, html: string) => ({ slotIdx, stackIdx: null, title: "", html, isResearch: false, words: 3 });
+    const d = page({
+      chapters: [
+        { name: "One", beats: [beat(0, `<p>The bell. ${marker("sq", "q2", "Who rang")}</p>`)] },
+        { name: "Two", beats: [beat(1, "<p>The bell again.</p>")] },
+      ],
+      questions: [
+        { id: "q1", text: "Why now?", type: "central", status: "open", raisedAt: 0, answeredAt: 1 },
+        { id: "q2", text: "Who rang it?", type: "central", status: "open", raisedAt: 0, answeredAt: 1 },
+      ],
+      plants: [{ id: "p1", text: "The rope", type: "object", status: "open", plantedAt: 0, payoffAt: 1 }],
+    });
+    const where = (row: Element) =>
+      Array.from(row.querySelectorAll(".mright .mnote")).map((n) => [
+        n.querySelector(".mtitle")?.textContent,
+        n.querySelector(".mwhere")?.textContent,
+      ]);
+    const [first, second] = rows(d);
+    expect(where(first)).toEqual([
+      ["Why now?", "Raised here"],
+      ["The rope", "Planted here · pays off in Two"],
+      ["Who rang it?", "Answered in Two"],
+    ]);
+    expect(where(second)).toEqual([
+      ["Why now?", "Answered here"],
+      ["Who rang it?", "Answered here"],
+      ["The rope", "Pays off here"],
+    ]);
+  });
 });

@@ -6,7 +6,7 @@
 // HTML is cut to the note allow-list before it is read, every other text is
 // escaped, and the page carries no script but the call that prints it.
 
-import { NOTE_ACTIONS, NOTE_CATEGORIES } from "../../planner/model";
+import { anchorsOf, NOTE_ACTIONS, NOTE_CATEGORIES, type ArcAnchor, type ArcKind } from "../../planner/model";
 import {
   BEAT_MARKER_CSS,
   geomFor,
@@ -51,6 +51,7 @@ interface MarginNote {
   kind: string;
   meta: string;
   title: string;
+  where?: string;
 }
 
 type Rec = Record<string, unknown>;
@@ -62,6 +63,12 @@ const esc = (s: string): string => escapeXml(s);
 const LEFT_TYPES = new Set(["note", "stem"]);
 const CHARACTER_KINDS: Readonly<Record<string, string>> = { motivation: "MOTIVATION", fact: "FACT", backstory: "BACKSTORY" };
 const THREAD_KINDS: Readonly<Record<string, string>> = { sq: "STORY QUESTION", plant: "PLANT / PAY-OFF", knowledge: "STORY KNOWLEDGE" };
+/** Each marker type of a story thread, its arc kind, and the words of its where-line: at its start, at its end, and "… in" a place. */
+const THREADS: readonly { type: string; kind: ArcKind; start: string; end: string; endIn: string }[] = [
+  { type: "sq", kind: "sq", start: "Raised here", end: "Answered here", endIn: "Answered in " },
+  { type: "plant", kind: "pp", start: "Planted here", end: "Pays off here", endIn: "Pays off in " },
+  { type: "knowledge", kind: "kn", start: "Introduced here", end: "Resolved here", endIn: "Resolved in " },
+];
 
 /** True when a story thread is finished: answered, paid off, resolved or closed. */
 function isClosed(r: Rec): boolean {
@@ -104,6 +111,20 @@ interface Lookups {
   notes: Map<string, Rec>;
   threads: Record<string, Map<string, Rec>>;
   includeDone: boolean;
+  boardId: string;
+  /** Where a slot is, for a where-line: its chapter's name, else "scene" and its number. */
+  placeOf(slot: number): string;
+}
+
+const at = (a: ArcAnchor | null, board: string, slot: number, stack: number | null): boolean =>
+  a !== null && a.board === board && a.slot === slot && (a.stack ?? null) === stack;
+
+/** Where a thread's end lies from a marker inside it: "Answered in …" when it ends on another beat of this board. */
+function endWhere(type: string, r: Rec, look: Lookups): string | undefined {
+  const t = THREADS.find((x) => x.type === type);
+  if (!t) return undefined;
+  const end = anchorsOf(t.kind, r, look.boardId).end;
+  return end && end.board === look.boardId && end.slot !== null ? t.endIn + look.placeOf(end.slot) : undefined;
 }
 
 /** The margin note of a marker and its side, or null when its record is gone or finished (without includeDone). */
@@ -118,7 +139,7 @@ function markerNote(marker: Element, look: Lookups): { side: "left" | "right"; n
   if (THREAD_KINDS[type]) {
     const r = look.threads[type].get(target);
     if (!r || (isClosed(r) && !look.includeDone)) return null;
-    return { side: "right", note: threadNote(type, r) };
+    return { side: "right", note: { ...threadNote(type, r), where: endWhere(type, r, look) } };
   }
   if (CHARACTER_KINDS[type]) {
     return {
@@ -133,7 +154,8 @@ function noteHtml(n: MarginNote): string {
   const head = `<div class="mhead">${n.num === null ? '<span class="mdot"></span>' : `<span class="mnum">${n.num}</span>`}<span class="mkind">${esc(n.kind)}</span></div>`;
   const meta = n.meta ? `<div class="mmeta">${esc(n.meta)}</div>` : "";
   const title = n.title ? `<div class="mtitle">${esc(n.title)}</div>` : "";
-  return `<div class="mnote" style="--ink: ${n.ink}">${head}${meta}${title}</div>`;
+  const where = n.where ? `<div class="mwhere">${esc(n.where)}</div>` : "";
+  return `<div class="mnote" style="--ink: ${n.ink}">${head}${meta}${title}${where}</div>`;
 }
 
 /** Sticky notes pinned to this board at this beat: a stacked beat takes its own, a slot's card those without a stack. */
@@ -146,6 +168,27 @@ function sceneNotes(beat: { slotIdx: number; stackIdx: number | null }, input: A
     if (typeof n.id === "string" && tagged.has(n.id)) continue;
     if (n.done === true && !input.includeDone) continue;
     out.push({ num: null, ...stickyNote(n) });
+  }
+  return out;
+}
+
+/** The story threads that start or end at this beat and are not tagged inside it, with their where-lines. */
+function sceneThreads(beat: { slotIdx: number; stackIdx: number | null }, look: Lookups, tagged: Set<string>): MarginNote[] {
+  const out: MarginNote[] = [];
+  for (const t of THREADS) {
+    for (const [id, r] of look.threads[t.type]) {
+      if (tagged.has(id) || (isClosed(r) && !look.includeDone)) continue;
+      const { start, end } = anchorsOf(t.kind, r, look.boardId);
+      const isStart = at(start, look.boardId, beat.slotIdx, beat.stackIdx);
+      const isEnd = at(end, look.boardId, beat.slotIdx, beat.stackIdx);
+      if (!isStart && !isEnd) continue;
+      let where = isEnd ? t.end : t.start;
+      if (isStart && !isEnd && end && end.board === look.boardId && end.slot !== null) {
+        const place = look.placeOf(end.slot);
+        where = t.kind === "pp" ? `${t.start} · pays off in ${place}` : t.start;
+      }
+      out.push({ num: null, ...threadNote(t.type, r), where });
+    }
   }
   return out;
 }
@@ -185,6 +228,11 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
     notes: indexById(input.notes),
     threads: { sq: indexById(input.questions), plant: indexById(input.plants), knowledge: indexById(input.knowledge) },
     includeDone: input.includeDone,
+    boardId: input.boardId,
+    placeOf: (slot) => {
+      const chapter = input.chapters.find((c) => c.name && c.beats.some((b) => b.slotIdx === slot));
+      return chapter?.name ?? `scene ${slot + 1}`;
+    },
   };
   const scriptLike = input.writingStyle === "script" || input.writingStyle === "play";
   const parts: string[] = [];
@@ -197,6 +245,7 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
       for (const m of markers) m.setAttribute("data-slot", String(beat.slotIdx));
       const tagged = new Set(markers.map((m) => m.getAttribute(MARKER_TARGET_ATTR) ?? "").filter(Boolean));
       let scene = sceneNotes(beat, input, tagged);
+      let sceneRight = sceneThreads(beat, look, tagged);
       for (const block of blocksOf(doc.body)) {
         if ((block.textContent ?? "").trim() === "") continue;
         const left: MarginNote[] = [];
@@ -213,7 +262,9 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
           (found.side === "left" ? left : right).push({ num, ...found.note });
         }
         left.unshift(...scene);
+        right.unshift(...sceneRight);
         scene = [];
+        sceneRight = [];
         const el = Array.from(block.classList).find((c) => isScriptEl(c));
         const proseClass = scriptLike && el ? `prose ${el}` : "prose";
         parts.push(
@@ -246,6 +297,7 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
     ".mdot { width: 5px; height: 5px; border-radius: 50%; background: var(--ink); }",
     ".mmeta { font-size: 7pt; color: #555; }",
     ".mtitle { font-size: 8.5pt; }",
+    ".mwhere { font-size: 7.5pt; color: #555; font-style: italic; }",
     "sup.mref { font-family: Helvetica, Arial, sans-serif; font-size: 6.5pt; }",
     BEAT_MARKER_CSS,
   ];
