@@ -13,7 +13,7 @@ import { mainWindow } from "../lib/keys.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { PLAY_ID, SCRIPT_ID, scriptPagesProject } from "../lib/scriptPagesProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
-import { waitFor } from "../lib/wait.mjs";
+import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 async function chooseFormat(driver, value) {
   await driver.executeScript(
@@ -52,7 +52,20 @@ describe("script pages", () => {
       assert.ok(m, status);
       const pages = Number(m[1]);
       assert.ok(pages >= 3, `${pages} pages`);
-      await saveScreenshot(driver, "script-pages-compile.png");
+      // The compact preview beside the choices draws the same pages.
+    const previewed = await waitFor(
+      "the preview's pages",
+      () =>
+        driver.executeScript(
+          `const frame = document.querySelector(".qm-compile-preview iframe");
+           const doc = frame?.contentDocument;
+           return doc && frame.style.visibility !== "hidden" ? doc.querySelectorAll(".pagedjs_page").length || null : null;`,
+        ),
+      30000,
+    );
+    assert.equal(previewed, pages);
+    await pageAtRest(driver);
+    await saveScreenshot(driver, "script-pages-compile.png");
 
       await (await driver.findElement(By.css(".qm-compile-foot button.qm-button-primary"))).click();
       const path = join(dirs.home, "The Kettle.pdf");
