@@ -53,19 +53,19 @@ describe("script pages", () => {
       const pages = Number(m[1]);
       assert.ok(pages >= 3, `${pages} pages`);
       // The compact preview beside the choices draws the same pages.
-    const previewed = await waitFor(
-      "the preview's pages",
-      () =>
-        driver.executeScript(
-          `const frame = document.querySelector(".qm-compile-preview iframe");
+      const previewed = await waitFor(
+        "the preview's pages",
+        () =>
+          driver.executeScript(
+            `const frame = document.querySelector(".qm-compile-preview iframe");
            const doc = frame?.contentDocument;
            return doc && frame.style.visibility !== "hidden" ? doc.querySelectorAll(".pagedjs_page").length || null : null;`,
-        ),
-      30000,
-    );
-    assert.equal(previewed, pages);
-    await pageAtRest(driver);
-    await saveScreenshot(driver, "script-pages-compile.png");
+          ),
+        30000,
+      );
+      assert.equal(previewed, pages);
+      await pageAtRest(driver);
+      await saveScreenshot(driver, "script-pages-compile.png");
 
       await (await driver.findElement(By.css(".qm-compile-foot button.qm-button-primary"))).click();
       const path = join(dirs.home, "The Kettle.pdf");
