@@ -7,7 +7,7 @@ import type { WritingStyle } from "../../writer/model";
 import { compileSourceOf, emptyCompileMeta } from "../../exchange";
 import type { CompileDeps } from "../runCompile";
 import { compileBoard } from "../testing/compileBoard";
-import { CompileDialog } from "./CompileDialog";
+import { CompileDialog, type CompileDialogProps, type PrintPreviewInput } from "./CompileDialog";
 
 const t = testRoot(() => localStorage.clear());
 
@@ -17,6 +17,7 @@ function draw(
   canPersist = true,
   meta = emptyCompileMeta(),
   style: WritingStyle = "book",
+  printPreview?: CompileDialogProps["printPreview"],
 ) {
   const onMeta = vi.fn();
   const deps = {
@@ -48,6 +49,7 @@ function draw(
         onCoverRemove={vi.fn()}
         onSaveProject={vi.fn()}
         onClose={onClose}
+        printPreview={printPreview}
       />,
     ),
   );
@@ -164,5 +166,21 @@ describe("the Compile dialog", () => {
     act(() => document.querySelector<HTMLButtonElement>('[aria-label="Title page"] [role="radio"]')!.click());
     await press();
     expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, false);
+  });
+
+  it("waits for the print preview's layout before a print-ready PDF can be compiled", async () => {
+    let preview: PrintPreviewInput | null = null;
+    const { deps } = draw(compileBoard(), "manuscript", true, emptyCompileMeta(), "book", (input) => {
+      preview = input;
+      return <div className="preview" />;
+    });
+    chooseFormat("print");
+    expect(compileButton().textContent).toBe("Laying out…");
+    expect(compileButton().disabled).toBe(true);
+    act(() => preview!.onLaidOut(true));
+    expect(compileButton().textContent).toBe("Compile");
+    await press();
+    await press();
+    expect(deps.printPdf).toHaveBeenCalledTimes(1);
   });
 });

@@ -42,6 +42,8 @@ export interface PrintPreviewInput {
   scriptPaper: ScriptPaperId;
   bleed: boolean;
   onBleed(on: boolean): void;
+  /** Told whether the preview has finished its layout; Compile waits for it. */
+  onLaidOut(done: boolean): void;
 }
 
 /** What the dialog is given by the page. */
@@ -96,6 +98,7 @@ export function CompileDialog(props: CompileDialogProps) {
   const [titlePage, setTitlePage] = useState(true);
   const [orientation, setOrientation] = useState<"portrait" | "landscape">(style === "plain" ? "landscape" : "portrait");
   const [includeDone, setIncludeDone] = useState(false);
+  const [previewDone, setPreviewDone] = useState(false);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -139,7 +142,9 @@ export function CompileDialog(props: CompileDialogProps) {
     if (f === "print") setTab("formatting");
   };
 
-  const blocked = totals.beats === 0 || busy || (review && !props.canPersist);
+  // The print waits for the preview's layout, so the figures beside it are those of the file.
+  const layingOut = print && props.printPreview !== undefined && !previewDone;
+  const blocked = totals.beats === 0 || busy || (review && !props.canPersist) || layingOut;
   const compile = async () => {
     if (result) {
       props.onClose();
@@ -206,9 +211,11 @@ export function CompileDialog(props: CompileDialogProps) {
       ? format === "print"
         ? "Saving PDF…"
         : "Compiling…"
-      : liveGate.armed && gapTotal > 0
-        ? "Compile anyway"
-        : "Compile";
+      : layingOut
+        ? "Laying out…"
+        : liveGate.armed && gapTotal > 0
+          ? "Compile anyway"
+          : "Compile";
 
   const footer: ReactNode[] = [`${totals.words.toLocaleString()} words · ${plural(totals.beats, "beat")}`];
   if (gapTotal > 0)
@@ -296,6 +303,7 @@ export function CompileDialog(props: CompileDialogProps) {
                     scriptPaper: props.scriptPaper,
                     bleed,
                     onBleed: setBleed,
+                    onLaidOut: setPreviewDone,
                   })
                 : null
             }

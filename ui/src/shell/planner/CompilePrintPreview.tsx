@@ -2,8 +2,8 @@
 // PDF will print them, beside the book's layout panel and its print
 // specification (a screenplay or play shows its script pages only).
 
-import { useCallback, useState } from "react";
-import { FIRST_INSIDE_MARGIN, scriptDocument, scriptPagesOf, trimOf, typesetBook } from "../../bookpdf";
+import { useCallback, useRef, useState } from "react";
+import { FIRST_INSIDE_MARGIN, spineWidth, scriptDocument, scriptPagesOf, trimOf, typesetBook } from "../../bookpdf";
 import { BookLayoutPanel, PrintSpecification } from "../../bookpdf/view";
 import type { PrintPreviewInput } from "../../compiling/view";
 import { useAppSettings } from "../../settings/hooks";
@@ -20,7 +20,12 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
   const layout = settings.docView;
   const script = isScriptLike(input.style);
   const [status, setStatus] = useState<PagesStatus>({ done: false, pages: 0, insideIn: FIRST_INSIDE_MARGIN });
-  const onStatus = useCallback((s: PagesStatus) => setStatus(s), []);
+  const tell = useRef(input.onLaidOut);
+  tell.current = input.onLaidOut;
+  const onStatus = useCallback((s: PagesStatus) => {
+    setStatus(s);
+    tell.current(s.done);
+  }, []);
   const buildDocument = (insideIn: number) => {
     if (isScriptLike(input.style)) {
       return scriptDocument({
@@ -47,6 +52,13 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
   const key = JSON.stringify([input.style, input.title, input.chapters, headingStyle, separator, author, pages, input.scriptPaper, layout]);
   return (
     <section className={`qm-compile-preview${script ? " is-script" : ""}`} aria-label="Print preview">
+      {script ? null : (
+        <p className="qm-compile-print-status" aria-live="polite">
+          {status.done
+            ? `${status.pages} pages · spine ${spineWidth(status.pages, layout.paper).mm} mm`
+            : `Laying out${status.pages ? ` page ${status.pages}` : ""}…`}
+        </p>
+      )}
       <div className="qm-compile-preview-pages">
         <PagesView
           active
