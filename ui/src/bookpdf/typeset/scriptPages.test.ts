@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import { paginateScript, scriptPageBox, type Chapter, type ScriptPage } from "../../exchange";
 import type { FontEnv } from "./bookFonts";
-import { scriptDocument, scriptLinesOf, scriptPagesOf, scriptPrintSize, type ScriptDocumentInput } from "./scriptPages";
+import { scriptDocument, scriptLinesOf, scriptPageStarts, scriptPagesOf, scriptPrintSize, type ScriptDocumentInput } from "./scriptPages";
 
 const NO_FONTS: FontEnv = { cssVar: () => "", faceRules: () => [], base: "" };
 
@@ -166,5 +166,25 @@ describe("script lines of the chapters", () => {
       { el: "s-dial", text: "Hello.", key: "2:0" },
     ]);
     expect(scriptPagesOf(chapters, "script")).toHaveLength(1);
+  });
+});
+
+describe("where the pages after the first begin", () => {
+  it("names a speech that runs over by its beat, its place in the beat's text, and its (MORE) and (CONT'D)", () => {
+    const [start] = scriptPageStarts(SPLIT_SPEECH);
+    const firstLine = SPLIT_SPEECH[1].lines[1].text;
+    // The counted text of the beat: its cue, then every speech line, as the editor reads the paragraphs.
+    const counted = SPLIT_SPEECH.flatMap((p) => p.lines.filter((l) => l.key === "1:-1" && !l.more && !l.contd && l.text).map((l) => l.text))
+      .join(" ")
+      .toLowerCase();
+    expect(start).toMatchObject({ key: "1:-1", more: true, contd: true });
+    expect(start.snippet).toBe(firstLine.toLowerCase().slice(0, 24));
+    expect(counted.slice(start.offset, start.offset + 24)).toBe(start.snippet);
+  });
+
+  it("starts a page of plain action inside its beat, with neither mark", () => {
+    const [start] = scriptPageStarts(TWO_PAGES);
+    expect(start).toMatchObject({ key: "0:-1", more: false, contd: false, snippet: "w54".padEnd(24, "x") });
+    expect(start.offset).toBe(54 * 61);
   });
 });

@@ -180,6 +180,59 @@ export function scriptDocument(input: ScriptDocumentInput): string {
     .join("\n");
 }
 
+/** Where a page after the first begins, as the editor finds it again in its beat's counted text. */
+export interface ScriptPageStart {
+  key: string;
+  offset: number;
+  snippet: string;
+  /** The page before ends inside a speech that goes on. */
+  more: boolean;
+  /** This page begins inside a continued speech. */
+  contd: boolean;
+}
+
+/** Text as the editor counts it: white space as one space, no leading or trailing space, lower case. */
+function countedForm(text: string): string {
+  return text
+    .replace(/[\u200B\u200C\u200D\uFEFF]/g, "")
+    .replace(/\s+/g, " ")
+    .trim()
+    .toLowerCase();
+}
+
+/**
+ * The start of every page after the first: the beat its first line of text
+ * belongs to, the offset of that line in the beat's counted text and the 24
+ * counted characters from there, and whether a speech runs over the break.
+ */
+export function scriptPageStarts(pages: readonly ScriptPage[]): ScriptPageStart[] {
+  const counted = (l: PageLine): l is PageLine & { key: string } => l.key !== undefined && !l.more && !l.contd && l.text !== "";
+  // Each beat's lines in page order, and how many of them came before the page being looked at.
+  const lines = new Map<string, string[]>();
+  for (const page of pages) for (const l of page.lines) if (counted(l)) lines.set(l.key, [...(lines.get(l.key) ?? []), l.text]);
+  const seen = new Map<string, number>();
+  const starts: ScriptPageStart[] = [];
+  pages.forEach((page, k) => {
+    const first = page.lines.find(counted);
+    if (k > 0 && first) {
+      const all = lines.get(first.key) ?? [];
+      const head = countedForm(all.slice(0, seen.get(first.key) ?? 0).join(" "));
+      const prev = pages[k - 1].lines;
+      starts.push({
+        key: first.key,
+        offset: head === "" ? 0 : head.length + 1,
+        snippet: Array.from(countedForm(all.slice(seen.get(first.key) ?? 0).join(" ")))
+          .slice(0, 24)
+          .join(""),
+        more: prev[prev.length - 1]?.more === true,
+        contd: page.lines[0]?.contd === true,
+      });
+    }
+    for (const l of page.lines) if (counted(l)) seen.set(l.key, (seen.get(l.key) ?? 0) + 1);
+  });
+  return starts;
+}
+
 /** The page size a script prints at: the script paper, with no bleed. */
 export function scriptPrintSize(paper: string | null | undefined): { widthIn: number; heightIn: number } {
   const box = scriptPageBox(paper);

@@ -6,7 +6,7 @@ import { useCallback, useMemo, type ReactNode } from "react";
 import type { BeatWriterRequest } from "../../writer/model";
 import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
-import { scriptDocument, scriptPagesOf, scriptPrintSize, trimOf, typesetBook } from "../../bookpdf";
+import { scriptDocument, scriptPageStarts, scriptPagesOf, scriptPrintSize, trimOf, typesetBook } from "../../bookpdf";
 import { PagesLayoutMenu } from "../../bookpdf/view";
 import { buildBoardOrder, buildChapters, compileSourceOf, scriptPaperOf } from "../../exchange";
 import { isScriptLike } from "../../writer/model";
@@ -76,6 +76,8 @@ function screenScript(board: Board, style: "script" | "play", settings: AppSetti
     key: JSON.stringify([board, paper]),
     pageWidthIn: scriptPrintSize(paper).widthIn,
     screenDocument: () => scriptDocument({ pages: pages(), style, paper, title: board.name }),
+    // Where each later page begins, for the break marks while the script is edited as text.
+    pageStarts: async () => scriptPageStarts(pages()),
   };
 }
 
