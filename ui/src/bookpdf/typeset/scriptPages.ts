@@ -194,7 +194,7 @@ export interface ScriptPageStart {
 /** Text as the editor counts it: white space as one space, no leading or trailing space, lower case. */
 function countedForm(text: string): string {
   return text
-    .replace(/[\u200B\u200C\u200D\uFEFF]/g, "")
+    .replace(/\u200B|\u200C|\u200D|\uFEFF/g, "")
     .replace(/\s+/g, " ")
     .trim()
     .toLowerCase();
