@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { strFromU8, unzipSync } from "fflate";
 import { describe, expect, it, vi } from "vitest";
 import { buildChapters, compileSourceOf, emptyCompileMeta, EXPORT_ID_PROPERTY } from "../exchange";
@@ -101,7 +102,7 @@ describe("the other formats", () => {
     const { d } = deps("saved");
     const outcome = await runCompile(job({ format: "print" }), { ...d, printPdf });
     expect(outcome.kind).toBe(kind);
-    expect(printPdf).toHaveBeenCalledWith("Harbour Lights", chapters, expect.anything(), 0);
+    expect(printPdf).toHaveBeenCalledWith("Harbour Lights", chapters, expect.anything(), 0, false);
   });
 
   it.each<[string, boolean, number]>([
@@ -109,10 +110,41 @@ describe("the other formats", () => {
     ["book", false, 0],
     ["plain", true, 0.125],
     ["script", true, 0],
+    ["play", true, 0],
   ])("a %s PDF with bleed switched %s is set with %s in of bleed", async (style, bleed, bleedIn) => {
-    const printPdf = vi.fn(async (_title: string, _chapters: unknown, _meta: unknown, _bleedIn: number) => "saved" as const);
+    const printPdf = vi.fn(
+      async (_title: string, _chapters: unknown, _meta: unknown, _bleedIn: number, _titlePage: boolean) => "saved" as const,
+    );
     const { d } = deps("saved");
     await runCompile(job({ format: "print", bleed, style: style as CompileJob["style"] }), { ...d, printPdf });
     expect(printPdf.mock.calls[0][3]).toBe(bleedIn);
+  });
+
+  it.each<[string, boolean, boolean]>([
+    ["play", true, true],
+    ["script", false, false],
+    ["book", true, false],
+  ])("a %s PDF with the title page switched %s prints one: %s", async (style, titlePage, printed) => {
+    const printPdf = vi.fn(
+      async (_title: string, _chapters: unknown, _meta: unknown, _bleedIn: number, _titlePage: boolean) => "saved" as const,
+    );
+    const { d } = deps("saved");
+    await runCompile(job({ format: "print", titlePage, style: style as CompileJob["style"] }), { ...d, printPdf });
+    expect(printPdf.mock.calls[0][4]).toBe(printed);
+  });
+
+  it.each<[string, boolean]>([
+    ["book", false],
+    ["play", true],
+  ])("an annotated copy of a %s opens a printable page and saves no file; the script caveat: %s", async (style, caveat) => {
+    const printHtml = vi.fn(async (_html: string) => undefined);
+    const { d } = deps("saved");
+    const outcome = await runCompile(job({ format: "annotated", style: style as CompileJob["style"] }), { ...d, printHtml });
+    expect(outcome.kind).toBe("written");
+    expect(d.save).not.toHaveBeenCalled();
+    const html = printHtml.mock.calls[0][0];
+    expect(html).toContain("<title>Harbour Lights</title>");
+    expect(html).toContain("The ferry came in late.");
+    expect(html.includes("do not time this copy")).toBe(caveat);
   });
 });

@@ -4,6 +4,7 @@
 
 import type { BookPdfOutcome } from "../bookpdf";
 import {
+  buildAnnotatedManuscriptHtml,
   buildExportSnapshot,
   compileDocx,
   compileEpub,
@@ -18,6 +19,7 @@ import {
   type Chapter,
   type CompileInput,
   type CompileMeta,
+  type CompileSource,
   type ExportSnapshot,
   type ScriptPaperId,
   type Watermark,
@@ -45,6 +47,12 @@ export interface CompileJob {
   watermark: Watermark | null;
   /** Bleed on for a print-ready book (a screenplay never has one). */
   bleed?: boolean;
+  /** A title page before a printed screenplay or play (a book's title page comes from its matter). */
+  titlePage?: boolean;
+  /** The annotated copy's page and whether finished notes stay in its margins. */
+  annotated?: { orientation: "portrait" | "landscape"; includeDone: boolean };
+  /** The board's sticky notes and story threads, for the annotated copy's margins. */
+  source?: Pick<CompileSource, "stickyNotes" | "storyQuestions" | "plantPayoffs" | "knowledgeItems">;
   gapMode: GapExportMode;
   stageOf(beat: Beat): string;
 }
@@ -54,8 +62,10 @@ export interface CompileDeps {
   prepareExport(mints: readonly BeatIdMint[], snapshot: ExportSnapshot): Promise<PrepareAnswer>;
   save(data: Uint8Array | string, name: string): Promise<boolean>;
   loadCover(boardId: string): Promise<string | null>;
-  /** Prints the compile as a book PDF: the job's outcome. */
-  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number): Promise<BookPdfOutcome>;
+  /** Opens a printable page for the writer to print (the annotated copy). */
+  printHtml?(html: string): Promise<void>;
+  /** Prints the compile as a book PDF (script pages for a screenplay or play): the job's outcome. */
+  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number, titlePage: boolean): Promise<BookPdfOutcome>;
   now?(): Date;
   newExportId?(): string;
 }
@@ -67,7 +77,14 @@ export type CompileOutcome =
   | { kind: "cancelled" }
   | { kind: "print-failed" };
 
-function writeFormat(format: Exclude<CompileFormat, "docx" | "print">, input: CompileInput, cover: string | null): Uint8Array | string {
+/** The caveat an annotated copy of a script carries: its margins change the page count. */
+export const ANNOTATED_SCRIPT_CAVEAT = "Margins reduce the page area: do not time this copy. Use the Final Draft export for page count.";
+
+function writeFormat(
+  format: Exclude<CompileFormat, "docx" | "print" | "annotated">,
+  input: CompileInput,
+  cover: string | null,
+): Uint8Array | string {
   switch (format) {
     case "epub":
       return compileEpub(input, cover);
@@ -99,9 +116,36 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
 
   if (job.format === "print") {
     if (!deps.printPdf) return { kind: "print-failed" };
-    const outcome = await deps.printPdf(title, job.chapters, job.meta, job.bleed && !isScriptLike(job.style) ? BLEED_IN : 0);
+    const script = isScriptLike(job.style);
+    const outcome = await deps.printPdf(
+      title,
+      job.chapters,
+      job.meta,
+      job.bleed && !script ? BLEED_IN : 0,
+      script && job.titlePage === true,
+    );
     if (outcome === "saved") return { kind: "written", result: null };
     return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };
+  }
+
+  if (job.format === "annotated") {
+    if (!deps.printHtml) return { kind: "print-failed" };
+    const html = buildAnnotatedManuscriptHtml({
+      title,
+      author: job.meta.author,
+      chapters: job.chapters,
+      orientation: job.annotated?.orientation ?? (job.style === "plain" ? "landscape" : "portrait"),
+      includeDone: job.annotated?.includeDone === true,
+      boardId: job.boardId,
+      writingStyle: job.style,
+      notes: job.source?.stickyNotes ?? [],
+      questions: job.source?.storyQuestions ?? [],
+      plants: job.source?.plantPayoffs ?? [],
+      knowledge: job.source?.knowledgeItems ?? [],
+      pageCountCaveat: isScriptLike(job.style) ? ANNOTATED_SCRIPT_CAVEAT : null,
+    });
+    await deps.printHtml(html);
+    return { kind: "written", result: null };
   }
 
   if (job.format === "docx") {

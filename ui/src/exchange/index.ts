@@ -20,3 +20,4 @@ export * from "./compile/storyChapters";
 export * from "./boards";
 export * from "./bible";
 export * from "./scrivener";
+export * from "./annotated/buildAnnotatedManuscriptHtml";

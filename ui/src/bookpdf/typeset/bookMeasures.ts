@@ -142,3 +142,16 @@ export const LINE_SPACINGS: Readonly<Record<"tight" | "normal" | "loose", { labe
 export function lineHeightOf(id: unknown): number {
   return id === "tight" || id === "loose" ? LINE_SPACINGS[id].value : LINE_SPACINGS.normal.value;
 }
+
+/** The most times a book is laid out again for its spine-side margin before the last count stands. */
+export const MAX_MARGIN_RELAYOUTS = 4;
+
+/**
+ * The inside margin to lay a book out again at, now that a layout at `insideIn`
+ * ran to `pages`; null when the margin fits the count or the re-layouts are
+ * used up, so that a count on a band's edge cannot flip the book for ever.
+ */
+export function nextInsideMargin(pages: number, insideIn: number, relayouts: number): number | null {
+  const needed = insideMarginFor(pages);
+  return needed !== insideIn && relayouts < MAX_MARGIN_RELAYOUTS ? needed : null;
+}

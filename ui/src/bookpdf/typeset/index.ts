@@ -5,3 +5,5 @@ export * from "./bookFonts";
 export * from "./bookBody";
 export * from "./bookDocument";
 export * from "./typesetBook";
+export * from "./scriptPages";
+export * from "./printSpecification";

@@ -4,7 +4,7 @@ import { manuscriptFixture } from "../../exchange/testing/manuscriptFixture";
 import { bookBody, chaptersToPrint, runHtml, type BookToSet } from "./bookBody";
 import { bookDocument, type BookDocumentInput } from "./bookDocument";
 import { absoluteUrls, embedBookFont, familyNames, type FontEnv } from "./bookFonts";
-import { insideMarginFor, marginInches, spineWidth, TRIMS, trimPageSize } from "./bookMeasures";
+import { insideMarginFor, marginInches, nextInsideMargin, spineWidth, TRIMS, trimPageSize } from "./bookMeasures";
 import { typesetBook } from "./typesetBook";
 
 const beat = (slotIdx: number, html: string, words = 2) => ({ slotIdx, stackIdx: null, title: "", html, isResearch: false, words });
@@ -34,6 +34,15 @@ function doc(over: Partial<BookDocumentInput> = {}): string {
 }
 
 describe("book measures", () => {
+  it.each<[string, number, number, number, number | null]>([
+    ["a 149-page book keeps the first margin", 149, 0.375, 0, null],
+    ["a 151-page book, counted as 152, moves out", 151, 0.375, 0, 0.5],
+    ["a book back under the edge moves in again", 150, 0.5, 1, 0.375],
+    ["a book that has flipped four times keeps its last count", 151, 0.375, 4, null],
+  ])("%s", (_label, pages, inside, relayouts, next) => {
+    expect(nextInsideMargin(pages, inside, relayouts)).toBe(next);
+  });
+
   it.each([
     [150, 0.375],
     [151, 0.5],

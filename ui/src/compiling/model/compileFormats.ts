@@ -3,7 +3,7 @@
 
 import type { WritingStyle } from "../../writer/model";
 
-export type CompileFormat = "docx" | "fdx" | "fountain" | "epub" | "txt" | "print";
+export type CompileFormat = "docx" | "fdx" | "fountain" | "epub" | "txt" | "annotated" | "print";
 
 /** The formats in the order the switch shows them, with their labels and file extensions. */
 export const COMPILE_FORMATS: readonly { id: CompileFormat; label: string; ext: string }[] = [
@@ -12,11 +12,9 @@ export const COMPILE_FORMATS: readonly { id: CompileFormat; label: string; ext: 
   { id: "fountain", label: "Fountain", ext: "fountain" },
   { id: "epub", label: "EPUB", ext: "epub" },
   { id: "txt", label: "Plain text", ext: "txt" },
+  { id: "annotated", label: "Annotated PDF", ext: "html" },
   { id: "print", label: "Print-ready PDF", ext: "pdf" },
 ];
-
-// The book-PDF job typesets prose; script pages have no print road yet, so scripts and plays are not offered it.
-const PRINT_STYLES: readonly WritingStyle[] = ["book", "plain"];
 
 /** True when a board of `style` can be compiled to `format` (on the desktop or in a browser). */
 export function formatOffered(format: unknown, style: WritingStyle, desktop: boolean): format is CompileFormat {
@@ -24,12 +22,14 @@ export function formatOffered(format: unknown, style: WritingStyle, desktop: boo
     case "docx":
     case "epub":
     case "txt":
+    case "annotated":
       return true;
     case "fdx":
     case "fountain":
       return style === "script";
     case "print":
-      return desktop && PRINT_STYLES.includes(style);
+      // Prose is typeset as a book, screenplays and plays as script pages; the PDF job needs the desktop shell.
+      return desktop;
     default:
       return false;
   }

@@ -3,19 +3,28 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../kit/testing/testRoot";
 import type { Board } from "../../planner/model";
+import type { WritingStyle } from "../../writer/model";
 import { compileSourceOf, emptyCompileMeta } from "../../exchange";
 import type { CompileDeps } from "../runCompile";
 import { compileBoard } from "../testing/compileBoard";
-import { CompileDialog } from "./CompileDialog";
+import { CompileDialog, type CompileDialogProps, type PrintPreviewInput } from "./CompileDialog";
 
 const t = testRoot(() => localStorage.clear());
 
-function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", canPersist = true, meta = emptyCompileMeta()) {
+function draw(
+  board: Board,
+  purpose: "manuscript" | "review" = "manuscript",
+  canPersist = true,
+  meta = emptyCompileMeta(),
+  style: WritingStyle = "book",
+  printPreview?: CompileDialogProps["printPreview"],
+) {
   const onMeta = vi.fn();
   const deps = {
     prepareExport: vi.fn(async () => "saved" as const),
     save: vi.fn(async () => true),
     loadCover: vi.fn(async () => null),
+    printPdf: vi.fn(async () => "saved" as const),
   } satisfies CompileDeps;
   const onClose = vi.fn();
   act(() =>
@@ -24,7 +33,7 @@ function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", can
         boardName={board.name}
         boardId={board.id}
         source={compileSourceOf(board)}
-        style="book"
+        style={style}
         meta={meta}
         onMeta={onMeta}
         scriptPaper="letter"
@@ -40,6 +49,7 @@ function draw(board: Board, purpose: "manuscript" | "review" = "manuscript", can
         onCoverRemove={vi.fn()}
         onSaveProject={vi.fn()}
         onClose={onClose}
+        printPreview={printPreview}
       />,
     ),
   );
@@ -141,5 +151,36 @@ describe("the Compile dialog", () => {
     chooseFormat("epub");
     expect(localStorage.getItem("compile-format:book")).toBe("epub");
     expect(document.querySelector(".qm-compile-footline")!.textContent).toContain(" · no cover set");
+  });
+
+  it("prints a play as script pages: its page count and running time shown, the title page on unless switched off", async () => {
+    const sp = (el: string, text: string) => `<p class="${el}">${text}</p>`;
+    const scene = [sp("s-slug", "A kitchen. Night."), sp("s-char", "Ines"), sp("s-dial", "Who left the door open?")].join("");
+    const board = compileBoard({ notes: [scene, "", "", "", ""], stackNotes: [[], [], [], [], []], slotStacks: [[], [], [], [], []] });
+    const { deps } = draw(board, "manuscript", true, emptyCompileMeta(), "play");
+    chooseFormat("print");
+    expect(localStorage.getItem("compile-format:play")).toBe("print");
+    expect(document.querySelector(".qm-compile-print-status")!.textContent).toBe("1 page · about 1 min");
+    await press();
+    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, true);
+    act(() => document.querySelector<HTMLButtonElement>('[aria-label="Title page"] [role="radio"]')!.click());
+    await press();
+    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, false);
+  });
+
+  it("waits for the print preview's layout before a print-ready PDF can be compiled", async () => {
+    let preview: PrintPreviewInput | null = null;
+    const { deps } = draw(compileBoard(), "manuscript", true, emptyCompileMeta(), "book", (input) => {
+      preview = input;
+      return <div className="preview" />;
+    });
+    chooseFormat("print");
+    expect(compileButton().textContent).toBe("Laying out…");
+    expect(compileButton().disabled).toBe(true);
+    act(() => preview!.onLaidOut(true));
+    expect(compileButton().textContent).toBe("Compile");
+    await press();
+    await press();
+    expect(deps.printPdf).toHaveBeenCalledTimes(1);
   });
 });

@@ -12,10 +12,12 @@ import {
   excludedTracks,
   findOpenGaps,
   type Beat,
+  type Chapter,
   type CompileMeta,
   type CompileSource,
   type ScriptPaperId,
 } from "../../exchange";
+import { scriptPagesOf } from "../../bookpdf";
 import { isScriptLike, type GapExportMode, type WritingStyle } from "../../writer/model";
 import { COMPILE_FORMATS, formatsFor, type CompileFormat } from "../model/compileFormats";
 import { compiledChapters, compiledTotals } from "../model/compiledChapters";
@@ -30,8 +32,24 @@ import { MatterTab } from "./MatterTab";
 import { ReviewBox } from "./ReviewBox";
 import "./compileDialog.css";
 
+/** What the print preview is drawn from; the page that hosts the dialog draws it. */
+export interface PrintPreviewInput {
+  source: CompileSource;
+  style: WritingStyle;
+  title: string;
+  chapters: Chapter[];
+  meta: CompileMeta;
+  scriptPaper: ScriptPaperId;
+  bleed: boolean;
+  onBleed(on: boolean): void;
+  /** Told whether the preview has finished its layout; Compile waits for it. */
+  onLaidOut(done: boolean): void;
+}
+
 /** What the dialog is given by the page. */
 export interface CompileDialogProps {
+  /** Draws the live print preview with its layout panels. */
+  printPreview?(input: PrintPreviewInput): ReactNode;
   boardName: string;
   boardId: string;
   source: CompileSource;
@@ -40,6 +58,8 @@ export interface CompileDialogProps {
   meta: CompileMeta;
   onMeta(meta: CompileMeta): void;
   scriptPaper: ScriptPaperId;
+  /** The writer chose another script paper. */
+  onScriptPaper?(paper: ScriptPaperId): void;
   purpose: CompilePurpose;
   desktop: boolean;
   canPersist: boolean;
@@ -75,6 +95,10 @@ export function CompileDialog(props: CompileDialogProps) {
   const [gapMode, setGapMode] = useState<GapExportMode>("marker");
   const [selectedPage, setSelectedPage] = useState<string | null>(null);
   const [bleed, setBleed] = useState(false);
+  const [titlePage, setTitlePage] = useState(true);
+  const [orientation, setOrientation] = useState<"portrait" | "landscape">(style === "plain" ? "landscape" : "portrait");
+  const [includeDone, setIncludeDone] = useState(false);
+  const [previewDone, setPreviewDone] = useState(false);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -90,6 +114,12 @@ export function CompileDialog(props: CompileDialogProps) {
   );
   const chapters = useMemo(() => compiledChapters(built, excluded), [built, excluded]);
   const totals = compiledTotals(chapters);
+  const print = format === "print";
+  // Script pages are broken before any HTML exists, so their count is known without a layout.
+  const scriptPages = useMemo(
+    () => (print && scriptLike ? scriptPagesOf(chapters, style).length : 0),
+    [print, scriptLike, chapters, style],
+  );
   const gaps = useMemo(() => findOpenGaps(chapters), [chapters]);
   const gapTotal = gaps.reduce((n, g) => n + g.count, 0);
   const tracks = useMemo(() => excludedTracks(source, style), [source, style]);
@@ -112,7 +142,9 @@ export function CompileDialog(props: CompileDialogProps) {
     if (f === "print") setTab("formatting");
   };
 
-  const blocked = totals.beats === 0 || busy || (review && !props.canPersist);
+  // The print waits for the preview's layout, so the figures beside it are those of the file.
+  const layingOut = print && props.printPreview !== undefined && !previewDone;
+  const blocked = totals.beats === 0 || busy || (review && !props.canPersist) || layingOut;
   const compile = async () => {
     if (result) {
       props.onClose();
@@ -146,6 +178,9 @@ export function CompileDialog(props: CompileDialogProps) {
           chapters,
           watermark: notice.on && format !== "print" ? { name: notice.name, email: notice.email, draft: notice.draft } : null,
           bleed,
+          titlePage,
+          annotated: { orientation, includeDone },
+          source,
           gapMode,
           stageOf: props.stageOf,
         },
@@ -176,9 +211,11 @@ export function CompileDialog(props: CompileDialogProps) {
       ? format === "print"
         ? "Saving PDF…"
         : "Compiling…"
-      : liveGate.armed && gapTotal > 0
-        ? "Compile anyway"
-        : "Compile";
+      : layingOut
+        ? "Laying out…"
+        : liveGate.armed && gapTotal > 0
+          ? "Compile anyway"
+          : "Compile";
 
   const footer: ReactNode[] = [`${totals.words.toLocaleString()} words · ${plural(totals.beats, "beat")}`];
   if (gapTotal > 0)
@@ -255,6 +292,32 @@ export function CompileDialog(props: CompileDialogProps) {
             onNotice={clearResult(setNotice)}
             bleed={bleed}
             onBleed={setBleed}
+            printPreview={
+              print
+                ? props.printPreview?.({
+                    source,
+                    style,
+                    title: title.trim() || props.boardName,
+                    chapters,
+                    meta,
+                    scriptPaper: props.scriptPaper,
+                    bleed,
+                    onBleed: setBleed,
+                    onLaidOut: setPreviewDone,
+                  })
+                : null
+            }
+            script={
+              scriptLike
+                ? {
+                    paper: props.scriptPaper,
+                    onPaper: (p) => props.onScriptPaper?.(p),
+                    titlePage,
+                    onTitlePage: setTitlePage,
+                    pages: scriptPages,
+                  }
+                : undefined
+            }
           />
         )}
       </div>
@@ -272,6 +335,15 @@ export function CompileDialog(props: CompileDialogProps) {
             ))}
           </select>
         )}
+        {format === "annotated" && !review ? (
+          <AnnotatedChoices
+            scriptLike={scriptLike}
+            orientation={orientation}
+            onOrientation={setOrientation}
+            includeDone={includeDone}
+            onIncludeDone={setIncludeDone}
+          />
+        ) : null}
       </div>
       <div className="qm-compile-foot">
         <p className="qm-compile-footline" aria-live="polite">
@@ -300,6 +372,58 @@ function ResultBox({ result }: { result: CompileResult }) {
           When it comes back, open it with <strong>{IMPORT_PATH_TEXT}</strong>.
         </p>
       ) : null}
+    </div>
+  );
+}
+
+function AnnotatedChoices(props: {
+  scriptLike: boolean;
+  orientation: "portrait" | "landscape";
+  onOrientation(o: "portrait" | "landscape"): void;
+  includeDone: boolean;
+  onIncludeDone(on: boolean): void;
+}) {
+  const segments = <T extends string>(label: string, value: T, options: [T, string][], onChange: (v: T) => void) => (
+    <span className="qm-compile-segments" role="radiogroup" aria-label={label}>
+      {options.map(([id, text]) => (
+        <button key={id} type="button" role="radio" aria-checked={value === id} onClick={() => onChange(id)}>
+          {text}
+        </button>
+      ))}
+    </span>
+  );
+  return (
+    <div className="qm-compile-annotated">
+      <div className="qm-compile-choice">
+        <span>Page</span>
+        {segments(
+          "Page",
+          props.orientation,
+          [
+            ["portrait", "Portrait"],
+            ["landscape", "Landscape"],
+          ],
+          props.onOrientation,
+        )}
+      </div>
+      <p className="qm-compile-muted">
+        {props.scriptLike
+          ? "Margins reduce the page area, so do not time this copy. Use Final Draft for page count."
+          : "Portrait keeps a book-width column. Landscape gives the prose more room and the margins more space."}
+      </p>
+      <div className="qm-compile-choice">
+        <span>Done notes</span>
+        {segments(
+          "Done notes",
+          props.includeDone ? "on" : "off",
+          [
+            ["off", "Off"],
+            ["on", "On"],
+          ],
+          (v) => props.onIncludeDone(v === "on"),
+        )}
+      </div>
+      <p className="qm-compile-muted">Follows the tray: work you have finished with stays out of the margins.</p>
     </div>
   );
 }

@@ -6,12 +6,14 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
-import { typesetBook } from "../../bookpdf";
+import { printBookPdf, scriptDocument, scriptPagesOf, scriptPrintSize, typesetBook } from "../../bookpdf";
 import { Modal } from "../../kit/Modal";
+import { printHtmlViaIframe } from "../../kit/printPage";
 import { effectiveBoardStyle, type Board } from "../../planner/model";
 import type { PanelContext } from "../../planner/toolbar";
 import type { ProjectSessionApi } from "../../project/session";
-import type { AppSettings } from "../../settings";
+import { updateSettings, type AppSettings } from "../../settings";
+import { isScriptLike } from "../../writer/model";
 import { effectiveStage } from "../../writer/versions";
 import {
   compileSourceOf,
@@ -31,7 +33,7 @@ import { onCompileRequest, type CompilePurpose } from "../compileRequests";
 import { printInBand } from "../printInBand";
 import type { CompileDeps } from "../runCompile";
 import { tagScreenplayChapters } from "../model/tagScreenplayChapters";
-import { CompileDialog } from "./CompileDialog";
+import { CompileDialog, type CompileDialogProps } from "./CompileDialog";
 
 /** The refusal shown for a backstage board. */
 export const BACKSTAGE_TEXT =
@@ -61,7 +63,7 @@ function stageAt(board: Board, beat: Beat): string {
 }
 
 /** The page's Compile dialog; nothing shows until it is asked for. */
-export function CompileHost({ context }: { context: PanelContext }) {
+export function CompileHost({ context, printPreview }: { context: PanelContext; printPreview?: CompileDialogProps["printPreview"] }) {
   const { session, controller, board } = context;
   const [shown, setShown] = useState<Shown>(null);
   const boardRef = useRef(board);
@@ -104,7 +106,14 @@ export function CompileHost({ context }: { context: PanelContext }) {
     );
   }
   return (
-    <OpenCompile key={shown.boardId} context={context} purpose={shown.purpose} canPersist={state.currentPath !== null} onClose={close} />
+    <OpenCompile
+      key={shown.boardId}
+      context={context}
+      purpose={shown.purpose}
+      canPersist={state.currentPath !== null}
+      onClose={close}
+      printPreview={printPreview}
+    />
   );
 }
 
@@ -113,16 +122,30 @@ function OpenCompile({
   purpose,
   canPersist,
   onClose,
+  printPreview,
 }: {
   context: PanelContext;
   purpose: CompilePurpose;
   canPersist: boolean;
   onClose(): void;
+  printPreview?: CompileDialogProps["printPreview"];
 }) {
   const { board, controller, settings } = context;
   const session = context.session as unknown as Partial<Pick<ProjectSessionApi, "saveBeforeExport">> & PanelContext["session"];
   const style = effectiveBoardStyle(board);
-  const source = useMemo(() => compileSourceOf(board), [board]);
+  // The annotated copy's margins read the project's story threads beside the board's own notes.
+  const source = useMemo(() => {
+    const read = (context.session as { projectValue?: (key: string) => unknown }).projectValue;
+    const value = (key: string) => {
+      const v = read?.call(context.session, key);
+      return Array.isArray(v) ? v : [];
+    };
+    return compileSourceOf(board, {
+      storyQuestions: value("storyQuestions"),
+      plantPayoffs: value("plantPayoffs"),
+      knowledgeItems: value("knowledgeItems"),
+    });
+  }, [board, context.session]);
   const [meta, setMeta] = useState(() => openingMeta(board, settings));
   const [cover, setCover] = useState<string | null>(null);
   const boardId = board.id;
@@ -165,7 +188,18 @@ function OpenCompile({
         session.saveBeforeExport ? session.saveBeforeExport(mints, snapshot) : Promise.resolve(canPersist ? "failed" : "no-target"),
       save: (data, name) => downloadCompiled(data, name),
       loadCover: loadCompileCover,
-      printPdf: (title, chapters, printMeta, bleedIn) => {
+      printHtml: printHtmlViaIframe,
+      printPdf: (title, chapters, printMeta, bleedIn, titlePage) => {
+        if (isScriptLike(style)) {
+          const html = scriptDocument({
+            pages: scriptPagesOf(chapters, style),
+            style,
+            paper: scriptPaper,
+            title,
+            print: { titlePage: titlePage ? { title, author: printMeta.author, contact: printMeta.contact } : null },
+          });
+          return printBookPdf({ html, ...scriptPrintSize(scriptPaper), defaultName: title });
+        }
         const layout = settings.docView;
         return printInBand((insideIn) => {
           const book = typesetBook({
@@ -184,7 +218,7 @@ function OpenCompile({
         });
       },
     }),
-    [session, canPersist, settings, source, style],
+    [session, canPersist, settings, source, style, scriptPaper],
   );
 
   return (
@@ -196,6 +230,11 @@ function OpenCompile({
       meta={meta}
       onMeta={onMeta}
       scriptPaper={scriptPaper}
+      onScriptPaper={(paper) => {
+        updateSettings((s) => ({ ...s, docView: { ...s.docView, scriptPaper: paper } }));
+        // A board that fixes its paper keeps the writer's new choice as its own.
+        if (scriptPaperOf(meta)) onMeta({ ...meta, scriptPaper: paper });
+      }}
       purpose={purpose}
       desktop={IS_DESKTOP}
       canPersist={canPersist}
@@ -222,6 +261,7 @@ function OpenCompile({
       }}
       onSaveProject={() => void context.session.saveAs()}
       onClose={onClose}
+      printPreview={printPreview}
     />
   );
 }

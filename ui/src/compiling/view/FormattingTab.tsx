@@ -1,7 +1,8 @@
 // The Formatting tab: chapter headings, separators, font and contents page
 // for prose; the fixed layout of scripts and plays; and the draft notice.
 
-import type { CompileMeta } from "../../exchange";
+import type { ReactNode } from "react";
+import { SCRIPT_PAPER, type CompileMeta, type ScriptPaperId } from "../../exchange";
 import { GROUP_LABEL, type WritingStyle } from "../../writer/model";
 import type { CompileFormat } from "../model/compileFormats";
 
@@ -23,6 +24,20 @@ export interface FormattingTabProps {
   onNotice(notice: NoticeState): void;
   bleed: boolean;
   onBleed(on: boolean): void;
+  /** A screenplay or play in print: its paper, title page and page count. */
+  script?: ScriptPrintChoices;
+  /** The print preview and its layout panels, shown under the print section (they carry the bleed switch). */
+  printPreview?: ReactNode;
+}
+
+/** The print choices of a screenplay or play. */
+export interface ScriptPrintChoices {
+  paper: ScriptPaperId;
+  onPaper(paper: ScriptPaperId): void;
+  titlePage: boolean;
+  onTitlePage(on: boolean): void;
+  /** The pages the script runs to, without the title page. */
+  pages: number;
 }
 
 function Choice<T extends string>({
@@ -106,13 +121,52 @@ function NoticeFields({
 }
 
 /** The Formatting tab. */
-export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, bleed, onBleed }: FormattingTabProps) {
+function ScriptPrintSection({ script }: { script: ScriptPrintChoices }) {
+  return (
+    <section className="qm-compile-section">
+      <h3>Print-ready PDF</h3>
+      <p className="qm-compile-muted">The script is set as script pages, 54 lines to a page in 12pt Courier, then saved as a PDF.</p>
+      <p className="qm-compile-print-status" aria-live="polite">
+        {script.pages} {script.pages === 1 ? "page" : "pages"} · about {script.pages} min
+      </p>
+      <Choice
+        label="Paper"
+        value={script.paper}
+        options={(Object.keys(SCRIPT_PAPER) as ScriptPaperId[]).map((id) => [id, SCRIPT_PAPER[id].label] as [ScriptPaperId, string])}
+        onChange={script.onPaper}
+      />
+      <p className="qm-compile-muted">The same 54 lines on either, so a page is still about a minute.</p>
+      <Choice
+        label="Title page"
+        value={script.titlePage ? "on" : "off"}
+        options={[
+          ["off", "Off"],
+          ["on", "On"],
+        ]}
+        onChange={(v) => script.onTitlePage(v === "on")}
+      />
+      <p className="qm-compile-muted">The title, “written by” and the author, with your contact details from Front &amp; Back Matter.</p>
+    </section>
+  );
+}
+
+export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, bleed, onBleed, script, printPreview }: FormattingTabProps) {
   const group = GROUP_LABEL[style];
   const fixed = FIXED[style];
   const print = format === "print";
   return (
     <div className="qm-compile-tab">
-      {print ? (
+      {print && script ? (
+        <ScriptPrintSection script={script} />
+      ) : print && printPreview ? (
+        <section className="qm-compile-section">
+          <h3>Print-ready PDF</h3>
+          <p className="qm-compile-muted">
+            The book is typeset at the trim size, type and chapter openings chosen below (the same as the Manuscript’s Pages view), then
+            saved as a PDF.
+          </p>
+        </section>
+      ) : print ? (
         <section className="qm-compile-section">
           <h3>Print-ready PDF</h3>
           <p className="qm-compile-muted">
@@ -180,8 +234,9 @@ export function FormattingTab({ style, format, meta, onMeta, notice, onNotice, b
           )}
         </section>
       )}
+      {print ? printPreview : null}
       {print ? null : <NoticeFields notice={notice} onNotice={onNotice} epub={format === "epub"} group={group.one} />}
-      {fixed ? null : (
+      {fixed || print ? null : (
         <p className="qm-compile-muted">
           12pt, double-spaced, 1-inch margins, half-inch first-line indents, and a surname / TITLE / page header are fixed: that is standard
           manuscript format.

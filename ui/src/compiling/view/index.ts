@@ -1,4 +1,4 @@
 // The Compile dialog's screens: the host the planner page places once.
 
 export { CompileHost, BACKSTAGE_TEXT } from "./CompileHost";
-export { CompileDialog, type CompileDialogProps } from "./CompileDialog";
+export { CompileDialog, type CompileDialogProps, type PrintPreviewInput } from "./CompileDialog";

@@ -6,8 +6,10 @@ import { useCallback, useMemo, type ReactNode } from "react";
 import type { BeatWriterRequest } from "../../writer/model";
 import { SceneContextPanel } from "../../writer/scenecontext/view";
 import { beatRequestFor } from "../../planner/controller";
-import { trimOf, typesetBook } from "../../bookpdf";
-import { compileSourceOf } from "../../exchange";
+import { scriptDocument, scriptPageStarts, scriptPagesOf, scriptPrintSize, trimOf, typesetBook } from "../../bookpdf";
+import { PagesLayoutMenu } from "../../bookpdf/view";
+import { buildBoardOrder, buildChapters, compileSourceOf, scriptPaperOf } from "../../exchange";
+import { isScriptLike } from "../../writer/model";
 import { requestCompile } from "../../compiling";
 import { type AppSettings } from "../../settings";
 import { useAppSettings } from "../../settings/hooks";
@@ -61,13 +63,31 @@ function ManuscriptSceneContext(props: {
   return request ? <SceneContextPanel request={request} /> : null;
 }
 
-/** The book of a prose board as the Pages mode shows it; a script board has no book layout here. */
+/** The script pages of a screenplay or play board as the Pages mode shows them, on the board's paper or the settings'. */
+function screenScript(board: Board, style: "script" | "play", settings: AppSettings): ManuscriptBook {
+  const paper = scriptPaperOf(board.compileMeta) ?? settings.docView.scriptPaper;
+  const pages = () => {
+    const source = compileSourceOf(board);
+    // Scenes follow the chapters once the board has them, else the board's own order.
+    const chapters = source.allChapterNamesOrdered.length > 0 ? buildChapters(source) : [buildBoardOrder(source)];
+    return scriptPagesOf(chapters, style);
+  };
+  return {
+    key: JSON.stringify([board, paper]),
+    pageWidthIn: scriptPrintSize(paper).widthIn,
+    screenDocument: () => scriptDocument({ pages: pages(), style, paper, title: board.name }),
+    // Where each later page begins, for the break marks while the script is edited as text.
+    pageStarts: async () => scriptPageStarts(pages()),
+  };
+}
+
+/** The book of the board as the Pages mode shows it: script pages for a screenplay or play, else the typeset book. */
 function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null {
   const style = effectiveBoardStyle(board);
-  if (style === "script") return null;
+  if (isScriptLike(style)) return screenScript(board, style, settings);
   const layout = settings.docView;
   const writingFont = settings.writing.bodyFont;
-  const book = () =>
+  const book = (insideIn: number) =>
     typesetBook({
       book: { source: compileSourceOf(board), meta: {}, style },
       title: board.name,
@@ -77,6 +97,7 @@ function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null 
       bookPt: layout.bookPt,
       leading: String(layout.bookLeading),
       chapterStart: layout.chapterStart,
+      insideIn,
       // The pages view places the pagination engine between its own two scripts.
       withoutScripts: true,
     });
@@ -84,7 +105,7 @@ function screenBook(board: Board, settings: AppSettings): ManuscriptBook | null 
     // The board record changes identity with every edit, so its content decides.
     key: JSON.stringify([board, layout, writingFont]),
     pageWidthIn: trimOf(layout.pageTrim).widthIn,
-    screenDocument: () => book().html,
+    screenDocument: (insideIn) => book(insideIn).html,
   };
 }
 
@@ -132,7 +153,23 @@ export function ManuscriptPane({
     (slot: number, stack: number | null, html: string) => controller.editBoard((b) => withNoteAt(b, slot, stack, html)),
     [controller],
   );
-  const book = useMemo(() => screenBook(board, settings), [board, settings]);
+  const book = useMemo(() => {
+    const shown = screenBook(board, settings);
+    if (!shown) return null;
+    const script = isScriptLike(effectiveBoardStyle(board));
+    const fixedPaper = scriptPaperOf(board.compileMeta);
+    const layoutMenu = (
+      <PagesLayoutMenu
+        script={script}
+        paper={fixedPaper}
+        // A board that fixes its paper takes the writer's new choice as its own.
+        onPaper={(paper) =>
+          fixedPaper && controller.editBoard((b) => ({ ...b, compileMeta: { ...(b.compileMeta ?? {}), scriptPaper: paper } }))
+        }
+      />
+    );
+    return { ...shown, layoutMenu };
+  }, [board, settings, controller]);
   // The story-time ruler and the margin times only where some beat has a story date.
   const timeInfoOf = useMemo(
     () => (hasStoryDates(board) ? (slot: number, stack: number | null) => ({ date: storyDateAt(board, slot, stack) }) : undefined),

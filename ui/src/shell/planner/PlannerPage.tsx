@@ -99,6 +99,7 @@ import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { CompileHost } from "../../compiling/view";
+import { CompilePrintPreview } from "./CompilePrintPreview";
 import { focusArc, onArcPanelRequest } from "../../clinic/arcs/side";
 import { objectsOf, onObjectsRequest, proseObjectsOf } from "../../planner/objects";
 import { ProseObjectsContext } from "../../writer/objects/view";
@@ -953,7 +954,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
         <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
-        <CompileHost context={panelContext} />
+        <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}
         {settingsDialog.dialog}
       </div>

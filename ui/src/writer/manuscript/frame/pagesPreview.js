@@ -20,8 +20,11 @@
     }
   }
 
+  // Script pages are drawn already: no engine, only a wait for the fonts.
+  var fixed = document.documentElement.getAttribute("data-layout") === "fixed";
+
   // First load: settings for the engine; it starts once the fonts are in, since it measures text on screen.
-  if (!w.Paged) {
+  if (!w.Paged && !fixed) {
     w.PagedConfig = {
       auto: false,
       after: function () {},
@@ -287,17 +290,19 @@
   });
 
   // The engine's handlers are classes; a page laid out reports progress, the first at once, then at most every 250 ms.
-  class Progress extends w.Paged.Handler {
-    afterPageLayout() {
-      state.pages++;
-      var now = Date.now();
-      if (state.pages === 1 || now - state.lastProgress >= 250) {
-        state.lastProgress = now;
-        post("progress", { pages: state.pages });
+  if (!fixed) {
+    class Progress extends w.Paged.Handler {
+      afterPageLayout() {
+        state.pages++;
+        var now = Date.now();
+        if (state.pages === 1 || now - state.lastProgress >= 250) {
+          state.lastProgress = now;
+          post("progress", { pages: state.pages });
+        }
       }
     }
+    w.Paged.registerHandlers(Progress);
   }
-  w.Paged.registerHandlers(Progress);
 
   function finished(flow) {
     state.laidOut = true;
@@ -309,6 +314,17 @@
 
   function start() {
     var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
+    if (fixed) {
+      fonts.then(
+        function () {
+          finished(null);
+        },
+        function () {
+          finished(null);
+        },
+      );
+      return;
+    }
     fonts
       .then(function () {
         return new w.Paged.Previewer().preview();

@@ -7,7 +7,7 @@ import { useCallback, useMemo, useRef, useState, useEffect } from "react";
 import { chapterNames, effectiveBoardStyle, trackTitleAt } from "../../../planner/model";
 import { useAppSettings, useTheme } from "../../../settings/hooks/index";
 import { removeEditorDecorations } from "../../model/noteToEditorHtml";
-import { resolveStyle, writingStyleCss, type WritingStyle } from "../../model/writingStyleCss";
+import { isScriptLike, resolveStyle, writingStyleCss, type WritingStyle } from "../../model/writingStyleCss";
 import { glideSettingOf } from "../../../kit/glideSetting";
 import { useGlide } from "../../../kit/glide";
 import { beatKeyOf, chapterLabels, manuscriptChapters, type ManuscriptBeat } from "../model/manuscriptBeats";
@@ -22,7 +22,7 @@ import { StoryTimeRuler } from "./StoryTimeRuler";
 import { Icon } from "../../../kit/Icon";
 import { BeatIndex } from "./BeatIndex";
 import { readPageItem, writePageItem } from "../../../kit/storage";
-import { setPagesView } from "./docViewSettings";
+import { setPagesView, setPaper } from "./docViewSettings";
 import { ExportMenu } from "./ExportMenu";
 import { FindBar } from "./FindBar";
 import { FormatBar, type FormatCommand } from "./FormatBar";
@@ -386,18 +386,20 @@ export function ManuscriptView(props: ManuscriptViewProps) {
           {mode === "pages" && props.book && (
             <PagesView
               active
-              buildDocument={() => props.book!.screenDocument()}
+              buildDocument={(insideIn) => props.book!.screenDocument(insideIn)}
               bookKey={props.book.key}
               flushEdits={commitPending}
               onOpenBeat={openBeatFromPages}
               placeRef={pagesRef}
-              script={screenplay}
+              script={isScriptLike(boardStyle)}
               dark={dark}
               pageView={settings.docView.pageView}
               pageZoom={settings.docView.pageZoom as PagesZoom}
               onViewChange={setPagesView}
               pageWidthIn={props.book.pageWidthIn}
               barLead={props.book.layoutMenu}
+              paper={settings.docView.paper}
+              onPaper={setPaper}
             />
           )}
           <ManuscriptDocument

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useImperativeHandle, useRef, useState, type Ref } from "react";
-import { PAGED_ENGINE_SRC } from "../../../bookpdf";
+import { FIRST_INSIDE_MARGIN, nextInsideMargin, PAGED_ENGINE_SRC, spineWidth } from "../../../bookpdf";
 import previewScriptUrl from "../frame/pagesPreview.js?url";
 import { zoomStepFrom, pagesViewShown, type PagesZoom } from "../model/pagesZoom";
 
@@ -21,8 +21,8 @@ export interface PlaceOps {
 /** What the page view is given. */
 export interface PagesViewProps {
   active: boolean;
-  /** The screen document of the book or script: a whole HTML document whose beat passages carry `data-beat` (the beat key). */
-  buildDocument(): string;
+  /** The screen document of the book (at a spine-side margin) or script: a whole HTML document whose beat passages carry `data-beat` (the beat key). */
+  buildDocument(insideIn: number): string;
   /** Changes whenever the book's content changes. */
   bookKey: string;
   /** Called before each layout so that pending edits are in the book. */
@@ -39,6 +39,23 @@ export interface PagesViewProps {
   pageWidthIn?: number;
   /** Elements put first in the toolbar (the layout menus). */
   barLead?: React.ReactNode;
+  /** The compact preview of the Compile dialog: no toolbar, facing pages fitted to the frame, shown once laid out, no clicks into beats. */
+  preview?: boolean;
+  /** Told of every change of the layout's state. */
+  onStatus?(status: PagesStatus): void;
+  /** The page colours, instead of the view's light or dark ones. */
+  colours?: { bg: string; ink: string; shadow: string };
+  /** The paper a book's spine is worked out for, and its switch (books outside preview mode). */
+  paper?: "white" | "cream";
+  onPaper?(paper: "white" | "cream"): void;
+}
+
+/** The layout's state as the caller hears it. */
+export interface PagesStatus {
+  done: boolean;
+  pages: number;
+  /** The spine-side margin the book is laid out at. */
+  insideIn: number;
 }
 
 const ZOOM_MENU: readonly PagesZoom[] = ["fit-width", "fit-page", 50, 75, 100, 125, 150, 200];
@@ -47,13 +64,23 @@ function zoomText(z: PagesZoom): string {
   return z === "fit-width" ? "Fit width" : z === "fit-page" ? "Fit page" : `${z}%`;
 }
 
-/** The screen document with the frame's two scripts around the pagination engine, and the page boxes' look. */
-function frameDocument(doc: string): string {
+/** True for a document whose pages are already drawn (script pages), which needs no pagination engine. */
+export function isFixedLayout(doc: string): boolean {
+  return /^\s*(?:<!doctype[^>]*>\s*)?<html\b[^>]*\bdata-layout="fixed"/i.test(doc);
+}
+
+/** The screen document with the frame's script (around the pagination engine when it paginates), and the page boxes' look. */
+export function frameDocument(doc: string): string {
+  const scripts = isFixedLayout(doc)
+    ? [`<script src="${previewScriptUrl}"></script>`]
+    : [
+        `<script src="${previewScriptUrl}"></script>`,
+        `<script src="${PAGED_ENGINE_SRC}"></script>`,
+        `<script src="${previewScriptUrl}"></script>`,
+      ];
   const tags = [
     `<style>html{background:var(--qm-desk,#d6d3ce)}body{margin:0}.pagedjs_pages{display:flex;flex-direction:column;align-items:center;gap:24px;padding:24px 0;width:max-content}html[data-view="spread"] .pagedjs_pages{flex-direction:row;flex-wrap:wrap;width:calc(2 * var(--pagedjs-width, 6in));gap:0}.pagedjs_page{background:#fff;box-shadow:0 2px 10px var(--qm-page-shadow,rgba(0,0,0,.25))}</style>`,
-    `<script src="${previewScriptUrl}"></script>`,
-    `<script src="${PAGED_ENGINE_SRC}"></script>`,
-    `<script src="${previewScriptUrl}"></script>`,
+    ...scripts,
   ].join("");
   const at = doc.search(/<\/head\s*>/i);
   return at >= 0 ? `${doc.slice(0, at)}${tags}${doc.slice(at)}` : `<!doctype html><html><head>${tags}</head><body>${doc}</body></html>`;
@@ -75,23 +102,35 @@ export function PagesView(props: PagesViewProps) {
   const requests = useRef(new Map<number, (p: Place | null) => void>());
   const nextId = useRef(1);
   const busy = useRef(false);
+  // Kept while the view lives; a book whose count calls for another band is laid out again, a few times at most.
+  const [insideIn, setInsideIn] = useState(FIRST_INSIDE_MARGIN);
+  const relayouts = useRef(0);
+  const insideRef = useRef(insideIn);
+  insideRef.current = insideIn;
 
   const post = useCallback((msg: Record<string, unknown>) => {
     frameRef.current?.contentWindow?.postMessage({ bookPages: true, ...msg }, "*");
   }, []);
 
-  const view = pagesViewShown(props.script, props.pageView, frameWidth, (props.pageWidthIn ?? 6) * 96);
+  const view = props.preview
+    ? props.script
+      ? "single"
+      : "spread"
+    : pagesViewShown(props.script, props.pageView, frameWidth, (props.pageWidthIn ?? 6) * 96);
+  const zoom: PagesZoom = props.preview ? "fit-page" : props.pageZoom;
 
   const sendLayout = useCallback(() => {
     post({
       type: "layout",
       view,
-      zoom: props.pageZoom,
-      page: props.dark
-        ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" }
-        : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" },
+      zoom,
+      page:
+        props.colours ??
+        (props.dark
+          ? { bg: "#1f2126", ink: "#e6e6e6", shadow: "rgba(0,0,0,.6)" }
+          : { bg: "#d6d3ce", ink: "#1e293b", shadow: "rgba(0,0,0,.25)" }),
     });
-  }, [post, view, props.pageZoom, props.dark]);
+  }, [post, view, zoom, props.dark, props.colours]);
 
   const flushGoto = useCallback(() => {
     if (!done || busy.current || !pending.current) return;
@@ -100,27 +139,35 @@ export function PagesView(props: PagesViewProps) {
     pending.current = null;
   }, [done, post]);
 
+  // A change of the book itself allows the margin loop its re-layouts again.
+  useEffect(() => {
+    relayouts.current = 0;
+  }, [props.bookKey]);
+
   // Lays the book out again whenever it changes while shown.
   useEffect(() => {
     if (!props.active) return;
     busy.current = true;
     props.flushEdits();
-    const timer = setTimeout(() => {
-      const doc = frameDocument(props.buildDocument());
-      if (doc === shown) {
-        busy.current = false;
-        flushGoto();
-        return;
-      }
-      setShown(doc);
-      setPages(0);
-      setDone(false);
-      setPage(1);
-      setZoomPct(null);
-    }, 60);
+    const timer = setTimeout(
+      () => {
+        const doc = frameDocument(props.buildDocument(insideIn));
+        if (doc === shown) {
+          busy.current = false;
+          flushGoto();
+          return;
+        }
+        setShown(doc);
+        setPages(0);
+        setDone(false);
+        setPage(1);
+        setZoomPct(null);
+      },
+      props.preview ? 400 : 60,
+    );
     return () => clearTimeout(timer);
     // The document is rebuilt for a new book key or mode; the builder itself changes identity every render.
-  }, [props.active, props.bookKey, props.script]);
+  }, [props.active, props.bookKey, props.script, insideIn]);
 
   useEffect(() => {
     const onMessage = (e: MessageEvent) => {
@@ -143,11 +190,19 @@ export function PagesView(props: PagesViewProps) {
         case "progress":
           setPages(Number(d.pages) || 0);
           break;
-        case "done":
-          setPages(Number(d.pages) || 0);
+        case "done": {
+          const n = Number(d.pages) || 0;
+          const next = props.script ? null : nextInsideMargin(n, insideRef.current, relayouts.current);
+          setPages(n);
+          if (next !== null) {
+            relayouts.current += 1;
+            setInsideIn(next);
+            break;
+          }
           setDone(true);
           busy.current = false;
           break;
+        }
         case "page":
           setPage(Number(d.n) || 1);
           break;
@@ -155,6 +210,7 @@ export function PagesView(props: PagesViewProps) {
           setZoomPct(Number(d.pct) || null);
           break;
         case "beat": {
+          if (props.preview) break;
           const place = withTop(d.place);
           const m = /^(\d+):(-1|\d+)$/.exec(String(d.key ?? ""));
           if (m) props.onOpenBeat(Number(m[1]), Number(m[2]) < 0 ? null : Number(m[2]), place);
@@ -172,7 +228,12 @@ export function PagesView(props: PagesViewProps) {
     };
     window.addEventListener("message", onMessage);
     return () => window.removeEventListener("message", onMessage);
-  }, [sendLayout, props.onOpenBeat]);
+  }, [sendLayout, props.onOpenBeat, props.preview, props.script]);
+
+  const onStatus = props.onStatus;
+  useEffect(() => {
+    onStatus?.({ done, pages, insideIn });
+  }, [onStatus, done, pages, insideIn]);
 
   useEffect(() => {
     sendLayout();
@@ -225,6 +286,25 @@ export function PagesView(props: PagesViewProps) {
   };
 
   const pageText = done ? `Page ${page} of ${pages}` : `Laying out… page ${pages || "…"}`;
+  const frame = (
+    <iframe
+      ref={frameRef}
+      className="qm-pages-frame"
+      title="Book pages"
+      srcDoc={shown ?? ""}
+      sandbox="allow-scripts allow-same-origin"
+      style={props.preview && !done ? { visibility: "hidden" } : undefined}
+    />
+  );
+
+  if (props.preview) {
+    return (
+      <div className="qm-pages is-preview">
+        {done ? null : <p className="qm-pages-placeholder">{`Laying out${pages ? ` page ${pages}` : ""}…`}</p>}
+        {frame}
+      </div>
+    );
+  }
 
   return (
     <div className="qm-pages">
@@ -273,14 +353,33 @@ export function PagesView(props: PagesViewProps) {
         <button type="button" title="Zoom in" onClick={() => stepZoom(1)}>
           +
         </button>
-        <span className="qm-pages-count">{pageText}</span>
+        <span
+          className="qm-pages-count"
+          title={done && !props.script ? `Spine-side margin ${insideIn} in, Amazon's minimum for a book of this length` : undefined}
+        >
+          {pageText}
+        </span>
+        {!props.script && (
+          <span className="qm-pages-spine" title="Spine width for a paperback of this many pages (Amazon KDP's paper thickness)">
+            {done ? `Spine ${spineWidth(pages, props.paper ?? "cream").mm} mm` : "Spine … mm"}
+          </span>
+        )}
+        {!props.script && props.onPaper && (
+          <button
+            type="button"
+            title="The paper the spine width is worked out for. Click to switch."
+            onClick={() => props.onPaper?.(props.paper === "white" ? "cream" : "white")}
+          >
+            {props.paper === "white" ? "White paper" : "Cream paper"}
+          </button>
+        )}
         {props.script && (
           <span className="qm-pages-runtime" title="A screenplay page runs about a minute on screen">
             {done ? `about ${pages} min` : "…"}
           </span>
         )}
       </div>
-      <iframe ref={frameRef} className="qm-pages-frame" title="Book pages" srcDoc={shown ?? ""} sandbox="allow-scripts allow-same-origin" />
+      {frame}
     </div>
   );
 }

@@ -18,3 +18,8 @@ export function setSpacing(v: number): void {
 export function setPagesView(view: "single" | "spread", zoom: PagesZoom): void {
   updateSettings((s) => ({ ...s, docView: { ...s.docView, pageView: view, pageZoom: zoom as typeof s.docView.pageZoom } }));
 }
+
+/** The paper a book's spine width is worked out for. */
+export function setPaper(paper: "white" | "cream"): void {
+  updateSettings((s) => (s.docView.paper === paper ? s : { ...s, docView: { ...s.docView, paper } }));
+}

@@ -2,5 +2,5 @@
 
 export { ManuscriptView } from "./ManuscriptView";
 export type { ManuscriptViewProps, ManuscriptBook, ManuscriptSession, SceneInfoRenderers } from "./manuscriptProps";
-export { PagesView, type PagesViewProps, type Place, type PlaceOps } from "./PagesView";
+export { PagesView, type PagesViewProps, type PagesStatus, type Place, type PlaceOps } from "./PagesView";
 export { StoryTimeRuler, type StoryTimeRulerProps, type RulerBeat, type RulerBoard } from "./StoryTimeRuler";

@@ -11,7 +11,7 @@ import type { TagHost } from "../../tagging/model";
 /** The paginated book of the board, when the planner can build one. */
 export interface ManuscriptBook {
   /** The screen document: a whole HTML document whose passages carry `data-beat` (the beat key). */
-  screenDocument(): string;
+  screenDocument(insideIn: number): string;
   /** Changes whenever the book's content or layout changes. */
   key: string;
   /** The trim width in inches. */

@@ -1,0 +1,8 @@
+// The book's layout screens: the layout panel, the print specification and the Pages toolbar's layout menu.
+
+import "./bookLayout.css";
+
+export { BookLayoutPanel, fontLabel, type BookLayoutPanelProps } from "./BookLayoutPanel";
+export { ScriptPaperPanel } from "./ScriptPaperPanel";
+export { PrintSpecification, type PrintSpecificationProps } from "./PrintSpecification";
+export { PagesLayoutMenu } from "./PagesLayoutMenu";
