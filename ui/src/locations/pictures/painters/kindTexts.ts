@@ -1,0 +1,217 @@
+// The kind facts and option texts the painters read: which category and
+// group a kind is in, its default size and choices, and star colours. The
+// kinds catalogue owns these tables; the painters keep only what they use.
+
+import type { ChoiceValue } from "..";
+import type { Rgb } from "./painterTypes";
+
+export const UP_KINDS = [
+  "peak",
+  "range",
+  "volcano",
+  "glacier",
+  "dome",
+  "mesa",
+  "butte",
+  "plateau",
+  "escarp",
+  "caldera",
+  "spires",
+  "karst",
+  "stacks",
+  "arch",
+  "hills",
+] as const;
+export const DOWN_KINDS = ["canyon", "gorge", "valley", "rift", "crater", "sinkhole", "seacave", "cave", "bigcave"] as const;
+export const CAVE_KINDS: ReadonlySet<string> = new Set(["seacave", "cave", "bigcave"]);
+export const FIXED_SPAN: ReadonlySet<string> = new Set(["arch", "cave", "seacave", "bigcave"]);
+export const WALLED: ReadonlySet<string> = new Set(["fjord", "loch"]);
+export const BUILT_SCALES: ReadonlySet<string> = new Set(["lighthouse", "bridge", "wall", "stones", "fort"]);
+export const SETTLEMENTS: ReadonlySet<string> = new Set(["village", "town", "city"]);
+
+export const WATER_KINDS: ReadonlySet<string> = new Set([
+  "stream",
+  "river",
+  "wideriver",
+  "rapids",
+  "waterfall",
+  "ford",
+  "lake",
+  "loch",
+  "frozen",
+  "oasis",
+  "geysers",
+  "coast",
+  "bay",
+  "island",
+  "archipelago",
+  "strait",
+  "fjord",
+  "delta",
+  "tidalflat",
+  "reef",
+  "sea",
+  "ocean",
+  "packice",
+  "maelstrom",
+]);
+
+export const COVER_KINDS: ReadonlySet<string> = new Set([
+  "grass",
+  "tallgrass",
+  "heath",
+  "savanna",
+  "sand",
+  "dunes",
+  "saltflat",
+  "rockdesert",
+  "farmland",
+  "scrub",
+  "forest",
+  "pine",
+  "bamboo",
+  "deadforest",
+  "jungle",
+  "marsh",
+  "bog",
+  "swamp",
+  "snowfield",
+  "tundra",
+  "polardesert",
+  "scree",
+  "badlands",
+  "glacierice",
+  "lava",
+  "lavaflow",
+  "ashplain",
+]);
+
+export const BUILT_KINDS: ReadonlySet<string> = new Set(["lighthouse"]);
+
+const CUT: ReadonlySet<string> = new Set(DOWN_KINDS.filter((k) => !CAVE_KINDS.has(k)));
+const LAND: ReadonlySet<string> = new Set([...UP_KINDS, ...DOWN_KINDS]);
+
+export function isWater(kind: string): boolean {
+  return WATER_KINDS.has(kind);
+}
+export function isCover(kind: string): boolean {
+  return COVER_KINDS.has(kind);
+}
+export function isBuilt(kind: string): boolean {
+  return BUILT_KINDS.has(kind) || SETTLEMENTS.has(kind);
+}
+export function isLand(kind: string): boolean {
+  return LAND.has(kind);
+}
+/** A kind cut down into the ground (not a cave). */
+export function isCut(kind: string): boolean {
+  return CUT.has(kind);
+}
+
+/** Default height (m) and width (km) of the kinds painted here. */
+export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
+  peak: { h: 3000, w: 12 },
+  range: { h: 2500, w: 40 },
+  volcano: { h: 3000, w: 30 },
+  glacier: { h: 3500, w: 15 },
+  dome: { h: 1400, w: 6 },
+  mesa: { h: 300, w: 5 },
+  butte: { h: 300, w: 0.3 },
+  plateau: { h: 900, w: 50 },
+  escarp: { h: 400, w: 30 },
+  caldera: { h: 610, w: 20 },
+  spires: { h: 800, w: 4 },
+  karst: { h: 300, w: 8 },
+  stacks: { h: 60, w: 0.3 },
+  arch: { h: 24, w: 0.088 },
+  hills: { h: 250, w: 10 },
+  canyon: { h: 1800, w: 16 },
+  gorge: { h: 600, w: 1 },
+  valley: { h: 900, w: 8 },
+  rift: { h: 200, w: 2 },
+  crater: { h: 170, w: 1.2 },
+  sinkhole: { h: 100, w: 0.3 },
+  seacave: { h: 20, w: 0.069 },
+  cave: { h: 20, w: 1 },
+  bigcave: { h: 200, w: 5 },
+  heath: { h: 0, w: 7.3 },
+  lighthouse: { h: 36, w: 0.1 },
+};
+
+const relief = (rock: string, wear: string, cover: string, strata: string, more: Record<string, ChoiceValue> = {}) => ({
+  rock,
+  wear,
+  cover,
+  strata,
+  ...more,
+});
+
+/** The default choices of the kinds painted here, in record order. */
+export const LOOK_DEFAULTS: Readonly<Record<string, Record<string, ChoiceValue>>> = {
+  peak: relief("Granite", "Sharp", "Grassy", "None", { snow: 43, steep: 50 }),
+  range: relief("Granite", "Sharp", "Grassy", "None", { snow: 51, steep: 50 }),
+  volcano: relief("Volcanic", "Sharp", "Bare", "None", { crater: "Quiet", lava: "Glowing crater", snow: 0, steep: 50 }),
+  glacier: relief("Granite", "Sharp", "Bare", "None", { snow: 78, steep: 50 }),
+  dome: relief("Granite", "Worn", "Grassy", "None", { snow: 0, steep: 50 }),
+  mesa: relief("Sandstone", "Sharp", "Bare", "Bold", { snow: 0, steep: 50 }),
+  butte: relief("Sandstone", "Sharp", "Bare", "Bold", { snow: 0, steep: 50 }),
+  plateau: relief("Sandstone", "Sharp", "Scrub", "Bold", { snow: 0, steep: 50 }),
+  escarp: relief("Limestone", "Sharp", "Grassy", "Bold", { snow: 0, steep: 50 }),
+  caldera: relief("Volcanic", "Sharp", "Grassy", "None", { floor: "Lake", snow: 0, steep: 50 }),
+  spires: relief("Granite", "Sharp", "Bare", "None", { count: "Some", snow: 17, steep: 50 }),
+  karst: relief("Limestone", "Sharp", "Wooded", "None", { count: "Some", snow: 0, steep: 50 }),
+  stacks: relief("Sandstone", "Sharp", "Grassy", "None", { count: "Some", snow: 0, steep: 50 }),
+  arch: relief("Sandstone", "Sharp", "Bare", "Faint", { snow: 0, steep: 50 }),
+  hills: relief("Chalk", "Worn", "Grassy", "None", { count: "Some", snow: 0, steep: 50 }),
+  canyon: relief("Sandstone", "Sharp", "Bare", "Bold", { floor: "River", steep: 50 }),
+  gorge: relief("Limestone", "Sharp", "Grassy", "None", { floor: "River", steep: 50 }),
+  valley: relief("Granite", "Worn", "Grassy", "None", { floor: "Grass", steep: 50, snow: 11 }),
+  rift: relief("Basalt", "Sharp", "Grassy", "None", { steep: 50 }),
+  crater: relief("Sandstone", "Sharp", "Bare", "None", { floor: "Dry", steep: 50 }),
+  sinkhole: relief("Limestone", "Sharp", "Grassy", "None", { floor: "Dry", steep: 50 }),
+  seacave: { rock: "Basalt", cover: "Grassy", strata: "None" },
+  cave: { rock: "Limestone", cover: "Grassy", strata: "None" },
+  bigcave: { rock: "Limestone", cover: "Wooded", strata: "None" },
+  heath: { heather: "In bloom", mire: "A few", stones: "A few" },
+  lighthouse: {},
+  reddwarf: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+  sunlike: { spots: "A few", flares: "None", glow: "Soft", planets: "None" },
+  binary: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+  whitestar: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+  bluegiant: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+  redgiant: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+  hypergiant: { spots: "None", flares: "None", glow: "Soft", planets: "None" },
+};
+
+/** The option lists of the choices the painters here read. */
+export const OPTIONS: Readonly<Record<string, readonly string[]>> = {
+  rock: ["Granite", "Sandstone", "Limestone", "Chalk", "Basalt", "Volcanic", "Ice"],
+  wear: ["Sharp", "Worn", "Crumbling"],
+  cover: ["Bare", "Grassy", "Scrub", "Wooded"],
+  strata: ["None", "Faint", "Bold"],
+  crater: ["Quiet", "Smoking", "Lake"],
+  lava: ["None", "Glowing crater", "Flowing down a flank"],
+  floor: ["River", "Dry"],
+  count: ["Few", "Some", "Many"],
+  heather: ["In bloom", "Green", "Brown", "Winter"],
+  mire: ["None", "A few", "Many"],
+  stones: ["None", "A few", "Many"],
+  spots: ["None", "A few", "Many"],
+  flares: ["None", "Some"],
+  glow: ["Soft", "Strong"],
+  planets: ["None", "A few"],
+};
+
+/** The numeric slider choices (0 to 100, 50 when missing). */
+export const SLIDERS: readonly string[] = ["snow", "steep"];
+
+/** Star rows: radius in km and colour. */
+export const STARS: Readonly<Record<string, { km: number; col: Rgb }>> = {
+  reddwarf: { km: 214000, col: [255, 148, 96] },
+  sunlike: { km: 1391000, col: [255, 222, 150] },
+  binary: { km: 1697508, col: [255, 236, 196] },
+  whitestar: { km: 2378000, col: [232, 240, 255] },
+  bluegiant: { km: 103000000, col: [170, 200, 255] },
+  redgiant: { km: 980000000, col: [255, 126, 72] },
+  hypergiant: { km: 2991510000, col: [255, 108, 64] },
+};
