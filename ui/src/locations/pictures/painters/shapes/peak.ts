@@ -23,11 +23,16 @@ function peak(x: number, y: number): number {
     const d = 0.3 + 0.2 * q(11);
     z = max(z, a * gauss(x, y, d * cos(ang), d * sin(ang), 0.11 + 0.08 * q(12)));
   }
-  if (Q.length > 0) {
-    for (let i = 0; i < 3; i++) {
-      const t = angd(th, 6.283 * q(13 + i));
-      z += 0.09 * W * exp((-t * t) / 0.012) * max(0, 1 - rho) * rho * 2.5;
-    }
+  return z + peakSpurs(th, rho, W);
+}
+
+/** The three spurs a peak gains beyond the canonical seed (none while the jitter table is empty). */
+export function peakSpurs(th: number, rho: number, W: number): number {
+  if (Q.length === 0) return 0;
+  let z = 0;
+  for (let i = 0; i < 3; i++) {
+    const t = angd(th, 6.283 * q(13 + i));
+    z += 0.09 * W * exp((-t * t) / 0.012) * max(0, 1 - rho) * rho * 2.5;
   }
   return z;
 }
