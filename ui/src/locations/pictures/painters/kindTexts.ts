@@ -215,3 +215,11 @@ export const STARS: Readonly<Record<string, { km: number; col: Rgb }>> = {
   redgiant: { km: 980000000, col: [255, 126, 72] },
   hypergiant: { km: 2991510000, col: [255, 108, 64] },
 };
+
+/** Option lists that replace the general list of a key for one kind. */
+export const KIND_OPTIONS: Readonly<Record<string, Readonly<Record<string, readonly string[]>>>> = {
+  caldera: { floor: ["Lake", "Dry", "Wooded"] },
+  valley: { floor: ["Grass", "River", "Lake"] },
+  crater: { floor: ["Dry", "Lake"] },
+  sinkhole: { floor: ["Dry", "Water"] },
+};
