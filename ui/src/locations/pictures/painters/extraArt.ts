@@ -19,7 +19,11 @@ export const EXTRA_SLOTS: readonly (readonly [slot: string, takes: (kind: string
   ["wildArt", (k) => ["wolves", "bear", "crocodiles", "sharks", "locusts"].includes(k)],
   ["dangerArt", (k) => ["seaserpent", "horde", "bandits", "raiders", "minefield"].includes(k)],
   ["builtLines", (k) => k === "mountainpass" || k === "mine" || k === "battlefield"],
-  ["seaArt", (k) => ["loch", "island", "archipelago", "strait", "fjord", "reef", "tidalflat", "oasis", "geysers", "packice", "maelstrom"].includes(k)],
+  [
+    "seaArt",
+    (k) =>
+      ["loch", "island", "archipelago", "strait", "fjord", "reef", "tidalflat", "oasis", "geysers", "packice", "maelstrom"].includes(k),
+  ],
   ["lavaArt", (k) => k === "lavaflow"],
   ["groundLines", (k) => k === "ashplain"],
   ["polarArt", (k) => k === "polardesert"],

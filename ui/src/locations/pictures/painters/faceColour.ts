@@ -42,19 +42,34 @@ export function paletteColour(kind: string, pal: PreparedPalette, m: number, x: 
     c = mixc(c, pal.band, Math.abs(idx) * pal.bands);
   }
   if (m > pal.snow) c = mixc(c, [240, 244, 250], Math.min(1, 6 * (m - pal.snow)));
-  if (kind === "volcano" && m > 0.86 && LK.lava !== "None" && LK.crater !== "Lake") c = mixc(c, [200, 90, 40], Math.min(0.85, 8 * (m - 0.86)));
-  if (pal.water !== undefined && m < pal.water && (kind !== "caldera" || (KP.caldera !== undefined && onCalderaFloor(KP, x, y)))) c = [44, 92, 128];
+  if (kind === "volcano" && m > 0.86 && LK.lava !== "None" && LK.crater !== "Lake")
+    c = mixc(c, [200, 90, 40], Math.min(0.85, 8 * (m - 0.86)));
+  if (pal.water !== undefined && m < pal.water && (kind !== "caldera" || (KP.caldera !== undefined && onCalderaFloor(KP, x, y))))
+    c = [44, 92, 128];
   if (pal.sea !== undefined && m < pal.sea) c = [40, 86, 120];
   return c;
 }
 
 /** A face's colour text: by material, or by the kind's palette at relative height m, lit by p. */
 export function faceColour(kind: string, m: number, p: number, r: number, material: number, x: number, y: number): string {
+  return faceColourWith(material > 0 ? null : paletteOf(kind), kind, m, p, r, material, x, y);
+}
+
+/** `faceColour` with the kind's palette already looked up (a relief draws thousands of faces from one). */
+export function faceColourWith(
+  pal: PreparedPalette | null,
+  kind: string,
+  m: number,
+  p: number,
+  r: number,
+  material: number,
+  x: number,
+  y: number,
+): string {
   if (material > 0) {
     const lit = GLOSSY.has(material) ? 0.85 + 0.25 * p : material === FOAM ? 0.95 + 0.1 * p : 0.5 + 0.7 * p;
     return rgb(scale(materialColour(material), lit));
   }
-  const pal = paletteOf(kind);
   if (!pal) return rgb(scale([120, 120, 110], 0.5 + 0.7 * p));
   const c = landTint(kind, paletteColour(kind, pal, m, x, y), m, r, x, y);
   return rgb(scale(c, 0.5 + 0.7 * p));

@@ -31,8 +31,13 @@ const PLAIN: Rgb = [112, 120, 84];
 
 /** [height, colour] of a cover or built kind; flat plain ground for a kind no painter has claimed. */
 export function coverAt(kind: string, r: number, angle: number): readonly [number, Rgb] {
+  return coverAtPoint(kind, r * cos(angle), r * sin(angle), r, angle);
+}
+
+/** `coverAt` for a point whose position is known both ways. */
+export function coverAtPoint(kind: string, x: number, y: number, r: number, angle: number): readonly [number, Rgb] {
   const plugin = plugins.get(kind);
-  if (plugin?.ground) return plugin.ground(r * cos(angle), r * sin(angle), r, landKit());
+  if (plugin?.ground) return plugin.ground(x, y, r, landKit());
   const own = grounds.get(kind);
   return own ? own(r, angle) : [0, PLAIN];
 }

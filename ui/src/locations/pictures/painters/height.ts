@@ -1,9 +1,10 @@
 // A relief kind's height at a point of the unit disc: its shape, then the
 // look's steepness and crumbling wear.
 
-import { KP, LK, SO, vnoise } from "..";
+import { KP, LK, SO } from "..";
 import { cos, pow, signedPow, sin } from "./math";
 import { SHAPES } from "./shapes";
+import { vnoise } from "./noise";
 
 /** The shape of a kind at (x, y), before steepness and wear; 0 for a kind without a shape. */
 export function shapeOf(kind: string, x: number, y: number, r: number, angle: number): number {
@@ -19,8 +20,11 @@ export function steepExponent(steep: unknown): number {
 
 /** The height z of a land kind at radius r and angle. */
 export function height(kind: string, r: number, angle: number): number {
-  const x = r * cos(angle);
-  const y = r * sin(angle);
+  return heightAt(kind, r * cos(angle), r * sin(angle), r, angle);
+}
+
+/** The height at a point whose position is known both ways (the mesh has them at hand). */
+export function heightAt(kind: string, x: number, y: number, r: number, angle: number): number {
   let z = shapeOf(kind, x, y, r, angle);
   const k = steepExponent(LK.steep);
   if (k !== 1) z = signedPow(z, k);

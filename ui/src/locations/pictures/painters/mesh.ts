@@ -3,8 +3,8 @@
 // in a cache of 160 entries.
 
 import { LK, state } from "..";
-import { coverAt, waterAt } from "./grounds";
-import { height } from "./height";
+import { coverAtPoint, waterAt } from "./grounds";
+import { heightAt } from "./height";
 import { isBuilt, isCover, isWater, SETTLEMENTS } from "./kindTexts";
 import { TAU, cos, sin } from "./math";
 
@@ -40,27 +40,32 @@ export function buildMesh(kind: string, fine: boolean): Mesh {
   const col = ground ? new Float64Array(3 * n) : null;
   let lo = 0;
   let hi = 0;
-  const put = (i: number, r: number, a: number) => {
-    x[i] = r * cos(a);
-    y[i] = r * sin(a);
+  // Every ring shares the sectors' angles, so their sines are taken once.
+  const angles = Array.from({ length: sectors }, (_, s) => (s / sectors) * TAU);
+  const cs = angles.map((a) => cos(a));
+  const sn = angles.map((a) => sin(a));
+  const put = (i: number, r: number, s: number) => {
+    const a = angles[s]!;
+    x[i] = r * cs[s]!;
+    y[i] = r * sn[s]!;
     let zi: number;
     if (water) {
       const [h, m] = waterAt(kind, r, a);
       zi = h;
       mat[i] = m;
     } else if (col) {
-      const [h, c] = coverAt(kind, r, a);
+      const [h, c] = coverAtPoint(kind, x[i]!, y[i]!, r, a);
       zi = h;
       col[3 * i] = c[0];
       col[3 * i + 1] = c[1];
       col[3 * i + 2] = c[2];
-    } else zi = height(kind, r, a);
+    } else zi = heightAt(kind, x[i]!, y[i]!, r, a);
     z[i] = zi;
     if (zi < lo) lo = zi;
     if (zi > hi) hi = zi;
   };
   put(0, 0, 0);
-  for (let e = 1; e <= rings; e++) for (let s = 0; s < sectors; s++) put(1 + (e - 1) * sectors + s, e / rings, (s / sectors) * TAU);
+  for (let e = 1; e <= rings; e++) for (let s = 0; s < sectors; s++) put(1 + (e - 1) * sectors + s, e / rings, s);
   const at = (e: number, s: number) => (e === 0 ? 0 : 1 + (e - 1) * sectors + (s % sectors));
   const tris = new Uint32Array(3 * (sectors + 2 * (rings - 1) * sectors));
   let t = 0;

@@ -99,7 +99,9 @@ describe("faces", () => {
     const svg = draw("peak", frame);
     const faces = svg.match(/<polygon [^>]*\/>/g)!;
     for (const f of faces.slice(0, 200).concat(faces.slice(-200))) {
-      expect(f).toMatch(/^<polygon points="-?\d+\.\d,-?\d+\.\d -?\d+\.\d,-?\d+\.\d -?\d+\.\d,-?\d+\.\d" fill="rgb\(\d+,\d+,\d+\)" stroke="rgb\(\d+,\d+,\d+\)" stroke-width="0.6"( opacity="0\.\d\d")?\/>$/);
+      expect(f).toMatch(
+        /^<polygon points="-?\d+\.\d,-?\d+\.\d -?\d+\.\d,-?\d+\.\d -?\d+\.\d,-?\d+\.\d" fill="rgb\(\d+,\d+,\d+\)" stroke="rgb\(\d+,\d+,\d+\)" stroke-width="0.6"( opacity="0\.\d\d")?\/>$/,
+      );
       const [, fill, stroke] = /fill="([^"]+)" stroke="([^"]+)"/.exec(f)!;
       expect(fill).toBe(stroke);
     }

@@ -2,13 +2,14 @@
 // each sprite stands, placed by hash so the n-th sprite is the same
 // whatever the count.
 
-import { KP, LK, SO, hash, landKit, vnoise } from "..";
+import { KP, LK, SO, hash, landKit } from "..";
 import { Camera, edgeFade } from "./camera";
 import { n2 } from "./format";
-import { coverAt } from "./grounds";
-import { TAU, atan2, cos, hypot, sin } from "./math";
+import { coverAtPoint } from "./grounds";
+import { TAU, cos, sin } from "./math";
 import type { LandPainter, PainterFrame, PropLayer } from "./painterTypes";
 import { sprite } from "./sprites";
+import { vnoise } from "./noise";
 
 const DENSITY: Readonly<Record<string, number>> = { Sparse: 0.4, Patchy: 0.75, Dense: 1, Unbroken: 1.4 };
 const AGE: Readonly<Record<string, readonly [number, number]>> = { Young: [1.25, 0.65], Mature: [1, 1], "Old growth": [0.8, 1.15] };
@@ -126,7 +127,7 @@ export function scatterPlaced(kind: string, frame: PainterFrame): { svg: string;
       const y = r * sin(a);
       if (patchy && vnoise(4 * x, 4 * y, SO + i) < 0.45) continue;
       if (name !== "fern" && inClearing(x, y)) continue;
-      const [z] = coverAt(kind, hypot(x, y), atan2(y, x));
+      const [z] = coverAtPoint(kind, x, y, r, a);
       if (!WET_PLANTS.has(name) && z < -0.003) continue;
       placed++;
       const p = cam.project(x, y, z);

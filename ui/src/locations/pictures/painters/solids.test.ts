@@ -83,16 +83,33 @@ describe("builtFaces", () => {
 });
 
 describe("sprites and scattering", () => {
-  it.each(["tree", "hedgetree", "palm", "pine", "jungle", "bush", "thicket", "fern", "tuft", "tall", "sedge", "flower", "reed", "dead", "log", "rock", "stone", "clinker", "steam"])(
-    "the built-in sprite %s draws at its foot and an unknown one draws nothing",
-    (name) => {
-      const svg = sprite(name, 100, 200, 20, 0.8, "0.50", 0.3);
-      expect(svg.length).toBeGreaterThan(10);
-      expect(svg).toMatch(/^<g opacity="0.50">/);
-      expect(svg).not.toMatch(/NaN|undefined/);
-      expect(sprite(`${name}x`, 100, 200, 20, 0.8, "0.50", 0.3)).toBe("");
-    },
-  );
+  it.each([
+    "tree",
+    "hedgetree",
+    "palm",
+    "pine",
+    "jungle",
+    "bush",
+    "thicket",
+    "fern",
+    "tuft",
+    "tall",
+    "sedge",
+    "flower",
+    "reed",
+    "dead",
+    "log",
+    "rock",
+    "stone",
+    "clinker",
+    "steam",
+  ])("the built-in sprite %s draws at its foot and an unknown one draws nothing", (name) => {
+    const svg = sprite(name, 100, 200, 20, 0.8, "0.50", 0.3);
+    expect(svg.length).toBeGreaterThan(10);
+    expect(svg).toMatch(/^<g opacity="0.50">/);
+    expect(svg).not.toMatch(/NaN|undefined/);
+    expect(sprite(`${name}x`, 100, 200, 20, 0.8, "0.50", 0.3)).toBe("");
+  });
 
   it.each([
     ["Summer", "rgb(48,82,44)"],
@@ -105,12 +122,41 @@ describe("sprites and scattering", () => {
   });
 
   it.each([
-    ["forest", { density: "Sparse", age: "Old growth", under: "Ferns" }, [["fern", 110, 0.8], ["log", 14, 1], ["tree", 150 * 0.4 * 0.8, 1.15]]],
-    ["pine", { density: "Unbroken", age: "Young", under: "Thicket" }, [["thicket", 120, 0.9], ["pine", 170 * 1.4 * 1.25, 0.65]]],
-    ["grass", { growth: "Tall grass", flowers: "Carpet" }, [["tall", 220, 1], ["flower", 160, 1]]],
+    [
+      "forest",
+      { density: "Sparse", age: "Old growth", under: "Ferns" },
+      [
+        ["fern", 110, 0.8],
+        ["log", 14, 1],
+        ["tree", 150 * 0.4 * 0.8, 1.15],
+      ],
+    ],
+    [
+      "pine",
+      { density: "Unbroken", age: "Young", under: "Thicket" },
+      [
+        ["thicket", 120, 0.9],
+        ["pine", 170 * 1.4 * 1.25, 0.65],
+      ],
+    ],
+    [
+      "grass",
+      { growth: "Tall grass", flowers: "Carpet" },
+      [
+        ["tall", 220, 1],
+        ["flower", 160, 1],
+      ],
+    ],
     ["marsh", { plants: "Dead trees", density: "Patchy" }, [["dead", 34 * 0.75, 1]]],
     ["scree", { size: "Boulders" }, [["rock", 70, 2]]],
-    ["lava", { steam: "Plenty" }, [["clinker", 70, 0.8], ["steam", 16, 1]]],
+    [
+      "lava",
+      { steam: "Plenty" },
+      [
+        ["clinker", 70, 0.8],
+        ["steam", 16, 1],
+      ],
+    ],
     ["tundra", {}, [["rock", 45, 1]]],
     ["heath", {}, []],
   ] as const)("%s with %j has its prop layers", (kind, choices, layers) => {

@@ -117,7 +117,10 @@ const jungle: Draw = (x, y, n, o, t) => {
 
 const bush: Draw = (x, y, n, o, t) => {
   const [dark, light] = crownColours(t);
-  return [ellipse(x, y - 0.14 * n * o, 0.26 * n, 0.16 * n * o, dark), ellipse(x + 0.05 * n, y - 0.22 * n * o, 0.16 * n, 0.1 * n * o, light)].join("");
+  return [
+    ellipse(x, y - 0.14 * n * o, 0.26 * n, 0.16 * n * o, dark),
+    ellipse(x + 0.05 * n, y - 0.22 * n * o, 0.16 * n, 0.1 * n * o, light),
+  ].join("");
 };
 
 const thicket: Draw = (x, y, n, o, t) => {
@@ -148,12 +151,18 @@ const MIXED: readonly Rgb[] = [BLOOMS.Red!, BLOOMS.Yellow!, BLOOMS.White!, BLOOM
 
 const flower: Draw = (x, y, n, o, t) => {
   const bloom = LK.bloom;
-  const c = typeof bloom === "string" && Object.prototype.hasOwnProperty.call(BLOOMS, bloom) ? BLOOMS[bloom]! : MIXED[Math.min(3, Math.floor(t * 4))]!;
+  const c =
+    typeof bloom === "string" && Object.prototype.hasOwnProperty.call(BLOOMS, bloom)
+      ? BLOOMS[bloom]!
+      : MIXED[Math.min(3, Math.floor(t * 4))]!;
   return ellipse(x, y - 0.08 * n * o, 0.05 * n, 0.05 * n * o, c);
 };
 
 const reed: Draw = (x, y, n, o) =>
-  [line(x, y, x + 0.03 * n, y - 0.6 * n * o, [124, 128, 76], n * 0.03), ellipse(x + 0.03 * n, y - 0.6 * n * o, 0.025 * n, 0.07 * n * o, [104, 82, 56])].join("");
+  [
+    line(x, y, x + 0.03 * n, y - 0.6 * n * o, [124, 128, 76], n * 0.03),
+    ellipse(x + 0.03 * n, y - 0.6 * n * o, 0.025 * n, 0.07 * n * o, [104, 82, 56]),
+  ].join("");
 
 const dead: Draw = (x, y, n, o) => {
   const h = y - 0.85 * n * o;

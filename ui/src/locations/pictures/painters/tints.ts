@@ -18,7 +18,8 @@ export function landTint(kind: string, c: Rgb, m: number, r: number, x: number, 
     case "glacier": {
       const a = atan2(y, x);
       let s = 0;
-      for (const t of (KP.tongues as number[] | undefined) ?? []) s = Math.max(s, 1 - sstep(0.12 * (1 - r) + 0.08, 0.2 * (1 - r) + 0.14, abs(angd(a, t))));
+      for (const t of (KP.tongues as number[] | undefined) ?? [])
+        s = Math.max(s, 1 - sstep(0.12 * (1 - r) + 0.08, 0.2 * (1 - r) + 0.14, abs(angd(a, t))));
       s *= sstep(0.08, 0.2, r) * (1 - sstep(0.7, 0.88, r));
       return s > 0 ? mixc(c, [214, 230, 244], 0.8 * s) : c;
     }

@@ -1,9 +1,10 @@
 // The lighthouse: a banded white tower with its lantern and cap, and the
 // keeper's house beside it, on a grassy headland.
 
-import { SO, mixc, vnoise } from "../..";
+import { SO, mixc } from "../..";
 import type { Rgb, Solid } from "../painterTypes";
 import { box, tower } from "../solids";
+import { vnoise } from "../noise";
 
 const WHITE: Rgb = [226, 226, 222];
 const DARK: Rgb = [60, 60, 64];

@@ -18,7 +18,8 @@ describe("the heath's layout", () => {
     expect(hollows.map((h) => h.wet)).toEqual([true, true, false]);
     expect(tors).toHaveLength(2);
     expect(Math.hypot(tors[0]!.x - tors[1]!.x, tors[0]!.y - tors[1]!.y)).toBeGreaterThanOrEqual(0.3);
-    for (const s of stones) for (const h of hollows) expect(Math.hypot(s.x - h.x, s.y - h.y)).toBeGreaterThanOrEqual(h.size * h.elong + 0.02);
+    for (const s of stones)
+      for (const h of hollows) expect(Math.hypot(s.x - h.x, s.y - h.y)).toBeGreaterThanOrEqual(h.size * h.elong + 0.02);
     expect(strips.length).toBeGreaterThan(0);
     expect(strips.length).toBeLessThanOrEqual(10);
     for (let i = 0; i < strips.length; i++)

@@ -1,7 +1,7 @@
 // The heath and moor: heather ground with grass and bracken patches, old
 // burn strips, boggy hollows with peat pools and cotton grass, and tors.
 
-import { LK, SO, clamp, hash, mixc, rngOf, seedOf, sstep, vnoise, type LandKit } from "../..";
+import { LK, SO, clamp, hash, mixc, rngOf, seedOf, sstep, type LandKit } from "../..";
 import { Camera } from "../camera";
 import { n1, n2, pointsText, rgb } from "../format";
 import { edgeMask } from "../lines";
@@ -9,7 +9,8 @@ import { TAU, cos, pow, sin } from "../math";
 import type { LandPainter, PainterFrame, Rgb } from "../painterTypes";
 import { sprite } from "../sprites";
 import { heathColours } from "./heathColours";
-import { heathHeight, heathLayout, hollowDistance, type Hollow } from "./heathLayout";
+import { heathHeight, heathLayout, hollowDistance, type Hollow, type Strip } from "./heathLayout";
+import { vnoise } from "../noise";
 
 const WINTER_PEAT: Rgb = [70, 66, 60];
 
@@ -38,8 +39,8 @@ export function heathGround(x: number, y: number): readonly [number, Rgb] {
 
 function outline(h: Hollow, scale: number, n: number, cam: Camera): number[] {
   const xy: number[] = [];
-  const ca = cos(h.dir);
-  const sa = sin(h.dir);
+  const ca = h.cd;
+  const sa = h.sd;
   for (let i = 0; i < n; i++) {
     const th = (TAU * i) / n;
     const rad = scale * h.size * (1 + 0.13 * sin(3 * th + h.ph1) + 0.08 * sin(5 * th + h.ph2));
@@ -65,8 +66,8 @@ function heathArt(frame: PainterFrame): string {
   for (const s of layout.strips) {
     const [towards, opacity] = s.age === 0 ? [c.ground[0], 0.1] : s.age === 1 ? [c.tops[0], 0.09] : [c.tops[1], 0.055];
     const fill = rgb(mixc(c.burn, towards, 0.3));
-    const ca = cos(s.dir);
-    const sa = sin(s.dir);
+    const ca = s.cd;
+    const sa = s.sd;
     for (const o of [0.018, 0.01, 0.003, -0.005, -0.012]) {
       const xy: number[] = [];
       for (let i = 0; i < N; i++) {
@@ -106,8 +107,8 @@ function heathArt(frame: PainterFrame): string {
   layout.hollows.forEach((h) => {
     const g = rngOf(seedOf("heathcot", Math.round(1000 * h.ph1)));
     const dots = frame.fine ? (h.wet ? 16 : 10) : 5;
-    const ca = cos(h.dir);
-    const sa = sin(h.dir);
+    const ca = h.cd;
+    const sa = h.sd;
     for (let i = 0; i < dots; i++) {
       const th = TAU * g();
       const f = 1.05 + 0.5 * g();
@@ -149,8 +150,9 @@ function clumps(frame: PainterFrame, cam: Camera): string {
       if (x * x + y * y > 0.96) continue;
       const h3 = hash(i + 7.7, j + SO);
       if (strips.some((s) => inStrip(s, x, y) && h3 < [0.9, 0.6, 0.3][s.age]!)) continue;
-      if (h3 < 0.7 * sstep(0.56, 0.82, vnoise(2.6 * x + 7, 2.6 * y - 3, SO + 5))) continue;
-      if (h3 < 0.8 * sstep(0.64, 0.86, vnoise(3.4 * x - 2, 3.4 * y + 5, SO + 7))) continue;
+      // The noise is read only where the hash could lose to it.
+      if (h3 < 0.7 && h3 < 0.7 * sstep(0.56, 0.82, vnoise(2.6 * x + 7, 2.6 * y - 3, SO + 5))) continue;
+      if (h3 < 0.8 && h3 < 0.8 * sstep(0.64, 0.86, vnoise(3.4 * x - 2, 3.4 * y + 5, SO + 7))) continue;
       if (hollows.some((h) => hollowDistance(h, x, y) < 1.25)) continue;
       if (tors.some((t) => (t.x - x) ** 2 + (t.y - y) ** 2 < 0.0036)) continue;
       const p = cam.project(x, y, heathHeight(x, y));
@@ -166,11 +168,11 @@ function clumps(frame: PainterFrame, cam: Camera): string {
   return list.map((l) => l.text).join("");
 }
 
-function inStrip(s: { x: number; y: number; L: number; W: number; dir: number }, x: number, y: number): boolean {
+function inStrip(s: Strip, x: number, y: number): boolean {
   const dx = x - s.x;
   const dy = y - s.y;
-  const along = dx * cos(s.dir) + dy * sin(s.dir);
-  const across = -dx * sin(s.dir) + dy * cos(s.dir);
+  const along = dx * s.cd + dy * s.sd;
+  const across = -dx * s.sd + dy * s.cd;
   return Math.abs(along) < s.L && Math.abs(across) < s.W;
 }
 
@@ -182,7 +184,9 @@ const TOR_GREYS: readonly Rgb[] = [
 
 function tor(x: number, y: number, n: number, o: number, opacity: string, t: number): string {
   const cols = 2 + Math.min(2, Math.floor(t * 3));
-  const parts = [`<ellipse cx="${n1(x)}" cy="${n1(y)}" rx="${n1(0.55 * n)}" ry="${n1(0.16 * n * o + 0.5)}" fill="rgb(46,42,40)" opacity="0.35"/>`];
+  const parts = [
+    `<ellipse cx="${n1(x)}" cy="${n1(y)}" rx="${n1(0.55 * n)}" ry="${n1(0.16 * n * o + 0.5)}" fill="rgb(46,42,40)" opacity="0.35"/>`,
+  ];
   const w = (0.8 * n) / cols;
   for (let c = 0; c < cols; c++) {
     const left = x - 0.4 * n + c * w;

@@ -107,5 +107,7 @@ export const HEATH_COLOURS: Readonly<Record<string, HeathColours>> = {
 
 /** The colours of a `heather` option; "In bloom" for an unknown one. */
 export function heathColours(heather: unknown): HeathColours {
-  return typeof heather === "string" && Object.prototype.hasOwnProperty.call(HEATH_COLOURS, heather) ? HEATH_COLOURS[heather]! : HEATH_COLOURS["In bloom"]!;
+  return typeof heather === "string" && Object.prototype.hasOwnProperty.call(HEATH_COLOURS, heather)
+    ? HEATH_COLOURS[heather]!
+    : HEATH_COLOURS["In bloom"]!;
 }

@@ -1,8 +1,9 @@
 // The heath's layout, computed once per look: its rolling ground, burn
 // strips, boggy hollows, tors and stones, each from its own stream.
 
-import { LK, SO, rngOf, rot, seedOf, vnoise } from "../..";
+import { LK, SO, rngOf, seedOf } from "../..";
 import { atan2, cos, hypot, sin, PI } from "../math";
+import { vnoise } from "../noise";
 
 export interface Strip {
   x: number;
@@ -10,6 +11,8 @@ export interface Strip {
   L: number;
   W: number;
   dir: number;
+  cd: number;
+  sd: number;
   age: 0 | 1 | 2;
 }
 
@@ -18,6 +21,8 @@ export interface Hollow {
   y: number;
   elong: number;
   dir: number;
+  cd: number;
+  sd: number;
   size: number;
   ph1: number;
   ph2: number;
@@ -45,9 +50,16 @@ export function heathHeight(x: number, y: number): number {
   return 0.05 * (vnoise(1.4 * x + 2, 1.4 * y - 1, SO + 11) - 0.5) + 0.006 * (vnoise(5 * x, 5 * y, SO + 2) - 0.5);
 }
 
-/** How far a point is from a hollow's centre, in units of its outline radius there (1 on the outline). */
+/** How far a point is from a hollow's centre, in units of its outline radius there (1 on the outline); past 3 it is only a number above 3. */
 export function hollowDistance(h: Hollow, x: number, y: number): number {
-  const [u, v] = rot(x - h.x, y - h.y, h.dir);
+  const dx = x - h.x;
+  const dy = y - h.y;
+  // The outline never reaches past 1.21 × size × elongation; farther points need no outline.
+  const reach = 1.21 * h.size * h.elong;
+  const d2 = dx * dx + dy * dy;
+  if (d2 > 9 * reach * reach) return Math.sqrt(d2) / (0.79 * h.size);
+  const u = dx * h.cd + dy * h.sd;
+  const v = -dx * h.sd + dy * h.cd;
   const lu = u / h.elong;
   const th = atan2(v, lu);
   const rad = h.size * (1 + 0.13 * sin(3 * th + h.ph1) + 0.08 * sin(5 * th + h.ph2));
@@ -71,7 +83,8 @@ function burnStrips(seed: number): Strip[] {
     const d = g();
     const x = r * cos(a);
     const y = r * sin(a);
-    if (strips.every((s) => hypot(s.x - x, s.y - y) > 0.14)) strips.push({ x, y, L, W, dir, age: d < 0.25 ? 0 : d < 0.6 ? 1 : 2 });
+    if (strips.every((s) => hypot(s.x - x, s.y - y) > 0.14))
+      strips.push({ x, y, L, W, dir, cd: cos(dir), sd: sin(dir), age: d < 0.25 ? 0 : d < 0.6 ? 1 : 2 });
   }
   return strips;
 }
@@ -90,7 +103,7 @@ function hollows(seed: number): Hollow[] {
     const ph2 = 6.28 * g();
     const x = r * cos(a);
     const y = r * sin(a);
-    candidates.push({ x, y, elong: 1.15 + 0.6 * s, dir, size, ph1, ph2, h: heathHeight(x, y) });
+    candidates.push({ x, y, elong: 1.15 + 0.6 * s, dir, cd: cos(dir), sd: sin(dir), size, ph1, ph2, h: heathHeight(x, y) });
   }
   candidates.sort((p, q) => p.h - q.h);
   const kept: Hollow[] = [];

@@ -72,4 +72,3 @@ export function archArt(frame: PainterFrame): string {
   if (!pal) return "";
   return builtFaces(archSolids(pal, frame.fine ? 22 : 12), { ...frame, zScale: frame.H / frame.R }).svg;
 }
-

@@ -3,7 +3,7 @@
 
 import { clamp } from "../..";
 import { Camera, LIGHT, edgeFade } from "../camera";
-import { faceColour } from "../faceColour";
+import { faceColourWith, paletteOf } from "../faceColour";
 import { opacityAttr, rgb } from "../format";
 import { FIXED_SPAN, WALLED, isBuilt, isCover, isCut, isWater } from "../kindTexts";
 import { hypot } from "../math";
@@ -17,12 +17,22 @@ export function heightNormaliser(kind: string, mesh: Mesh): number {
   return span === 0 ? 1 : span;
 }
 
+type OpacityRule = (m: number, v: number, k: number, lo: number, u: number) => number;
+
+const WALLED_RULE: OpacityRule = (m, v) => Math.max(v, Math.min(1, 6 * m));
+const FADE_RULE: OpacityRule = (_m, v) => v;
+const CUT_RULE: OpacityRule = (m, _v, k) => Math.max(Math.min(1, 5 * (1 - m)), 0.7 * Math.max(0, 1 - k / 0.55));
+const RELIEF_RULE: OpacityRule = (m, v, _k, lo, u) => Math.max(v, Math.min(1, 6 * (m + lo / u)));
+
+function opacityRule(kind: string): OpacityRule {
+  if (WALLED.has(kind)) return WALLED_RULE;
+  if (isWater(kind) || isCover(kind) || isBuilt(kind) || FIXED_SPAN.has(kind)) return FADE_RULE;
+  return isCut(kind) ? CUT_RULE : RELIEF_RULE;
+}
+
 /** A face's opacity from its relative height m, its edge fade v and its centroid radius k. */
 export function faceOpacity(kind: string, m: number, v: number, k: number, lo: number, u: number): number {
-  if (WALLED.has(kind)) return Math.max(v, Math.min(1, 6 * m));
-  if (isWater(kind) || isCover(kind) || isBuilt(kind) || FIXED_SPAN.has(kind)) return v;
-  if (isCut(kind)) return Math.max(Math.min(1, 5 * (1 - m)), 0.7 * Math.max(0, 1 - k / 0.55));
-  return Math.max(v, Math.min(1, 6 * (m + lo / u)));
+  return opacityRule(kind)(m, v, k, lo, u);
 }
 
 /** The material of a face: the first point's when the second or third shares it, else the second's. */
@@ -39,19 +49,20 @@ export function draw(kind: string, frame: PainterFrame): string {
   const X = new Float64Array(n);
   const Y = new Float64Array(n);
   const Z = new Float64Array(n);
-  const sx = new Float64Array(n);
-  const sy = new Float64Array(n);
   const sd = new Float64Array(n);
+  // Each point's text is written once; about six faces share it.
+  const at: string[] = new Array<string>(n);
   for (let i = 0; i < n; i++) {
     const [a, b, c] = cam.turn(x[i]!, y[i]!, z[i]!);
     X[i] = a;
     Y[i] = b;
     Z[i] = c;
     const p = cam.projectTurned(a, b, c);
-    sx[i] = p.x;
-    sy[i] = p.y;
     sd[i] = p.d;
+    at[i] = `${fix1(p.x)},${fix1(p.y)}`;
   }
+  const rule = opacityRule(kind);
+  const pal = isWater(kind) || isCover(kind) || isBuilt(kind) ? null : paletteOf(kind);
   const water = isWater(kind);
   const ground = isCover(kind) || isBuilt(kind);
   const count = tris.length / 3;
@@ -87,7 +98,7 @@ export function draw(kind: string, frame: PainterFrame): string {
     const k = hypot(gx, gy);
     const v = edgeFade(k);
     depth[t] = (sd[a]! + sd[b]! + sd[c]!) / 3;
-    const opacity = faceOpacity(kind, m, v, k, lo, u);
+    const opacity = rule(m, v, k, lo, u);
     let fill: string;
     if (ground && col) {
       const f = 0.6 + 0.55 * p;
@@ -96,19 +107,18 @@ export function draw(kind: string, frame: PainterFrame): string {
         ((col[3 * a + 1]! + col[3 * b + 1]! + col[3 * c + 1]!) / 3) * f,
         ((col[3 * a + 2]! + col[3 * b + 2]! + col[3 * c + 2]!) / 3) * f,
       ]);
-    } else fill = faceColour(kind, m, p, k, faceMaterial(mat[a]!, mat[b]!, mat[c]!), gx, gy);
+    } else {
+      const material = faceMaterial(mat[a]!, mat[b]!, mat[c]!);
+      fill = faceColourWith(material > 0 ? null : (pal ?? paletteOf(kind)), kind, m, p, k, material, gx, gy);
+    }
     texts[t] =
-      `<polygon points="${pt(sx[a]!, sy[a]!)} ${pt(sx[b]!, sy[b]!)} ${pt(sx[c]!, sy[c]!)}" fill="${fill}" stroke="${fill}" stroke-width="0.6"${opacityAttr(opacity)}/>`;
+      `<polygon points="${at[a]!} ${at[b]!} ${at[c]!}" fill="${fill}" stroke="${fill}" stroke-width="0.6"${opacityAttr(opacity)}/>`;
   }
   const order = Array.from({ length: count }, (_, i) => i);
   order.sort((i, j) => depth[j]! - depth[i]!);
   const out: string[] = new Array<string>(count);
   for (let i = 0; i < count; i++) out[i] = texts[order[i]!]!;
   return out.join("");
-}
-
-function pt(a: number, b: number): string {
-  return `${fix1(a)},${fix1(b)}`;
 }
 
 function fix1(v: number): string {

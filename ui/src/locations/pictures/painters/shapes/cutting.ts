@@ -1,10 +1,11 @@
 // The shapes cut down into the ground: canyon, gorge, valley, rift, crater
 // and sinkhole. Heights are negative below the surrounding land.
 
-import { SO, clamp, q, rot, sstep, vnoise } from "../..";
+import { SO, clamp, q, rot, sstep } from "../..";
 import { PI, abs, angd, atan2, cos, exp, gauss, hypot, max, min, pow, sin } from "./num";
 import { D, J, ridge, terrace, wearFactor, type ShapeEntry } from "./shapeKit";
 import { stretch } from "./stretch";
+import { vnoise } from "../noise";
 
 function gully(kind: "canyon" | "gorge"): ShapeEntry {
   const canyon = kind === "canyon";

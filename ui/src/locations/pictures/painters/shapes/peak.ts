@@ -1,28 +1,61 @@
 // The lone peak: one summit with two ridge patterns, a shoulder, and at
 // seeds other than 1 three spurs.
 
-import { Q, q, rot } from "../..";
-import { atan2, exp, gauss, hypot, max, pow, sin, cos, angd, PI } from "./num";
-import { ridge, wearFactor, type ShapeEntry } from "./shapeKit";
+import { Q, q, type PreparedKind } from "../..";
+import { atan2, exp, hypot, max, pow, sin, cos, angd, PI } from "./num";
+import { wearFactor, type ShapeEntry } from "./shapeKit";
 
-function peak(x: number, y: number): number {
+/** The peak's parameters, drawn once per look from its jitters. */
+export interface PeakShape {
+  ox: number;
+  oy: number;
+  ca: number;
+  sa: number;
+  s: number;
+  ex: number;
+  k1: number;
+  f1: number;
+  k2: number;
+  f2: number;
+  shoulder: { a: number; x: number; y: number; twoSigma2: number } | null;
+}
+
+function preparePeak(base: PreparedKind): PreparedKind {
+  const turn = (q(2) - 0.5) * PI;
+  const a = 0.9 * max(0, q(8) - 0.3);
+  const ang = 6.283 * q(9);
+  const d = 0.3 + 0.2 * q(11);
+  const sigma = 0.11 + 0.08 * q(12);
+  const peak: PeakShape = {
+    ox: (q(0) - 0.5) * 0.36,
+    oy: (q(1) - 0.5) * 0.36,
+    ca: cos(turn),
+    sa: sin(turn),
+    s: 1 + (q(3) - 0.5) * 0.9,
+    ex: 1.6 * (1 + (q(10) - 0.5) * 0.5),
+    k1: 5 + Math.round((q(4) - 0.5) * 4),
+    f1: 1.3 + (q(5) - 0.5) * 6,
+    k2: 9 + Math.round((q(6) - 0.5) * 6),
+    f2: 0.4 + (q(7) - 0.5) * 6,
+    shoulder: a > 0 ? { a, x: d * cos(ang), y: d * sin(ang), twoSigma2: 2 * sigma * sigma } : null,
+  };
+  return { ...base, peak };
+}
+
+function peak(x: number, y: number, kp: PreparedKind): number {
+  const p = (kp.peak as PeakShape | undefined) ?? (preparePeak(kp).peak as PeakShape);
   const W = wearFactor();
-  const [u0, v0] = rot(x - (q(0) - 0.5) * 0.36, y - (q(1) - 0.5) * 0.36, (q(2) - 0.5) * PI);
-  const s = 1 + (q(3) - 0.5) * 0.9;
-  const u = u0 / s;
-  const v = v0 * s;
+  // `rot` by the prepared turn, then the stretch.
+  const dx = x - p.ox;
+  const dy = y - p.oy;
+  const u = (dx * p.ca + dy * p.sa) / p.s;
+  const v = (-dx * p.sa + dy * p.ca) * p.s;
   const rho = hypot(u, v);
   const th = atan2(v, u);
-  const ridges =
-    ridge(th, rho, 5 + Math.round((q(4) - 0.5) * 4), 1.3 + (q(5) - 0.5) * 6) +
-    0.6 * ridge(th, rho, 9 + Math.round((q(6) - 0.5) * 6), 0.4 + (q(7) - 0.5) * 6);
-  let z = pow(max(0, 1 - rho), 1.6 * (1 + (q(10) - 0.5) * 0.5)) * (0.82 + 0.2 * W * ridges * (1 - 0.6 * rho));
-  const a = 0.9 * max(0, q(8) - 0.3);
-  if (a > 0) {
-    const ang = 6.283 * q(9);
-    const d = 0.3 + 0.2 * q(11);
-    z = max(z, a * gauss(x, y, d * cos(ang), d * sin(ang), 0.11 + 0.08 * q(12)));
-  }
+  const ridges = Math.abs(sin(p.k1 * th + p.f1 + 3.1 * rho)) + 0.6 * Math.abs(sin(p.k2 * th + p.f2 + 3.1 * rho));
+  let z = pow(max(0, 1 - rho), p.ex) * (0.82 + 0.2 * W * ridges * (1 - 0.6 * rho));
+  const sh = p.shoulder;
+  if (sh) z = max(z, sh.a * exp(-((x - sh.x) ** 2 + (y - sh.y) ** 2) / sh.twoSigma2));
   return z + peakSpurs(th, rho, W);
 }
 
@@ -37,4 +70,4 @@ export function peakSpurs(th: number, rho: number, W: number): number {
   return z;
 }
 
-export const PEAK: ShapeEntry = { shape: (x, y) => peak(x, y) };
+export const PEAK: ShapeEntry = { prep: (_kind, base) => preparePeak(base), shape: (x, y, _r, _th, kp) => peak(x, y, kp) };

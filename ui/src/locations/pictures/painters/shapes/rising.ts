@@ -126,7 +126,8 @@ export const DOME: ShapeEntry = {
       const r2 = 0.2 + 0.1 * q(5);
       second = (0.4 + 0.25 * q(6)) * Math.sqrt(clamp(1 - (dist / r2) ** 2, 0, 1));
     }
-    const main = u > 0.12 + 0.02 * sin(9 * v + D(6, 2)) ? 0.02 * (1 - r) : 0.85 * Math.sqrt(clamp(1 - (r / radius) ** 2, 0, 1)) + 0.02 * (1 - r);
+    const main =
+      u > 0.12 + 0.02 * sin(9 * v + D(6, 2)) ? 0.02 * (1 - r) : 0.85 * Math.sqrt(clamp(1 - (r / radius) ** 2, 0, 1)) + 0.02 * (1 - r);
     return max(main, second);
   },
 };
@@ -137,7 +138,9 @@ export const MESA: ShapeEntry = {
     const rho = hypot(u, v);
     const phi = atan2(v, u);
     const t = 0.5 + 0.015 * ridge(th, r, 13, 0.2);
-    let d = 0.46 * (1 + D(0.3, 2) * sin(2 * phi + 6 * q(4)) + D(0.2, 3) * sin(3 * phi + 6 * q(5))) + 0.04 * ridge(phi, 0, 4 + Math.round(D(4, 6)), 1 + D(6, 7));
+    let d =
+      0.46 * (1 + D(0.3, 2) * sin(2 * phi + 6 * q(4)) + D(0.2, 3) * sin(3 * phi + 6 * q(5))) +
+      0.04 * ridge(phi, 0, 4 + Math.round(D(4, 6)), 1 + D(6, 7));
     if (q(9) > 0.62) {
       const a = angd(phi, 6.28 * q(10));
       d -= 0.18 * exp((-a * a) / 0.02);
@@ -169,7 +172,10 @@ export const BUTTE: ShapeEntry = {
 
 export const PLATEAU: ShapeEntry = {
   shape: (_x, _y, r, th) => {
-    let e = J(0.62, 0.15, 0) + 0.05 * sin((5 + Math.round(D(4, 1))) * th + 1 + D(6, 2)) + D(0.08, 3) * sin((9 + Math.round(D(6, 4))) * th + 6 * q(5));
+    let e =
+      J(0.62, 0.15, 0) +
+      0.05 * sin((5 + Math.round(D(4, 1))) * th + 1 + D(6, 2)) +
+      D(0.08, 3) * sin((9 + Math.round(D(6, 4))) * th + 6 * q(5));
     if (q(6) > 0.6) {
       const a = angd(th, 6.28 * q(7));
       e -= 0.22 * exp((-a * a) / 0.015);

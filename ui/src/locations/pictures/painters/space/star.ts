@@ -166,7 +166,9 @@ function sunMark(frame: SpaceFrame, m: number, radius: number, sun: number): str
   if (Math.abs(m - SUN_KM) <= 0.15 * SUN_KM) return "";
   const { cx, cy } = frame;
   const label = (x: number, y: number) =>
-    frame.fine ? `<text x="${n1(x)}" y="${n1(y)}" font-size="11" font-family="sans-serif" fill="rgb(230,230,236)" opacity="0.80">Our Sun</text>` : "";
+    frame.fine
+      ? `<text x="${n1(x)}" y="${n1(y)}" font-size="11" font-family="sans-serif" fill="rgb(230,230,236)" opacity="0.80">Our Sun</text>`
+      : "";
   if (sun > radius || sun >= 8)
     return `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(sun)}" fill="none" stroke="rgb(255,226,150)" stroke-width="1" stroke-dasharray="4 4" opacity="0.80"/>${label(cx + sun * 0.72 + 4, cy - sun * 0.72 - 4)}`;
   const x = cx + radius * 0.78 + 6;
@@ -182,7 +184,9 @@ function disc(id: string, s: StarLook, kit: SpaceKit, gen: () => number, cx: num
     loops,
     `<g filter="url(#${id}lump)">`,
     `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="url(#${id}limb)"/>`,
-    radius > 6 ? `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="white" filter="url(#${id}gran)" opacity="${n2(granOpacity)}"/>` : "",
+    radius > 6
+      ? `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="white" filter="url(#${id}gran)" opacity="${n2(granOpacity)}"/>`
+      : "",
     `<g clip-path="url(#${id}clip)">${spots(kit, gen, cx, cy, radius, col, yaw)}${bright}</g>`,
     `</g>`,
   ];
@@ -210,14 +214,16 @@ export function starArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string 
     const first = radius / 1.22;
     const second = Math.max(1.5, 0.86 * first);
     const gap = Math.max(4, 0.45 * radius);
-    const span = first + gap + second;
+    const span = 2 * first + gap + 2 * second;
     const ax = cx - span / 2 + first;
     const bx = ax + first + gap + second;
     const one = (x: number, r: number, sub: string, label: string) =>
       `<defs><clipPath id="${id}${sub}clip"><circle cx="${n1(x)}" cy="${n1(cy)}" r="${n1(r)}"/></clipPath></defs>` +
       `<circle cx="${n1(x)}" cy="${n1(cy)}" r="${n1(r * (s.strong ? 1.5 : 1.32))}" fill="url(#${id}bloom)"/>` +
       disc(id, s, kit, gen, x, cy, r, frame.yaw).replace(`url(#${id}clip)`, `url(#${id}${sub}clip)`) +
-      (frame.fine ? `<text x="${n1(x)}" y="${n1(cy + r + 14)}" font-size="12" font-family="sans-serif" text-anchor="middle" fill="rgb(230,230,236)">${label}</text>` : "");
+      (frame.fine
+        ? `<text x="${n1(x)}" y="${n1(cy + r + 14)}" font-size="12" font-family="sans-serif" text-anchor="middle" fill="rgb(230,230,236)">${label}</text>`
+        : "");
     const a = one(ax, first, "a", "A");
     const b = one(bx, second, "b", "B");
     out.push(sin(frame.yaw) > 0 ? b + a : a + b);
@@ -231,4 +237,3 @@ export function starArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string 
   out.push(sunMark(frame, m, radius, ref), orbits.near);
   return out.join("");
 }
-

@@ -43,7 +43,9 @@ export function paintFeature(look: TestLook, options: PaintOptions = {}): string
   const tilt = (look.tilt ?? 52) * RAD;
   const choices = { ...(LOOK_DEFAULTS[kind] ?? {}), ...(look.choices ?? {}) };
   const min = Math.min(width, heightPx);
-  const body = [`<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" height="${heightPx}" viewBox="0 0 ${width} ${heightPx}">`];
+  const body = [
+    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" height="${heightPx}" viewBox="0 0 ${width} ${heightPx}">`,
+  ];
   if (Object.prototype.hasOwnProperty.call(STARS, kind)) {
     Object.assign(state, { v: kind, widthKm: look.widthKm ?? STARS[kind]!.km, heightM: 0, lk: choices, fld: null });
     setLook(kind, { seed, choices });
