@@ -5,6 +5,7 @@ import { LK, landKit } from "..";
 import { FIXED_SPAN } from "./kindTexts";
 import type { LandPainter, PainterFrame } from "./painterTypes";
 import { archArt } from "./relief/archSpan";
+import { caveArt } from "./relief/caveMouths";
 
 type Extra = (kind: string, frame: PainterFrame) => string;
 
@@ -30,7 +31,7 @@ export const EXTRA_SLOTS: readonly (readonly [slot: string, takes: (kind: string
   ["flankArt", (k) => k === "volcano" && LK.lava === "Flowing down a flank"],
 ];
 
-const painters = new Map<string, Extra>([["landSolids", (kind, frame) => (kind === "arch" ? archArt(frame) : "")]]);
+const painters = new Map<string, Extra>([["landSolids", (kind, frame) => (kind === "arch" ? archArt(frame) : caveArt(kind, frame))]]);
 let plugins: Readonly<Record<string, LandPainter>> = {};
 
 /** Registers the painter of one extra slot. */
