@@ -5,7 +5,7 @@ import { landKit } from "..";
 import { cos, sin } from "./math";
 import type { LandPainter, Rgb } from "./painterTypes";
 
-type GroundAt = (r: number, angle: number) => readonly [number, Rgb];
+type GroundAt = (x: number, y: number, r: number, angle: number) => readonly [number, Rgb];
 type WaterAt = (r: number, angle: number) => readonly [number, number];
 
 const grounds = new Map<string, GroundAt>();
@@ -27,7 +27,7 @@ export function registerPluginGround(kind: string, painter: LandPainter): void {
   plugins.set(kind, painter);
 }
 
-const PLAIN: Rgb = [112, 120, 84];
+const PLAIN: Rgb = [100, 110, 90];
 
 /** [height, colour] of a cover or built kind; flat plain ground for a kind no painter has claimed. */
 export function coverAt(kind: string, r: number, angle: number): readonly [number, Rgb] {
@@ -39,7 +39,7 @@ export function coverAtPoint(kind: string, x: number, y: number, r: number, angl
   const plugin = plugins.get(kind);
   if (plugin?.ground) return plugin.ground(x, y, r, landKit());
   const own = grounds.get(kind);
-  return own ? own(r, angle) : [0, PLAIN];
+  return own ? own(x, y, r, angle) : [0, PLAIN];
 }
 
 /** [height, material] of a water kind; still water for a kind no painter has claimed. */

@@ -171,7 +171,7 @@ describe("sprites and scattering", () => {
   });
 
   it("places fewer sprites than asked when the ground is mostly water, after 3 × count tries, but reeds stand in it", () => {
-    registerGround("marsh", (r) => [r < 0.85 ? -0.01 : 0, [90, 110, 70]]);
+    registerGround("marsh", (_x, _y, r) => [r < 0.85 ? -0.01 : 0, [90, 110, 70]]);
     const frame = { cx: 400, cy: 300, R: 150, H: 75, Rv: 100, yaw: 0, tilt: 0.9, fine: true };
     setLook("marsh", { seed: 1, choices: { plants: "Trees", density: "Dense" } });
     const trees = scatterPlaced("marsh", frame).placed;

@@ -87,7 +87,7 @@ export function paintFeature(look: TestLook, options: PaintOptions = {}): string
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
-  cover: ["heath"],
+  cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
   space: Object.keys(STARS),
 };
