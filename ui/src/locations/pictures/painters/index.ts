@@ -53,5 +53,5 @@ export { PAL, type Palette, type PreparedPalette } from "./palettes";
 export { MATERIALS, WATERC, ROCKC, COVERC } from "./materials";
 export { SHAPES } from "./shapes";
 export { preparePainterKind } from "./prepKind";
-export { heathLayout, wetPool } from "./cover";
+export { heathLayout, wetPool, LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "./cover";
 export type { PainterFrame, BuiltFrame, SpaceFrame, LandPainter, SpacePainter, PropLayer, Solid, PluginSprite } from "./painterTypes";

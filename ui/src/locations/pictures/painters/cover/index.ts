@@ -38,3 +38,4 @@ export { prepareClearings, wetPool } from "./woodsGround";
 export { SANDC } from "./groundKit";
 export { HEATH } from "./heath";
 export { heathLayout } from "./heathLayout";
+export { LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "./lavaSpeeds";
