@@ -55,3 +55,4 @@ export { SHAPES } from "./shapes";
 export { preparePainterKind } from "./prepKind";
 export { heathLayout, wetPool, LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "./cover";
 export type { PainterFrame, BuiltFrame, SpaceFrame, LandPainter, SpacePainter, PropLayer, Solid, PluginSprite } from "./painterTypes";
+export { flowLines, shoreLine, flowDuration, flowStyle, registerFlowLines, registerShoreLine } from "./waterLines";
