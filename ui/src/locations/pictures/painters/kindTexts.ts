@@ -136,6 +136,8 @@ export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
   bigcave: { h: 200, w: 5 },
   heath: { h: 0, w: 7.3 },
   grass: { h: 0, w: 10 },
+  saltflat: { h: 0, w: 12.3 },
+  rockdesert: { h: 0, w: 172 },
   tallgrass: { h: 0, w: 8 },
   sand: { h: 0, w: 12 },
   dunes: { h: 0, w: 15 },
@@ -194,6 +196,8 @@ export const LOOK_DEFAULTS: Readonly<Record<string, Record<string, ChoiceValue>>
   cave: { rock: "Limestone", cover: "Grassy", strata: "None" },
   bigcave: { rock: "Limestone", cover: "Wooded", strata: "None" },
   heath: { heather: "In bloom", mire: "A few", stones: "A few" },
+  saltflat: { crust: "Dry polygons", rim: "Hills round it" },
+  rockdesert: { rground: "Stony pavement", varnish: "Brown", stones: "A few" },
   grass: { growth: "Short grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
   tallgrass: { growth: "Tall grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
   sand: { sand: "Gold", stones: "None" },
@@ -268,6 +272,10 @@ export const OPTIONS: Readonly<Record<string, readonly string[]>> = {
   steam: ["None", "A little", "Plenty"],
   ash: ["Grey", "Buff", "Pink"],
   gullies: ["Few", "Some", "Many"],
+  crust: ["Dry polygons", "Mirror after rain", "Crust over mud"],
+  rim: ["Open", "Hills round it"],
+  rground: ["Bare rock", "Stony pavement"],
+  varnish: ["Orange", "Brown", "Black"],
 };
 
 /** The numeric slider choices (0 to 100, 50 when missing). */

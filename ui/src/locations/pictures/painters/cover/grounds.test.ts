@@ -1,6 +1,6 @@
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { resetLook, setLook } from "../..";
-import { coverAt, wetPool } from "..";
+import { coverAt, propLayers, wetPool } from "..";
 import { installLookDefaults } from "../testing/paintFeature";
 
 beforeAll(installLookDefaults);
@@ -77,5 +77,27 @@ describe("glacier ice", () => {
       expect(across(x, 0.4199)).toBeCloseTo(0.05 * (1 - (0.4199 / 0.42) ** 2), 2);
       expect(across(x, 0.4201)).toBeCloseTo(0.05, 3);
     }
+  });
+});
+
+describe("the salt flat and the rock desert", () => {
+  it.each([
+    ["Hills round it", true],
+    ["Open", false],
+  ])("a salt flat with rim %s rises at its edge: %s", (rim, rises) => {
+    setLook("saltflat", { seed: 1, choices: { rim } });
+    expect(at("saltflat", 0.9, 0)[0] > 0.03).toBe(rises);
+    expect(at("saltflat", 0.2, 0.1)[0]).toBe(0);
+  });
+
+  it.each([
+    ["None", 0],
+    ["A few", 16],
+    ["Many", 50],
+  ])("a rock desert with stones %s has %i boulders", (stones, n) => {
+    setLook("rockdesert", { seed: 1, choices: { stones } });
+    expect(propLayers("rockdesert")).toEqual([["rockdesert.boulder", n, 2.3]]);
+    setLook("rockdesert", { seed: 1, choices: { stones, rground: "Bare rock" } });
+    expect(propLayers("rockdesert")[0]![2]).toBe(1.9);
   });
 });

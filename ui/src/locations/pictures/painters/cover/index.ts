@@ -39,3 +39,5 @@ export { SANDC } from "./groundKit";
 export { HEATH } from "./heath";
 export { heathLayout } from "./heathLayout";
 export { LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "./lavaSpeeds";
+export { SALTFLAT } from "./saltflat";
+export { ROCKDESERT } from "./rockdesert";
