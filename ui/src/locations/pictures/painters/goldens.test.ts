@@ -23,6 +23,8 @@ const GOLDENS: readonly (readonly [name: string, look: TestLook, options: PaintO
   ["forest-1", { kind: "forest", choices: { clear: "A few", season: "Autumn" } }, THUMB],
   ["farmland-2", { kind: "farmland", seed: 2, choices: { fields: "Strips", season: "Ripe" } }, THUMB],
   ["marsh-2", { kind: "marsh", seed: 2, choices: { wet: "Channels" } }, THUMB],
+  ["saltflat-1", { kind: "saltflat" }, THUMB],
+  ["rockdesert-2", { kind: "rockdesert", seed: 2, widthKm: 20, choices: { rground: "Bare rock", varnish: "Orange" } }, THUMB],
   ["lighthouse-1", { kind: "lighthouse" }, THUMB],
   ["lighthouse-2", { kind: "lighthouse", seed: 2, turn: 120, heightM: 60 }, THUMB],
   ["sunlike-1", { kind: "sunlike" }, FULL],
