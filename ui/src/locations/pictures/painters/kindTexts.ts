@@ -137,6 +137,7 @@ export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
   heath: { h: 0, w: 7.3 },
   grass: { h: 0, w: 10 },
   saltflat: { h: 0, w: 12.3 },
+  bamboo: { h: 0, w: 4 },
   rockdesert: { h: 0, w: 172 },
   tallgrass: { h: 0, w: 8 },
   sand: { h: 0, w: 12 },
@@ -197,6 +198,7 @@ export const LOOK_DEFAULTS: Readonly<Record<string, Record<string, ChoiceValue>>
   bigcave: { rock: "Limestone", cover: "Wooded", strata: "None" },
   heath: { heather: "In bloom", mire: "A few", stones: "A few" },
   saltflat: { crust: "Dry polygons", rim: "Hills round it" },
+  bamboo: { density: "Dense", path: "None", canes: "Green" },
   rockdesert: { rground: "Stony pavement", varnish: "Brown", stones: "A few" },
   grass: { growth: "Short grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
   tallgrass: { growth: "Tall grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
@@ -276,6 +278,8 @@ export const OPTIONS: Readonly<Record<string, readonly string[]>> = {
   rim: ["Open", "Hills round it"],
   rground: ["Bare rock", "Stony pavement"],
   varnish: ["Orange", "Brown", "Black"],
+  path: ["None", "A path"],
+  canes: ["Green", "Yellowing after flowering"],
 };
 
 /** The numeric slider choices (0 to 100, 50 when missing). */
@@ -299,6 +303,7 @@ export const KIND_OPTIONS: Readonly<Record<string, Readonly<Record<string, reado
   crater: { floor: ["Dry", "Lake"] },
   sinkhole: { floor: ["Dry", "Water"] },
   lava: { age: ["Fresh", "Weathered", "Lichen"] },
+  bamboo: { density: ["Sparse", "Dense", "Unbroken"] },
   marsh: { season: ["Spring", "Summer", "Autumn", "Winter"] },
   bog: { season: ["Spring", "Summer", "Autumn", "Winter"] },
   swamp: { season: ["Spring", "Summer", "Autumn", "Winter"] },

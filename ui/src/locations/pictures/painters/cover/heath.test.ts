@@ -83,7 +83,7 @@ describe("the sprite map", () => {
   it("loads a plug-in's sprites under its kind", () => {
     const map = gatherSprites({ heath: { sprites: { "heath.tor": noop } } });
     expect([...map.keys()]).toEqual(["heath.tor"]);
-    expect([...gatherSprites(PAINTERS).keys()]).toEqual(["heath.tor", "heath.boulder", "rockdesert.boulder"]);
+    expect([...gatherSprites(PAINTERS).keys()]).toEqual(["heath.tor", "heath.boulder", "rockdesert.boulder", "bamboo.cane"]);
   });
 
   it.each(["tor", "savanna.tor", "heathtor"])("refuses the sprite %s of the heath", (name) => {

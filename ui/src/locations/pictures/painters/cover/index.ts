@@ -41,3 +41,4 @@ export { heathLayout } from "./heathLayout";
 export { LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "./lavaSpeeds";
 export { SALTFLAT } from "./saltflat";
 export { ROCKDESERT } from "./rockdesert";
+export { BAMBOO } from "./bamboo";
