@@ -5,7 +5,7 @@ import { setPrepKind, supplyKitMembers } from "..";
 import { lighthouseGround, lighthouseSolids } from "./built/lighthouse";
 import { registerSolids } from "./builtArt";
 import { edgeFade } from "./camera";
-import { BAMBOO, COVER_GROUNDS, HEATH, ROCKDESERT, SALTFLAT, SANDC } from "./cover";
+import { BAMBOO, COVER_GROUNDS, DEADFOREST, HEATH, ROCKDESERT, SALTFLAT, SANDC } from "./cover";
 import { installArtPlugins } from "./extraArt";
 import { rgb } from "./format";
 import { coverAt, registerGround, registerPluginGround } from "./grounds";
@@ -17,7 +17,13 @@ import { installSpacePlugins } from "./space/spaceArt";
 import { gatherSprites, installSprites, sprite } from "./sprites";
 
 /** The plug-in land painters by kind. */
-export const PAINTERS: Readonly<Record<string, LandPainter>> = { heath: HEATH, saltflat: SALTFLAT, rockdesert: ROCKDESERT, bamboo: BAMBOO };
+export const PAINTERS: Readonly<Record<string, LandPainter>> = {
+  heath: HEATH,
+  saltflat: SALTFLAT,
+  rockdesert: ROCKDESERT,
+  bamboo: BAMBOO,
+  deadforest: DEADFOREST,
+};
 
 /** The plug-in painters of space made things and passages by kind. */
 export const SPACE_PAINTERS: Readonly<Record<string, SpacePainter>> = {};

@@ -138,6 +138,7 @@ export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
   grass: { h: 0, w: 10 },
   saltflat: { h: 0, w: 12.3 },
   bamboo: { h: 0, w: 4 },
+  deadforest: { h: 0, w: 45 },
   rockdesert: { h: 0, w: 172 },
   tallgrass: { h: 0, w: 8 },
   sand: { h: 0, w: 12 },
@@ -199,6 +200,7 @@ export const LOOK_DEFAULTS: Readonly<Record<string, Record<string, ChoiceValue>>
   heath: { heather: "In bloom", mire: "A few", stones: "A few" },
   saltflat: { crust: "Dry polygons", rim: "Hills round it" },
   bamboo: { density: "Dense", path: "None", canes: "Green" },
+  deadforest: { cause: "Fire", since: "Years on", fallen: "Some" },
   rockdesert: { rground: "Stony pavement", varnish: "Brown", stones: "A few" },
   grass: { growth: "Short grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
   tallgrass: { growth: "Tall grass", season: "Summer", density: "Dense", flowers: "None", bloom: "Mixed" },
@@ -280,6 +282,9 @@ export const OPTIONS: Readonly<Record<string, readonly string[]>> = {
   varnish: ["Orange", "Brown", "Black"],
   path: ["None", "A path"],
   canes: ["Green", "Yellowing after flowering"],
+  cause: ["Fire", "Salt water"],
+  since: ["Fresh", "Years on", "Regrowing"],
+  fallen: ["Few", "Some", "Many"],
 };
 
 /** The numeric slider choices (0 to 100, 50 when missing). */

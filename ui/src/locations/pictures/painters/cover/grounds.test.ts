@@ -1,7 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { resetLook, setLook } from "../..";
 import { coverAt, propLayers, wetPool } from "..";
-import { installLookDefaults } from "../testing/paintFeature";
+import { installLookDefaults, paintFeature } from "../testing/paintFeature";
 
 beforeAll(installLookDefaults);
 beforeEach(resetLook);
@@ -99,5 +99,25 @@ describe("the salt flat and the rock desert", () => {
     expect(propLayers("rockdesert")).toEqual([["rockdesert.boulder", n, 2.3]]);
     setLook("rockdesert", { seed: 1, choices: { stones, rground: "Bare rock" } });
     expect(propLayers("rockdesert")[0]![2]).toBe(1.9);
+  });
+});
+
+describe("the dead forest", () => {
+  const paint = (choices: Record<string, string>) => {
+    resetLook();
+    return paintFeature({ kind: "deadforest", choices }, { width: 300, height: 200, fine: false });
+  };
+
+  it("changes with the time since a fire, but not when the trees died of salt water", () => {
+    expect(paint({ since: "Fresh" })).not.toBe(paint({ since: "Regrowing" }));
+    const salt = paint({ cause: "Salt water" });
+    for (const since of ["Fresh", "Years on", "Regrowing"]) expect(paint({ cause: "Salt water", since })).toBe(salt);
+  });
+
+  it("smokes only when fresh and grows young trees only when regrowing", () => {
+    setLook("deadforest", { seed: 1, choices: { since: "Fresh" } });
+    expect(propLayers("deadforest").map((l) => l[0])).toContain("deadforest.smoke");
+    setLook("deadforest", { seed: 1, choices: { since: "Regrowing" } });
+    expect(propLayers("deadforest").map((l) => l[0])).toEqual(["deadforest.snag", "deadforest.log", "deadforest.fireweed", "deadforest.young"]);
   });
 });

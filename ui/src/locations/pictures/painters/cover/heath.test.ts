@@ -83,7 +83,18 @@ describe("the sprite map", () => {
   it("loads a plug-in's sprites under its kind", () => {
     const map = gatherSprites({ heath: { sprites: { "heath.tor": noop } } });
     expect([...map.keys()]).toEqual(["heath.tor"]);
-    expect([...gatherSprites(PAINTERS).keys()]).toEqual(["heath.tor", "heath.boulder", "rockdesert.boulder", "bamboo.cane"]);
+    expect([...gatherSprites(PAINTERS).keys()]).toEqual([
+      "heath.tor",
+      "heath.boulder",
+      "rockdesert.boulder",
+      "bamboo.cane",
+      "deadforest.snag",
+      "deadforest.ghost",
+      "deadforest.log",
+      "deadforest.fireweed",
+      "deadforest.young",
+      "deadforest.smoke",
+    ]);
   });
 
   it.each(["tor", "savanna.tor", "heathtor"])("refuses the sprite %s of the heath", (name) => {

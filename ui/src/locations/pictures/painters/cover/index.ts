@@ -42,3 +42,4 @@ export { LAVA_SPEED, lavaSp, lavaHalfWidth, lavaThreads, type LavaSpeed } from "
 export { SALTFLAT } from "./saltflat";
 export { ROCKDESERT } from "./rockdesert";
 export { BAMBOO } from "./bamboo";
+export { DEADFOREST } from "./deadforest";
