@@ -118,6 +118,11 @@ describe("the dead forest", () => {
     setLook("deadforest", { seed: 1, choices: { since: "Fresh" } });
     expect(propLayers("deadforest").map((l) => l[0])).toContain("deadforest.smoke");
     setLook("deadforest", { seed: 1, choices: { since: "Regrowing" } });
-    expect(propLayers("deadforest").map((l) => l[0])).toEqual(["deadforest.snag", "deadforest.log", "deadforest.fireweed", "deadforest.young"]);
+    expect(propLayers("deadforest").map((l) => l[0])).toEqual([
+      "deadforest.snag",
+      "deadforest.log",
+      "deadforest.fireweed",
+      "deadforest.young",
+    ]);
   });
 });
