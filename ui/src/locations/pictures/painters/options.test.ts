@@ -1,0 +1,58 @@
+import { beforeAll, describe, expect, it } from "vitest";
+import { resetLook } from "..";
+import { MESH_CACHE } from ".";
+import { KIND_OPTIONS, LOOK_DEFAULTS, OPTIONS, SLIDERS } from "./kindTexts";
+import { FAMILIES, installLookDefaults, paintFeature } from "./testing/paintFeature";
+
+beforeAll(installLookDefaults);
+
+/** Shapes that read no wear factor: only "Crumbling" roughens them, so "Sharp" and "Worn" draw alike. */
+const UNWORN = ["dome", "mesa", "butte", "plateau", "escarp", "stacks", "arch", "hills", "canyon", "gorge", "rift", "crater", "sinkhole"];
+
+/** Options that draw alike by rule, each with its reason. */
+const ALIKE: ReadonlySet<string> = new Set([
+  ...UNWORN.map((k) => `${k} wear ${LOOK_DEFAULTS[k]!.wear === "Worn" ? "Sharp" : "Worn"}`),
+  // The glacier's own palette is the ice rock's colours, and it has no bands to tint.
+  "glacier rock Ice",
+  // The lava flank is a layer of its own; without it both kinds of lava glow in the crater alike.
+  "volcano lava Flowing down a flank",
+  // Without flowers there is nothing for the bloom to colour.
+  ...["grass", "tallgrass"].flatMap((k) => ["Red", "Yellow", "White", "Blue"].map((b) => `${k} bloom ${b}`)),
+  // Pine ground and pines take the season only in winter.
+  "pine season Spring",
+  "pine season Autumn",
+  // Scree has colours for four rocks; the others draw as granite.
+  ...["Chalk", "Volcanic", "Ice"].map((r) => `scree rock ${r}`),
+  // These choices belong to extra layers this build does not draw (ice lines, the lava's flow, gullies, polar art).
+  ...["Few", "Many"].map((o) => `glacierice crevasses ${o}`),
+  ...["None", "One", "Three"].map((o) => `glacierice moraines ${o}`),
+  ...["Creeping", "Channel", "Record"].map((o) => `lavaflow speed ${o}`),
+  ...["None", "Plenty"].map((o) => `lavaflow steam ${o}`),
+  ...["Few", "Many"].map((o) => `ashplain gullies ${o}`),
+  "polardesert pice Glacier edge",
+  "polardesert pice None",
+  "polardesert pattern Plain",
+]);
+
+function paint(kind: string, choices: Record<string, string | number> = {}) {
+  resetLook();
+  MESH_CACHE.clear();
+  return paintFeature({ kind, choices }, { width: 360, height: 240 });
+}
+
+const cases = Object.values(FAMILIES)
+  .flat()
+  .flatMap((kind) =>
+    Object.entries(LOOK_DEFAULTS[kind] ?? {}).flatMap(([key, value]) => {
+      const list = KIND_OPTIONS[kind]?.[key] ?? OPTIONS[key] ?? [];
+      const others = SLIDERS.includes(key) ? [0, 100].filter((v) => v !== value) : list.filter((o) => o !== value);
+      return others.map((option) => [kind, key, option] as const);
+    }),
+  );
+
+describe("every option changes its kind's picture", () => {
+  it.each(cases)("%s %s %s", (kind, key, option) => {
+    const changed = paint(kind, { [key]: option }) !== paint(kind);
+    expect(changed).toBe(!ALIKE.has(`${kind} ${key} ${option}`));
+  });
+});

@@ -1,0 +1,31 @@
+// The kinds these painters draw, by family, and their hand-over to the
+// composer's registry, so the feature editor offers them and draws them.
+
+import { registerPainter } from "../compose";
+import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
+import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+
+/** The kinds painted here, by family. */
+export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
+  relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
+  cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
+  built: ["lighthouse"],
+  space: Object.keys(STARS),
+};
+
+let registered = false;
+
+/** Registers every painted kind with the composer, once. */
+export function registerPainters(): void {
+  if (registered) return;
+  registered = true;
+  for (const kind of Object.values(FAMILIES).flat())
+    registerPainter(kind, {
+      draw: (f) => draw(kind, f),
+      scatterArt: (f) => scatterArt(kind, f),
+      builtArt: (f) => builtArt(kind, f),
+      extraArt: (f) => extraArt(kind, f),
+      landProps: (f) => landProps(kind, f),
+      spaceArt: (f) => spaceArt(kind, f),
+    });
+}

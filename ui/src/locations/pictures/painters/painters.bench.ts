@@ -1,0 +1,30 @@
+// The painters' costly work: one fine relief mesh (target under 5 ms), and a
+// whole picture composed from its layers at the median kind of each family
+// (target under 40 ms), with its caches cleared so every layer is drawn anew.
+
+import { bench, describe } from "vitest";
+import { resetLook, setLook } from "..";
+import { MESH_CACHE, buildMesh } from ".";
+import { FAMILIES, installLookDefaults, paintFeature } from "./testing/paintFeature";
+
+installLookDefaults();
+
+describe("relief mesh", () => {
+  setLook("peak", { seed: 2 });
+  bench("one fine mesh of a lone peak (3,741 points)", () => {
+    buildMesh("peak", true);
+  });
+});
+
+const MEDIAN: Readonly<Record<string, string>> = { relief: "caldera", cover: "heath", built: "lighthouse", space: "sunlike" };
+
+describe("a composed picture at 800 × 500", () => {
+  for (const [family, kind] of Object.entries(MEDIAN)) {
+    if (!FAMILIES[family]!.includes(kind)) throw new Error(`${kind} is not painted in ${family}`);
+    bench(`${family}: ${kind}`, () => {
+      resetLook();
+      MESH_CACHE.clear();
+      paintFeature({ kind, seed: 3 });
+    });
+  }
+});

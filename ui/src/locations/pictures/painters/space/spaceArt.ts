@@ -1,0 +1,21 @@
+// Space kinds drawn as layered shapes: the plug-in made things and
+// passages first, then the stars.
+
+import { spaceKit } from "../..";
+import type { SpaceFrame, SpacePainter } from "../painterTypes";
+import { STAR_KINDS, starArt } from "./star";
+
+let plugins: Readonly<Record<string, SpacePainter>> = {};
+
+/** The plug-in painters of made things and passages. */
+export function installSpacePlugins(list: Readonly<Record<string, SpacePainter>>): void {
+  plugins = list;
+}
+
+/** The SVG of a space kind; nothing for a kind no painter draws. */
+export function spaceArt(kind: string, frame: SpaceFrame): string {
+  const plugin = Object.prototype.hasOwnProperty.call(plugins, kind) ? plugins[kind] : undefined;
+  if (plugin) return plugin.art(frame, spaceKit(kind));
+  if (STAR_KINDS.includes(kind)) return starArt(kind, frame, spaceKit(kind));
+  return "";
+}
