@@ -44,6 +44,7 @@ import { liveReportingFeature } from "../clinic/arcs/live/view";
 import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
+import { storyExamplesFeature } from "../examples";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -89,4 +90,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   exportsFeature,
   locationMapFeature,
   matrixDialogueFeature,
+  storyExamplesFeature,
 ];

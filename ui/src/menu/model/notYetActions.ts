@@ -18,6 +18,5 @@ export const NOT_YET_ACTIONS = {
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.
-  demo: notYet,
   takeTour: notYet,
 } satisfies Partial<MenuActions>;

@@ -105,6 +105,8 @@ import { RecordTrackingSwitch } from "../../clinic/reports/record/view";
 import { continuityOf, onContinuityRequest } from "../../clinic/arcs/continuity";
 import { cardContinuityParts, useContinuityWarnings } from "../../clinic/arcs/continuity/view";
 import { useDayLabelOf } from "../../clinic/arcs/storydays/view";
+import { exampleProject, findStoryExample, onStoryExampleRequest, requestStoryExample } from "../../examples";
+import { ExampleCatalogue } from "../../examples/view";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -160,6 +162,7 @@ const QuickAddWindow = memo(PageQuickAdd);
 const BoardsWindow = memo(PageBoards);
 const ProjectInfoWindow = memo(PageProjectInfo);
 const PROJECT_FONTS = <ProjectFontsChoice />;
+const CATALOGUE = <ExampleCatalogue onOpen={requestStoryExample} />;
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -703,6 +706,19 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+  // File ▸ Story Examples and the Welcome catalogue: the example opens as a project without a file.
+  const openStoryExample = useCallback(
+    async (title: string): Promise<boolean> => {
+      if (!session.openStoryExample) return false;
+      const example = await findStoryExample(title).catch((e: unknown) => {
+        console.error("story examples:", e);
+        return null;
+      });
+      return example ? session.openStoryExample(exampleProject(example), example.title) : false;
+    },
+    [session],
+  );
+  useEffect(() => onStoryExampleRequest((title) => void openStoryExample(title)), [openStoryExample]);
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
@@ -739,6 +755,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onNewProject={starters.answers.newProject}
             onGuide={() => void openGuideWindow()}
             reveal={hostRevealProjectFile}
+            catalogue={CATALOGUE}
           />
           {starters.dialogs}
           {settingsDialog.dialog}

@@ -1,0 +1,51 @@
+import { describe, expect, it } from "vitest";
+import { shownCatalogue } from "../model/catalogue";
+import { STORY_EXAMPLE_CARDS } from "../model/exampleCards";
+import { buildStoryExamples } from "./buildStoryExamples";
+
+// Building runs every step over the shipped data: a bad phrase or title fails here, not for a writer.
+const examples = buildStoryExamples();
+
+describe("the shipped examples", () => {
+  it("each has a catalogue card, and each card an example", () => {
+    expect(shownCatalogue(STORY_EXAMPLE_CARDS, examples).map((e) => e.card.title)).toEqual(STORY_EXAMPLE_CARDS.map((c) => c.title));
+    expect(examples.map((e) => e.title).sort()).toEqual(STORY_EXAMPLE_CARDS.map((c) => c.title).sort());
+  });
+
+  it("keep every per-slot array as long as the board", () => {
+    for (const e of examples)
+      for (const b of e.planners)
+        for (const [key, value] of Object.entries(b))
+          if (Array.isArray(value) && (key.startsWith("slot") || key.startsWith("stack") || key === "notes" || key === "titles"))
+            expect([e.title, b.id, key, value.length]).toEqual([e.title, b.id, key, b.slotIds.length]);
+  });
+
+  it("tie every arc to a card that exists", () => {
+    for (const e of examples) {
+      const uids = new Set(e.planners.flatMap((b) => [...(b.slotUids ?? []), ...(b.stackUids ?? []).flat()]));
+      for (const key of ["storyQuestions", "plantPayoffs", "knowledgeItems"]) {
+        for (const arc of (e.values[key] as { id: string; cardUid?: string; endCardUid?: string }[] | undefined) ?? []) {
+          expect([arc.id, uids.has(arc.cardUid ?? "")]).toEqual([arc.id, true]);
+          if (arc.endCardUid) expect([arc.id, uids.has(arc.endCardUid)]).toEqual([arc.id, true]);
+        }
+      }
+    }
+  });
+});
+
+describe("The Glass Key", () => {
+  const gk = examples.find((e) => e.title === "The Glass Key")!;
+  const board = gk.planners[0];
+
+  it("runs two tracks with its beats stacked under each chapter", () => {
+    expect(board.id).toBe("demo-tour-main");
+    expect((board.chapterTitles ?? []).filter(Boolean)).toEqual(["Mira's Case", "Felix's Thread"]);
+    expect(board.structureArc).toBe("Mystery Structure, with a Moral Arc");
+    expect(board.slotStacks?.every((s) => Array.isArray(s) && s.length > 0)).toBe(true);
+  });
+
+  it("opens on its side-by-side view", () => {
+    expect(gk.values.defaultViewId).toBe("sv-gk-both");
+    expect((gk.values.savedViews as { name: string }[]).map((v) => v.name)).toEqual(["Felix's Thread Only", "Side by Side"]);
+  });
+});

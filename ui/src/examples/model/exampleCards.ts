@@ -1,0 +1,31 @@
+// The catalogue's cards, in the order the Welcome screen shows them. A card
+// whose example does not ship is left off the screen.
+
+import type { StoryExampleCard } from "./catalogue";
+
+export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
+  {
+    title: "The Glass Key",
+    form: "Short Story",
+    byline: "An original noir · Complete text",
+    lead: "A detective, a locked workshop and a key made of glass: a short mystery told on two tracks, small enough to read in one sitting and planned with every tool.",
+    explore: [
+      {
+        heading: "Two tracks",
+        body: "Mira's investigation and her brother's own story run side by side; the saved views show one or both.",
+      },
+      {
+        heading: "Beats in stacks",
+        body: "Each chapter is one card with its later beats stacked beneath it, a research note kept out of the text.",
+      },
+      {
+        heading: "Questions and clues",
+        body: "Who did it, what the key opens, and the clues planted early are tied to the cards where they rise and pay off.",
+      },
+      { heading: "The cast", body: "Five characters with wants, needs and fears, and the places where each scene happens." },
+    ],
+    footer: "A short story to explore",
+    openLabel: "Open The Glass Key",
+    image: "the-glass-key/the-glass-key.svg",
+  },
+];
