@@ -45,6 +45,7 @@ import { exportsFeature } from "../planner/exports/view";
 import { locationMapFeature } from "../locations/map/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import { storyExamplesFeature } from "../examples";
+import { tourFeature } from "../tour";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -91,4 +92,5 @@ export const FEATURES: readonly FeatureRecord[] = [
   locationMapFeature,
   matrixDialogueFeature,
   storyExamplesFeature,
+  tourFeature,
 ];

@@ -18,5 +18,4 @@ export const NOT_YET_ACTIONS = {
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.
-  takeTour: notYet,
 } satisfies Partial<MenuActions>;

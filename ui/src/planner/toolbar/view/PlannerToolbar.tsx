@@ -18,6 +18,15 @@ import { MoreDrawer } from "./MoreDrawer";
 import { PanelIcon } from "./PanelIcon";
 import "./toolbar.css";
 
+// The guided tour's names for the panel buttons it lights.
+const TOUR_BUTTONS: Partial<Record<PanelId, string>> = {
+  characters: "btn-char-engine",
+  notes: "btn-notes",
+  wordCount: "btn-wordcount",
+  probe: "btn-probe",
+  dashboard: "btn-dash",
+};
+
 /** The three working views. */
 export type PlannerViewMode = "develop" | "group" | "manuscript";
 
@@ -130,6 +139,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         key={id}
         type="button"
         data-panel-button={id}
+        data-tour={TOUR_BUTTONS[id]}
         className={`qm-tb-panel${state.lit ? " is-lit" : ""}${hasProject ? "" : " is-dim"}`}
         aria-label={label}
         aria-pressed={state.lit}
@@ -152,7 +162,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
   return (
     <div className={`qm-toolbar is-${layout.layout}`} ref={barRef} role="toolbar" aria-label="Planner">
-      <div className="qm-tb-views" role="group" aria-label="View">
+      <div className="qm-tb-views" role="group" aria-label="View" data-tour="view-controls">
         <button
           type="button"
           className={`qm-tb-view is-develop${need}`}
@@ -198,6 +208,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
       <button
         type="button"
+        data-tour="board-btn"
         className={`qm-tb-board${stackedBoards > 0 ? ` is-stacked-${stackedBoards}` : ""}${props.board.backstage ? " is-backstage" : ""}`}
         onClick={() => (hasProject ? props.onBoardButton() : props.onNewBlankBoard())}
       >
@@ -207,6 +218,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
       <button
         type="button"
+        data-tour="btn-add-track"
         className={`qm-tb-tracks${need}`}
         disabled={hasProject && props.viewMode === "group"}
         onClick={() => (!hasProject ? props.onNewBlankBoard() : props.hasTracks ? props.onTracksPopover() : props.onAddTrack())}
@@ -224,12 +236,20 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         Starter Beat Cards
       </button>
 
-      <button type="button" className={`qm-tb-cardview${need}`} aria-label="Card view" disabled={!hasProject} onClick={props.onCardView}>
+      <button
+        type="button"
+        className={`qm-tb-cardview${need}`}
+        data-tour="btn-compact"
+        aria-label="Card view"
+        disabled={!hasProject}
+        onClick={props.onCardView}
+      >
         <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
       </button>
 
       <button
         type="button"
+        data-tour="btn-glance"
         className={`qm-tb-glance${need}`}
         aria-pressed={props.glance}
         disabled={!hasProject}
@@ -240,6 +260,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
       <button
         type="button"
+        data-tour="waveform-toggle"
         className={`qm-tb-wave${need}`}
         aria-label="Waveform"
         aria-pressed={props.waveform}
@@ -253,7 +274,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         </svg>
       </button>
 
-      <div className="qm-tb-panels" ref={panelsRef}>
+      <div className="qm-tb-panels" ref={panelsRef} data-tour="panel-icons">
         {layout.layout === "full"
           ? FULL_ORDER.map((id) =>
               id === "divider" ? <span key="divider" className="qm-tb-divider" aria-hidden="true" /> : panelButton(id),

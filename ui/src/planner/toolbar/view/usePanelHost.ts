@@ -11,6 +11,8 @@ export interface PanelHostState {
   /** Opens a tool (a side panel by the side-panel rule); nothing when it is open. */
   openPanel(id: PanelId): void;
   close(id: PanelId): void;
+  /** Closes every side panel, tool and the Templates panel at once. */
+  closeAll(): void;
   setTemplatePicker(open: boolean): void;
 }
 
@@ -65,6 +67,11 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
     toggle: useCallback((id: PanelId) => setOpen(id, "toggle"), [setOpen]),
     openPanel: useCallback((id: PanelId) => setOpen(id, true), [setOpen]),
     close: useCallback((id: PanelId) => setOpen(id, false), [setOpen]),
+    closeAll: useCallback(() => {
+      setSide([]);
+      setTools(new Set());
+      setTemplatePicker(false);
+    }, []),
     setTemplatePicker,
   };
 }

@@ -203,7 +203,7 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
   const charColors = cast.records().charColors;
 
   return (
-    <section className="qm-arcs" aria-label="Arcs">
+    <section className="qm-arcs" aria-label="Arcs" data-tour="arc-matrix-panel">
       <ArcToolbar
         view={view}
         onView={setView}
