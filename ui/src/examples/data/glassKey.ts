@@ -46,7 +46,7 @@ export function glassKeyStory(): StoryExample {
     {
       id: "sq-gk-killer",
       text: "Who killed Ansel Brandt?",
-      type: "mystery",
+      type: "central",
       status: "answered",
       notes: "The widow hires the detective to point her away from herself.",
       raisedAt: whoKilled.slot,
@@ -61,7 +61,7 @@ export function glassKeyStory(): StoryExample {
     {
       id: "sq-gk-key",
       text: "What does the glass key open?",
-      type: "mystery",
+      type: "subplot",
       status: "answered",
       notes: "",
       raisedAt: keyRaised.slot,
@@ -78,8 +78,8 @@ export function glassKeyStory(): StoryExample {
     {
       id: "pp-gk-gloves",
       name: "Gloves on a warm night",
-      type: "clue",
-      status: "paid",
+      type: "information",
+      status: "paid-off",
       notes: "Lotte hides the screwdriver's marks on her hands.",
       plantedAt: gloves.slot,
       ...anchor(gloves),
@@ -94,7 +94,7 @@ export function glassKeyStory(): StoryExample {
       id: "pp-gk-ledger",
       name: "The ledger page in Mira's coat",
       type: "object",
-      status: "paid",
+      status: "paid-off",
       notes: "What she keeps back, and finally gives up.",
       plantedAt: ledger.slot,
       ...anchor(ledger),
@@ -110,7 +110,7 @@ export function glassKeyStory(): StoryExample {
     {
       id: "kn-gk-witness",
       name: "Felix saw Lotte leave the workshop",
-      type: "secret",
+      type: "hidden-context",
       status: "resolved",
       notes: "The reader learns it before Mira does.",
       raisedAt: sawLotte.slot,

@@ -130,23 +130,10 @@ export function TourOverlay({ open, onClose, onFinish, onAction, writingStyle, s
   return (
     <div className="qm-tour" data-tour-step={step.id}>
       <svg className="qm-tour-dim" width={W} height={H} aria-hidden="true">
-        <defs>
-          <mask id="qm-tour-hole">
-            <rect width={W} height={H} fill="white" />
-            {lit ? <rect x={lit.left} y={lit.top} width={lit.width} height={lit.height} rx={10} fill="black" /> : null}
-          </mask>
-        </defs>
-        <rect width={W} height={H} fill="rgba(10,14,26,0.65)" mask="url(#qm-tour-hole)" />
+        {/* The hole is cut by the even-odd rule: the window's rectangle with the lit one inside it. */}
+        <path fill="rgba(10,14,26,0.65)" fillRule="evenodd" d={`M0 0H${W}V${H}H0Z${lit ? roundedRect(lit, 10) : ""}`} />
         {lit ? (
-          <rect
-            className="qm-tour-outline"
-            x={lit.left}
-            y={lit.top}
-            width={lit.width}
-            height={lit.height}
-            rx={10}
-            data-tour-lit={step.target}
-          />
+          <rect className="qm-tour-outline" x={lit.left} y={lit.top} width={lit.width} height={lit.height} rx={10} data-tour-lit={step.target} />
         ) : null}
       </svg>
       {lit ? <Sparkles box={lit} /> : null}
@@ -195,6 +182,16 @@ export function TourOverlay({ open, onClose, onFinish, onAction, writingStyle, s
         </div>
       </div>
     </div>
+  );
+}
+
+/** A closed rounded rectangle as path data. */
+function roundedRect(b: Box, radius: number): string {
+  const r = Math.max(0, Math.min(radius, b.width / 2, b.height / 2));
+  const { left: x, top: y, width: w, height: h } = b;
+  return (
+    `M${x + r} ${y}H${x + w - r}A${r} ${r} 0 0 1 ${x + w} ${y + r}V${y + h - r}A${r} ${r} 0 0 1 ${x + w - r} ${y + h}` +
+    `H${x + r}A${r} ${r} 0 0 1 ${x} ${y + h - r}V${y + r}A${r} ${r} 0 0 1 ${x + r} ${y}Z`
   );
 }
 

@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { type SidePanel } from "../../../settings";
 import { useMinWindowWidth } from "../../../settings/hooks";
 import { sidePanelOf, toggleSidePanel, type OpenPanels, type PanelId } from "../model/toolbarLayout";
@@ -22,6 +22,9 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
   const [cmmView, setCmmView] = useState<"matrix" | "map">("matrix");
   const [tools, setTools] = useState<ReadonlySet<PanelId>>(new Set());
   const [templatePicker, setTemplatePicker] = useState(false);
+  // What the last change left, so several changes in one event (close all, then open one) each see the one before.
+  const latest = useRef({ side, cmmView });
+  latest.current = { side, cmmView };
 
   useMinWindowWidth(side.length, sendMinWidth);
 
@@ -45,21 +48,22 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
         });
         return;
       }
+      const now = latest.current;
       if (panel === "cmm") {
         const view = id === "charMap" ? "map" : "matrix";
-        const canvasOpen = side.includes("cmm");
-        if (canvasOpen && cmmView !== view && want !== false) {
-          setCmmView(view);
-          return;
-        }
+        const canvasOpen = now.side.includes("cmm");
+        latest.current = { ...now, cmmView: view };
         setCmmView(view);
+        if (canvasOpen && now.cmmView !== view && want !== false) return;
       }
-      const isOpen = side.includes(panel);
+      const isOpen = now.side.includes(panel);
       const on = want === "toggle" ? !isOpen : want;
       if (on === isOpen) return;
-      setSide(on ? toggleSidePanel(side, panel) : side.filter((p) => p !== panel));
+      const next = on ? toggleSidePanel(now.side, panel) : now.side.filter((p) => p !== panel);
+      latest.current = { ...latest.current, side: next };
+      setSide(next);
     },
-    [side, cmmView],
+    [],
   );
 
   return {
@@ -68,6 +72,7 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
     openPanel: useCallback((id: PanelId) => setOpen(id, true), [setOpen]),
     close: useCallback((id: PanelId) => setOpen(id, false), [setOpen]),
     closeAll: useCallback(() => {
+      latest.current = { ...latest.current, side: [] };
       setSide([]);
       setTools(new Set());
       setTemplatePicker(false);
