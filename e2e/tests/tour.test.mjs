@@ -10,11 +10,12 @@ import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveDialogWindow } from "../lib/saveDialog.mjs";
-import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
+import { sizeForScreenshots } from "../lib/shots.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 
 const send = (driver, event) => driver.executeScript(`window.dispatchEvent(new CustomEvent(arguments[0]))`, event);
-const key = (driver, k) => driver.executeScript(`window.dispatchEvent(new KeyboardEvent("keydown", { key: arguments[0], bubbles: true }))`, k);
+const key = (driver, k) =>
+  driver.executeScript(`window.dispatchEvent(new KeyboardEvent("keydown", { key: arguments[0], bubbles: true }))`, k);
 const bodyText = (driver) => driver.executeScript("return document.body.innerText");
 
 // What the tour shows now: its step, the count, whether the step's control is lit and where the card stands.
@@ -65,12 +66,17 @@ describe("the guided tour and the Story Examples", () => {
     const { driver } = app;
     const card = await waitFor("the catalogue", async () => (await driver.findElements(By.css('[data-example="The Glass Key"]')))[0]);
     const text = await driver.executeScript("return arguments[0].innerText", card);
-    for (const line of [/Story Example · Short Story/i, /An original noir · Complete text/, /1 board/, /2 tracks/, /8 scenes/, /3 acts/, /5 characters/])
+    for (const line of [
+      /Story Example · Short Story/i,
+      /An original noir · Complete text/,
+      /1 board/,
+      /2 tracks/,
+      /8 scenes/,
+      /3 acts/,
+      /5 characters/,
+    ])
       assert.match(text, line);
     await waitFor("its picture to load", () => driver.executeScript(`return document.querySelector(".qm-example-image").naturalWidth > 0`));
-    await driver.executeScript(`document.querySelector("[data-story-examples]").scrollIntoView()`);
-    await sleep(300);
-    await saveScreenshot(driver, "welcome-story-examples.png");
   });
 
   it("asks before the tour replaces unsaved untitled work, walks every stop, and Escape closes the tour and its example", async () => {
@@ -106,7 +112,6 @@ describe("the guided tour and the Story Examples", () => {
       // A stop with a control waits for it to be lit; the centred ones dim everything.
       const s = await waitFor(`stop ${n}`, async () => {
         const now = await tourState(driver);
-        if (process.env.QM_TOUR_DEBUG) console.error(JSON.stringify(now));
         // The card glides to its place, so it is read once it stands inside the window.
         if (!now || now.count !== `${n} / ${total}` || !now.shown || !now.inside) return null;
         return CENTRED.has(now.step) || now.step.startsWith("part-") || now.lit !== null ? now : null;
@@ -115,11 +120,8 @@ describe("the guided tour and the Story Examples", () => {
         const there = await driver.executeScript(`return document.querySelector('[data-tour="' + arguments[0] + '"]') !== null`, s.lit);
         assert.equal(there, true, `${s.step} lights a control that is there`);
       }
-      if (OPENED[s.step]) await waitFor(`${s.step} opens its panel`, async () => (await driver.findElements(By.css(OPENED[s.step]))).length > 0);
-      if (s.step === "arcs") {
-        await sleep(400);
-        await saveScreenshot(driver, "tour-arc-matrix.png");
-      }
+      if (OPENED[s.step])
+        await waitFor(`${s.step} opens its panel`, async () => (await driver.findElements(By.css(OPENED[s.step]))).length > 0);
       if (n < total) await key(driver, "ArrowRight");
     }
 

@@ -24,9 +24,10 @@ export const GLASS_KEY_CHAPTERS: ChapterRecord[] = [
     act: ACT_1,
     stage: "The Crime",
     color: "#64748b",
-    guide: 30,
+    guide: 0.3,
     date: "1951-11-03",
     purpose: { goal: "Take a case she can afford to turn down", conflict: "The widow pays too well", outcome: "Mira says yes" },
+    swt: { s: "Acceleration", w: "Medium", t: 3 },
     beats: [
       {
         title: "A Widow at the Door",
@@ -71,9 +72,10 @@ Check: whether a cooling furnace would keep the mould, and for how long.`,
     act: ACT_1,
     stage: "The Investigation",
     color: "#78716c",
-    guide: 40,
+    guide: 0.4,
     date: "1951-11-04",
     purpose: { goal: "Find out who Brandt owed", conflict: "Someone burned his books first", outcome: "A set of initials she knows" },
+    swt: { s: "Static", w: "Low", t: 2 },
     beats: [
       {
         title: "The Ledger",
@@ -109,9 +111,10 @@ Mira knew one F.A. She had taught him to ride a bicycle. She tore the page out, 
     act: ACT_2,
     stage: "Complications",
     color: "#0f766e",
-    guide: 60,
+    guide: 0.6,
     date: "1951-11-05",
     purpose: { goal: "Learn what Crane wanted with Brandt", conflict: "Crane knows exactly who she is", outcome: "Felix is named" },
+    swt: { s: "Acceleration", w: "High", t: 4 },
     beats: [
       {
         title: "Crane's Table",
@@ -147,9 +150,10 @@ Forty pounds, in Felix's name. Paid back by the first. The first was tomorrow.`,
     act: ACT_2,
     stage: "The Discovery",
     color: "#b45309",
-    guide: 75,
+    guide: 0.75,
     date: "1951-11-06",
     purpose: { goal: "Read what the key hides", conflict: "Someone else is in the workshop", outcome: "A bank box number" },
+    swt: { s: "Acceleration", w: "High", t: 4 },
     beats: [
       {
         title: "Back at Night",
@@ -183,9 +187,10 @@ Harbour Savings. Box 114. And underneath, smaller: For Lotte, when she stops lyi
     act: ACT_3,
     stage: "The Solution",
     color: "#991b1b",
-    guide: 95,
+    guide: 0.95,
     date: "1951-11-07",
     purpose: { goal: "Stop the second key being used", conflict: "The truth does not clear Felix", outcome: "Mira tells Hale everything" },
+    swt: { s: "Acceleration", w: "High", t: 5 },
     beats: [
       {
         title: "Box 114",
@@ -218,9 +223,10 @@ The box held a will, a bundle of letters and a photograph of a young man who was
     track: THREAD,
     act: ACT_3,
     color: "#4338ca",
-    guide: 50,
+    guide: 0.5,
     date: "1951-10-20",
     purpose: { goal: "Pay Brandt back before he notices", conflict: "The only lender is Crane", outcome: "Felix signs" },
+    swt: { s: "Static", w: "Medium", t: 2 },
     beats: [
       {
         title: "Forty Pounds",
@@ -251,9 +257,10 @@ They worked until the windows were black. When the keys had cooled Brandt rolled
     track: THREAD,
     act: ACT_3,
     color: "#6d28d9",
-    guide: 80,
+    guide: 0.8,
     date: "1951-11-02",
     purpose: { goal: "Return the money in secret", conflict: "He is not alone in the yard", outcome: "Felix runs" },
+    swt: { s: "Acceleration", w: "High", t: 5 },
     beats: [
       {
         title: "At the Window",
@@ -282,9 +289,10 @@ Who would believe the apprentice who owed money over the widow who wore gloves?`
     track: THREAD,
     act: ACT_3,
     color: "#1d4ed8",
-    guide: 60,
+    guide: 0.6,
     date: "1951-11-07",
     purpose: { goal: "Tell Mira the truth", conflict: "She already knows half of it", outcome: "They sit together until morning" },
+    swt: { s: "Deceleration", w: "Low", t: 1 },
     beats: [
       {
         title: "The Kitchen Table",

@@ -3,7 +3,7 @@
 // chapters' acts, stages and tracks become the board's markers and titles,
 // so the data says each thing once.
 
-import { BLANK_SCENE_CARD, withAllFields, type Board, type ScenePurpose, type WritingStyle } from "../../planner/model";
+import { BLANK_SCENE_CARD, withAllFields, type Board, type ScenePurpose, type SlotSwt, type WritingStyle } from "../../planner/model";
 import { proseToMarkup } from "./proseMarkup";
 
 /** One beat of a chapter; the first stands on the slot, the rest in its stack. */
@@ -28,10 +28,12 @@ export interface ChapterRecord {
   /** The structure stage it opens, if any. */
   stage?: string;
   color: string;
-  /** Where the guide curve stands (0 to 100). */
+  /** Where the guide curve stands, from 0 to 1. */
   guide?: number;
   date?: string;
   purpose?: ScenePurpose;
+  /** Its speed, demand and tension, which the waveform draws. */
+  swt?: SlotSwt;
   beats: ChapterBeat[];
 }
 
@@ -85,6 +87,7 @@ export function chapterBoard(spec: ChapterBoardSpec, chapters: readonly ChapterR
     slotSynopses: firsts.map((b) => b.synopsis ?? null),
     sceneColors: chapters.map((c) => c.color),
     scenePurposes: chapters.map((c) => c.purpose ?? null),
+    slotSwt: chapters.map((c) => c.swt ?? null),
     slotDates: chapters.map((c) => c.date ?? null),
     slotActTags: chapters.map((c) => c.act),
     slotChapterTags: chapters.map((c) => c.title),

@@ -133,7 +133,15 @@ export function TourOverlay({ open, onClose, onFinish, onAction, writingStyle, s
         {/* The hole is cut by the even-odd rule: the window's rectangle with the lit one inside it. */}
         <path fill="rgba(10,14,26,0.65)" fillRule="evenodd" d={`M0 0H${W}V${H}H0Z${lit ? roundedRect(lit, 10) : ""}`} />
         {lit ? (
-          <rect className="qm-tour-outline" x={lit.left} y={lit.top} width={lit.width} height={lit.height} rx={10} data-tour-lit={step.target} />
+          <rect
+            className="qm-tour-outline"
+            x={lit.left}
+            y={lit.top}
+            width={lit.width}
+            height={lit.height}
+            rx={10}
+            data-tour-lit={step.target}
+          />
         ) : null}
       </svg>
       {lit ? <Sparkles box={lit} /> : null}
