@@ -48,6 +48,10 @@ const OPENED = {
   continuity: '[data-tour="continuity-panel"]',
   "stem-studio": '[data-tour="stem-studio"]',
   glance: '[data-tour="glance-page"]',
+  "beat-writer": '[data-tour="beat-writer-modal"]',
+  "sprint-timer": '.qm-sprint[data-place="planner"]:not(.is-idle)',
+  "export-overview": ".qm-export",
+  "report-hub": '[data-tour="report-hub-panel"]',
 };
 
 describe("the guided tour and the Story Examples", () => {

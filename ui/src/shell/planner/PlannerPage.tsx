@@ -111,8 +111,8 @@ import { onTourRequest, runTourAction, tourMemory, type TourStage } from "../../
 import { TourOverlay } from "../../tour/view";
 import { getSettings, updateSettings } from "../../settings";
 import { openArcTool } from "../../clinic/arcs/side";
-import { toggleExportDialog } from "../../planner/exports";
-import { requestReports } from "../../clinic/reports";
+import { closeExportDialog, toggleExportDialog } from "../../planner/exports";
+import { closeReports, requestReports } from "../../clinic/reports";
 import { Modal } from "../../kit/Modal";
 import "./PlannerPage.css";
 
@@ -751,6 +751,8 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         pageFilters.openMatrix(false);
         setMotivationsSlot(null);
         sprintRef.current?.stop();
+        closeExportDialog();
+        closeReports();
       },
       dockPinned: () => getSettings().appearance.shelfPinned,
       pinDock: (pinned) => updateSettings((st) => ({ ...st, appearance: { ...st.appearance, shelfPinned: pinned } })),

@@ -10,7 +10,7 @@ import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
 import { matrixLinksOf } from "../../story/model";
 import { reportData, senseDensities, type CardLookup, type ReportId } from "../model";
-import { onReportsRequest } from "../reportRequests";
+import { onReportsClose, onReportsRequest } from "../reportRequests";
 import { writingRecordOf } from "../../record";
 import { ReportsWindow } from "./ReportsWindow";
 import "./reports.css";
@@ -36,6 +36,14 @@ export function ReportsHost({ context, onOpenBeat, cardOf }: ReportsHostProps) {
         setOpen(true);
       }),
     [session],
+  );
+  useEffect(
+    () =>
+      onReportsClose(() => {
+        setOpen(false);
+        setReport("health");
+      }),
+    [],
   );
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),

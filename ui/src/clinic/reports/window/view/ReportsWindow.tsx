@@ -51,7 +51,7 @@ export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat }: R
   const printable = report !== "diff";
   const today = new Date().toLocaleDateString(undefined, { year: "numeric", month: "long", day: "numeric" });
   return (
-    <div className="qm-rp" role="region" aria-label="Story Reports">
+    <div className="qm-rp" role="region" aria-label="Story Reports" data-tour="report-hub-panel">
       <header className="qm-rp-head">
         <button type="button" className="qm-rp-back" onClick={onClose}>
           ← Planner
