@@ -52,6 +52,8 @@ const OPENED = {
   "sprint-timer": '.qm-sprint[data-place="planner"]:not(.is-idle)',
   "export-overview": ".qm-export",
   "report-hub": '[data-tour="report-hub-panel"]',
+  "story-questions": '[data-tour="sq-panel"] [data-arc]',
+  "filter-matrix": '[data-tour="filter-matrix-panel"]',
 };
 
 describe("the guided tour and the Story Examples", () => {
