@@ -136,11 +136,14 @@ describe("the guided tour and the Story Examples", () => {
     await waitFor("the example to close", async () => (await driver.findElements(By.css("[data-welcome]"))).length === 1);
   });
 
-  it("opens The Glass Key from the Story Examples items, leaves a title with no example alone, and Save asks where to save", async () => {
+  it("opens each shipped example from its Story Examples item, leaves a title with no example alone, and Save asks where to save", async () => {
     const { driver } = app;
+    const boardName = () => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent ?? ""`);
+    await send(driver, "host-demo-hamlet");
+    await waitFor("Hamlet", async () => (await boardName()) === "Hamlet" && /The Battlements/.test(await bodyText(driver)));
     await send(driver, "host-demo-glass-key");
     await waitFor("The Glass Key", async () => /Felix's Thread/.test(await bodyText(driver)));
-    await send(driver, "host-demo-hamlet");
+    await send(driver, "host-demo-oz");
     await sleep(500);
     assert.match(await bodyText(driver), /Felix's Thread/, "an example not shipped opens nothing");
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { shownCatalogue } from "../model/catalogue";
+import { exampleCounts, shownCatalogue } from "../model/catalogue";
 import { STORY_EXAMPLE_CARDS } from "../model/exampleCards";
 import { buildStoryExamples } from "./buildStoryExamples";
 
@@ -47,5 +47,21 @@ describe("The Glass Key", () => {
   it("opens on its side-by-side view", () => {
     expect(gk.values.defaultViewId).toBe("sv-gk-both");
     expect((gk.values.savedViews as { name: string }[]).map((v) => v.name)).toEqual(["Felix's Thread Only", "Side by Side"]);
+  });
+});
+
+describe("Hamlet", () => {
+  const hamlet = examples.find((e) => e.title === "Hamlet")!;
+
+  it("plays in five acts beside three notebook boards", () => {
+    expect(hamlet.planners.map((b) => [b.id, b.writingStyle, b.backstage === true])).toEqual([
+      ["demo-hamlet-play", "play", false],
+      ["demo-ham-court", "plain", true],
+      ["demo-hamlet-chars", "plain", true],
+      ["demo-hamlet-locs", "plain", true],
+    ]);
+    expect(hamlet.planners[0].actMarkers).toEqual([5, 7, 11, 18]);
+    expect(hamlet.planners[1].actLabels).toEqual(["Managing Him", "Removing Him", "Killing Him"]);
+    expect(exampleCounts(hamlet)).toEqual(["4 boards", "20 scenes", "5 acts", "7 characters"]);
   });
 });

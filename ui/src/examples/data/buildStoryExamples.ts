@@ -3,8 +3,9 @@
 
 import type { StoryExample } from "../model/storyExample";
 import { glassKeyStory } from "./glassKey";
+import { hamletStory } from "./hamlet";
 
 /** Builds the examples; a build step's error stops it, so inconsistent data cannot ship. */
 export function buildStoryExamples(): StoryExample[] {
-  return [glassKeyStory()];
+  return [hamletStory(), glassKeyStory()];
 }

@@ -45,6 +45,8 @@ export interface ChapterBoardSpec {
   /** Card uids are "<uidPrefix>-<chapter>" and "<uidPrefix>-<chapter>-<beat>", both counted from 1. */
   uidPrefix: string;
   structureArc?: string;
+  /** A board kept as a notebook beside the book. */
+  backstage?: boolean;
 }
 
 /** The uid of a chapter's card (`beat` 0) or of one of its stacked beats. */
@@ -75,6 +77,7 @@ export function chapterBoard(spec: ChapterBoardSpec, chapters: readonly ChapterR
   return withAllFields({
     id: spec.id,
     name: spec.name,
+    ...(spec.backstage ? { backstage: true } : {}),
     writingStyle: spec.style,
     structureArc: spec.structureArc ?? null,
     slotIds: chapters.map(() => BLANK_SCENE_CARD),

@@ -5,6 +5,30 @@ import type { StoryExampleCard } from "./catalogue";
 
 export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
   {
+    title: "Hamlet",
+    form: "Stage Play",
+    byline: "William Shakespeare, about 1600 · Scene summaries",
+    lead: "The tragedy of the prince who cannot make himself act, planned scene by scene across five acts, with the king's own plot kept on a board of its own.",
+    explore: [
+      {
+        heading: "Five acts",
+        body: "Twenty scene cards under their acts, each with a short summary of what happens, and the tension drawn on the waveform.",
+      },
+      {
+        heading: "The counter-plot board",
+        body: "A notebook board follows Claudius's side: managing the prince, removing him, killing him.",
+      },
+      { heading: "Boards as notebooks", body: "Characters and places with their themes are kept on boards of their own, off the stage." },
+      {
+        heading: "Threads that close",
+        body: "Whether the ghost tells the truth, the poisoned cup and the sealed letters, tied to the scenes where they open and close.",
+      },
+    ],
+    footer: "A complete play to explore",
+    openLabel: "Open Hamlet",
+    image: "hamlet/characters/hamlet.svg",
+  },
+  {
     title: "The Glass Key",
     form: "Short Story",
     byline: "An original noir · Complete text",
