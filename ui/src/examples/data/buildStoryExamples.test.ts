@@ -65,3 +65,16 @@ describe("Hamlet", () => {
     expect(exampleCounts(hamlet)).toEqual(["4 boards", "20 scenes", "5 acts", "7 characters"]);
   });
 });
+
+describe("Dracula", () => {
+  const dracula = examples.find((e) => e.title === "Dracula")!;
+
+  it("runs as a screenplay in four acts beside two notebook boards", () => {
+    expect(dracula.planners.map((b) => b.id)).toEqual(["demo-dracula-main", "demo-dracula-chars", "demo-dracula-locs"]);
+    expect(dracula.planners[0].writingStyle).toBe("script");
+    expect([dracula.planners[0].actMarkers, dracula.planners[0].actLabels]).toEqual([
+      [9, 19, 29],
+      ["Act One", "Act Two A", "Act Two B", "Act Three"],
+    ]);
+  });
+});

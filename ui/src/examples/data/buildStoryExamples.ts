@@ -4,8 +4,9 @@
 import type { StoryExample } from "../model/storyExample";
 import { glassKeyStory } from "./glassKey";
 import { hamletStory } from "./hamlet";
+import { draculaStory } from "./dracula";
 
 /** Builds the examples; a build step's error stops it, so inconsistent data cannot ship. */
 export function buildStoryExamples(): StoryExample[] {
-  return [hamletStory(), glassKeyStory()];
+  return [hamletStory(), draculaStory(), glassKeyStory()];
 }

@@ -29,6 +29,27 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
     image: "hamlet/characters/hamlet.svg",
   },
   {
+    title: "Dracula",
+    form: "Screenplay",
+    byline: "After Bram Stoker, 1897 · Feature film · Scene summaries",
+    lead: "The vampire's voyage to London as a feature film in four acts: a scene heading and a short summary on every card, from the mountain pass to the last light on the castle road.",
+    explore: [
+      { heading: "Four acts", body: "Act One, Two A, Two B and Three, with the turns where the story changes direction." },
+      {
+        heading: "Screenplay style",
+        body: "Scenes, not chapters: the board is written in the screenplay style, with a heading on each card.",
+      },
+      { heading: "Boards as notebooks", body: "The cast and the places with their themes sit on boards of their own, off the script." },
+      {
+        heading: "Threads that close",
+        body: "What the Count is, and the last box of earth, tied to the scenes where they open and pay off.",
+      },
+    ],
+    footer: "A complete screenplay to explore",
+    openLabel: "Open Dracula",
+    image: "dracula/characters/count-dracula.svg",
+  },
+  {
     title: "The Glass Key",
     form: "Short Story",
     byline: "An original noir · Complete text",
