@@ -141,6 +141,8 @@ describe("the guided tour and the Story Examples", () => {
     const boardName = () => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent ?? ""`);
     await send(driver, "host-demo-hamlet");
     await waitFor("Hamlet", async () => (await boardName()) === "Hamlet" && /The Battlements/.test(await bodyText(driver)));
+    await send(driver, "host-demo-holmes");
+    await waitFor("Sherlock Holmes", async () => (await boardName()) === "Season One" && /Season Spine/.test(await bodyText(driver)));
     await send(driver, "host-demo-dracula");
     await waitFor("Dracula", async () => (await boardName()) === "Dracula" && /The Last Coach/.test(await bodyText(driver)));
     await send(driver, "host-demo-glass-key");

@@ -78,3 +78,26 @@ describe("Dracula", () => {
     ]);
   });
 });
+
+describe("The Adventures of Sherlock Holmes", () => {
+  const holmes = examples.find((e) => e.title === "The Adventures of Sherlock Holmes")!;
+  const season = holmes.planners[0];
+
+  it("runs six episodes and the season's spine on seven tracks in three acts", () => {
+    const tracks = (season.chapterTitles ?? []).filter(Boolean);
+    expect([tracks.length, tracks.at(-1), season.actMarkers]).toEqual([7, "Season Spine", [17, 35]]);
+    expect(holmes.planners.slice(1).every((b) => b.backstage === true)).toBe(true);
+  });
+
+  it("keeps one saved view per episode, showing that track alone, and one for the spine", () => {
+    const views = holmes.values.savedViews as { name: string; tracks: Record<string, { hidden: boolean }> }[];
+    expect(
+      views.map((v) =>
+        Object.entries(v.tracks)
+          .filter(([, t]) => !t.hidden)
+          .map(([name]) => name),
+      ),
+    ).toEqual(views.map((v) => [v.name === "The Spine Alone" ? "Season Spine" : v.name]));
+    expect(views).toHaveLength(7);
+  });
+});

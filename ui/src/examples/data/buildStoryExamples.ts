@@ -5,8 +5,9 @@ import type { StoryExample } from "../model/storyExample";
 import { glassKeyStory } from "./glassKey";
 import { hamletStory } from "./hamlet";
 import { draculaStory } from "./dracula";
+import { holmesStory } from "./holmes";
 
 /** Builds the examples; a build step's error stops it, so inconsistent data cannot ship. */
 export function buildStoryExamples(): StoryExample[] {
-  return [hamletStory(), draculaStory(), glassKeyStory()];
+  return [hamletStory(), holmesStory(), draculaStory(), glassKeyStory()];
 }

@@ -29,6 +29,21 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
     image: "hamlet/characters/hamlet.svg",
   },
   {
+    title: "The Adventures of Sherlock Holmes",
+    form: "Season",
+    byline: "Arthur Conan Doyle, 1891–92 · Six cases · Scene summaries",
+    lead: "The first six cases planned as a season of television: one track per episode, a seventh for the season's spine, and a short summary on every card.",
+    explore: [
+      { heading: "Seven tracks", body: "Six episodes side by side, and the season's own story running beneath them." },
+      { heading: "A view per episode", body: "Saved views show one case at a time, or the spine alone." },
+      { heading: "Three acts across a season", body: "The method, its limits and the judgements Holmes makes when the law falls short." },
+      { heading: "Boards as notebooks", body: "People, London and the development notes sit on boards of their own." },
+    ],
+    footer: "A full season to explore",
+    openLabel: "Open Sherlock Holmes",
+    image: "sherlock-holmes/characters/sherlock-holmes.svg",
+  },
+  {
     title: "Dracula",
     form: "Screenplay",
     byline: "After Bram Stoker, 1897 · Feature film · Scene summaries",
