@@ -141,13 +141,15 @@ describe("the guided tour and the Story Examples", () => {
     const boardName = () => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent ?? ""`);
     await send(driver, "host-demo-hamlet");
     await waitFor("Hamlet", async () => (await boardName()) === "Hamlet" && /The Battlements/.test(await bodyText(driver)));
+    await send(driver, "host-demo-oz");
+    await waitFor("The Wizard of Oz", async () => (await boardName()) === "The Wonderful Wizard of Oz");
     await send(driver, "host-demo-holmes");
     await waitFor("Sherlock Holmes", async () => (await boardName()) === "Season One" && /Season Spine/.test(await bodyText(driver)));
     await send(driver, "host-demo-dracula");
     await waitFor("Dracula", async () => (await boardName()) === "Dracula" && /The Last Coach/.test(await bodyText(driver)));
     await send(driver, "host-demo-glass-key");
     await waitFor("The Glass Key", async () => /Felix's Thread/.test(await bodyText(driver)));
-    await send(driver, "host-demo-oz");
+    await send(driver, "host-demo-pride");
     await sleep(500);
     assert.match(await bodyText(driver), /Felix's Thread/, "an example not shipped opens nothing");
 

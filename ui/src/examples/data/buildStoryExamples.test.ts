@@ -101,3 +101,18 @@ describe("The Adventures of Sherlock Holmes", () => {
     expect(views).toHaveLength(7);
   });
 });
+
+describe("The Wizard of Oz", () => {
+  const oz = examples.find((e) => e.title === "The Wizard of Oz")!;
+
+  it("keeps its four boards by their ids, the hero's journey marked over the book and the Witch's two acts", () => {
+    expect(oz.planners.map((b) => b.id)).toEqual(["demo-woz-main", "demo-woz-witch", "demo-woz-chars", "demo-woz-locs"]);
+    const [main, witch] = oz.planners;
+    expect([main.slotIds.length, main.structureLabels?.[0], main.structureLabels?.at(-1)]).toEqual([
+      24,
+      "Ordinary World",
+      "Return with the Elixir",
+    ]);
+    expect([witch.backstage, witch.actLabels]).toEqual([true, ["Act I: The Loss", "Act II: The Five Waves"]]);
+  });
+});

@@ -6,8 +6,9 @@ import { glassKeyStory } from "./glassKey";
 import { hamletStory } from "./hamlet";
 import { draculaStory } from "./dracula";
 import { holmesStory } from "./holmes";
+import { ozStory } from "./oz";
 
 /** Builds the examples; a build step's error stops it, so inconsistent data cannot ship. */
 export function buildStoryExamples(): StoryExample[] {
-  return [hamletStory(), holmesStory(), draculaStory(), glassKeyStory()];
+  return [hamletStory(), ozStory(), holmesStory(), draculaStory(), glassKeyStory()];
 }

@@ -29,6 +29,24 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
     image: "hamlet/characters/hamlet.svg",
   },
   {
+    title: "The Wizard of Oz",
+    form: "Novel",
+    byline: "L. Frank Baum, 1900 · Chapter summaries",
+    lead: "Dorothy's road from Kansas to the Emerald City and home again, one card per chapter, with the hero's journey marked over the board.",
+    explore: [
+      { heading: "Structure bands", body: "The stages of the hero's journey stand over the chapters where each begins." },
+      {
+        heading: "The counter-plot board",
+        body: "The Witch's campaign, from her sister's death to the five waves she sends, on a board of its own.",
+      },
+      { heading: "Boards as notebooks", body: "Characters and places with their themes are kept on notebook boards beside the book." },
+      { heading: "The cast", body: "Each traveller wants something he already has; their wants and fears are filled in." },
+    ],
+    footer: "A complete novel to explore",
+    openLabel: "Open The Wizard of Oz",
+    image: "Oz/characters/dorothy.svg",
+  },
+  {
     title: "The Adventures of Sherlock Holmes",
     form: "Season",
     byline: "Arthur Conan Doyle, 1891–92 · Six cases · Scene summaries",
