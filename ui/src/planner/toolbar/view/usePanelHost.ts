@@ -30,41 +30,38 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
 
   const open = useMemo<OpenPanels>(() => ({ side, cmmView, tools, templatePicker }), [side, cmmView, tools, templatePicker]);
 
-  const setOpen = useCallback(
-    (id: PanelId, want: boolean | "toggle") => {
-      if (id === "templates") {
-        setTemplatePicker((v) => (want === "toggle" ? !v : want));
-        return;
-      }
-      const panel = sidePanelOf(id);
-      if (panel === null) {
-        setTools((t) => {
-          const on = want === "toggle" ? !t.has(id) : want;
-          if (on === t.has(id)) return t;
-          const next = new Set(t);
-          if (on) next.add(id);
-          else next.delete(id);
-          return next;
-        });
-        return;
-      }
-      const now = latest.current;
-      if (panel === "cmm") {
-        const view = id === "charMap" ? "map" : "matrix";
-        const canvasOpen = now.side.includes("cmm");
-        latest.current = { ...now, cmmView: view };
-        setCmmView(view);
-        if (canvasOpen && now.cmmView !== view && want !== false) return;
-      }
-      const isOpen = now.side.includes(panel);
-      const on = want === "toggle" ? !isOpen : want;
-      if (on === isOpen) return;
-      const next = on ? toggleSidePanel(now.side, panel) : now.side.filter((p) => p !== panel);
-      latest.current = { ...latest.current, side: next };
-      setSide(next);
-    },
-    [],
-  );
+  const setOpen = useCallback((id: PanelId, want: boolean | "toggle") => {
+    if (id === "templates") {
+      setTemplatePicker((v) => (want === "toggle" ? !v : want));
+      return;
+    }
+    const panel = sidePanelOf(id);
+    if (panel === null) {
+      setTools((t) => {
+        const on = want === "toggle" ? !t.has(id) : want;
+        if (on === t.has(id)) return t;
+        const next = new Set(t);
+        if (on) next.add(id);
+        else next.delete(id);
+        return next;
+      });
+      return;
+    }
+    const now = latest.current;
+    if (panel === "cmm") {
+      const view = id === "charMap" ? "map" : "matrix";
+      const canvasOpen = now.side.includes("cmm");
+      latest.current = { ...now, cmmView: view };
+      setCmmView(view);
+      if (canvasOpen && now.cmmView !== view && want !== false) return;
+    }
+    const isOpen = now.side.includes(panel);
+    const on = want === "toggle" ? !isOpen : want;
+    if (on === isOpen) return;
+    const next = on ? toggleSidePanel(now.side, panel) : now.side.filter((p) => p !== panel);
+    latest.current = { ...latest.current, side: next };
+    setSide(next);
+  }, []);
 
   return {
     open,
