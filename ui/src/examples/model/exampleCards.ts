@@ -40,7 +40,7 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
         body: "The Witch's campaign, from her sister's death to the five waves she sends, on a board of its own.",
       },
       { heading: "Boards as notebooks", body: "Characters and places with their themes are kept on notebook boards beside the book." },
-      { heading: "The cast", body: "Each traveller wants something he already has; their wants and fears are filled in." },
+      { heading: "The cast", body: "Each traveller asks the Wizard for something already theirs; their wants and fears are filled in." },
     ],
     footer: "A complete novel to explore",
     openLabel: "Open The Wizard of Oz",
