@@ -136,7 +136,7 @@ describe("the guided tour and the Story Examples", () => {
     await waitFor("the example to close", async () => (await driver.findElements(By.css("[data-welcome]"))).length === 1);
   });
 
-  it("opens each shipped example from its Story Examples item, leaves a title with no example alone, and Save asks where to save", async () => {
+  it("opens each example from its Story Examples item, and Save on an example asks where to save", async () => {
     const { driver } = app;
     const boardName = () => driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent ?? ""`);
     await send(driver, "host-demo-hamlet");
@@ -150,8 +150,12 @@ describe("the guided tour and the Story Examples", () => {
     await send(driver, "host-demo-glass-key");
     await waitFor("The Glass Key", async () => /Felix's Thread/.test(await bodyText(driver)));
     await send(driver, "host-demo-pride");
-    await sleep(500);
-    assert.match(await bodyText(driver), /Felix's Thread/, "an example not shipped opens nothing");
+    await waitFor(
+      "Pride and Prejudice",
+      async () => (await boardName()) === "Pride and Prejudice" && /Darcy's Side/.test(await bodyText(driver)),
+    );
+    await send(driver, "host-demo-glass-key");
+    await waitFor("The Glass Key again", async () => /Felix's Thread/.test(await bodyText(driver)));
 
     const wid = (await mainWindow(dirs)).id;
     await send(driver, "host-file-save");

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { exampleCounts, shownCatalogue } from "../model/catalogue";
 import { STORY_EXAMPLE_CARDS } from "../model/exampleCards";
 import { buildStoryExamples } from "./buildStoryExamples";
+import { checkMotivations, movementAt } from "./pride";
 
 // Building runs every step over the shipped data: a bad phrase or title fails here, not for a writer.
 const examples = buildStoryExamples();
@@ -114,5 +115,36 @@ describe("The Wizard of Oz", () => {
       "Return with the Elixir",
     ]);
     expect([witch.backstage, witch.actLabels]).toEqual([true, ["Act I: The Loss", "Act II: The Five Waves"]]);
+  });
+});
+
+describe("Pride and Prejudice", () => {
+  const pride = examples.find((e) => e.title === "Pride and Prejudice")!;
+  const novel = pride.planners[0];
+
+  it("has a card per chapter in three volumes, Darcy's side as a second track, and its movements stacked", () => {
+    expect([novel.id, novel.actLabels, novel.actMarkers]).toEqual(["demo-pp-novel", ["Volume I", "Volume II", "Volume III"], [23, 42]]);
+    expect((novel.chapterTitles ?? []).filter(Boolean)).toEqual(["Elizabeth's Story", "Darcy's Side"]);
+    expect((novel.stackTitles as (string[] | null)[]).flatMap((s) => s ?? [])).toContain("The letter");
+  });
+
+  it.each<[string, () => unknown, string]>([
+    [
+      "motivations of someone not in the chapter",
+      () => checkMotivations(new Map([[4, ["Jane Bennet"]]]), { 4: { "Lydia Bennet": [["what", "x"]] } }),
+      "prideAndPrejudiceStory: Lydia Bennet has motivations in chapter 4 but is not in it",
+    ],
+    [
+      "a movement the chapter lacks",
+      () => movementAt(new Map([[7, 1]]), { chapter: 7, movement: 2 }),
+      "prideAndPrejudiceStory: chapter 7 has no movement 2",
+    ],
+    [
+      "a chapter that is not there",
+      () => movementAt(new Map([[7, 1]]), { chapter: 70, movement: 0 }),
+      "prideAndPrejudiceStory: chapter 70 has no movement 0",
+    ],
+  ])("refuses %s", (_, run, message) => {
+    expect(run).toThrow(message);
   });
 });

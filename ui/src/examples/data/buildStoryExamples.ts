@@ -7,8 +7,9 @@ import { hamletStory } from "./hamlet";
 import { draculaStory } from "./dracula";
 import { holmesStory } from "./holmes";
 import { ozStory } from "./oz";
+import { prideAndPrejudiceStory } from "./pride";
 
 /** Builds the examples; a build step's error stops it, so inconsistent data cannot ship. */
 export function buildStoryExamples(): StoryExample[] {
-  return [hamletStory(), ozStory(), holmesStory(), draculaStory(), glassKeyStory()];
+  return [hamletStory(), ozStory(), holmesStory(), draculaStory(), prideAndPrejudiceStory(), glassKeyStory()];
 }

@@ -83,6 +83,24 @@ export const STORY_EXAMPLE_CARDS: readonly StoryExampleCard[] = [
     image: "dracula/characters/count-dracula.svg",
   },
   {
+    title: "Pride and Prejudice",
+    form: "Novel",
+    byline: "Jane Austen, 1813 · Chapter summaries",
+    lead: "The courtship of Elizabeth Bennet and Mr Darcy planned chapter by chapter through its three volumes, with the turns of the story where they fall.",
+    explore: [
+      { heading: "Three volumes", body: "The novel's volumes stand as its acts, one card for each of its chapters." },
+      {
+        heading: "Movements in stacks",
+        body: "The slight, the letter, the elopement and both proposals are stacked under the chapters where they happen.",
+      },
+      { heading: "The hero's side", body: "A second track follows what Darcy does out of Elizabeth's sight." },
+      { heading: "Motives by chapter", body: "What the leads want and fear in the chapters that turn on them." },
+    ],
+    footer: "A complete romance to explore",
+    openLabel: "Open Pride and Prejudice",
+    image: "pride-and-prejudice/pride-and-prejudice.svg",
+  },
+  {
     title: "The Glass Key",
     form: "Short Story",
     byline: "An original noir · Complete text",
