@@ -1,6 +1,7 @@
-// Opening the largest Story Example from the File menu to its first drawn
-// board, in the real window: the first opening reads the examples' chunk and
-// builds them; later ones only copy and draw. Each is measured in the page,
+// Opening the largest Story Example (Pride and Prejudice, 66 cards) from the
+// File menu to its first drawn board, in the real window. The Welcome
+// screen's catalogue has read and built the examples by then, so an opening
+// copies the record and draws the board. Each is measured in the page,
 // from the menu's event to the frame after the board's cards are on screen.
 // QM_BENCH_RUNS sets how many later openings; figures are printed, never judged.
 import { launchApp } from "../lib/app.mjs";
@@ -9,8 +10,8 @@ import { heading, line, median } from "./lib/figures.mjs";
 
 const RUNS = Number(process.env.QM_BENCH_RUNS ?? 5);
 const BUDGET = { name: "budget", value: 1000 };
-const EVENT = "host-demo-glass-key";
-const NAME = "The Glass Key";
+const EVENT = "host-demo-pride";
+const NAME = "Pride and Prejudice";
 
 // In the page: the time from the event to the frame after the board shows its cards.
 const OPEN = `
@@ -40,8 +41,8 @@ try {
     later.push(await driver.executeAsyncScript(OPEN, EVENT, NAME));
   }
   heading(`opening ${NAME} to its first drawn board (${RUNS} later openings, median)`);
-  line("first opening: chunk read, examples built, board drawn", first, "ms", BUDGET);
-  line("later opening: board copied and drawn", median(later), "ms", BUDGET);
+  line("first opening after start", first, "ms", BUDGET);
+  line("later openings, each after closing the one before", median(later), "ms", BUDGET);
 } finally {
   await app.quit();
 }
