@@ -48,6 +48,7 @@ const OPENED = {
   continuity: '[data-tour="continuity-panel"]',
   "stem-studio": '[data-tour="stem-studio"]',
   glance: '[data-tour="glance-page"]',
+  "document-mode": '[data-tour="manuscript-toolbar"]',
   "beat-writer": '[data-tour="beat-writer-modal"]',
   "sprint-timer": '.qm-sprint[data-place="planner"]:not(.is-idle)',
   "export-overview": ".qm-export",

@@ -135,6 +135,14 @@ export const TOUR_STEPS: readonly TourStep[] = [
     body: "The {Groups} view gathers cards under the {group} they belong to, so you can order {groups}, colour them and see how long each one runs.",
   },
   {
+    id: "document-mode",
+    target: "manuscript-toolbar",
+    pad: 4,
+    action: "view-manuscript",
+    title: "The Manuscript",
+    body: "The Manuscript sets every card's prose down in order as one long document, {group} by {group}, for reading straight through and editing in place.",
+  },
+  {
     id: "glance",
     target: "btn-glance",
     action: "view-glance",
