@@ -49,6 +49,7 @@ const OPENED = {
   "stem-studio": '[data-tour="stem-studio"]',
   glance: '[data-tour="glance-page"]',
   "document-mode": '[data-tour="manuscript-toolbar"]',
+  templates: '[data-tour="templates-panel"]',
   "beat-writer": '[data-tour="beat-writer-modal"]',
   "sprint-timer": '.qm-sprint[data-place="planner"]:not(.is-idle)',
   "export-overview": ".qm-export",
