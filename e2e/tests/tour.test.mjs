@@ -37,6 +37,9 @@ const tourState = (driver) =>
 // The stops that light nothing.
 const CENTRED = new Set(["welcome", "story-examples", "file-export", "scriv-import", "done"]);
 
+// Stops that open the Arcs panel on one of its views, with the view's tab.
+const ARC_VIEW_TABS = { arcs: "Matrix", "arc-timeframes": "Timeframes", "arc-heatmap": "Heatmap", "arc-debt": "Debt", "arc-load": "Load" };
+
 // Steps whose action opens a panel, with the element that panel draws.
 const OPENED = {
   "card-dock": ".qm-dock-grid",

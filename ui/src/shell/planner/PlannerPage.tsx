@@ -111,6 +111,7 @@ import { onTourRequest, runTourAction, tourMemory, type TourStage } from "../../
 import { TourOverlay } from "../../tour/view";
 import { getSettings, updateSettings } from "../../settings";
 import { openArcTool } from "../../clinic/arcs/side";
+import { requestArcView } from "../../clinic/arcs";
 import { closeExportDialog, toggleExportDialog } from "../../planner/exports";
 import { closeReports, requestReports } from "../../clinic/reports";
 import { Modal } from "../../kit/Modal";
@@ -757,7 +758,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       dockPinned: () => getSettings().appearance.shelfPinned,
       pinDock: (pinned) => updateSettings((st) => ({ ...st, appearance: { ...st.appearance, shelfPinned: pinned } })),
       openPanel: (panel) => panels.openPanel(panel),
-      openArcs: () => panels.openPanel("arcs"),
+      openArcs: (view) => {
+        requestArcView(view);
+        panels.openPanel("arcs");
+      },
       openTemplates: (tab) => templatesRequests.open(tab),
       openView: (view) => {
         if (view === "glance") setGlance(true);
