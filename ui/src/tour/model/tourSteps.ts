@@ -95,6 +95,14 @@ export const TOUR_STEPS: readonly TourStep[] = [
     body: "The Beat Writer is where the prose is written, one card at a time, with the card's characters, place and purpose beside the page. Close it and the text is already on its card.",
   },
   {
+    id: "line-editing",
+    target: "bw-line-edit",
+    pad: 6,
+    action: "beat-writer",
+    title: "Line Editing",
+    body: "Line Editing reads the prose as an editor would and marks what it would query: a weak word, a long sentence, a repeated phrase. Turn it on while revising and off while drafting.",
+  },
+  {
     id: "scene-status",
     target: "scene-status",
     placement: "right",
