@@ -53,6 +53,7 @@ const OPENED = {
   glance: '[data-tour="glance-page"]',
   "document-mode": '[data-tour="manuscript-toolbar"]',
   templates: '[data-tour="templates-panel"]',
+  "writing-record": ".qm-record-status.is-demo",
   "beat-writer": '[data-tour="beat-writer-modal"]',
   "sprint-timer": '.qm-sprint[data-place="planner"]:not(.is-idle)',
   "export-overview": ".qm-export",
