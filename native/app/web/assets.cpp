@@ -54,6 +54,8 @@ void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
         answer_stage_request(request, path.c_str() + std::strlen(kStagePathPrefix));
         return;
     }
+    // Paths arrive percent-encoded ("/demo%20story%20images/…"); resources are named by the plain text.
+    if (g_autofree char* decoded = g_uri_unescape_string(path.c_str(), nullptr)) path = decoded;
     if (path.empty() || path == "/") path = "/index.html";
     // Paths never climb out of the bundle; GResource paths are exact anyway.
     if (path.find("..") != std::string::npos) path = "/index.html";

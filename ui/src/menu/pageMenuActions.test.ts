@@ -95,6 +95,8 @@ describe("the built answers", () => {
       "exportBoard",
       "storyBible",
       "locationMap",
+      "demo",
+      "takeTour",
     ]);
     // Answered by the planner page itself, which holds the Settings dialog, the waveform strip and the card view, and runs
     // the board commands and title clean-ups through its controller.

@@ -47,6 +47,8 @@ import { locationMapFeature } from "../locations/map/view";
 import { featureEditorFeature } from "../locations/featureeditor/view";
 import { matrixDialogueFeature } from "./matrixdialogue/matrixDialogueFeature";
 import { locationBandFeature } from "./locationband/locationBandFeature";
+import { storyExamplesFeature } from "../examples";
+import { tourFeature } from "../tour";
 import type { FeatureRecord } from "./featureRecord";
 
 export const FEATURES: readonly FeatureRecord[] = [
@@ -95,4 +97,6 @@ export const FEATURES: readonly FeatureRecord[] = [
   featureEditorFeature,
   matrixDialogueFeature,
   locationBandFeature,
+  storyExamplesFeature,
+  tourFeature,
 ];

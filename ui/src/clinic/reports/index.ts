@@ -3,7 +3,7 @@
 // how the window is asked for.
 
 export * from "./window/model";
-export { onReportsRequest, requestReports, type ReportsRequest } from "./window/reportRequests";
+export { closeReports, onReportsClose, onReportsRequest, requestReports, type ReportsRequest } from "./window/reportRequests";
 export * from "./health/model";
 export * from "./story/model";
 export * from "./manuscript/model";

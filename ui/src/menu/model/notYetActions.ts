@@ -16,6 +16,4 @@ export const NOT_YET_ACTIONS = {
   starterBar: notYet,
   // Board edits and quick adds.
   // Examples and the tour.
-  demo: notYet,
-  takeTour: notYet,
 } satisfies Partial<MenuActions>;

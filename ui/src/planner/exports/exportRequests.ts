@@ -6,6 +6,7 @@ type Listener = () => void;
 const exportListeners = new Set<Listener>();
 const bibleListeners = new Set<Listener>();
 const scrivenerListeners = new Set<Listener>();
+const closeListeners = new Set<Listener>();
 
 function listen(set: Set<Listener>, fn: Listener): () => void {
   set.add(fn);
@@ -15,10 +16,16 @@ function listen(set: Set<Listener>, fn: Listener): () => void {
 export const onExportDialogToggle = (fn: Listener): (() => void) => listen(exportListeners, fn);
 export const onStoryBibleRequest = (fn: Listener): (() => void) => listen(bibleListeners, fn);
 export const onScrivenerRequest = (fn: Listener): (() => void) => listen(scrivenerListeners, fn);
+export const onExportDialogClose = (fn: Listener): (() => void) => listen(closeListeners, fn);
 
 /** Opens the Export dialog, or closes it when it shows. */
 export function toggleExportDialog(): void {
   for (const fn of [...exportListeners]) fn();
+}
+
+/** Closes the Export dialog and the Story Bible dialog, whichever shows (the guided tour clears the page so). */
+export function closeExportDialog(): void {
+  for (const fn of [...closeListeners]) fn();
 }
 
 /** Opens the Story Bible dialog. */

@@ -9,6 +9,8 @@ export {
   onExportDialogToggle,
   onStoryBibleRequest,
   onScrivenerRequest,
+  closeExportDialog,
+  onExportDialogClose,
 } from "./exportRequests";
 export { EXPORT_FORMATS, exportName, runBoardExport, type BoardExportInput, type ExportFormat, type ExportFormatRow } from "./boardExports";
 export { generateStoryBible, type BibleFormat } from "./storyBibleExport";

@@ -1,7 +1,7 @@
 // The planner page's toolbar: the view switch, the board and track buttons,
 // the card view, Glance and the panel buttons, fed from the active board.
 
-import { useMemo, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useState, type ReactNode } from "react";
 import { hostOpenDashboard, IS_DESKTOP } from "../../bridge";
 import type { Board } from "../model/board";
 import { chapterNames } from "../model/chapterIndex";
@@ -22,6 +22,8 @@ import "./PlannerBar.css";
 /** Props of `PlannerBar`. */
 export interface PlannerBarProps {
   board: Board;
+  /** Changing it to a new number opens the starter bar (the guided tour asks so). */
+  showStarter?: number;
   boards: readonly Board[];
   viewMode: PlannerViewMode;
   onViewMode(mode: PlannerViewMode): void;
@@ -154,6 +156,9 @@ function toolOpener(props: Pick<PlannerBarProps, "onOpenLibrary" | "libraryPages
 export function PlannerBar(props: PlannerBarProps) {
   const { board, boards } = props;
   const [starterOpen, setStarterOpen] = useState(false);
+  useEffect(() => {
+    if (props.showStarter) setStarterOpen(true);
+  }, [props.showStarter]);
   const titles = useMemo(() => boardLanes(board, [], "full").tracks.map((t) => t.title), [board]);
   const style = effectiveBoardStyle(board);
   const position = Math.max(1, boards.findIndex((b) => b.id === board.id) + 1);

@@ -28,6 +28,8 @@ export interface ProjectSessionState {
   saveStatus: SaveStatus;
   /** The project namespace (`containerId`), or "" when none. */
   namespace: string;
+  /** True while the open project is a Story Example. */
+  storyExample?: boolean;
   /** Changes when another project is put on the page (opened, new or closed), and not when Save As or a rename moves this one. */
   projectSerial?: number;
 }
@@ -81,6 +83,10 @@ export interface ProjectSession {
   /** True when the project is now bound to a new file. */
   saveAs(): Promise<boolean>;
   close(): Promise<void>;
+  /** Opens a Story Example (no file; Save asks where) after the unsaved-changes question; false when cancelled. */
+  openStoryExample?(content: NewProjectContent, name: string): Promise<boolean>;
+  /** Closes the open Story Example without asking; nothing when the open project is not one. */
+  closeStoryExample?(): void;
   /** The recent project files of this computer (desktop). */
   readonly recent?: RecentProjects;
   /** Opens a recent file, saying why when it cannot, and switches to `boardId` once it is ready. */

@@ -110,6 +110,16 @@ import { RecordTrackingSwitch } from "../../clinic/reports/record/view";
 import { continuityOf, onContinuityRequest } from "../../clinic/arcs/continuity";
 import { cardContinuityParts, useContinuityWarnings } from "../../clinic/arcs/continuity/view";
 import { useDayLabelOf } from "../../clinic/arcs/storydays/view";
+import { exampleProject, findStoryExample, onStoryExampleRequest, requestStoryExample } from "../../examples";
+import { ExampleCatalogue } from "../../examples/view";
+import { onTourRequest, runTourAction, tourMemory, type TourStage } from "../../tour";
+import { TourOverlay } from "../../tour/view";
+import { getSettings, updateSettings } from "../../settings";
+import { openArcTool } from "../../clinic/arcs/side";
+import { requestArcView } from "../../clinic/arcs";
+import { closeExportDialog, toggleExportDialog } from "../../planner/exports";
+import { closeReports, requestReports } from "../../clinic/reports";
+import { Modal } from "../../kit/Modal";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -167,6 +177,15 @@ const QuickAddWindow = memo(PageQuickAdd);
 const BoardsWindow = memo(PageBoards);
 const ProjectInfoWindow = memo(PageProjectInfo);
 const PROJECT_FONTS = <ProjectFontsChoice />;
+const CATALOGUE = <ExampleCatalogue onOpen={requestStoryExample} />;
+
+/** The Story Example the guided tour walks through. */
+const TOUR_EXAMPLE = "The Glass Key";
+
+/** True when an untitled project holds something a writer could lose: a second board, or a card on its board. */
+function holdsAnything(boards: readonly Board[]): boolean {
+  return boards.length > 1 || boards.some((b) => b.slotIds.some((k) => k !== null));
+}
 
 /** The performance mark of the first frame that shows a board. */
 export const FIRST_PAINT_MARK = "qm-board-first-paint";
@@ -716,11 +735,110 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       }),
     [session, togglePanel, openPanel],
   );
+  // File ▸ Story Examples and the Welcome catalogue: the example opens as a project without a file.
+  const openStoryExample = useCallback(
+    async (title: string): Promise<boolean> => {
+      if (!session.openStoryExample) return false;
+      const example = await findStoryExample(title).catch((e: unknown) => {
+        console.error("story examples:", e);
+        return null;
+      });
+      return example ? session.openStoryExample(exampleProject(example), example.title) : false;
+    },
+    [session],
+  );
+  useEffect(() => onStoryExampleRequest((title) => void openStoryExample(title)), [openStoryExample]);
+
+  // The guided tour, on The Glass Key; its actions clear the stage and open one thing each.
+  const [touring, setTouring] = useState(false);
+  const [showStarter, setShowStarter] = useState(0);
+  const tourMemoryRef = useRef(tourMemory());
+  const [tourQuestion, setTourQuestion] = useState<((go: boolean) => void) | null>(null);
+  const sprintRef = useRef<{ stop(): void; start(): void } | null>(null);
+  const tourStage = useMemo(
+    (): TourStage => ({
+      clear: () => {
+        panels.closeAll();
+        setGlance(false);
+        setViewMode("develop");
+        controller.closeBeatWriter();
+        pageFilters.openMatrix(false);
+        setMotivationsSlot(null);
+        sprintRef.current?.stop();
+        closeExportDialog();
+        closeReports();
+      },
+      dockPinned: () => getSettings().appearance.shelfPinned,
+      pinDock: (pinned) => updateSettings((st) => ({ ...st, appearance: { ...st.appearance, shelfPinned: pinned } })),
+      openPanel: (panel) => panels.openPanel(panel),
+      openArcs: (view) => {
+        requestArcView(view);
+        panels.openPanel("arcs");
+      },
+      openTemplates: (tab) => templatesRequests.open(tab),
+      openView: (view) => {
+        if (view === "glance") setGlance(true);
+        else chooseView(view === "chapters" ? "group" : "manuscript");
+      },
+      openBeatWriter: () => {
+        if ((controller.board()?.slotIds.length ?? 0) > 0) openBeatWriter(0);
+      },
+      openFirstCharacter: () => {
+        const first = characters.allChars()[0];
+        if (first) focusCharacter(first);
+        panels.openPanel("characters");
+      },
+      openFirstLocation: () => panels.openPanel("locations"),
+      openFirstArc: (kind) => {
+        const key = kind === "sq" ? "storyQuestions" : kind === "pp" ? "plantPayoffs" : "knowledgeItems";
+        const first = (arcs.lists()[key] ?? []).find((a) => typeof a.id === "string");
+        if (first) focusArc({ kind, id: first.id as string, edit: false, fromMatrix: false });
+        else openArcTool(kind);
+      },
+      openFilter: () => openFilterMatrix(),
+      startSprint: () => {
+        setWaveform(true);
+        panels.openPanel("sprint");
+        sprintRef.current?.start();
+      },
+      openExport: () => toggleExportDialog(),
+      openReports: (record) => requestReports(record ? "record" : "health", record),
+    }),
+    [panels, controller, chooseView, openBeatWriter, characters, arcs],
+  );
+  const runTour = useCallback((action: string | null) => runTourAction(tourStage, tourMemoryRef.current, action), [tourStage]);
+  const endTour = useCallback(() => {
+    runTour(null);
+    setTouring(false);
+    session.closeStoryExample?.();
+  }, [runTour, session]);
+  const startTour = useCallback(async () => {
+    const st = session.getState();
+    if (!st.storyExample && st.ready) {
+      if (st.currentPath && st.unsaved) await session.save();
+      else if (!st.currentPath && !st.unsaved && holdsAnything(st.boards)) {
+        // Work the unsaved-work prompt would not ask about still needs the writer's word before it goes.
+        const go = await new Promise<boolean>((resolve) => setTourQuestion(() => resolve));
+        setTourQuestion(null);
+        if (!go) return;
+      }
+    }
+    if (!session.getState().storyExample || session.getState().displayName !== TOUR_EXAMPLE) {
+      if (!(await openStoryExample(TOUR_EXAMPLE))) return;
+    }
+    tourMemoryRef.current = tourMemory();
+    setWaveform(true);
+    setShowStarter((n) => n + 1);
+    setViewMode("develop");
+    setTouring(true);
+  }, [session, openStoryExample]);
+  useEffect(() => onTourRequest(() => void startTour()), [startTour]);
   useWordHistorySampler(board, controller);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
   usePlannerDashboard(session, controller);
   const sprint = usePageSprint(board, state.namespace, panels);
+  sprintRef.current = { stop: () => sprint.timer.stop(), start: () => sprint.start() };
   const openSettingsTab = settingsDialog.openTab;
   useEffect(() => onScheduleSettingsRequest(() => openSettingsTab("schedule")), [openSettingsTab]);
   // The View menu's Line Editing item follows the setting and the open editors.
@@ -754,6 +872,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
             onGuide={() => void openGuideWindow()}
             reveal={hostRevealProjectFile}
             shelf={WipShelf}
+            catalogue={CATALOGUE}
           />
           {starters.dialogs}
           {settingsDialog.dialog}
@@ -767,6 +886,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
       {menu}
       <div className="qm-planner">
         <PlannerBar
+          showStarter={showStarter}
           board={board}
           boards={boards}
           viewMode={viewMode}
@@ -957,6 +1077,23 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}
         {settingsDialog.dialog}
+        {tourQuestion ? (
+          <Modal title="Take the tour?" role="alertdialog" onDismiss={() => tourQuestion(false)}>
+            <p>
+              The tour opens the Story Example The Glass Key in place of this untitled project, which has not been saved. Its cards will be
+              lost.
+            </p>
+            <div className="qm-modal-actions">
+              <button type="button" className="qm-button" onClick={() => tourQuestion(false)}>
+                Cancel
+              </button>
+              <button type="button" className="qm-button qm-button-primary" onClick={() => tourQuestion(true)}>
+                Discard and Take the Tour
+              </button>
+            </div>
+          </Modal>
+        ) : null}
+        <TourOverlay open={touring} onClose={endTour} onFinish={endTour} onAction={runTour} writingStyle={board.writingStyle ?? null} />
       </div>
       <arcParts.Layer />
     </CardHostContext.Provider>

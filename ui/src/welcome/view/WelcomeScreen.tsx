@@ -2,7 +2,7 @@
 // The tiles start, open or learn; below them the work-in-progress shelf (when
 // the schedule supplies one) and the recently opened projects.
 
-import { useEffect, useSyncExternalStore, type ComponentType } from "react";
+import { useEffect, useSyncExternalStore, type ComponentType, type ReactNode } from "react";
 import type { ProjectSession, RecentProjectEntry, RecentProjects } from "../../project/session";
 import { recentShelfDetails } from "../model";
 import { RecentTile, type RecentTileActions } from "./RecentTile";
@@ -33,6 +33,8 @@ export interface WelcomeScreenProps {
   reveal(path: string): Promise<boolean>;
   /** The shelf of the writer's works in progress; none until the schedule supplies it. */
   shelf?: ComponentType<WelcomeShelfProps>;
+  /** The Story Examples catalogue, shown under the recent projects; the tile leads to it. */
+  catalogue?: ReactNode;
   /** The locale word counts are grouped by; the user's when not given. */
   locale?: string;
 }
@@ -48,7 +50,7 @@ const NO_RECENT: RecentProjects = {
 const UNAVAILABLE = "Renaming is not available in this version yet.";
 
 /** The Welcome screen of the planner page. */
-export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: Shelf, locale }: WelcomeScreenProps) {
+export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: Shelf, catalogue, locale }: WelcomeScreenProps) {
   const recent = session.recent ?? NO_RECENT;
   const entries = useSyncExternalStore(
     (l) => recent.subscribe(l),
@@ -81,7 +83,12 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
     <div className="qm-welcome" data-welcome="">
       <div className="qm-welcome-column">
         <h1 className="qm-welcome-heading">Welcome to Quillmere</h1>
-        <WelcomeTiles onNewProject={onNewProject} onOpen={() => void session.open()} onGuide={onGuide} />
+        <WelcomeTiles
+          onNewProject={onNewProject}
+          onOpen={() => void session.open()}
+          onGuide={onGuide}
+          onExamples={catalogue ? showCatalogue : undefined}
+        />
         {Shelf ? (
           <Shelf recent={entries} details={details} openRecent={openRecent} rename={rename} reveal={reveal} renameField={RenameField} />
         ) : null}
@@ -95,7 +102,12 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
             ))}
           </div>
         )}
+        {catalogue}
       </div>
     </div>
   );
+}
+
+function showCatalogue(): void {
+  document.querySelector("[data-story-examples]")?.scrollIntoView?.({ behavior: "smooth", block: "start" });
 }

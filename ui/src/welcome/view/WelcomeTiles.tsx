@@ -15,10 +15,12 @@ export interface WelcomeTilesProps {
   onNewProject(): void;
   onOpen(): void;
   onGuide(): void;
+  /** Shows the Story Examples catalogue; without it the tile stays disabled. */
+  onExamples?: () => void;
 }
 
 /** New Project, Open…, How-to Guide and Story Examples. */
-export function WelcomeTiles({ onNewProject, onOpen, onGuide }: WelcomeTilesProps) {
+export function WelcomeTiles({ onNewProject, onOpen, onGuide, onExamples }: WelcomeTilesProps) {
   return (
     <div className="qm-welcome-tiles">
       <button type="button" className="qm-welcome-tile qm-welcome-tile-new" onClick={onNewProject}>
@@ -46,13 +48,23 @@ export function WelcomeTiles({ onNewProject, onOpen, onGuide }: WelcomeTilesProp
         <span className="qm-welcome-tile-title">How-to Guide</span>
         <span className="qm-welcome-tile-text">Learn by doing: a whole workflow, from blank page to finished draft.</span>
       </button>
-      <button type="button" className="qm-welcome-tile qm-welcome-tile-off" disabled title={STORY_EXAMPLES_NOT_YET}>
-        <span className="qm-welcome-tile-badge" aria-hidden="true">
-          <IconPaths paths={SHELF} size={18} />
-        </span>
-        <span className="qm-welcome-tile-title">Story Examples</span>
-        <span className="qm-welcome-tile-text">{STORY_EXAMPLES_NOT_YET}</span>
-      </button>
+      {onExamples ? (
+        <button type="button" className="qm-welcome-tile" onClick={onExamples}>
+          <span className="qm-welcome-tile-badge" aria-hidden="true">
+            <IconPaths paths={SHELF} size={18} />
+          </span>
+          <span className="qm-welcome-tile-title">Story Examples</span>
+          <span className="qm-welcome-tile-text">Finished projects to open and explore, with every tool filled in.</span>
+        </button>
+      ) : (
+        <button type="button" className="qm-welcome-tile qm-welcome-tile-off" disabled title={STORY_EXAMPLES_NOT_YET}>
+          <span className="qm-welcome-tile-badge" aria-hidden="true">
+            <IconPaths paths={SHELF} size={18} />
+          </span>
+          <span className="qm-welcome-tile-title">Story Examples</span>
+          <span className="qm-welcome-tile-text">{STORY_EXAMPLES_NOT_YET}</span>
+        </button>
+      )}
     </div>
   );
 }

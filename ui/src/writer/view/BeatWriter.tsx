@@ -665,6 +665,7 @@ function BeatWriterView({
         role="dialog"
         aria-modal="true"
         aria-label="Beat Writer"
+        data-tour="beat-writer-modal"
         style={fontStyle}
         onKeyDown={(e) => {
           // Split view's chord works from either pane, so the sheet answers it.

@@ -176,6 +176,7 @@ function ToolButton({ tool }: { tool: BeatWriterTool }) {
     <button
       type="button"
       className={`bw-tool bw-tool-${tool.id} ${tool.active ? "bw-tool-on" : ""}`}
+      data-tour={tool.id === "lineedit" ? "bw-line-edit" : undefined}
       title={tool.title}
       onClick={tool.onToggle}
     >

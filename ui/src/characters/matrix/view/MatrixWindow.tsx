@@ -211,7 +211,15 @@ export function MatrixWindow({ context, initialView, onClose }: MatrixWindowProp
   const empty = view === "matrix" ? emptyMatrixText(columnInput, columns) : null;
 
   return (
-    <div ref={rootRef} className="qm-cmm" role="region" aria-label="Character Motivation Matrix" data-view={view} style={{ top }}>
+    <div
+      ref={rootRef}
+      className="qm-cmm"
+      role="region"
+      aria-label="Character Motivation Matrix"
+      data-tour="cmm-panel"
+      data-view={view}
+      style={{ top }}
+    >
       <MatrixHeader
         view={view}
         onView={setView}

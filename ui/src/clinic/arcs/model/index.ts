@@ -15,3 +15,4 @@ export * from "./arcOrder";
 export * from "./arcNotes";
 export * from "./arcCells";
 export * from "./arcGroups";
+export { requestArcView, takeArcView, onArcViewRequest, type ArcPanelView } from "./arcViewRequests";

@@ -19,6 +19,19 @@ export function onReportsRequest(fn: Listener): () => void {
   return () => void listeners.delete(fn);
 }
 
+const closeListeners = new Set<() => void>();
+
+/** Calls `fn` when the window is asked to close; returns the unsubscribe function. */
+export function onReportsClose(fn: () => void): () => void {
+  closeListeners.add(fn);
+  return () => void closeListeners.delete(fn);
+}
+
+/** Closes the window, which opens next on Story Health (the guided tour clears the page so). */
+export function closeReports(): void {
+  for (const fn of [...closeListeners]) fn();
+}
+
 /** Opens the window on a report (null keeps the last one shown). */
 export function requestReports(id: string | null, demo = false): void {
   const request = { id: id === null || id === "" ? null : resolveReportId(id), demo };

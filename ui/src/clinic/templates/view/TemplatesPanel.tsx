@@ -237,7 +237,7 @@ export function TemplatesPanel({ context, onClose }: HostedPanelProps) {
   else body = <CustomTab templates={customs} onUse={applyCustom} onDelete={(t) => void store.remove(t.id)} hover={hover} />;
 
   return (
-    <div className="qm-tpl-panel" data-testid="templates-panel">
+    <div className="qm-tpl-panel" data-testid="templates-panel" data-tour="templates-panel">
       <header className="qm-tpl-header">
         <div className="qm-tpl-header-row">
           <button

@@ -55,7 +55,7 @@ export function ExportDialog({
           onChange={setAllBoards}
         />
       )}
-      <div className="qm-export-formats">
+      <div className="qm-export-formats" data-tour="export-dialog">
         {EXPORT_FORMATS.map((f, i) => {
           const activeOnly = all && !f.allBoards;
           return (
@@ -77,13 +77,13 @@ export function ExportDialog({
         })}
       </div>
       <div className="qm-export-more">
-        <button type="button" className="qm-export-row" data-format="bible" onClick={onStoryBible}>
+        <button type="button" className="qm-export-row" data-format="bible" data-tour="export-bible" onClick={onStoryBible}>
           <span className="qm-export-row-title">Story Bible</span>
           <span className="qm-export-row-desc">
             Characters, locations, story threads, chapters and relationships, as a PDF or a Markdown folder
           </span>
         </button>
-        <button type="button" className="qm-export-row" data-format="compile" onClick={onCompile}>
+        <button type="button" className="qm-export-row" data-format="compile" data-tour="export-compile" onClick={onCompile}>
           <span className="qm-export-row-title">Compile Manuscript</span>
           <span className="qm-export-row-desc">
             Submission-ready Word manuscript or EPUB with cover: chapters, designed front &amp; back matter, research beats excluded

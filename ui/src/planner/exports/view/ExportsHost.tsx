@@ -18,6 +18,7 @@ import {
   objectNamesByUid,
   generateStoryBible,
   onExportDialogToggle,
+  onExportDialogClose,
   onScrivenerRequest,
   onStoryBibleRequest,
   runBoardExport,
@@ -47,6 +48,7 @@ export function ExportsHost({ board, session }: PanelContext) {
   const [failure, setFailure] = useState<string | null>(null);
   useEffect(() => onExportDialogToggle(() => setShown((s) => (s === "export" ? "none" : "export"))), []);
   useEffect(() => onStoryBibleRequest(() => setShown("bible")), []);
+  useEffect(() => onExportDialogClose(() => setShown("none")), []);
 
   const extra = session as unknown as ExportSession;
   const characters = useMemo(() => charactersOf(session), [session]);

@@ -131,7 +131,16 @@ export function FilterMatrix(props: FilterMatrixProps) {
         if (e.target === e.currentTarget) props.onClose();
       }}
     >
-      <div ref={card} className="qm-fm" role="dialog" aria-modal="true" aria-label="Filter beats" tabIndex={-1} onKeyDown={onKeyDown}>
+      <div
+        ref={card}
+        className="qm-fm"
+        role="dialog"
+        aria-modal="true"
+        aria-label="Filter beats"
+        data-tour="filter-matrix-panel"
+        tabIndex={-1}
+        onKeyDown={onKeyDown}
+      >
         <header className="qm-fm-head">
           <span className="qm-fm-icon">
             <Icon name="filter" />

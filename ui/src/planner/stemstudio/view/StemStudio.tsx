@@ -66,7 +66,7 @@ export function StemStudio({ context, onClose }: HostedPanelProps) {
         : null;
 
   return (
-    <div className="qm-studio" role="dialog" aria-label="Stem Studio">
+    <div className="qm-studio" role="dialog" aria-label="Stem Studio" data-tour="stem-studio">
       <header className="qm-studio-head">
         <button type="button" className="qm-button" onClick={onClose}>
           ← Planner

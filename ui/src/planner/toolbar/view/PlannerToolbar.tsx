@@ -20,6 +20,15 @@ import { PanelIcon } from "./PanelIcon";
 import { panelHelpKey } from "./panelHelpKey";
 import "./toolbar.css";
 
+// The guided tour's names for the panel buttons it lights.
+const TOUR_BUTTONS: Partial<Record<PanelId, string>> = {
+  characters: "btn-char-engine",
+  notes: "btn-notes",
+  wordCount: "btn-wordcount",
+  probe: "btn-probe",
+  dashboard: "btn-dash",
+};
+
 /** The three working views. */
 export type PlannerViewMode = "develop" | "group" | "manuscript";
 
@@ -134,6 +143,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         <button
           type="button"
           data-panel-button={id}
+          data-tour={TOUR_BUTTONS[id]}
           className={`qm-tb-panel${state.lit ? " is-lit" : ""}${hasProject ? "" : " is-dim"}`}
           aria-label={label}
           aria-pressed={state.lit}
@@ -157,7 +167,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
 
   return (
     <div className={`qm-toolbar is-${layout.layout}`} ref={barRef} role="toolbar" aria-label="Planner">
-      <div className="qm-tb-views" role="group" aria-label="View">
+      <div className="qm-tb-views" role="group" aria-label="View" data-tour="view-controls">
         <HoverHelp help="develop">
           <button
             type="button"
@@ -210,6 +220,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
       <HoverHelp help={props.board.backstage ? "backstage" : "board"}>
         <button
           type="button"
+          data-tour="board-btn"
           className={`qm-tb-board${stackedBoards > 0 ? ` is-stacked-${stackedBoards}` : ""}${props.board.backstage ? " is-backstage" : ""}`}
           onClick={() => (hasProject ? props.onBoardButton() : props.onNewBlankBoard())}
         >
@@ -221,6 +232,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
       <HoverHelp help={props.hasTracks ? "tracks" : "track"}>
         <button
           type="button"
+          data-tour="btn-add-track"
           className={`qm-tb-tracks${need}`}
           disabled={hasProject && props.viewMode === "group"}
           onClick={() => (!hasProject ? props.onNewBlankBoard() : props.hasTracks ? props.onTracksPopover() : props.onAddTrack())}
@@ -242,7 +254,14 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
       </HoverHelp>
 
       <HoverHelp help="view">
-        <button type="button" className={`qm-tb-cardview${need}`} aria-label="Card view" disabled={!hasProject} onClick={props.onCardView}>
+        <button
+          type="button"
+          className={`qm-tb-cardview${need}`}
+          data-tour="btn-compact"
+          aria-label="Card view"
+          disabled={!hasProject}
+          onClick={props.onCardView}
+        >
           <span className={`qm-tb-card is-${props.cardView.height}${props.cardView.stacked ? " is-stacked" : ""}`} aria-hidden="true" />
         </button>
       </HoverHelp>
@@ -250,6 +269,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
       <HoverHelp help="glance">
         <button
           type="button"
+          data-tour="btn-glance"
           className={`qm-tb-glance${need}`}
           aria-pressed={props.glance}
           disabled={!hasProject}
@@ -262,6 +282,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
       <HoverHelp help="waveform">
         <button
           type="button"
+          data-tour="waveform-toggle"
           className={`qm-tb-wave${need}`}
           aria-label="Waveform"
           aria-pressed={props.waveform}
@@ -276,7 +297,7 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         </button>
       </HoverHelp>
 
-      <div className="qm-tb-panels" ref={panelsRef}>
+      <div className="qm-tb-panels" ref={panelsRef} data-tour="panel-icons">
         {layout.layout === "full"
           ? FULL_ORDER.map((id) =>
               id === "divider" ? <span key="divider" className="qm-tb-divider" aria-hidden="true" /> : panelButton(id),

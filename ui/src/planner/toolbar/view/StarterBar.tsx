@@ -49,10 +49,16 @@ export function StarterBar(props: StarterBarProps) {
   if (!props.hasProject) return null;
   const marker = props.markerDrag;
   return (
-    <div className="qm-starter" role="toolbar" aria-label="Starter Beat Cards">
-      {props.cards.map((c) => (
+    <div className="qm-starter" role="toolbar" aria-label="Starter Beat Cards" data-tour="starter-beats-bar">
+      {props.cards.map((c, i) => (
         <HoverHelp key={c.kind} help={hoverKeyForStarter(c.label)}>
-          <button type="button" className="qm-starter-card" {...props.cardDrag?.(c)} onClick={() => props.onAddCard(c.kind)}>
+          <button
+            type="button"
+            className="qm-starter-card"
+            data-tour={`starter-beat-${i}`}
+            {...props.cardDrag?.(c)}
+            onClick={() => props.onAddCard(c.kind)}
+          >
             {c.label}
           </button>
         </HoverHelp>
@@ -61,6 +67,7 @@ export function StarterBar(props: StarterBarProps) {
         <button
           type="button"
           className="qm-starter-marker"
+          data-tour="starter-marker"
           draggable={marker?.draggable ?? false}
           onDragStart={(e) => {
             marker?.onDragStart?.(e);

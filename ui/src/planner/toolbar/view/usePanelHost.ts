@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { type SidePanel } from "../../../settings";
 import { useMinWindowWidth } from "../../../settings/hooks";
 import { sidePanelOf, toggleSidePanel, type OpenPanels, type PanelId } from "../model/toolbarLayout";
@@ -11,6 +11,8 @@ export interface PanelHostState {
   /** Opens a tool (a side panel by the side-panel rule); nothing when it is open. */
   openPanel(id: PanelId): void;
   close(id: PanelId): void;
+  /** Closes every side panel, tool and the Templates panel at once. */
+  closeAll(): void;
   setTemplatePicker(open: boolean): void;
 }
 
@@ -20,51 +22,58 @@ export function usePanelHost(sendMinWidth?: (width: number) => void): PanelHostS
   const [cmmView, setCmmView] = useState<"matrix" | "map">("matrix");
   const [tools, setTools] = useState<ReadonlySet<PanelId>>(new Set());
   const [templatePicker, setTemplatePicker] = useState(false);
+  // What the last change left, so several changes in one event (close all, then open one) each see the one before.
+  const latest = useRef({ side, cmmView });
+  latest.current = { side, cmmView };
 
   useMinWindowWidth(side.length, sendMinWidth);
 
   const open = useMemo<OpenPanels>(() => ({ side, cmmView, tools, templatePicker }), [side, cmmView, tools, templatePicker]);
 
-  const setOpen = useCallback(
-    (id: PanelId, want: boolean | "toggle") => {
-      if (id === "templates") {
-        setTemplatePicker((v) => (want === "toggle" ? !v : want));
-        return;
-      }
-      const panel = sidePanelOf(id);
-      if (panel === null) {
-        setTools((t) => {
-          const on = want === "toggle" ? !t.has(id) : want;
-          if (on === t.has(id)) return t;
-          const next = new Set(t);
-          if (on) next.add(id);
-          else next.delete(id);
-          return next;
-        });
-        return;
-      }
-      if (panel === "cmm") {
-        const view = id === "charMap" ? "map" : "matrix";
-        const canvasOpen = side.includes("cmm");
-        if (canvasOpen && cmmView !== view && want !== false) {
-          setCmmView(view);
-          return;
-        }
-        setCmmView(view);
-      }
-      const isOpen = side.includes(panel);
-      const on = want === "toggle" ? !isOpen : want;
-      if (on === isOpen) return;
-      setSide(on ? toggleSidePanel(side, panel) : side.filter((p) => p !== panel));
-    },
-    [side, cmmView],
-  );
+  const setOpen = useCallback((id: PanelId, want: boolean | "toggle") => {
+    if (id === "templates") {
+      setTemplatePicker((v) => (want === "toggle" ? !v : want));
+      return;
+    }
+    const panel = sidePanelOf(id);
+    if (panel === null) {
+      setTools((t) => {
+        const on = want === "toggle" ? !t.has(id) : want;
+        if (on === t.has(id)) return t;
+        const next = new Set(t);
+        if (on) next.add(id);
+        else next.delete(id);
+        return next;
+      });
+      return;
+    }
+    const now = latest.current;
+    if (panel === "cmm") {
+      const view = id === "charMap" ? "map" : "matrix";
+      const canvasOpen = now.side.includes("cmm");
+      latest.current = { ...now, cmmView: view };
+      setCmmView(view);
+      if (canvasOpen && now.cmmView !== view && want !== false) return;
+    }
+    const isOpen = now.side.includes(panel);
+    const on = want === "toggle" ? !isOpen : want;
+    if (on === isOpen) return;
+    const next = on ? toggleSidePanel(now.side, panel) : now.side.filter((p) => p !== panel);
+    latest.current = { ...latest.current, side: next };
+    setSide(next);
+  }, []);
 
   return {
     open,
     toggle: useCallback((id: PanelId) => setOpen(id, "toggle"), [setOpen]),
     openPanel: useCallback((id: PanelId) => setOpen(id, true), [setOpen]),
     close: useCallback((id: PanelId) => setOpen(id, false), [setOpen]),
+    closeAll: useCallback(() => {
+      latest.current = { ...latest.current, side: [] };
+      setSide([]);
+      setTools(new Set());
+      setTemplatePicker(false);
+    }, []),
     setTemplatePicker,
   };
 }

@@ -103,7 +103,7 @@ export function WaveformStrip(props: WaveformStripProps) {
   const measureColor = (m: Measure) => MEASURE_COLORS[m];
 
   return (
-    <section className="qm-wave-strip qm-look-dark" aria-label="Waveform" data-focus={focus ?? "all"}>
+    <section className="qm-wave-strip qm-look-dark" aria-label="Waveform" data-focus={focus ?? "all"} data-tour="waveform-chart">
       <div className="qm-wave-scroll">
         {state.heatmap ? (
           <WaveformCanvas drawing={heat} label="Heatmap of Speed, Demand and Tension" />

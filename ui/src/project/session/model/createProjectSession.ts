@@ -72,6 +72,10 @@ export interface ProjectSessionApi extends ProjectSessionControls {
   guardUnsaved(mode: "open" | "close"): Promise<boolean>;
   /** A new unsaved project from imported boards with these character and place names; false when cancelled. */
   newProjectFromBoards(boards: readonly Board[], characterNames: readonly string[], locationNames: readonly string[]): Promise<boolean>;
+  /** Opens a Story Example after the unsaved-changes question; false when cancelled. */
+  openStoryExample(content: NewProjectContent, name: string): Promise<boolean>;
+  /** Closes the open Story Example without asking. */
+  closeStoryExample(): void;
   /** Shows a message in the session's message box. */
   showMessage(text: string): void;
   /** Plugs in hooks of work that lands later (restoring backups, ...); returns the function that takes them out. */
@@ -163,6 +167,8 @@ export function createProjectSession(deps: SessionDeps): ProjectSessionApi {
     newProject: (content?: NewProjectContent) => opening.newProject(content),
     newProjectFromBoards: (boards: readonly Board[], characterNames: readonly string[], locationNames: readonly string[]) =>
       opening.newProjectFromBoards(boards, characterNames, locationNames),
+    openStoryExample: (content: NewProjectContent, name: string) => opening.openStoryExample(content, name),
+    closeStoryExample: () => opening.closeStoryExample(),
     open: () => opening.open(),
     openPath: (path: string) => opening.openPath(path),
     openRecent: (entry: { path: string; name?: string | null }, boardId?: string | null) => opening.openRecent(entry, boardId),

@@ -189,6 +189,27 @@ export class ProjectOpening {
   }
 
   /**
+   * A Story Example as the open project, after the unsaved-changes question:
+   * it has no file and Save asks where to write it. False when cancelled.
+   */
+  async openStoryExample(content: NewProjectContent, name: string): Promise<boolean> {
+    if (!(await this.guardUnsaved("open"))) return false;
+    this.startNew(content);
+    const s = this.session;
+    s.storyExample = true;
+    s.displayName = name;
+    s.publish();
+    return true;
+  }
+
+  /** Closes the open Story Example without asking: nothing of it is the writer's. Nothing when another project is open. */
+  closeStoryExample(): void {
+    if (!this.session.ready || !this.session.storyExample) return;
+    this.session.unsaved = false;
+    this.closeNow();
+  }
+
+  /**
    * A new project made from imported boards (the first active), holding these
    * character and place names, after the unsaved-changes question; it starts
    * unsaved and the open project's file is left as it is. False when the

@@ -37,7 +37,12 @@ export function SprintBar({ sprint, place, bigClock = false }: SprintBarProps) {
   }, [s.goalReached]);
 
   return (
-    <section className={`qm-sprint is-${s.phase}${s.paused ? " is-paused" : ""}`} data-place={place} aria-label="Sprint Timer">
+    <section
+      className={`qm-sprint is-${s.phase}${s.paused ? " is-paused" : ""}`}
+      data-place={place}
+      aria-label="Sprint Timer"
+      data-tour="sprint-bar"
+    >
       <div className="qm-sprint-row">
         <div className="qm-sprint-presets" role="group" aria-label="Sprint length">
           {SPRINT_MODES.map((m) => (

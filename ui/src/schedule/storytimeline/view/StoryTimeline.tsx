@@ -49,7 +49,7 @@ export function StoryTimeline(p: StoryTimelineProps) {
     </button>
   );
   return (
-    <section className="qm-tl" aria-label="Story Timeline">
+    <section className="qm-tl" aria-label="Story Timeline" data-tour="timeline-panel">
       <header className="qm-tl-head">
         <h2 className="qm-tl-title">
           Story Timeline

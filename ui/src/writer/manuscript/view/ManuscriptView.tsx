@@ -238,7 +238,11 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   return (
     <div className={`qm-ms ${dark ? "is-dark qm-look-dark" : "qm-look-light"}${focus ? " is-focus" : ""}`} data-mode={mode}>
       <style>{writingStyleCss()}</style>
-      <header ref={headerRef} className={`qm-ms-head${compact ? " is-compact" : ""}${headerHidden ? " is-hidden" : ""}`}>
+      <header
+        ref={headerRef}
+        className={`qm-ms-head${compact ? " is-compact" : ""}${headerHidden ? " is-hidden" : ""}`}
+        data-tour="manuscript-toolbar"
+      >
         <button type="button" className="qm-ms-back" onClick={close}>
           Planner
         </button>

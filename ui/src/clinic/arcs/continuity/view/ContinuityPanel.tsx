@@ -296,7 +296,7 @@ export function ContinuityPanel(props: ContinuityPanelProps) {
   }, [tick, tab]);
 
   return (
-    <section className="qm-cont" aria-label="Continuity">
+    <section className="qm-cont" aria-label="Continuity" data-tour="continuity-panel">
       <header className="qm-cont-head">
         <h2 className="qm-cont-heading">
           <CalendarIcon />

@@ -20,11 +20,13 @@ import {
   filterArcRows,
   filterShowingNewArc,
   moveArcGroup,
+  onArcViewRequest,
   readArcOrder,
   readFoldedGroups,
   removeStepAsks,
   renameArcGroup,
   sortArcRows,
+  takeArcView,
   type ArcFilter,
   type ArcKind,
   type ArcOrderId,
@@ -64,7 +66,15 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
     () => arcs.groups(),
   );
   const storage = pageStorage();
-  const [view, setView] = useState<ArcViewId>("matrix");
+  const [view, setView] = useState<ArcViewId>(() => takeArcView() ?? "matrix");
+  useEffect(
+    () =>
+      onArcViewRequest(() => {
+        const asked = takeArcView();
+        if (asked) setView(asked);
+      }),
+    [],
+  );
   const [order, setOrderState] = useState<ArcOrderId>(() => readArcOrder(storage?.getItem(ARC_ORDER_KEY)));
   const [folded, setFoldedState] = useState<string[]>(() => readFoldedGroups(storage?.getItem(ARC_GROUPS_FOLDED_KEY)));
   const [filter, setFilter] = useState<ArcFilter>(NO_ARC_FILTER);
@@ -203,7 +213,7 @@ export function ArcMatrixPanel({ context, onClose, arcs, TypePills, onEditArc }:
   const charColors = cast.records().charColors;
 
   return (
-    <section className="qm-arcs" aria-label="Arcs">
+    <section className="qm-arcs" aria-label="Arcs" data-tour="arc-matrix-panel">
       <ArcToolbar
         view={view}
         onView={setView}

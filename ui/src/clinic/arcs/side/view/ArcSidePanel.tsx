@@ -148,7 +148,7 @@ export function ArcSidePanel({ kind, context, onClose, service, TypePills }: Arc
   const filterChars = ctx.cast;
 
   return (
-    <section className="qm-arcside" data-kind={kind} aria-label={texts.title}>
+    <section className="qm-arcside" data-kind={kind} aria-label={texts.title} data-tour={`${kind}-panel`}>
       <header className="qm-arcside-head">
         <h2 className="qm-arcside-title">
           {texts.title}

@@ -10,7 +10,8 @@ import { projectName } from "../../../../planner/projectinfo";
 import type { PanelContext } from "../../../../planner/toolbar";
 import { matrixLinksOf } from "../../story/model";
 import { reportData, senseDensities, type CardLookup, type ReportId } from "../model";
-import { onReportsRequest } from "../reportRequests";
+import { RECORD_DEMO_KEY } from "./WritingRecordReport";
+import { onReportsClose, onReportsRequest } from "../reportRequests";
 import { writingRecordOf } from "../../record";
 import { ReportsWindow } from "./ReportsWindow";
 import "./reports.css";
@@ -28,14 +29,26 @@ export function ReportsHost({ context, onOpenBeat, cardOf }: ReportsHostProps) {
   const { session, board } = context;
   const [open, setOpen] = useState(false);
   const [report, setReport] = useState<ReportId>("health");
+  // A request may ask for the Writing Record's sample; the window opens with it shown.
+  const [demo, setDemo] = useState(false);
   useEffect(
     () =>
       onReportsRequest((r) => {
         if (!session.getState().ready) return;
         if (r.id !== null) setReport(r.id);
+        setDemo(r.demo);
         setOpen(true);
       }),
     [session],
+  );
+  useEffect(
+    () =>
+      onReportsClose(() => {
+        setOpen(false);
+        setReport("health");
+        setDemo(false);
+      }),
+    [],
   );
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
@@ -50,6 +63,7 @@ export function ReportsHost({ context, onOpenBeat, cardOf }: ReportsHostProps) {
       name={projectName(state.currentPath, state.boards)}
       cardOf={cardOf}
       report={report}
+      demo={demo}
       onReport={setReport}
       onClose={close}
       onOpenBeat={(slot) => {
@@ -66,12 +80,13 @@ interface OpenReportsProps {
   board: PanelContext["board"];
   name: string;
   report: ReportId;
+  demo: boolean;
   onReport(id: ReportId): void;
   onClose(): void;
   onOpenBeat(slot: number): void;
 }
 
-function OpenReports({ context, cardOf, board, name, report, onReport, onClose, onOpenBeat }: OpenReportsProps) {
+function OpenReports({ context, cardOf, board, name, report, demo, onReport, onClose, onOpenBeat }: OpenReportsProps) {
   const arcs = useMemo(() => arcsOf(context.session), [context.session]);
   const arcLists = useSyncExternalStore(
     useCallback((l: () => void) => arcs.subscribe(l), [arcs]),
@@ -137,5 +152,17 @@ function OpenReports({ context, cardOf, board, name, report, onReport, onClose, 
     }),
     [data, castActions, record, tracking, recordStore],
   );
-  return <ReportsWindow data={withRecord} report={report} onReport={onReport} onClose={onClose} onOpenBeat={onOpenBeat} />;
+  const initialMemory = useMemo(() => (demo ? { [RECORD_DEMO_KEY]: true } : {}), [demo]);
+  return (
+    <ReportsWindow
+      // A request for the sample opens the window afresh, with the sample shown.
+      key={demo ? "sample" : "own"}
+      data={withRecord}
+      report={report}
+      onReport={onReport}
+      onClose={onClose}
+      onOpenBeat={onOpenBeat}
+      initialMemory={initialMemory}
+    />
+  );
 }

@@ -19,6 +19,8 @@ export interface ReportsWindowProps {
   onReport(id: ReportId): void;
   onClose(): void;
   onOpenBeat(slot: number): void;
+  /** What the window's reports remember, as it opens (a request may ask for the Writing Record's sample). */
+  initialMemory?: Record<string, unknown>;
 }
 
 const subscribeRegistry = (fn: () => void) => onReportRegistration(fn);
@@ -26,10 +28,10 @@ let registryVersion = 0;
 onReportRegistration(() => registryVersion++);
 
 /** The window itself; the host decides when it shows. */
-export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat }: ReportsWindowProps) {
+export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat, initialMemory }: ReportsWindowProps) {
   useSyncExternalStore(subscribeRegistry, () => registryVersion);
   const [drawer, setDrawer] = useState<number | null>(null);
-  const [memory, setMemory] = useState<Record<string, unknown>>({});
+  const [memory, setMemory] = useState<Record<string, unknown>>(() => ({ ...initialMemory }));
   const canvas = useRef<HTMLDivElement>(null);
   const health = useMemo(() => storyHealth(data), [data]);
   const loops = useMemo(() => openLoops(health.threads).length, [health]);
@@ -51,7 +53,7 @@ export function ReportsWindow({ data, report, onReport, onClose, onOpenBeat }: R
   const printable = report !== "diff";
   const today = new Date().toLocaleDateString(undefined, { year: "numeric", month: "long", day: "numeric" });
   return (
-    <div className="qm-rp" role="region" aria-label="Story Reports">
+    <div className="qm-rp" role="region" aria-label="Story Reports" data-tour="report-hub-panel">
       <header className="qm-rp-head">
         <button type="button" className="qm-rp-back" onClick={onClose}>
           ← Planner

@@ -4,7 +4,8 @@
 import { WritingRecordView } from "../../record/view";
 import type { ReportProps } from "../registry";
 
-const DEMO_KEY = "recordDemo";
+/** Where the window remembers whether the sample record shows. */
+export const RECORD_DEMO_KEY = "recordDemo";
 
 export function WritingRecordReport({ data, memory, remember }: ReportProps) {
   const source = data.writingRecord;
@@ -13,8 +14,8 @@ export function WritingRecordReport({ data, memory, remember }: ReportProps) {
       record={source?.record ?? null}
       tracking={source?.tracking ?? false}
       onToggleTracking={(on) => source?.setTracking(on)}
-      demo={memory[DEMO_KEY] === true}
-      onDemoChange={(demo) => remember(DEMO_KEY, demo)}
+      demo={memory[RECORD_DEMO_KEY] === true}
+      onDemoChange={(demo) => remember(RECORD_DEMO_KEY, demo)}
       wordHistory={data.board.wordHistory}
     />
   );

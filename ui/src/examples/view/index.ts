@@ -1,0 +1,3 @@
+// The Story Examples' views.
+
+export { ExampleCatalogue, type ExampleCatalogueProps } from "./ExampleCatalogue";
