@@ -131,8 +131,9 @@ describe("PlannerToolbar", () => {
     vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(1280);
     vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
       const wrapped = this.classList.contains("qm-tb-panels");
-      // The panel row is as wide as the round buttons it holds.
-      const width = wrapped ? this.querySelectorAll("button").length * 48 : 110;
+      // The panel row holds round buttons; wrapped to a line of its own it stretches to the line.
+      const inRow = !wrapped && this.parentElement?.closest(".qm-tb-panels") !== null;
+      const width = wrapped ? 1280 : inRow ? 48 : 110;
       return { top: wrapped ? 60 : 0, bottom: 0, left: 0, right: 0, width, height: 40, x: 0, y: 0, toJSON: () => ({}) } as DOMRect;
     });
     mount();

@@ -20,6 +20,13 @@ import { PanelIcon } from "./PanelIcon";
 import { panelHelpKey } from "./panelHelpKey";
 import "./toolbar.css";
 
+/** The width of what a row holds: its items side by side with the row's gap between them. */
+function contentWidth(row: HTMLElement): number {
+  const items = [...row.children].map((c) => laidOutElement(c).getBoundingClientRect().width);
+  const gap = parseFloat(getComputedStyle(row).columnGap) || 0;
+  return items.reduce((a, b) => a + b, 0) + gap * Math.max(0, items.length - 1);
+}
+
 // The guided tour's names for the panel buttons it lights.
 const TOUR_BUTTONS: Partial<Record<PanelId, string>> = {
   characters: "btn-char-engine",
@@ -109,8 +116,11 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
         return next.layout === s.layout && next.compactAt === s.compactAt ? s : next;
       });
       if (layout.layout === "compact") {
-        const widths = [...bar.children].map((c) => laidOutElement(c).getBoundingClientRect().width);
-        const n = fittedCount(width, widths, shownRef.current);
+        // The panel row counts by what it holds: while it has wrapped to a line of its own it stretches to the line.
+        const widths = [...bar.children].map((c) => (c === row ? contentWidth(row) : laidOutElement(c).getBoundingClientRect().width));
+        // The buttons the row holds as drawn now, so the widths and the count always describe the same row.
+        const drawn = row ? Math.max(0, row.querySelectorAll("[data-panel-button]").length - COMPACT_ALWAYS.length) : shownRef.current;
+        const n = fittedCount(width, widths, drawn);
         setFitted((f) => (f === n ? f : n));
       }
     };
@@ -118,8 +128,6 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
     if (typeof ResizeObserver === "undefined") return;
     const ro = new ResizeObserver(measure);
     ro.observe(bar);
-    // A control that grows after the first frame (a count, a name, a font arriving) changes what fits, not the bar.
-    for (const child of bar.children) ro.observe(laidOutElement(child));
     return () => ro.disconnect();
   }, [layout.layout, fitted]);
 
