@@ -79,9 +79,8 @@ describe("Probe", () => {
       ),
     );
 
-    // The toolbar's Probe opens it too; Escape closes it at once. The button is pressed in the page:
-    // right after the board switch the toolbar's row can still close up under a real pointer.
-    await driver.executeScript("arguments[0].click()", await driver.findElement(By.css('[data-panel-button="probe"]')));
+    // The toolbar's Probe opens it too; Escape closes it at once.
+    await driver.findElement(By.css('[data-panel-button="probe"]')).click();
     await waitFor("Probe from the toolbar", () => probeOpen(driver));
     await pressKeys(wid, "Escape");
     await waitFor("Probe closed", async () => !(await probeOpen(driver)));

@@ -101,6 +101,17 @@ export function PlannerToolbar(props: PlannerToolbarProps) {
   const shownRef = useRef(0);
   shownRef.current = shown.length;
 
+  // The engine can leave an empty slot in the panel row where a button wrapped for its hover card was taken
+  // out, until the next pointer press; laying the row out afresh whenever its buttons change closes it up.
+  const shownKey = shown.join(" ");
+  useLayoutEffect(() => {
+    const row = panelsRef.current;
+    if (!row) return;
+    row.style.display = "none";
+    void row.offsetWidth;
+    row.style.display = "";
+  }, [shownKey, layout.layout]);
+
   // Measures after every layout change: whether the full row wraps, and how many buttons the compact row holds.
   useLayoutEffect(() => {
     const bar = barRef.current;
