@@ -7,6 +7,7 @@ import { coverAtPoint, waterAt } from "./grounds";
 import { heightAt } from "./height";
 import { isBuilt, isCover, isWater, SETTLEMENTS } from "./kindTexts";
 import { TAU, cos, sin } from "./math";
+import { TRUE_WIDTH } from "../compose";
 
 /** Points in typed arrays: x, y, z, material and (for cover and built kinds) an RGB colour per point. */
 export interface Mesh {
@@ -96,30 +97,6 @@ const keyParts: KeyPart[] = [];
 export function addMeshKeyPart(part: KeyPart): void {
   keyParts.push(part);
 }
-
-const TRUE_WIDTH: ReadonlySet<string> = new Set([
-  "tunnel",
-  "mountainpass",
-  "causeway",
-  "port",
-  "mine",
-  "stones",
-  "fort",
-  "battlefield",
-  "wolves",
-  "bear",
-  "crocodiles",
-  "sharks",
-  "locusts",
-  "dragoncastle",
-  "seaserpent",
-  "raiders",
-  "darkfortress",
-  "bandits",
-  "borderpost",
-  "minefield",
-  "plague",
-]);
 
 /** The cache key of a kind's mesh under the current look and state. */
 export function meshKey(kind: string, fine: boolean): string {

@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from "vitest";
-import { resetLook } from "..";
+import { SLIDE, optionsOf, resetLook } from "..";
 import { MESH_CACHE } from ".";
-import { KIND_OPTIONS, LOOK_DEFAULTS, OPTIONS, SLIDERS } from "./kindTexts";
+import { LOOK_DEFAULTS } from "./kindTexts";
 import { FAMILIES, installLookDefaults, paintFeature } from "./testing/paintFeature";
 
 beforeAll(installLookDefaults);
@@ -44,8 +44,8 @@ const cases = Object.values(FAMILIES)
   .flat()
   .flatMap((kind) =>
     Object.entries(LOOK_DEFAULTS[kind] ?? {}).flatMap(([key, value]) => {
-      const list = KIND_OPTIONS[kind]?.[key] ?? OPTIONS[key] ?? [];
-      const others = SLIDERS.includes(key) ? [0, 100].filter((v) => v !== value) : list.filter((o) => o !== value);
+      // The options the feature editor offers for the choice; a slider is tried at both ends.
+      const others = key in SLIDE ? [0, 100].filter((v) => v !== value) : optionsOf(kind, key).filter((o) => o !== value);
       return others.map((option) => [kind, key, option] as const);
     }),
   );
