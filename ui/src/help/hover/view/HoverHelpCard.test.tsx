@@ -130,8 +130,9 @@ describe("the compact toolbar with hover cards", () => {
     vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(1280);
     vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
       const row = this.classList.contains("qm-tb-panels");
-      // As in the engine, an element shown as its contents has no box.
-      const width = this.classList.contains("qm-hh-wrap") ? 0 : row ? this.querySelectorAll("button").length * 48 : 110;
+      // As in the engine, an element shown as its contents has no box; the wrapped panel row stretches to its line.
+      const inRow = !row && this.parentElement?.closest(".qm-tb-panels") !== null;
+      const width = this.classList.contains("qm-hh-wrap") ? 0 : row ? 1280 : inRow ? 48 : 110;
       return { top: row ? 60 : 0, bottom: 0, left: 0, right: 0, width, height: 40, x: 0, y: 0, toJSON: () => ({}) } as DOMRect;
     });
     const shown = () => document.querySelectorAll("[data-panel-button]").length;
