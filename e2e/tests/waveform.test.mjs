@@ -95,7 +95,7 @@ describe("the waveform strip", () => {
   it("reads the prose for Measured mode and the Dialogue line only once they are switched on", async () => {
     // Scenes 4 to 9 hold prose, short sentences and long ones by turns, and no speech.
     const { driver } = await launchWithProject(running, liveReportingProject({ forPictures: true }), "Bell.qlmr");
-    if ((await stripCount(driver)) === 0) await driver.findElement(By.css(".qm-tb-wave")).click();
+    // The strip shows by default, once the page is in.
     await waitFor("the strip", async () => (await stripCount(driver)) === 1);
     const toggle = async (label) => {
       for (const b of await driver.findElements(By.css(".qm-wave-toggle"))) if ((await b.getText()) === label) return b.click();
