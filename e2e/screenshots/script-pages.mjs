@@ -1,6 +1,6 @@
 // Script pages as the docs show them: a screenplay in the Manuscript's Pages
 // mode with its running time and paper menu, and a novel's print preview in
-// the Compile dialog beside its layout panel and print specification.
+// the Compile dialog beside its layout panel and print figures.
 import { By } from "selenium-webdriver";
 import { compileProject } from "../lib/compileProject.mjs";
 import { SCRIPT_ID, scriptPagesProject } from "../lib/scriptPagesProject.mjs";

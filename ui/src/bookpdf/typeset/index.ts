@@ -6,4 +6,4 @@ export * from "./bookBody";
 export * from "./bookDocument";
 export * from "./typesetBook";
 export * from "./scriptPages";
-export * from "./printSpecification";
+export * from "./printFigures";

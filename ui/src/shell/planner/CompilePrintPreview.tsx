@@ -1,6 +1,6 @@
 // The Compile dialog's print preview: the compiled chapters laid out as the
-// PDF will print them, beside the book's layout panel and its print
-// specification (a screenplay or play shows its script pages only).
+// PDF will print them, beside the book's layout panel and the figures a
+// printer asks for (a screenplay or play shows its script pages only).
 
 import { useCallback, useRef, useState } from "react";
 import { FIRST_INSIDE_MARGIN, spineWidth, scriptDocument, scriptPagesOf, trimOf, typesetBook } from "../../bookpdf";

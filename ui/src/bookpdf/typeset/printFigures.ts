@@ -5,7 +5,7 @@
 
 import { evenPages, marginInches, PAPER_THICKNESS, spineWidth, trimOf, trimPageSize } from "./bookMeasures";
 
-/** What the specification is worked out from. */
+/** What the print figures are worked out from. */
 export interface PrintSpecInput {
   /** The preview has finished its layout; until then no figure is known. */
   done: boolean;
@@ -59,7 +59,7 @@ function bandOf(pages: number): number {
 export const PRINT_SPEC_FOOTER =
   "Figures from Amazon KDP’s Paperback Submission Guidelines and “Set Trim Size, Bleed, and Margins”, checked November 2026. Upload this PDF as your interior. The cover is a separate file: KDP’s cover calculator gives its full size from this page count, size and paper.";
 
-/** The rows of the print specification. */
+/** The rows of the print figures panel. */
 export function printSpecRows(input: PrintSpecInput): PrintSpecRow[] {
   const t = trimOf(input.trim);
   const known = input.done && input.pages > 0;

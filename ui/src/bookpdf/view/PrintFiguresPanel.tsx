@@ -13,7 +13,7 @@ export interface PrintSpecificationProps {
   bleed: boolean;
 }
 
-/** The print specification panel. */
+/** The panel of the figures a print-on-demand paperback needs, headed as printers head it. */
 export function PrintSpecification({ done, pages, insideIn, bleed }: PrintSpecificationProps) {
   const d = useAppSettings().docView;
   const rows = printSpecRows({ done, pages, insideIn, bleed, trim: d.pageTrim, paper: d.paper });

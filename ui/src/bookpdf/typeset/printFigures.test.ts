@@ -1,12 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { printSpecRows, type PrintSpecInput } from "./printSpecification";
+import { printSpecRows, type PrintSpecInput } from "./printFigures";
 
 const spec = (over: Partial<PrintSpecInput> = {}) =>
   Object.fromEntries(
     printSpecRows({ done: true, pages: 200, insideIn: 0.5, bleed: false, trim: "6x9", paper: "cream", ...over }).map((r) => [r.label, r]),
   );
 
-describe("print specification", () => {
+describe("the paperback's print figures", () => {
   it("shows every figure as … until the preview has counted the pages", () => {
     const rows = printSpecRows({ done: false, pages: 0, insideIn: 0.375, bleed: false, trim: "6x9", paper: "cream" });
     expect(rows.map((r) => r.value)).toEqual(["…", "…", "…", "…", "…"]);
