@@ -148,25 +148,15 @@ export type CheckedBytes =
 
 /** The open dialog for one Word document, its size looked up first: one over `maxBytes` (or of unknown size) stays unread. Null when cancelled. */
 export async function hostOpenDocxWithin(maxBytes: number): Promise<CheckedBytes | null> {
-  let path: string | null;
+  const picked = await pickWithin({ name: "Word document", extensions: ["docx"] }, maxBytes);
+  if (picked === null || "kind" in picked) return picked;
   try {
-    path = await openDialog([{ name: "Word document", extensions: ["docx"] }]);
-  } catch (err) {
-    console.error("Host open dialog error:", err);
-    return { kind: "failed", name: "" };
-  }
-  if (!path) return null;
-  const name = displayName(path);
-  const size = await hostFileSizeBytes(path);
-  if (size === null) return { kind: "failed", name };
-  if (size > maxBytes) return { kind: "too-large", name };
-  try {
-    const b64 = await platformCall<string>("plugin:fs|read_file", { path });
+    const b64 = await platformCall<string>("plugin:fs|read_file", { path: picked.path });
     if (typeof b64 !== "string") throw new Error("the shell answered without bytes");
-    return { kind: "bytes", name, bytes: base64ToBytes(b64) };
+    return { kind: "bytes", name: picked.name, bytes: base64ToBytes(b64) };
   } catch (err) {
     console.error("Host read docx error:", err);
-    return { kind: "failed", name };
+    return { kind: "failed", name: picked.name };
   }
 }
 
@@ -194,11 +184,15 @@ export async function hostOpenScriptFile(): Promise<NamedText | null> {
 export type CheckedText =
   { kind: "text"; name: string; content: string } | { kind: "too-large"; name: string } | { kind: "failed"; name: string };
 
+/** Why a chosen file was left unread. */
+type Unread = { kind: "too-large"; name: string } | { kind: "failed"; name: string };
+
 /**
- * The open dialog with one filter, the chosen file's size looked up first: a
- * file over `maxBytes` (or of unknown size) is left unread. Null when cancelled.
+ * The open dialog with one filter, the chosen file's size looked up first: the
+ * path to read, or why it is left unread (over `maxBytes`, or of unknown size).
+ * Null when cancelled.
  */
-export async function hostOpenTextWithin(filter: FileFilter, maxBytes: number): Promise<CheckedText | null> {
+async function pickWithin(filter: FileFilter, maxBytes: number): Promise<{ path: string; name: string } | Unread | null> {
   let path: string | null;
   try {
     path = await openDialog([filter]);
@@ -211,11 +205,21 @@ export async function hostOpenTextWithin(filter: FileFilter, maxBytes: number): 
   const size = await hostFileSizeBytes(path);
   if (size === null) return { kind: "failed", name };
   if (size > maxBytes) return { kind: "too-large", name };
+  return { path, name };
+}
+
+/**
+ * The open dialog with one filter, the chosen file's size looked up first: a
+ * file over `maxBytes` (or of unknown size) is left unread. Null when cancelled.
+ */
+export async function hostOpenTextWithin(filter: FileFilter, maxBytes: number): Promise<CheckedText | null> {
+  const picked = await pickWithin(filter, maxBytes);
+  if (picked === null || "kind" in picked) return picked;
   try {
-    return { kind: "text", name, content: await readText(path) };
+    return { kind: "text", name: picked.name, content: await readText(picked.path) };
   } catch (err) {
     console.error("Host read error:", err);
-    return { kind: "failed", name };
+    return { kind: "failed", name: picked.name };
   }
 }
 
