@@ -2,41 +2,12 @@
 // frames, the plug-in records and the kit they are handed.
 
 import type { LandKit, SpaceKit } from "..";
+import type { BuiltFrame as ComposedBuiltFrame, PainterFrame, SpaceFrame } from "../compose";
 
-/** The frame of a land, water or cover painter: centre, radius and height scale in pixels, view angles in radians. */
-export interface PainterFrame {
-  cx: number;
-  cy: number;
-  R: number;
-  H: number;
-  Rv: number;
-  yaw: number;
-  tilt: number;
-  fine: boolean;
-}
+export type { PainterFrame, SpaceFrame };
 
-/** The frame of a built painter: z is in units of R, multiplied by `zScale`. */
-export interface BuiltFrame {
-  cx: number;
-  cy: number;
-  R: number;
-  yaw: number;
-  tilt: number;
-  fine: boolean;
-  zScale?: number;
-  cull?: boolean;
-}
-
-/** The frame of a space painter: `id` prefixes every element id it writes. */
-export interface SpaceFrame {
-  cx: number;
-  cy: number;
-  R: number;
-  yaw: number;
-  tilt: number;
-  fine: boolean;
-  id: string;
-}
+/** The frame of a built painter: z is in units of R, multiplied by `zScale` (1 when not given); `cull` drops faces turned away. */
+export type BuiltFrame = Omit<ComposedBuiltFrame, "zScale"> & { zScale?: number; cull?: boolean };
 
 export type Rgb = readonly [number, number, number];
 
