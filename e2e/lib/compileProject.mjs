@@ -79,3 +79,13 @@ export function compileProject(active = "novel") {
     savedBy: "1.11.7",
   };
 }
+
+/** Sets the Compile dialog's output format as choosing it in its menu does. */
+export async function chooseCompileFormat(driver, value) {
+  await driver.executeScript(
+    `const s = document.querySelector('select[aria-label="Output format"]');
+     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(s, arguments[0]);
+     s.dispatchEvent(new Event("change", { bubbles: true }));`,
+    value,
+  );
+}

@@ -1,6 +1,7 @@
 // The project the How-to Guide's pictures are taken on: the lighthouse cast's
 // board with a few scenes written, their places, a question and a plant.
 import { CAST_BOARD_ID, castProject } from "./castProject.mjs";
+import { arcsOn } from "./arcRecord.mjs";
 
 const PROSE = [
   "<p>The lamp died at a quarter past two. Ada counted the dark the way she counted turns: one, two, three, and still no beam swept the water.</p><p>Below, someone was knocking at the tower door.</p>",
@@ -10,22 +11,7 @@ const PROSE = [
 
 const PLACES = ["The tower", "The rocks", "The tower", "The inn", "The harbour", "The chapel", "The inn", "The tower", null];
 
-const uid = (i) => `${CAST_BOARD_ID}-c${i}`;
-
-/** An arc anchored on the board's cards by slot. */
-function arc(id, fields, start, mids, end) {
-  return {
-    id,
-    ...fields,
-    stackIdx: null,
-    cardUid: uid(start),
-    boardId: CAST_BOARD_ID,
-    stageCardUids: mids.map(uid),
-    endCardUid: end === null ? null : uid(end),
-    notes: "",
-    plannerIds: [CAST_BOARD_ID],
-  };
-}
+const arc = arcsOn(CAST_BOARD_ID);
 
 /** The project. */
 export function guideProject() {

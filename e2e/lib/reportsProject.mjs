@@ -2,6 +2,8 @@
 // places, in-story dates, a guide curve and acts, plants and questions on
 // the scenes, and two weeks of word history against a target.
 
+import { arcsOn } from "./arcRecord.mjs";
+
 export const REPORTS_BOARD_ID = "4d1e2f30-4152-4a63-8b74-9c8d7e6f5a41";
 export const REPORTS_PROJECT_FILE = "A & <B>.qlmr";
 
@@ -18,20 +20,7 @@ const SCENES = [
 
 const uid = (i) => `${REPORTS_BOARD_ID}-c${i}`;
 
-/** An arc in the file's form: its anchors by slot and by card uid on the one board. */
-function arc(id, fields, start, mids, end) {
-  return {
-    id,
-    ...fields,
-    stackIdx: null,
-    cardUid: uid(start),
-    boardId: REPORTS_BOARD_ID,
-    stageCardUids: mids.map(uid),
-    endCardUid: end === null ? null : uid(end),
-    notes: "",
-    plannerIds: [REPORTS_BOARD_ID],
-  };
-}
+const arc = arcsOn(REPORTS_BOARD_ID);
 
 /** The project; `titleOf` lets a test make an earlier draft with other titles. */
 export function reportsProject({ titleOf = (t) => t, extraWords = 0 } = {}) {

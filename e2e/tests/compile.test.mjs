@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { compileProject } from "../lib/compileProject.mjs";
+import { chooseCompileFormat, compileProject } from "../lib/compileProject.mjs";
 import { mainWindow } from "../lib/keys.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
 import { waitFor } from "../lib/wait.mjs";
@@ -34,15 +34,6 @@ async function openCompile(driver) {
 const dialog = (driver) => waitFor("the Compile dialog", async () => (await driver.findElements(By.css(".qm-compile")))[0] ?? null);
 const compileButton = async (driver) => (await driver.findElements(By.css(".qm-compile-foot button.qm-button-primary")))[0];
 
-async function chooseFormat(driver, value) {
-  await driver.executeScript(
-    `const s = document.querySelector('select[aria-label="Output format"]');
-     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(s, arguments[0]);
-     s.dispatchEvent(new Event("change", { bubbles: true }));`,
-    value,
-  );
-}
-
 describe("compiling the manuscript", () => {
   const running = [];
   after(async () => {
@@ -61,7 +52,7 @@ describe("compiling the manuscript", () => {
     });
     assert.match(text, /RESEARCH/);
     assert.match(text, /1 gap still unfilled/);
-    await chooseFormat(driver, "epub");
+    await chooseCompileFormat(driver, "epub");
 
     await (await compileButton(driver)).click();
     await waitFor("the armed warning", async () => ((await card.getText()).includes("Press Compile again") ? true : null));
@@ -89,7 +80,7 @@ describe("compiling the manuscript", () => {
     const wid = (await mainWindow(dirs)).id;
     await openCompile(driver);
     await dialog(driver);
-    await chooseFormat(driver, "fountain");
+    await chooseCompileFormat(driver, "fountain");
     await (await compileButton(driver)).click();
     const path = join(dirs.home, "Night Shift.fountain");
     await answerSaveDialog(wid, path);

@@ -11,18 +11,10 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow } from "../lib/keys.mjs";
 import { answerSaveDialog } from "../lib/saveDialog.mjs";
+import { chooseCompileFormat } from "../lib/compileProject.mjs";
 import { PLAY_ID, SCRIPT_ID, scriptPagesProject } from "../lib/scriptPagesProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
-
-async function chooseFormat(driver, value) {
-  await driver.executeScript(
-    `const s = document.querySelector('select[aria-label="Output format"]');
-     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(s, arguments[0]);
-     s.dispatchEvent(new Event("change", { bubbles: true }));`,
-    value,
-  );
-}
 
 const flat = (text) => text.replace(/\s+/g, " ");
 
@@ -43,7 +35,7 @@ describe("script pages", () => {
         "window.dispatchEvent(new CustomEvent('host-menu-command')); window.dispatchEvent(new CustomEvent('host-file-compile-manuscript'))",
       );
       await waitFor("the Compile dialog", async () => (await driver.findElements(By.css(".qm-compile")))[0] ?? null);
-      await chooseFormat(driver, "print");
+      await chooseCompileFormat(driver, "print");
       const status = await waitFor("the page count", async () => {
         const found = await driver.findElements(By.css(".qm-compile-print-status"));
         return found[0] ? found[0].getText() : null;
