@@ -833,7 +833,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
     setTouring(true);
   }, [session, openStoryExample]);
   useEffect(() => onTourRequest(() => void startTour()), [startTour]);
-  useWordHistorySampler(board, controller);
+  useWordHistorySampler(board, controller, state.unsaved);
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
   usePlannerSchedule(session);
   usePlannerDashboard(session, controller);

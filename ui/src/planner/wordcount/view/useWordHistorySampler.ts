@@ -1,13 +1,16 @@
-// The page's word-history upkeep: every change of the active board restarts
+// The page's word-history upkeep: every edit of the active board restarts
 // the sampler's quiet period. Opening or switching to a board records
-// nothing by itself, so a project just opened is never marked as changed.
+// nothing by itself, and neither does the page handing it a new copy of the
+// same board while nothing is unsaved (a project settling after it opens, a
+// save handing back the writer's text), so a project just opened is never
+// marked as changed.
 
 import { useEffect, useMemo, useRef } from "react";
 import type { Board } from "../../model/board";
 import type { PlannerController } from "../../controller";
 import { WordHistorySampler, wordCountSheet } from "../model";
 
-export function useWordHistorySampler(board: Board | null, controller: PlannerController): void {
+export function useWordHistorySampler(board: Board | null, controller: PlannerController, unsaved: boolean): void {
   const current = useRef(board);
   current.current = board;
   const sampler = useMemo(
@@ -21,6 +24,8 @@ export function useWordHistorySampler(board: Board | null, controller: PlannerCo
   );
   useEffect(() => () => sampler.dispose(), [sampler]);
 
+  const edited = useRef(unsaved);
+  edited.current = unsaved;
   const seenId = useRef<string | null>(null);
   useEffect(() => {
     if (!board) return;
@@ -29,6 +34,6 @@ export function useWordHistorySampler(board: Board | null, controller: PlannerCo
       sampler.dispose();
       return;
     }
-    sampler.changed();
+    if (edited.current) sampler.changed();
   }, [board, sampler]);
 }
