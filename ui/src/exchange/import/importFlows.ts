@@ -14,6 +14,12 @@ import type { ImportedVersion } from "./outline/outlineBoard";
 import { scriptBoard } from "./script/scriptBoard";
 import { scriptSummary, type ScriptSummaryText } from "./script/scriptSummary";
 
+/** Marked when an outline's text is in hand, so a measurement can time the import from there to the board drawn. */
+export const IMPORT_OUTLINE_MARK = "qm-import-outline";
+
+const VERSIONS_PER_TASK = 40;
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
 export const FILE_NOT_OPENED = "That file couldn't be opened.";
 
 /** What the imports need of the open project's session. */
@@ -102,10 +108,16 @@ export class ImportFlows {
     }
   }
 
+  // Each version is a side file of its own, and a long outline has a thousand: they are written a batch per task,
+  // so the new board is drawn first and the page keeps answering while they go.
   private async keepVersions(versions: readonly ImportedVersion[]): Promise<void> {
     const ts = this.deps.now();
     try {
-      await Promise.all(versions.map((v) => this.deps.saveVersions(v.beatId, [{ ts, label: "Imported", html: v.html }])));
+      for (let i = 0; i < versions.length; i += VERSIONS_PER_TASK) {
+        await nextTask();
+        const batch = versions.slice(i, i + VERSIONS_PER_TASK);
+        await Promise.all(batch.map((v) => this.deps.saveVersions(v.beatId, [{ ts, label: "Imported", html: v.html }])));
+      }
     } catch (err) {
       // The cards hold the same text; only the first kept version is missing.
       console.error("Imported versions not kept:", err);
@@ -124,6 +136,7 @@ export class ImportFlows {
     return this.once(async (session) => {
       const file = this.textOf(session, await this.deps.pickOutline(MAX_OUTLINE_BYTES));
       if (file === null) return;
+      performance.mark(IMPORT_OUTLINE_MARK);
       const read = readOutlineFile(file.name, file.content);
       if (!read.ok) return session.showMessage(read.message);
       const { board, versions } = read.value;
