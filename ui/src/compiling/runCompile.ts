@@ -52,7 +52,7 @@ export interface CompileJob {
   /** The annotated copy's page and whether finished notes stay in its margins. */
   annotated?: { orientation: "portrait" | "landscape"; includeDone: boolean };
   /** The board's sticky notes and story threads, for the annotated copy's margins. */
-  source?: Pick<CompileSource, "stickyNotes" | "storyQuestions" | "plantPayoffs" | "knowledgeItems">;
+  source?: Pick<CompileSource, "stickyNotes" | "storyQuestions" | "plantPayoffs" | "knowledgeItems" | "slotUids" | "stackUids">;
   gapMode: GapExportMode;
   stageOf(beat: Beat): string;
 }
@@ -142,6 +142,8 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
       questions: job.source?.storyQuestions ?? [],
       plants: job.source?.plantPayoffs ?? [],
       knowledge: job.source?.knowledgeItems ?? [],
+      slotUids: job.source?.slotUids,
+      stackUids: job.source?.stackUids,
       pageCountCaveat: isScriptLike(job.style) ? ANNOTATED_SCRIPT_CAVEAT : null,
     });
     await deps.printHtml(html);

@@ -162,4 +162,91 @@ describe("the annotated working copy", () => {
       ["The rope", "Pays off here"],
     ]);
   });
+
+  describe("a thread's middle steps and its notes on a scene", () => {
+    const beat = (slotIdx: number, stackIdx: number | null, html: string) => ({
+      slotIdx,
+      stackIdx,
+      title: "",
+      html,
+      isResearch: false,
+      words: 3,
+    });
+    const chapters: Chapter[] = [
+      { name: "One", beats: [beat(0, null, "<p>The bell.</p>")] },
+      { name: "Two", beats: [beat(1, null, "<p>Doubt.</p>")] },
+      { name: "Three", beats: [beat(2, null, `<p>The truth. ${marker("sq", "q1", "the ringer")}</p>`)] },
+      { name: "Four", beats: [beat(3, null, "<p>Rope.</p>"), beat(3, 0, "<p>More rope.</p>")] },
+    ];
+    const slotUids = ["u-0", "u-1", "u-2", "u-3"];
+    const question = (arcNotes: Record<string, unknown>) => ({
+      id: "q1",
+      text: "Who rang it?",
+      type: "central",
+      status: "open",
+      raisedAt: 0,
+      stages: [1],
+      answeredAt: 2,
+      endCardUid: "u-2",
+      arcNotes,
+    });
+    const marginOf = (d: Document, slotRow: number) =>
+      Array.from(rows(d)[slotRow].querySelectorAll(".mright .mnote")).map((n) => ({
+        title: n.querySelector(".mtitle")?.textContent,
+        arc: n.querySelector(".marc")?.textContent,
+        colour: (n.querySelector(".marc") as HTMLElement | null)?.getAttribute("style") ?? null,
+        where: n.querySelector(".mwhere")?.textContent,
+      }));
+
+    it.each([
+      {
+        what: "a step shows with its note and where the thread ends",
+        notes: { "pos:b1:1": { note: "She doubts him", color: "#3366cc" } },
+        row: 1,
+        margin: [{ title: "Who rang it?", arc: "She doubts him", colour: "border-left-color: #3366cc", where: "Answered in Three" }],
+      },
+      {
+        what: "a note kept under a card's uid, on a marker of that card",
+        notes: { "u-2": { note: "It was the keeper", color: null } },
+        row: 2,
+        margin: [{ title: "Who rang it?", arc: "It was the keeper", colour: null, where: "Answered in Three" }],
+      },
+      {
+        what: "a thread's own anchor uid wins over an earlier key on the same slot",
+        notes: { "pos:b1:2": { note: "First", color: null }, "u-2": { note: "The end's own", color: null } },
+        row: 2,
+        margin: [{ title: "Who rang it?", arc: "The end's own", colour: null, where: "Answered in Three" }],
+      },
+      {
+        what: "a colour that is not a colour is left out",
+        notes: { "1": { note: "Odd", color: "red;background:url(x)" } },
+        row: 1,
+        margin: [{ title: "Who rang it?", arc: "Odd", colour: null, where: "Answered in Three" }],
+      },
+    ])("$what", ({ notes, row, margin }) => {
+      const d = page({ chapters, slotUids, questions: [question(notes)] });
+      expect(marginOf(d, row)).toEqual(margin);
+    });
+
+    it("shows a thread with no step on a slot but a note for it on the slot's first beat only", () => {
+      const d = page({
+        chapters,
+        slotUids,
+        plants: [
+          {
+            id: "p1",
+            text: "The rope",
+            type: "object",
+            status: "open",
+            plantedAt: 0,
+            payoffAt: 2,
+            arcNotes: { "3": { note: "Still coiled", color: null } },
+          },
+        ],
+      });
+      const rope = (r: number) => marginOf(d, r).filter((n) => n.title === "The rope");
+      expect(rope(3)).toEqual([{ title: "The rope", arc: "Still coiled", colour: null, where: "Pays off in Three" }]);
+      expect(rope(4)).toEqual([]);
+    });
+  });
 });

@@ -42,6 +42,9 @@ export interface AnnotatedInput {
   knowledge: readonly unknown[];
   /** A line under the title page's notice, for copies whose page count must not be trusted. */
   pageCountCaveat?: string | null;
+  /** The board's card uids by slot and by stack, so an arc note kept under a card's uid finds its slot. */
+  slotUids?: readonly (string | null | undefined)[];
+  stackUids?: readonly (readonly (string | null | undefined)[] | null | undefined)[];
 }
 
 /** One note in a margin. */
@@ -51,6 +54,8 @@ interface MarginNote {
   kind: string;
   meta: string;
   title: string;
+  /** The thread's note on this slot, with its colour. */
+  arc?: { note: string; color: string | null };
   where?: string;
 }
 
@@ -109,6 +114,8 @@ function indexById(list: readonly unknown[]): Map<string, Rec> {
 
 interface Lookups {
   notes: Map<string, Rec>;
+  /** The slot of a card uid on this board, or undefined. */
+  slotOfUid: Map<string, number>;
   threads: Record<string, Map<string, Rec>>;
   includeDone: boolean;
   boardId: string;
@@ -119,6 +126,32 @@ interface Lookups {
 const at = (a: ArcAnchor | null, board: string, slot: number, stack: number | null): boolean =>
   a !== null && a.board === board && a.slot === slot && (a.stack ?? null) === stack;
 
+const HEX_COLOUR = /^#[0-9a-f]{6}$/i;
+
+/**
+ * A thread's note on a slot of this board. Keys are read as the arc panel reads them: a "pos:" key of this
+ * board or a bare slot number gives its slot, a card uid the slot of that card; where two keys land on one
+ * slot the first stands, unless a later one is the uid of one of the thread's own anchors.
+ */
+function arcNoteOn(kind: ArcKind, r: Rec, slot: number, look: Lookups): MarginNote["arc"] {
+  const notes = isRec(r.arcNotes) ? r.arcNotes : null;
+  if (!notes) return undefined;
+  const { start, mids, end } = anchorsOf(kind, r, look.boardId);
+  const own = new Set([start, ...mids, end].map((a) => a?.uid).filter((u): u is string => typeof u === "string"));
+  const pos = `pos:${look.boardId}:`;
+  let found: { key: string; value: Rec } | null = null;
+  for (const [key, value] of Object.entries(notes)) {
+    if (!isRec(value)) continue;
+    const keySlot = key.startsWith(pos) ? Number(key.slice(pos.length)) : /^\d+$/.test(key) ? Number(key) : look.slotOfUid.get(key);
+    if (keySlot !== slot) continue;
+    if (found === null || (own.has(key) && !own.has(found.key))) found = { key, value };
+  }
+  if (!found) return undefined;
+  const note = text(found.value.note).trim();
+  const color = typeof found.value.color === "string" && HEX_COLOUR.test(found.value.color) ? found.value.color : null;
+  return note === "" && color === null ? undefined : { note, color };
+}
+
 /** Where a thread's end lies from a marker inside it: "Answered in …" when it ends on another beat of this board. */
 function endWhere(type: string, r: Rec, look: Lookups): string | undefined {
   const t = THREADS.find((x) => x.type === type);
@@ -128,7 +161,7 @@ function endWhere(type: string, r: Rec, look: Lookups): string | undefined {
 }
 
 /** The margin note of a marker and its side, or null when its record is gone or finished (without includeDone). */
-function markerNote(marker: Element, look: Lookups): { side: "left" | "right"; note: Omit<MarginNote, "num"> } | null {
+function markerNote(marker: Element, slot: number, look: Lookups): { side: "left" | "right"; note: Omit<MarginNote, "num"> } | null {
   const type = marker.getAttribute(MARKER_TYPE_ATTR) || "sq";
   const target = marker.getAttribute(MARKER_TARGET_ATTR) ?? "";
   if (LEFT_TYPES.has(type)) {
@@ -139,7 +172,8 @@ function markerNote(marker: Element, look: Lookups): { side: "left" | "right"; n
   if (THREAD_KINDS[type]) {
     const r = look.threads[type].get(target);
     if (!r || (isClosed(r) && !look.includeDone)) return null;
-    return { side: "right", note: { ...threadNote(type, r), where: endWhere(type, r, look) } };
+    const kind = THREADS.find((t) => t.type === type)!.kind;
+    return { side: "right", note: { ...threadNote(type, r), arc: arcNoteOn(kind, r, slot, look), where: endWhere(type, r, look) } };
   }
   if (CHARACTER_KINDS[type]) {
     return {
@@ -154,8 +188,9 @@ function noteHtml(n: MarginNote): string {
   const head = `<div class="mhead">${n.num === null ? '<span class="mdot"></span>' : `<span class="mnum">${n.num}</span>`}<span class="mkind">${esc(n.kind)}</span></div>`;
   const meta = n.meta ? `<div class="mmeta">${esc(n.meta)}</div>` : "";
   const title = n.title ? `<div class="mtitle">${esc(n.title)}</div>` : "";
+  const arc = n.arc ? `<div class="marc"${n.arc.color ? ` style="border-left-color: ${n.arc.color}"` : ""}>${esc(n.arc.note)}</div>` : "";
   const where = n.where ? `<div class="mwhere">${esc(n.where)}</div>` : "";
-  return `<div class="mnote" style="--ink: ${n.ink}">${head}${meta}${title}${where}</div>`;
+  return `<div class="mnote" style="--ink: ${n.ink}">${head}${meta}${title}${arc}${where}</div>`;
 }
 
 /** Sticky notes pinned to this board at this beat: a stacked beat takes its own, a slot's card those without a stack. */
@@ -172,24 +207,49 @@ function sceneNotes(beat: { slotIdx: number; stackIdx: number | null }, input: A
   return out;
 }
 
-/** The story threads that start or end at this beat and are not tagged inside it, with their where-lines. */
-function sceneThreads(beat: { slotIdx: number; stackIdx: number | null }, look: Lookups, tagged: Set<string>): MarginNote[] {
+/**
+ * The story threads not tagged inside this beat that raise, develop or end here, with their notes on the
+ * slot and where-lines; on the slot's first compiled beat also those with no step on the slot that carry a
+ * note for it.
+ */
+function sceneThreads(
+  beat: { slotIdx: number; stackIdx: number | null },
+  firstOfSlot: boolean,
+  look: Lookups,
+  tagged: Set<string>,
+): MarginNote[] {
   const out: MarginNote[] = [];
+  const onSlot = (a: ArcAnchor | null) => a !== null && a.board === look.boardId && a.slot === beat.slotIdx;
   for (const t of THREADS) {
     for (const [id, r] of look.threads[t.type]) {
       if (tagged.has(id) || (isClosed(r) && !look.includeDone)) continue;
-      const { start, end } = anchorsOf(t.kind, r, look.boardId);
+      const { start, mids, end } = anchorsOf(t.kind, r, look.boardId);
       const isStart = at(start, look.boardId, beat.slotIdx, beat.stackIdx);
       const isEnd = at(end, look.boardId, beat.slotIdx, beat.stackIdx);
-      if (!isStart && !isEnd) continue;
-      let where = isEnd ? t.end : t.start;
-      if (isStart && !isEnd && end && end.board === look.boardId && end.slot !== null) {
-        const place = look.placeOf(end.slot);
-        where = t.kind === "pp" ? `${t.start} · pays off in ${place}` : t.start;
-      }
-      out.push({ num: null, ...threadNote(t.type, r), where });
+      const isStep = mids.some((m) => at(m, look.boardId, beat.slotIdx, beat.stackIdx));
+      const arc = arcNoteOn(t.kind, r, beat.slotIdx, look);
+      const noteOnly = !isStart && !isEnd && !isStep && firstOfSlot && arc !== undefined && ![start, ...mids, end].some(onSlot);
+      if (!isStart && !isEnd && !isStep && !noteOnly) continue;
+      const endsElsewhere = end && end.board === look.boardId && end.slot !== null && !isEnd ? look.placeOf(end.slot) : null;
+      let where: string | undefined;
+      if (isEnd) where = t.end;
+      else if (isStart) where = t.kind === "pp" && endsElsewhere !== null ? `${t.start} · pays off in ${endsElsewhere}` : t.start;
+      else if (endsElsewhere !== null) where = t.endIn + endsElsewhere;
+      out.push({ num: null, ...threadNote(t.type, r), arc, where });
     }
   }
+  return out;
+}
+
+/** Each card uid of the board and its slot. */
+function uidSlots(input: AnnotatedInput): Map<string, number> {
+  const out = new Map<string, number>();
+  (input.slotUids ?? []).forEach((uid, slot) => {
+    if (typeof uid === "string" && uid !== "") out.set(uid, slot);
+  });
+  (input.stackUids ?? []).forEach((stack, slot) => {
+    for (const uid of stack ?? []) if (typeof uid === "string" && uid !== "" && !out.has(uid)) out.set(uid, slot);
+  });
   return out;
 }
 
@@ -229,6 +289,7 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
     threads: { sq: indexById(input.questions), plant: indexById(input.plants), knowledge: indexById(input.knowledge) },
     includeDone: input.includeDone,
     boardId: input.boardId,
+    slotOfUid: uidSlots(input),
     placeOf: (slot) => {
       const chapter = input.chapters.find((c) => c.name && c.beats.some((b) => b.slotIdx === slot));
       return chapter?.name ?? `scene ${slot + 1}`;
@@ -236,6 +297,7 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
   };
   const scriptLike = input.writingStyle === "script" || input.writingStyle === "play";
   const parts: string[] = [];
+  const slotsSeen = new Set<number>();
   for (const chapter of storyChapters(input.chapters)) {
     if (chapter.name) parts.push(`<h2 class="chap">${esc(chapter.name)}</h2>`);
     for (const beat of chapter.beats) {
@@ -245,14 +307,16 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
       for (const m of markers) m.setAttribute("data-slot", String(beat.slotIdx));
       const tagged = new Set(markers.map((m) => m.getAttribute(MARKER_TARGET_ATTR) ?? "").filter(Boolean));
       let scene = sceneNotes(beat, input, tagged);
-      let sceneRight = sceneThreads(beat, look, tagged);
+      const firstOfSlot = !slotsSeen.has(beat.slotIdx);
+      slotsSeen.add(beat.slotIdx);
+      let sceneRight = sceneThreads(beat, firstOfSlot, look, tagged);
       for (const block of blocksOf(doc.body)) {
         if ((block.textContent ?? "").trim() === "") continue;
         const left: MarginNote[] = [];
         const right: MarginNote[] = [];
         let num = 0;
         for (const marker of Array.from(block.querySelectorAll(`span.${MARKER_CLASS}`))) {
-          const found = markerNote(marker, look);
+          const found = markerNote(marker, beat.slotIdx, look);
           if (!found) continue;
           num += 1;
           const sup = doc.createElement("sup");
@@ -297,6 +361,7 @@ export function buildAnnotatedManuscriptHtml(input: AnnotatedInput): string {
     ".mdot { width: 5px; height: 5px; border-radius: 50%; background: var(--ink); }",
     ".mmeta { font-size: 7pt; color: #555; }",
     ".mtitle { font-size: 8.5pt; }",
+    ".marc { font-size: 8pt; border-left: 2px solid #999; padding-left: 4px; margin-top: 2px; }",
     ".mwhere { font-size: 7.5pt; color: #555; font-style: italic; }",
     "sup.mref { font-family: Helvetica, Arial, sans-serif; font-size: 6.5pt; }",
     BEAT_MARKER_CSS,

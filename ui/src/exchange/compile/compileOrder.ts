@@ -40,6 +40,9 @@ export interface CompileSource {
   storyQuestions?: readonly unknown[] | null;
   plantPayoffs?: readonly unknown[] | null;
   knowledgeItems?: readonly unknown[] | null;
+  /** The cards' uids, for notes kept under a card's uid. */
+  slotUids?: readonly (string | null | undefined)[];
+  stackUids?: readonly (readonly (string | null | undefined)[] | null | undefined)[];
 }
 
 /** One compiled beat: a slot's own card (stackIdx null) or a stacked card. */
@@ -256,5 +259,7 @@ export function compileSourceOf(board: Board, extras: CompileExtras = {}): Compi
     storyQuestions: extras.storyQuestions ?? [],
     plantPayoffs: extras.plantPayoffs ?? [],
     knowledgeItems: extras.knowledgeItems ?? [],
+    slotUids: list(board.slotUids),
+    stackUids: list(board.stackUids),
   };
 }
