@@ -42,6 +42,12 @@ describe("a print-ready book and its spine-side margin", () => {
     expect(new Set(starts.map((s) => s.path))).toEqual(new Set(["/home/ann/book.pdf"]));
   });
 
+  it("a book whose preview settled its margin prints once at that margin", async () => {
+    const { deps, starts } = shell((inside) => (inside < 0.5 ? 290 : 298));
+    expect(await printInBand(make, deps, undefined, 0.5)).toBe("saved");
+    expect(starts.map((s) => s.inside)).toEqual([0.5]);
+  });
+
   it("a cancelled save dialog prints nothing", async () => {
     const { deps, starts } = shell(() => 400, null);
     expect(await printInBand(make, deps)).toBeNull();

@@ -2,7 +2,8 @@
 // count is known only once the print window has laid the book out, so the
 // book is printed again, to the same file, when the count lands in another
 // band of inside margins; four passes at most, so a book whose count hovers
-// at a band's edge still finishes.
+// at a band's edge still finishes. A preview that has already settled its
+// margin hands it over, so the first pass is usually the last.
 
 import {
   FIRST_INSIDE_MARGIN,
@@ -25,8 +26,9 @@ export async function printInBand(
   make: (insideIn: number) => BookPdfRequest,
   deps: BookPdfDeps = shellDeps,
   print: (request: BookPdfRequest, deps: BookPdfDeps) => Promise<BookPdfOutcome> = printBookPdf,
+  firstInside: number = FIRST_INSIDE_MARGIN,
 ): Promise<BookPdfOutcome> {
-  let inside = FIRST_INSIDE_MARGIN;
+  let inside = firstInside;
   // The writer picks the file once; later passes write over it.
   let path: string | null = null;
   for (let pass = 1; ; pass++) {

@@ -102,7 +102,7 @@ describe("the other formats", () => {
     const { d } = deps("saved");
     const outcome = await runCompile(job({ format: "print" }), { ...d, printPdf });
     expect(outcome.kind).toBe(kind);
-    expect(printPdf).toHaveBeenCalledWith("Harbour Lights", chapters, expect.anything(), 0, false);
+    expect(printPdf).toHaveBeenCalledWith("Harbour Lights", chapters, expect.anything(), 0, false, null);
   });
 
   it.each<[string, boolean, number]>([

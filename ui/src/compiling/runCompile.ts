@@ -49,6 +49,8 @@ export interface CompileJob {
   bleed?: boolean;
   /** A title page before a printed screenplay or play (a book's title page comes from its matter). */
   titlePage?: boolean;
+  /** The spine-side margin the print preview settled on for this book, when it has. */
+  insideIn?: number | null;
   /** The annotated copy's page and whether finished notes stay in its margins. */
   annotated?: { orientation: "portrait" | "landscape"; includeDone: boolean };
   /** The board's sticky notes and story threads, for the annotated copy's margins. */
@@ -65,7 +67,14 @@ export interface CompileDeps {
   /** Opens a printable page for the writer to print (the annotated copy). */
   printHtml?(html: string): Promise<void>;
   /** Prints the compile as a book PDF (script pages for a screenplay or play): the job's outcome. */
-  printPdf?(title: string, chapters: Chapter[], meta: CompileMeta, bleedIn: number, titlePage: boolean): Promise<BookPdfOutcome>;
+  printPdf?(
+    title: string,
+    chapters: Chapter[],
+    meta: CompileMeta,
+    bleedIn: number,
+    titlePage: boolean,
+    insideIn: number | null,
+  ): Promise<BookPdfOutcome>;
   now?(): Date;
   newExportId?(): string;
 }
@@ -123,6 +132,7 @@ export async function runCompile(job: CompileJob, deps: CompileDeps): Promise<Co
       job.meta,
       job.bleed && !script ? BLEED_IN : 0,
       script && job.titlePage === true,
+      job.insideIn ?? null,
     );
     if (outcome === "saved") return { kind: "written", result: null };
     return outcome === "failed" ? { kind: "print-failed" } : { kind: "cancelled" };

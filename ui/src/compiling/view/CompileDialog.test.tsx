@@ -162,10 +162,10 @@ describe("the Compile dialog", () => {
     expect(localStorage.getItem("compile-format:play")).toBe("print");
     expect(document.querySelector(".qm-compile-print-status")!.textContent).toBe("1 page · about 1 min");
     await press();
-    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, true);
+    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, true, null);
     act(() => document.querySelector<HTMLButtonElement>('[aria-label="Title page"] [role="radio"]')!.click());
     await press();
-    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, false);
+    expect(deps.printPdf).toHaveBeenLastCalledWith("Harbour Lights", expect.any(Array), expect.anything(), 0, false, null);
   });
 
   it("waits for the print preview's layout before a print-ready PDF can be compiled", async () => {
@@ -177,10 +177,12 @@ describe("the Compile dialog", () => {
     chooseFormat("print");
     expect(compileButton().textContent).toBe("Laying out…");
     expect(compileButton().disabled).toBe(true);
-    act(() => preview!.onLaidOut(true));
+    act(() => preview!.onLaidOut(true, 0.5));
     expect(compileButton().textContent).toBe("Compile");
     await press();
     await press();
     expect(deps.printPdf).toHaveBeenCalledTimes(1);
+    // The print starts at the margin the preview settled on.
+    expect((vi.mocked(deps.printPdf!).mock.calls[0] as unknown[])[5]).toBe(0.5);
   });
 });

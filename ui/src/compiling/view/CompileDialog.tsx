@@ -42,8 +42,8 @@ export interface PrintPreviewInput {
   scriptPaper: ScriptPaperId;
   bleed: boolean;
   onBleed(on: boolean): void;
-  /** Told whether the preview has finished its layout; Compile waits for it. */
-  onLaidOut(done: boolean): void;
+  /** Told whether the preview has finished its layout, and the spine-side margin it settled on; Compile waits for it. */
+  onLaidOut(done: boolean, insideIn: number): void;
 }
 
 /** What the dialog is given by the page. */
@@ -99,6 +99,11 @@ export function CompileDialog(props: CompileDialogProps) {
   const [orientation, setOrientation] = useState<"portrait" | "landscape">(style === "plain" ? "landscape" : "portrait");
   const [includeDone, setIncludeDone] = useState(false);
   const [previewDone, setPreviewDone] = useState(false);
+  const [previewInside, setPreviewInside] = useState<number | null>(null);
+  const onLaidOut = useCallback((done: boolean, insideIn: number) => {
+    setPreviewDone(done);
+    setPreviewInside(done ? insideIn : null);
+  }, []);
   const [busy, setBusy] = useState(false);
   const [printFailed, setPrintFailed] = useState(false);
   const [result, setResult] = useState<CompileResult | null>(null);
@@ -179,6 +184,7 @@ export function CompileDialog(props: CompileDialogProps) {
           watermark: notice.on && format !== "print" ? { name: notice.name, email: notice.email, draft: notice.draft } : null,
           bleed,
           titlePage,
+          insideIn: previewDone ? previewInside : null,
           annotated: { orientation, includeDone },
           source,
           gapMode,
@@ -303,7 +309,7 @@ export function CompileDialog(props: CompileDialogProps) {
                     scriptPaper: props.scriptPaper,
                     bleed,
                     onBleed: setBleed,
-                    onLaidOut: setPreviewDone,
+                    onLaidOut,
                   })
                 : null
             }

@@ -189,7 +189,7 @@ function OpenCompile({
       save: (data, name) => downloadCompiled(data, name),
       loadCover: loadCompileCover,
       printHtml: printHtmlViaIframe,
-      printPdf: (title, chapters, printMeta, bleedIn, titlePage) => {
+      printPdf: (title, chapters, printMeta, bleedIn, titlePage, laidOutInside) => {
         if (isScriptLike(style)) {
           const html = scriptDocument({
             pages: scriptPagesOf(chapters, style),
@@ -201,21 +201,26 @@ function OpenCompile({
           return printBookPdf({ html, ...scriptPrintSize(scriptPaper), defaultName: title });
         }
         const layout = settings.docView;
-        return printInBand((insideIn) => {
-          const book = typesetBook({
-            book: { source, meta: printMeta, style, chapters },
-            title,
-            trim: layout.pageTrim,
-            bookFont: layout.bookFont,
-            writingFont: settings.writing.bodyFont,
-            bookPt: layout.bookPt,
-            leading: String(layout.bookLeading),
-            chapterStart: layout.chapterStart,
-            insideIn,
-            print: { bleedIn },
-          });
-          return { html: book.html, widthIn: book.widthIn, heightIn: book.heightIn, defaultName: title };
-        });
+        return printInBand(
+          (insideIn) => {
+            const book = typesetBook({
+              book: { source, meta: printMeta, style, chapters },
+              title,
+              trim: layout.pageTrim,
+              bookFont: layout.bookFont,
+              writingFont: settings.writing.bodyFont,
+              bookPt: layout.bookPt,
+              leading: String(layout.bookLeading),
+              chapterStart: layout.chapterStart,
+              insideIn,
+              print: { bleedIn },
+            });
+            return { html: book.html, widthIn: book.widthIn, heightIn: book.heightIn, defaultName: title };
+          },
+          undefined,
+          undefined,
+          laidOutInside ?? undefined,
+        );
       },
     }),
     [session, canPersist, settings, source, style, scriptPaper],

@@ -24,7 +24,7 @@ export function CompilePrintPreview({ input }: { input: PrintPreviewInput }) {
   tell.current = input.onLaidOut;
   const onStatus = useCallback((s: PagesStatus) => {
     setStatus(s);
-    tell.current(s.done);
+    tell.current(s.done, s.insideIn);
   }, []);
   const buildDocument = (insideIn: number) => {
     if (isScriptLike(input.style)) {
