@@ -36,5 +36,5 @@ export * from "./settlements";
 export * from "./sizeModels";
 export { KIND_ABOUT, KIND_RATES, type Rate } from "./kindTexts";
 export { featureFacts, type FeatureFacts, type PictureLook } from "./facts";
-export { passagesOf, type Passage } from "./passages";
+export { hasOwnPassages, passagesOf, type Passage } from "./passages";
 export { fmt } from "./svgNumbers";

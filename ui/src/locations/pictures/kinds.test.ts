@@ -25,21 +25,10 @@ import {
   shelvesFor,
   hordeSize,
   hordeFact,
-  type PictureLook,
 } from ".";
+import { testLook as look } from "./testing/testLook";
 
 const groupOf = (shelf: string, label: string) => PICKER_GROUPS.find((g) => g.shelf === shelf && g.label === label)!.kinds;
-const look = (kind: string, over: Partial<PictureLook> = {}): PictureLook => ({
-  v: 1,
-  kind,
-  choices: {},
-  seed: 1,
-  heightM: null,
-  widthKm: null,
-  turn: 30,
-  tilt: 52,
-  ...over,
-});
 
 describe("the kinds table", () => {
   it("holds 221 unique kinds with an about sentence each, ending with the writer's own image", () => {

@@ -55,10 +55,13 @@ const BY_KIND: Readonly<Record<string, string>> = {
   battlefield: "through=Through the lines,around",
 };
 
+/** True for a kind with passages of its own (its delays follow their own rules). */
+export const hasOwnPassages = (kind: string): boolean => Object.prototype.hasOwnProperty.call(BY_KIND, kind);
+
 /** The passages a feature offers, the default first. */
 export function passagesOf(facts: FeatureFacts): Passage[] {
   const k = facts.kind;
-  if (Object.prototype.hasOwnProperty.call(BY_KIND, k)) return list(BY_KIND[k]!);
+  if (hasOwnPassages(k)) return list(BY_KIND[k]!);
   if (facts.cat === "own") return list("past=Past it");
   if (isWeather(k)) return list("through=Through it,wait=Wait it out");
   if (k === "army")

@@ -61,6 +61,13 @@ describe("the feature editor", () => {
     const done = open();
     expect(editor().textContent).toContain("Wider than its route (60 km): the map will draw it smaller than it is.");
     expect(button("A pass").getAttribute("aria-pressed")).toBe("true");
+    // A pass at 0.6 of the peak's 3,000 m on foot, and the writer's two hours held up.
+    const facts = [...editor().querySelectorAll(".wf-fact")].map((p) => p.textContent);
+    expect(facts).toEqual([
+      "The pass climbs 1,800 m: 3 hours more on foot (an hour for every 600 m).",
+      "Plus 2 hours held up (your note).",
+      "In all: 5 hours more.",
+    ]);
     pick("From", "2");
     pick("Until", "0");
     expect(editor().textContent).toContain("Only in these chapters");

@@ -204,7 +204,9 @@ export function FeatureEditor(props: FeatureEditorProps) {
           )}
           {routeMode && (
             <JourneySection
+              look={look}
               facts={facts}
+              routeKm={props.routeKm ?? null}
               passages={passages}
               past={past}
               passM={passM}

@@ -2,11 +2,15 @@
 // and the hours the writer gives; then "When": the chapters it is there for.
 
 import { durationText } from "../../model";
-import type { FeatureFacts, Passage } from "../../pictures";
+import { featureEffect } from "../../effects";
+import type { FeatureFacts, Passage, PictureLook } from "../../pictures";
 import { editWhen, type StepSpanEdit } from "../model/editorRules";
 
 export interface JourneySectionProps {
+  look: PictureLook;
   facts: FeatureFacts | null;
+  /** The route's length in km, when it has one. */
+  routeKm: number | null;
   passages: readonly Passage[];
   past: string | null;
   passM: number | null;
@@ -29,14 +33,24 @@ const positiveOrNull = (text: string) => {
   return text.trim() !== "" && Number.isFinite(n) && n > 0 ? n : null;
 };
 
+/** The time lines of the feature's effect on the route, or why there are none. */
+function journeyLines(p: JourneySectionProps, past: string | null): string[] {
+  if (!p.mode) return ["Give the route a way of travel to see the time it adds."];
+  const e = featureEffect({ look: p.look, past, passM: p.passM, heldHours: p.heldHours }, p.facts, p.mode, p.routeKm);
+  const lines = [...e.lines];
+  const added = e.movingHours + e.waitHours;
+  if (e.extraKm > 0 || added > 0) {
+    const parts = [e.extraKm > 0 ? `${Math.round(e.extraKm * 10) / 10} km further` : "", added > 0 ? `${durationText(added)} more` : ""];
+    lines.push(`In all: ${parts.filter(Boolean).join(", ")}.`);
+  } else if (!e.gap && lines.length === 0) lines.push("It adds no time to the journey.");
+  return lines;
+}
+
 export function JourneySection(p: JourneySectionProps) {
   const past = p.past ?? p.passages[0]?.id ?? null;
   const [label, explain] = (past && HOURS_LABEL[past]) || ["Held up", "How long this holds them up, if it does."];
   const height = p.facts?.heightM ?? 0;
-  const lines: string[] = [];
-  if (!p.mode) lines.push("Give the route a way of travel to see the time it adds.");
-  else if (p.heldHours && p.heldHours > 0) lines.push(`Plus ${durationText(p.heldHours)} held up (your note).`);
-  else lines.push("It adds no time to the journey.");
+  const lines = journeyLines(p, past);
   return (
     <section className="wf-section">
       <h3>The journey</h3>

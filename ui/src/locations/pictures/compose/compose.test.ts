@@ -14,18 +14,7 @@ import {
   type PainterFrame,
   type SpaceFrame,
 } from ".";
-
-const look = (kind: string, over: Partial<PictureLook> = {}): PictureLook => ({
-  v: 1,
-  kind,
-  choices: {},
-  seed: 1,
-  heightM: null,
-  widthKm: null,
-  turn: 30,
-  tilt: 52,
-  ...over,
-});
+import { testLook as look } from "../testing/testLook";
 
 /** A painter that records the frames and the layer order it was asked for. */
 function recorder(kind: string) {
