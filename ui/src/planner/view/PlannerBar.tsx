@@ -14,6 +14,7 @@ import { boardLanes } from "../model/laneModel";
 import { StarterBar, type DragHandlers, type StarterCard } from "../toolbar/view/StarterBar";
 import { BLANK_SCENE_CARD, NOTE_LIST, PHOTO_CARD, TIME_CRAFT } from "../model/cardKinds";
 import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
+import { KindGlyph } from "../specialcards/view/KindGlyph";
 import { lastMarkerLook } from "../dnd";
 import type { PlannerController } from "../controller/PlannerController";
 import { readPageItem } from "../../kit/storage";
@@ -75,6 +76,12 @@ type LibraryPage = "techniques" | "psychology";
 const STARTER_CARDS: readonly StarterCard[] = [BLANK_SCENE_CARD, PHOTO_CARD, NOTE_LIST, TIME_CRAFT].map((kind) => ({
   kind,
   label: SPECIAL_SUMMARIES.get(kind)!.name,
+  icon:
+    kind === BLANK_SCENE_CARD ? (
+      <span className="qm-starter-blank" aria-hidden="true" />
+    ) : (
+      <KindGlyph kind={kind} size={14} className="qm-starter-glyph" />
+    ),
 }));
 
 /** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
