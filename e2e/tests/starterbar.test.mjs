@@ -55,7 +55,6 @@ describe("the starter bar", () => {
     const to = await pointOf(driver, '[data-drop-slot="2"]');
     await drag(origin, from, to);
     await waitFor("a card on the third slot", async () => (await slotText()) !== empty);
-    console.log(JSON.stringify(await slotText()));
 
     await driver.findElement(By.css('[data-tour="starter-beat-2"]')).click();
 
