@@ -66,6 +66,9 @@ const OPENED = {
   "filter-matrix": '[data-tour="filter-matrix-panel"]',
 };
 
+// Steps that open a side panel in its full size (400 pixels), with the panel's name.
+const FULL_SIZE = { "char-engine": "characters", "loc-engine": "locations" };
+
 describe("the guided tour and the Story Examples", () => {
   let app;
   let dirs;
@@ -140,6 +143,13 @@ describe("the guided tour and the Story Examples", () => {
       }
       if (OPENED[s.step])
         await waitFor(`${s.step} opens its panel`, async () => (await driver.findElements(By.css(OPENED[s.step]))).length > 0);
+      if (FULL_SIZE[s.step]) {
+        const width = await driver.executeScript(
+          `return document.querySelector('.qm-side-panel[data-panel="' + arguments[0] + '"]')?.getBoundingClientRect().width ?? 0`,
+          FULL_SIZE[s.step],
+        );
+        assert.ok(width >= 400, `${s.step} opens its panel in full size (${width} px)`);
+      }
       if (n < total) await key(driver, "ArrowRight");
     }
 
