@@ -1,15 +1,19 @@
 // The guided tour and the Story Examples as a writer meets them, in one
 // launch: the Welcome catalogue, Take a Tour over unsaved untitled work
 // (asked first; refusing keeps it), every stop lit with its panel open,
-// Escape closing the tour and its example, the Story Examples items, and Save
-// on an example asking where to save.
+// Escape closing the tour and its example, the Story Examples items, Save
+// on an example asking where to save, and The Wizard of Oz's sample schedule
+// in Today, gone with the example and never written to the writer's own.
 
 import { strict as assert } from "node:assert";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveDialogWindow } from "../lib/saveDialog.mjs";
+import { seedScheduleFile } from "../lib/scheduleProject.mjs";
 import { sizeForScreenshots } from "../lib/shots.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 
@@ -62,11 +66,16 @@ const OPENED = {
   "filter-matrix": '[data-tour="filter-matrix-panel"]',
 };
 
+// Steps that open a side panel in its full size (400 pixels), with the panel's name.
+const FULL_SIZE = { "char-engine": "characters", "loc-engine": "locations" };
+
 describe("the guided tour and the Story Examples", () => {
   let app;
   let dirs;
   before(async () => {
     dirs = makeDirs();
+    // The writer's own schedule, which no example may touch.
+    seedScheduleFile(dirs);
     app = await launchApp({ dirs });
     await sizeForScreenshots(app.driver);
   });
@@ -134,6 +143,13 @@ describe("the guided tour and the Story Examples", () => {
       }
       if (OPENED[s.step])
         await waitFor(`${s.step} opens its panel`, async () => (await driver.findElements(By.css(OPENED[s.step]))).length > 0);
+      if (FULL_SIZE[s.step]) {
+        const width = await driver.executeScript(
+          `return document.querySelector('.qm-side-panel[data-panel="' + arguments[0] + '"]')?.getBoundingClientRect().width ?? 0`,
+          FULL_SIZE[s.step],
+        );
+        assert.ok(width >= 400, `${s.step} opens its panel in full size (${width} px)`);
+      }
       if (n < total) await key(driver, "ArrowRight");
     }
 
@@ -169,5 +185,43 @@ describe("the guided tour and the Story Examples", () => {
     await pressKeys(chooser, "Escape");
     await sleep(300);
     assert.match(await bodyText(driver), /Felix's Thread/, "cancelling keeps the example open");
+  });
+
+  it("shows The Wizard of Oz's sample schedule in Today and leaves the writer's own schedule as it was", async () => {
+    const { driver } = app;
+    const scheduleFile = () => readFileSync(join(dirs.appData, "qm-schedule-v1.json"), "utf8");
+    const stored = () => driver.executeScript(`return localStorage.getItem("qm-schedule-v1")`);
+    const todayText = () => driver.executeScript(`return document.querySelector(".qm-today")?.innerText ?? ""`);
+    const openToday = async () => {
+      await waitFor("the Today button", async () => (await driver.findElements(By.css('[data-panel-button="today"]'))).length === 1);
+      if ((await driver.findElements(By.css(".qm-today"))).length === 0)
+        await driver.findElement(By.css('[data-panel-button="today"]')).click();
+      await waitFor("Today", async () => (await driver.findElements(By.css(".qm-today"))).length === 1);
+    };
+    const fileBefore = scheduleFile();
+    const storedBefore = await stored();
+
+    await send(driver, "host-demo-oz");
+    await waitFor("The Wizard of Oz", () =>
+      driver.executeScript(`return document.querySelector(".qm-tb-board-name")?.textContent === "The Wonderful Wizard of Oz"`),
+    );
+    await openToday();
+    const sample = await waitFor("the sample's day", async () => {
+      const t = await todayText();
+      return /Check the Silver Shoes stay on Dorothy's feet/.test(t) ? t : null;
+    });
+    assert.match(sample, /About 650 words an hour/);
+    assert.match(sample, /Edits back/);
+    assert.match(sample, /Revise /);
+
+    // Leaving the example brings back the writer's own schedule, untouched.
+    await send(driver, "host-demo-glass-key");
+    await waitFor("The Glass Key", async () => /Felix's Thread/.test(await bodyText(driver)));
+    await openToday();
+    await waitFor("the writer's own pace", async () => /About 500 words an hour/.test(await todayText()));
+    assert.doesNotMatch(await todayText(), /Silver Shoes|Edits back/);
+    await sleep(500);
+    assert.equal(scheduleFile(), fileBefore, "the side file holds nothing of the sample");
+    assert.equal(await stored(), storedBefore, "browser storage holds nothing of the sample");
   });
 });

@@ -17,6 +17,41 @@ function setup(rows: SlotRow[], extra: Partial<Board> = {}, deps: Partial<Planne
 const T = (track: string, card: string | null = null, more: Partial<SlotRow> = {}): SlotRow => ({ track, card, ...more });
 const S = (card: string | null = null, more: Partial<SlotRow> = {}): SlotRow => ({ card, ...more });
 
+describe("the starter bar's click", () => {
+  const kinds = (b: Board) => b.slotIds.map((k) => (k === null ? "_" : String(k))).join(" ");
+  it.each<{ name: string; rows: SlotRow[]; kind: number; kinds: string; current: number | null }>([
+    {
+      name: "a Photo Card fills the empty slot after the track's last card",
+      rows: [T("Track 1", "A"), S(), S()],
+      kind: -10,
+      kinds: "-1 -10 _",
+      current: 1,
+    },
+    {
+      name: "a Note/List card in a full track gets a slot of its own at the track's end",
+      rows: [T("Track 1", "A"), T("Track 2", "B"), S()],
+      kind: -9,
+      kinds: "-1 -9 _ -1 _",
+      current: null,
+    },
+    {
+      name: "a Time Craft card goes after the last card, not into an earlier gap",
+      rows: [T("Track 1"), S("A"), S()],
+      kind: -8,
+      kinds: "_ -1 -8",
+      current: 2,
+    },
+    { name: "a Blank Scene Card as before", rows: [T("Track 1", "A"), T("Track 2", "B")], kind: -1, kinds: "-1 -1 _ -1 _", current: null },
+  ])("$name", ({ rows, kind, kinds: expected, current }) => {
+    const { c, active, pushUndo } = setup(rows);
+    c.addCardToTrack(0, kind);
+    expect(kinds(active())).toBe(expected);
+    expect(active().slotUids?.[active().slotIds.indexOf(kind, 1)]).toMatch(/^n/);
+    if (current !== null) expect(c.getUi().currentSlot).toBe(current);
+    expect(pushUndo).toHaveBeenCalledTimes(1);
+  });
+});
+
 describe("structural edits through the page's handlers", () => {
   it.each<{ name: string; rows: SlotRow[]; act: (c: PlannerController) => void; layout: string }>([
     {

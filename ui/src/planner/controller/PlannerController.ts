@@ -142,6 +142,11 @@ export class PlannerController {
     slots.addSlotToTrack(this.core, key, fill);
   }
 
+  /** A card of `kind` after the track's last card (the starter bar's click). */
+  addCardToTrack(key: TrackKey | null, kind: CardKind): void {
+    slots.addCardOfKind(this.core, key, kind);
+  }
+
   addOrphanSlot(fill: NewSlot): void {
     slots.addOrphanSlot(this.core, fill);
   }

@@ -5,6 +5,7 @@
 import { slotCount } from "../model/board";
 import type { PerSlotFieldName } from "../model/perSlotFields";
 import type { TrackKey } from "../model/editing/pageScope";
+import type { CardKind } from "../model/cardKinds";
 import {
   addBeatAfter as withBeatAfter,
   addBeatBefore as withBeatBefore,
@@ -35,6 +36,11 @@ export function select(core: PlannerCore, slot: number): void {
 /** The lane's adders: a Blank Scene Card after the track's last card, or an empty cell at its end. */
 export function addSlotToTrack(core: PlannerCore, key: TrackKey | null, fill: NewSlot): void {
   core.apply((s) => (fill === "blank" ? addCardToTrack(s, key, core.newId) : withSlotInTrack(s, key, fill, false, core.newId)));
+}
+
+/** The starter bar's click: a card of `kind` after the track's last card. */
+export function addCardOfKind(core: PlannerCore, key: TrackKey | null, kind: CardKind): void {
+  core.apply((s) => addCardToTrack(s, key, core.newId, kind));
 }
 
 export function addOrphanSlot(core: PlannerCore, fill: NewSlot): void {

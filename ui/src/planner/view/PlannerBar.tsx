@@ -12,8 +12,9 @@ import type { PanelHostState } from "../toolbar/view/usePanelHost";
 import type { CardHeight } from "../model/cardData";
 import { boardLanes } from "../model/laneModel";
 import { StarterBar, type DragHandlers, type StarterCard } from "../toolbar/view/StarterBar";
-import { BLANK_SCENE_CARD } from "../model/cardKinds";
+import { BLANK_SCENE_CARD, NOTE_LIST, PHOTO_CARD, TIME_CRAFT } from "../model/cardKinds";
 import { SPECIAL_SUMMARIES } from "../model/readBoardIntoPage";
+import { KindGlyph } from "../specialcards/view/KindGlyph";
 import { lastMarkerLook } from "../dnd";
 import type { PlannerController } from "../controller/PlannerController";
 import { readPageItem } from "../../kit/storage";
@@ -71,8 +72,17 @@ export interface PlannerBarProps {
 
 type LibraryPage = "techniques" | "psychology";
 
-// The starter beat catalogue is not in this version: the bar offers the card every board has.
-const STARTER_CARDS: readonly StarterCard[] = [{ kind: BLANK_SCENE_CARD, label: "Blank Scene Card" }];
+// The hand-made cards in the Card Dock's order, then the Time Craft card.
+const STARTER_CARDS: readonly StarterCard[] = [BLANK_SCENE_CARD, PHOTO_CARD, NOTE_LIST, TIME_CRAFT].map((kind) => ({
+  kind,
+  label: SPECIAL_SUMMARIES.get(kind)!.name,
+  icon:
+    kind === BLANK_SCENE_CARD ? (
+      <span className="qm-starter-blank" aria-hidden="true" />
+    ) : (
+      <KindGlyph kind={kind} size={14} className="qm-starter-glyph" />
+    ),
+}));
 
 /** The starter bar over the page's controller: clicks add to the board, drags land through the lanes' drag and drop. */
 function PageStarterBar({
@@ -117,7 +127,7 @@ function PageStarterBar({
     <StarterBar
       hasProject
       cards={STARTER_CARDS}
-      onAddCard={() => controller.addSlotToTrack(controller.getUi().activeTrack, "blank")}
+      onAddCard={(kind) => controller.addCardToTrack(controller.getUi().activeTrack, kind)}
       cardDrag={cardDrag}
       onAddMarker={() => controller.addMarkerAtEnd(lastMarkerLook(readPageItem))}
       markerDrag={markerDrag}

@@ -13,6 +13,7 @@ import {
   subscribeSchedule,
   type ScheduleSession,
 } from "../store";
+import { startSampleScheduleSwitch } from "../sample";
 
 /** The schedule of the active mode. */
 export function useSchedule(): Schedule {
@@ -26,9 +27,15 @@ export function usePlanContext(): PlanContext | null {
 
 let diskRead: Promise<void> | null = null;
 
-/** In the planner page (the main window only): reads the side file once, then feeds the schedule from `session`. */
+/**
+ * In the planner page (the main window only): reads the side file once, then
+ * feeds the schedule from `session`; an open Story Example with the sample's
+ * board swaps in the sample schedule meanwhile.
+ */
 export function usePlannerSchedule(session: ScheduleSession & CharacterSession): void {
   useEffect(() => {
+    // Started first, so a saved example leaves sample mode before the feed records the saved project.
+    const stopSample = startSampleScheduleSwitch(session);
     diskRead ??= IS_DESKTOP ? initScheduleFromDisk() : Promise.resolve();
     let stop: (() => void) | null = null;
     let gone = false;
@@ -40,6 +47,7 @@ export function usePlannerSchedule(session: ScheduleSession & CharacterSession):
     return () => {
       gone = true;
       stop?.();
+      stopSample();
     };
   }, [session]);
 }

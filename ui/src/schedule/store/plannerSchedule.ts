@@ -26,6 +26,8 @@ export interface ScheduleSessionState {
   namespace: string;
   saveStatus: { kind: string; at: number | null };
   activeBoard?: Board | null;
+  /** True while a Story Example is open. */
+  storyExample?: boolean;
 }
 
 export interface ScheduleSession {
@@ -33,7 +35,8 @@ export interface ScheduleSession {
   subscribe(listener: () => void): () => void;
 }
 
-function liveBoards(st: ScheduleSessionState): readonly Board[] {
+/** The boards with the active one as the page holds it now. */
+export function liveBoards(st: ScheduleSessionState): readonly Board[] {
   const live = st.activeBoard;
   return live ? st.boards.map((b) => (b.id === live.id ? live : b)) : st.boards;
 }

@@ -60,7 +60,7 @@ import { onProbeRequest } from "../../planner/probe";
 import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { onStemStudioRequest } from "../../planner/stemstudio";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
-import { onLocationEngineRequest } from "../../locations/engine";
+import { focusLocation, onLocationEngineRequest } from "../../locations/engine";
 import { matrixToolOf, onMatrixRequest } from "../../characters/matrix";
 import { onStoryTimelineRequest } from "../../schedule/storytimeline";
 import { useSettingsDialog } from "../../settings/dialog/view";
@@ -788,7 +788,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         if (first) focusCharacter(first);
         panels.openPanel("characters");
       },
-      openFirstLocation: () => panels.openPanel("locations"),
+      openFirstLocation: () => {
+        const first = characters.allLocations()[0];
+        panels.openPanel("locations");
+        if (first) focusLocation(first);
+      },
       openFirstArc: (kind) => {
         const key = kind === "sq" ? "storyQuestions" : kind === "pp" ? "plantPayoffs" : "knowledgeItems";
         const first = (arcs.lists()[key] ?? []).find((a) => typeof a.id === "string");

@@ -46,7 +46,7 @@ export const TOUR_STEPS: readonly TourStep[] = [
     target: "starter-beats-bar",
     pad: 8,
     title: "Starter Beat Cards",
-    body: "The starter bar holds the plain cards every story needs. Click one to add it after the selected card, or drag it to the exact place on a track.",
+    body: "The starter bar holds the plain cards every story needs. Click one to add it after the last card of the track you are working in, or drag it to the exact place on a track.",
   },
   {
     id: "starter-blank",
@@ -54,6 +54,20 @@ export const TOUR_STEPS: readonly TourStep[] = [
     pad: 6,
     title: "The Blank Scene Card",
     body: "The card you will use most: a scene with a title, a synopsis and room for its prose. Start here when you know what happens but not yet how.",
+  },
+  {
+    id: "starter-photo",
+    target: "starter-beat-1",
+    pad: 6,
+    title: "The Photo Card",
+    body: "A picture on the board: a face, a room, a map. Title it with a character's name and the picture joins that character's gallery.",
+  },
+  {
+    id: "starter-notes",
+    target: "starter-beat-2",
+    pad: 6,
+    title: "The Note/List Card",
+    body: "A card for what is not a scene: a free note, a checklist or a continuity list kept in story order beside the scenes it is about. It is never counted as a scene.",
   },
   {
     id: "starter-marker",
@@ -180,7 +194,7 @@ export const TOUR_STEPS: readonly TourStep[] = [
     target: "btn-char-engine",
     action: "panel-char",
     title: "The Character Engine",
-    body: "Every character keeps what they want, need and fear, their facts and their past, and the scenes they appear in. Mira Kessler's entries are filled in here.",
+    body: "Every character keeps what they want, need and fear, their facts and their past, and the scenes they appear in. Every character of The Glass Key has theirs filled in.",
   },
   {
     id: "loc-engine",

@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import type { Board } from "../../model/board";
 import { PER_SLOT_FIELDS } from "../../model/perSlotFields";
 import type { SlotScope } from "../../model/slotMap";
-import type { PlacedCard, TechniqueSummary } from "../../model/readBoardIntoPage";
+import { SPECIAL_SUMMARIES, type PlacedCard, type TechniqueSummary } from "../../model/readBoardIntoPage";
+import { BLANK_SCENE_CARD, NOTE_LIST, PHOTO_CARD, TIME_CRAFT } from "../../model/cardKinds";
 import { resolveDrop, type DropContext } from "./resolveDrop";
 import type { DragSource, DropOutcome, DropTarget } from "./dragTypes";
 
@@ -509,5 +510,26 @@ describe("resolveDrop: library cards and notes", () => {
     const transit = { boardId: "other", slot: 3, stack: null, entryId: "e1" };
     const o = resolveDrop(scopeOf(build(STANDARD)), { source: "transit", tech: SUMMARY, transit }, target, ctx());
     expect(o).toMatchObject({ kind: "transit", place, transit });
+  });
+});
+
+describe("resolveDrop: the starter bar's cards", () => {
+  const STARTERS = [BLANK_SCENE_CARD, PHOTO_CARD, NOTE_LIST, TIME_CRAFT].map((k) => SPECIAL_SUMMARIES.get(k)!);
+  it.each(
+    STARTERS.flatMap((tech) => [
+      { tech, where: "an empty slot", target: { kind: "slot", slot: 4 } as DropTarget, at: (b: Board) => [b.slotIds[4], b.slotUids?.[4]] },
+      { tech, where: "a gap", target: { kind: "gap", gap: 3 } as DropTarget, at: (b: Board) => [b.slotIds[3], b.slotUids?.[3]] },
+      {
+        tech,
+        where: "a filled slot's stack",
+        target: { kind: "slot", slot: 1, stackPos: 2 } as DropTarget,
+        at: (b: Board) => [b.slotStacks?.[1]?.[2], b.stackUids?.[1]?.[2]],
+      },
+    ]),
+  )("$tech.name dropped on $where becomes a new card of its kind", ({ tech, target, at }) => {
+    const after = changedScope(resolveDrop(scopeOf(build(STANDARD)), { source: "fav", tech }, target, ctx())).board;
+    const [kind, uid] = at(after);
+    expect(kind).toBe(tech.id);
+    expect(uid).toMatch(/^new-/);
   });
 });

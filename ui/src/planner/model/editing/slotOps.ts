@@ -86,17 +86,29 @@ export function addSlotToTrack(
   return { ...out, activeTrack: after ? after.heightKey : out.activeTrack };
 }
 
-/** A Blank Scene Card at the end of a track's cards: into the first empty slot after its last card, else a new slot at its end. */
-export function addCardToTrack(scope: PageScope, key: TrackKey | null, newId: () => string = newUuid): PageScope {
+/**
+ * A card of `kind` (a Blank Scene Card unless told) at the end of a track's
+ * cards: into the first empty slot after its last card, else a new slot at its end.
+ */
+export function addCardToTrack(
+  scope: PageScope,
+  key: TrackKey | null,
+  newId: () => string = newUuid,
+  kind: CardKind = BLANK_SCENE_CARD,
+): PageScope {
   const track = trackByKey(scope.board, key);
-  if (!track) return addSlotToTrack(scope, key, "blank", false, newId);
   let lastCard = -1;
-  track.slots.forEach((s, i) => {
+  track?.slots.forEach((s, i) => {
     if (hasCard(scope.board, s)) lastCard = i;
   });
-  const free = track.slots.slice(lastCard + 1).find((s) => !hasCard(scope.board, s));
-  if (free === undefined) return addSlotToTrack(scope, key, "blank", false, newId);
-  return { ...scope, board: withCardAt(scope.board, free, BLANK_SCENE_CARD, newId()), activeTrack: track.heightKey, currentSlot: free };
+  const free = track?.slots.slice(lastCard + 1).find((s) => !hasCard(scope.board, s));
+  if (track && free !== undefined) {
+    return { ...scope, board: withCardAt(scope.board, free, kind, newId()), activeTrack: track.heightKey, currentSlot: free };
+  }
+  if (kind === BLANK_SCENE_CARD) return addSlotToTrack(scope, key, "blank", false, newId);
+  const at = track ? track.slots[track.slots.length - 1] + 1 : slotCount(scope.board);
+  const out = addSlotToTrack(scope, key, "empty", false, newId);
+  return { ...out, board: withCardAt(out.board, at, kind, newId()) };
 }
 
 /** Menu "add-beat-before": a Blank Scene Card before the current card, else after the active track's title, else at the end. */

@@ -1,4 +1,4 @@
-import type { DragEvent, HTMLAttributes } from "react";
+import type { DragEvent, HTMLAttributes, ReactNode } from "react";
 import { hoverKeyForStarter } from "../../../help";
 import { HoverHelp } from "../../../kit/HoverHelp";
 
@@ -6,6 +6,8 @@ import { HoverHelp } from "../../../kit/HoverHelp";
 export interface StarterCard {
   kind: number;
   label: string;
+  /** A small mark of the card's kind before its name. */
+  icon?: ReactNode;
 }
 
 /** The drag handlers of the board's drag and drop for one source. */
@@ -54,11 +56,12 @@ export function StarterBar(props: StarterBarProps) {
         <HoverHelp key={c.kind} help={hoverKeyForStarter(c.label)}>
           <button
             type="button"
-            className="qm-starter-card"
+            className="qm-starter-beat"
             data-tour={`starter-beat-${i}`}
             {...props.cardDrag?.(c)}
             onClick={() => props.onAddCard(c.kind)}
           >
+            {c.icon}
             {c.label}
           </button>
         </HoverHelp>

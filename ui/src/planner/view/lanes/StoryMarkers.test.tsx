@@ -210,19 +210,25 @@ describe("the starter bar", () => {
     expect(input()?.value).toBe("Day 1");
   });
 
-  it("Blank Scene Card adds a card to the end of the active track, and a drag of it fills an empty slot", () => {
+  it.each([
+    { label: "Blank Scene Card", kind: -1 },
+    { label: "Photo Card", kind: -10 },
+    { label: "Note/List", kind: -9 },
+    { label: "Time Craft", kind: -8 },
+  ])("$label adds its card to the end of the active track, and a drag of it fills an empty slot", ({ label, kind }) => {
     const { board } = mount(TWO_TRACKS);
     openBar();
     // Clicking a card selects its track.
     fire(t.host.querySelector('[data-drop-slot="0"] article'), "mousedown");
-    act(() => button("Blank Scene Card").click());
+    act(() => button(label).click());
     expect(layout(board())).toBe("|One| A B · _ |Two| C _");
-    fire(button("Blank Scene Card"), "dragstart");
+    fire(button(label), "dragstart");
     const target = () => t.host.querySelector('[data-drop-slot="5"]');
     fire(target(), "dragenter");
     fire(target(), "dragover");
     fire(target(), "drop");
-    fire(button("Blank Scene Card"), "dragend");
+    fire(button(label), "dragend");
     expect(layout(board())).toBe("|One| A B · _ |Two| C · _");
+    expect([board().slotIds[2], board().slotIds[5]]).toEqual([kind, kind]);
   });
 });
