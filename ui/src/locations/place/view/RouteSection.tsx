@@ -16,14 +16,15 @@ export type RouteSectionProps = PlacePanelProps & {
 
 export function RouteSection(props: RouteSectionProps) {
   const rows = routesFrom(props.map, props.name);
-  const [open, setOpen] = useState<ReadonlySet<string>>(() => new Set(routesStartClosed(rows.length) ? [] : rows.map((r) => r.route.id)));
-  const allOpen = rows.every((r) => open.has(r.route.id));
+  // Closed rows are kept, so a route added later shows open.
+  const [closed, setClosed] = useState<ReadonlySet<string>>(() => new Set(routesStartClosed(rows.length) ? rows.map((r) => r.route.id) : []));
+  const allOpen = rows.every((r) => !closed.has(r.route.id));
   const canAdd = props.others.length > 0 || props.elsewhere.length > 0;
   const toggle = (id: string) => {
-    const next = new Set(open);
+    const next = new Set(closed);
     if (next.has(id)) next.delete(id);
     else next.add(id);
-    setOpen(next);
+    setClosed(next);
   };
   return (
     <section className="qm-place-section" aria-label="Routes from here">
@@ -35,7 +36,7 @@ export function RouteSection(props: RouteSectionProps) {
           <button
             type="button"
             className="qm-locmap-linkish"
-            onClick={() => setOpen(allOpen ? new Set() : new Set(rows.map((r) => r.route.id)))}
+            onClick={() => setClosed(allOpen ? new Set(rows.map((r) => r.route.id)) : new Set())}
           >
             {allOpen ? "Close all" : "Open all"}
           </button>
@@ -69,7 +70,7 @@ export function RouteSection(props: RouteSectionProps) {
               {...props}
               row={row}
               misfit={props.misfits.has(row.route.id)}
-              open={open.has(row.route.id)}
+              open={!closed.has(row.route.id)}
               onToggle={() => toggle(row.route.id)}
             />
           ))}
