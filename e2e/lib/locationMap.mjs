@@ -17,6 +17,8 @@ export async function clickButton(driver, text, scope = ".qm-locmap") {
     for (const b of await driver.findElements(By.css(`${scope} button`))) if ((await b.getText()).trim() === text) return b;
     return null;
   });
+  // The side panel scrolls on its own: a button below its fold is brought into view first.
+  await driver.executeScript(`arguments[0].scrollIntoView({ block: "nearest" })`, button);
   await button.click();
 }
 
