@@ -56,12 +56,28 @@ describe("the way editor", () => {
   });
 
   it.each<[string, Pick<Route, "mode" | "surface">, string | null]>([
-    ["a train on a railway of 1888", { mode: "train", surface: { id: "railway", era: "1888" } }, "Railway: 74 km/h, the fastest long-distance expresses of 1888: 74 km/h."],
-    ["a coach on a track, slowed", { mode: "coach", surface: { id: "track" } }, "Track: 5.4 km/h, a wheeled vehicle on an unmade track goes at 27 where it would do 45 on a road."],
-    ["a boat by the canal rule", { mode: "ship", surface: { id: "canal" } }, "Canal: The boaters' rule of thumb: miles plus locks, divided by three, gives the hours."],
+    [
+      "a train on a railway of 1888",
+      { mode: "train", surface: { id: "railway", era: "1888" } },
+      "Railway: 74 km/h, the fastest long-distance expresses of 1888: 74 km/h.",
+    ],
+    [
+      "a coach on a track, slowed",
+      { mode: "coach", surface: { id: "track" } },
+      "Track: 5.4 km/h, a wheeled vehicle on an unmade track goes at 27 where it would do 45 on a road.",
+    ],
+    [
+      "a boat by the canal rule",
+      { mode: "ship", surface: { id: "canal" } },
+      "Canal: The boaters' rule of thumb: miles plus locks, divided by three, gives the hours.",
+    ],
     ["a car on a railway, which keeps its own speed", { mode: "car", surface: { id: "railway" } }, null],
     ["a road with no mode", { mode: null, surface: { id: "road" } }, null],
-    ["a car on a road today", { mode: "car", surface: { id: "road" } }, "Road: 37 km/h, a car's average on ordinary roads with junctions and towns: 37 km/h."],
+    [
+      "a car on a road today",
+      { mode: "car", surface: { id: "road" } },
+      "Road: 37 km/h, a car's average on ordinary roads with junctions and towns: 37 km/h.",
+    ],
   ])("the source line of %s", (_what, route, line) => {
     expect(waySourceLine(route)).toBe(line);
   });
@@ -69,7 +85,11 @@ describe("the way editor", () => {
 
 describe("the time tables", () => {
   const mapOf = (routes: unknown[], kind = "invented", places: Record<string, unknown> = {}) =>
-    normaliseLocationMap({ worlds: [world("miles", kind)], places: { Harbour: { world: "w1" }, Mill: { world: "w1" }, ...places }, routes });
+    normaliseLocationMap({
+      worlds: [world("miles", kind)],
+      places: { Harbour: { world: "w1" }, Mill: { world: "w1" }, ...places },
+      routes,
+    });
 
   it("times 20 miles for every mode but ship, walking in bold at 6.4 hours", () => {
     const map = mapOf([{ id: "r", a: "Harbour", b: "Mill", distance: 20, mode: "foot" }]);

@@ -86,7 +86,5 @@ export interface PlaceCharacter {
 export function placeCharacters(scenes: readonly PlaceScene[]): PlaceCharacter[] {
   const counts = new Map<string, number>();
   for (const s of scenes) for (const c of s.chars) counts.set(c, (counts.get(c) ?? 0) + 1);
-  return [...counts]
-    .map(([n, count]) => ({ name: n, scenes: count }))
-    .sort((a, b) => b.scenes - a.scenes || a.name.localeCompare(b.name));
+  return [...counts].map(([n, count]) => ({ name: n, scenes: count })).sort((a, b) => b.scenes - a.scenes || a.name.localeCompare(b.name));
 }

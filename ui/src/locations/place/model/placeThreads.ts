@@ -32,13 +32,28 @@ export function placeThreads(lists: ArcLists, scenes: readonly PlaceScene[]): Pl
       if (typeof arc.id !== "string") continue;
       const roles: string[] = [];
       for (const s of scenes) {
-        const role = cardRoleIn(k.kind, arc, { slot: s.slot, stack: s.stack, uid: s.uid, title: s.title, pov: null, chars: s.chars, location: null });
+        const role = cardRoleIn(k.kind, arc, {
+          slot: s.slot,
+          stack: s.stack,
+          uid: s.uid,
+          title: s.title,
+          pov: null,
+          chars: s.chars,
+          location: null,
+        });
         if (role === null) continue;
         const word = ARC_KIND_META[k.kind].roleWords[role];
         if (!roles.includes(word)) roles.push(word);
       }
       if (roles.length > 0)
-        out.push({ kind: k.kind, id: arc.id, name: arcDisplayName(k.kind, arc), badge: k.badge, colour: k.colour, role: roles.join(" · ") });
+        out.push({
+          kind: k.kind,
+          id: arc.id,
+          name: arcDisplayName(k.kind, arc),
+          badge: k.badge,
+          colour: k.colour,
+          role: roles.join(" · "),
+        });
     }
   }
   return out;

@@ -78,7 +78,11 @@ export function AddRouteFormView(props: AddRouteFormProps) {
         <label className="qm-place-amount">
           Distance
           <span>
-            <input inputMode="decimal" value={form.distance} onChange={(e) => setForm({ ...form, distance: digitsAndPoints(e.target.value) })} />
+            <input
+              inputMode="decimal"
+              value={form.distance}
+              onChange={(e) => setForm({ ...form, distance: digitsAndPoints(e.target.value) })}
+            />
             {props.unitWord}
           </span>
         </label>

@@ -21,7 +21,12 @@ export function GetStarted(props: RouteSectionProps) {
       ) : (
         <div className="qm-place-startrow">
           <span>Connect it to another location</span>
-          <button type="button" className="qm-button" title="A route from here to another location" onClick={() => props.onForm(!props.formOpen)}>
+          <button
+            type="button"
+            className="qm-button"
+            title="A route from here to another location"
+            onClick={() => props.onForm(!props.formOpen)}
+          >
             {props.formOpen ? "Cancel" : "+ Route"}
           </button>
         </div>

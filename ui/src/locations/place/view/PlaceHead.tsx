@@ -57,7 +57,12 @@ export function PlaceHead(props: HeadProps) {
           <img src={props.photo} alt="" />
         </button>
       ) : (
-        <button type="button" className="qm-place-nopicture" title="Upload a picture of this location" onClick={() => file.current?.click()}>
+        <button
+          type="button"
+          className="qm-place-nopicture"
+          title="Upload a picture of this location"
+          onClick={() => file.current?.click()}
+        >
           +
         </button>
       )}
@@ -109,7 +114,9 @@ export function PlaceHead(props: HeadProps) {
             type="button"
             className="qm-button"
             title={
-              hasLook ? "Change the picture made for this location" : "Make this location's picture from the feature library: a peak, a town, a planet"
+              hasLook
+                ? "Change the picture made for this location"
+                : "Make this location's picture from the feature library: a peak, a town, a planet"
             }
             onClick={props.onPlacePicture}
           >

@@ -10,7 +10,15 @@ import type { PlacePanelProps, PlaceStory } from "./placePanelProps";
 const t = testRoot();
 
 const NO_STORY: PlaceStory = { scenes: [], unplaced: [], threads: [], characters: [] };
-const scene = (slot: number, title: string, synopsis = ""): PlaceScene => ({ slot, stack: null, uid: `u${slot}`, label: `Scene ${slot + 1}`, title, synopsis, chars: [] });
+const scene = (slot: number, title: string, synopsis = ""): PlaceScene => ({
+  slot,
+  stack: null,
+  uid: `u${slot}`,
+  label: `Scene ${slot + 1}`,
+  title,
+  synopsis,
+  chars: [],
+});
 
 function mapOf(routes: unknown[] = [], extra: Record<string, unknown> = {}): LocationMap {
   return normaliseLocationMap({
@@ -55,7 +63,8 @@ function draw(overrides: Partial<PlacePanelProps> = {}) {
 }
 
 const text = () => t.host.textContent ?? "";
-const button = (label: string) => [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === label) as HTMLButtonElement | undefined;
+const button = (label: string) =>
+  [...t.host.querySelectorAll("button")].find((b) => b.textContent?.trim() === label) as HTMLButtonElement | undefined;
 const click = (el: Element | undefined) => act(() => void el!.dispatchEvent(new MouseEvent("click", { bubbles: true })));
 const select = (label: string) => t.host.querySelector(`select[aria-label="${label}"]`) as HTMLSelectElement;
 const pick = (label: string, value: string) =>

@@ -12,7 +12,11 @@ function SceneItem({ scene, onOpen }: { scene: PlaceScene; onOpen(): void }) {
       <button type="button" className="qm-place-scene" title={scene.synopsis ? `${title}\n${scene.synopsis}` : title} onClick={onOpen}>
         <span className="qm-place-scenelabel">{scene.label}</span>
         <strong>{title}</strong>
-        {scene.synopsis ? <span className="qm-place-synopsis">{scene.synopsis}</span> : <em className="qm-locmap-muted">No synopsis yet</em>}
+        {scene.synopsis ? (
+          <span className="qm-place-synopsis">{scene.synopsis}</span>
+        ) : (
+          <em className="qm-locmap-muted">No synopsis yet</em>
+        )}
       </button>
     </li>
   );

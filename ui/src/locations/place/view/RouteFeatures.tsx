@@ -12,7 +12,8 @@ type FeaturesProps = Pick<PlacePanelProps, "name" | "map" | "step" | "stepLabels
   route: Route;
 };
 
-const nameOf = (f: Feature) => (typeof f.look.choices.name === "string" && f.look.choices.name.trim() !== "" ? f.look.choices.name : "Feature");
+const nameOf = (f: Feature) =>
+  typeof f.look.choices.name === "string" && f.look.choices.name.trim() !== "" ? f.look.choices.name : "Feature";
 
 function withRoute(map: LocationMap, route: Route): LocationMap {
   return { ...map, routes: map.routes.map((r) => (r.id === route.id ? route : r)) };

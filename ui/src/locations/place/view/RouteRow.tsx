@@ -11,7 +11,18 @@ import type { PlacePanelProps } from "./placePanelProps";
 
 type RowProps = Pick<
   PlacePanelProps,
-  "name" | "map" | "world" | "reader" | "unitWord" | "step" | "stepLabels" | "featurePicture" | "onEditFeature" | "onAddFeature" | "onChange" | "onSelect"
+  | "name"
+  | "map"
+  | "world"
+  | "reader"
+  | "unitWord"
+  | "step"
+  | "stepLabels"
+  | "featurePicture"
+  | "onEditFeature"
+  | "onAddFeature"
+  | "onChange"
+  | "onSelect"
 > & {
   row: Row;
   misfit: boolean;
@@ -35,7 +46,13 @@ export function RouteRow(props: RowProps) {
   return (
     <li data-route={route.id} className={props.open ? "is-open" : undefined}>
       <div className="qm-place-routehead">
-        <button type="button" className="qm-place-toggle" aria-expanded={props.open} title={props.open ? "Close" : "Open"} onClick={props.onToggle}>
+        <button
+          type="button"
+          className="qm-place-toggle"
+          aria-expanded={props.open}
+          title={props.open ? "Close" : "Open"}
+          onClick={props.onToggle}
+        >
           <span className={props.misfit ? "qm-place-misfit" : "qm-place-arrow"}>{props.misfit ? "⚠" : "→"}</span>
         </button>
         <button type="button" className="qm-locmap-linkish qm-place-other" onClick={() => props.onSelect(other)}>

@@ -17,7 +17,9 @@ export type RouteSectionProps = PlacePanelProps & {
 export function RouteSection(props: RouteSectionProps) {
   const rows = routesFrom(props.map, props.name);
   // Closed rows are kept, so a route added later shows open.
-  const [closed, setClosed] = useState<ReadonlySet<string>>(() => new Set(routesStartClosed(rows.length) ? rows.map((r) => r.route.id) : []));
+  const [closed, setClosed] = useState<ReadonlySet<string>>(
+    () => new Set(routesStartClosed(rows.length) ? rows.map((r) => r.route.id) : []),
+  );
   const allOpen = rows.every((r) => !closed.has(r.route.id));
   const canAdd = props.others.length > 0 || props.elsewhere.length > 0;
   const toggle = (id: string) => {
@@ -42,7 +44,12 @@ export function RouteSection(props: RouteSectionProps) {
           </button>
         )}
         {canAdd && (
-          <button type="button" className="qm-button" title="A route from here to another location" onClick={() => props.onForm(!props.formOpen)}>
+          <button
+            type="button"
+            className="qm-button"
+            title="A route from here to another location"
+            onClick={() => props.onForm(!props.formOpen)}
+          >
             {props.formOpen ? "Cancel" : "+ Route"}
           </button>
         )}
