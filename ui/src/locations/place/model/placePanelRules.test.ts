@@ -3,7 +3,7 @@ import { stepBoard } from "../../../clinic/arcs/storysteps/model/testBoard";
 import { normaliseLocationMap, type Route } from "../../model";
 import { freshRouteForm } from "./addRouteForm";
 import { droppedOrder, featuresFromHere } from "./featureOrder";
-import { letRoutesPlace, setRouteSurface } from "./placeEdits";
+import { letRoutesPlace, removePin, setRouteSurface } from "./placeEdits";
 import { spaceRowText } from "./placeRoutes";
 import { placeCharacters, placeScenes } from "./placeScenes";
 import { placeThreads } from "./placeThreads";
@@ -203,6 +203,16 @@ describe("the panel's edits", () => {
   it("lets the routes place a hand-placed location, keeping its world", () => {
     expect(letRoutesPlace(map, "Harbour").places.Harbour).toEqual({ world: "w1", pin: null });
     expect(letRoutesPlace(map, "Mill")).toBe(map);
+  });
+
+  it("takes a pin off, keeping the place and the other places as they are", () => {
+    const pinned = normaliseLocationMap({
+      ...map,
+      places: { Harbour: { world: "w1", pin: { lat: 1, lng: 2, address: null } }, Mill: { world: "w1" } },
+    });
+    const next = removePin(pinned, "Harbour");
+    expect([next.places.Harbour, next.places.Mill]).toEqual([{ world: "w1", pin: null }, pinned.places.Mill]);
+    expect(removePin(next, "Harbour")).toBe(next);
   });
 
   it("sets and clears a route's way", () => {

@@ -1,18 +1,10 @@
 // Where the location lies: its world (when there are several), its hand
 // placement on a drawn map, or its pin on a real one.
 
-import { letRoutesPlace, pinAddress, pinCoordinates } from "../model";
-import type { LocationMap, Place } from "../../model";
+import { letRoutesPlace, pinAddress, pinCoordinates, removePin } from "../model";
 import type { PlacePanelProps } from "./placePanelProps";
 
 type SettingProps = Pick<PlacePanelProps, "name" | "map" | "world" | "worlds" | "placed" | "onMoveToWorld" | "onChange">;
-
-function withoutPin(map: LocationMap, name: string): LocationMap {
-  const own = map.places[name];
-  if (!own) return map;
-  const places = Object.assign(Object.create(null) as LocationMap["places"], map.places, { [name]: { ...own, pin: null } as Place });
-  return { ...map, places };
-}
 
 export function PlaceSetting(props: SettingProps) {
   const { name, map, world } = props;
@@ -53,7 +45,7 @@ export function PlaceSetting(props: SettingProps) {
             <>
               <p>{pinAddress(pin)}</p>
               <p className="qm-locmap-hint">{pinCoordinates(pin)}</p>
-              <button type="button" className="qm-button" onClick={() => props.onChange(withoutPin(map, name))}>
+              <button type="button" className="qm-button" onClick={() => props.onChange(removePin(map, name))}>
                 Remove pin
               </button>
             </>
