@@ -7,7 +7,7 @@ import type { RouteSectionProps } from "./RouteSection";
 import { AddRouteFormView } from "./AddRouteFormView";
 
 export function GetStarted(props: RouteSectionProps) {
-  const alone = props.others.length === 0 && props.elsewhere.length === 0;
+  const alone = props.others.length === 0;
   return (
     <section className="qm-place-section qm-place-start" aria-label="Get started">
       <h4>Get started</h4>

@@ -21,7 +21,7 @@ export function RouteSection(props: RouteSectionProps) {
     () => new Set(routesStartClosed(rows.length) ? rows.map((r) => r.route.id) : []),
   );
   const allOpen = rows.every((r) => !closed.has(r.route.id));
-  const canAdd = props.others.length > 0 || props.elsewhere.length > 0;
+  const canAdd = props.others.length > 0;
   const toggle = (id: string) => {
     const next = new Set(closed);
     if (next.has(id)) next.delete(id);
