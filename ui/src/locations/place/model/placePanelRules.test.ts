@@ -146,6 +146,7 @@ describe("the scenes, plot threads and characters of a place", () => {
     { title: "Loose end", location: "Harbour", chars: ["Bram"] },
     { title: "Orphans", track: "Orphan Scenes", kind: -1, location: "Harbour" },
     { kind: -2, title: "A header", location: "Harbour" },
+    { title: "Tide tables", location: "Harbour", research: true },
   ]);
   const { scenes, unplaced } = placeScenes(board, "Harbour");
 

@@ -66,6 +66,8 @@ export function placeScenes(board: Board, name: string): PlaceScenes {
   const unplaced: PlaceScene[] = [];
   const take = (slot: number, stack: number | null, kind: unknown) => {
     if (seen.has(placeKey(slot, stack)) || !isStoryStepCard(kind as CardKind)) return;
+    // Research cards are no scenes of the story, in a chapter or not.
+    if (field(board, "slotModes", "stackModes", slot, stack) === "research") return;
     if (text(field(board, "slotLocations", "stackLocations", slot, stack)).trim() !== name) return;
     unplaced.push(sceneAt(board, slot, stack, `Scene ${label(slot, stack)}`));
   };
