@@ -17,14 +17,18 @@ export async function clickButton(driver, text, scope = ".qm-locmap") {
     for (const b of await driver.findElements(By.css(`${scope} button`))) if ((await b.getText()).trim() === text) return b;
     return null;
   });
+  // The side panel scrolls on its own: a button below its fold is brought into view first.
+  await driver.executeScript(`arguments[0].scrollIntoView({ block: "nearest" })`, button);
   await button.click();
 }
 
-/** Chooses an option of the side panel's select labelled `label` by its text, as a person picking it does. */
+/** Chooses an option of the side panel's select named `label` (its own name, else its label's text) by its text, as a person picking it does. */
 export async function choose(driver, label, optionText) {
   const done = await driver.executeScript(
-    `const label = [...document.querySelectorAll(".qm-locmap-side label")].find((l) => l.textContent.startsWith(arguments[0]));
-     const select = label?.querySelector("select");
+    `const side = document.querySelector(".qm-locmap-side");
+     const named = [...side.querySelectorAll("select")].filter((s) => s.getAttribute("aria-label") === arguments[0]).pop();
+     const label = [...side.querySelectorAll("label")].find((l) => l.textContent.startsWith(arguments[0]));
+     const select = named ?? label?.querySelector("select");
      const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
      if (!option) return false;
      const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
@@ -69,11 +73,15 @@ export async function selectInList(driver, name) {
   await waitFor(`${name}'s panel`, async () => (await driver.findElements(By.css(`.qm-locmap-place[data-location="${name}"]`))).length > 0);
 }
 
-/** Adds a route from the selected location's panel. */
-export async function addRoute(driver, { to, distance, mode = null, craft = null }) {
+/** Adds a route from the selected location's panel: opens the form, fills it in, and adds it. */
+export async function addRoute(driver, { to, distance, mode = null, way = null, craft = null }) {
+  const open = await driver.executeScript(`return Boolean(document.querySelector(".qm-locmap-side .qm-locmap-routeform"))`);
+  if (!open) await clickButton(driver, "+ Route", ".qm-locmap-side");
+  await waitFor("the add-route form", async () => (await driver.findElements(By.css(".qm-locmap-side .qm-locmap-routeform"))).length > 0);
   await choose(driver, "To", to);
   await typeInto(driver, "Distance", String(distance));
   if (mode) await choose(driver, "How they travel", mode);
+  if (way) await choose(driver, "Way", way);
   if (craft) await choose(driver, "Craft", craft);
   await clickButton(driver, "Add route", ".qm-locmap-routeform");
 }

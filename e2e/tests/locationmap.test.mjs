@@ -53,7 +53,8 @@ describe("the Location Map", () => {
 
     // Renamed, the set-aside pair stays set aside under the new name.
     await selectInList(driver, "Tower");
-    const nameField = await driver.findElement(By.css(".qm-locmap-namefield"));
+    await clickButton(driver, "Tower", ".qm-place-head");
+    const nameField = await driver.findElement(By.css("input.qm-place-name"));
     await nameField.sendKeys(Key.END, " Hill", Key.ENTER);
     await waitFor(
       "Tower Hill's panel",

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { contrastRatio, readableColour } from "./readableColour";
+import { contrastRatio, pillInk, readableColour } from "./readableColour";
 
 describe("readableColour", () => {
   it.each([
@@ -23,5 +23,16 @@ describe("readableColour", () => {
     [[255, 255, 255], [255, 255, 255], 1],
   ] as const)("contrast of %j on %j is %d", (a, b, ratio) => {
     expect(contrastRatio(a, b)).toBeCloseTo(ratio, 6);
+  });
+});
+
+describe("pillInk", () => {
+  it.each([
+    ["a light sand", "#c09838", "#1e2026"],
+    ["a dark teal", "#306860", "#ffffff"],
+    ["a pale grey-blue", "#8898aa", "#1e2026"],
+    ["a colour that is not #rrggbb", "red", "#ffffff"],
+  ])("%s takes %s", (_what, colour, ink) => {
+    expect(pillInk(colour)).toBe(ink);
   });
 });

@@ -2,7 +2,7 @@
 // stands out enough (WCAG 2.0 contrast of 4.5 against the background), else
 // lightened step by step towards white until it does.
 
-import { hexChannels } from "./palettes";
+import { hexChannels, isLightColor } from "./palettes";
 
 /** The chrome behind name texts on the map's panels. */
 export const DARK_CHROME = "#363841";
@@ -34,4 +34,9 @@ export function readableColour(colour: string, background: string = DARK_CHROME)
     if (contrastRatio(mixed, bg) >= MIN_CONTRAST) return hex(mixed);
   }
   return "#ffffff";
+}
+
+/** Ink for a name on a pill of its colour: dark on light colours, white otherwise. */
+export function pillInk(colour: string): string {
+  return isLightColor(colour) ? "#1e2026" : "#ffffff";
 }

@@ -58,7 +58,10 @@ import { MapContextMenu } from "./MapContextMenu";
 import { JourneyCard } from "./JourneyCard";
 import { MapSideList } from "./MapSideList";
 import { MapTopBar } from "./MapTopBar";
-import { PlacePanel } from "./PlacePanel";
+import { StoriedPlacePanel } from "../../place/view";
+import { locationPhotoFromFile } from "../../locationPhoto";
+import { characterColor } from "../../../kit/palettes";
+import { charactersOf } from "../../../characters";
 import { StepBar, stepHeadText } from "./StepBar";
 import { LocationBandContext } from "./mapBand";
 import { onMapFocusWaiting, takeMapFocus } from "../mapRequests";
@@ -223,7 +226,6 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const journeyCards = suggestions.map(cardFor);
   const chosen = suggestions.find((s) => pairOf(s.a, s.b) === chosenJourney) ?? null;
 
-  const inWorld = data.locations.filter((n) => worldOfLocation(map, n).id === world.id);
   const select = (name: string | null) => {
     if (name !== null && worldOfLocation(map, name).id !== world.id) showWorld(worldOfLocation(map, name).id);
     setSelected(name);
@@ -394,17 +396,25 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     );
   else if (side === "place" && selected !== null)
     panel = (
-      <PlacePanel
+      <StoriedPlacePanel
         key={selected}
+        board={context.board}
+        session={context.session}
         name={selected}
         map={map}
         world={world}
         worlds={worlds}
-        others={inWorld.filter((n) => n !== selected)}
+        locations={data.locations}
+        photo={data.photos[selected] ?? map.places[selected]?.lookSnap ?? null}
         placed={placedState(selected)}
-        scenes={data.scenes.get(selected) ?? 0}
+        misfits={new Set(scene.layout.misfits.map((m) => m.routeId))}
         reader={reader}
+        unitWord={unitWord}
+        factor={displayedPerWorld}
         step={stepShown ? step : null}
+        stepLabels={steps.map((st) => st.label)}
+        colourOf={(n) => characterColor(n, charactersOf(context.session).records().charColors)}
+        featurePicture={(r, f) => f.snap ?? cachedPicture(f, routeLengthKm(map, r))?.src ?? null}
         onBack={() => select(null)}
         onChange={data.setMap}
         onMoveToWorld={(id) => {
@@ -414,7 +424,18 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setSide("place");
         }}
         onSelect={select}
+        onUploadPicture={async (file) => data.setPhoto(selected, await locationPhotoFromFile(file))}
+        onOpenScene={(s) => {
+          onClose();
+          context.controller.openBeatWriterAt(s.slot, s.stack);
+        }}
+        onNewScene={() => {
+          const slot = context.controller.addOrphanScene({ name: "", premise: "", noteTag: `[Location: ${selected}]` });
+          if (slot !== null) context.controller.setField(slot, "slotLocations", selected);
+        }}
+        onAddLocation={() => setSide("add")}
         onAddFeature={Editor ? (routeId) => setEditing({ kind: "route", routeId, share: null, featureId: null }) : undefined}
+        onEditFeature={Editor ? (routeId, featureId) => setEditing({ kind: "route", routeId, share: null, featureId }) : undefined}
         onPlacePicture={Editor ? () => setEditing({ kind: "place", name: selected }) : undefined}
         onRename={(next) => {
           const clash = data.rename(selected, next);

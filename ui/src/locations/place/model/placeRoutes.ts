@@ -2,7 +2,7 @@
 // (with its world when it lies elsewhere), whether the rows start closed,
 // and what a closed row says.
 
-import { worldOfLocation, type LocationMap, type Route } from "../../model";
+import { distanceText, durationText, routeHours, worldOfLocation, type LocationMap, type ReaderUnit, type Route } from "../../model";
 
 export interface RouteRow {
   route: Route;
@@ -45,4 +45,11 @@ export function needsGetStarted(counts: {
   threads: number;
 }): boolean {
   return counts.routes + counts.scenes + counts.unplaced + counts.characters + counts.threads === 0;
+}
+
+/** What a route of a space world says on its row: its distance, else its stated time on its clock, else "". */
+export function spaceRowText(route: Route, unit: string | null, reader: ReaderUnit): string {
+  if (typeof route.distance === "number" && route.distance > 0) return distanceText(route.distance, unit, reader);
+  const hours = routeHours(route);
+  return hours === null ? "" : `${durationText(hours)} ${route.timeClock === "aboard" ? "aboard" : "at home"}`;
 }

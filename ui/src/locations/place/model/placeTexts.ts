@@ -46,3 +46,13 @@ export function anotherWorldLine(world: string): string {
 export function newSceneHereTitle(name: string): string {
   return `A new scene set at ${name}, added to the board's Orphan Scenes`;
 }
+
+/** The Get started row of a location alone in its world. */
+export function aloneInWorldText(world: string): string {
+  return `Add another location to ${world}, then connect them`;
+}
+
+/** A thing's count with its word: "1 scene", "3 characters". */
+export function countedWord(n: number, one: string, many: string): string {
+  return counted(n, one, many);
+}
