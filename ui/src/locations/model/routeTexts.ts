@@ -128,13 +128,14 @@ export function routeTimeTable(
   route: Route,
   km: number,
   fromPins: boolean,
-  effects: readonly FeatureEffect[] = [],
+  /** The features' effects, or the effects for each mode (a climb costs a walker what it does not cost a driver). */
+  effects: readonly FeatureEffect[] | ((mode: string) => readonly FeatureEffect[]) = [],
 ): { rows: TimeRow[]; note: string | null } {
   if (!(km > 0)) return { rows: [], note: null };
   const way = route.surface ? wayOf(route.surface.id) : null;
   const modes = TRAVEL_MODES.filter((m) => (way ? way.modes.includes(m.id) : m.id !== "ship" || route.mode === "ship"));
   const rows = modes.map((m) => {
-    const t = journeyTime(m.id, fromPins ? km * m.detour : km, effects, route.surface);
+    const t = journeyTime(m.id, fromPins ? km * m.detour : km, typeof effects === "function" ? effects(m.id) : effects, route.surface);
     return { mode: m.id, label: m.label, text: timePhrase(m.id, t.elapsed, t.moving, route.surface, false), own: route.mode === m.id };
   });
   const note = fromPins

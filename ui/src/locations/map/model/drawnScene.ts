@@ -2,6 +2,7 @@
 // the shown world's places, and each route between laid-out places with its
 // label. The view only scales it onto the screen.
 
+import { routeEffects } from "../../effects";
 import {
   layoutInputFor,
   memoLayoutWorld,
@@ -49,14 +50,15 @@ export function drawnScene(map: LocationMap, worldId: string, locations: readonl
     if (!has(route.a) || !has(route.b)) continue;
     const known = distanceFromTime(route, unitKm) !== null || routeLengthKm(map, route) !== null;
     anyLength ||= known;
-    const summary = routeSummary(map, route, { reader, withCrossing: false });
+    const effects = routeEffects(map, route).map((p) => p.effect);
+    const summary = routeSummary(map, route, { reader, withCrossing: false, effects });
     const misfit = misfits.has(route.id);
     routes.push({
       route,
       a: route.a,
       b: route.b,
       label: `${misfit ? "⚠ " : ""}${summary}`,
-      title: routeSummary(map, route, { reader }) || "A route",
+      title: routeSummary(map, route, { reader, effects }) || "A route",
       misfit,
       unknownLength: !known,
     });

@@ -106,6 +106,24 @@ describe("the time tables", () => {
     expect(table.note).toBeNull();
   });
 
+  it("adds what a feature costs each mode: a 1,800 m pass slows the walker, and the driver's row only waits on the writer", () => {
+    const pass = {
+      id: "wf",
+      look: { v: 1 as const, kind: "peak", choices: {}, seed: 1, heightM: 1800, widthKm: 5, turn: 0, tilt: 0 },
+      snap: null,
+      frame: null,
+      at: null,
+      past: "pass",
+      passM: null,
+      heldHours: null,
+    };
+    const map = mapOf([{ id: "r", a: "Harbour", b: "Mill", distance: 20, mode: "foot", features: [pass] }]);
+    const rows = Object.fromEntries(routeTimes(map, map.routes[0]!).rows.map((r) => [r.mode, r.text]));
+    // 6.4 hours walking plus 1,080 m of climb at an hour for every 600 m: more than a walking day.
+    expect(rows.foot).toBe("1 day (8.2 hours walking)");
+    expect(rows.car).toBe("28 minutes");
+  });
+
   it("times a railway only by train, at the era's speed", () => {
     const map = mapOf([{ id: "r", a: "Harbour", b: "Mill", distance: 60, surface: { id: "railway", era: "1830" } }]);
     expect(routeTimes(map, map.routes[0]!).rows.map((r) => [r.mode, r.text])).toEqual([["train", "3.7 hours"]]);

@@ -3,6 +3,7 @@
 // or else the straight line between the pins.
 
 import { routeDistanceUnits, routeLengthKm, routeTimeTable, type LocationMap, type Route, type TimeRow } from "../../model";
+import { routeEffects } from "../../effects";
 import type { AddRouteForm } from "./addRouteForm";
 
 export interface TimeTable {
@@ -12,12 +13,16 @@ export interface TimeTable {
 
 const positive = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v) && v > 0;
 
-/** A route's table: every mode its way allows over its length, lengthened for the way when only the pins give it. */
+/**
+ * A route's table: every mode its way allows over its length, lengthened for the way when only the pins give it,
+ * with what its features add to each mode.
+ */
 export function routeTimes(map: LocationMap, route: Route): TimeTable {
   const km = routeLengthKm(map, route);
   if (km === null) return { rows: [], note: null };
   const fromPins = !positive(route.distance) && routeDistanceUnits(map, route)?.fromPins === true;
-  return routeTimeTable(route, km, fromPins);
+  const effectsFor = (mode: string) => routeEffects(map, { ...route, mode }).map((p) => p.effect);
+  return routeTimeTable(route, km, fromPins, (route.features ?? []).length > 0 ? effectsFor : []);
 }
 
 /** The form's live table, none once a time is typed. `unitKm`: km per world unit; `factor`: displayed units per world unit. */

@@ -2,6 +2,7 @@
 // and, open, its way editor, time table, the lines that explain the time,
 // and its features.
 
+import { routeEffects } from "../../effects";
 import { craftDetailLines, featureLines, routeSummary, routeTrip } from "../../model";
 import { closedRouteText, routeTimes, setRouteSurface, spaceRowText, waySourceLine, type RouteRow as Row } from "../model";
 import { RouteFeatures } from "./RouteFeatures";
@@ -34,14 +35,16 @@ export function RouteRow(props: RowProps) {
   const { row, map, world } = props;
   const { route, other, elsewhere } = row;
   const space = world.kind === "space";
-  const text = space ? spaceRowText(route, world.unit, props.reader) : routeSummary(map, route, { reader: props.reader });
+  const present = routeEffects(map, route);
+  const effects = present.map((p) => p.effect);
+  const text = space ? spaceRowText(route, world.unit, props.reader) : routeSummary(map, route, { reader: props.reader, effects });
   const features = route.features ?? [];
   const shown = props.open ? text || "Not stated" : closedRouteText(text, features.length);
-  const trip = routeTrip(map, route);
+  const trip = routeTrip(map, route, effects);
   const lines = [
     ...(trip ? craftDetailLines(trip, props.unitWord) : []),
     ...(space ? [] : [waySourceLine(route)].filter((l): l is string => l !== null)),
-    ...featureLines(route, []),
+    ...featureLines(route, present),
   ];
   return (
     <li data-route={route.id} className={props.open ? "is-open" : undefined}>
