@@ -152,7 +152,7 @@ export function beachLine(kind: string, frame: PainterFrame): string {
   const colour = type === "Sand" ? SAND : SHINGLE;
   return fadedRuns(
     cam,
-    pts.filter(([x, y]) => hypot(x, y) < 1.02),
+    pts.filter(([x, y]) => hypot(x, y) < 0.97),
     `stroke="${colour}" stroke-width="${n2(frame.R * width)}" stroke-linecap="round" stroke-linejoin="round"`,
   );
 }

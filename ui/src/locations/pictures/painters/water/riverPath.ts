@@ -118,13 +118,28 @@ export interface Nearest {
   S: number;
 }
 
+let scratch = new Float64Array(0);
+
 /** The nearest point of a path to (x, y), along its segments. */
 export function nearestOnPath(path: RiverPath, x: number, y: number): Nearest {
   const { X, Y, ds } = path;
+  const n = X.length;
+  if (scratch.length < n) scratch = new Float64Array(n);
+  // The nearest vertex bounds the distance; only segments with a vertex within that bound and one step can hold a nearer point.
+  let vertex = Infinity;
+  for (let i = 0; i < n; i++) {
+    const dx = x - X[i]!;
+    const dy = y - Y[i]!;
+    const d2 = dx * dx + dy * dy;
+    scratch[i] = d2;
+    if (d2 < vertex) vertex = d2;
+  }
+  const reach = (Math.sqrt(vertex) + ds) ** 2;
   let best = Infinity;
   let bs = 0;
   let bS = 0;
-  for (let i = 0; i + 1 < X.length; i++) {
+  for (let i = 0; i + 1 < n; i++) {
+    if (scratch[i]! > reach && scratch[i + 1]! > reach) continue;
     const ax = X[i]!;
     const ay = Y[i]!;
     const ex = X[i + 1]! - ax;
@@ -139,8 +154,7 @@ export function nearestOnPath(path: RiverPath, x: number, y: number): Nearest {
     if (d2 < best) {
       best = d2;
       bs = (i + t) * ds;
-      bS = ex * py - ey * px;
-      bS = len2 > 0 ? bS / Math.sqrt(len2) : 0;
+      bS = len2 > 0 ? (ex * py - ey * px) / Math.sqrt(len2) : 0;
     }
   }
   const D = Math.sqrt(best);
