@@ -6,6 +6,7 @@ import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover, isWater } from "./kindTexts";
 import { flowLines, shoreLine } from "./waterLines";
 import { WATER_PAINTED, walledWater, waterProps } from "./water";
+import "./flank";
 import { state } from "..";
 
 /** The kinds painted here, by family. */
