@@ -58,7 +58,7 @@ export function fjordAt(x: number, y: number): WaterPoint {
   if (e < 0) return [WATER_Z, 1];
   const rough = 0.1 * (vnoise(6 * x, 6 * y, SO + 8) - 0.5);
   // The walls come down towards the rim, so the picture fades out instead of ending in a cut face.
-  const rim = 1 - sstep(0.8, 1, hypot(x, y));
+  const rim = 1 - sstep(0.5, 1, hypot(x, y));
   const z = (FJORD_TOP * (1 - exp(-e / 0.07)) + rough * Math.min(1, e / 0.1)) * rim;
   if (e < 0.025) return [0.004 + z * 0.2, 27];
   return [z, z > 0.72 ? 26 : 27];
