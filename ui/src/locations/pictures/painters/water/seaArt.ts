@@ -19,7 +19,7 @@ import { LOCH_HALF_WIDTH, lochCentre, lochHalfWidth } from "./loch";
 import { REEF_HALF, reefLine } from "./flats";
 import { WHIRL, swellAngle } from "./sea";
 import { WATER_Z, perLook, seedNow } from "./shared";
-import { geyserPools, oasisShape } from "./springs";
+import { geyserPools, oasisShape, type Pool } from "./springs";
 import { waterPoint } from "./waterAt";
 import type { Camera } from "../camera";
 
@@ -142,15 +142,31 @@ function palms(frame: PainterFrame): string {
   return placed.map((s) => s.text).join("");
 }
 
+/** The boardwalk's order: from the southernmost pool, always on to the nearest pool not yet visited. */
+function walkRoute(pools: readonly Pool[]): Pool[] {
+  const left = [...pools];
+  left.sort((a, b) => a.y - b.y);
+  const route = [left.shift()!];
+  while (left.length > 0) {
+    const at = route[route.length - 1]!;
+    let best = 0;
+    for (let i = 1; i < left.length; i++)
+      if (hypot(left[i]!.x - at.x, left[i]!.y - at.y) < hypot(left[best]!.x - at.x, left[best]!.y - at.y)) best = i;
+    route.push(left.splice(best, 1)[0]!);
+  }
+  return route;
+}
+
 function springsArt(frame: PainterFrame): string {
   const cam = waterCamera(frame);
   const pools = geyserPools();
   const out: string[] = [];
   if (LK.walk === "Yes" && pools.length > 1) {
     const pts: Pts = [];
-    for (let i = 0; i + 1 < pools.length; i++) {
-      const a = pools[i]!;
-      const b = pools[i + 1]!;
+    const route = walkRoute(pools);
+    for (let i = 0; i + 1 < route.length; i++) {
+      const a = route[i]!;
+      const b = route[i + 1]!;
       for (let t = 0; t < 1; t += 0.1) {
         // The walk keeps clear of the pools, passing beside them.
         const side = 0.06 * sin(Math.PI * t);
