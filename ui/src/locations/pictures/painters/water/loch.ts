@@ -3,7 +3,7 @@
 // strung down its middle.
 
 import { KP, LK, SO, q, rngOf, seedOf } from "../..";
-import { gauss, hypot, sin } from "../math";
+import { exp, gauss, hypot, sin } from "../math";
 import { vnoise } from "../noise";
 import { WATER_Z, bank, lochSeason, perLook, seedNow, type WaterPoint } from "./shared";
 
@@ -62,7 +62,8 @@ export function lochAt(x: number, y: number): WaterPoint {
   // Distance from the shore: across the water's width, and past its ends.
   const ex = Math.max(0, Math.abs(x) - HALF_LENGTH);
   const e = hw > 0 ? Math.max(0, dy - Math.max(hw, water)) : hypot(ex, dy);
-  let t = 0.55 * (1 - Math.exp(-e / 0.12)) + 0.08 * (vnoise(5 * x, 5 * y, SO + 4) - 0.5);
-  for (const [px, py, h, s] of peaks) t = Math.max(t, h * gauss(x, y, px, py, s) + 0.3 * (1 - Math.exp(-e / 0.12)));
+  const rise = 1 - exp(-e / 0.12);
+  let t = 0.55 * rise + 0.08 * (vnoise(5 * x, 5 * y, SO + 4) - 0.5);
+  for (const [px, py, h, s] of peaks) t = Math.max(t, h * gauss(x, y, px, py, s) + 0.3 * rise);
   return bank(x, y, e, Math.max(0.004, t));
 }
