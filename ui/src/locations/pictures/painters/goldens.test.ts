@@ -25,6 +25,7 @@ const GOLDENS: readonly (readonly [name: string, look: TestLook, options: PaintO
   ["marsh-2", { kind: "marsh", seed: 2, choices: { wet: "Channels" } }, THUMB],
   ["saltflat-1", { kind: "saltflat" }, THUMB],
   ["rockdesert-2", { kind: "rockdesert", seed: 2, widthKm: 20, choices: { rground: "Bare rock", varnish: "Orange" } }, THUMB],
+  ["volcano-2", { kind: "volcano", seed: 2, choices: { lava: "Flowing down a flank" } }, FULL],
   ["river-1", { kind: "river", choices: { islands: "A few" } }, FULL],
   ["rapids-2", { kind: "rapids", seed: 2 }, THUMB],
   ["waterfall-1", { kind: "waterfall", turn: 250, choices: { form: "Horseshoe" } }, THUMB],

@@ -50,7 +50,7 @@ export function flankPath(speed: LavaSpeed): FlankPoint[] {
     const t = i / STEPS;
     const d = cr + (FOOT - cr) * t;
     const a = a0 + 0.16 * sin(6 * d + wiggle) * t;
-    pts.push([cx + d * cos(a), cy + d * sin(a), (0.025 + 0.05 * t) * spread]);
+    pts.push([cx + d * cos(a), cy + d * sin(a), (0.04 + 0.07 * t) * spread]);
   }
   return pts.map(([x, y, w], i) => {
     const [ax, ay] = pts[Math.max(0, i - 1)]!;
@@ -78,7 +78,7 @@ export function flankArt(frame: PainterFrame): string {
     const p = cam.project(x, y, ground(x, y));
     return [p.x, p.y];
   };
-  const crust = rgb(mixc(speed.red, [46, 34, 30], Math.min(1, 0.35 * speed.crust)));
+  const crust = rgb(mixc(speed.red, [46, 34, 30], Math.min(1, 0.3 * speed.crust)));
   const out: string[] = [];
   for (let i = 0; i + 1 < path.length; i++) {
     const a = path[i]!;
@@ -106,6 +106,8 @@ export function flankArt(frame: PainterFrame): string {
     }
     return out2.join("");
   };
+  // A wide soft glow under a bright core.
+  out.push(line(0, `stroke="${glow}" stroke-width="${n1(4.5 * width)}" stroke-linecap="round" stroke-opacity="${n2(0.3 * speed.glow)}"`));
   out.push(line(0, `stroke="${glow}" stroke-width="${n1(1.6 * width)}" stroke-linecap="round" stroke-opacity="${n2(speed.glow)}"`));
   const threads = lavaThreads(speed);
   const style = `animation:flow ${cycleText(speed.cycle)}s linear infinite`;
