@@ -53,7 +53,7 @@ function straitStreams(frame: PainterFrame): string {
   for (const f of [-0.55, -0.2, 0.15, 0.5]) {
     const pts: Pts = [];
     for (let x = -1; x <= 1; x += 0.03) pts.push([x, straitCentre(x) + f * straitHalfGap(x, 0), WATER_Z]);
-    out.push(fadedRuns(cam, pts, `stroke="${FOAM}" stroke-width="1.1" stroke-dasharray="10 14" stroke-opacity="0.45"`, 10));
+    out.push(fadedRuns(cam, pts, `stroke="${FOAM}" stroke-width="0.8" stroke-dasharray="18 16" stroke-opacity="0.32"`, 10));
   }
   return out.join("");
 }
