@@ -2,7 +2,7 @@
 // group a kind is in, its default size and choices, and star colours. The
 // kinds catalogue owns these tables; the painters keep only what they use.
 
-import { KIND_LOOKS, type ChoiceValue } from "..";
+import { KIND_LOOKS, VAR, type ChoiceValue } from "..";
 import type { Rgb } from "./painterTypes";
 
 export const UP_KINDS = [
@@ -161,6 +161,8 @@ export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
   lavaflow: { h: 0, w: 1 },
   ashplain: { h: 0, w: 10 },
   lighthouse: { h: 36, w: 0.1 },
+  // The water kinds are drawn at the kinds table's own sizes.
+  ...Object.fromEntries([...WATER_KINDS].map((k) => [k, { h: VAR(k)?.h ?? 0, w: VAR(k)?.w ?? 1 }])),
 };
 
 const PAINTED_WITH_CHOICES = [
@@ -222,6 +224,7 @@ const PAINTED_WITH_CHOICES = [
   "bluegiant",
   "redgiant",
   "hypergiant",
+  ...WATER_KINDS,
 ];
 
 /** The default choices of the kinds painted here: the kinds table's own, in record order. */

@@ -14,8 +14,6 @@ const ALIKE: ReadonlySet<string> = new Set([
   ...UNWORN.map((k) => `${k} wear ${LOOK_DEFAULTS[k]!.wear === "Worn" ? "Sharp" : "Worn"}`),
   // The glacier's own palette is the ice rock's colours, and it has no bands to tint.
   "glacier rock Ice",
-  // The lava flank is a layer of its own; without it both kinds of lava glow in the crater alike.
-  "volcano lava Flowing down a flank",
   // Without flowers there is nothing for the bloom to colour.
   ...["grass", "tallgrass"].flatMap((k) => ["Red", "Yellow", "White", "Blue"].map((b) => `${k} bloom ${b}`)),
   // Pine ground and pines take the season only in winter.

@@ -3,11 +3,16 @@
 
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
-import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import { KIND_SIZE, STARS, isBuilt, isCover, isWater } from "./kindTexts";
+import { flowLines, shoreLine } from "./waterLines";
+import { WATER_PAINTED, walledWater, waterProps } from "./water";
+import "./flank";
+import { state } from "..";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
-  relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
+  relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k) && !isWater(k)),
+  water: WATER_PAINTED,
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
   space: Object.keys(STARS),
@@ -27,5 +32,15 @@ export function registerPainters(): void {
       extraArt: (f) => extraArt(kind, f),
       landProps: (f) => landProps(kind, f),
       spaceArt: (f) => spaceArt(kind, f),
+      ...(isWater(kind) ? waterMembers(kind) : {}),
     });
+}
+
+function waterMembers(kind: string) {
+  return {
+    landProps: (f: Parameters<typeof waterProps>[1]) => waterProps(kind, f),
+    shoreLine: (f: Parameters<typeof shoreLine>[1]) => shoreLine(kind, f),
+    flowLines: (f: Parameters<typeof flowLines>[1]) => flowLines(kind, f, state.cur),
+    ...(kind === "fjord" || kind === "loch" ? { walled: () => walledWater(kind) } : {}),
+  };
 }

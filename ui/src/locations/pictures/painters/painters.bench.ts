@@ -16,7 +16,21 @@ describe("relief mesh", () => {
   });
 });
 
-const MEDIAN: Readonly<Record<string, string>> = { relief: "caldera", cover: "heath", built: "lighthouse", space: "sunlike" };
+const MEDIAN: Readonly<Record<string, string>> = {
+  relief: "caldera",
+  water: "lake",
+  cover: "heath",
+  built: "lighthouse",
+  space: "sunlike",
+};
+
+describe("a river composed at 800 × 500, the costliest water", () => {
+  bench("river with islands", () => {
+    resetLook();
+    MESH_CACHE.clear();
+    paintFeature({ kind: "river", seed: 3, choices: { islands: "Many" } });
+  });
+});
 
 describe("a composed picture at 800 × 500", () => {
   for (const [family, kind] of Object.entries(MEDIAN)) {

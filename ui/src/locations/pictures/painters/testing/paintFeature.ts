@@ -2,8 +2,10 @@
 // painters' tests and benchmarks: frame sizes, state and layers as the
 // composer sets them, without its fade mask bookkeeping.
 
-import { LOOK, setLook, state, type ChoiceValue } from "../..";
-import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from "..";
+import { LOOK, isOpenSea, isRiver, setLook, state, VAR, type ChoiceValue } from "../..";
+import { riverWidth, setWaterWidth } from "../../compose";
+import { builtArt, draw, extraArt, flowLines, landProps, scatterArt, shoreLine, spaceArt } from "..";
+import { waterProps } from "../water";
 import { BUILT_SCALES, CAVE_KINDS, KIND_SIZE, LOOK_DEFAULTS, STARS, isBuilt, isCover, isWater } from "../kindTexts";
 import type { PainterFrame } from "../painterTypes";
 
@@ -55,21 +57,30 @@ export function paintFeature(look: TestLook, options: PaintOptions = {}): string
   const size = KIND_SIZE[kind] ?? { h: 1000, w: 10 };
   const p = look.heightM ?? size.h;
   const g = look.widthKm ?? size.w;
-  Object.assign(state, { v: kind, heightM: p, widthKm: g, cur: 0.8, lk: choices, fld: null });
+  Object.assign(state, { v: kind, heightM: p, widthKm: g, cur: VAR(kind)?.cur ?? 0.8, lk: choices, fld: null });
   setLook(kind, { seed, choices });
+  setWaterWidth(isRiver(kind) || kind === "delta" ? riverWidth(g) : 0.06);
   const S = (2 * Math.min(0.42 * width, 460)) / routeKm;
   const cave = CAVE_KINDS.has(kind);
-  const fixed = isBuilt(kind) || cave;
+  const sea = isOpenSea(kind);
+  const fixed = isBuilt(kind) || cave || sea || isRiver(kind) || kind === "delta" || kind === "coast";
   const cover = isCover(kind);
   let R: number;
   let T = 1;
-  if (fixed) R = min * (cave ? 0.3 : 0.27);
+  if (fixed) R = min * (cave ? 0.3 : sea ? 0.42 : 0.27);
   else {
     const j = (g / 2) * S;
     T = Math.max(1, (cover ? 130 : 70) / j);
     R = j * T;
   }
-  const H = cover || isBuilt(kind) || cave ? 0.5 * R : isWater(kind) ? 0.6 * R : (p / 1000) * S * 2 * T;
+  const H =
+    cover || isBuilt(kind) || cave
+      ? 0.5 * R
+      : kind === "waterfall"
+        ? R * Math.min(1.1, Math.max(0.3, p / 60))
+        : isWater(kind)
+          ? 0.6 * R
+          : (p / 1000) * S * 2 * T;
   const frame: PainterFrame = { cx: width / 2, cy: 0.6 * heightPx, R, H, Rv: 0.27 * min, yaw, tilt, fine };
   body.push(`<g>`, draw(kind, frame));
   if (cover) body.push(scatterArt(kind, frame));
@@ -78,7 +89,9 @@ export function paintFeature(look: TestLook, options: PaintOptions = {}): string
     body.push(builtArt(kind, { ...frame, zScale }));
   }
   body.push(extraArt(kind, frame));
-  if (!cover && Object.keys(LOOK_DEFAULTS[kind] ?? {}).length > 0) body.push(landProps(kind, frame));
+  if (isWater(kind)) body.push(shoreLine(kind, frame), flowLines(kind, frame, state.cur));
+  if (!cover && Object.keys(LOOK_DEFAULTS[kind] ?? {}).length > 0)
+    body.push(isWater(kind) ? waterProps(kind, frame) : landProps(kind, frame));
   body.push(`</g></svg>`);
   // Faded faces lose their strokes as the composer strips them, so seams do not show.
   return body.join("").replace(/(<polygon [^>]*?) stroke="[^"]*" stroke-width="[^"]*"([^>]*? opacity="0\.)/g, "$1$2");
