@@ -4,12 +4,14 @@
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import { SETTLEMENT_KINDS, setSettlement } from "./settle";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
+  settlement: SETTLEMENT_KINDS,
   space: Object.keys(STARS),
 };
 
@@ -27,5 +29,8 @@ export function registerPainters(): void {
       extraArt: (f) => extraArt(kind, f),
       landProps: (f) => landProps(kind, f),
       spaceArt: (f) => spaceArt(kind, f),
+      ...(kind === "village" || kind === "town" || kind === "city"
+        ? { settlementScene: (look, seed) => setSettlement(kind, look, seed) }
+        : {}),
     });
 }
