@@ -119,14 +119,25 @@ function cottages(k: DistrictKit): void {
       k.house(u + k.between(-4, 4), v + k.between(-3, 3), k.between(10, 13), k.between(9, 12), k.whole(1, 2), { rot: k.rand() * Math.PI });
 }
 
+/** Field sizes by era: narrow strips of the open fields first, then ever larger enclosed ones. */
+const FIELD_BY_ERA: Readonly<Record<string, readonly [w: number, d: number]>> = {
+  ancient: [40, 34],
+  medieval: [22, 50],
+  early: [44, 40],
+  industrial: [46, 46],
+  modern: [52, 50],
+  future: [50, 52],
+};
+
 function farm(k: DistrictKit): void {
+  const [w, d] = FIELD_BY_ERA[k.tile.era] ?? FIELD_BY_ERA.medieval!;
   for (const [u, v] of [
     [-32, -32],
     [32, -32],
     [32, 32],
     [-32, 32],
   ] as const)
-    k.field(u, v, 46, 46);
+    k.field(u, v, w, d);
   k.house(-9, 0, 12, 9, 2);
   k.add("barn", 11, 0, 18, 10, 1, { wall: [150, 110, 80] });
 }
