@@ -270,8 +270,7 @@ function suburb(k: DistrictKit): void {
   k.road(road, 6);
   k.area(0, -47, 30, 16, GREENSWARD);
   for (const v of [26, -24])
-    for (const u of [-38, 0, 38])
-      for (const side of [-5, 5]) eraHouse(k, u + side, v, 9.5, 0, { roof: "hip", pitch: 30 });
+    for (const u of [-38, 0, 38]) for (const side of [-5, 5]) eraHouse(k, u + side, v, 9.5, 0, { roof: "hip", pitch: 30 });
 }
 
 function park(k: DistrictKit): void {

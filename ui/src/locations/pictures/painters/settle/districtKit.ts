@@ -99,7 +99,13 @@ export class DistrictKit {
   /** An ordinary house; ancient ones are two or three storeys under low red gables. */
   house(u: number, v: number, w: number, d: number, storeys: number, o: BuildOptions = {}): Building {
     if (this.tile.era === "ancient")
-      return this.add("house", u, v, w, d, this.whole(2, 3), { ...o, roof: "gable", pitch: 20, roofCol: [176, 96, 66], wall: [214, 196, 168] });
+      return this.add("house", u, v, w, d, this.whole(2, 3), {
+        ...o,
+        roof: "gable",
+        pitch: 20,
+        roofCol: [176, 96, 66],
+        wall: [214, 196, 168],
+      });
     return this.add("house", u, v, w, d, storeys, o);
   }
 
@@ -122,11 +128,6 @@ export class DistrictKit {
   }
 
   private rect(u: number, v: number, w: number, d: number): Pt[] {
-    return [
-      this.at(u - w / 2, v - d / 2),
-      this.at(u + w / 2, v - d / 2),
-      this.at(u + w / 2, v + d / 2),
-      this.at(u - w / 2, v + d / 2),
-    ];
+    return [this.at(u - w / 2, v - d / 2), this.at(u + w / 2, v - d / 2), this.at(u + w / 2, v + d / 2), this.at(u - w / 2, v + d / 2)];
   }
 }

@@ -75,6 +75,9 @@ function addTowers(tiles: Tile[], towers: string, s: number): void {
     }
   } else if (towers === "beside") {
     const n = tier > 19 ? 5 : 3;
-    tiles.filter((t) => !OLD_CORE.has(t.district)).slice(0, n).forEach(downtown);
+    tiles
+      .filter((t) => !OLD_CORE.has(t.district))
+      .slice(0, n)
+      .forEach(downtown);
   }
 }

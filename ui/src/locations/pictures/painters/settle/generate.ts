@@ -103,7 +103,8 @@ export function generate(look: SettleLook): SettleGen {
     return !inWater(b.x, b.y);
   });
   for (const b of blds) b.z = ground(b.x, b.y);
-  const mid = (poly: readonly Pt[]) => poly.reduce<[number, number]>((m, [x, y]) => [m[0] + x / poly.length, m[1] + y / poly.length], [0, 0]);
+  const mid = (poly: readonly Pt[]) =>
+    poly.reduce<[number, number]>((m, [x, y]) => [m[0] + x / poly.length, m[1] + y / poly.length], [0, 0]);
   const areas = lists.areas.filter((a) => !inWater(...mid(a.poly)));
   const fields = lists.fields.filter((f) => !inWater(...mid(f)));
 
@@ -112,7 +113,14 @@ export function generate(look: SettleLook): SettleGen {
     const t = tiles[i]!;
     let near = tiles[0]!;
     for (let j = 0; j < i; j++) if (hypot(tiles[j]!.x - t.x, tiles[j]!.y - t.y) < hypot(near.x - t.x, near.y - t.y)) near = tiles[j]!;
-    roads.push({ pts: [[near.x, near.y], [t.x, t.y]], w: 7, main: true });
+    roads.push({
+      pts: [
+        [near.x, near.y],
+        [t.x, t.y],
+      ],
+      w: 7,
+      main: true,
+    });
   }
 
   const water = [...lists.water.filter((w) => w.kind !== "disc" || !inWater(w.cx, w.cy))];
@@ -122,7 +130,16 @@ export function generate(look: SettleLook): SettleGen {
     for (const t of tiles) {
       if (bridges.length >= 3) break;
       const y = riverCurve(t.x);
-      if (Math.abs(t.y - y) < MARGIN) bridges.push({ pts: [[t.x, y - 40], [t.x, y + 40]], w: 10, main: true, kind: "bridge" });
+      if (Math.abs(t.y - y) < MARGIN)
+        bridges.push({
+          pts: [
+            [t.x, y - 40],
+            [t.x, y + 40],
+          ],
+          w: 10,
+          main: true,
+          kind: "bridge",
+        });
     }
   } else if (water0 === "along") water.unshift({ kind: "river", line: riverLine(R, alongY), w: RIVER_W });
   if (look.layout === "canal")

@@ -131,7 +131,9 @@ function flatLayers(pen: Pen): void {
       if (o < 0.02) continue;
       const [cx, cy] = pen.xy([[x, y]], 5);
       const r = n1(Math.max(0.6, 5 * pen.rec.K * pen.cam.view.R));
-      pen.out.push(`<circle cx="${n1(cx!)}" cy="${n1(cy!)}" r="${r}" fill="${rgb(mixc(TREE, [70, 110, 56], hash(j, i)))}"${opacityAttr(o)}/>`);
+      pen.out.push(
+        `<circle cx="${n1(cx!)}" cy="${n1(cy!)}" r="${r}" fill="${rgb(mixc(TREE, [70, 110, 56], hash(j, i)))}"${opacityAttr(o)}/>`,
+      );
     }
   });
 }
@@ -162,7 +164,10 @@ function sawtooth(list: Solid[], p: Prim, K: number, z: number, h: number): void
   const w = p.w / 2;
   const d = p.d / 2;
   list.push([[at(-w, -d, z), at(w, -d, z), at(w, d, z + h), at(-w, d, z + h)], p.roofCol]);
-  list.push([[at(w, d, z), at(-w, d, z), at(-w, d, z + h), at(w, d, z + h)], [150, 170, 184]]);
+  list.push([
+    [at(w, d, z), at(-w, d, z), at(-w, d, z + h), at(w, d, z + h)],
+    [150, 170, 184],
+  ]);
 }
 
 function shore(pen: Pen): void {

@@ -1,5 +1,16 @@
 import { describe, expect, it } from "vitest";
-import { ERAS, SET_GROUND, SET_TOWERS, SET_WALLS, SET_WATER, STYLES, layoutsFor, resetLook, settleDefaults, type SettlementKind } from "../..";
+import {
+  ERAS,
+  SET_GROUND,
+  SET_TOWERS,
+  SET_WALLS,
+  SET_WATER,
+  STYLES,
+  layoutsFor,
+  resetLook,
+  settleDefaults,
+  type SettlementKind,
+} from "../..";
 import { MESH_CACHE } from "..";
 import { paintFeature } from "../testing/paintFeature";
 import { SG_CACHE } from ".";

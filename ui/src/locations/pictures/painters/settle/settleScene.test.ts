@@ -66,7 +66,9 @@ describe("eras", () => {
   });
 
   it("ancient houses are low and red-roofed whatever the style", () => {
-    const houses = generate(look("village", { founded: "ancient", era: "ancient", style: "slate", pop: 99 })).blds.filter((b) => b.type === "house");
+    const houses = generate(look("village", { founded: "ancient", era: "ancient", style: "slate", pop: 99 })).blds.filter(
+      (b) => b.type === "house",
+    );
     expect(houses.length).toBeGreaterThan(0);
     for (const h of houses) expect(h).toMatchObject({ roof: "gable", pitch: 20 });
     for (const h of houses) expect([2, 3]).toContain(h.storeys);
