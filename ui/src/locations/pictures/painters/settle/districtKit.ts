@@ -66,7 +66,7 @@ export class DistrictKit {
     return [c[0] + (this.rand() - 0.5) * 2 * by, c[1] + (this.rand() - 0.5) * 2 * by, c[2] + (this.rand() - 0.5) * 2 * by];
   }
 
-  /** A building; its colours are jittered from the style's or the ones given. */
+  /** A building: colours given are kept, the style's are jittered (grey roofs a little). */
   add(type: BuildingType, u: number, v: number, w: number, d: number, storeys: number, o: BuildOptions = {}): Building {
     const [x, y] = this.at(u, v);
     const stilts = this.style.stilts === true && (type === "house" || type === "barn");
@@ -83,8 +83,8 @@ export class DistrictKit {
       z: 0,
       roof: o.roof ?? (grey ? "flat" : this.style.roofKind),
       pitch: o.pitch ?? (grey ? 0 : this.style.pitch),
-      wall: this.jitter(o.wall ?? this.style.wall, 13),
-      roofCol: grey ? this.jitter(GREY, 5) : this.jitter(o.roofCol ?? this.style.roof, 9),
+      wall: o.wall ?? this.jitter(this.style.wall, 13),
+      roofCol: grey ? this.jitter(GREY, 5) : (o.roofCol ?? this.jitter(this.style.roof, 9)),
       type,
       spire: o.spire === true,
       stilts,

@@ -75,7 +75,7 @@ export function generate(look: SettleLook): SettleGen {
     const a = hypot(x, y) / R;
     if (groundKind === "hilltop") return Rg * Math.max(0, 1 - 0.8 * a * a);
     if (groundKind === "hillside") return Rg * Math.min(1.4, Math.max(0, (y / R + 1) / 2));
-    if (groundKind === "valley") return Rg * Math.min(1.4, (y / R) ** 2);
+    if (groundKind === "valley") return Rg * Math.min(1.4, (y / R) * (y / R));
     return 0;
   };
   const quay = SHORE_LAYOUTS.has(look.layout);

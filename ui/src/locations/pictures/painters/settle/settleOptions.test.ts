@@ -1,3 +1,4 @@
+import { XMLValidator } from "fast-xml-parser";
 import { describe, expect, it } from "vitest";
 import {
   ERAS,
@@ -78,5 +79,21 @@ describe("every settlement choice changes its picture", () => {
   it("towers have no say in a town, nor in a city before the modern era", () => {
     expect(paint("town", { towers: "none" })).toBe(paint("town", {}));
     expect(paint("city", { era: "industrial", towers: "none" })).toBe(paint("city", { era: "industrial" }));
+  });
+});
+
+describe("a settlement look read from a file", () => {
+  it.each([
+    [
+      "town",
+      { layout: "nowhere", founded: "later", era: "someday", style: "glass", walls: "moat", water: "sea", ground: "cloud", pop: -5 },
+    ],
+    ["city", { pop: 50000000, towers: "sideways" }],
+    ["village", { pop: 10, ground: "island", water: "lake" }],
+  ] as const)("%s %j draws without a broken number", (kind, choices) => {
+    const svg = paint(kind, choices);
+    expect(XMLValidator.validate(svg)).toBe(true);
+    expect(svg).not.toMatch(/NaN|Infinity|undefined/);
+    expect(svg).toMatch(/<polygon/);
   });
 });

@@ -100,7 +100,7 @@ function partsOf(b: Building, level: number, out: Prim[]): void {
     const r = Math.min(b.w, b.d) / 2;
     const h = 2 * r;
     for (let i = 0; i < n; i++) {
-      const ri = r * Math.sqrt(1 - (i / n) ** 2);
+      const ri = r * Math.sqrt(1 - (i * i) / (n * n));
       out.push(part(b, { w: 2 * ri, d: 2 * ri, z0: b.z + (h * i) / n, z1: b.z + (h * (i + 1)) / n, roof: "flat", roofH: 0, ring: 16 }));
     }
     return;

@@ -21,7 +21,8 @@ describe("tiles grow with the people", () => {
     const S = look("village", { layout, pop, era: "medieval" });
     expect(districts(S)).toEqual(want);
     // The first tile always has its church.
-    expect(generate(S).blds.some((b) => b.type === "church" && b.tile === 0)).toBe(true);
+    const church = generate(S).blds.find((b) => b.type === "church");
+    expect(church).toMatchObject({ tile: 0, wall: [200, 192, 176], roofCol: [96, 96, 104], storeys: 3 });
   });
 
   it.each([
@@ -70,7 +71,7 @@ describe("eras", () => {
       (b) => b.type === "house",
     );
     expect(houses.length).toBeGreaterThan(0);
-    for (const h of houses) expect(h).toMatchObject({ roof: "gable", pitch: 20 });
+    for (const h of houses) expect(h).toMatchObject({ roof: "gable", pitch: 20, wall: [214, 196, 168], roofCol: [176, 96, 66] });
     for (const h of houses) expect([2, 3]).toContain(h.storeys);
   });
 });
