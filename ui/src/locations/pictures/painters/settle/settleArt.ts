@@ -64,7 +64,7 @@ class Pen {
     const flush = () => {
       if (run.length > 1)
         this.out.push(
-          `<polyline points="${pointsText(this.xy(run))}" fill="none" stroke="${rgb(col)}" stroke-width="${width}" stroke-linecap="round" stroke-linejoin="round"${runOpacity}/>`,
+          `<polyline points="${pointsText(this.xy(run))}" fill="none" stroke="${rgb(col)}" stroke-width="${width}" stroke-linejoin="round"${runOpacity}/>`,
         );
       run = [];
     };
