@@ -76,6 +76,13 @@ describe("every settlement choice changes its picture", () => {
     expect(changed).toBe(!ALIKE.has(`${kind} ${JSON.stringify(base)} ${key} ${option}`));
   });
 
+  it.each(["village", "town", "city"] as const)("Show another gives a %s a new picture", (kind) => {
+    const first = paint(kind, {});
+    resetLook();
+    MESH_CACHE.clear();
+    expect(paintFeature({ kind, seed: 2 }, { width: 360, height: 240 })).not.toBe(first);
+  });
+
   it("towers have no say in a town, nor in a city before the modern era", () => {
     expect(paint("town", { towers: "none" })).toBe(paint("town", {}));
     expect(paint("city", { era: "industrial", towers: "none" })).toBe(paint("city", { era: "industrial" }));
