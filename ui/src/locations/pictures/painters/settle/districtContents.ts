@@ -342,9 +342,6 @@ const DISTRICTS: Readonly<Record<string, (k: DistrictKit, pop: number) => void>>
   domes,
 };
 
-/** The district names this painter builds. */
-export const DISTRICT_NAMES: readonly string[] = Object.keys(DISTRICTS);
-
 /** Builds one tile's district through its kit. */
 export function buildDistrict(k: DistrictKit, pop: number): void {
   (DISTRICTS[k.tile.district] ?? square)(k, pop);

@@ -7,7 +7,7 @@ import { PI, TAU, cos, hypot, sin } from "../math";
 import { DistrictKit, type SceneLists } from "./districtKit";
 import { buildDistrict } from "./districtContents";
 import { OLD_CORE, assignDistricts, eraSpan } from "./districts";
-import type { Pt, Road, SettleGen, SettleLook, Tile, Wall } from "./settleTypes";
+import type { Pt, Road, SettleGen, SettleLook, Wall } from "./settleTypes";
 import { SP, tilePlaces } from "./tilePlaces";
 
 /** The margin round the farthest tile, and the distance within which a tile gets a bridge. */
@@ -123,7 +123,7 @@ export function generate(look: SettleLook): SettleGen {
     });
   }
 
-  const water = [...lists.water.filter((w) => w.kind !== "disc" || !inWater(w.cx, w.cy))];
+  const water = lists.water.filter((w) => w.kind !== "disc" || !inWater(w.cx, w.cy));
   const bridges: Road[] = [];
   if (water0 === "through") {
     water.unshift({ kind: "river", line: riverLine(R, 0), w: RIVER_W });
@@ -182,7 +182,7 @@ export function generate(look: SettleLook): SettleGen {
     towers,
     fields,
     layers,
-    tiles: tiles as Tile[],
+    tiles,
     tier,
     R,
     bridges,
