@@ -4,7 +4,7 @@
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
-import { SETTLEMENT_KINDS, setSettlement } from "./settle";
+import { SETTLEMENT_KINDS, setSettlement, settlementLayer } from "./settle";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
@@ -29,8 +29,9 @@ export function registerPainters(): void {
       extraArt: (f) => extraArt(kind, f),
       landProps: (f) => landProps(kind, f),
       spaceArt: (f) => spaceArt(kind, f),
+      // Settlements hear of the look before they draw, and draw their scene themselves.
       ...(kind === "village" || kind === "town" || kind === "city"
-        ? { settlementScene: (look, seed) => setSettlement(kind, look, seed) }
+        ? { settlementScene: (look, seed) => setSettlement(kind, look, seed), builtArt: (f) => settlementLayer(kind, f) }
         : {}),
     });
 }
