@@ -43,6 +43,10 @@ const GOLDENS: readonly (readonly [name: string, look: TestLook, options: PaintO
   ["sunlike-2", { kind: "sunlike", seed: 2, choices: { spots: "Many", flares: "Some", planets: "A few" } }, FULL],
   ["hypergiant-1", { kind: "hypergiant" }, FULL],
   ["binary-2", { kind: "binary", seed: 2, choices: { glow: "Strong" } }, FULL],
+  ["village-1", { kind: "village", choices: { layout: "green", era: "medieval", pop: 600 } }, FULL],
+  ["town-2", { kind: "town", seed: 2, choices: { layout: "bridge", era: "medieval", walls: "stone" } }, THUMB],
+  ["city-1", { kind: "city" }, THUMB],
+  ["city-2", { kind: "city", seed: 2, choices: { layout: "canal", founded: "medieval", era: "industrial", pop: 300000 } }, THUMB],
 ];
 
 const file = (name: string) => fileURLToPath(new URL(`./goldens/${name}.svg`, import.meta.url));

@@ -6,6 +6,7 @@ import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover, isWater } from "./kindTexts";
 import { flowLines, shoreLine } from "./waterLines";
 import { WATER_PAINTED, walledWater, waterProps } from "./water";
+import { SETTLEMENT_KINDS, setSettlement, settlementLayer } from "./settle";
 import "./flank";
 import { state } from "..";
 
@@ -15,6 +16,7 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   water: WATER_PAINTED,
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
+  settlement: SETTLEMENT_KINDS,
   space: Object.keys(STARS),
 };
 
@@ -33,6 +35,10 @@ export function registerPainters(): void {
       landProps: (f) => landProps(kind, f),
       spaceArt: (f) => spaceArt(kind, f),
       ...(isWater(kind) ? waterMembers(kind) : {}),
+      // Settlements hear of the look before they draw, and draw their scene themselves.
+      ...(kind === "village" || kind === "town" || kind === "city"
+        ? { settlementScene: (look, seed) => setSettlement(kind, look, seed), builtArt: (f) => settlementLayer(kind, f) }
+        : {}),
     });
 }
 
