@@ -43,6 +43,12 @@ import { useManuscriptChecks } from "../checks/view";
 import { useManuscriptTagging } from "../../tagging/view";
 import "./manuscript.css";
 
+/** Runs `fn` once the frame being drawn has been painted. */
+const afterPaint = (fn: () => void) => requestAnimationFrame(() => setTimeout(fn, 0));
+
+/** The longest the editors' document waits for the pages before it is drawn anyway. */
+const DOCUMENT_WAIT_MS = 3000;
+
 /** The prose of the active board as one document in chapter order, to read, see as pages, or edit beat by beat. */
 export function ManuscriptView(props: ManuscriptViewProps) {
   const { board } = props;
@@ -61,6 +67,15 @@ export function ManuscriptView(props: ManuscriptViewProps) {
   const hasPages = !!props.book;
   const prefs = useMemo(() => readDocViewPrefs(readPageItem), []);
   const [mode, setModeState] = useState<Mode>(() => (screenplay && hasPages ? "pages" : prefs.mode));
+  // Opened on its pages, the editors' hidden document waits until they are laid out (or a moment has passed):
+  // drawing every beat at once held the first page back by a quarter of a second on a feature-length script.
+  const [documentDrawn, setDocumentDrawn] = useState(mode !== "pages");
+  const drawDocument = useCallback(() => setDocumentDrawn(true), []);
+  useEffect(() => {
+    if (documentDrawn) return;
+    const timer = setTimeout(drawDocument, DOCUMENT_WAIT_MS);
+    return () => clearTimeout(timer);
+  }, [documentDrawn, drawDocument]);
   // The page follows the application's look until its sun and moon button picks one.
   const [pickedDark, setPickedDark] = useState<boolean | null>(null);
   const dark = pickedDark ?? theme === "obsidian";
@@ -404,27 +419,30 @@ export function ManuscriptView(props: ManuscriptViewProps) {
               barLead={props.book.layoutMenu}
               paper={settings.docView.paper}
               onPaper={setPaper}
+              onStatus={documentDrawn ? undefined : (s) => s.done && afterPaint(drawDocument)}
             />
           )}
-          <ManuscriptDocument
-            chapters={chapters}
-            style={docStyle}
-            hidden={mode === "pages"}
-            editable={mode === "edit"}
-            styleOf={styleOf}
-            boardLabelOf={props.boardLabelOf}
-            dayLabels={dayLabels}
-            days={days}
-            focus={focus}
-            beatTitles={beatTitles}
-            times={times}
-            current={current}
-            breaks={breaks}
-            attach={editors.attach}
-            onInput={onInput}
-            onKeyDown={editors.onBeatKeyDown}
-            onPaste={editors.onPaste}
-          />
+          {(documentDrawn || mode !== "pages") && (
+            <ManuscriptDocument
+              chapters={chapters}
+              style={docStyle}
+              hidden={mode === "pages"}
+              editable={mode === "edit"}
+              styleOf={styleOf}
+              boardLabelOf={props.boardLabelOf}
+              dayLabels={dayLabels}
+              days={days}
+              focus={focus}
+              beatTitles={beatTitles}
+              times={times}
+              current={current}
+              breaks={breaks}
+              attach={editors.attach}
+              onInput={onInput}
+              onKeyDown={editors.onBeatKeyDown}
+              onPaste={editors.onPaste}
+            />
+          )}
         </div>
         <OverlayScrollbar target={scroller} />
 
