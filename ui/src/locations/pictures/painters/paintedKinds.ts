@@ -3,13 +3,16 @@
 
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
-import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import { BUILT_SOLID_KINDS, DANGER_KINDS, KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import "./built";
+import "./danger";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
-  built: ["lighthouse"],
+  built: ["lighthouse", ...BUILT_SOLID_KINDS],
+  danger: [...DANGER_KINDS],
   space: Object.keys(STARS),
 };
 
