@@ -50,8 +50,9 @@ function sea(x: number, y: number, base: Rgb = SEA): [number, Rgb] {
   const k = rough ? 14 : 6;
   const w = sin(k * x + 3 * sin(2 * y) + SO) * sin(k * 0.8 * y - 1.3 * x);
   const z = -0.02 + (rough ? 0.02 : 0.004) * w;
-  const foam = rough ? sstep(0.55, 0.9, w) : 0;
-  return [z, mixc(mixc(base, [16, 44, 86], 0.3 * soft(x, y, 40)), [214, 228, 238], 0.7 * foam)];
+  // Whitecaps break along the crests, in streaks rather than spots.
+  const foam = rough ? sstep(0.6, 0.95, w) * sstep(0.45, 0.8, vnoise(11 * x, 4 * y, SO + 44)) : 0;
+  return [z, mixc(mixc(base, [16, 44, 86], 0.3 * soft(x, y, 40)), [214, 228, 238], 0.55 * foam)];
 }
 
 /** A craggy rise inside the rim radius with a wavy edge, `top` high. */
@@ -246,8 +247,8 @@ export const BUILT_GROUNDS: Readonly<Record<string, BuiltGround>> = {
   },
   bear: (x, y) => {
     if (LK.bearkind === "Polar") {
-      const crack = abs(sin(4 * x + 2 * sin(3 * y))) < 0.05;
-      return [0.006 * (soft(x, y, 38) - 0.5), crack ? [40, 70, 100] : mixc(SNOW, [196, 214, 230], soft(x, y, 39))];
+      const lead = 1 - sstep(0.02, 0.06, abs(sin(4 * x + 2 * sin(3 * y))));
+      return [0.006 * (soft(x, y, 38) - 0.5), mixc(mixc(SNOW, [196, 214, 230], soft(x, y, 39)), [70, 110, 140], 0.8 * lead)];
     }
     const g = meadow(x, y, [
       [62, 84, 52],

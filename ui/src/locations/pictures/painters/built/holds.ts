@@ -66,10 +66,10 @@ export function ruinsSolids(): Solid[] {
 
 const GREY_STONE: Rgb = [150, 148, 140];
 
-function standing(list: Solid[], x: number, y: number, height: number, ang: number, t: number, fallen: boolean): void {
+function standing(list: Solid[], x: number, y: number, height: number, ang: number, t: number, fallen: boolean, girth = 1): void {
   const col = vary(GREY_STONE, t, 0.1);
-  if (fallen) box(list, x, y, height, 0.06, 0.05, ang + Math.PI / 2, col, mixc(col, [255, 255, 255], 0.08));
-  else box(list, x, y, 0.08, 0.05, height, ang, col, mixc(col, [255, 255, 255], 0.08));
+  if (fallen) box(list, x, y, height, 0.06 * girth, 0.05 * girth, ang + Math.PI / 2, col, mixc(col, [255, 255, 255], 0.08));
+  else box(list, x, y, 0.08 * girth, 0.05 * girth, height, ang, col, mixc(col, [255, 255, 255], 0.08));
 }
 
 /** Standing stones by their setting. */
@@ -86,7 +86,7 @@ export function stonesSolids(): Solid[] {
         if (a(row, i) < 0.18) continue;
         const x = -0.65 + i * 0.1;
         const y = -0.36 + row * 0.12;
-        standing(list, x, y, 0.18 * (1 - i / 16) + 0.02, 0, a(row, i + 30), false);
+        standing(list, x, y, 0.12 * (1 - i / 16) + 0.02, 0, a(row, i + 30), false, 0.45);
       }
     return list;
   }
@@ -118,19 +118,21 @@ function hut(list: Solid[], x: number, y: number, baseZ = 0): void {
   tower(list, x, y, 0.05, 0.035, 12, [150, 122, 92], [168, 140, 84], baseZ, 0.06);
 }
 
+/** Where a hillfort's four huts stand on its ramparts' crown. */
+export const HILLFORT_HUTS: readonly (readonly [number, number])[] = [
+  [-0.14, 0.1],
+  [0.12, 0.16],
+  [0.16, -0.1],
+  [-0.1, -0.16],
+];
+
 /** A fort by its kind: round tower, watchtower, walled fort or a hillfort's huts. */
 export function fortSolids(): Solid[] {
   const list: Solid[] = [];
   const kind = LK.ftype;
   if (kind === "Hillfort") {
     const z = 0.12 * GROUND_TO_SOLID;
-    for (const [x, y] of [
-      [-0.14, 0.1],
-      [0.12, 0.16],
-      [0.16, -0.1],
-      [-0.1, -0.16],
-    ] as const)
-      hut(list, x, y, z);
+    for (const [x, y] of HILLFORT_HUTS) hut(list, x, y, z);
     return list;
   }
   if (kind === "Watchtower") {

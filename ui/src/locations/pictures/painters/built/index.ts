@@ -52,4 +52,4 @@ registerExtra("builtLines", builtLines);
 
 export { BUILT_GROUNDS, DAM_LAKE, DAM_RIM } from "./builtGround";
 export { heightK, a } from "./builtKit";
-export { plagueHouses } from "./holds";
+export { HILLFORT_HUTS, plagueHouses } from "./holds";

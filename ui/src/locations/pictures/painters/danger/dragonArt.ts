@@ -1,7 +1,7 @@
 // Dragons: up to seven, flying, perched on a rock or asleep on a hoard,
 // with four legs or two, in their hide and wing colours.
 
-import { LK, clamp } from "../..";
+import { LK, clamp, countOf } from "../..";
 import { Camera } from "../camera";
 import { n1 } from "../format";
 import { cos } from "../math";
@@ -20,7 +20,8 @@ export function dragonArt(_kind: string, frame: PainterFrame): string {
   const lift = LIFT[pose]!;
   const hide = colourOf(HIDES, LK.hide, "Red");
   const wing = LK.wingcol === "Match the body" || typeof LK.wingcol !== "string" ? hide : colourOf(HIDES, LK.wingcol, "Red");
-  const span = sizeOfLook(0.25, 3) * (n > 1 ? clamp(1.1 / Math.sqrt(n), 0.36, 1) : 1);
+  const count = countOf("dragon", LK as Record<string, unknown>);
+  const span = sizeOfLook(0.25, 3) * (count > 1 ? clamp(1.1 / Math.sqrt(count), 0.36, 1) : 1);
   const cam = new Camera(frame, frame.H);
   const crowd = new Crowd();
   const dir = cos(frame.yaw) >= 0 ? 1 : -1;
