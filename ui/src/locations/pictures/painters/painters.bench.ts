@@ -16,7 +16,7 @@ describe("relief mesh", () => {
   });
 });
 
-const MEDIAN: Readonly<Record<string, string>> = { relief: "caldera", cover: "heath", built: "lighthouse", space: "sunlike" };
+const MEDIAN: Readonly<Record<string, string>> = { relief: "caldera", cover: "heath", built: "castle", danger: "wolves", space: "sunlike" };
 
 describe("a composed picture at 800 × 500", () => {
   for (const [family, kind] of Object.entries(MEDIAN)) {

@@ -132,9 +132,10 @@ export const BUILT_GROUNDS: Readonly<Record<string, BuiltGround>> = {
   },
   mountainpass: (x, y) => {
     const k = heightK("mountainpass", 0.6, 1.6);
-    const side = sstep(0.08, 0.85, abs(y + 0.1 * sin(2 * x)));
-    const z = k * (0.12 + 0.75 * side + 0.1 * x * x) + 0.05 * (vnoise(5 * x, 5 * y, SO + 13) - 0.5);
-    const c = mixc(mixc([102, 116, 78], [136, 128, 116], sstep(0.2, 0.5, side)), SNOW, sstep(0.62, 0.8, side));
+    // A saddle: the way rises to the col along x while the ridge climbs on either side of it.
+    const side = sstep(0.06, 0.6, abs(y + 0.08 * sin(2 * x)));
+    const z = k * (0.3 * (1 - 0.8 * x * x) + 0.5 * side * (0.85 + 0.15 * sin(4 * x + 1))) + 0.04 * (vnoise(5 * x, 5 * y, SO + 13) - 0.5);
+    const c = mixc(mixc([96, 114, 72], [118, 110, 98], sstep(0.25, 0.6, side)), SNOW, 0.45 * sstep(0.85, 1, side));
     return [z, c];
   },
   causeway: (x, y) => {

@@ -20,7 +20,7 @@ function passRoad(frame: PainterFrame, cam: Camera): string {
   const pts: LinePoint[] = [];
   for (let i = 0; i <= 60; i++) {
     const x = -0.95 + (1.9 * i) / 60;
-    pts.push(onGround("mountainpass", cam, x, 0.06 * sin(7 * x) + 0.03 * x));
+    pts.push(onGround("mountainpass", cam, x, -0.08 * sin(2 * x) + 0.04 * sin(7 * x)));
   }
   const w = Math.max(1, 0.022 * frame.R);
   return fadedLine(pts, `fill="none" stroke="rgb(168,150,116)" stroke-width="${w.toFixed(1)}" stroke-linecap="round"`);

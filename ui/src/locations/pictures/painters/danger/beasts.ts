@@ -62,41 +62,62 @@ export function dragon(x: number, y: number, s: number, dir: number, pose: strin
     return out.join("");
   }
   const flying = pose === "Flying";
-  // Wings: spread wide in flight, raised and half folded when perched.
-  const tip = flying
-    ? [
-        [-0.48, 0.34],
-        [0.5, 0.38],
-      ]
-    : [
-        [-0.22, 0.62],
-        [0.06, 0.66],
-      ];
-  for (const [tu, tv] of tip) {
-    const root: [number, number] = [0.02, 0.14];
-    out.push(
-      path(
-        d(x, y, s, dir, [
-          "M",
-          root,
-          "L",
-          [tu! * 0.5, tv! + 0.05],
-          "L",
-          [tu!, tv!],
-          "Q",
-          [tu! * 0.7, tv! * 0.45],
-          [tu! * 0.45, tv! * 0.3],
-          "Q",
-          [tu! * 0.25, tv! * 0.15],
-          [-0.12, 0.08],
-          "Z",
-        ]),
-        membrane,
-        dark,
-        0.012 * s,
-      ),
-    );
-  }
+  if (flying)
+    // Wings spread wide in flight.
+    for (const [tu, tv] of [
+      [-0.48, 0.34],
+      [0.5, 0.38],
+    ] as const)
+      out.push(
+        path(
+          d(x, y, s, dir, [
+            "M",
+            [0.02, 0.14],
+            "L",
+            [tu * 0.5, tv + 0.05],
+            "L",
+            [tu, tv],
+            "Q",
+            [tu * 0.7, tv * 0.45],
+            [tu * 0.45, tv * 0.3],
+            "Q",
+            [tu * 0.25, tv * 0.15],
+            [-0.12, 0.08],
+            "Z",
+          ]),
+          membrane,
+          dark,
+          0.012 * s,
+        ),
+      );
+  else
+    // Perched, the wings are half folded and raised over the back, the far one darker.
+    for (const [du, shade] of [
+      [0.06, 0.25],
+      [0, 0],
+    ] as const)
+      out.push(
+        path(
+          d(x, y, s, dir, [
+            "M",
+            [0.06 + du, 0.14],
+            "L",
+            [-0.04 + du, 0.44],
+            "L",
+            [-0.34 + du, 0.52],
+            "Q",
+            [-0.3 + du, 0.32],
+            [-0.36 + du, 0.2],
+            "Q",
+            [-0.22 + du, 0.2],
+            [-0.12 + du, 0.09],
+            "Z",
+          ]),
+          mixc(membrane, INK, shade),
+          dark,
+          0.012 * s,
+        ),
+      );
   out.push(
     path(
       d(x, y, s, dir, ["M", [-0.2, 0.06], "Q", [-0.45, 0.02], [-0.62, 0.14], "L", [-0.66, 0.1], "L", [-0.6, 0.1]]),

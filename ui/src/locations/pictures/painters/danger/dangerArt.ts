@@ -117,9 +117,9 @@ function minefield(frame: PainterFrame): string {
   }
   if (marked) {
     const posts: [number, number][] = [];
-    for (let i = 0; i <= 12; i++) posts.push([-0.66 + i * 0.11, -0.46]);
-    for (let i = 0; i <= 12; i++) posts.push([-0.66 + i * 0.11, 0.46]);
-    const h = 0.07 * frame.R;
+    for (let i = 0; i <= 12; i++) posts.push([-0.6 + i * 0.1, -0.36]);
+    for (let i = 0; i <= 12; i++) posts.push([-0.6 + i * 0.1, 0.36]);
+    const h = 0.11 * frame.R;
     for (const row of [posts.slice(0, 13), posts.slice(13)]) {
       const feet = row.map(([x, y]) => footAt(cam, "minefield", x, y));
       feet.forEach((f, i) => {
