@@ -103,8 +103,10 @@ export const BUILT_GROUNDS: Readonly<Record<string, BuiltGround>> = {
   },
   castle: (x, y, r) => {
     const g = meadow(x, y);
-    const moat = abs(Math.max(abs(x), abs(y)) - 0.42) < 0.035 && r < 0.9;
-    return moat ? [-0.015, WATER] : [g[0], mixc(g[1], [120, 108, 88], abs(x) < 0.04 && y < -0.3 ? 0.8 : 0)];
+    // The moat blends into the grass over a narrow bank, so the mesh's rings do not show as steps.
+    const moat = (1 - sstep(0.022, 0.04, abs(Math.max(abs(x), abs(y)) - 0.42))) * (1 - sstep(0.85, 0.9, r));
+    const road = abs(x) < 0.04 && y < -0.3 && moat < 0.5 ? 0.8 : 0;
+    return [g[0] * (1 - moat) - 0.015 * moat, mixc(mixc(g[1], [120, 108, 88], road), WATER, moat)];
   },
   ruins: (x, y) => {
     const g = meadow(x, y, [

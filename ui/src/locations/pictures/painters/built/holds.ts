@@ -230,7 +230,6 @@ export function dragonCastleSolids(): Solid[] {
   for (let i = 0; i < 14; i++) {
     const t0 = (TAU * i) / 14;
     const t1 = (TAU * (i + 1)) / 14;
-    if (i === 10) continue;
     wallRun(list, rim(t0) * cos(t0), rim(t0) * sin(t0), rim(t1) * cos(t1), rim(t1) * sin(t1), 0.03, 0.07, stone, z0);
     if (i % 3 === 0) tower(list, rim(t0) * cos(t0), rim(t0) * sin(t0), 0.035, 0.12, 8, stone, ROOF2, z0, 0.05);
   }

@@ -129,8 +129,35 @@ export function dragon(x: number, y: number, s: number, dir: number, pose: strin
   out.push(path(d(x, y, s, dir, ["M", [-0.22, 0.08], "Q", [0, 0.2], [0.22, 0.1], "Q", [0.02, -0.04], [-0.22, 0.08], "Z"]), hide));
   out.push(path(d(x, y, s, dir, ["M", [-0.12, 0.04], "Q", [0.04, -0.01], [0.18, 0.08]]), null, belly, 0.03 * s));
   out.push(path(d(x, y, s, dir, ["M", [0.18, 0.1], "Q", [0.3, 0.18], [0.32, 0.3]]), null, hide, 0.05 * s));
-  out.push(path(d(x, y, s, dir, ["M", [0.29, 0.3], "L", [0.45, 0.31], "L", [0.46, 0.27], "L", [0.3, 0.25], "Z"]), hide, dark, 0.008 * s));
-  out.push(path(d(x, y, s, dir, ["M", [0.3, 0.33], "L", [0.26, 0.4]]), null, dark, 0.012 * s));
+  // The head: a long snout with its jaw a little open, two swept horns and an eye.
+  out.push(
+    path(
+      d(x, y, s, dir, [
+        "M",
+        [0.28, 0.33],
+        "Q",
+        [0.34, 0.37],
+        [0.42, 0.32],
+        "L",
+        [0.5, 0.29],
+        "L",
+        [0.42, 0.275],
+        "L",
+        [0.47, 0.245],
+        "L",
+        [0.34, 0.25],
+        "Q",
+        [0.28, 0.26],
+        [0.28, 0.33],
+        "Z",
+      ]),
+      hide,
+      dark,
+      0.008 * s,
+    ),
+  );
+  out.push(path(d(x, y, s, dir, ["M", [0.31, 0.345], "L", [0.24, 0.41], "M", [0.34, 0.35], "L", [0.29, 0.43]]), null, dark, 0.012 * s));
+  out.push(`<circle cx="${n1(x + dir * 0.37 * s)}" cy="${n1(y - 0.31 * s)}" r="${n1(Math.max(0.3, 0.009 * s))}" fill="rgb(250,210,90)"/>`);
   if (flying) {
     out.push(leg(-0.12, 0.05, -0.22, -0.02));
     if (fourLegs) out.push(leg(0.14, 0.06, 0.2, -0.01));

@@ -4,12 +4,12 @@
 import { LK, clamp, countOf, hash, rngOf, seedOf, state } from "../..";
 import { Camera } from "../camera";
 import { n1, rgb } from "../format";
-import { cos, log10, sin } from "../math";
+import { cos, log10, pow, sin } from "../math";
 import type { PainterFrame, Rgb } from "../painterTypes";
 import { BANNER, HIDES, colourOf } from "../built/builtColours";
 import { kraken, serpent } from "./beasts";
 import { deadOne, fighter, group, horse, longship } from "./figures";
-import { herdSpots, shownOf } from "./herd";
+import { herdSpots, shownOf, thumbScale } from "./herd";
 import { Crowd, footAt } from "./place";
 
 type Draw = (x: number, y: number, s: number, dir: number, i: number) => string;
@@ -21,7 +21,7 @@ function each(kind: string, frame: PainterFrame, spots: readonly (readonly [numb
   spots.forEach(([x, y], i) => {
     const f = footAt(cam, kind, x, y);
     if (!f) return;
-    crowd.add(f.d, group(f.o, draw(f.x, f.y, size * frame.R * f.k, hash(i, 5.1) < 0.75 ? dir : -dir, i)));
+    crowd.add(f.d, group(f.o, draw(f.x, f.y, size * thumbScale(frame) * frame.R * f.k, hash(i, 5.1) < 0.75 ? dir : -dir, i)));
   });
   return crowd;
 }
@@ -29,7 +29,7 @@ function each(kind: string, frame: PainterFrame, spots: readonly (readonly [numb
 function monsters(frame: PainterFrame): string {
   const hide = colourOf(HIDES, LK.hide, "Dark green");
   const rough = LK.seastate === "Rough";
-  const size = 0.7 * clamp(state.heightM / 1.2, 1, 7.5) ** 0.3;
+  const size = 0.7 * pow(clamp(state.heightM / 1.2, 1, 7.5), 0.3);
   const draw: Draw = (x, y, s, dir) => (LK.sform === "Kraken" ? kraken(x, y, s, dir, hide, rough) : serpent(x, y, s, dir, hide, rough));
   return each("seaserpent", frame, herdSpots("seaserpent", shownOf("seaserpent"), 0.45, 0.35), size, draw).svg();
 }

@@ -19,3 +19,8 @@ export function sizeOfLook(lo: number, hi: number): number {
   const w = 1000 * state.widthKm;
   return w > 0 ? clamp(state.heightM / w, lo, hi) : 1;
 }
+
+/** Figures are drawn larger in a picker tile, so that a pack or a crowd still reads at that size. */
+export function thumbScale(frame: { fine: boolean }): number {
+  return frame.fine ? 1 : 1.6;
+}

@@ -7,7 +7,7 @@ import { n1, rgb } from "../format";
 import { cos, sin } from "../math";
 import type { PainterFrame, Rgb } from "../painterTypes";
 import { bear, crocodile, group, shadow, shark, wolf } from "./figures";
-import { herdSpots, shownOf } from "./herd";
+import { herdSpots, shownOf, thumbScale } from "./herd";
 import { Crowd, footAt } from "./place";
 
 const COATS: Readonly<Record<string, Rgb>> = { Grey: [124, 122, 118], Black: [40, 40, 42], White: [230, 228, 220], Brown: [122, 92, 64] };
@@ -26,7 +26,7 @@ function herd(kind: string, frame: PainterFrame, radius: number, gap: number, si
   herdSpots(kind, shownOf(kind), radius, gap).forEach(([x, y], i) => {
     const f = footAt(cam, kind, x, y);
     if (!f) return;
-    const s = size * frame.R * f.k;
+    const s = size * thumbScale(frame) * frame.R * f.k;
     crowd.add(f.d, group(f.o, draw(f.x, f.y, s, hash(i, 7.7) < 0.7 ? dir : -dir, i)));
   });
   return crowd.svg();
