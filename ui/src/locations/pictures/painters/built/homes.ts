@@ -32,13 +32,13 @@ export function campSolids(): Solid[] {
 }
 
 const M = 1 / 140;
-const TURF: Rgb = [96, 110, 64];
+const TURF: Rgb = [110, 104, 58];
 const ROOF_T: Rgb = [140, 96, 62];
 
 /** A longhouse, three outbuildings, hay stacks, a well and a fence with a gap. */
 export function farmsteadSolids(): Solid[] {
   const list: Solid[] = [];
-  box(list, -0.02, 0.02, 83 * M, 9.5 * M, 0.035, 0.12, [150, 122, 92], TURF, 0, 0.05, "hip");
+  box(list, -0.02, 0.02, 83 * M, 9.5 * M, 0.045, 0.12, [182, 152, 114], TURF, 0, 0.06, "hip");
   box(list, 0.2, -0.16, 0.12, 0.07, 0.03, 0.12, [160, 130, 98], ROOF_T, 0, 0.035, "gable");
   box(list, -0.2, -0.15, 0.09, 0.07, 0.03, -0.2, [150, 122, 92], TURF, 0, 0.035, "gable");
   box(list, 0.05, -0.2, 0.07, 0.07, 0.035, 0, [160, 130, 98], TURF, 0, 0.04, "pyramid");
