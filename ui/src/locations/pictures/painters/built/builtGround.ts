@@ -35,10 +35,11 @@ function meadow(x: number, y: number, pair: readonly [Rgb, Rgb] = GRASS): [numbe
 }
 
 /** Distance of a point from a gently winding road along x. */
-function roadOff(x: number, y: number, bend = 0.08): number {
-  return abs(y - bend * sin(2.2 * x + 0.6));
+function roadOff(x: number, y: number): number {
+  return abs(y - 0.08 * sin(2.2 * x + 0.6));
 }
 
+/** The ground with a road's surface laid along that band. */
 function withRoad(ground: readonly [number, Rgb], x: number, y: number, half = 0.035, col: Rgb = [150, 132, 104]): [number, Rgb] {
   const d = roadOff(x, y);
   return [ground[0], mixc(ground[1], col, 1 - sstep(half * 0.6, half, d))];
