@@ -86,7 +86,47 @@ export const COVER_KINDS: ReadonlySet<string> = new Set([
   "ashplain",
 ]);
 
-export const BUILT_KINDS: ReadonlySet<string> = new Set(["lighthouse"]);
+/** The built things drawn as solids on their own ground, other than the lighthouse. */
+export const BUILT_SOLID_KINDS = [
+  "camp",
+  "farmstead",
+  "cliff",
+  "bridge",
+  "wall",
+  "castle",
+  "ruins",
+  "dam",
+  "tunnel",
+  "mountainpass",
+  "causeway",
+  "port",
+  "mine",
+  "stones",
+  "fort",
+  "battlefield",
+  "darkfortress",
+  "dragoncastle",
+  "borderpost",
+  "plague",
+] as const;
+/** The dangers: armies, monsters and wild animals, drawn as figures. */
+export const DANGER_KINDS = [
+  "army",
+  "horde",
+  "raiders",
+  "dragon",
+  "seaserpent",
+  "giant",
+  "wolves",
+  "bear",
+  "crocodiles",
+  "sharks",
+  "locusts",
+  "bandits",
+  "minefield",
+] as const;
+
+export const BUILT_KINDS: ReadonlySet<string> = new Set(["lighthouse", ...BUILT_SOLID_KINDS, ...DANGER_KINDS]);
 
 const CUT: ReadonlySet<string> = new Set(DOWN_KINDS.filter((k) => !CAVE_KINDS.has(k)));
 const LAND: ReadonlySet<string> = new Set([...UP_KINDS, ...DOWN_KINDS]);
@@ -163,6 +203,7 @@ export const KIND_SIZE: Readonly<Record<string, { h: number; w: number }>> = {
   lighthouse: { h: 36, w: 0.1 },
   // The water kinds are drawn at the kinds table's own sizes.
   ...Object.fromEntries([...WATER_KINDS].map((k) => [k, { h: VAR(k)?.h ?? 0, w: VAR(k)?.w ?? 1 }])),
+  ...Object.fromEntries([...BUILT_SOLID_KINDS, ...DANGER_KINDS].map((k) => [k, { h: VAR(k)?.h ?? 0, w: VAR(k)?.w ?? 1 }])),
 };
 
 const PAINTED_WITH_CHOICES = [
@@ -217,6 +258,7 @@ const PAINTED_WITH_CHOICES = [
   "lavaflow",
   "ashplain",
   "lighthouse",
+  ...[...BUILT_SOLID_KINDS, ...DANGER_KINDS].filter((k) => KIND_LOOKS[k] !== undefined),
   "reddwarf",
   "sunlike",
   "binary",

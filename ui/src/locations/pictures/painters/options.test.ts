@@ -30,6 +30,10 @@ const ALIKE: ReadonlySet<string> = new Set([
   "polardesert pice Glacier edge",
   "polardesert pice None",
   "polardesert pattern Plain",
+  // An army's size model reads how many abreast only for a column; a battle line is as many files as its ranks leave.
+  ...["3", "4", "6"].map((o) => `army abreast ${o}`),
+  // Wings that match the body are the body's colour, and the default dragon is red.
+  "dragon wingcol Red",
 ]);
 
 function paint(kind: string, choices: Record<string, string | number> = {}) {

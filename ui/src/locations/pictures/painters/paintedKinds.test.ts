@@ -24,6 +24,6 @@ describe("the painters in the composer", () => {
 
   it("offers the painted kinds in the editor's picker", () => {
     const offered = new Set([...pickerGroups(false), ...pickerGroups(true)].flatMap((g) => g.kinds));
-    for (const kind of ["peak", "heath", "lighthouse"]) expect(offered.has(kind), kind).toBe(true);
+    for (const kind of ["peak", "heath", "lighthouse", "castle", "army", "dragon", "wolves"]) expect(offered.has(kind), kind).toBe(true);
   });
 });

@@ -3,11 +3,13 @@
 
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
-import { KIND_SIZE, STARS, isBuilt, isCover, isWater } from "./kindTexts";
+import { BUILT_SOLID_KINDS, DANGER_KINDS, KIND_SIZE, STARS, isBuilt, isCover, isWater } from "./kindTexts";
 import { flowLines, shoreLine } from "./waterLines";
 import { WATER_PAINTED, walledWater, waterProps } from "./water";
 import { SETTLEMENT_KINDS, setSettlement, settlementLayer } from "./settle";
 import "./flank";
+import "./built";
+import "./danger";
 import { state } from "..";
 
 /** The kinds painted here, by family. */
@@ -15,8 +17,9 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k) && !isWater(k)),
   water: WATER_PAINTED,
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
-  built: ["lighthouse"],
+  built: ["lighthouse", ...BUILT_SOLID_KINDS],
   settlement: SETTLEMENT_KINDS,
+  danger: [...DANGER_KINDS],
   space: Object.keys(STARS),
 };
 

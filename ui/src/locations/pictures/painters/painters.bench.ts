@@ -20,7 +20,8 @@ const MEDIAN: Readonly<Record<string, string>> = {
   relief: "caldera",
   water: "lake",
   cover: "heath",
-  built: "lighthouse",
+  built: "castle",
+  danger: "wolves",
   space: "sunlike",
 };
 
