@@ -66,6 +66,17 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
+import { sharingPin, withLook } from "../../realmap";
+import {
+  PinSection,
+  RealAddForm,
+  RealContextMenu,
+  RealMap,
+  REAL_MAP_PADDING,
+  useMapServices,
+  useRealPins,
+  type MapController,
+} from "../../realmap/view";
 import { cachedPicture, usePreDrawing } from "./usePreDrawing";
 import { useSize } from "./useSize";
 import "./locationMap.css";
@@ -110,6 +121,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const Editor = useFeatureEditor();
   const [editing, setEditing] = useState<Editing | null>(null);
+  const [dropping, setDropping] = useState<string | null>(null);
+  const [realMenu, setRealMenu] = useState<{ x: number; y: number; at: { lat: number; lng: number } } | null>(null);
+  const realMap = useRef<MapController | null>(null);
+  const services = useMapServices();
   // The number changes as each picture is drawn ahead, which draws the map again.
   usePreDrawing(map);
   const areaRef = useRef<HTMLDivElement>(null);
@@ -224,6 +239,8 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const chosen = suggestions.find((s) => pairOf(s.a, s.b) === chosenJourney) ?? null;
 
   const inWorld = data.locations.filter((n) => worldOfLocation(map, n).id === world.id);
+  const real = world.kind === "real";
+  const pins = useRealPins(map, inWorld, world.id, services.geocoder, data.setMap);
   const select = (name: string | null) => {
     if (name !== null && worldOfLocation(map, name).id !== world.id) showWorld(worldOfLocation(map, name).id);
     setSelected(name);
@@ -241,6 +258,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     return onMapFocusWaiting(take);
   }, []);
   function showWorld(id: string) {
+    setDropping(null);
     setShownId(id);
     setEditorOpen(false);
     setSelected(null);
@@ -378,7 +396,24 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   };
 
   let panel;
-  if (side === "add")
+  if (side === "add" && real)
+    panel = (
+      <RealAddForm
+        services={services}
+        pins={pins.pinned.map((p) => p.pin)}
+        centre={() => realMap.current?.centre() ?? null}
+        taken={(n) => locationNameTaken(n, "", data.locations, null, map) !== null}
+        onAdd={(name, pin) => {
+          data.addLocation(name);
+          data.setMap(pins.withPin(placeInWorld(map, name, world.id), name, pin));
+          setSelected(name);
+          setSide("place");
+          realMap.current?.focus(pin, REAL_MAP_PADDING);
+        }}
+        onCancel={() => setSide("list")}
+      />
+    );
+  else if (side === "add")
     panel = (
       <AddLocationForm
         worldName={world.name}
@@ -405,7 +440,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         scenes={data.scenes.get(selected) ?? 0}
         reader={reader}
         step={stepShown ? step : null}
-        onBack={() => select(null)}
+        onBack={() => {
+          setDropping(null);
+          select(null);
+        }}
         onChange={data.setMap}
         onMoveToWorld={(id) => {
           data.setMap(moveToWorld(map, selected, id));
@@ -427,8 +465,9 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     const head = timelineOn ? stepHeadText(steps, step) : null;
     panel = (
       <MapSideList
-        onMap={laidNames.map((name) => ({ name, opacity: opacityOf(name) }))}
-        waiting={scene.layout.waiting}
+        onMap={(real ? pins.pinned.map((p) => p.name) : laidNames).map((name) => ({ name, opacity: opacityOf(name) }))}
+        waiting={real ? pins.unpinned : scene.layout.waiting}
+        real={real}
         scenes={data.scenes}
         onAdd={() => setSide("add")}
         onSelect={select}
@@ -482,7 +521,14 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setTimelineOn(!timelineOn);
           setStep(-1);
         }}
-        onFit={() => setManual(null)}
+        onFit={() =>
+          real
+            ? realMap.current?.fit(
+                pins.pinned.map((p) => p.pin),
+                REAL_MAP_PADDING,
+              )
+            : setManual(null)
+        }
         photoSize={map.photoSize}
         onPhotoSize={(size) => {
           const { photoSize: _old, ...rest } = map;
@@ -510,10 +556,28 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               select(name);
             }}
           />
-        ) : world.kind === "real" ? (
-          <div className="qm-locmap-unavailable" role="status">
-            The real map is not available in this version yet.
-          </div>
+        ) : real ? (
+          <RealMap
+            map={map}
+            world={world}
+            names={inWorld}
+            photos={data.photos}
+            scenes={data.scenes}
+            selected={selected}
+            reader={reader}
+            marker={marker}
+            services={services}
+            opacityOf={opacityOf}
+            dropping={dropping}
+            onSelect={select}
+            onDropped={(name, at) => {
+              setDropping(null);
+              data.setMap(pins.withPin(map, name, { lat: at.lat, lng: at.lng, address: null }));
+            }}
+            onContext={(at, pt) => setRealMenu({ x: pt.x, y: pt.y + BAR_HEIGHT, at })}
+            onLook={(look) => data.setMap(withLook(map, world.id, look))}
+            onController={(c) => (realMap.current = c)}
+          />
         ) : (
           <DrawnMap
             width={width}
@@ -559,6 +623,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               world={world}
               onChange={data.setMap}
               onKindChanged={() => {
+                setDropping(null);
                 setSelected(null);
                 setManual(null);
               }}
@@ -566,7 +631,29 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               onDone={() => setEditorOpen(false)}
             />
           ) : (
-            panel
+            <>
+              {panel}
+              {real && side === "place" && selected !== null && (
+                <PinSection
+                  key={selected}
+                  pin={pins.pinOf(selected)}
+                  services={services}
+                  centre={() => realMap.current?.centre() ?? null}
+                  sharing={sharingPin(
+                    pins.pinned.map((p) => ({ name: p.name, lat: p.pin.lat, lng: p.pin.lng })),
+                    selected,
+                  )}
+                  dropping={dropping === selected}
+                  onPin={(pin) => {
+                    data.setMap(pins.withPin(map, selected, pin));
+                    if (pin) realMap.current?.focus(pin, REAL_MAP_PADDING);
+                  }}
+                  onDropPin={() => setDropping(selected)}
+                  onCancelDrop={() => setDropping(null)}
+                  onSelect={select}
+                />
+              )}
+            </>
           )}
         </aside>
         {bandOn ? (
@@ -602,6 +689,30 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               setMenuAt(null);
               setSelected(name);
               setSide("place");
+            }}
+          />
+        )}
+        {realMenu && real && (
+          <RealContextMenu
+            x={realMenu.x}
+            y={realMenu.y}
+            at={realMenu.at}
+            services={services}
+            unpinned={pins.unpinned}
+            refusal={(n) =>
+              locationNameTaken(n, "", data.locations, null, map) !== null ? `There is already a location called ${n}.` : null
+            }
+            onClose={() => setRealMenu(null)}
+            onCreate={(name, pin) => {
+              data.addLocation(name);
+              data.setMap(pins.withPin(placeInWorld(map, name, world.id), name, pin));
+              setRealMenu(null);
+              setSelected(name);
+              setSide("place");
+            }}
+            onPinHere={(name, pin) => {
+              data.setMap(pins.withPin(map, name, pin));
+              setRealMenu(null);
             }}
           />
         )}

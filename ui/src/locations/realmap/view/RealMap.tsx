@@ -1,0 +1,200 @@
+// The real map of a real world: the globe drawn by the map controller, with
+// the view's own HTML markers and route labels placed over it at the
+// projected pins on every camera move. Names and labels are text nodes.
+
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { routeSummary, worldOfLocation, type LocationMap, type ReaderUnit, type World } from "../../model";
+import type { LatLng } from "../model/coordinates";
+import type { MapServices } from "../model/mapServices";
+import { sharedPinOffsets, type PinnedName } from "../model/pinLayout";
+import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
+import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
+import "maplibre-gl/dist/maplibre-gl.css";
+import "./realMap.css";
+
+export interface RealMapProps {
+  map: LocationMap;
+  world: World;
+  /** The locations of the shown world, by name. */
+  names: readonly string[];
+  photos: Readonly<Record<string, string>>;
+  scenes: ReadonlyMap<string, number>;
+  selected: string | null;
+  reader: ReaderUnit;
+  marker: number;
+  services: MapServices;
+  opacityOf(name: string): number;
+  /** The location waiting for a click to be pinned, if any. */
+  dropping: string | null;
+  onSelect(name: string | null): void;
+  onDropped(name: string, at: LatLng): void;
+  onContext(at: LatLng, screen: { x: number; y: number }): void;
+  onLook(look: MapLook): void;
+  onController(c: MapController | null): void;
+}
+
+export const REAL_MAP_PADDING: Padding = { top: 90, right: 70, bottom: 70, left: 400 };
+export const OFFLINE_TEXT =
+  "The real map needs the internet. Locations, pins and routes all still work, and the map comes back when you are online.";
+const AMBER = "#f59e0b";
+
+function initialsOf(name: string): string {
+  const words = name
+    .trim()
+    .replace(/^the\s+/i, "")
+    .split(/\s+/)
+    .filter(Boolean);
+  return words
+    .slice(0, 2)
+    .map((w) => Array.from(w)[0] ?? "")
+    .join("")
+    .toUpperCase();
+}
+
+export function RealMap(props: RealMapProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const [controller, setController] = useState<MapController | null>(null);
+  const [status, setStatus] = useState<MapStatus>("loading");
+  const [, setFrame] = useState(0);
+  const look = lookOf(props.world.look);
+  // The controller's callbacks read the latest props through this.
+  const live = useRef(props);
+  live.current = props;
+
+  const pins: PinnedName[] = props.names.flatMap((name) => {
+    const pin = Object.prototype.hasOwnProperty.call(props.map.places, name) ? props.map.places[name]!.pin : null;
+    return pin ? [{ name, lat: pin.lat, lng: pin.lng }] : [];
+  });
+
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el) return;
+    const start = pins.map((p) => ({ lat: p.lat, lng: p.lng }));
+    const c = createMapController(el, {
+      look,
+      services: props.services,
+      start,
+      padding: REAL_MAP_PADDING,
+      metric: props.reader === "km",
+      onStatus: setStatus,
+      onMove: () => setFrame((n) => n + 1),
+      onClick: (at) => {
+        const p = live.current;
+        if (p.dropping !== null) p.onDropped(p.dropping, at);
+        else if (p.selected !== null) p.onSelect(null);
+      },
+      onRightClick: (at, screen) => live.current.onContext(at, screen),
+    });
+    setController(c);
+    props.onController(c);
+    return () => {
+      props.onController(null);
+      c.destroy();
+    };
+    // The map is made once per world and service set; later changes go through the controller.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [props.world.id, props.services]);
+
+  useEffect(() => controller?.setLook(look), [controller, look]);
+  useEffect(() => controller?.setMetric(props.reader === "km"), [controller, props.reader]);
+
+  const offsets = sharedPinOffsets(pins, props.marker);
+  const screen = new Map<string, { x: number; y: number; true: { x: number; y: number } }>();
+  if (controller && status === "ready")
+    for (const p of pins) {
+      const at = controller.project(p);
+      if (!at) continue;
+      const o = offsets.get(p.name);
+      screen.set(p.name, { x: at.x + (o?.dx ?? 0), y: at.y + (o?.dy ?? 0), true: at });
+    }
+
+  const routes = props.map.routes.filter(
+    (r) =>
+      screen.has(r.a) &&
+      screen.has(r.b) &&
+      worldOfLocation(props.map, r.a).id === props.world.id &&
+      worldOfLocation(props.map, r.b).id === props.world.id,
+  );
+  const half = props.marker / 2;
+
+  return (
+    <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
+      <div className="qm-realmap-canvas" ref={box} />
+      <svg className="qm-realmap-over" aria-hidden="false">
+        {routes.map((r) => {
+          const a = screen.get(r.a)!;
+          const b = screen.get(r.b)!;
+          return <line key={r.id} className="qm-locmap-route" x1={a.x} y1={a.y} x2={b.x} y2={b.y} />;
+        })}
+        {[...screen].map(([name, s]) =>
+          s.x !== s.true.x || s.y !== s.true.y ? (
+            <g key={`spot-${name}`} className="qm-realmap-spot">
+              <line x1={s.true.x} y1={s.true.y} x2={s.x} y2={s.y} />
+              <circle cx={s.true.x} cy={s.true.y} r={3.5} fill={AMBER} />
+            </g>
+          ) : null,
+        )}
+        <g className="qm-locmap-pills">
+          {routes.map((r) => {
+            const label = routeSummary(props.map, r, { reader: props.reader });
+            if (label === "") return null;
+            const a = screen.get(r.a)!;
+            const b = screen.get(r.b)!;
+            const w = Math.max(40, label.length * 6.4 + 18);
+            return (
+              <g key={r.id} className="qm-locmap-pill" data-route={r.id} transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2})`}>
+                <title>{`${r.a} to ${r.b}`}</title>
+                <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />
+                <text textAnchor="middle" dominantBaseline="central">
+                  {label}
+                </text>
+              </g>
+            );
+          })}
+        </g>
+      </svg>
+      {[...screen].map(([name, s]) => {
+        const photo = props.photos[name] ?? props.map.places[name]?.lookSnap ?? null;
+        const scenes = props.scenes.get(name) ?? 0;
+        return (
+          <button
+            key={name}
+            type="button"
+            className={`qm-realmap-marker${props.selected === name ? " is-selected" : ""}`}
+            data-location={name}
+            title={name}
+            aria-pressed={props.selected === name}
+            style={{ left: s.x - half, top: s.y - half, width: props.marker, height: props.marker, opacity: props.opacityOf(name) }}
+            onClick={() => props.onSelect(props.selected === name ? null : name)}
+            onContextMenu={(e) => e.preventDefault()}
+          >
+            {photo ? (
+              <img src={photo} alt="" draggable={false} />
+            ) : (
+              <span style={{ fontSize: props.marker > 60 ? 22 : 12 }}>{initialsOf(name)}</span>
+            )}
+            {scenes > 0 && <em className="qm-realmap-badge">{scenes}</em>}
+            <strong className="qm-realmap-name">{name}</strong>
+          </button>
+        );
+      })}
+      <div className="qm-realmap-looks" role="group" aria-label="Map style">
+        {MAP_LOOKS.map((l) => (
+          <button key={l.id} type="button" title={l.hint} aria-pressed={look === l.id} onClick={() => props.onLook(l.id)}>
+            {l.button}
+          </button>
+        ))}
+      </div>
+      {props.dropping !== null && (
+        <div className="qm-realmap-banner" role="status">
+          Click the map where {props.dropping} is
+        </div>
+      )}
+      {status === "offline" && (
+        <div className="qm-realmap-offline" role="status">
+          {OFFLINE_TEXT}
+        </div>
+      )}
+    </div>
+  );
+}
