@@ -635,7 +635,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               {panel}
               {real && side === "place" && selected !== null && (
                 <PinSection
-                  key={selected}
+                  key={`pin:${selected}`}
                   pin={pins.pinOf(selected)}
                   services={services}
                   centre={() => realMap.current?.centre() ?? null}
@@ -717,7 +717,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           />
         )}
         {chosen && <div className="qm-locmap-chosen">{cardFor(chosen)}</div>}
-        {bar && !cardsOn && (
+        {bar && !cardsOn && !real && (
           <div className="qm-locmap-scale" aria-label="Scale">
             <span style={{ width: bar.px }} />
             {bar.value} {bar.value === 1 && unitWord.endsWith("s") ? unitWord.slice(0, -1) : unitWord}
