@@ -3,10 +3,10 @@
 // projected pins on every camera move. Names and labels are text nodes.
 
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
-import { routeSummary, worldOfLocation, type LocationMap, type ReaderUnit, type World } from "../../model";
+import type { LocationMap, ReaderUnit, World } from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
-import { sharedPinOffsets, type PinnedName } from "../model/pinLayout";
+import { overlayFrame, pinnedNames } from "../model/overlayFrame";
 import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
 import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
 import "maplibre-gl/dist/maplibre-gl.css";
@@ -33,7 +33,7 @@ export interface RealMapProps {
   onController(c: MapController | null): void;
 }
 
-export const REAL_MAP_PADDING: Padding = { top: 90, right: 70, bottom: 70, left: 400 };
+export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
 export const OFFLINE_TEXT =
   "The real map needs the internet. Locations, pins and routes all still work, and the map comes back when you are online.";
 const AMBER = "#f59e0b";
@@ -61,10 +61,7 @@ export function RealMap(props: RealMapProps) {
   const live = useRef(props);
   live.current = props;
 
-  const pins: PinnedName[] = props.names.flatMap((name) => {
-    const pin = Object.prototype.hasOwnProperty.call(props.map.places, name) ? props.map.places[name]!.pin : null;
-    return pin ? [{ name, lat: pin.lat, lng: pin.lng }] : [];
-  });
+  const pins = pinnedNames(props.map, props.names);
 
   useLayoutEffect(() => {
     const el = box.current;
@@ -98,48 +95,30 @@ export function RealMap(props: RealMapProps) {
   useEffect(() => controller?.setLook(look), [controller, look]);
   useEffect(() => controller?.setMetric(props.reader === "km"), [controller, props.reader]);
 
-  const offsets = sharedPinOffsets(pins, props.marker);
-  const screen = new Map<string, { x: number; y: number; true: { x: number; y: number } }>();
-  if (controller && status === "ready")
-    for (const p of pins) {
-      const at = controller.project(p);
-      if (!at) continue;
-      const o = offsets.get(p.name);
-      screen.set(p.name, { x: at.x + (o?.dx ?? 0), y: at.y + (o?.dy ?? 0), true: at });
-    }
-
-  const routes = props.map.routes.filter(
-    (r) =>
-      screen.has(r.a) &&
-      screen.has(r.b) &&
-      worldOfLocation(props.map, r.a).id === props.world.id &&
-      worldOfLocation(props.map, r.b).id === props.world.id,
-  );
+  const frame =
+    controller && status === "ready"
+      ? overlayFrame(props.map, props.world.id, pins, (p) => controller.project(p), props.marker, props.reader)
+      : { markers: [], routes: [] };
   const half = props.marker / 2;
 
   return (
     <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
       <div className="qm-realmap-canvas" ref={box} />
       <svg className="qm-realmap-over" aria-hidden="false">
-        {routes.map((r) => {
-          const a = screen.get(r.a)!;
-          const b = screen.get(r.b)!;
-          return <line key={r.id} className="qm-locmap-route" x1={a.x} y1={a.y} x2={b.x} y2={b.y} />;
-        })}
-        {[...screen].map(([name, s]) =>
-          s.x !== s.true.x || s.y !== s.true.y ? (
-            <g key={`spot-${name}`} className="qm-realmap-spot">
-              <line x1={s.true.x} y1={s.true.y} x2={s.x} y2={s.y} />
-              <circle cx={s.true.x} cy={s.true.y} r={3.5} fill={AMBER} />
+        {frame.routes.map(({ route, a, b }) => (
+          <line key={route.id} className="qm-locmap-route" x1={a.x} y1={a.y} x2={b.x} y2={b.y} />
+        ))}
+        {frame.markers.map((m) =>
+          m.spot ? (
+            <g key={`spot-${m.name}`} className="qm-realmap-spot">
+              <line x1={m.spot.x} y1={m.spot.y} x2={m.x} y2={m.y} />
+              <circle cx={m.spot.x} cy={m.spot.y} r={3.5} fill={AMBER} />
             </g>
           ) : null,
         )}
         <g className="qm-locmap-pills">
-          {routes.map((r) => {
-            const label = routeSummary(props.map, r, { reader: props.reader });
+          {frame.routes.map(({ route: r, a, b, label }) => {
             if (label === "") return null;
-            const a = screen.get(r.a)!;
-            const b = screen.get(r.b)!;
             const w = Math.max(40, label.length * 6.4 + 18);
             return (
               <g key={r.id} className="qm-locmap-pill" data-route={r.id} transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2})`}>
@@ -153,7 +132,8 @@ export function RealMap(props: RealMapProps) {
           })}
         </g>
       </svg>
-      {[...screen].map(([name, s]) => {
+      {frame.markers.map((s) => {
+        const name = s.name;
         const photo = props.photos[name] ?? props.map.places[name]?.lookSnap ?? null;
         const scenes = props.scenes.get(name) ?? 0;
         return (

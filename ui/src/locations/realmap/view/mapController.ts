@@ -68,7 +68,9 @@ export function loadMapLibrary(): Promise<Library> {
 }
 
 const FLY = { speed: 1.1, curve: 1.42 };
-const MAX_ZOOM = 15;
+const HOSTED_MAX_ZOOM = 15;
+// The bundled world is drawn at 1:110 million: closer than this shows nothing more.
+const BUNDLED_MAX_ZOOM = 5.5;
 
 /** The style of a look: the host's when one is set, else the bundled world's. */
 async function styleFor(look: MapLook, services: MapServices): Promise<StyleSpecification> {
@@ -93,6 +95,7 @@ function boundsOf(points: readonly LatLng[]): LngLatBoundsLike {
 }
 
 export function createMapController(container: HTMLElement, options: MapControllerOptions): MapController {
+  const MAX_ZOOM = hostedStyleUrl(options.services.styles, options.look) === null ? BUNDLED_MAX_ZOOM : HOSTED_MAX_ZOOM;
   let map: MapLibreMap | null = null;
   let lib: Library | null = null;
   let status: MapStatus = "loading";
@@ -133,7 +136,7 @@ export function createMapController(container: HTMLElement, options: MapControll
         container,
         style,
         center: one ? [one.lng, one.lat] : [0, 25],
-        zoom: one ? (options.startZoom ?? 1.6) : 1.3,
+        zoom: one ? Math.min(options.startZoom ?? 1.6, MAX_ZOOM) : 1.3,
         attributionControl: { compact: true },
         maxPitch: 70,
         ...(start.length > 1 ? { bounds: boundsOf(start), fitBoundsOptions: { padding: options.padding, maxZoom: MAX_ZOOM } } : {}),
