@@ -574,7 +574,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               setDropping(null);
               data.setMap(pins.withPin(map, name, { lat: at.lat, lng: at.lng, address: null }));
             }}
-            onContext={(at, pt) => setRealMenu({ x: pt.x, y: pt.y + BAR_HEIGHT, at })}
+            onContext={(at, pt) => setRealMenu({ x: pt.x, y: pt.y, at })}
             onLook={(look) => data.setMap(withLook(map, world.id, look))}
             onController={(c) => (realMap.current = c)}
           />

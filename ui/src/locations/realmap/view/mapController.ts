@@ -57,8 +57,7 @@ let library: Promise<Library> | null = null;
 /** The map library, loaded once, its worker served from the application's own assets. */
 export function loadMapLibrary(): Promise<Library> {
   if (!library) {
-    library = import("maplibre-gl").then((m) => {
-      const lib = ((m as unknown as { default?: Library }).default ?? m) as Library;
+    library = import("maplibre-gl").then((lib) => {
       lib.setWorkerUrl(new URL(WORKER_PATH, window.location.href).href);
       return lib;
     });
