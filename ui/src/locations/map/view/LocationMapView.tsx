@@ -670,7 +670,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         ) : timelineOn && !cardsOn ? (
           <StepBar steps={steps} step={step} onStep={setStep} />
         ) : null}
-        {notice && <div className="qm-locmap-notice">{notice}</div>}
+        {notice && !real && <div className="qm-locmap-notice">{notice}</div>}
         {featureCard}
         {Editor && editing && editorFor(editing)}
         {menuAt && (

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { nameMap, normaliseLocationMap, setEntry, type Place } from "../../model";
-import { overlayFrame, pinnedNames } from "./overlayFrame";
+import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "./overlayFrame";
 
 function world() {
   const places = nameMap<Place>();
@@ -47,5 +47,24 @@ describe("the overlay of one camera position", () => {
     expect(stable.x).toBeGreaterThan(100);
     expect(frame.markers.find((m) => m.name === "Mill")!.spot).toBeNull();
     expect(frame.markers.map((m) => m.name)).not.toContain("Far side");
+  });
+});
+
+describe("routes stated shorter than their pins allow", () => {
+  const map = world();
+  // Inn to Mill is about 132 km on the great circle.
+  it.each([
+    ["none stated", undefined, false],
+    ["a little over the line", 133, false],
+    ["within the 5 % allowed", 126, false],
+    ["well under the line", 100, true],
+  ])("%s", (_what, distance, misfit) => {
+    expect(isMisfit(map, { id: "r", a: "Inn", b: "Mill", ...(distance ? { distance } : {}) })).toBe(misfit);
+  });
+
+  it("says how many", () => {
+    expect(realMisfitNotice(0)).toBeNull();
+    expect(realMisfitNotice(1)).toMatch(/^⚠ One route is stated shorter than the straight line between the pins/);
+    expect(realMisfitNotice(3)).toMatch(/^⚠ 3 routes are stated shorter/);
   });
 });

@@ -2,7 +2,7 @@
 // pinned location's marker (spread round a shared pin) and the routes with
 // both ends in view, with their labels. Worked out again on every move.
 
-import { routeSummary, worldOfLocation, type LocationMap, type ReaderUnit, type Route } from "../../model";
+import { greatCircleKm, landUnitKm, routeSummary, worldOfLocation, type LocationMap, type ReaderUnit, type Route } from "../../model";
 import type { LatLng } from "./coordinates";
 import { sharedPinOffsets, type PinnedName } from "./pinLayout";
 
@@ -22,6 +22,8 @@ export interface OverlayRoute {
   a: ScreenPoint;
   b: ScreenPoint;
   label: string;
+  /** Stated shorter than the straight line between its pins. */
+  misfit: boolean;
 }
 
 export interface OverlayFrame {
@@ -58,7 +60,22 @@ export function overlayFrame(
     const a = at.get(r.a);
     const b = at.get(r.b);
     if (!a || !b || worldOfLocation(map, r.a).id !== worldId || worldOfLocation(map, r.b).id !== worldId) continue;
-    routes.push({ route: r, a, b, label: routeSummary(map, r, { reader }) });
+    routes.push({ route: r, a, b, label: routeSummary(map, r, { reader }), misfit: isMisfit(map, r) });
   }
   return { markers: [...at.values()], routes };
+}
+
+/** A route whose stated distance is under 0.95 of the great circle between its pins. */
+export function isMisfit(map: LocationMap, r: Route): boolean {
+  const pa = Object.prototype.hasOwnProperty.call(map.places, r.a) ? map.places[r.a]!.pin : null;
+  const pb = Object.prototype.hasOwnProperty.call(map.places, r.b) ? map.places[r.b]!.pin : null;
+  const f = landUnitKm(worldOfLocation(map, r.a).unit);
+  if (!pa || !pb || f === null || typeof r.distance !== "number" || !(r.distance > 0)) return false;
+  return r.distance * f < 0.95 * greatCircleKm(pa, pb);
+}
+
+export function realMisfitNotice(count: number): string | null {
+  if (count === 0) return null;
+  const lead = count === 1 ? "One route is" : `${count} routes are`;
+  return `⚠ ${lead} stated shorter than the straight line between the pins, so the distance or a pin is wrong. The dashed lines show which.`;
 }

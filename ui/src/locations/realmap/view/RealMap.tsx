@@ -6,7 +6,7 @@ import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import type { LocationMap, ReaderUnit, World } from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
-import { overlayFrame, pinnedNames } from "../model/overlayFrame";
+import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "../model/overlayFrame";
 import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
 import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
 import "maplibre-gl/dist/maplibre-gl.css";
@@ -100,13 +100,15 @@ export function RealMap(props: RealMapProps) {
       ? overlayFrame(props.map, props.world.id, pins, (p) => controller.project(p), props.marker, props.reader)
       : { markers: [], routes: [] };
   const half = props.marker / 2;
+  const inWorld = new Set(pins.map((p) => p.name));
+  const notice = realMisfitNotice(props.map.routes.filter((r) => inWorld.has(r.a) && inWorld.has(r.b) && isMisfit(props.map, r)).length);
 
   return (
     <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
       <div className="qm-realmap-canvas" ref={box} />
       <svg className="qm-realmap-over" aria-hidden="false">
-        {frame.routes.map(({ route, a, b }) => (
-          <line key={route.id} className="qm-locmap-route" x1={a.x} y1={a.y} x2={b.x} y2={b.y} />
+        {frame.routes.map(({ route, a, b, misfit }) => (
+          <line key={route.id} className={`qm-locmap-route${misfit ? " is-misfit" : ""}`} x1={a.x} y1={a.y} x2={b.x} y2={b.y} />
         ))}
         {frame.markers.map((m) =>
           m.spot ? (
@@ -170,6 +172,7 @@ export function RealMap(props: RealMapProps) {
           Click the map where {props.dropping} is
         </div>
       )}
+      {notice && <div className="qm-locmap-notice">{notice}</div>}
       {status === "offline" && (
         <div className="qm-realmap-offline" role="status">
           {OFFLINE_TEXT}
