@@ -122,6 +122,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const Editor = useFeatureEditor();
   const [editing, setEditing] = useState<Editing | null>(null);
   const [dropping, setDropping] = useState<string | null>(null);
+  const [focusPin, setFocusPin] = useState<{ lat: number; lng: number } | null>(null);
   const [realMenu, setRealMenu] = useState<{ x: number; y: number; at: { lat: number; lng: number } } | null>(null);
   const realMap = useRef<MapController | null>(null);
   const services = useMapServices();
@@ -247,12 +248,17 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     setSide(name === null ? "list" : "place");
   };
   // A place another screen asked to show: its world, with it selected; a name the map does not know is let go.
-  const focusRef = useRef({ select, locations: data.locations });
-  focusRef.current = { select, locations: data.locations };
+  const focusRef = useRef({ select, locations: data.locations, map });
+  focusRef.current = { select, locations: data.locations, map };
   useEffect(() => {
     const take = () => {
       const name = takeMapFocus();
-      if (name !== null && focusRef.current.locations.includes(name)) focusRef.current.select(name);
+      if (name !== null && focusRef.current.locations.includes(name)) {
+        focusRef.current.select(name);
+        // On a real map it starts on the pin.
+        const pin = Object.prototype.hasOwnProperty.call(focusRef.current.map.places, name) ? focusRef.current.map.places[name]!.pin : null;
+        if (pin) setFocusPin({ lat: pin.lat, lng: pin.lng });
+      }
     };
     take();
     return onMapFocusWaiting(take);
@@ -577,6 +583,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             onContext={(at, pt) => setRealMenu({ x: pt.x, y: pt.y, at })}
             onLook={(look) => data.setMap(withLook(map, world.id, look))}
             onController={(c) => (realMap.current = c)}
+            focus={focusPin}
           />
         ) : (
           <DrawnMap

@@ -31,6 +31,8 @@ export interface RealMapProps {
   onContext(at: LatLng, screen: { x: number; y: number }): void;
   onLook(look: MapLook): void;
   onController(c: MapController | null): void;
+  /** A pin another screen asked to show: the map goes there. */
+  focus: LatLng | null;
 }
 
 export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
@@ -93,6 +95,9 @@ export function RealMap(props: RealMapProps) {
   }, [props.world.id, props.services]);
 
   useEffect(() => controller?.setLook(look), [controller, look]);
+  useEffect(() => {
+    if (controller && props.focus) controller.focus(props.focus, REAL_MAP_PADDING);
+  }, [controller, props.focus]);
   useEffect(() => controller?.setMetric(props.reader === "km"), [controller, props.reader]);
 
   const frame =

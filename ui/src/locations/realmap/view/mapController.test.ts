@@ -145,6 +145,13 @@ describe("the map controller", () => {
     expect(map.pitch).toBe(12);
   });
 
+  it("starts on a pin it was asked to show before the map was made, as close as the world is drawn", async () => {
+    const { c } = make();
+    c.focus({ lat: 48.8566, lng: 2.3522 }, PADDING);
+    await made();
+    expect(fake.FakeMap.last!.options).toMatchObject({ center: [2.3522, 48.8566], zoom: 5 });
+  });
+
   it("asks nothing of the network without a style host", async () => {
     const fetch = vi.fn();
     vi.stubGlobal("fetch", fetch);

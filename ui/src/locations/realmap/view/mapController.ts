@@ -69,7 +69,7 @@ export function loadMapLibrary(): Promise<Library> {
 const FLY = { speed: 1.1, curve: 1.42 };
 const HOSTED_MAX_ZOOM = 15;
 // The bundled world is drawn at 1:110 million: closer than this shows nothing more.
-const BUNDLED_MAX_ZOOM = 5.5;
+const BUNDLED_MAX_ZOOM = 5;
 
 /** The style of a look: the host's when one is set, else the bundled world's. */
 async function styleFor(look: MapLook, services: MapServices): Promise<StyleSpecification> {
@@ -102,6 +102,8 @@ export function createMapController(container: HTMLElement, options: MapControll
   let metric = options.metric;
   let scale: { setUnit(u: "metric" | "imperial"): void } | null = null;
   let gone = false;
+  // A focus asked for before the map is made is where it starts.
+  let pendingFocus: LatLng | null = null;
   const setStatus = (s: MapStatus) => {
     if (status === s || gone) return;
     status = s;
@@ -129,13 +131,15 @@ export function createMapController(container: HTMLElement, options: MapControll
       lib = await loadMapLibrary();
       const style = await styleFor(look, options.services);
       if (gone) return;
-      const start = options.start.filter((p) => isLatLng(p.lat, p.lng));
+      const start = pendingFocus ? [pendingFocus] : options.start.filter((p) => isLatLng(p.lat, p.lng));
       const one = start.length === 1 ? start[0]! : null;
+      const startZoom = pendingFocus ? MAX_ZOOM : (options.startZoom ?? 1.6);
+      pendingFocus = null;
       const made = new lib.Map({
         container,
         style,
         center: one ? [one.lng, one.lat] : [0, 25],
-        zoom: one ? Math.min(options.startZoom ?? 1.6, MAX_ZOOM) : 1.3,
+        zoom: one ? Math.min(startZoom, MAX_ZOOM) : 1.3,
         attributionControl: { compact: true },
         maxPitch: 70,
         ...(start.length > 1 ? { bounds: boundsOf(start), fitBoundsOptions: { padding: options.padding, maxZoom: MAX_ZOOM } } : {}),
@@ -205,7 +209,11 @@ export function createMapController(container: HTMLElement, options: MapControll
       return { lat: c.lat, lng: c.lng };
     },
     focus(p, padding) {
-      map?.flyTo({ center: [p.lng, p.lat], zoom: Math.max(map.getZoom(), MAX_ZOOM), padding, ...FLY });
+      if (!map) {
+        pendingFocus = isLatLng(p.lat, p.lng) ? p : null;
+        return;
+      }
+      map.flyTo({ center: [p.lng, p.lat], zoom: Math.max(map.getZoom(), MAX_ZOOM), padding, ...FLY });
     },
     zoom: () => map?.getZoom() ?? 1.3,
     fitZoom,
