@@ -6,3 +6,4 @@ export { sharingPin, type PinnedName } from "./model/pinLayout";
 export { lookOf, type MapLook } from "./model/worldStyles";
 export { withLook } from "./model/realPlaces";
 export type { MapServices } from "./model/mapServices";
+export { realZoomPercent, zoomForSize } from "./model/realZoom";

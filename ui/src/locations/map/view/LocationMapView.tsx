@@ -66,7 +66,7 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
-import { sharingPin, withLook } from "../../realmap";
+import { realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
 import {
   PinSection,
   RealAddForm,
@@ -122,6 +122,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const Editor = useFeatureEditor();
   const [editing, setEditing] = useState<Editing | null>(null);
   const [dropping, setDropping] = useState<string | null>(null);
+  const [realZoom, setRealZoom] = useState<number | null>(null);
   const [focusPin, setFocusPin] = useState<{ lat: number; lng: number } | null>(null);
   const [realMenu, setRealMenu] = useState<{ x: number; y: number; at: { lat: number; lng: number } } | null>(null);
   const realMap = useRef<MapController | null>(null);
@@ -242,6 +243,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const inWorld = data.locations.filter((n) => worldOfLocation(map, n).id === world.id);
   const real = world.kind === "real";
   const pins = useRealPins(map, inWorld, world.id, services.geocoder, data.setMap);
+  const pinPoints = pins.pinned.map((p) => p.pin);
   const select = (name: string | null) => {
     if (name !== null && worldOfLocation(map, name).id !== world.id) showWorld(worldOfLocation(map, name).id);
     setSelected(name);
@@ -527,14 +529,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setTimelineOn(!timelineOn);
           setStep(-1);
         }}
-        onFit={() =>
-          real
-            ? realMap.current?.fit(
-                pins.pinned.map((p) => p.pin),
-                REAL_MAP_PADDING,
-              )
-            : setManual(null)
-        }
+        onFit={() => (real ? realMap.current?.fit(pinPoints, REAL_MAP_PADDING) : setManual(null))}
         photoSize={map.photoSize}
         onPhotoSize={(size) => {
           const { photoSize: _old, ...rest } = map;
@@ -584,6 +579,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             onLook={(look) => data.setMap(withLook(map, world.id, look))}
             onController={(c) => (realMap.current = c)}
             focus={focusPin}
+            onZoom={setRealZoom}
           />
         ) : (
           <DrawnMap
@@ -742,6 +738,16 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               <path d="M8 4l2 3M16 4l-2 3" />
             </svg>
           </div>
+        )}
+        {real && !cardsOn && realZoom !== null && realMap.current && (
+          <ZoomControl
+            percent={realZoomPercent(realZoom, realMap.current.fitZoom(pinPoints, REAL_MAP_PADDING))}
+            onFit={() => realMap.current?.fit(pinPoints, REAL_MAP_PADDING)}
+            onSize={(size) => {
+              const c = realMap.current;
+              if (c) c.zoomTo(zoomForSize(c.fitZoom(pinPoints, REAL_MAP_PADDING), size));
+            }}
+          />
         )}
         {world.kind !== "real" && !cardsOn && (
           <ZoomControl

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { nameMap, normaliseLocationMap, setEntry, type Place } from "../../model";
 import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "./overlayFrame";
+import { realZoomPercent, zoomForSize } from "./realZoom";
 
 function world() {
   const places = nameMap<Place>();
@@ -66,5 +67,16 @@ describe("routes stated shorter than their pins allow", () => {
     expect(realMisfitNotice(0)).toBeNull();
     expect(realMisfitNotice(1)).toMatch(/^⚠ One route is stated shorter than the straight line between the pins/);
     expect(realMisfitNotice(3)).toMatch(/^⚠ 3 routes are stated shorter/);
+  });
+});
+
+describe("the zoom control's percentages", () => {
+  it.each([
+    [5, 5, 100],
+    [6, 5, 200],
+    [3, 5, 25],
+  ])("zoom %d over a fit of %d reads %d %%", (zoom, fit, percent) => {
+    expect(realZoomPercent(zoom, fit)).toBe(percent);
+    expect(zoomForSize(fit, percent)).toBe(zoom);
   });
 });

@@ -31,6 +31,8 @@ export interface RealMapProps {
   onContext(at: LatLng, screen: { x: number; y: number }): void;
   onLook(look: MapLook): void;
   onController(c: MapController | null): void;
+  /** The camera's zoom after each move, for the zoom control. */
+  onZoom(zoom: number): void;
   /** A pin another screen asked to show: the map goes there. */
   focus: LatLng | null;
 }
@@ -69,14 +71,24 @@ export function RealMap(props: RealMapProps) {
     const el = box.current;
     if (!el) return;
     const start = pins.map((p) => ({ lat: p.lat, lng: p.lng }));
+    let made: MapController | null = null;
+    const zoomed = () => {
+      if (made && made.status() === "ready") live.current.onZoom(Math.round(made.zoom() * 100) / 100);
+    };
     const c = createMapController(el, {
       look,
       services: props.services,
       start,
       padding: REAL_MAP_PADDING,
       metric: props.reader === "km",
-      onStatus: setStatus,
-      onMove: () => setFrame((n) => n + 1),
+      onStatus: (s) => {
+        setStatus(s);
+        zoomed();
+      },
+      onMove: () => {
+        setFrame((n) => n + 1);
+        zoomed();
+      },
       onClick: (at) => {
         const p = live.current;
         if (p.dropping !== null) p.onDropped(p.dropping, at);
@@ -84,6 +96,7 @@ export function RealMap(props: RealMapProps) {
       },
       onRightClick: (at, screen) => live.current.onContext(at, screen),
     });
+    made = c;
     setController(c);
     props.onController(c);
     return () => {
