@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { saveWithKeys } from "../lib/keys.mjs";
 import { choose, clickButton, openLocationMap, pillTexts, selectInList, typeInto } from "../lib/locationMap.mjs";
 import { realMapProject } from "../lib/realMapProject.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
@@ -112,6 +113,11 @@ describe("the real map", () => {
     await clickButton(driver, "Miles");
     await waitFor("the route in miles", async () => (await pillTexts(driver)).includes("≈ 214 miles"));
 
+    // The pins are in the file; the choice of miles is the reader's own, kept beside it.
+    const saved = await saveWithKeys(dirs, path, "2026-12-01T09:00:00.000Z");
+    assert.deepEqual(saved.locationMap.places.London.pin, { lat: 51.5074, lng: -0.1278, address: null });
+    assert.deepEqual(saved.locationMap.places.Paris.pin, { lat: 48.8566, lng: 2.3522, address: null });
+
     await app.quit({ keepDirs: true });
     running.splice(running.indexOf(app), 1);
     const again = await launchApp({ args: [path], dirs });
@@ -120,6 +126,10 @@ describe("the real map", () => {
     await openLocationMap(again.driver);
     await mapReady(again.driver);
     await waitFor("the pins and the miles kept", async () => (await pillTexts(again.driver)).includes("≈ 214 miles"));
+    const miles = await again.driver.executeScript(
+      `return [...document.querySelectorAll(".qm-locmap-bar button")].find((b) => b.textContent === "Miles")?.getAttribute("aria-pressed")`,
+    );
+    assert.equal(miles, "true");
   });
 
   it("searches a configured geocoder in a country, and looks up a pin's address, without the key and not at the service", async () => {
