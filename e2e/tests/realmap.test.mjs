@@ -12,13 +12,14 @@ import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
-import { choose, clickButton, openLocationMap, pillTexts, selectInList, typeInto } from "../lib/locationMap.mjs";
+import { choose, clickButton, openLocationMap, selectInList, typeInto } from "../lib/locationMap.mjs";
 import { realMapProject } from "../lib/realMapProject.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const APP_KEY = "ab".repeat(32);
 const text = (driver, css) => driver.executeScript(`return document.querySelector(arguments[0])?.textContent ?? null`, css);
+const pillTexts = (driver) => driver.executeScript(`return [...document.querySelectorAll(".qm-realmap-pill")].map((p) => p.textContent)`);
 const board = (driver) => waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
 const mapReady = (driver) =>
   waitFor(

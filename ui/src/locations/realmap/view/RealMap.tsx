@@ -2,7 +2,7 @@
 // the view's own HTML markers and route labels placed over it at the
 // projected pins on every camera move. Names and labels are text nodes.
 
-import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import type { LocationMap, ReaderUnit, World } from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
@@ -31,7 +31,7 @@ export interface RealMapProps {
   onContext(at: LatLng, screen: { x: number; y: number }): void;
   onLook(look: MapLook): void;
   onController(c: MapController | null): void;
-  /** The camera's zoom after each move, for the zoom control. */
+  /** The camera's zoom when it comes to rest, for the zoom control. */
   onZoom(zoom: number): void;
   /** A pin another screen asked to show: the map goes there. */
   focus: LatLng | null;
@@ -65,7 +65,7 @@ export function RealMap(props: RealMapProps) {
   const live = useRef(props);
   live.current = props;
 
-  const pins = pinnedNames(props.map, props.names);
+  const pins = useMemo(() => pinnedNames(props.map, props.names), [props.map, props.names]);
 
   useLayoutEffect(() => {
     const el = box.current;
@@ -85,10 +85,9 @@ export function RealMap(props: RealMapProps) {
         setStatus(s);
         zoomed();
       },
-      onMove: () => {
-        setFrame((n) => n + 1);
-        zoomed();
-      },
+      onMove: () => setFrame((n) => n + 1),
+      // The zoom control follows when the camera rests, so a move redraws only the map's own layer.
+      onMoveEnd: zoomed,
       onClick: (at) => {
         const p = live.current;
         if (p.dropping !== null) p.onDropped(p.dropping, at);
@@ -108,6 +107,16 @@ export function RealMap(props: RealMapProps) {
   }, [props.world.id, props.services]);
 
   useEffect(() => controller?.setLook(look), [controller, look]);
+  // The lines are the map's own layer: they move with the globe at no cost to the page.
+  const lines = useMemo(() => {
+    const at = new Map(pins.map((p) => [p.name, p]));
+    return props.map.routes.flatMap((r) => {
+      const a = at.get(r.a);
+      const b = at.get(r.b);
+      return a && b ? [{ id: r.id, a, b, misfit: isMisfit(props.map, r) }] : [];
+    });
+  }, [props.map, pins]);
+  useEffect(() => controller?.setRoutes(lines), [controller, lines]);
   useEffect(() => {
     if (controller && props.focus) controller.focus(props.focus, REAL_MAP_PADDING);
   }, [controller, props.focus]);
@@ -118,16 +127,12 @@ export function RealMap(props: RealMapProps) {
       ? overlayFrame(props.map, props.world.id, pins, (p) => controller.project(p), props.marker, props.reader)
       : { markers: [], routes: [] };
   const half = props.marker / 2;
-  const inWorld = new Set(pins.map((p) => p.name));
-  const notice = realMisfitNotice(props.map.routes.filter((r) => inWorld.has(r.a) && inWorld.has(r.b) && isMisfit(props.map, r)).length);
+  const notice = realMisfitNotice(lines.filter((l) => l.misfit).length);
 
   return (
     <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
       <div className="qm-realmap-canvas" ref={box} />
       <svg className="qm-realmap-over" aria-hidden="false">
-        {frame.routes.map(({ route, a, b, misfit }) => (
-          <line key={route.id} className={`qm-locmap-route${misfit ? " is-misfit" : ""}`} x1={a.x} y1={a.y} x2={b.x} y2={b.y} />
-        ))}
         {frame.markers.map((m) =>
           m.spot ? (
             <g key={`spot-${m.name}`} className="qm-realmap-spot">
@@ -136,22 +141,20 @@ export function RealMap(props: RealMapProps) {
             </g>
           ) : null,
         )}
-        <g className="qm-locmap-pills">
-          {frame.routes.map(({ route: r, a, b, label }) => {
-            if (label === "") return null;
-            const w = Math.max(40, label.length * 6.4 + 18);
-            return (
-              <g key={r.id} className="qm-locmap-pill" data-route={r.id} transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2})`}>
-                <title>{`${r.a} to ${r.b}`}</title>
-                <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />
-                <text textAnchor="middle" dominantBaseline="central">
-                  {label}
-                </text>
-              </g>
-            );
-          })}
-        </g>
       </svg>
+      {frame.routes.map(({ route: r, a, b, label }) =>
+        label === "" ? null : (
+          <div
+            key={r.id}
+            className="qm-realmap-pill"
+            data-route={r.id}
+            title={`${r.a} to ${r.b}`}
+            style={{ transform: `translate(${(a.x + b.x) / 2}px, ${(a.y + b.y) / 2}px) translate(-50%, -50%)` }}
+          >
+            {label}
+          </div>
+        ),
+      )}
       {frame.markers.map((s) => {
         const name = s.name;
         const photo = props.photos[name] ?? props.map.places[name]?.lookSnap ?? null;

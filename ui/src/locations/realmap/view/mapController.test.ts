@@ -32,8 +32,16 @@ const fake = vi.hoisted(() => {
     setProjection(p: unknown) {
       this.projection = p;
     }
-    getSource() {
-      return undefined;
+    sources = new Map<string, unknown>();
+    layers: string[] = [];
+    getSource(id: string) {
+      return this.sources.get(id);
+    }
+    addSource(id: string, source: unknown) {
+      this.sources.set(id, source);
+    }
+    addLayer(layer: { id: string }) {
+      this.layers.push(layer.id);
     }
     getTerrain() {
       return null;
@@ -86,6 +94,7 @@ function make(look: "dark" | "daylight" | "3d" = "dark") {
     metric: true,
     onStatus: (s) => statuses.push(s),
     onMove: () => undefined,
+    onMoveEnd: () => undefined,
     onClick: () => undefined,
     onRightClick: () => undefined,
   });
@@ -108,6 +117,7 @@ describe("the map controller", () => {
     map.fire("load");
     expect(statuses).toEqual(["ready"]);
     expect(map.projection).toEqual({ type: "globe" });
+    expect(map.layers).toEqual(["qm-routes", "qm-routes-misfit"]);
     expect(map.options.zoom).toBe(1.3);
   });
 

@@ -32,8 +32,18 @@ export interface MapControllerOptions {
   onStatus(status: MapStatus): void;
   /** The camera moved: markers are placed again. */
   onMove(): void;
+  /** The camera came to rest. */
+  onMoveEnd(): void;
   onClick(at: LatLng, screen: { x: number; y: number }): void;
   onRightClick(at: LatLng, screen: { x: number; y: number }): void;
+}
+
+/** A route drawn on the map between two pins; a misfit is dashed. */
+export interface RouteLine {
+  id: string;
+  a: LatLng;
+  b: LatLng;
+  misfit: boolean;
 }
 
 export interface MapController {
@@ -48,6 +58,8 @@ export interface MapController {
   zoomTo(level: number): void;
   setLook(look: MapLook): void;
   setMetric(metric: boolean): void;
+  /** The routes, drawn by the map itself under the markers. */
+  setRoutes(routes: readonly RouteLine[]): void;
   destroy(): void;
 }
 
@@ -67,6 +79,7 @@ export function loadMapLibrary(): Promise<Library> {
 }
 
 const FLY = { speed: 1.1, curve: 1.42 };
+const ROUTES = "qm-routes";
 const HOSTED_MAX_ZOOM = 15;
 // The bundled world is drawn at 1:110 million: closer than this shows nothing more.
 const BUNDLED_MAX_ZOOM = 5;
@@ -111,8 +124,45 @@ export function createMapController(container: HTMLElement, options: MapControll
   };
 
   // Step 5 of set-up: globe always; "3d" tilted over raised ground, the others flat.
+  let routes: readonly RouteLine[] = [];
+  const routeData = () => ({
+    type: "FeatureCollection" as const,
+    features: routes.map((r) => ({
+      type: "Feature" as const,
+      properties: { misfit: r.misfit },
+      geometry: {
+        type: "LineString" as const,
+        coordinates: [
+          [r.a.lng, r.a.lat],
+          [r.b.lng, r.b.lat],
+        ],
+      },
+    })),
+  });
+  // A new style drops every layer of the old one, so the routes' own go back on each load.
+  const addRoutes = () => {
+    if (!map || map.getSource(ROUTES)) return;
+    const colour = look === "daylight" ? "rgba(20, 40, 70, 0.75)" : "rgba(255, 255, 255, 0.6)";
+    map.addSource(ROUTES, { type: "geojson", data: routeData() });
+    map.addLayer({
+      id: ROUTES,
+      type: "line",
+      source: ROUTES,
+      filter: ["!", ["get", "misfit"]],
+      paint: { "line-color": colour, "line-width": 2 },
+    });
+    map.addLayer({
+      id: `${ROUTES}-misfit`,
+      type: "line",
+      source: ROUTES,
+      filter: ["get", "misfit"],
+      paint: { "line-color": "#f0703a", "line-width": 2, "line-dasharray": [3, 2] },
+    });
+  };
+
   const applyLook = (animate: boolean) => {
     if (!map) return;
+    addRoutes();
     map.setProjection({ type: "globe" });
     if (look === "3d") {
       if (map.getSource("terrain")) map.setTerrain({ source: "terrain", exaggeration: 1.3 });
@@ -156,6 +206,7 @@ export function createMapController(container: HTMLElement, options: MapControll
       });
       made.on("move", options.onMove);
       made.on("resize", options.onMove);
+      made.on("moveend", options.onMoveEnd);
       const at = (e: { lngLat: { lat: number; lng: number }; point: { x: number; y: number } }) =>
         [
           { lat: e.lngLat.lat, lng: e.lngLat.lng },
@@ -235,6 +286,11 @@ export function createMapController(container: HTMLElement, options: MapControll
           if (m.isStyleLoaded()) applyLook(true);
         })
         .catch(() => undefined);
+    },
+    setRoutes(next) {
+      routes = next;
+      const source = map?.getSource(ROUTES) as { setData?(d: unknown): void } | undefined;
+      source?.setData?.(routeData());
     },
     setMetric(next) {
       metric = next;
