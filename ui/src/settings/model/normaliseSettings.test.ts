@@ -344,8 +344,18 @@ describe("the online service", () => {
   it.each([
     [
       "every address set",
-      { styles: "https://tiles.example", elevation: "https://dem.example", geocoder: "http://127.0.0.1:9300", webMap: "https://look.example" },
-      { styles: "https://tiles.example", elevation: "https://dem.example", geocoder: "http://127.0.0.1:9300", webMap: "https://look.example" },
+      {
+        styles: "https://tiles.example",
+        elevation: "https://dem.example",
+        geocoder: "http://127.0.0.1:9300",
+        webMap: "https://look.example",
+      },
+      {
+        styles: "https://tiles.example",
+        elevation: "https://dem.example",
+        geocoder: "http://127.0.0.1:9300",
+        webMap: "https://look.example",
+      },
     ],
     ["only a geocoder", { geocoder: "https://geo.example" }, { styles: "", elevation: "", geocoder: "https://geo.example", webMap: "" }],
     ["a geocoder with a path", { geocoder: "https://geo.example/api" }, undefined],

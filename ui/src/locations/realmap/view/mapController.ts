@@ -6,7 +6,6 @@
 import type * as MapLibrary from "maplibre-gl";
 import type { LngLatBoundsLike, Map as MapLibreMap, StyleSpecification } from "maplibre-gl";
 import { isLatLng, type LatLng } from "../model/coordinates";
-import { bundledWorld } from "../model/bundledWorld";
 import { fetchStyle, hostedStyleUrl, raisedStyle } from "../model/hostedStyles";
 import type { MapServices } from "../model/mapServices";
 import { WORKER_PATH } from "../model/mapVersion";
@@ -87,7 +86,8 @@ const BUNDLED_MAX_ZOOM = 5;
 /** The style of a look: the host's when one is set, else the bundled world's. */
 async function styleFor(look: MapLook, services: MapServices): Promise<StyleSpecification> {
   const url = hostedStyleUrl(services.styles, look);
-  if (url === null) return bundledStyle(look, bundledWorld());
+  // The world's outlines load with the map library, not with the page.
+  if (url === null) return bundledStyle(look, (await import("../model/bundledWorld")).bundledWorld());
   const style = await fetchStyle(url);
   return look === "3d" ? raisedStyle(style, services.elevation) : style;
 }
