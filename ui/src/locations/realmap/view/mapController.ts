@@ -280,7 +280,7 @@ export function createMapController(container: HTMLElement, options: MapControll
       void styleFor(next, options.services)
         .then((style) => {
           if (gone || map !== m) return;
-          m.setStyle(style);
+          m.setStyle(style, { diff: false });
           m.once("style.load", () => applyLook(true));
           // A style that is already in place fires no load of its own.
           if (m.isStyleLoaded()) applyLook(true);
