@@ -24,10 +24,32 @@ function pagedEngine(): Plugin {
   };
 }
 
+// The map library's worker runs as a module of its own, with the code it
+// shares with the page beside it; both are served from the application's
+// assets under the library's version, never from a CDN.
+function mapWorker(): Plugin {
+  const dist = (file: string) => decodeURIComponent(new URL(`./node_modules/maplibre-gl/dist/${file}`, import.meta.url).pathname);
+  const version = (JSON.parse(readFileSync(dist("../package.json"), "utf8")) as { version: string }).version;
+  const files = ["maplibre-gl-worker.mjs", "maplibre-gl-shared.mjs"];
+  return {
+    name: "qm-map-worker",
+    configureServer(server) {
+      for (const file of files)
+        server.middlewares.use(`/maplibre/${version}/${file}`, (_req, res) => {
+          res.setHeader("Content-Type", "text/javascript");
+          res.end(readFileSync(dist(file)));
+        });
+    },
+    generateBundle() {
+      for (const file of files) this.emitFile({ type: "asset", fileName: `maplibre/${version}/${file}`, source: readFileSync(dist(file)) });
+    },
+  };
+}
+
 // The build is embedded in the executable and served from app://localhost/,
 // under a policy that allows no inline script.
 export default defineConfig({
-  plugins: [react(), pagedEngine(), dictionaryPlugin()],
+  plugins: [react(), pagedEngine(), mapWorker(), dictionaryPlugin()],
   base: "/",
   build: {
     target: "safari16",

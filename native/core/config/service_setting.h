@@ -24,7 +24,11 @@ bool is_service_origin(std::string_view text);
 std::string service_origin_from_settings(std::string_view settings_text);
 
 // The outside origins of this launch: the build's, with the service origin
-// from the settings file in the data folder (none when it cannot be read).
+// and the real map's services ("/service/maps/styles", "…/elevation",
+// "…/geocoder") from the settings file in the data folder; each passes
+// is_service_origin or is left out (none when the file cannot be read).
+OutsideOrigins outside_origins_from_settings(std::string_view settings_text);
+
 OutsideOrigins launch_outside_origins(const Result<std::filesystem::path>& app_dir);
 
 }  // namespace qm::config

@@ -176,7 +176,7 @@ export function createSettingsStore(deps: SettingsStoreDeps): SettingsStore {
     if (changes !== before || !isPlainObject(file)) return;
     const service = normaliseService(file.service);
     const held = get().service;
-    if (service.origin !== held.origin || service.appKey !== held.appKey) commit({ ...get(), service });
+    if (JSON.stringify(service) !== JSON.stringify(held)) commit({ ...get(), service });
   }
 
   async function initFromDisk(): Promise<void> {

@@ -36,6 +36,7 @@ export {
   type SharingSettings,
   type TypeUse,
   type ServiceSettings,
+  type MapServiceSettings,
 } from "./model/defaultSettings";
 export { normaliseSettings, normaliseService } from "./model/normaliseSettings";
 export { WRITING_FONTS, WRITING_FONT_GROUPS, type WritingFont, type WritingFontGroup } from "./model/writingFonts";

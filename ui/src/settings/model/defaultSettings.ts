@@ -160,6 +160,16 @@ export type TypeUse = Record<string, Record<string, number>>;
 export interface ServiceSettings {
   origin: string;
   appKey: string;
+  /** The real map's outside services, present only when one is set. */
+  maps?: MapServiceSettings;
+}
+
+/** Origins of the real map's services ("" for none): styles, elevation tiles, geocoder, web map. */
+export interface MapServiceSettings {
+  styles: string;
+  elevation: string;
+  geocoder: string;
+  webMap: string;
 }
 
 /** The whole settings record. */

@@ -339,4 +339,30 @@ describe("the online service", () => {
   it("is offline in a record without the member", () => {
     expect(normaliseSettings({ version: 1 }).service).toEqual({ origin: "", appKey: "" });
   });
+
+  // The shell puts exactly these origins in the page's policy, by the same rule as the service's.
+  it.each([
+    [
+      "every address set",
+      {
+        styles: "https://tiles.example",
+        elevation: "https://dem.example",
+        geocoder: "http://127.0.0.1:9300",
+        webMap: "https://look.example",
+      },
+      {
+        styles: "https://tiles.example",
+        elevation: "https://dem.example",
+        geocoder: "http://127.0.0.1:9300",
+        webMap: "https://look.example",
+      },
+    ],
+    ["only a geocoder", { geocoder: "https://geo.example" }, { styles: "", elevation: "", geocoder: "https://geo.example", webMap: "" }],
+    ["a geocoder with a path", { geocoder: "https://geo.example/api" }, undefined],
+    ["plain http elsewhere", { styles: "http://tiles.example" }, undefined],
+    ["not an object", "https://tiles.example", undefined],
+    ["all empty", { styles: "", elevation: "", geocoder: "", webMap: "" }, undefined],
+  ])("map services: %s", (_what, maps, kept) => {
+    expect(normaliseService({ origin: "", appKey: "", maps }).maps).toEqual(kept);
+  });
 });

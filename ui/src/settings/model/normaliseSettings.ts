@@ -37,6 +37,7 @@ import {
   type SharingSettings,
   type TypeUse,
   type ServiceSettings,
+  type MapServiceSettings,
   type WritingSettings,
 } from "./defaultSettings";
 import { THEME_MODES } from "./themeMode";
@@ -271,7 +272,21 @@ export function normaliseService(value: unknown): ServiceSettings {
   const v = fieldsOf(value);
   const origin = typeof v.origin === "string" && v.origin.length <= 253 && SERVICE_ORIGIN.test(v.origin) ? v.origin : "";
   const appKey = typeof v.appKey === "string" && APP_KEY.test(v.appKey) ? v.appKey : "";
-  return { origin, appKey };
+  const maps = normaliseMapServices(v.maps);
+  return maps ? { origin, appKey, maps } : { origin, appKey };
+}
+
+const MAP_SERVICES = ["styles", "elevation", "geocoder", "webMap"] as const;
+
+/** The real map's services under the origin rule above; none when no address is set. */
+function normaliseMapServices(value: unknown): MapServiceSettings | null {
+  const v = fieldsOf(value);
+  const out: MapServiceSettings = { styles: "", elevation: "", geocoder: "", webMap: "" };
+  for (const key of MAP_SERVICES) {
+    const text = v[key];
+    if (typeof text === "string" && text.length <= 253 && SERVICE_ORIGIN.test(text)) out[key] = text;
+  }
+  return MAP_SERVICES.some((key) => out[key] !== "") ? out : null;
 }
 
 /** A complete record from anything: each group normalised, unknown groups dropped, "version" 1. */

@@ -69,6 +69,17 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
+import { realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
+import {
+  PinSection,
+  RealAddForm,
+  RealContextMenu,
+  RealMap,
+  REAL_MAP_PADDING,
+  useMapServices,
+  useRealPins,
+  type MapController,
+} from "../../realmap/view";
 import { cachedPicture, usePreDrawing } from "./usePreDrawing";
 import { useSize } from "./useSize";
 import "./locationMap.css";
@@ -113,6 +124,12 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const Editor = useFeatureEditor();
   const [editing, setEditing] = useState<Editing | null>(null);
+  const [dropping, setDropping] = useState<string | null>(null);
+  const [realZoom, setRealZoom] = useState<number | null>(null);
+  const [focusPin, setFocusPin] = useState<{ lat: number; lng: number } | null>(null);
+  const [realMenu, setRealMenu] = useState<{ x: number; y: number; at: { lat: number; lng: number } } | null>(null);
+  const realMap = useRef<MapController | null>(null);
+  const services = useMapServices();
   // The number changes as each picture is drawn ahead, which draws the map again.
   usePreDrawing(map);
   const areaRef = useRef<HTMLDivElement>(null);
@@ -226,23 +243,33 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const journeyCards = suggestions.map(cardFor);
   const chosen = suggestions.find((s) => pairOf(s.a, s.b) === chosenJourney) ?? null;
 
+  const inWorld = data.locations.filter((n) => worldOfLocation(map, n).id === world.id);
+  const real = world.kind === "real";
+  const pins = useRealPins(map, inWorld, world.id, services.geocoder, data.setMap);
+  const pinPoints = pins.pinned.map((p) => p.pin);
   const select = (name: string | null) => {
     if (name !== null && worldOfLocation(map, name).id !== world.id) showWorld(worldOfLocation(map, name).id);
     setSelected(name);
     setSide(name === null ? "list" : "place");
   };
   // A place another screen asked to show: its world, with it selected; a name the map does not know is let go.
-  const focusRef = useRef({ select, locations: data.locations });
-  focusRef.current = { select, locations: data.locations };
+  const focusRef = useRef({ select, locations: data.locations, map });
+  focusRef.current = { select, locations: data.locations, map };
   useEffect(() => {
     const take = () => {
       const name = takeMapFocus();
-      if (name !== null && focusRef.current.locations.includes(name)) focusRef.current.select(name);
+      if (name !== null && focusRef.current.locations.includes(name)) {
+        focusRef.current.select(name);
+        // On a real map it starts on the pin.
+        const pin = Object.prototype.hasOwnProperty.call(focusRef.current.map.places, name) ? focusRef.current.map.places[name]!.pin : null;
+        if (pin) setFocusPin({ lat: pin.lat, lng: pin.lng });
+      }
     };
     take();
     return onMapFocusWaiting(take);
   }, []);
   function showWorld(id: string) {
+    setDropping(null);
     setShownId(id);
     setEditorOpen(false);
     setSelected(null);
@@ -380,7 +407,24 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   };
 
   let panel;
-  if (side === "add")
+  if (side === "add" && real)
+    panel = (
+      <RealAddForm
+        services={services}
+        pins={pins.pinned.map((p) => p.pin)}
+        centre={() => realMap.current?.centre() ?? null}
+        taken={(n) => locationNameTaken(n, "", data.locations, null, map) !== null}
+        onAdd={(name, pin) => {
+          data.addLocation(name);
+          data.setMap(pins.withPin(placeInWorld(map, name, world.id), name, pin));
+          setSelected(name);
+          setSide("place");
+          realMap.current?.focus(pin, REAL_MAP_PADDING);
+        }}
+        onCancel={() => setSide("list")}
+      />
+    );
+  else if (side === "add")
     panel = (
       <AddLocationForm
         worldName={world.name}
@@ -415,7 +459,32 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         stepLabels={steps.map((st) => st.label)}
         colourOf={(n) => characterColor(n, charactersOf(context.session).records().charColors)}
         featurePicture={(r, f) => f.snap ?? cachedPicture(f, routeLengthKm(map, r))?.src ?? null}
-        onBack={() => select(null)}
+        pinSection={
+          real ? (
+            <PinSection
+              key={`pin:${selected}`}
+              pin={pins.pinOf(selected)}
+              services={services}
+              centre={() => realMap.current?.centre() ?? null}
+              sharing={sharingPin(
+                pins.pinned.map((p) => ({ name: p.name, lat: p.pin.lat, lng: p.pin.lng })),
+                selected,
+              )}
+              dropping={dropping === selected}
+              onPin={(pin) => {
+                data.setMap(pins.withPin(map, selected, pin));
+                if (pin) realMap.current?.focus(pin, REAL_MAP_PADDING);
+              }}
+              onDropPin={() => setDropping(selected)}
+              onCancelDrop={() => setDropping(null)}
+              onSelect={select}
+            />
+          ) : undefined
+        }
+        onBack={() => {
+          setDropping(null);
+          select(null);
+        }}
         onChange={data.setMap}
         onMoveToWorld={(id) => {
           data.setMap(moveToWorld(map, selected, id));
@@ -448,8 +517,9 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     const head = timelineOn ? stepHeadText(steps, step) : null;
     panel = (
       <MapSideList
-        onMap={laidNames.map((name) => ({ name, opacity: opacityOf(name) }))}
-        waiting={scene.layout.waiting}
+        onMap={(real ? pins.pinned.map((p) => p.name) : laidNames).map((name) => ({ name, opacity: opacityOf(name) }))}
+        waiting={real ? pins.unpinned : scene.layout.waiting}
+        real={real}
         scenes={data.scenes}
         onAdd={() => setSide("add")}
         onSelect={select}
@@ -503,7 +573,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
           setTimelineOn(!timelineOn);
           setStep(-1);
         }}
-        onFit={() => setManual(null)}
+        onFit={() => (real ? realMap.current?.fit(pinPoints, REAL_MAP_PADDING) : setManual(null))}
         photoSize={map.photoSize}
         onPhotoSize={(size) => {
           const { photoSize: _old, ...rest } = map;
@@ -531,10 +601,30 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               select(name);
             }}
           />
-        ) : world.kind === "real" ? (
-          <div className="qm-locmap-unavailable" role="status">
-            The real map is not available in this version yet.
-          </div>
+        ) : real ? (
+          <RealMap
+            map={map}
+            world={world}
+            names={inWorld}
+            photos={data.photos}
+            scenes={data.scenes}
+            selected={selected}
+            reader={reader}
+            marker={marker}
+            services={services}
+            opacityOf={opacityOf}
+            dropping={dropping}
+            onSelect={select}
+            onDropped={(name, at) => {
+              setDropping(null);
+              data.setMap(pins.withPin(map, name, { lat: at.lat, lng: at.lng, address: null }));
+            }}
+            onContext={(at, pt) => setRealMenu({ x: pt.x, y: pt.y, at })}
+            onLook={(look) => data.setMap(withLook(map, world.id, look))}
+            onController={(c) => (realMap.current = c)}
+            focus={focusPin}
+            onZoom={setRealZoom}
+          />
         ) : (
           <DrawnMap
             width={width}
@@ -580,6 +670,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               world={world}
               onChange={data.setMap}
               onKindChanged={() => {
+                setDropping(null);
                 setSelected(null);
                 setManual(null);
               }}
@@ -604,7 +695,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         ) : timelineOn && !cardsOn ? (
           <StepBar steps={steps} step={step} onStep={setStep} />
         ) : null}
-        {notice && <div className="qm-locmap-notice">{notice}</div>}
+        {notice && !real && <div className="qm-locmap-notice">{notice}</div>}
         {featureCard}
         {Editor && editing && editorFor(editing)}
         {menuAt && (
@@ -626,8 +717,32 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             }}
           />
         )}
+        {realMenu && real && (
+          <RealContextMenu
+            x={realMenu.x}
+            y={realMenu.y}
+            at={realMenu.at}
+            services={services}
+            unpinned={pins.unpinned}
+            refusal={(n) =>
+              locationNameTaken(n, "", data.locations, null, map) !== null ? `There is already a location called ${n}.` : null
+            }
+            onClose={() => setRealMenu(null)}
+            onCreate={(name, pin) => {
+              data.addLocation(name);
+              data.setMap(pins.withPin(placeInWorld(map, name, world.id), name, pin));
+              setRealMenu(null);
+              setSelected(name);
+              setSide("place");
+            }}
+            onPinHere={(name, pin) => {
+              data.setMap(pins.withPin(map, name, pin));
+              setRealMenu(null);
+            }}
+          />
+        )}
         {chosen && <div className="qm-locmap-chosen">{cardFor(chosen)}</div>}
-        {bar && !cardsOn && (
+        {bar && !cardsOn && !real && (
           <div className="qm-locmap-scale" aria-label="Scale">
             <span style={{ width: bar.px }} />
             {bar.value} {bar.value === 1 && unitWord.endsWith("s") ? unitWord.slice(0, -1) : unitWord}
@@ -645,6 +760,16 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
               <path d="M8 4l2 3M16 4l-2 3" />
             </svg>
           </div>
+        )}
+        {real && !cardsOn && realZoom !== null && realMap.current && (
+          <ZoomControl
+            percent={realZoomPercent(realZoom, realMap.current.fitZoom(pinPoints, REAL_MAP_PADDING))}
+            onFit={() => realMap.current?.fit(pinPoints, REAL_MAP_PADDING)}
+            onSize={(size) => {
+              const c = realMap.current;
+              if (c) c.zoomTo(zoomForSize(c.fitZoom(pinPoints, REAL_MAP_PADDING), size));
+            }}
+          />
         )}
         {world.kind !== "real" && !cardsOn && (
           <ZoomControl

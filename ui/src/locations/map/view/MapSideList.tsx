@@ -11,6 +11,8 @@ export interface MapSideListProps {
   journeys: ReactNode;
   onAdd(): void;
   onSelect(name: string): void;
+  /** A real world: the list is of pinned locations and those without a pin. */
+  real?: boolean;
 }
 
 const sceneText = (n: number) => (n === 1 ? "1 scene" : `${n} scenes`);
@@ -27,8 +29,9 @@ export function MapSideList(props: MapSideListProps) {
       </h4>
       {props.onMap.length === 0 && (
         <p className="qm-locmap-hint">
-          No location is on this map yet. Select one below and add a route from it: how far it is to another location, or how long the
-          journey takes.
+          {props.real
+            ? "No location has a pin yet. Select one below and search for it, paste its coordinates, or drop a pin on the map."
+            : "No location is on this map yet. Select one below and add a route from it: how far it is to another location, or how long the journey takes."}
         </p>
       )}
       <ul className="qm-locmap-names">
@@ -44,7 +47,7 @@ export function MapSideList(props: MapSideListProps) {
       </ul>
       {props.waiting.length > 0 && (
         <>
-          <h4>No route yet</h4>
+          <h4>{props.real ? "Not pinned yet" : "No route yet"}</h4>
           <ul className="qm-locmap-names is-waiting">
             {props.waiting.map((name) => (
               <li key={name}>

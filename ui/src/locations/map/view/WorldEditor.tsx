@@ -30,8 +30,12 @@ export interface WorldEditorProps {
   onDone(): void;
 }
 
-// The real map is not in this version, so a world is made invented or space here.
 const KINDS: readonly { id: WorldKind; label: string; text: string }[] = [
+  {
+    id: "real",
+    label: "Real map",
+    text: "Locations sit on the real map by their pins, and distances are worked out from them. Miles or Km above sets how they read.",
+  },
   {
     id: "invented",
     label: "Invented land",
@@ -79,9 +83,7 @@ export function WorldEditor({ map, world, onChange, onKindChanged, onRemoved, on
             </button>
           ))}
         </div>
-        <p className="qm-locmap-hint">
-          {KINDS.find((k) => k.id === world.kind)?.text ?? "The real map is not available in this version yet."}
-        </p>
+        <p className="qm-locmap-hint">{KINDS.find((k) => k.id === world.kind)?.text}</p>
       </div>
       {world.kind !== "real" && (
         <div className="qm-locmap-field">

@@ -4,7 +4,7 @@
 import { letRoutesPlace, pinAddress, pinCoordinates, removePin } from "../model";
 import type { PlacePanelProps } from "./placePanelProps";
 
-type SettingProps = Pick<PlacePanelProps, "name" | "map" | "world" | "worlds" | "placed" | "onMoveToWorld" | "onChange">;
+type SettingProps = Pick<PlacePanelProps, "name" | "map" | "world" | "worlds" | "placed" | "pinSection" | "onMoveToWorld" | "onChange">;
 
 export function PlaceSetting(props: SettingProps) {
   const { name, map, world } = props;
@@ -38,7 +38,8 @@ export function PlaceSetting(props: SettingProps) {
           )}
         </section>
       )}
-      {world.kind === "real" && (
+      {world.kind === "real" && props.pinSection}
+      {world.kind === "real" && !props.pinSection && (
         <section className="qm-place-section" aria-label="Pin">
           <h4>Pin</h4>
           {pin ? (

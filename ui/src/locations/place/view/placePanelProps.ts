@@ -2,6 +2,7 @@
 // others, its story on the board, and the actions that send every edit back
 // as a new map record or through the page.
 
+import type { ReactNode } from "react";
 import type { Feature, LocationMap, ReaderUnit, Route, World } from "../../model";
 import type { PlaceCharacter, PlaceScene, PlaceThread } from "../model";
 
@@ -14,6 +15,8 @@ export interface PlaceStory {
 
 export interface PlacePanelProps {
   name: string;
+  /** On a real map, the pin section the map draws (search, pasted coordinates, a dropped pin), in place of the plain one. */
+  pinSection?: ReactNode;
   map: LocationMap;
   /** The shown world. */
   world: World;

@@ -1,0 +1,89 @@
+// The real map in the real window, offline on the bundled world, with 150
+// pinned places and 300 routes: the frames of a zoom driven by the mouse
+// wheel over the globe (the map library drawing, the page placing every
+// marker and label again). Figures are printed, never judged; the aim is a
+// frame under 16 ms on a machine with a graphics card (this one may draw
+// in software).
+import { By } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { openLocationMap } from "../lib/locationMap.mjs";
+import { sleep, waitFor } from "../lib/wait.mjs";
+import { heading, line, median, percentile } from "./lib/figures.mjs";
+
+const FRAME = { name: "frames", value: 1000 / 60 };
+const PLACES = 150;
+const place = (i) => `Place ${String(i).padStart(3, "0")}`;
+
+function crowdedRealProject() {
+  const names = Array.from({ length: PLACES }, (_, i) => place(i));
+  const id = "8192a3b4-cfd0-4e12-a354-6f708192a3b4";
+  return {
+    version: 2,
+    containerId: "92a3b4c5-d0e1-4f23-b465-708192a3b4c5",
+    savedAt: "2026-12-01T09:00:00.000Z",
+    planners: [
+      {
+        id,
+        name: "Grand Tour",
+        slotIds: names.map(() => -1),
+        slotUids: names.map((_, i) => `${id}-c${i}`),
+        titles: names.map((_, i) => `Scene ${i + 1}`),
+        notes: names.map(() => null),
+        slotLocations: names,
+        sceneChars: names.map(() => []),
+      },
+    ],
+    activeId: id,
+    locationMap: {
+      worlds: [{ id: "world-1", name: "Europe", kind: "real", unit: "km" }],
+      places: Object.fromEntries(
+        names.map((n, i) => [n, { world: "world-1", pin: { lat: 36 + (i % 15) * 1.4, lng: -9 + Math.floor(i / 15) * 3, address: null } }]),
+      ),
+      routes: [
+        ...names.map((n, i) => ({ id: `ring-${i}`, a: n, b: place((i + 1) % PLACES), mode: "foot" })),
+        ...names.map((n, i) => ({ id: `chord-${i}`, a: n, b: place((i * 37 + 11) % PLACES), mode: "train" })),
+      ],
+    },
+    savedBy: "1.11.7",
+  };
+}
+
+// Wheel steps over the map's middle, one a frame, and the time between the frames that follow.
+const ZOOM_AND_TIME = `
+  const done = arguments[arguments.length - 1];
+  const canvas = document.querySelector(".qm-realmap-canvas canvas");
+  const r = canvas.getBoundingClientRect();
+  const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
+  const gaps = [];
+  let last = performance.now();
+  let n = 0;
+  const step = () => {
+    const now = performance.now();
+    gaps.push(now - last);
+    last = now;
+    if (n < 90) canvas.dispatchEvent(new WheelEvent("wheel", { ...at, deltaY: n < 45 ? -40 : 40, deltaMode: 0 }));
+    if (++n < 120) requestAnimationFrame(step);
+    else done(gaps.slice(5));
+  };
+  requestAnimationFrame(step);`;
+
+const running = [];
+try {
+  heading(`Real map: ${PLACES} pinned places, 300 routes, the bundled world`);
+  const { driver } = await launchWithProject(running, crowdedRealProject(), "Grand Tour.qlmr");
+  await driver.manage().setTimeouts({ script: 60000 });
+  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0, 60000);
+  await openLocationMap(driver);
+  await waitFor(
+    "the real map drawn",
+    () => driver.executeScript(`return document.querySelector(".qm-realmap")?.dataset.status === "ready"`),
+    60000,
+  );
+  await sleep(1500);
+  const gaps = await driver.executeAsyncScript(ZOOM_AND_TIME);
+  const markers = await driver.executeScript(`return document.querySelectorAll(".qm-realmap-marker").length`);
+  line(`zoom by the wheel: median frame (${markers} markers drawn)`, median(gaps), "ms", FRAME);
+  line("zoom by the wheel: slowest frame in twenty", percentile(gaps, 95), "ms", FRAME);
+} finally {
+  for (const app of running) await app.quit();
+}

@@ -1,0 +1,204 @@
+// The real map of a real world: the globe drawn by the map controller, with
+// the view's own HTML markers and route labels placed over it at the
+// projected pins on every camera move. Names and labels are text nodes.
+
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import type { LocationMap, ReaderUnit, World } from "../../model";
+import type { LatLng } from "../model/coordinates";
+import type { MapServices } from "../model/mapServices";
+import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "../model/overlayFrame";
+import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
+import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
+import "maplibre-gl/dist/maplibre-gl.css";
+import "./realMap.css";
+
+export interface RealMapProps {
+  map: LocationMap;
+  world: World;
+  /** The locations of the shown world, by name. */
+  names: readonly string[];
+  photos: Readonly<Record<string, string>>;
+  scenes: ReadonlyMap<string, number>;
+  selected: string | null;
+  reader: ReaderUnit;
+  marker: number;
+  services: MapServices;
+  opacityOf(name: string): number;
+  /** The location waiting for a click to be pinned, if any. */
+  dropping: string | null;
+  onSelect(name: string | null): void;
+  onDropped(name: string, at: LatLng): void;
+  onContext(at: LatLng, screen: { x: number; y: number }): void;
+  onLook(look: MapLook): void;
+  onController(c: MapController | null): void;
+  /** The camera's zoom when it comes to rest, for the zoom control. */
+  onZoom(zoom: number): void;
+  /** A pin another screen asked to show: the map goes there. */
+  focus: LatLng | null;
+}
+
+export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
+export const OFFLINE_TEXT =
+  "The real map needs the internet. Locations, pins and routes all still work, and the map comes back when you are online.";
+const AMBER = "#f59e0b";
+
+function initialsOf(name: string): string {
+  const words = name
+    .trim()
+    .replace(/^the\s+/i, "")
+    .split(/\s+/)
+    .filter(Boolean);
+  return words
+    .slice(0, 2)
+    .map((w) => Array.from(w)[0] ?? "")
+    .join("")
+    .toUpperCase();
+}
+
+export function RealMap(props: RealMapProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const [controller, setController] = useState<MapController | null>(null);
+  const [status, setStatus] = useState<MapStatus>("loading");
+  const [, setFrame] = useState(0);
+  const look = lookOf(props.world.look);
+  // The controller's callbacks read the latest props through this.
+  const live = useRef(props);
+  live.current = props;
+
+  const pins = useMemo(() => pinnedNames(props.map, props.names), [props.map, props.names]);
+
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el) return;
+    const start = pins.map((p) => ({ lat: p.lat, lng: p.lng }));
+    let made: MapController | null = null;
+    const zoomed = () => {
+      if (made && made.status() === "ready") live.current.onZoom(Math.round(made.zoom() * 100) / 100);
+    };
+    const c = createMapController(el, {
+      look,
+      services: props.services,
+      start,
+      padding: REAL_MAP_PADDING,
+      metric: props.reader === "km",
+      onStatus: (s) => {
+        setStatus(s);
+        zoomed();
+      },
+      onMove: () => setFrame((n) => n + 1),
+      // The zoom control follows when the camera rests, so a move redraws only the map's own layer.
+      onMoveEnd: zoomed,
+      onClick: (at) => {
+        const p = live.current;
+        if (p.dropping !== null) p.onDropped(p.dropping, at);
+        else if (p.selected !== null) p.onSelect(null);
+      },
+      onRightClick: (at, screen) => live.current.onContext(at, screen),
+    });
+    made = c;
+    setController(c);
+    props.onController(c);
+    return () => {
+      props.onController(null);
+      c.destroy();
+    };
+    // The map is made once per world and service set; later changes go through the controller.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [props.world.id, props.services]);
+
+  useEffect(() => controller?.setLook(look), [controller, look]);
+  // The lines are the map's own layer: they move with the globe at no cost to the page.
+  const lines = useMemo(() => {
+    const at = new Map(pins.map((p) => [p.name, p]));
+    return props.map.routes.flatMap((r) => {
+      const a = at.get(r.a);
+      const b = at.get(r.b);
+      return a && b ? [{ id: r.id, a, b, misfit: isMisfit(props.map, r) }] : [];
+    });
+  }, [props.map, pins]);
+  useEffect(() => controller?.setRoutes(lines), [controller, lines]);
+  useEffect(() => {
+    if (controller && props.focus) controller.focus(props.focus, REAL_MAP_PADDING);
+  }, [controller, props.focus]);
+  useEffect(() => controller?.setMetric(props.reader === "km"), [controller, props.reader]);
+
+  const frame =
+    controller && status === "ready"
+      ? overlayFrame(props.map, props.world.id, pins, (p) => controller.project(p), props.marker, props.reader)
+      : { markers: [], routes: [] };
+  const half = props.marker / 2;
+  const notice = realMisfitNotice(lines.filter((l) => l.misfit).length);
+
+  return (
+    <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
+      <div className="qm-realmap-canvas" ref={box} />
+      <svg className="qm-realmap-over" aria-hidden="false">
+        {frame.markers.map((m) =>
+          m.spot ? (
+            <g key={`spot-${m.name}`} className="qm-realmap-spot">
+              <line x1={m.spot.x} y1={m.spot.y} x2={m.x} y2={m.y} />
+              <circle cx={m.spot.x} cy={m.spot.y} r={3.5} fill={AMBER} />
+            </g>
+          ) : null,
+        )}
+      </svg>
+      {frame.routes.map(({ route: r, a, b, label }) =>
+        label === "" ? null : (
+          <div
+            key={r.id}
+            className="qm-realmap-pill"
+            data-route={r.id}
+            title={`${r.a} to ${r.b}`}
+            style={{ transform: `translate(${(a.x + b.x) / 2}px, ${(a.y + b.y) / 2}px) translate(-50%, -50%)` }}
+          >
+            {label}
+          </div>
+        ),
+      )}
+      {frame.markers.map((s) => {
+        const name = s.name;
+        const photo = props.photos[name] ?? props.map.places[name]?.lookSnap ?? null;
+        const scenes = props.scenes.get(name) ?? 0;
+        return (
+          <button
+            key={name}
+            type="button"
+            className={`qm-realmap-marker${props.selected === name ? " is-selected" : ""}`}
+            data-location={name}
+            title={name}
+            aria-pressed={props.selected === name}
+            style={{ left: s.x - half, top: s.y - half, width: props.marker, height: props.marker, opacity: props.opacityOf(name) }}
+            onClick={() => props.onSelect(props.selected === name ? null : name)}
+            onContextMenu={(e) => e.preventDefault()}
+          >
+            {photo ? (
+              <img src={photo} alt="" draggable={false} />
+            ) : (
+              <span style={{ fontSize: props.marker > 60 ? 22 : 12 }}>{initialsOf(name)}</span>
+            )}
+            {scenes > 0 && <em className="qm-realmap-badge">{scenes}</em>}
+            <strong className="qm-realmap-name">{name}</strong>
+          </button>
+        );
+      })}
+      <div className="qm-realmap-looks" role="group" aria-label="Map style">
+        {MAP_LOOKS.map((l) => (
+          <button key={l.id} type="button" title={l.hint} aria-pressed={look === l.id} onClick={() => props.onLook(l.id)}>
+            {l.button}
+          </button>
+        ))}
+      </div>
+      {props.dropping !== null && (
+        <div className="qm-realmap-banner" role="status">
+          Click the map where {props.dropping} is
+        </div>
+      )}
+      {notice && <div className="qm-locmap-notice">{notice}</div>}
+      {status === "offline" && (
+        <div className="qm-realmap-offline" role="status">
+          {OFFLINE_TEXT}
+        </div>
+      )}
+    </div>
+  );
+}
