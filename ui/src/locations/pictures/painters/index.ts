@@ -4,6 +4,7 @@
 import { setPrepKind, supplyKitMembers } from "..";
 import { lighthouseGround, lighthouseSolids } from "./built/lighthouse";
 import { registerSolids } from "./builtArt";
+import { registerCoverLayers } from "./coverlayers";
 import { edgeFade } from "./camera";
 import { BAMBOO, COVER_GROUNDS, DEADFOREST, HEATH, ROCKDESERT, SALTFLAT, SANDC } from "./cover";
 import { installArtPlugins } from "./extraArt";
@@ -15,6 +16,8 @@ import { preparePainterKind } from "./prepKind";
 import { inClearing, installPropPlugins } from "./scatter";
 import { installSpacePlugins } from "./space/spaceArt";
 import { gatherSprites, installSprites, sprite } from "./sprites";
+import { SAVANNA } from "./savanna/savanna";
+import { WEATHER } from "./weather";
 
 /** The plug-in land painters by kind. */
 export const PAINTERS: Readonly<Record<string, LandPainter>> = {
@@ -23,6 +26,8 @@ export const PAINTERS: Readonly<Record<string, LandPainter>> = {
   rockdesert: ROCKDESERT,
   bamboo: BAMBOO,
   deadforest: DEADFOREST,
+  savanna: SAVANNA,
+  ...WEATHER,
 };
 
 /** The plug-in painters of space made things and passages by kind. */
@@ -34,6 +39,7 @@ installPropPlugins(PAINTERS);
 installArtPlugins(PAINTERS);
 installSpacePlugins(SPACE_PAINTERS);
 registerSolids("lighthouse", lighthouseSolids);
+registerCoverLayers();
 registerGround("lighthouse", (x, y) => lighthouseGround(x, y));
 for (const [kind, ground] of Object.entries(COVER_GROUNDS)) registerGround(kind, ground);
 setPrepKind(preparePainterKind);

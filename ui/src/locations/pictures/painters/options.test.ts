@@ -23,15 +23,6 @@ const ALIKE: ReadonlySet<string> = new Set([
   "pine season Autumn",
   // Scree has colours for four rocks; the others draw as granite.
   ...["Chalk", "Volcanic", "Ice"].map((r) => `scree rock ${r}`),
-  // These choices belong to extra layers this build does not draw (ice lines, the lava's flow, gullies, polar art).
-  ...["Few", "Many"].map((o) => `glacierice crevasses ${o}`),
-  ...["None", "One", "Three"].map((o) => `glacierice moraines ${o}`),
-  ...["Creeping", "Channel", "Record"].map((o) => `lavaflow speed ${o}`),
-  ...["None", "Plenty"].map((o) => `lavaflow steam ${o}`),
-  ...["Few", "Many"].map((o) => `ashplain gullies ${o}`),
-  "polardesert pice Glacier edge",
-  "polardesert pice None",
-  "polardesert pattern Plain",
 ]);
 
 function paint(kind: string, choices: Record<string, string | number> = {}) {
