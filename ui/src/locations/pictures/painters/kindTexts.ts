@@ -272,6 +272,18 @@ const PAINTED_WITH_CHOICES = [
   "bluegiant",
   "redgiant",
   "hypergiant",
+  "dwarfplanet",
+  "oceanworld",
+  "moon",
+  "planet",
+  "superearth",
+  "lavaworld",
+  "subneptune",
+  "icegiant",
+  "browndwarf",
+  "rogue",
+  "gasgiant",
+  "hotjupiter",
 ];
 
 /** The default choices of the kinds painted here: the kinds table's own, in record order. */

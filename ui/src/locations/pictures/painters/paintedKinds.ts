@@ -4,13 +4,14 @@
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import { WORLD_KINDS } from "./worlds/worldArt";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
-  space: Object.keys(STARS),
+  space: [...Object.keys(STARS), ...WORLD_KINDS],
 };
 
 let registered = false;

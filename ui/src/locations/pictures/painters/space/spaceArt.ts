@@ -1,8 +1,9 @@
 // Space kinds drawn as layered shapes: the plug-in made things and
-// passages first, then the stars.
+// passages first, then the stars, then the worlds.
 
 import { spaceKit } from "../..";
 import type { SpaceFrame, SpacePainter } from "../painterTypes";
+import { WORLD_KINDS, worldArt } from "../worlds/worldArt";
 import { STAR_KINDS, starArt } from "./star";
 
 let plugins: Readonly<Record<string, SpacePainter>> = {};
@@ -17,5 +18,6 @@ export function spaceArt(kind: string, frame: SpaceFrame): string {
   const plugin = Object.prototype.hasOwnProperty.call(plugins, kind) ? plugins[kind] : undefined;
   if (plugin) return plugin.art(frame, spaceKit(kind));
   if (STAR_KINDS.includes(kind)) return starArt(kind, frame, spaceKit(kind));
+  if (WORLD_KINDS.includes(kind)) return worldArt(kind, frame, spaceKit(kind));
   return "";
 }
