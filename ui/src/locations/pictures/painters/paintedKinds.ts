@@ -4,6 +4,8 @@
 import { registerPainter } from "../compose";
 import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
+import { GALAXY_KINDS } from "./galaxies/galaxyShapes";
+import { REMNANT_KINDS } from "./remnants/remnantArt";
 import { WORLD_KINDS } from "./worlds/worldArt";
 
 /** The kinds painted here, by family. */
@@ -11,7 +13,7 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
-  space: [...Object.keys(STARS), ...WORLD_KINDS],
+  space: [...Object.keys(STARS), ...WORLD_KINDS, ...GALAXY_KINDS, ...REMNANT_KINDS],
 };
 
 let registered = false;
