@@ -308,6 +308,17 @@ const PAINTED_WITH_CHOICES = [
   "globule",
   "nebula",
   "gmc",
+  "rubble",
+  "contact",
+  "moonlet",
+  "binpair",
+  "metal",
+  "icy",
+  "comet",
+  "dormant",
+  "sungrazer",
+  "centaur",
+  "ring",
 ];
 
 /** The default choices of the kinds painted here: the kinds table's own, in record order. */

@@ -1,8 +1,10 @@
 // Space kinds drawn as layered shapes, dispatched in order: galaxies, the
-// plug-in made things and passages, stars, worlds, then remnants and clouds.
+// small bodies, belts and fields, the plug-in made things and passages,
+// stars, worlds, then remnants and clouds.
 
 import { spaceKit } from "../..";
 import type { SpaceFrame, SpacePainter } from "../painterTypes";
+import { BELT_KINDS, SMALL_KINDS, bodyArt } from "../bodies/bodyArt";
 import { GAL } from "../galaxies/galaxyShapes";
 import { galaxyArt } from "../galaxies/galaxyArt";
 import { REMNANT_KINDS, remnantArt } from "../remnants/remnantArt";
@@ -19,6 +21,7 @@ export function installSpacePlugins(list: Readonly<Record<string, SpacePainter>>
 /** The SVG of a space kind; nothing for a kind no painter draws. */
 export function spaceArt(kind: string, frame: SpaceFrame): string {
   if (Object.prototype.hasOwnProperty.call(GAL, kind)) return galaxyArt(kind, frame, spaceKit(kind));
+  if (SMALL_KINDS.includes(kind) || BELT_KINDS.includes(kind)) return bodyArt(kind, frame, spaceKit(kind));
   const plugin = Object.prototype.hasOwnProperty.call(plugins, kind) ? plugins[kind] : undefined;
   if (plugin) return plugin.art(frame, spaceKit(kind));
   if (STAR_KINDS.includes(kind)) return starArt(kind, frame, spaceKit(kind));
