@@ -16,6 +16,7 @@ import { preparePainterKind } from "./prepKind";
 import { inClearing, installPropPlugins } from "./scatter";
 import { installSpacePlugins } from "./space/spaceArt";
 import { gatherSprites, installSprites, sprite } from "./sprites";
+import { MADE_PAINTERS } from "./made/madeArt";
 import { SAVANNA } from "./savanna/savanna";
 import { WEATHER } from "./weather";
 
@@ -31,7 +32,7 @@ export const PAINTERS: Readonly<Record<string, LandPainter>> = {
 };
 
 /** The plug-in painters of space made things and passages by kind. */
-export const SPACE_PAINTERS: Readonly<Record<string, SpacePainter>> = {};
+export const SPACE_PAINTERS: Readonly<Record<string, SpacePainter>> = MADE_PAINTERS;
 
 installSprites(gatherSprites(PAINTERS));
 for (const [kind, painter] of Object.entries(PAINTERS)) if (painter.ground) registerPluginGround(kind, painter);

@@ -319,6 +319,17 @@ const PAINTED_WITH_CHOICES = [
   "sungrazer",
   "centaur",
   "ring",
+  "probe",
+  "satellite",
+  "station",
+  "ringhab",
+  "elevator",
+  "dyson",
+  "starship",
+  "derelict",
+  "wormhole",
+  "jumpgate",
+  "accretion",
 ];
 
 /** The default choices of the kinds painted here: the kinds table's own, in record order. */

@@ -21,6 +21,9 @@ const ALIKE: ReadonlySet<string> = new Set([
   // Pine ground and pines take the season only in winter.
   "pine season Spring",
   "pine season Autumn",
+  // A single ship has no formation to fly in.
+  "starship fleetform Line",
+  "starship fleetform Wedge",
   // Scree has colours for four rocks; the others draw as granite.
   ...["Chalk", "Volcanic", "Ice"].map((r) => `scree rock ${r}`),
 ]);

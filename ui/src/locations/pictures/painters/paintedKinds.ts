@@ -6,6 +6,7 @@ import { builtArt, draw, extraArt, landProps, scatterArt, spaceArt } from ".";
 import { KIND_SIZE, STARS, isBuilt, isCover } from "./kindTexts";
 import { BELT_KINDS, SMALL_KINDS } from "./bodies/bodyArt";
 import { GALAXY_KINDS } from "./galaxies/galaxyShapes";
+import { MADE_PAINTERS, OTHER_MADE } from "./made/madeArt";
 import { REMNANT_KINDS } from "./remnants/remnantArt";
 import { WORLD_KINDS } from "./worlds/worldArt";
 
@@ -14,7 +15,7 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
-  space: [...Object.keys(STARS), ...WORLD_KINDS, ...GALAXY_KINDS, ...REMNANT_KINDS, ...SMALL_KINDS, ...BELT_KINDS],
+  space: [...Object.keys(STARS), ...WORLD_KINDS, ...GALAXY_KINDS, ...REMNANT_KINDS, ...SMALL_KINDS, ...BELT_KINDS, ...Object.keys(MADE_PAINTERS), ...Object.keys(OTHER_MADE)],
 };
 
 let registered = false;

@@ -1,11 +1,12 @@
 // Space kinds drawn as layered shapes, dispatched in order: galaxies, the
 // small bodies, belts and fields, the plug-in made things and passages,
-// stars, worlds, then remnants and clouds.
+// stars, worlds, the other made things, then remnants and clouds.
 
 import { spaceKit } from "../..";
 import type { SpaceFrame, SpacePainter } from "../painterTypes";
 import { BELT_KINDS, SMALL_KINDS, bodyArt } from "../bodies/bodyArt";
 import { GAL } from "../galaxies/galaxyShapes";
+import { OTHER_MADE } from "../made/madeArt";
 import { galaxyArt } from "../galaxies/galaxyArt";
 import { REMNANT_KINDS, remnantArt } from "../remnants/remnantArt";
 import { WORLD_KINDS, worldArt } from "../worlds/worldArt";
@@ -26,6 +27,7 @@ export function spaceArt(kind: string, frame: SpaceFrame): string {
   if (plugin) return plugin.art(frame, spaceKit(kind));
   if (STAR_KINDS.includes(kind)) return starArt(kind, frame, spaceKit(kind));
   if (WORLD_KINDS.includes(kind)) return worldArt(kind, frame, spaceKit(kind));
+  if (Object.prototype.hasOwnProperty.call(OTHER_MADE, kind)) return OTHER_MADE[kind]!.art(frame, spaceKit(kind));
   if (REMNANT_KINDS.includes(kind)) return remnantArt(kind, frame, spaceKit(kind));
   return "";
 }
