@@ -31,6 +31,17 @@ const GOLDENS: readonly (readonly [name: string, look: TestLook, options: PaintO
   ["sunlike-2", { kind: "sunlike", seed: 2, choices: { spots: "Many", flares: "Some", planets: "A few" } }, FULL],
   ["hypergiant-1", { kind: "hypergiant" }, FULL],
   ["binary-2", { kind: "binary", seed: 2, choices: { glow: "Strong" } }, FULL],
+  ["savanna-1", { kind: "savanna", widthKm: 20, choices: { baobab: "A few", herds: "A few" } }, THUMB],
+  ["rain-2", { kind: "rain", seed: 2, choices: { wxrain: "Heavy", wxfall: "Showers", wxunder: "Farmland" } }, THUMB],
+  ["tornado-1", { kind: "tornado" }, THUMB],
+  ["glacierice-1", { kind: "glacierice" }, THUMB],
+  ["lavaflow-2", { kind: "lavaflow", seed: 2, choices: { speed: "Record", steam: "Plenty" } }, THUMB],
+  ["gasgiant-1", { kind: "gasgiant", choices: { moons: "Three" } }, FULL],
+  ["planet-2", { kind: "planet", seed: 2, choices: { wsurf: "Desert", caps: "Poles", prings: "Bright", moons: "One" } }, FULL],
+  ["spiral-1", { kind: "spiral" }, FULL],
+  ["nebula-2", { kind: "nebula", seed: 2, choices: { nshape: "Pillars" } }, FULL],
+  ["comet-1", { kind: "comet" }, FULL],
+  ["starship-2", { kind: "starship", seed: 2, choices: { count: 7, fleetform: "Wedge", sdrive: "Burning" } }, FULL],
 ];
 
 const file = (name: string) => fileURLToPath(new URL(`./goldens/${name}.svg`, import.meta.url));

@@ -61,7 +61,7 @@ export { coverAt, waterAt, registerGround, registerWater } from "./grounds";
 export { fadedLine, edgeMask, type LinePoint } from "./lines";
 export { Camera, edgeFade, perspective, LIGHT } from "./camera";
 export { spaceArt } from "./space/spaceArt";
-export { trueScale, SUN_KM } from "./space/trueScale";
+export { trueScale, SUN_KM } from "./trueScale";
 export { PAL, type Palette, type PreparedPalette } from "./palettes";
 export { MATERIALS, WATERC, ROCKC, COVERC } from "./materials";
 export { SHAPES } from "./shapes";

@@ -15,7 +15,16 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   relief: Object.keys(KIND_SIZE).filter((k) => !isCover(k) && !isBuilt(k)),
   cover: Object.keys(KIND_SIZE).filter((k) => isCover(k)),
   built: ["lighthouse"],
-  space: [...Object.keys(STARS), ...WORLD_KINDS, ...GALAXY_KINDS, ...REMNANT_KINDS, ...SMALL_KINDS, ...BELT_KINDS, ...Object.keys(MADE_PAINTERS), ...Object.keys(OTHER_MADE)],
+  space: [
+    ...Object.keys(STARS),
+    ...WORLD_KINDS,
+    ...GALAXY_KINDS,
+    ...REMNANT_KINDS,
+    ...SMALL_KINDS,
+    ...BELT_KINDS,
+    ...Object.keys(MADE_PAINTERS),
+    ...Object.keys(OTHER_MADE),
+  ],
 };
 
 let registered = false;

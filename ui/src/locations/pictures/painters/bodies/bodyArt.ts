@@ -7,7 +7,20 @@ import { n1, n2, pointsText, rgb } from "../format";
 import { TAU, cos, sin } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
 
-export const SMALL_KINDS: readonly string[] = ["dust", "meteors", "rubble", "contact", "moonlet", "binpair", "metal", "icy", "comet", "dormant", "sungrazer", "centaur"];
+export const SMALL_KINDS: readonly string[] = [
+  "dust",
+  "meteors",
+  "rubble",
+  "contact",
+  "moonlet",
+  "binpair",
+  "metal",
+  "icy",
+  "comet",
+  "dormant",
+  "sungrazer",
+  "centaur",
+];
 export const BELT_KINDS: readonly string[] = [
   "finedebris",
   "sparse",
@@ -32,7 +45,14 @@ export const BSURF: Readonly<Record<string, Rgb>> = {
 };
 
 /** Surfaces of the kinds that have no surface choice. */
-const OWN_SURFACE: Readonly<Record<string, string>> = { metal: "Metal", icy: "Ice", comet: "Dark", sungrazer: "Dark", dust: "Rock", meteors: "Rock" };
+const OWN_SURFACE: Readonly<Record<string, string>> = {
+  metal: "Metal",
+  icy: "Ice",
+  comet: "Dark",
+  sungrazer: "Dark",
+  dust: "Rock",
+  meteors: "Rock",
+};
 
 type Look = Readonly<Record<string, unknown>>;
 
@@ -61,7 +81,18 @@ function lit(id: string): string {
 }
 
 /** A small body with its lit side, its craters and its shading. */
-function body(id: string, g: () => number, cx: number, cy: number, r: number, long: number, rough: number, turn: number, c: Rgb, craters: number): string {
+function body(
+  id: string,
+  g: () => number,
+  cx: number,
+  cy: number,
+  r: number,
+  long: number,
+  rough: number,
+  turn: number,
+  c: Rgb,
+  craters: number,
+): string {
   const outline = rock(g, cx, cy, r, long, rough, turn);
   const out = [`<polygon points="${outline}" fill="${rgb(c)}"/>`];
   for (let i = 0; i < craters; i++) {
@@ -110,7 +141,9 @@ function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string
         const t = g();
         const x = kind === "meteors" ? cx + (t - 0.5) * 2.2 * R : cx + (g() - 0.5) * 1.6 * R;
         const y = kind === "meteors" ? cy + (t - 0.5) * 0.9 * R + (g() - 0.5) * 0.14 * R : cy + (g() - 0.5) * 1.1 * R;
-        out.push(`<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(Math.max(0.4, (0.004 + 0.01 * g()) * R))}" fill="${rgb(mixc(c, [220, 210, 190], g()))}" opacity="${n2(0.3 + 0.5 * g())}"/>`);
+        out.push(
+          `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(Math.max(0.4, (0.004 + 0.01 * g()) * R))}" fill="${rgb(mixc(c, [220, 210, 190], g()))}" opacity="${n2(0.3 + 0.5 * g())}"/>`,
+        );
       }
       break;
     }
@@ -122,9 +155,24 @@ function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string
     case "binpair": {
       const second = kind === "binpair" ? 0.8 : 0.28;
       const a = turn + 0.6;
-      out.push(`<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(2.2 * r)}" ry="${n1(0.7 * r)}" fill="none" stroke="rgb(200,200,210)" stroke-width="0.8" stroke-dasharray="3 5" opacity="0.24"/>`);
+      out.push(
+        `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(2.2 * r)}" ry="${n1(0.7 * r)}" fill="none" stroke="rgb(200,200,210)" stroke-width="0.8" stroke-dasharray="3 5" opacity="0.24"/>`,
+      );
       out.push(body(id, g, cx - (kind === "binpair" ? r : 0), cy, (kind === "binpair" ? 0.6 : 0.9) * r, long, rough, turn, c, craters));
-      out.push(body(id, g, cx + 2.2 * r * cos(a), cy + 0.7 * r * sin(a), second * (kind === "binpair" ? 0.6 : 1) * r, 1.1, rough, turn, c, craters));
+      out.push(
+        body(
+          id,
+          g,
+          cx + 2.2 * r * cos(a),
+          cy + 0.7 * r * sin(a),
+          second * (kind === "binpair" ? 0.6 : 1) * r,
+          1.1,
+          rough,
+          turn,
+          c,
+          craters,
+        ),
+      );
       break;
     }
     case "comet":
@@ -134,12 +182,17 @@ function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string
       const t = lk.tail;
       const active = kind !== "centaur" && t !== "None";
       const bright = kind === "sungrazer" ? 1.4 : kind === "centaur" ? 0.3 : 1;
-      const nucleus = 0.12 * r;
+      const nucleus = 0.15 * r;
+      const reach = 1.5 * r;
       if (kind === "centaur") {
         out.push(coma(id, cx, cy, 1.6 * r, 0.3), body(id, g, cx, cy, 0.8 * r, long, rough, turn, c, craters));
         break;
       }
-      if (active) out.push(tail(id, cx, cy, 0.5 * r, (t === "Short" ? 1.4 : 2.8) * r, bright), coma(id, cx, cy, (kind === "sungrazer" ? 0.9 : 0.6) * r, bright));
+      if (active)
+        out.push(
+          tail(id, cx, cy, 0.5 * reach, (t === "Short" ? 1.2 : 2.2) * reach, bright),
+          coma(id, cx, cy, (kind === "sungrazer" ? 0.9 : 0.6) * reach, bright),
+        );
       out.push(body(id, g, cx, cy, active ? nucleus : 0.8 * r, long, rough, turn, c, active ? 0 : craters));
       break;
     }
@@ -170,19 +223,24 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
   const g = rngOf(seedOf(`${kind}belt`, sd));
   const field = ["finedebris", "sparse", "dense", "boulder", "icefield", "collision"].includes(kind);
   const flat = kind === "debrisdisc" ? 0.12 : kind === "oort" || field ? 1 : Math.max(0.1, 0.5 * cos(frame.tilt));
-  const base: Rgb = kind === "icefield" || kind === "kuiper" || kind === "oort" ? BSURF.Ice! : kind === "collision" ? [150, 110, 90] : BSURF.Rock!;
+  const base: Rgb =
+    kind === "icefield" || kind === "kuiper" || kind === "oort" ? BSURF.Ice! : kind === "collision" ? [150, 110, 90] : BSURF.Rock!;
   const colour = kind === "ring" ? (RING_COLOURS[typeof lk.rcol === "string" ? lk.rcol : "Dusty tan"] ?? RING_COLOURS["Dusty tan"]!) : base;
   const count = Math.round((frame.fine ? 1 : 0.4) * (40 + 6 * f.density) * (kind === "sparse" ? 0.4 : kind === "dense" ? 1.6 : 1));
   const size = (0.004 + 0.00022 * f.rocks) * R * (kind === "boulder" ? 2.2 : kind === "finedebris" ? 0.4 : 1);
   const width = 0.08 + 0.004 * f.spread;
   const mid = 0.7;
-  const out: string[] = [`<defs>${lit(id)}<radialGradient id="${id}bdust"><stop offset="${n2(Math.max(0, mid - width) / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="0"/><stop offset="${n2(mid / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="${n2(0.006 * f.dust)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0"/></radialGradient></defs>`];
+  const out: string[] = [
+    `<defs>${lit(id)}<radialGradient id="${id}bdust"><stop offset="${n2(Math.max(0, mid - width) / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="0"/><stop offset="${n2(mid / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="${n2(0.006 * f.dust)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0"/></radialGradient></defs>`,
+  ];
   const hostR = kind === "ring" ? 0.3 * R : 0.07 * R;
   const host = f.host === 1 && !field;
   const behind: string[] = [];
   const front: string[] = [];
   if (!field && kind !== "oort")
-    out.push(`<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1((mid + width) * R)}" ry="${n1((mid + width) * R * flat)}" fill="url(#${id}bdust)"/>`);
+    out.push(
+      `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1((mid + width) * R)}" ry="${n1((mid + width) * R * flat)}" fill="url(#${id}bdust)"/>`,
+    );
   const gaps = lk.gaps === "Several" ? [0.6, 0.78] : lk.gaps === "One (like Saturn's)" ? [0.68] : [];
   for (let i = 0; i < count; i++) {
     let a = TAU * g();
@@ -194,12 +252,18 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
     const x = cx + r * R * cos(a + frame.yaw);
     const y = cy + r * R * flat * sin(a + frame.yaw);
     const s = Math.max(0.4, size * (0.4 + 1.2 * g() * g()));
-    const rockSvg = s > 2.2 ? body(id, g, x, y, s, 1.3, 1.2, TAU * g(), colour, 0) : `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(s)}" fill="${rgb(mixc(colour, [0, 0, 0], 0.3 * g()))}"/>`;
+    const rockSvg =
+      s > 2.2
+        ? body(id, g, x, y, s, 1.3, 1.2, TAU * g(), colour, 0)
+        : `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(s)}" fill="${rgb(mixc(colour, [0, 0, 0], 0.3 * g()))}"/>`;
     (host && sin(a + frame.yaw) < 0 ? behind : front).push(rockSvg);
   }
   out.push(behind.join(""));
   if (host) {
-    if (kind === "ring") out.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(hostR)}" fill="rgb(206,180,144)"/><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(hostR)}" fill="url(#${id}blit)"/>`);
+    if (kind === "ring")
+      out.push(
+        `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(hostR)}" fill="rgb(206,180,144)"/><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(hostR)}" fill="url(#${id}blit)"/>`,
+      );
     else
       out.push(
         `<defs><radialGradient id="${id}bsun"><stop offset="0" stop-color="rgb(255,246,220)"/><stop offset="0.3" stop-color="rgb(255,222,150)" stop-opacity="0.8"/><stop offset="1" stop-color="rgb(255,222,150)" stop-opacity="0"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(3 * hostR)}" fill="url(#${id}bsun)"/>`,

@@ -59,7 +59,9 @@ export function lavaArt(_kind: string, frame: PainterFrame): string {
     const [x, y] = centre(0.15 + 0.7 * g());
     const p = at(x + (g() - 0.5) * hw, y, 0.01);
     const r = (0.04 + 0.04 * g()) * frame.R * p.k;
-    still.push(`<ellipse cx="${n1(p.x)}" cy="${n1(p.y - 1.2 * r)}" rx="${n1(r)}" ry="${n1(1.4 * r)}" fill="rgb(226,226,222)" opacity="${n2(0.25 + 0.2 * g())}"/>`);
+    still.push(
+      `<ellipse cx="${n1(p.x)}" cy="${n1(p.y - 1.2 * r)}" rx="${n1(r)}" ry="${n1(1.4 * r)}" fill="rgb(226,226,222)" opacity="${n2(0.25 + 0.2 * g())}"/>`,
+    );
   }
   const mask = edgeMask("lavaEdge", frame, (x, y) => cam.project(x, y, 0));
   return `${mask}<g mask="url(#lavaEdge)">${still.join("")}</g>${live.join("")}`;

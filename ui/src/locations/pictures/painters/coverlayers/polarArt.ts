@@ -84,7 +84,9 @@ export function polarArt(_kind: string, frame: PainterFrame): string {
         const p = at(cx + 1.4 * rr * cos(t), cy + rr * sin(t));
         ring.push(p.x, p.y);
       }
-      out.push(`<polygon points="${pointsText(ring)}" fill="rgb(196,214,228)" stroke="rgb(232,240,246)" stroke-width="${n1(Math.max(0.5, 0.006 * frame.R))}"/>`);
+      out.push(
+        `<polygon points="${pointsText(ring)}" fill="rgb(196,214,228)" stroke="rgb(232,240,246)" stroke-width="${n1(Math.max(0.5, 0.006 * frame.R))}"/>`,
+      );
     }
   }
   const mask = edgeMask("polarEdge", frame, (x, y) => cam.project(x, y, 0));

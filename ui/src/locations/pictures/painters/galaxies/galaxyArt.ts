@@ -48,7 +48,9 @@ function spiralArms(g: () => number, s: GalaxyShape, arms: number, G: number, c:
     const a = th + (TAU * arm) / arms + (g() - 0.5) * 0.25;
     const x = r * cos(a) * G;
     const y = r * sin(a) * G;
-    out.push(dot(x, y, Math.max(0.5, (0.005 + 0.008 * g()) * G), mixc(c, [255, 255, 255], 0.3 * g()), Math.min(0.95, 0.45 + 0.5 * (1 - r))));
+    out.push(
+      dot(x, y, Math.max(0.5, (0.005 + 0.008 * g()) * G), mixc(c, [255, 255, 255], 0.3 * g()), Math.min(0.95, 0.45 + 0.5 * (1 - r))),
+    );
     if (knots && i % 9 === 0) out.push(dot(x, y, Math.max(0.6, 0.012 * G), KNOT, 0.7));
   }
   return out;
@@ -74,7 +76,14 @@ function armPaths(s: GalaxyShape, arms: number, G: number, inset: number, lag: n
 }
 
 function dustLanes(s: GalaxyShape, arms: number, G: number, heavy: number): string[] {
-  return armPaths(s, arms, G, 0.93, 0.12, `stroke="${rgb(DUST)}" stroke-width="${n1(Math.max(0.6, 0.02 * G * heavy))}" opacity="${n2(0.3 + 0.2 * heavy)}"`);
+  return armPaths(
+    s,
+    arms,
+    G,
+    0.93,
+    0.12,
+    `stroke="${rgb(DUST)}" stroke-width="${n1(Math.max(0.6, 0.02 * G * heavy))}" opacity="${n2(0.3 + 0.2 * heavy)}"`,
+  );
 }
 
 function blobs(g: () => number, n: number, G: number, spread: number, c: Rgb, size: number): string[] {
@@ -88,7 +97,15 @@ function blobs(g: () => number, n: number, G: number, spread: number, c: Rgb, si
 }
 
 /** One galaxy in its own plane, centred at the origin, radius G pixels; the caller places and tilts it. */
-function galaxyBody(id: string, kind: string, s: GalaxyShape, lk: Readonly<Record<string, unknown>>, g: () => number, G: number, fine: boolean): string[] {
+function galaxyBody(
+  id: string,
+  kind: string,
+  s: GalaxyShape,
+  lk: Readonly<Record<string, unknown>>,
+  g: () => number,
+  G: number,
+  fine: boolean,
+): string[] {
   const c = starColour(s, lk);
   const out: string[] = [];
   const n = fine ? 520 : 200;
@@ -103,27 +120,49 @@ function galaxyBody(id: string, kind: string, s: GalaxyShape, lk: Readonly<Recor
       const shape = { ...s, ...(bar ? { bar } : {}) };
       out.push(`<circle r="${n1(G)}" fill="url(#${disc})"/>`);
       // The arms' glow under their stars.
-      out.push(...armPaths(shape, arms, G, 1, 0, `stroke="${rgb(c)}" stroke-width="${n1(Math.max(1, (s.loose ? 0.12 : 0.08) * G))}" stroke-linecap="round" opacity="0.22"`));
+      out.push(
+        ...armPaths(
+          shape,
+          arms,
+          G,
+          1,
+          0,
+          `stroke="${rgb(c)}" stroke-width="${n1(Math.max(1, (s.loose ? 0.12 : 0.08) * G))}" stroke-linecap="round" opacity="0.22"`,
+        ),
+      );
       out.push(...spiralArms(g, shape, arms, G, c, n, s.knots === true));
       if (dl > 0) out.push(...dustLanes(shape, arms, G, dl));
       if (bar) out.push(`<ellipse rx="${n1(bar * G)}" ry="${n1(0.28 * bar * G)}" fill="${rgb(mixc(CORE, c, 0.3))}" opacity="0.75"/>`);
-      if (s.ringed) out.push(`<circle r="${n1(0.62 * G)}" fill="none" stroke="${rgb(mixc(c, DUST, 0.5))}" stroke-width="${n1(0.03 * G)}" opacity="0.45"/>`);
+      if (s.ringed)
+        out.push(
+          `<circle r="${n1(0.62 * G)}" fill="none" stroke="${rgb(mixc(c, DUST, 0.5))}" stroke-width="${n1(0.03 * G)}" opacity="0.45"/>`,
+        );
       out.push(`<circle r="${n1(2.2 * (s.bulge ?? 0.15) * G)}" fill="url(#${core})"/>`);
       break;
     }
     case "elliptical": {
       const axis = s.axis ?? 0.7;
       if (s.halo) out.push(`<ellipse rx="${n1(1.4 * G)}" ry="${n1(1.4 * axis * G)}" fill="url(#${disc})" opacity="0.45"/>`);
-      out.push(`<ellipse rx="${n1(G)}" ry="${n1(axis * G)}" fill="url(#${disc})"/>`, `<ellipse rx="${n1(0.45 * G)}" ry="${n1(0.45 * axis * G)}" fill="url(#${core})"/>`);
+      out.push(
+        `<ellipse rx="${n1(G)}" ry="${n1(axis * G)}" fill="url(#${disc})"/>`,
+        `<ellipse rx="${n1(0.45 * G)}" ry="${n1(0.45 * axis * G)}" fill="url(#${core})"/>`,
+      );
       if (s.dustLane)
-        out.push(`<path d="M${n1(-0.8 * G)} ${n1(0.05 * G)}Q0 ${n1(-0.12 * G)} ${n1(0.8 * G)} ${n1(0.04 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.12 * G)}" opacity="0.75"/>`);
+        out.push(
+          `<path d="M${n1(-0.8 * G)} ${n1(0.05 * G)}Q0 ${n1(-0.12 * G)} ${n1(0.8 * G)} ${n1(0.04 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.12 * G)}" opacity="0.75"/>`,
+        );
       break;
     }
     case "lens": {
       const b = s.bulge ?? 0.3;
-      out.push(`<ellipse rx="${n1(G)}" ry="${n1(0.55 * G)}" fill="url(#${disc})"/>`, `<circle r="${n1(1.6 * b * G)}" fill="url(#${core})"/>`);
+      out.push(
+        `<ellipse rx="${n1(G)}" ry="${n1(0.55 * G)}" fill="url(#${disc})"/>`,
+        `<circle r="${n1(1.6 * b * G)}" fill="url(#${core})"/>`,
+      );
       if (dl > 0 || s.dustRing)
-        out.push(`<ellipse rx="${n1(0.8 * G)}" ry="${n1(0.44 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.05 * G * Math.max(1, dl))}" opacity="0.6"/>`);
+        out.push(
+          `<ellipse rx="${n1(0.8 * G)}" ry="${n1(0.44 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.05 * G * Math.max(1, dl))}" opacity="0.6"/>`,
+        );
       break;
     }
     case "ring": {
@@ -136,9 +175,12 @@ function galaxyBody(id: string, kind: string, s: GalaxyShape, lk: Readonly<Recor
       if (s.spokes)
         for (let i = 0; i < 10; i++) {
           const a = (TAU * i) / 10;
-          out.push(`<path d="M${n1(0.3 * cos(a) * G)} ${n1(0.3 * sin(a) * G)}L${n1(0.72 * cos(a + 0.1) * G)} ${n1(0.72 * sin(a + 0.1) * G)}" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.5, 0.012 * G))}" opacity="0.35"/>`);
+          out.push(
+            `<path d="M${n1(0.3 * cos(a) * G)} ${n1(0.3 * sin(a) * G)}L${n1(0.72 * cos(a + 0.1) * G)} ${n1(0.72 * sin(a + 0.1) * G)}" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.5, 0.012 * G))}" opacity="0.35"/>`,
+          );
         }
-      if (dl > 0) out.push(`<circle r="${n1(0.7 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.03 * G * dl)}" opacity="0.5"/>`);
+      if (dl > 0)
+        out.push(`<circle r="${n1(0.7 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.03 * G * dl)}" opacity="0.5"/>`);
       break;
     }
     default: {
@@ -150,7 +192,9 @@ function galaxyBody(id: string, kind: string, s: GalaxyShape, lk: Readonly<Recor
     }
   }
   if (kind === "sombrero" || s.dustRing)
-    out.push(`<ellipse rx="${n1(0.95 * G)}" ry="${n1(0.5 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.06 * G)}" opacity="0.7"/>`);
+    out.push(
+      `<ellipse rx="${n1(0.95 * G)}" ry="${n1(0.5 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.06 * G)}" opacity="0.7"/>`,
+    );
   return out;
 }
 
@@ -200,7 +244,11 @@ export function galaxyArt(kind: string, frame: SpaceFrame, kit: SpaceKit): strin
       `<defs>${glow(`${id}gcomp${i}`, i === 0 && s.companion ? CORE : starColour(s, lk), 0.9)}</defs><circle cx="${n1(x)}" cy="${n1(y)}" r="${n1((i === 0 && s.companion ? 0.22 : 0.1) * G)}" fill="url(#${id}gcomp${i})"/>`,
     );
   }
-  out.push(`<g transform="translate(${n1(cx)} ${n1(cy)}) scale(1 ${n2(squash)}) rotate(${n1(deg)})">`, ...galaxyBody(id, kind, s, lk, g, G, frame.fine), `</g>`);
+  out.push(
+    `<g transform="translate(${n1(cx)} ${n1(cy)}) scale(1 ${n2(squash)}) rotate(${n1(deg)})">`,
+    ...galaxyBody(id, kind, s, lk, g, G, frame.fine),
+    `</g>`,
+  );
   if (s.jets) {
     const up = `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx + 0.08 * G)} ${n1(cy - 1.3 * G)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(0.8, 0.02 * G))}" opacity="0.7"/>`;
     const down = `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx - 0.08 * G)} ${n1(cy + 1.3 * G)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(0.8, 0.02 * G))}" opacity="0.55"/>`;

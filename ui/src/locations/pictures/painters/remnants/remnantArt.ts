@@ -40,7 +40,14 @@ function circle(cx: number, cy: number, r: number, fill: string, extra = ""): st
 /** A compact star: a tiny hot disc in a wide glow, with an optional planet or two. */
 function compact(id: string, f: SpaceFrame, lk: Look, col: Rgb): string[] {
   const strong = lk.glow === "Strong";
-  const out = [`<defs>${radial(`${id}rglow`, [[0, [255, 255, 255], 1], [0.08, col, 0.9], [0.35, col, strong ? 0.35 : 0.18], [1, col, 0]])}</defs>`];
+  const out = [
+    `<defs>${radial(`${id}rglow`, [
+      [0, [255, 255, 255], 1],
+      [0.08, col, 0.9],
+      [0.35, col, strong ? 0.35 : 0.18],
+      [1, col, 0],
+    ])}</defs>`,
+  ];
   out.push(circle(f.cx, f.cy, (strong ? 0.7 : 0.5) * f.R, `url(#${id}rglow)`), circle(f.cx, f.cy, 0.025 * f.R, "rgb(255,255,255)"));
   if (lk.planets === "A few")
     for (const [d, a, c] of [
@@ -49,7 +56,9 @@ function compact(id: string, f: SpaceFrame, lk: Look, col: Rgb): string[] {
     ] as const) {
       const x = f.cx + d * f.R * cos(a + f.yaw);
       const y = f.cy + 0.4 * d * f.R * sin(a + f.yaw);
-      out.push(`<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(d * f.R)}" ry="${n1(0.4 * d * f.R)}" fill="none" stroke="rgb(200,200,210)" stroke-width="0.8" stroke-dasharray="3 5" opacity="0.24"/>`);
+      out.push(
+        `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(d * f.R)}" ry="${n1(0.4 * d * f.R)}" fill="none" stroke="rgb(200,200,210)" stroke-width="0.8" stroke-dasharray="3 5" opacity="0.24"/>`,
+      );
       out.push(circle(x, y, 0.025 * f.R, rgb(c)));
     }
   return out;
@@ -64,7 +73,9 @@ function beams(f: SpaceFrame, wide: boolean): string[] {
     const tipY = f.cy - s * 1.1 * f.R * cos(a);
     const nx = cos(a) * w * f.R;
     const ny = sin(a) * w * f.R;
-    out.push(`<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(tipX + nx)} ${n1(tipY + ny)}L${n1(tipX - nx)} ${n1(tipY - ny)}Z" fill="rgb(190,214,255)" opacity="0.45"/>`);
+    out.push(
+      `<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(tipX + nx)} ${n1(tipY + ny)}L${n1(tipX - nx)} ${n1(tipY - ny)}Z" fill="rgb(190,214,255)" opacity="0.45"/>`,
+    );
   }
   return out;
 }
@@ -87,23 +98,36 @@ function blackHole(id: string, f: SpaceFrame, lk: Look, size: number, companion:
   const r = size * f.R;
   const flat = Math.max(0.08, 0.5 * cos(f.tilt));
   const hot: Rgb = disc === "Blazing" ? [255, 196, 120] : [200, 140, 100];
-  const out = [`<defs>${radial(`${id}rdisc`, [[0.3, [255, 250, 230], 0], [0.36, hot, disc === "Blazing" ? 0.95 : 0.5], [0.7, mixc(hot, [200, 60, 30], 0.6), 0.45], [1, [120, 30, 20], 0]])}${blur(`${id}rsoft`, 0.02 * f.R)}</defs>`];
+  const out = [
+    `<defs>${radial(`${id}rdisc`, [
+      [0.3, [255, 250, 230], 0],
+      [0.36, hot, disc === "Blazing" ? 0.95 : 0.5],
+      [0.7, mixc(hot, [200, 60, 30], 0.6), 0.45],
+      [1, [120, 30, 20], 0],
+    ])}${blur(`${id}rsoft`, 0.02 * f.R)}</defs>`,
+  ];
   if (companion) {
     const x = f.cx + 1.05 * f.R;
     const y = f.cy - 0.3 * f.R;
     out.push(circle(x, y, 0.12 * f.R, "rgb(170,200,255)"));
-    out.push(`<path d="M${n1(x - 0.1 * f.R)} ${n1(y + 0.02 * f.R)}Q${n1(f.cx + 0.6 * f.R)} ${n1(f.cy)} ${n1(f.cx + 0.8 * r)} ${n1(f.cy)}" fill="none" stroke="rgb(200,210,255)" stroke-width="${n1(0.03 * f.R)}" opacity="0.5" filter="url(#${id}rsoft)"/>`);
+    out.push(
+      `<path d="M${n1(x - 0.1 * f.R)} ${n1(y + 0.02 * f.R)}Q${n1(f.cx + 0.6 * f.R)} ${n1(f.cy)} ${n1(f.cx + 0.8 * r)} ${n1(f.cy)}" fill="none" stroke="rgb(200,210,255)" stroke-width="${n1(0.03 * f.R)}" opacity="0.5" filter="url(#${id}rsoft)"/>`,
+    );
   }
   if (disc !== "None") {
     out.push(`<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(2.4 * r)}" ry="${n1(2.4 * r * flat)}" fill="url(#${id}rdisc)"/>`);
     // The far side of the disc seen over the top of the hole.
-    out.push(`<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy - 0.3 * r)}" rx="${n1(1.25 * r)}" ry="${n1(1.1 * r)}" fill="none" stroke="${rgb(hot)}" stroke-width="${n1(0.18 * r)}" opacity="${disc === "Blazing" ? "0.70" : "0.35"}" filter="url(#${id}rsoft)"/>`);
+    out.push(
+      `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy - 0.3 * r)}" rx="${n1(1.25 * r)}" ry="${n1(1.1 * r)}" fill="none" stroke="${rgb(hot)}" stroke-width="${n1(0.18 * r)}" opacity="${disc === "Blazing" ? "0.70" : "0.35"}" filter="url(#${id}rsoft)"/>`,
+    );
   }
   out.push(circle(f.cx, f.cy, r, "rgb(0,0,0)"));
   if (lk.jets === "Two" || lk.jets === "One") {
     const one = lk.jets === "One";
     for (const s of one ? [1] : [1, -1])
-      out.push(`<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + 0.04 * f.R)} ${n1(f.cy - s * 1.15 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.025 * f.R))}" opacity="0.75" filter="url(#${id}rsoft)"/>`);
+      out.push(
+        `<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + 0.04 * f.R)} ${n1(f.cy - s * 1.15 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.025 * f.R))}" opacity="0.75" filter="url(#${id}rsoft)"/>`,
+      );
   }
   return out;
 }
@@ -148,7 +172,17 @@ function colours(v: unknown, fallback: string): readonly [Rgb, Rgb] {
 }
 
 /** Soft puffs scattered in an ellipse: the body of a cloud. */
-function puffs(g: () => number, f: SpaceFrame, n: number, rx: number, ry: number, size: number, c: Rgb, o: number, filter: string): string[] {
+function puffs(
+  g: () => number,
+  f: SpaceFrame,
+  n: number,
+  rx: number,
+  ry: number,
+  size: number,
+  c: Rgb,
+  o: number,
+  filter: string,
+): string[] {
   const out: string[] = [];
   for (let i = 0; i < n; i++) {
     const a = TAU * g();
@@ -168,18 +202,47 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
       const shape = lk.pshape;
       if (shape === "Hourglass")
         for (const s of [-1, 1])
-          out.push(`<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy + s * 0.35 * f.R)}" rx="${n1(0.28 * f.R)}" ry="${n1(0.38 * f.R)}" fill="${rgb(a)}" opacity="0.45" filter="url(#${id}rblur)"/>`);
+          out.push(
+            `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy + s * 0.35 * f.R)}" rx="${n1(0.28 * f.R)}" ry="${n1(0.38 * f.R)}" fill="${rgb(a)}" opacity="0.45" filter="url(#${id}rblur)"/>`,
+          );
       else if (shape === "Layers")
         for (let i = 4; i >= 1; i--)
-          out.push(circle(f.cx, f.cy, 0.16 * i * f.R, rgb(mixc(a, b, i / 4)), ` fill-opacity="0.22" stroke="${rgb(b)}" stroke-width="1" stroke-opacity="0.4"`));
-      else out.push(circle(f.cx, f.cy, 0.5 * f.R, "none", ` stroke="${rgb(b)}" stroke-width="${n1(0.14 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`), circle(f.cx, f.cy, 0.36 * f.R, rgb(a), ` opacity="0.45" filter="url(#${id}rblur)"`));
+          out.push(
+            circle(
+              f.cx,
+              f.cy,
+              0.16 * i * f.R,
+              rgb(mixc(a, b, i / 4)),
+              ` fill-opacity="0.22" stroke="${rgb(b)}" stroke-width="1" stroke-opacity="0.4"`,
+            ),
+          );
+      else
+        out.push(
+          circle(
+            f.cx,
+            f.cy,
+            0.5 * f.R,
+            "none",
+            ` stroke="${rgb(b)}" stroke-width="${n1(0.14 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`,
+          ),
+          circle(f.cx, f.cy, 0.36 * f.R, rgb(a), ` opacity="0.45" filter="url(#${id}rblur)"`),
+        );
       out.push(circle(f.cx, f.cy, 0.025 * f.R, "rgb(240,246,255)"));
       break;
     }
     case "snr": {
       const [a, b] = colours(lk.sncol, "Mixed");
       const shape = lk.snshape;
-      if (shape === "Shell") out.push(circle(f.cx, f.cy, 0.75 * f.R, "none", ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`));
+      if (shape === "Shell")
+        out.push(
+          circle(
+            f.cx,
+            f.cy,
+            0.75 * f.R,
+            "none",
+            ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`,
+          ),
+        );
       const n = shape === "Loops" ? 9 : 26;
       for (let i = 0; i < n; i++) {
         const t = TAU * g();
@@ -198,29 +261,64 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
     }
     case "quasar": {
       if (lk.host === "Faint")
-        out.push(`<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(0.8 * f.R)}" ry="${n1(0.45 * f.R)}" fill="rgb(200,180,150)" opacity="0.25" filter="url(#${id}rblur)"/>`);
-      out.push(`<defs>${radial(`${id}rq`, [[0, [255, 255, 255], 1], [0.15, [200, 220, 255], 0.8], [1, [120, 150, 255], 0]])}</defs>`, circle(f.cx, f.cy, 0.4 * f.R, `url(#${id}rq)`));
+        out.push(
+          `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(0.8 * f.R)}" ry="${n1(0.45 * f.R)}" fill="rgb(200,180,150)" opacity="0.25" filter="url(#${id}rblur)"/>`,
+        );
+      out.push(
+        `<defs>${radial(`${id}rq`, [
+          [0, [255, 255, 255], 1],
+          [0.15, [200, 220, 255], 0.8],
+          [1, [120, 150, 255], 0],
+        ])}</defs>`,
+        circle(f.cx, f.cy, 0.4 * f.R, `url(#${id}rq)`),
+      );
       for (const s of lk.jets === "One" ? [1] : [1, -1])
-        out.push(`<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + s * 0.15 * f.R)} ${n1(f.cy - s * 1.2 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.03 * f.R))}" opacity="0.7" filter="url(#${id}rblur)"/>`);
+        out.push(
+          `<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + s * 0.15 * f.R)} ${n1(f.cy - s * 1.2 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.03 * f.R))}" opacity="0.7" filter="url(#${id}rblur)"/>`,
+        );
       break;
     }
     case "globule": {
       const tailed = lk.gshape === "Tailed";
       const lit = lk.grim === "Lit edge";
-      out.push(`<defs>${radial(`${id}rbg`, [[0, [230, 90, 110], 0.5], [1, [230, 90, 110], 0]])}</defs>`, circle(f.cx, f.cy, 1.1 * f.R, `url(#${id}rbg)`));
-      if (tailed) out.push(`<path d="M${n1(f.cx - 0.25 * f.R)} ${n1(f.cy)}Q${n1(f.cx + 0.3 * f.R)} ${n1(f.cy + 0.6 * f.R)} ${n1(f.cx + 0.9 * f.R)} ${n1(f.cy + 0.45 * f.R)}Q${n1(f.cx + 0.3 * f.R)} ${n1(f.cy + 0.1 * f.R)} ${n1(f.cx + 0.25 * f.R)} ${n1(f.cy - 0.1 * f.R)}Z" fill="rgb(14,10,12)" filter="url(#${id}rblur)"/>`);
+      out.push(
+        `<defs>${radial(`${id}rbg`, [
+          [0, [230, 90, 110], 0.5],
+          [1, [230, 90, 110], 0],
+        ])}</defs>`,
+        circle(f.cx, f.cy, 1.1 * f.R, `url(#${id}rbg)`),
+      );
+      if (tailed)
+        out.push(
+          `<path d="M${n1(f.cx - 0.25 * f.R)} ${n1(f.cy)}Q${n1(f.cx + 0.3 * f.R)} ${n1(f.cy + 0.6 * f.R)} ${n1(f.cx + 0.9 * f.R)} ${n1(f.cy + 0.45 * f.R)}Q${n1(f.cx + 0.3 * f.R)} ${n1(f.cy + 0.1 * f.R)} ${n1(f.cx + 0.25 * f.R)} ${n1(f.cy - 0.1 * f.R)}Z" fill="rgb(14,10,12)" filter="url(#${id}rblur)"/>`,
+        );
       out.push(circle(f.cx, f.cy, 0.3 * f.R, "rgb(12,8,10)", lit ? ` stroke="rgb(255,170,150)" stroke-width="${n1(0.02 * f.R)}"` : ""));
       break;
     }
     case "nebula": {
       const [a, b] = colours(lk.ncol, "Glowing red");
       const shape = lk.nshape;
-      if (shape === "Bubble") out.push(circle(f.cx, f.cy, 0.6 * f.R, "none", ` stroke="${rgb(b)}" stroke-width="${n1(0.12 * f.R)}" opacity="0.55" filter="url(#${id}rblur)"`));
-      out.push(...puffs(g, f, f.fine ? 40 : 18, 1, 0.6, 0.14, a, 0.5, `${id}rblur`), ...puffs(g, f, f.fine ? 20 : 8, 0.7, 0.4, 0.08, b, 0.5, `${id}rblur`));
+      if (shape === "Bubble")
+        out.push(
+          circle(
+            f.cx,
+            f.cy,
+            0.6 * f.R,
+            "none",
+            ` stroke="${rgb(b)}" stroke-width="${n1(0.12 * f.R)}" opacity="0.55" filter="url(#${id}rblur)"`,
+          ),
+        );
+      out.push(
+        ...puffs(g, f, f.fine ? 40 : 18, 1, 0.6, 0.14, a, 0.5, `${id}rblur`),
+        ...puffs(g, f, f.fine ? 20 : 8, 0.7, 0.4, 0.08, b, 0.5, `${id}rblur`),
+      );
       if (shape === "Pillars")
         for (let i = -1; i <= 1; i++)
-          out.push(`<path d="M${n1(f.cx + i * 0.3 * f.R - 0.06 * f.R)} ${n1(f.cy + 0.6 * f.R)}L${n1(f.cx + i * 0.32 * f.R)} ${n1(f.cy - (0.3 - 0.1 * i * i) * f.R)}L${n1(f.cx + i * 0.3 * f.R + 0.06 * f.R)} ${n1(f.cy + 0.6 * f.R)}Z" fill="rgb(30,20,22)" opacity="0.85"/>`);
-      for (let i = 0; i < 8; i++) out.push(circle(f.cx + (g() - 0.5) * 1.4 * f.R, f.cy + (g() - 0.5) * 0.8 * f.R, 0.012 * f.R, "rgb(240,244,255)"));
+          out.push(
+            `<path d="M${n1(f.cx + i * 0.3 * f.R - 0.06 * f.R)} ${n1(f.cy + 0.6 * f.R)}L${n1(f.cx + i * 0.32 * f.R)} ${n1(f.cy - (0.3 - 0.1 * i * i) * f.R)}L${n1(f.cx + i * 0.3 * f.R + 0.06 * f.R)} ${n1(f.cy + 0.6 * f.R)}Z" fill="rgb(30,20,22)" opacity="0.85"/>`,
+          );
+      for (let i = 0; i < 8; i++)
+        out.push(circle(f.cx + (g() - 0.5) * 1.4 * f.R, f.cy + (g() - 0.5) * 0.8 * f.R, 0.012 * f.R, "rgb(240,244,255)"));
       break;
     }
     default: {
@@ -228,7 +326,16 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
       const long = lk.gform !== "Clumpy";
       out.push(...puffs(g, f, f.fine ? 50 : 22, long ? 1.2 : 0.8, long ? 0.3 : 0.6, long ? 0.12 : 0.18, [60, 46, 44], 0.8, `${id}rblur`));
       const births = lk.births === "Many" ? 14 : 4;
-      for (let i = 0; i < births; i++) out.push(circle(f.cx + (g() - 0.5) * 1.6 * f.R, f.cy + (g() - 0.5) * 0.5 * f.R, 0.03 * f.R, "rgb(255,150,180)", ` opacity="0.8" filter="url(#${id}rblur)"`));
+      for (let i = 0; i < births; i++)
+        out.push(
+          circle(
+            f.cx + (g() - 0.5) * 1.6 * f.R,
+            f.cy + (g() - 0.5) * 0.5 * f.R,
+            0.03 * f.R,
+            "rgb(255,150,180)",
+            ` opacity="0.8" filter="url(#${id}rblur)"`,
+          ),
+        );
     }
   }
   return out;

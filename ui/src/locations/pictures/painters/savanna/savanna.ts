@@ -71,7 +71,11 @@ export function savannaLayout(): Layout {
 }
 
 function grass(): readonly [Rgb, Rgb] {
-  return pick(GRASS, `${LK.savseason === "Wet" ? "Wet" : "Dry"} ${LK.growth === "Short grass" ? "Short grass" : "Tall grass"}`, "Dry Tall grass");
+  return pick(
+    GRASS,
+    `${LK.savseason === "Wet" ? "Wet" : "Dry"} ${LK.growth === "Short grass" ? "Short grass" : "Tall grass"}`,
+    "Dry Tall grass",
+  );
 }
 
 /** [height, colour] of the savanna at (x, y). */
@@ -96,7 +100,11 @@ export function savannaGround(x: number, y: number): readonly [number, Rgb] {
 
 function props(): PropLayer[] {
   const tall = LK.growth !== "Short grass";
-  return [tall ? ["savanna.tall", 380, 1] : ["savanna.tuft", 170, 1], ["savanna.bush", pick(BUSHES, LK.treecover, "Some"), 1], ["savanna.mound", 8, 1]];
+  return [
+    tall ? ["savanna.tall", 380, 1] : ["savanna.tuft", 170, 1],
+    ["savanna.bush", pick(BUSHES, LK.treecover, "Some"), 1],
+    ["savanna.mound", 8, 1],
+  ];
 }
 
 function tall(x: number, y: number, n: number, o: number, opacity: string, t: number): string {
@@ -132,7 +140,8 @@ function baobab(x: number, y: number, k: number): string {
   const w = 0.03 * k;
   const h = 0.11 * k;
   const branches: string[] = [];
-  for (let i = -2; i <= 2; i++) branches.push(`M${n1(x + 0.3 * i * w)} ${n1(y - h)}l${n1(0.5 * i * w)} ${n1(-0.35 * w - 0.1 * w * Math.abs(i))}`);
+  for (let i = -2; i <= 2; i++)
+    branches.push(`M${n1(x + 0.3 * i * w)} ${n1(y - h)}l${n1(0.5 * i * w)} ${n1(-0.35 * w - 0.1 * w * Math.abs(i))}`);
   return `<path d="M${n1(x - w)} ${n1(y)}q${n1(-0.3 * w)} ${n1(-h / 2)} ${n1(0.4 * w)} ${n1(-h)}h${n1(1.2 * w)}q${n1(0.7 * w)} ${n1(h / 2)} ${n1(0.4 * w)} ${n1(h)}z" fill="rgb(136,118,100)"/><path d="${branches.join("")}" stroke="rgb(120,102,86)" stroke-width="${n1(Math.max(0.6, 0.008 * k))}" fill="none"/>`;
 }
 

@@ -8,7 +8,7 @@ import { STARS } from "../kindTexts";
 import { TAU, atan2, cos, sin } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
 import { hasSurround, starExtras } from "./starExtras";
-import { SUN_KM, trueScale } from "./trueScale";
+import { SUN_KM, trueScale } from "../trueScale";
 
 const COMPACT: ReadonlySet<string> = new Set(["whitedwarf", "neutron", "pulsar", "magnetar"]);
 const HOT: ReadonlySet<string> = new Set([...COMPACT, "whitestar", "bluegiant", "wolfrayet"]);

@@ -21,19 +21,32 @@ function knots(g: () => number, cx: number, cy: number, r: number, size: number,
     const d = r * (0.9 + 0.25 * g());
     const s = size * (0.5 + g());
     if (sin(a) > 0 !== front) continue;
-    out.push(`<circle cx="${n1(cx + d * cos(a))}" cy="${n1(cy + 0.8 * d * sin(a))}" r="${n1(Math.max(0.6, s))}" fill="${rgb(c)}" opacity="${n2(o * (0.5 + 0.5 * g()))}"/>`);
+    out.push(
+      `<circle cx="${n1(cx + d * cos(a))}" cy="${n1(cy + 0.8 * d * sin(a))}" r="${n1(Math.max(0.6, s))}" fill="${rgb(c)}" opacity="${n2(o * (0.5 + 0.5 * g()))}"/>`,
+    );
   }
   return out.join("");
 }
 
 /** The parts behind and in front of the star, ids starting with `id`. */
-export function starExtras(kind: string, id: string, lk: Look, cx: number, cy: number, radius: number, seed: number): { behind: string; front: string } {
+export function starExtras(
+  kind: string,
+  id: string,
+  lk: Look,
+  cx: number,
+  cy: number,
+  radius: number,
+  seed: number,
+): { behind: string; front: string } {
   if (kind === "protostar") {
     const thick = lk.pcloud !== "Thin";
     const c: Rgb = [196, 120, 90];
     const behind = `<defs><radialGradient id="${id}xcloud"><stop offset="0.3" stop-color="${rgb(c)}" stop-opacity="0"/><stop offset="0.55" stop-color="${rgb(c)}" stop-opacity="${thick ? "0.70" : "0.35"}"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0"/></radialGradient></defs><ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(3.2 * radius)}" ry="${n1(2.2 * radius)}" fill="url(#${id}xcloud)"/>`;
     const front: string[] = [];
-    if (thick) front.push(`<ellipse cx="${n1(cx)}" cy="${n1(cy + 0.15 * radius)}" rx="${n1(2.6 * radius)}" ry="${n1(0.35 * radius)}" fill="rgb(60,36,30)" opacity="0.75"/>`);
+    if (thick)
+      front.push(
+        `<ellipse cx="${n1(cx)}" cy="${n1(cy + 0.15 * radius)}" rx="${n1(2.6 * radius)}" ry="${n1(0.35 * radius)}" fill="rgb(60,36,30)" opacity="0.75"/>`,
+      );
     if (lk.jets === "Two")
       for (const s of [-1, 1])
         front.push(
@@ -47,7 +60,8 @@ export function starExtras(kind: string, id: string, lk: Look, cx: number, cy: n
     const g = rngOf(seedOf(`${id}shell`, seed));
     const o = bright ? 0.75 : 0.35;
     const ring = (front: boolean) =>
-      knots(g, cx, cy, 2.4 * radius, 0.07 * radius, 70, [240, 120, 150], o, front) + knots(g, cx, cy, 2.1 * radius, 0.06 * radius, 40, [140, 190, 255], o, front);
+      knots(g, cx, cy, 2.4 * radius, 0.07 * radius, 70, [240, 120, 150], o, front) +
+      knots(g, cx, cy, 2.1 * radius, 0.06 * radius, 40, [140, 190, 255], o, front);
     const glow = `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(2.4 * radius)}" ry="${n1(1.92 * radius)}" fill="none" stroke="rgb(230,130,160)" stroke-width="${n1(0.5 * radius)}" opacity="${n2(0.25 * o)}"/>`;
     return { behind: glow + ring(false), front: ring(true) };
   }

@@ -116,7 +116,9 @@ function windArt(frame: PainterFrame): string {
       const a = TAU * g();
       const p = cam.project(r * cos(a), r * sin(a), 0.02);
       const k = frame.R * p.k;
-      still.push(`<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.02 * k * sea)}" ry="${n1(0.005 * k)}" fill="rgb(236,240,244)" opacity="0.7"/>`);
+      still.push(
+        `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.02 * k * sea)}" ry="${n1(0.005 * k)}" fill="rgb(236,240,244)" opacity="0.7"/>`,
+      );
     }
   }
   const live = streaks(frame, cam, {
@@ -138,7 +140,9 @@ function windArt(frame: PainterFrame): string {
       const x = frame.cx + (g() - 0.5) * 2 * frame.R;
       const y = frame.cy - g() * 0.8 * frame.R;
       const sz = (0.006 + 0.008 * g()) * frame.R;
-      still.push(`<rect x="${n1(x)}" y="${n1(y)}" width="${n1(sz)}" height="${n1(0.5 * sz)}" fill="${rgb([96, 80, 60])}" transform="rotate(${n1(360 * g())} ${n1(x)} ${n1(y)})"/>`);
+      still.push(
+        `<rect x="${n1(x)}" y="${n1(y)}" width="${n1(sz)}" height="${n1(0.5 * sz)}" fill="${rgb([96, 80, 60])}" transform="rotate(${n1(360 * g())} ${n1(x)} ${n1(y)})"/>`,
+      );
     }
   }
   return masked("wxWindEdge", frame, cam, still, live);

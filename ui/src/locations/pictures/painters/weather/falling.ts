@@ -94,7 +94,9 @@ function trailPrints(frame: PainterFrame, cam: Camera): string[] {
     const x = -0.9 + (1.8 * i) / (frame.fine ? 40 : 16);
     const y = 0.16 * sin(3 * x + 0.6) + 0.05 + (i % 2 ? 0.01 : -0.01);
     const p = cam.project(x, y, 0);
-    out.push(`<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.008 * frame.R * p.k)}" ry="${n1(0.004 * frame.R * p.k)}" fill="rgb(120,128,140)" opacity="0.6"/>`);
+    out.push(
+      `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.008 * frame.R * p.k)}" ry="${n1(0.004 * frame.R * p.k)}" fill="rgb(120,128,140)" opacity="0.6"/>`,
+    );
   }
   return out;
 }
@@ -102,7 +104,10 @@ function trailPrints(frame: PainterFrame, cam: Camera): string[] {
 function snowArt(frame: PainterFrame): string {
   const cam = new Camera(frame, frame.H);
   const l = level(LK.wxsnow, SNOWFALL, "Moderate");
-  const still = [...trailPrints(frame, cam), ...dots(frame, cam, "snowflakes", [60, 130, 240][l]! * (frame.fine ? 1 : 0.5), 0.006 + 0.002 * l, [250, 252, 255], 0.85, 0.7)];
+  const still = [
+    ...trailPrints(frame, cam),
+    ...dots(frame, cam, "snowflakes", [60, 130, 240][l]! * (frame.fine ? 1 : 0.5), 0.006 + 0.002 * l, [250, 252, 255], 0.85, 0.7),
+  ];
   const live = streaks(frame, cam, {
     stream: "snowfall",
     count: [30, 60, 110][l]!,
@@ -193,7 +198,16 @@ function hailGround(x: number, y: number): Ground {
 function hailArt(frame: PainterFrame): string {
   const cam = new Camera(frame, frame.H);
   const l = level(LK.wxhail, HAIL, "Hail");
-  const still = dots(frame, cam, "hailground", [40, 120, 90][l]! * (frame.fine ? 1 : 0.5), [0.003, 0.005, 0.009][l]!, [236, 240, 246], 0.9, 0);
+  const still = dots(
+    frame,
+    cam,
+    "hailground",
+    [40, 120, 90][l]! * (frame.fine ? 1 : 0.5),
+    [0.003, 0.005, 0.009][l]!,
+    [236, 240, 246],
+    0.9,
+    0,
+  );
   const live = streaks(frame, cam, {
     stream: "hailart",
     count: [200, 140, 90][l]!,
@@ -262,7 +276,9 @@ function freezingArt(frame: PainterFrame): string {
     for (let i = 0; i < 6; i++) {
       const x = -0.6 + 0.24 * i;
       const p = cam.project(x, 0.12 * sin(2 * x), 0);
-      still.push(`<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.03 * frame.R * p.k)}" ry="${n1(0.006 * frame.R * p.k)}" fill="rgb(180,196,214)" opacity="${n2(0.5)}"/>`);
+      still.push(
+        `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.03 * frame.R * p.k)}" ry="${n1(0.006 * frame.R * p.k)}" fill="rgb(180,196,214)" opacity="${n2(0.5)}"/>`,
+      );
     }
   return masked("wxFreezeEdge", frame, cam, still, live);
 }

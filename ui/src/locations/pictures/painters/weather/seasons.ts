@@ -138,7 +138,9 @@ function floodArt(frame: PainterFrame): string {
     const p = cam.project(x, y, 0);
     const k = frame.R * p.k;
     const post = 0.05 * k * (1 - 0.6 * reach);
-    still.push(`<line x1="${n1(p.x)}" y1="${n1(p.y)}" x2="${n1(p.x)}" y2="${n1(p.y - post)}" stroke="rgb(92,76,58)" stroke-width="${n1(Math.max(0.6, 0.006 * k))}"/>`);
+    still.push(
+      `<line x1="${n1(p.x)}" y1="${n1(p.y)}" x2="${n1(p.x)}" y2="${n1(p.y - post)}" stroke="rgb(92,76,58)" stroke-width="${n1(Math.max(0.6, 0.006 * k))}"/>`,
+    );
   }
   const live: string[] = [];
   const g = stream("flood");
@@ -205,7 +207,9 @@ function droughtArt(frame: PainterFrame): string {
     `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(196,176,136)" stroke-width="${n1(0.04 * frame.R)}" stroke-linecap="round" opacity="${severe ? "0.85" : "0.60"}"/>`,
   );
   if (!severe)
-    still.push(`<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(70,100,120)" stroke-width="${n1(0.008 * frame.R)}" opacity="0.7"/>`);
+    still.push(
+      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(70,100,120)" stroke-width="${n1(0.008 * frame.R)}" opacity="0.7"/>`,
+    );
   const live: string[] = [];
   const g = stream("drought.haze");
   for (let i = 0; i < (severe ? 8 : 4); i++) {

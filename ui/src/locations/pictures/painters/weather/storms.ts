@@ -6,7 +6,20 @@ import { n1, n2, pointsText } from "../format";
 import { TAU, cos, sin } from "../math";
 import { vnoise } from "../noise";
 import type { LandPainter, PainterFrame } from "../painterTypes";
-import { Camera, blurFilter, cloudPuffs, groundEllipse, level, liveStyle, masked, stream, streaks, underGround, underOf, type Ground } from "./weatherKit";
+import {
+  Camera,
+  blurFilter,
+  cloudPuffs,
+  groundEllipse,
+  level,
+  liveStyle,
+  masked,
+  stream,
+  streaks,
+  underGround,
+  underOf,
+  type Ground,
+} from "./weatherKit";
 
 const CELLS = ["Single cell", "Cluster", "Supercell"];
 const CATEGORY = ["1", "2", "3", "4", "5"];
@@ -38,7 +51,16 @@ function thunderArt(frame: PainterFrame): string {
   const c = level(LK.wxtstorm, CELLS, "Single cell");
   const constant = LK.lightning === "Constant";
   const g = stream("thunder");
-  const cells: [number, number, number][] = c === 0 ? [[0, 0, 0.34]] : c === 1 ? [[-0.35, 0, 0.26], [0.3, -0.15, 0.24], [0.1, 0.3, 0.22]] : [[0, 0, 0.5]];
+  const cells: [number, number, number][] =
+    c === 0
+      ? [[0, 0, 0.34]]
+      : c === 1
+        ? [
+            [-0.35, 0, 0.26],
+            [0.3, -0.15, 0.24],
+            [0.1, 0.3, 0.22],
+          ]
+        : [[0, 0, 0.5]];
   const still: string[] = [blurFilter("wxCloudBlur", 0.03 * frame.R)];
   const live: string[] = [];
   const rain: [number, number, number][] = [];
@@ -110,13 +132,17 @@ function hurricaneArt(frame: PainterFrame): string {
       [1, "0.36"],
       [0.45, "0.50"],
     ] as const)
-      still.push(`<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(226,230,236)" stroke-width="${n1(f * w)}" stroke-linecap="round" opacity="${o}"/>`);
+      still.push(
+        `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(226,230,236)" stroke-width="${n1(f * w)}" stroke-linecap="round" opacity="${o}"/>`,
+      );
     live.push(
       `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(246,248,250)" stroke-width="${n1(0.012 * frame.R)}" stroke-dasharray="12 8" opacity="0.5" style="${liveStyle("flow", 3.2 - 0.4 * cat)}"/>`,
     );
   }
   // The eye wall and the clear eye.
-  still.push(groundEllipse(cam, frame, 0, 0, eye + 0.08, eye + 0.08, `fill="rgb(236,238,242)" opacity="0.75" filter="url(#wxCloudBlur)"`, z));
+  still.push(
+    groundEllipse(cam, frame, 0, 0, eye + 0.08, eye + 0.08, `fill="rgb(236,238,242)" opacity="0.75" filter="url(#wxCloudBlur)"`, z),
+  );
   still.push(groundEllipse(cam, frame, 0, 0, eye, eye, `fill="rgb(40,60,80)" opacity="0.7"`, z));
   const eyeP = cam.project(0, 0, z);
   if (cat >= 3) {
@@ -125,7 +151,9 @@ function hurricaneArt(frame: PainterFrame): string {
       const a = TAU * g();
       const r = eye + 0.1 + 0.2 * g();
       const p = cam.project(r * cos(a), r * sin(a), z);
-      live.push(`<path d="M${n1(p.x)} ${n1(p.y)}l${n1(4)} ${n1(6)}l-3 1l4 7" fill="none" stroke="rgb(250,246,210)" stroke-width="1.2" style="${liveStyle("flash", 3 + i)}"/>`);
+      live.push(
+        `<path d="M${n1(p.x)} ${n1(p.y)}l${n1(4)} ${n1(6)}l-3 1l4 7" fill="none" stroke="rgb(250,246,210)" stroke-width="1.2" style="${liveStyle("flash", 3 + i)}"/>`,
+      );
     }
   }
   still.push(`<circle cx="${n1(eyeP.x)}" cy="${n1(eyeP.y)}" r="${n1(Math.max(0.8, 0.01 * frame.R))}" fill="rgb(30,40,52)"/>`);
@@ -168,7 +196,9 @@ function tornadoArt(frame: PainterFrame): string {
     xy.push(foot.x + bend * sin(3 * t) + w / 2, foot.y - height * t);
   }
   sky.push(`<polygon points="${pointsText(xy)}" fill="rgb(138,134,130)" opacity="0.9"/>`);
-  sky.push(cloudPuffs(cam, frame, 0, 0, height / (frame.H * foot.k * Math.max(0.2, cam.st)), 0.9, [96, 100, 110], [150, 154, 162], "wxCloudBlur"));
+  sky.push(
+    cloudPuffs(cam, frame, 0, 0, height / (frame.H * foot.k * Math.max(0.2, cam.st)), 0.9, [96, 100, 110], [150, 154, 162], "wxCloudBlur"),
+  );
   const live: string[] = [];
   for (let i = 1; i < 6; i++) {
     const t = i / 6;
@@ -185,9 +215,13 @@ function tornadoArt(frame: PainterFrame): string {
     const a = TAU * g();
     const r = (0.5 + g()) * (baseW + 0.04 * k);
     const up = g() * 0.3 * k;
-    still.push(`<circle cx="${n1(foot.x + r * cos(a))}" cy="${n1(foot.y - up + 0.3 * r * sin(a))}" r="${n1(Math.max(0.5, (0.003 + 0.003 * g()) * k))}" fill="rgb(84,70,56)" opacity="0.8"/>`);
+    still.push(
+      `<circle cx="${n1(foot.x + r * cos(a))}" cy="${n1(foot.y - up + 0.3 * r * sin(a))}" r="${n1(Math.max(0.5, (0.003 + 0.003 * g()) * k))}" fill="rgb(84,70,56)" opacity="0.8"/>`,
+    );
   }
-  still.push(`<ellipse cx="${n1(foot.x)}" cy="${n1(foot.y)}" rx="${n1(baseW + 0.05 * k)}" ry="${n1(0.025 * k)}" fill="rgb(120,104,84)" opacity="${n2(0.3 + 0.05 * ef)}" filter="url(#wxCloudBlur)"/>`);
+  still.push(
+    `<ellipse cx="${n1(foot.x)}" cy="${n1(foot.y)}" rx="${n1(baseW + 0.05 * k)}" ry="${n1(0.025 * k)}" fill="rgb(120,104,84)" opacity="${n2(0.3 + 0.05 * ef)}" filter="url(#wxCloudBlur)"/>`,
+  );
   return masked("wxTornadoEdge", frame, cam, still, live, sky);
 }
 

@@ -91,7 +91,17 @@ export function masked(
 }
 
 /** A cloud seen from the side: a few soft puffs round a point in the sky, `r` in units of R. */
-export function cloudPuffs(cam: Camera, frame: PainterFrame, x: number, y: number, z: number, r: number, base: Rgb, top: Rgb, filter: string): string {
+export function cloudPuffs(
+  cam: Camera,
+  frame: PainterFrame,
+  x: number,
+  y: number,
+  z: number,
+  r: number,
+  base: Rgb,
+  top: Rgb,
+  filter: string,
+): string {
   const p = cam.project(x, y, z);
   const k = frame.R * p.k * r;
   const puffs: string[] = [
@@ -160,7 +170,16 @@ export function streaks(frame: PainterFrame, cam: Camera, s: Streaks): string[] 
 }
 
 /** Soft blobs (flakes, hail, debris) over the ground, still or drifting. */
-export function dots(frame: PainterFrame, cam: Camera, name: string, count: number, size: number, colour: Rgb, opacity: number, lift: number): string[] {
+export function dots(
+  frame: PainterFrame,
+  cam: Camera,
+  name: string,
+  count: number,
+  size: number,
+  colour: Rgb,
+  opacity: number,
+  lift: number,
+): string[] {
   const g = stream(name);
   const out: string[] = [];
   for (let i = 0; i < count; i++) {
@@ -185,7 +204,16 @@ export function blurFilter(id: string, deviation: number): string {
   return `<defs><filter id="${id}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="${n1(deviation)}"/></filter></defs>`;
 }
 
-export function groundEllipse(cam: Camera, frame: PainterFrame, x: number, y: number, rx: number, ry: number, attrs: string, z = 0): string {
+export function groundEllipse(
+  cam: Camera,
+  frame: PainterFrame,
+  x: number,
+  y: number,
+  rx: number,
+  ry: number,
+  attrs: string,
+  z = 0,
+): string {
   const p = cam.project(x, y, z);
   const k = frame.R * p.k;
   return `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(Math.max(0.5, rx * k))}" ry="${n1(Math.max(0.5, ry * k * Math.max(0.15, cam.st)))}" ${attrs}/>`;

@@ -44,7 +44,9 @@ function bandsSvg(look: WorldLook, cx: number, cy: number, radius: number, yaw: 
       const phase = ((yaw * radius) / 3) % w;
       const parts: string[] = [`M${n1(cx - radius - w + phase)} ${n1(y0)}`];
       for (let k = 0; k < 8; k++) parts.push(`q${n1(w / 4)} ${n1(0.18 * h * (k % 2 ? 1 : -1))} ${n1(w / 2)} 0t${n1(w / 2)} 0`);
-      out.push(`<path d="${parts.join("")}" fill="none" stroke="${rgb(mixc(c, look.bands[(i + 1) % n]!, 0.5))}" stroke-width="${n1(Math.max(0.5, 0.25 * h))}" opacity="0.6"/>`);
+      out.push(
+        `<path d="${parts.join("")}" fill="none" stroke="${rgb(mixc(c, look.bands[(i + 1) % n]!, 0.5))}" stroke-width="${n1(Math.max(0.5, 0.25 * h))}" opacity="0.6"/>`,
+      );
     }
   }
   return out.join("");
@@ -56,7 +58,16 @@ export interface GlobeDefs {
 }
 
 /** The globe centred at (cx, cy) with this radius; `fine` adds the relief texture. */
-export function globeSvg(id: string, look: WorldLook, cx: number, cy: number, radius: number, yaw: number, fine: boolean, seed: number): GlobeDefs {
+export function globeSvg(
+  id: string,
+  look: WorldLook,
+  cx: number,
+  cy: number,
+  radius: number,
+  yaw: number,
+  fine: boolean,
+  seed: number,
+): GlobeDefs {
   const defs: string[] = [
     `<clipPath id="${id}wclip"><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}"/></clipPath>`,
     `<radialGradient id="${id}wlit" cx="0.34" cy="0.3" r="0.8"><stop offset="0" stop-color="white" stop-opacity="0.28"/><stop offset="0.42" stop-color="white" stop-opacity="0"/><stop offset="0.78" stop-color="black" stop-opacity="0.35"/><stop offset="1" stop-color="black" stop-opacity="0.75"/></radialGradient>`,
@@ -81,12 +92,15 @@ export function globeSvg(id: string, look: WorldLook, cx: number, cy: number, ra
   for (const m of look.storms) surface.push(markSvg(m, cx, cy, radius, yaw, min));
   if (look.caps)
     for (const s of [-1, 1])
-      surface.push(`<ellipse cx="${n1(cx)}" cy="${n1(cy + s * 0.93 * radius)}" rx="${n1(0.42 * radius)}" ry="${n1(0.16 * radius)}" fill="rgb(240,244,248)" opacity="0.92"/>`);
+      surface.push(
+        `<ellipse cx="${n1(cx)}" cy="${n1(cy + s * 0.93 * radius)}" rx="${n1(0.42 * radius)}" ry="${n1(0.16 * radius)}" fill="rgb(240,244,248)" opacity="0.92"/>`,
+      );
   for (const m of look.clouds) surface.push(markSvg(m, cx, cy, radius, yaw, min));
   const body: string[] = [];
   if (look.halo) body.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(1.35 * radius)}" fill="url(#${id}whalo)"/>`);
   body.push(`<g clip-path="url(#${id}wclip)">`, relief ? `<g filter="url(#${id}wrelief)">${surface.join("")}</g>` : surface.join(""));
-  if (look.haze > 0) body.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="${rgb(look.hazeColour)}" opacity="${n2(look.haze)}"/>`);
+  if (look.haze > 0)
+    body.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="${rgb(look.hazeColour)}" opacity="${n2(look.haze)}"/>`);
   body.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="url(#${id}wlit)"/>`);
   if (look.dim > 0) body.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="black" opacity="${n2(look.dim)}"/>`);
   body.push(`</g>`);

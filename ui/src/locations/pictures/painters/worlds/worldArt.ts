@@ -6,7 +6,7 @@ import { VAR, rngOf, seedOf, state, type SpaceKit } from "../..";
 import { n1, n2, rgb } from "../format";
 import { TAU, cos, sin } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
-import { trueScale } from "../space/trueScale";
+import { trueScale } from "../trueScale";
 import { globeSvg } from "./globe";
 import { worldLook } from "./worldLook";
 
@@ -50,7 +50,8 @@ export function ringsOf(kind: string, lk: Readonly<Record<string, unknown>>, tin
   if (r === undefined || r === "None") return null;
   if (kind === "planet" || kind === "superearth")
     return { inner: 1.32, outer: 1.95, bands: 5, opacity: r === "Bright" ? 0.42 : 0.12, colour: [214, 204, 186] };
-  if (kind === "gasgiant") return { inner: 1.35, outer: r === "Faint" ? 1.75 : 2.05, bands: 6, opacity: r === "Faint" ? 0.14 : 0.35, colour: tint };
+  if (kind === "gasgiant")
+    return { inner: 1.35, outer: r === "Faint" ? 1.75 : 2.05, bands: 6, opacity: r === "Faint" ? 0.14 : 0.35, colour: tint };
   if (kind === "icegiant") return { inner: 1.6, outer: 1.98, bands: 3, opacity: 0.16, colour: tint };
   return null;
 }
@@ -84,7 +85,9 @@ function earthMark(frame: SpaceFrame, m: number, radius: number, earth: number):
   if (Math.abs(m - EARTH_KM) <= 0.15 * EARTH_KM) return "";
   const { cx, cy } = frame;
   const label = (x: number, y: number) =>
-    frame.fine ? `<text x="${n1(x)}" y="${n1(y)}" font-size="11" font-family="sans-serif" fill="rgb(150,190,230)" opacity="0.85">Earth</text>` : "";
+    frame.fine
+      ? `<text x="${n1(x)}" y="${n1(y)}" font-size="11" font-family="sans-serif" fill="rgb(150,190,230)" opacity="0.85">Earth</text>`
+      : "";
   if (earth > radius || earth >= 8)
     return `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(earth)}" fill="none" stroke="rgb(150,190,230)" stroke-width="1" stroke-dasharray="4 4" opacity="0.80"/>${label(cx + earth * 0.72 + 4, cy - earth * 0.72 - 4)}`;
   const x = cx + radius * 0.78 + 6;

@@ -201,7 +201,12 @@ export function worldLook(kind: string, seed: number, lk: Readonly<Record<string
     }
     case "oceanworld": {
       const n = lk.cracks === "Few" ? 6 : 16;
-      return { ...EMPTY, base: [206, 218, 228], patches: scatter(g, 5, [0.2, 0.4], [186, 200, 214], 0.8), glow: scatter(g, n, [0.1, 0.3], [150, 100, 80], 0.8, 1.2, 8) };
+      return {
+        ...EMPTY,
+        base: [206, 218, 228],
+        patches: scatter(g, 5, [0.2, 0.4], [186, 200, 214], 0.8),
+        glow: scatter(g, n, [0.1, 0.3], [150, 100, 80], 0.8, 1.2, 8),
+      };
     }
     case "dwarfplanet": {
       const [pale, dark] = own(DWARF_SURFACES, str(lk.dsurf, "Pale and dark"), "Pale and dark");
@@ -232,13 +237,30 @@ export function worldLook(kind: string, seed: number, lk: Readonly<Record<string
     }
     case "icegiant": {
       const c = own(ICE_COLOURS, str(lk.icol, "Pale cyan (like Uranus)"), "Pale cyan (like Uranus)");
-      const storms: Mark[] = lk.storms === "One dark spot" ? [{ lat: -0.4, lon: 0.8, size: 0.13, stretch: 1.6, colour: shade(c, 0.45), opacity: 0.85 }] : [];
-      return { ...EMPTY, base: c, bands: banded([c, shade(c, 0.92), shade(c, 1.06)], 8), contrast: 0.5, storms, relief: 0, ringTint: shade(c, 1.1) };
+      const storms: Mark[] =
+        lk.storms === "One dark spot" ? [{ lat: -0.4, lon: 0.8, size: 0.13, stretch: 1.6, colour: shade(c, 0.45), opacity: 0.85 }] : [];
+      return {
+        ...EMPTY,
+        base: c,
+        bands: banded([c, shade(c, 0.92), shade(c, 1.06)], 8),
+        contrast: 0.5,
+        storms,
+        relief: 0,
+        ringTint: shade(c, 1.1),
+      };
     }
     case "subneptune": {
       const c = own(SUB_COLOURS, str(lk.scol, "Hazy blue"), "Hazy blue");
       const thick = lk.haze !== "Thin";
-      return { ...EMPTY, base: c, bands: banded([c, shade(c, 0.9), shade(c, 1.08)], 8), contrast: thick ? 0.3 : 0.8, haze: thick ? 0.4 : 0.15, hazeColour: shade(c, 1.2), relief: 0 };
+      return {
+        ...EMPTY,
+        base: c,
+        bands: banded([c, shade(c, 0.9), shade(c, 1.08)], 8),
+        contrast: thick ? 0.3 : 0.8,
+        haze: thick ? 0.4 : 0.15,
+        hazeColour: shade(c, 1.2),
+        relief: 0,
+      };
     }
     case "hotjupiter": {
       const glowing = lk.heat !== "Dark";
@@ -254,12 +276,27 @@ export function worldLook(kind: string, seed: number, lk: Readonly<Record<string
             [50, 42, 40],
             [90, 72, 64],
           ];
-      return { ...EMPTY, base: colours[0]!, bands: banded(colours, 10), contrast: strong ? 1 : 0.4, halo: glowing ? [255, 110, 60] : null, relief: 0 };
+      return {
+        ...EMPTY,
+        base: colours[0]!,
+        bands: banded(colours, 10),
+        contrast: strong ? 1 : 0.4,
+        halo: glowing ? [255, 110, 60] : null,
+        relief: 0,
+      };
     }
     case "browndwarf": {
       const c = own(BROWN_COLOURS, str(lk.bcol, "Deep red"), "Deep red");
       const strong = lk.hbands === "Strong";
-      return { ...EMPTY, base: c, bands: banded([c, shade(c, 0.75), shade(c, 1.15)], 10), contrast: strong ? 1 : 0.4, dim: 0.7, halo: shade(c, 1.2), relief: 0 };
+      return {
+        ...EMPTY,
+        base: c,
+        bands: banded([c, shade(c, 0.75), shade(c, 1.15)], 10),
+        contrast: strong ? 1 : 0.4,
+        dim: 0.7,
+        halo: shade(c, 1.2),
+        relief: 0,
+      };
     }
     case "rogue": {
       const rkind = str(lk.rkind, "Gas giant");
@@ -270,7 +307,14 @@ export function worldLook(kind: string, seed: number, lk: Readonly<Record<string
       }
       const ice = rkind === "Ice";
       const base: Rgb = ice ? [200, 214, 228] : [130, 122, 114];
-      return { ...EMPTY, base, patches: scatter(g, 5, [0.2, 0.4], shade(base, 0.8), 0.7), craters: craters(ice ? 14 : 40, base), dim: 0.84, aurora };
+      return {
+        ...EMPTY,
+        base,
+        patches: scatter(g, 5, [0.2, 0.4], shade(base, 0.8), 0.7),
+        craters: craters(ice ? 14 : 40, base),
+        dim: 0.84,
+        aurora,
+      };
     }
     default:
       return EMPTY;
