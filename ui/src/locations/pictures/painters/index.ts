@@ -23,11 +23,11 @@ import { WEATHER } from "./weather";
 /** The plug-in land painters by kind. */
 export const PAINTERS: Readonly<Record<string, LandPainter>> = {
   heath: HEATH,
+  savanna: SAVANNA,
   saltflat: SALTFLAT,
   rockdesert: ROCKDESERT,
   bamboo: BAMBOO,
   deadforest: DEADFOREST,
-  savanna: SAVANNA,
   ...WEATHER,
 };
 
