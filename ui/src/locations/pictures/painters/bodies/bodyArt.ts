@@ -205,6 +205,7 @@ function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string
 const RING_COLOURS: Readonly<Record<string, Rgb>> = { "Ice white": [226, 230, 236], "Dusty tan": [200, 180, 146], Dark: [96, 88, 80] };
 
 interface Field {
+  seed: number;
   density: number;
   rocks: number;
   dust: number;
@@ -214,13 +215,14 @@ interface Field {
 
 function fieldOf(kind: string): Field {
   const f = state.v === kind && state.fld ? state.fld : fieldDefaults(kind);
-  return { density: f.density, rocks: f.rocks, dust: f.dust, spread: f.spread, host: f.host };
+  return { seed: f.seed, density: f.density, rocks: f.rocks, dust: f.dust, spread: f.spread, host: f.host };
 }
 
-function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string {
+function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
   const { cx, cy, R, id } = frame;
   const f = fieldOf(kind);
-  const g = rngOf(seedOf(`${kind}belt`, sd));
+  // Belts carry their seed with their sliders, so "Show another" reshuffles the rocks.
+  const g = rngOf(seedOf(`${kind}belt`, f.seed));
   const field = ["finedebris", "sparse", "dense", "boulder", "icefield", "collision"].includes(kind);
   const flat = kind === "debrisdisc" ? 0.12 : kind === "oort" || field ? 1 : Math.max(0.1, 0.5 * cos(frame.tilt));
   const base: Rgb =
@@ -229,6 +231,9 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
   const count = Math.round((frame.fine ? 1 : 0.4) * (40 + 6 * f.density) * (kind === "sparse" ? 0.4 : kind === "dense" ? 1.6 : 1));
   const size = (0.004 + 0.00022 * f.rocks) * R * (kind === "boulder" ? 2.2 : kind === "finedebris" ? 0.4 : 1);
   const width = 0.08 + 0.004 * f.spread;
+  // Fields spread over a disc and the Oort cloud over a shell, each as wide as the spread slider says.
+  const reach = 0.5 + 0.0045 * f.spread;
+  const shell = 0.15 + 0.006 * f.spread;
   const mid = 0.7;
   const out: string[] = [
     `<defs>${lit(id)}<radialGradient id="${id}bdust"><stop offset="${n2(Math.max(0, mid - width) / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="0"/><stop offset="${n2(mid / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="${n2(0.006 * f.dust)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0"/></radialGradient></defs>`,
@@ -245,7 +250,8 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
   for (let i = 0; i < count; i++) {
     let a = TAU * g();
     let r: number;
-    if (field || kind === "oort") r = (field ? 0.95 : 0.5 + 0.45 * g()) * Math.sqrt(g()) + (kind === "oort" ? 0.3 : 0);
+    if (field) r = reach * Math.sqrt(g());
+    else if (kind === "oort") r = 0.95 - shell * g();
     else r = mid + (g() + g() - 1) * width;
     if (kind === "trojans") a = (g() < 0.5 ? 1 : -1) * (1.05 + (g() - 0.5) * 0.6) - Math.PI / 2;
     if (gaps.some((gp) => Math.abs(r - gp) < 0.015)) continue;
@@ -257,6 +263,15 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
         ? body(id, g, x, y, s, 1.3, 1.2, TAU * g(), colour, 0)
         : `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(s)}" fill="${rgb(mixc(colour, [0, 0, 0], 0.3 * g()))}"/>`;
     (host && sin(a + frame.yaw) < 0 ? behind : front).push(rockSvg);
+  }
+  // Fine dust motes between the rocks, as many as the dust slider says.
+  const motes = Math.round((frame.fine ? 1.5 : 0.6) * f.dust);
+  for (let i = 0; i < motes; i++) {
+    const a = TAU * g();
+    const r = field ? reach * Math.sqrt(g()) : kind === "oort" ? 0.95 - shell * g() : mid + (g() + g() - 1) * 1.3 * width;
+    behind.push(
+      `<circle cx="${n1(cx + r * R * cos(a))}" cy="${n1(cy + r * R * flat * sin(a))}" r="0.6" fill="${rgb(colour)}" opacity="0.35"/>`,
+    );
   }
   out.push(behind.join(""));
   if (host) {
@@ -283,6 +298,6 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string 
 export function bodyArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string {
   const lk = kit.lk as Look;
   if (SMALL_KINDS.includes(kind)) return smallArt(kind, frame, lk, kit.sd);
-  if (BELT_KINDS.includes(kind)) return beltArt(kind, frame, lk, kit.sd);
+  if (BELT_KINDS.includes(kind)) return beltArt(kind, frame, lk);
   return "";
 }
