@@ -30,6 +30,9 @@ describe.each(KINDS)("%s", (kind) => {
     expect(XMLValidator.validate(svg)).toBe(true);
     expect(svg).not.toMatch(/NaN|Infinity|undefined/);
     if (isSpace(kind)) for (const [, id] of svg.matchAll(/ id="([^"]+)"/g)) expect(id!.startsWith("s")).toBe(true);
+    // Every gradient, mask, clip and filter a picture names is defined in it.
+    const ids = new Set([...svg.matchAll(/ id="([^"]+)"/g)].map((m) => m[1]));
+    for (const [, ref] of svg.matchAll(/url\(#([^)]+)\)/g)) expect(ids.has(ref), ref).toBe(true);
     resetLook();
     MESH_CACHE.clear();
     expect(paintFeature(look, { width: 400, height: 250 })).toBe(svg);
