@@ -77,7 +77,7 @@ function rock(g: () => number, cx: number, cy: number, r: number, long: number, 
 }
 
 function lit(id: string): string {
-  return `<radialGradient id="${id}blit" cx="0.32" cy="0.3" r="0.85"><stop offset="0" stop-color="white" stop-opacity="0.3"/><stop offset="0.45" stop-color="white" stop-opacity="0"/><stop offset="1" stop-color="black" stop-opacity="0.7"/></radialGradient>`;
+  return `<radialGradient id="${id}blit" cx="0.32" cy="0.3" r="0.85"><stop offset="0" stop-color="white" stop-opacity="0.30"/><stop offset="0.45" stop-color="white" stop-opacity="0.00"/><stop offset="1" stop-color="black" stop-opacity="0.70"/></radialGradient>`;
 }
 
 /** A small body with its lit side, its craters and its shading. */
@@ -100,7 +100,7 @@ function body(
     const d = 0.7 * Math.sqrt(g());
     const s = r * (0.06 + 0.12 * g());
     out.push(
-      `<ellipse cx="${n1(cx + d * r * long * cos(a) * cos(turn) - d * r * sin(a) * sin(turn))}" cy="${n1(cy + d * r * long * cos(a) * sin(turn) + d * r * sin(a) * cos(turn))}" rx="${n1(s)}" ry="${n1(0.8 * s)}" fill="${rgb(mixc(c, [0, 0, 0], 0.35))}" opacity="0.7"/>`,
+      `<ellipse cx="${n1(cx + d * r * long * cos(a) * cos(turn) - d * r * sin(a) * sin(turn))}" cy="${n1(cy + d * r * long * cos(a) * sin(turn) + d * r * sin(a) * cos(turn))}" rx="${n1(s)}" ry="${n1(0.8 * s)}" fill="${rgb(mixc(c, [0, 0, 0], 0.35))}" opacity="0.70"/>`,
     );
   }
   out.push(`<polygon points="${outline}" fill="url(#${id}blit)"/>`);
@@ -112,14 +112,14 @@ function tail(id: string, cx: number, cy: number, r: number, length: number, bri
   const dx = length;
   const dy = 0.45 * length;
   return [
-    `<defs><linearGradient id="${id}btail" x1="0" y1="0" x2="1" y2="0.45"><stop offset="0" stop-color="rgb(250,244,226)" stop-opacity="${n2(0.8 * bright)}"/><stop offset="1" stop-color="rgb(250,244,226)" stop-opacity="0"/></linearGradient></defs>`,
+    `<defs><linearGradient id="${id}btail" x1="0" y1="0" x2="1" y2="0.45"><stop offset="0" stop-color="rgb(250,244,226)" stop-opacity="${n2(Math.min(0.95, 0.8 * bright))}"/><stop offset="1" stop-color="rgb(250,244,226)" stop-opacity="0.00"/></linearGradient></defs>`,
     `<path d="M${n1(cx)} ${n1(cy - r)}Q${n1(cx + 0.5 * dx)} ${n1(cy + 0.2 * dy)} ${n1(cx + dx)} ${n1(cy + 1.3 * dy)}L${n1(cx + dx * 0.9)} ${n1(cy + 1.8 * dy)}Q${n1(cx + 0.4 * dx)} ${n1(cy + 0.7 * dy)} ${n1(cx)} ${n1(cy + r)}Z" fill="url(#${id}btail)"/>`,
     `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx + 1.1 * dx)} ${n1(cy + dy)}" stroke="rgb(150,190,255)" stroke-width="${n1(Math.max(0.8, 0.3 * r))}" opacity="${n2(0.5 * bright)}"/>`,
   ].join("");
 }
 
 function coma(id: string, cx: number, cy: number, r: number, bright: number): string {
-  return `<defs><radialGradient id="${id}bcoma"><stop offset="0" stop-color="rgb(240,250,255)" stop-opacity="${n2(0.9 * bright)}"/><stop offset="1" stop-color="rgb(160,220,230)" stop-opacity="0"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(r)}" fill="url(#${id}bcoma)"/>`;
+  return `<defs><radialGradient id="${id}bcoma"><stop offset="0" stop-color="rgb(240,250,255)" stop-opacity="${n2(Math.min(0.95, 0.9 * bright))}"/><stop offset="1" stop-color="rgb(160,220,230)" stop-opacity="0.00"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(r)}" fill="url(#${id}bcoma)"/>`;
 }
 
 function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string {
@@ -236,7 +236,7 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
   const shell = 0.15 + 0.006 * f.spread;
   const mid = 0.7;
   const out: string[] = [
-    `<defs>${lit(id)}<radialGradient id="${id}bdust"><stop offset="${n2(Math.max(0, mid - width) / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="0"/><stop offset="${n2(mid / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="${n2(0.006 * f.dust)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0"/></radialGradient></defs>`,
+    `<defs>${lit(id)}<radialGradient id="${id}bdust"><stop offset="${n2(Math.max(0, mid - width) / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="0.00"/><stop offset="${n2(mid / (mid + width))}" stop-color="${rgb(colour)}" stop-opacity="${n2(0.006 * f.dust)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0.00"/></radialGradient></defs>`,
   ];
   const hostR = kind === "ring" ? 0.3 * R : 0.07 * R;
   const host = f.host === 1 && !field;
@@ -281,7 +281,7 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
       );
     else
       out.push(
-        `<defs><radialGradient id="${id}bsun"><stop offset="0" stop-color="rgb(255,246,220)"/><stop offset="0.3" stop-color="rgb(255,222,150)" stop-opacity="0.8"/><stop offset="1" stop-color="rgb(255,222,150)" stop-opacity="0"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(3 * hostR)}" fill="url(#${id}bsun)"/>`,
+        `<defs><radialGradient id="${id}bsun"><stop offset="0" stop-color="rgb(255,246,220)"/><stop offset="0.3" stop-color="rgb(255,222,150)" stop-opacity="0.80"/><stop offset="1" stop-color="rgb(255,222,150)" stop-opacity="0.00"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(3 * hostR)}" fill="url(#${id}bsun)"/>`,
       );
   }
   if (kind === "trojans" && host) {

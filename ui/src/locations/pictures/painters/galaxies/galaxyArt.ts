@@ -25,7 +25,7 @@ function starColour(shape: GalaxyShape, lk: Readonly<Record<string, unknown>>): 
 }
 
 function glow(id: string, c: Rgb, inner: number): string {
-  return `<radialGradient id="${id}"><stop offset="0" stop-color="${rgb(c)}" stop-opacity="${n2(inner)}"/><stop offset="0.45" stop-color="${rgb(c)}" stop-opacity="${n2(inner * 0.35)}"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0"/></radialGradient>`;
+  return `<radialGradient id="${id}"><stop offset="0" stop-color="${rgb(c)}" stop-opacity="${n2(inner)}"/><stop offset="0.45" stop-color="${rgb(c)}" stop-opacity="${n2(inner * 0.35)}"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0.00"/></radialGradient>`;
 }
 
 function dot(x: number, y: number, r: number, c: Rgb, o: number): string {
@@ -161,7 +161,7 @@ function galaxyBody(
       );
       if (dl > 0 || s.dustRing)
         out.push(
-          `<ellipse rx="${n1(0.8 * G)}" ry="${n1(0.44 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.05 * G * Math.max(1, dl))}" opacity="0.6"/>`,
+          `<ellipse rx="${n1(0.8 * G)}" ry="${n1(0.44 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.05 * G * Math.max(1, dl))}" opacity="0.60"/>`,
         );
       break;
     }
@@ -180,7 +180,7 @@ function galaxyBody(
           );
         }
       if (dl > 0)
-        out.push(`<circle r="${n1(0.7 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.03 * G * dl)}" opacity="0.5"/>`);
+        out.push(`<circle r="${n1(0.7 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.03 * G * dl)}" opacity="0.50"/>`);
       break;
     }
     default: {
@@ -188,12 +188,12 @@ function galaxyBody(
       out.push(`<ellipse rx="${n1(G)}" ry="${n1(0.7 * G)}" fill="url(#${disc})"/>`);
       out.push(...blobs(g, s.clumps ?? 6, G, 0.7, mixc(c, KNOT, s.knotShare ?? 0.5), 0.07));
       out.push(...blobs(g, fine ? 240 : 90, G, 0.9, c, 0.008));
-      if (s.bar) out.push(`<ellipse rx="${n1(s.bar * G)}" ry="${n1(0.3 * s.bar * G)}" fill="${rgb(mixc(CORE, c, 0.4))}" opacity="0.6"/>`);
+      if (s.bar) out.push(`<ellipse rx="${n1(s.bar * G)}" ry="${n1(0.3 * s.bar * G)}" fill="${rgb(mixc(CORE, c, 0.4))}" opacity="0.60"/>`);
     }
   }
   if (kind === "sombrero" || s.dustRing)
     out.push(
-      `<ellipse rx="${n1(0.95 * G)}" ry="${n1(0.5 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.06 * G)}" opacity="0.7"/>`,
+      `<ellipse rx="${n1(0.95 * G)}" ry="${n1(0.5 * G)}" fill="none" stroke="${rgb(DUST)}" stroke-width="${n1(0.06 * G)}" opacity="0.70"/>`,
     );
   return out;
 }
@@ -250,7 +250,7 @@ export function galaxyArt(kind: string, frame: SpaceFrame, kit: SpaceKit): strin
     `</g>`,
   );
   if (s.jets) {
-    const up = `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx + 0.08 * G)} ${n1(cy - 1.3 * G)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(0.8, 0.02 * G))}" opacity="0.7"/>`;
+    const up = `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx + 0.08 * G)} ${n1(cy - 1.3 * G)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(0.8, 0.02 * G))}" opacity="0.70"/>`;
     const down = `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx - 0.08 * G)} ${n1(cy + 1.3 * G)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(0.8, 0.02 * G))}" opacity="0.55"/>`;
     out.push(s.jets === 2 ? up + down : up);
   }

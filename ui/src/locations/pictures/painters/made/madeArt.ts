@@ -30,7 +30,7 @@ function group(f: SpaceFrame, parts: readonly string[], extraDeg = 0): string {
 }
 
 function glowDefs(id: string, c: Rgb): string {
-  return `<defs><radialGradient id="${id}"><stop offset="0" stop-color="${rgb(c)}" stop-opacity="0.9"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0"/></radialGradient></defs>`;
+  return `<defs><radialGradient id="${id}"><stop offset="0" stop-color="${rgb(c)}" stop-opacity="0.90"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0.00"/></radialGradient></defs>`;
 }
 
 const probe: Draw = (f, lk) => {
@@ -140,7 +140,7 @@ const elevator: Draw = (f, lk, sd) => {
   const g = stream("elevator-skin", sd);
   for (let i = 0; i < 5; i++)
     parts.push(
-      `<ellipse cx="${n1(cx + (g() - 0.5) * 2 * R)}" cy="${n1(cy + (0.9 + 0.2 * g()) * R)}" rx="${n1(0.2 * R)}" ry="${n1(0.04 * R)}" fill="rgb(236,240,244)" opacity="0.6"/>`,
+      `<ellipse cx="${n1(cx + (g() - 0.5) * 2 * R)}" cy="${n1(cy + (0.9 + 0.2 * g()) * R)}" rx="${n1(0.2 * R)}" ry="${n1(0.04 * R)}" fill="rgb(236,240,244)" opacity="0.60"/>`,
     );
   if (lk.anchor === "Mountain") {
     const rg = stream("elevator-rock", sd);
@@ -232,7 +232,7 @@ function ship(x: number, y: number, s: number, cls: string, burning: boolean): s
   if (cls === "Colony ship") parts.push(rect(x - L / 8, y, L / 3, W * 1.3, [160, 170, 180]));
   if (burning)
     parts.push(
-      `<polygon points="${pointsText([x - L / 2, y - W / 3, x - L / 2 - 0.6 * L, y, x - L / 2, y + W / 3])}" fill="${rgb(GLOW)}" opacity="0.8"/>`,
+      `<polygon points="${pointsText([x - L / 2, y - W / 3, x - L / 2 - 0.6 * L, y, x - L / 2, y + W / 3])}" fill="${rgb(GLOW)}" opacity="0.80"/>`,
     );
   return parts.join("");
 }
@@ -244,7 +244,7 @@ const starship: Draw = (f, lk, sd) => {
   const n = Math.min(SHOWN.starship ?? 9, countOf("starship", lk));
   const g = stream(n > 1 ? "starship far" : "starship", sd);
   const form = lk.fleetform;
-  const parts: string[] = [];
+  const places: [number, number][] = [];
   for (let i = 0; i < n; i++) {
     let dx = 0;
     let dy = 0;
@@ -259,9 +259,13 @@ const starship: Draw = (f, lk, sd) => {
         dy = (g() - 0.5) * 0.8;
       }
     }
-    const s = (n > 1 ? 0.8 : 1.6) * R;
-    parts.push(ship(cx + dx * R, cy + dy * R, s, cls, burning));
+    places.push([dx, dy]);
   }
+  // The formation is centred on the frame, not on its leader.
+  const mx = places.reduce((a, p) => a + p[0], 0) / n;
+  const my = places.reduce((a, p) => a + p[1], 0) / n;
+  const s = (n > 1 ? 0.8 : 1.6) * R;
+  const parts = places.map(([dx, dy]) => ship(cx + (dx - mx) * R, cy + (dy - my) * R, s, cls, burning));
   return group(f, parts);
 };
 
@@ -287,7 +291,7 @@ const derelict: Draw = (f, lk, sd) => {
   } else piece(0, 0, spin, body);
   // Holes and drifting scraps.
   for (let i = 0; i < (broken ? 10 : 5); i++)
-    parts.push(rect(cx + (g() - 0.5) * 1.2 * R, cy + (g() - 0.5) * 0.6 * R, 0.03 * R, 0.015 * R, hull, ` opacity="0.7"`));
+    parts.push(rect(cx + (g() - 0.5) * 1.2 * R, cy + (g() - 0.5) * 0.6 * R, 0.03 * R, 0.015 * R, hull, ` opacity="0.70"`));
   parts.push(circ(cx + 0.05 * R, cy - 0.02 * R, 0.03 * R, "rgb(20,18,18)"));
   return parts.join("");
 };
@@ -315,7 +319,7 @@ const wormhole: Draw = (f, lk, sd) => {
       `<path d="M${n1(cx + r * cos(a0))} ${n1(cy + r * sin(a0))}A${n1(r)} ${n1(r)} 0 0 1 ${n1(cx + r * cos(a0 + 1.2))} ${n1(cy + r * sin(a0 + 1.2))}" fill="none" stroke="rgb(200,214,255)" stroke-width="${n1(Math.max(0.6, 0.01 * R))}" opacity="${n2(strong ? 0.6 : 0.35)}"/>`,
     );
   }
-  parts.push(circ(cx, cy, 0.4 * R, "none", ` stroke="rgb(220,230,255)" stroke-width="${n1(0.02 * R)}" opacity="0.8"`));
+  parts.push(circ(cx, cy, 0.4 * R, "none", ` stroke="rgb(220,230,255)" stroke-width="${n1(0.02 * R)}" opacity="0.80"`));
   return parts.join("");
 };
 
@@ -336,7 +340,7 @@ const jumpgate: Draw = (f, lk, sd) => {
   const flat = Math.max(0.2, cos(f.tilt));
   if (active)
     parts.push(
-      `<defs><radialGradient id="${id}mgate"><stop offset="0" stop-color="${rgb(GLOW)}" stop-opacity="0.6"/><stop offset="1" stop-color="${rgb(GLOW)}" stop-opacity="0.05"/></radialGradient></defs>`,
+      `<defs><radialGradient id="${id}mgate"><stop offset="0" stop-color="${rgb(GLOW)}" stop-opacity="0.60"/><stop offset="1" stop-color="${rgb(GLOW)}" stop-opacity="0.05"/></radialGradient></defs>`,
       `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(0.62 * R * flat)}" ry="${n1(0.62 * R)}" fill="url(#${id}mgate)"/>`,
     );
   parts.push(
@@ -356,7 +360,7 @@ const accretion: Draw = (f, lk, sd) => {
   const flat = Math.max(0.1, 0.5 * cos(f.tilt));
   const hot: Rgb = host === "Supermassive black hole" ? [255, 210, 150] : hole ? [255, 170, 110] : [255, 200, 150];
   const parts = [
-    `<defs><radialGradient id="${id}mdisc"><stop offset="0.12" stop-color="${rgb(hot)}" stop-opacity="0"/><stop offset="0.2" stop-color="${rgb(hot)}" stop-opacity="0.95"/><stop offset="0.6" stop-color="${rgb(mixc(hot, [160, 60, 40], 0.6))}" stop-opacity="0.6"/><stop offset="1" stop-color="rgb(120,40,30)" stop-opacity="0"/></radialGradient></defs>`,
+    `<defs><radialGradient id="${id}mdisc"><stop offset="0.12" stop-color="${rgb(hot)}" stop-opacity="0.00"/><stop offset="0.2" stop-color="${rgb(hot)}" stop-opacity="0.95"/><stop offset="0.6" stop-color="${rgb(mixc(hot, [160, 60, 40], 0.6))}" stop-opacity="0.60"/><stop offset="1" stop-color="rgb(120,40,30)" stop-opacity="0.00"/></radialGradient></defs>`,
     `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(R)}" ry="${n1(R * flat)}" fill="url(#${id}mdisc)"/>`,
   ];
   if (lk.dgaps === "Gapped") {
@@ -364,7 +368,7 @@ const accretion: Draw = (f, lk, sd) => {
     for (let i = 0; i < 3; i++) {
       const r = (0.35 + 0.18 * i + 0.04 * g()) * R;
       parts.push(
-        `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(r)}" ry="${n1(r * flat)}" fill="none" stroke="rgb(16,14,20)" stroke-width="${n1(0.025 * R)}" opacity="0.8"/>`,
+        `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(r)}" ry="${n1(r * flat)}" fill="none" stroke="rgb(16,14,20)" stroke-width="${n1(0.025 * R)}" opacity="0.80"/>`,
       );
     }
   }
@@ -372,7 +376,7 @@ const accretion: Draw = (f, lk, sd) => {
   if (lk.djet === "Twin jets")
     for (const s of [1, -1])
       parts.push(
-        `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx)} ${n1(cy - s * 1.1 * R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.025 * R))}" opacity="0.7"/>`,
+        `<path d="M${n1(cx)} ${n1(cy)}L${n1(cx)} ${n1(cy - s * 1.1 * R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.025 * R))}" opacity="0.70"/>`,
       );
   return parts.join("");
 };

@@ -26,7 +26,10 @@ export const REMNANT_KINDS: readonly string[] = [
 type Look = Readonly<Record<string, unknown>>;
 
 function radial(id: string, stops: readonly (readonly [number, Rgb, number])[]): string {
-  return `<radialGradient id="${id}">${stops.map(([o, c, a]) => `<stop offset="${n2(o)}" stop-color="${rgb(c)}" stop-opacity="${n2(a)}"/>`).join("")}</radialGradient>`;
+  // Opacity is written only where it shows (below 0.99).
+  const stop = ([o, c, a]: readonly [number, Rgb, number]) =>
+    `<stop offset="${n2(o)}" stop-color="${rgb(c)}"${a < 0.99 ? ` stop-opacity="${n2(a)}"` : ""}/>`;
+  return `<radialGradient id="${id}">${stops.map(stop).join("")}</radialGradient>`;
 }
 
 function blur(id: string, d: number): string {
@@ -111,7 +114,7 @@ function blackHole(id: string, f: SpaceFrame, lk: Look, size: number, companion:
     const y = f.cy - 0.3 * f.R;
     out.push(circle(x, y, 0.12 * f.R, "rgb(170,200,255)"));
     out.push(
-      `<path d="M${n1(x - 0.1 * f.R)} ${n1(y + 0.02 * f.R)}Q${n1(f.cx + 0.6 * f.R)} ${n1(f.cy)} ${n1(f.cx + 0.8 * r)} ${n1(f.cy)}" fill="none" stroke="rgb(200,210,255)" stroke-width="${n1(0.03 * f.R)}" opacity="0.5" filter="url(#${id}rsoft)"/>`,
+      `<path d="M${n1(x - 0.1 * f.R)} ${n1(y + 0.02 * f.R)}Q${n1(f.cx + 0.6 * f.R)} ${n1(f.cy)} ${n1(f.cx + 0.8 * r)} ${n1(f.cy)}" fill="none" stroke="rgb(200,210,255)" stroke-width="${n1(0.03 * f.R)}" opacity="0.50" filter="url(#${id}rsoft)"/>`,
     );
   }
   if (disc !== "None") {
@@ -213,7 +216,7 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
               f.cy,
               0.16 * i * f.R,
               rgb(mixc(a, b, i / 4)),
-              ` fill-opacity="0.22" stroke="${rgb(b)}" stroke-width="1" stroke-opacity="0.4"`,
+              ` fill-opacity="0.22" stroke="${rgb(b)}" stroke-width="1" stroke-opacity="0.40"`,
             ),
           );
       else
@@ -223,7 +226,7 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
             f.cy,
             0.5 * f.R,
             "none",
-            ` stroke="${rgb(b)}" stroke-width="${n1(0.14 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`,
+            ` stroke="${rgb(b)}" stroke-width="${n1(0.14 * f.R)}" opacity="0.60" filter="url(#${id}rblur)"`,
           ),
           circle(f.cx, f.cy, 0.36 * f.R, rgb(a), ` opacity="0.45" filter="url(#${id}rblur)"`),
         );
@@ -240,7 +243,7 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
             f.cy,
             0.75 * f.R,
             "none",
-            ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.6" filter="url(#${id}rblur)"`,
+            ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.60" filter="url(#${id}rblur)"`,
           ),
         );
       const n = shape === "Loops" ? 9 : 26;
@@ -252,8 +255,8 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
         const c = g() < 0.5 ? a : b;
         out.push(
           shape === "Loops"
-            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.8, 0.015 * f.R))}" opacity="0.6" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
-            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.6, 0.012 * f.R))}" opacity="0.7"/>`,
+            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.8, 0.015 * f.R))}" opacity="0.60" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
+            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.6, 0.012 * f.R))}" opacity="0.70"/>`,
         );
       }
       out.push(circle(f.cx, f.cy, 0.02 * f.R, "rgb(220,230,255)"));
@@ -274,7 +277,7 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
       );
       for (const s of lk.jets === "One" ? [1] : [1, -1])
         out.push(
-          `<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + s * 0.15 * f.R)} ${n1(f.cy - s * 1.2 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.03 * f.R))}" opacity="0.7" filter="url(#${id}rblur)"/>`,
+          `<path d="M${n1(f.cx)} ${n1(f.cy)}L${n1(f.cx + s * 0.15 * f.R)} ${n1(f.cy - s * 1.2 * f.R)}" stroke="rgb(170,200,255)" stroke-width="${n1(Math.max(1, 0.03 * f.R))}" opacity="0.70" filter="url(#${id}rblur)"/>`,
         );
       break;
     }
@@ -333,7 +336,7 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
             f.cy + (g() - 0.5) * 0.5 * f.R,
             0.03 * f.R,
             "rgb(255,150,180)",
-            ` opacity="0.8" filter="url(#${id}rblur)"`,
+            ` opacity="0.80" filter="url(#${id}rblur)"`,
           ),
         );
     }

@@ -41,7 +41,7 @@ export function starExtras(
   if (kind === "protostar") {
     const thick = lk.pcloud !== "Thin";
     const c: Rgb = [196, 120, 90];
-    const behind = `<defs><radialGradient id="${id}xcloud"><stop offset="0.3" stop-color="${rgb(c)}" stop-opacity="0"/><stop offset="0.55" stop-color="${rgb(c)}" stop-opacity="${thick ? "0.70" : "0.35"}"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0"/></radialGradient></defs><ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(3.2 * radius)}" ry="${n1(2.2 * radius)}" fill="url(#${id}xcloud)"/>`;
+    const behind = `<defs><radialGradient id="${id}xcloud"><stop offset="0.3" stop-color="${rgb(c)}" stop-opacity="0.00"/><stop offset="0.55" stop-color="${rgb(c)}" stop-opacity="${thick ? "0.70" : "0.35"}"/><stop offset="1" stop-color="${rgb(c)}" stop-opacity="0.00"/></radialGradient></defs><ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(3.2 * radius)}" ry="${n1(2.2 * radius)}" fill="url(#${id}xcloud)"/>`;
     const front: string[] = [];
     if (thick)
       front.push(
@@ -51,7 +51,7 @@ export function starExtras(
       for (const s of [-1, 1])
         front.push(
           `<path d="M${n1(cx)} ${n1(cy + s * radius)}L${n1(cx + 0.15 * radius)} ${n1(cy + s * 3.4 * radius)}" stroke="rgb(200,220,255)" stroke-width="${n1(Math.max(1, 0.14 * radius))}" stroke-linecap="round" opacity="0.65"/>`,
-          `<circle cx="${n1(cx + 0.12 * radius)}" cy="${n1(cy + s * 2.8 * radius)}" r="${n1(Math.max(0.8, 0.18 * radius))}" fill="rgb(230,240,255)" opacity="0.7"/>`,
+          `<circle cx="${n1(cx + 0.12 * radius)}" cy="${n1(cy + s * 2.8 * radius)}" r="${n1(Math.max(0.8, 0.18 * radius))}" fill="rgb(230,240,255)" opacity="0.70"/>`,
         );
     return { behind, front: front.join("") };
   }

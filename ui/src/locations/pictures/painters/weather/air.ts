@@ -117,7 +117,7 @@ function windArt(frame: PainterFrame): string {
       const p = cam.project(r * cos(a), r * sin(a), 0.02);
       const k = frame.R * p.k;
       still.push(
-        `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.02 * k * sea)}" ry="${n1(0.005 * k)}" fill="rgb(236,240,244)" opacity="0.7"/>`,
+        `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.02 * k * sea)}" ry="${n1(0.005 * k)}" fill="rgb(236,240,244)" opacity="0.70"/>`,
       );
     }
   }

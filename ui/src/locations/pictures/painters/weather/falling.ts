@@ -95,7 +95,7 @@ function trailPrints(frame: PainterFrame, cam: Camera): string[] {
     const y = 0.16 * sin(3 * x + 0.6) + 0.05 + (i % 2 ? 0.01 : -0.01);
     const p = cam.project(x, y, 0);
     out.push(
-      `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.008 * frame.R * p.k)}" ry="${n1(0.004 * frame.R * p.k)}" fill="rgb(120,128,140)" opacity="0.6"/>`,
+      `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(0.008 * frame.R * p.k)}" ry="${n1(0.004 * frame.R * p.k)}" fill="rgb(120,128,140)" opacity="0.60"/>`,
     );
   }
   return out;
@@ -256,7 +256,7 @@ function freezingArt(frame: PainterFrame): string {
     const xy = [p.x, p.y, p.x + bow * k, p.y - 0.09 * k, p.x + 2 * bow * k, p.y - 0.14 * k];
     still.push(`<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(70,60,52)" stroke-width="${n1(Math.max(0.6, 0.01 * k))}"/>`);
     still.push(
-      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(226,236,246)" stroke-width="${n1(Math.max(0.4, (l === 1 ? 0.012 : 0.005) * k))}" opacity="0.8"/>`,
+      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(226,236,246)" stroke-width="${n1(Math.max(0.4, (l === 1 ? 0.012 : 0.005) * k))}" opacity="0.80"/>`,
     );
   }
   const live = streaks(frame, cam, {

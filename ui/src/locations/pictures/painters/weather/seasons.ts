@@ -55,7 +55,9 @@ function heatArt(frame: PainterFrame): string {
   const glints = stream("heat.glints");
   for (let i = 0; i < 4 + 4 * l; i++) {
     const p = cam.project((glints() - 0.5) * 1.4, 0.3 + 0.4 * glints(), 0);
-    still.push(`<circle cx="${n1(p.x)}" cy="${n1(p.y)}" r="${n1(Math.max(0.5, 0.006 * frame.R))}" fill="rgb(255,250,230)" opacity="0.8"/>`);
+    still.push(
+      `<circle cx="${n1(p.x)}" cy="${n1(p.y)}" r="${n1(Math.max(0.5, 0.006 * frame.R))}" fill="rgb(255,250,230)" opacity="0.80"/>`,
+    );
   }
   const live: string[] = [];
   const shimmer = stream("heat.shimmer");
@@ -208,7 +210,7 @@ function droughtArt(frame: PainterFrame): string {
   );
   if (!severe)
     still.push(
-      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(70,100,120)" stroke-width="${n1(0.008 * frame.R)}" opacity="0.7"/>`,
+      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(70,100,120)" stroke-width="${n1(0.008 * frame.R)}" opacity="0.70"/>`,
     );
   const live: string[] = [];
   const g = stream("drought.haze");
@@ -216,7 +218,7 @@ function droughtArt(frame: PainterFrame): string {
     const p = cam.project((g() - 0.5) * 1.4, (g() - 0.5) * 1.2, 0);
     const w = 0.25 * frame.R * p.k;
     live.push(
-      `<path d="M${n1(p.x - w)} ${n1(p.y)}q${n1(w / 2)} -2 ${n1(w)} 0t${n1(w)} 0" fill="none" stroke="rgb(236,220,186)" stroke-width="1" stroke-dasharray="4 6" opacity="0.3" style="${liveStyle("flow", 3)}"/>`,
+      `<path d="M${n1(p.x - w)} ${n1(p.y)}q${n1(w / 2)} -2 ${n1(w)} 0t${n1(w)} 0" fill="none" stroke="rgb(236,220,186)" stroke-width="1" stroke-dasharray="4 6" opacity="0.30" style="${liveStyle("flow", 3)}"/>`,
     );
   }
   return masked("wxDroughtEdge", frame, cam, still, live);

@@ -136,14 +136,14 @@ function hurricaneArt(frame: PainterFrame): string {
         `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(226,230,236)" stroke-width="${n1(f * w)}" stroke-linecap="round" opacity="${o}"/>`,
       );
     live.push(
-      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(246,248,250)" stroke-width="${n1(0.012 * frame.R)}" stroke-dasharray="12 8" opacity="0.5" style="${liveStyle("flow", 3.2 - 0.4 * cat)}"/>`,
+      `<polyline points="${pointsText(xy)}" fill="none" stroke="rgb(246,248,250)" stroke-width="${n1(0.012 * frame.R)}" stroke-dasharray="12 8" opacity="0.50" style="${liveStyle("flow", 3.2 - 0.4 * cat)}"/>`,
     );
   }
   // The eye wall and the clear eye.
   still.push(
     groundEllipse(cam, frame, 0, 0, eye + 0.08, eye + 0.08, `fill="rgb(236,238,242)" opacity="0.75" filter="url(#wxCloudBlur)"`, z),
   );
-  still.push(groundEllipse(cam, frame, 0, 0, eye, eye, `fill="rgb(40,60,80)" opacity="0.7"`, z));
+  still.push(groundEllipse(cam, frame, 0, 0, eye, eye, `fill="rgb(40,60,80)" opacity="0.70"`, z));
   const eyeP = cam.project(0, 0, z);
   if (cat >= 3) {
     const g = stream("hurricaneflash");
@@ -177,7 +177,7 @@ function tornadoArt(frame: PainterFrame): string {
   const shape = level(LK.wxfunnel, FUNNEL, "Cone");
   const foot = cam.project(0, 0, 0);
   const k = frame.R * foot.k;
-  const height = 0.9 * k;
+  const height = 0.75 * k;
   const baseW = [0.02, 0.06, 0.2][shape]! * k * (0.8 + 0.08 * ef);
   const topW = [0.12, 0.3, 0.42][shape]! * k;
   const still: string[] = [blurFilter("wxCloudBlur", 0.03 * frame.R)];
@@ -195,7 +195,7 @@ function tornadoArt(frame: PainterFrame): string {
     const w = baseW + (topW - baseW) * t * t;
     xy.push(foot.x + bend * sin(3 * t) + w / 2, foot.y - height * t);
   }
-  sky.push(`<polygon points="${pointsText(xy)}" fill="rgb(138,134,130)" opacity="0.9"/>`);
+  sky.push(`<polygon points="${pointsText(xy)}" fill="rgb(138,134,130)" opacity="0.90"/>`);
   sky.push(
     cloudPuffs(cam, frame, 0, 0, height / (frame.H * foot.k * Math.max(0.2, cam.st)), 0.9, [96, 100, 110], [150, 154, 162], "wxCloudBlur"),
   );
@@ -216,7 +216,7 @@ function tornadoArt(frame: PainterFrame): string {
     const r = (0.5 + g()) * (baseW + 0.04 * k);
     const up = g() * 0.3 * k;
     still.push(
-      `<circle cx="${n1(foot.x + r * cos(a))}" cy="${n1(foot.y - up + 0.3 * r * sin(a))}" r="${n1(Math.max(0.5, (0.003 + 0.003 * g()) * k))}" fill="rgb(84,70,56)" opacity="0.8"/>`,
+      `<circle cx="${n1(foot.x + r * cos(a))}" cy="${n1(foot.y - up + 0.3 * r * sin(a))}" r="${n1(Math.max(0.5, (0.003 + 0.003 * g()) * k))}" fill="rgb(84,70,56)" opacity="0.80"/>`,
     );
   }
   still.push(

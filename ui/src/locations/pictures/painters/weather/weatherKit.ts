@@ -105,7 +105,7 @@ export function cloudPuffs(
   const p = cam.project(x, y, z);
   const k = frame.R * p.k * r;
   const puffs: string[] = [
-    `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(k)}" ry="${n1(0.32 * k)}" fill="${rgb(base)}" opacity="0.9" filter="url(#${filter})"/>`,
+    `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(k)}" ry="${n1(0.32 * k)}" fill="${rgb(base)}" opacity="0.90" filter="url(#${filter})"/>`,
   ];
   for (const [dx, dy, s] of [
     [-0.45, -0.25, 0.5],

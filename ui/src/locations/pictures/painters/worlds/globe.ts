@@ -45,7 +45,7 @@ function bandsSvg(look: WorldLook, cx: number, cy: number, radius: number, yaw: 
       const parts: string[] = [`M${n1(cx - radius - w + phase)} ${n1(y0)}`];
       for (let k = 0; k < 8; k++) parts.push(`q${n1(w / 4)} ${n1(0.18 * h * (k % 2 ? 1 : -1))} ${n1(w / 2)} 0t${n1(w / 2)} 0`);
       out.push(
-        `<path d="${parts.join("")}" fill="none" stroke="${rgb(mixc(c, look.bands[(i + 1) % n]!, 0.5))}" stroke-width="${n1(Math.max(0.5, 0.25 * h))}" opacity="0.6"/>`,
+        `<path d="${parts.join("")}" fill="none" stroke="${rgb(mixc(c, look.bands[(i + 1) % n]!, 0.5))}" stroke-width="${n1(Math.max(0.5, 0.25 * h))}" opacity="0.60"/>`,
       );
     }
   }
@@ -70,7 +70,7 @@ export function globeSvg(
 ): GlobeDefs {
   const defs: string[] = [
     `<clipPath id="${id}wclip"><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}"/></clipPath>`,
-    `<radialGradient id="${id}wlit" cx="0.34" cy="0.3" r="0.8"><stop offset="0" stop-color="white" stop-opacity="0.28"/><stop offset="0.42" stop-color="white" stop-opacity="0"/><stop offset="0.78" stop-color="black" stop-opacity="0.35"/><stop offset="1" stop-color="black" stop-opacity="0.75"/></radialGradient>`,
+    `<radialGradient id="${id}wlit" cx="0.34" cy="0.3" r="0.8"><stop offset="0" stop-color="white" stop-opacity="0.28"/><stop offset="0.42" stop-color="white" stop-opacity="0.00"/><stop offset="0.78" stop-color="black" stop-opacity="0.35"/><stop offset="1" stop-color="black" stop-opacity="0.75"/></radialGradient>`,
   ];
   const relief = look.relief > 0 && fine && radius > 8;
   if (relief)
@@ -81,7 +81,7 @@ export function globeSvg(
     );
   if (look.halo)
     defs.push(
-      `<radialGradient id="${id}whalo"><stop offset="0.6" stop-color="${rgb(look.halo)}" stop-opacity="0.55"/><stop offset="1" stop-color="${rgb(look.halo)}" stop-opacity="0"/></radialGradient>`,
+      `<radialGradient id="${id}whalo"><stop offset="0.6" stop-color="${rgb(look.halo)}" stop-opacity="0.55"/><stop offset="1" stop-color="${rgb(look.halo)}" stop-opacity="0.00"/></radialGradient>`,
     );
   const min = fine ? 0.5 : 0.3;
   const surface: string[] = [`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(radius)}" fill="${rgb(look.base)}"/>`];
@@ -108,7 +108,7 @@ export function globeSvg(
     const green: Rgb = [120, 255, 170];
     for (const s of [-1, 1])
       body.push(
-        `<ellipse cx="${n1(cx)}" cy="${n1(cy + s * 0.86 * radius)}" rx="${n1(0.38 * radius)}" ry="${n1(0.1 * radius)}" fill="none" stroke="${rgb(green)}" stroke-width="${n1(Math.max(1, 0.05 * radius))}" opacity="0.7"/>`,
+        `<ellipse cx="${n1(cx)}" cy="${n1(cy + s * 0.86 * radius)}" rx="${n1(0.38 * radius)}" ry="${n1(0.1 * radius)}" fill="none" stroke="${rgb(green)}" stroke-width="${n1(Math.max(1, 0.05 * radius))}" opacity="0.70"/>`,
       );
   }
   return { defs: `<defs>${defs.join("")}</defs>`, body: body.join("") };
