@@ -145,9 +145,10 @@ function hurricaneArt(frame: PainterFrame): string {
   );
   still.push(groundEllipse(cam, frame, 0, 0, eye, eye, `fill="rgb(40,60,80)" opacity="0.70"`, z));
   const eyeP = cam.project(0, 0, z);
-  if (cat >= 3) {
+  {
+    // Lightning in the eye wall, more often the stronger the storm.
     const g = stream("hurricaneflash");
-    for (let i = 0; i < cat - 2; i++) {
+    for (let i = 0; i <= cat; i++) {
       const a = TAU * g();
       const r = eye + 0.1 + 0.2 * g();
       const p = cam.project(r * cos(a), r * sin(a), z);
