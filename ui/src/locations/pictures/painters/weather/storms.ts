@@ -145,17 +145,15 @@ function hurricaneArt(frame: PainterFrame): string {
   );
   still.push(groundEllipse(cam, frame, 0, 0, eye, eye, `fill="rgb(40,60,80)" opacity="0.70"`, z));
   const eyeP = cam.project(0, 0, z);
-  {
-    // Lightning in the eye wall, more often the stronger the storm.
-    const g = stream("hurricaneflash");
-    for (let i = 0; i <= cat; i++) {
-      const a = TAU * g();
-      const r = eye + 0.1 + 0.2 * g();
-      const p = cam.project(r * cos(a), r * sin(a), z);
-      live.push(
-        `<path d="M${n1(p.x)} ${n1(p.y)}l${n1(4)} ${n1(6)}l-3 1l4 7" fill="none" stroke="rgb(250,246,210)" stroke-width="1.2" style="${liveStyle("flash", 3 + i)}"/>`,
-      );
-    }
+  // Lightning in the eye wall, more often the stronger the storm.
+  const flashes = stream("hurricaneflash");
+  for (let i = 0; i <= cat; i++) {
+    const a = TAU * flashes();
+    const r = eye + 0.1 + 0.2 * flashes();
+    const p = cam.project(r * cos(a), r * sin(a), z);
+    live.push(
+      `<path d="M${n1(p.x)} ${n1(p.y)}l4.0 6.0l-3 1l4 7" fill="none" stroke="rgb(250,246,210)" stroke-width="1.2" style="${liveStyle("flash", 3 + i)}"/>`,
+    );
   }
   still.push(`<circle cx="${n1(eyeP.x)}" cy="${n1(eyeP.y)}" r="${n1(Math.max(0.8, 0.01 * frame.R))}" fill="rgb(30,40,52)"/>`);
   return masked("wxHurricaneEdge", frame, cam, still, live);
