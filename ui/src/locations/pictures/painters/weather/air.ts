@@ -124,8 +124,8 @@ function windArt(frame: PainterFrame): string {
   const live = streaks(frame, cam, {
     stream: "wind.streaks",
     count: (frame.fine ? 40 : 20) + 12 * s,
-    length: 0.08 + 0.02 * s,
-    lean: 6,
+    length: 0.06 + 0.012 * s,
+    lean: 3.5,
     lift: 0.5,
     width: 0.8,
     colour: [236, 240, 244],
