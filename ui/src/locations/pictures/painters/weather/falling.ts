@@ -39,6 +39,11 @@ function rainArt(frame: PainterFrame): string {
   const showers = LK.wxfall === "Showers";
   const still: string[] = [];
   const cells = showers ? showerCells() : undefined;
+  // A broad veil greys the whole view; showers darken the ground under their clouds only.
+  if (!showers)
+    still.push(
+      `<rect x="${n1(frame.cx - 1.3 * frame.R)}" y="${n1(frame.cy - 1.2 * frame.R)}" width="${n1(2.6 * frame.R)}" height="${n1(1.9 * frame.R)}" fill="rgb(150,162,178)" opacity="${n2(0.1 + 0.06 * l)}"/>`,
+    );
   if (cells)
     for (const [x, y, r] of cells) {
       const p = cam.project(x, y, 0);
