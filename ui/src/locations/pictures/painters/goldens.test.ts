@@ -57,6 +57,17 @@ const GOLDENS: readonly (readonly [name: string, look: TestLook, options: PaintO
   ["town-2", { kind: "town", seed: 2, choices: { layout: "bridge", era: "medieval", walls: "stone" } }, THUMB],
   ["city-1", { kind: "city" }, THUMB],
   ["city-2", { kind: "city", seed: 2, choices: { layout: "canal", founded: "medieval", era: "industrial", pop: 300000 } }, THUMB],
+  ["savanna-1", { kind: "savanna", widthKm: 20, choices: { baobab: "A few", herds: "A few" } }, THUMB],
+  ["rain-2", { kind: "rain", seed: 2, choices: { wxrain: "Heavy", wxfall: "Showers", wxunder: "Farmland" } }, THUMB],
+  ["tornado-1", { kind: "tornado" }, THUMB],
+  ["glacierice-1", { kind: "glacierice" }, THUMB],
+  ["lavaflow-2", { kind: "lavaflow", seed: 2, choices: { speed: "Record", steam: "Plenty" } }, THUMB],
+  ["gasgiant-1", { kind: "gasgiant", choices: { moons: "Three" } }, FULL],
+  ["planet-2", { kind: "planet", seed: 2, choices: { wsurf: "Desert", caps: "Poles", prings: "Bright", moons: "One" } }, FULL],
+  ["spiral-1", { kind: "spiral" }, FULL],
+  ["nebula-2", { kind: "nebula", seed: 2, choices: { nshape: "Pillars" } }, FULL],
+  ["comet-1", { kind: "comet" }, FULL],
+  ["starship-2", { kind: "starship", seed: 2, choices: { count: 7, fleetform: "Wedge", sdrive: "Burning" } }, FULL],
 ];
 
 const file = (name: string) => fileURLToPath(new URL(`./goldens/${name}.svg`, import.meta.url));

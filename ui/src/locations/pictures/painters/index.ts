@@ -4,6 +4,7 @@
 import { setPrepKind, supplyKitMembers } from "..";
 import { lighthouseGround, lighthouseSolids } from "./built/lighthouse";
 import { registerSolids } from "./builtArt";
+import { registerCoverLayers } from "./coverlayers";
 import { edgeFade } from "./camera";
 import { BAMBOO, COVER_GROUNDS, DEADFOREST, HEATH, ROCKDESERT, SALTFLAT, SANDC } from "./cover";
 import { installArtPlugins } from "./extraArt";
@@ -15,18 +16,23 @@ import { preparePainterKind } from "./prepKind";
 import { inClearing, installPropPlugins } from "./scatter";
 import { installSpacePlugins } from "./space/spaceArt";
 import { gatherSprites, installSprites, sprite } from "./sprites";
+import { MADE_PAINTERS } from "./made/madeArt";
+import { SAVANNA } from "./savanna/savanna";
+import { WEATHER } from "./weather";
 
 /** The plug-in land painters by kind. */
 export const PAINTERS: Readonly<Record<string, LandPainter>> = {
   heath: HEATH,
+  savanna: SAVANNA,
   saltflat: SALTFLAT,
   rockdesert: ROCKDESERT,
   bamboo: BAMBOO,
   deadforest: DEADFOREST,
+  ...WEATHER,
 };
 
 /** The plug-in painters of space made things and passages by kind. */
-export const SPACE_PAINTERS: Readonly<Record<string, SpacePainter>> = {};
+export const SPACE_PAINTERS: Readonly<Record<string, SpacePainter>> = MADE_PAINTERS;
 
 installSprites(gatherSprites(PAINTERS));
 for (const [kind, painter] of Object.entries(PAINTERS)) if (painter.ground) registerPluginGround(kind, painter);
@@ -34,6 +40,7 @@ installPropPlugins(PAINTERS);
 installArtPlugins(PAINTERS);
 installSpacePlugins(SPACE_PAINTERS);
 registerSolids("lighthouse", lighthouseSolids);
+registerCoverLayers();
 registerGround("lighthouse", (x, y) => lighthouseGround(x, y));
 for (const [kind, ground] of Object.entries(COVER_GROUNDS)) registerGround(kind, ground);
 setPrepKind(preparePainterKind);
@@ -54,7 +61,7 @@ export { coverAt, waterAt, registerGround, registerWater } from "./grounds";
 export { fadedLine, edgeMask, type LinePoint } from "./lines";
 export { Camera, edgeFade, perspective, LIGHT } from "./camera";
 export { spaceArt } from "./space/spaceArt";
-export { trueScale, SUN_KM } from "./space/trueScale";
+export { trueScale, SUN_KM } from "./trueScale";
 export { PAL, type Palette, type PreparedPalette } from "./palettes";
 export { MATERIALS, WATERC, ROCKC, COVERC } from "./materials";
 export { SHAPES } from "./shapes";

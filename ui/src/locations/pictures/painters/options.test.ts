@@ -19,17 +19,11 @@ const ALIKE: ReadonlySet<string> = new Set([
   // Pine ground and pines take the season only in winter.
   "pine season Spring",
   "pine season Autumn",
+  // A single ship has no formation to fly in.
+  "starship fleetform Line",
+  "starship fleetform Wedge",
   // Scree has colours for four rocks; the others draw as granite.
   ...["Chalk", "Volcanic", "Ice"].map((r) => `scree rock ${r}`),
-  // These choices belong to extra layers this build does not draw (ice lines, the lava's flow, gullies, polar art).
-  ...["Few", "Many"].map((o) => `glacierice crevasses ${o}`),
-  ...["None", "One", "Three"].map((o) => `glacierice moraines ${o}`),
-  ...["Creeping", "Channel", "Record"].map((o) => `lavaflow speed ${o}`),
-  ...["None", "Plenty"].map((o) => `lavaflow steam ${o}`),
-  ...["Few", "Many"].map((o) => `ashplain gullies ${o}`),
-  "polardesert pice Glacier edge",
-  "polardesert pice None",
-  "polardesert pattern Plain",
   // An army's size model reads how many abreast only for a column; a battle line is as many files as its ranks leave.
   ...["3", "4", "6"].map((o) => `army abreast ${o}`),
   // Wings that match the body are the body's colour, and the default dragon is red.

@@ -11,6 +11,11 @@ import "./flank";
 import "./built";
 import "./danger";
 import { state } from "..";
+import { BELT_KINDS, SMALL_KINDS } from "./bodies/bodyArt";
+import { GALAXY_KINDS } from "./galaxies/galaxyShapes";
+import { MADE_PAINTERS, OTHER_MADE } from "./made/madeArt";
+import { REMNANT_KINDS } from "./remnants/remnantArt";
+import { WORLD_KINDS } from "./worlds/worldArt";
 
 /** The kinds painted here, by family. */
 export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
@@ -20,7 +25,16 @@ export const FAMILIES: Readonly<Record<string, readonly string[]>> = {
   built: ["lighthouse", ...BUILT_SOLID_KINDS],
   settlement: SETTLEMENT_KINDS,
   danger: [...DANGER_KINDS],
-  space: Object.keys(STARS),
+  space: [
+    ...Object.keys(STARS),
+    ...WORLD_KINDS,
+    ...GALAXY_KINDS,
+    ...REMNANT_KINDS,
+    ...SMALL_KINDS,
+    ...BELT_KINDS,
+    ...Object.keys(MADE_PAINTERS),
+    ...Object.keys(OTHER_MADE),
+  ],
 };
 
 let registered = false;

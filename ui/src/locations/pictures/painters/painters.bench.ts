@@ -43,3 +43,26 @@ describe("a composed picture at 800 × 500", () => {
     });
   }
 });
+
+/** Kinds each family draws with painters of their own, composed the same way. */
+const OWN_PAINTERS: readonly (readonly [family: string, kind: string])[] = [
+  ["cover", "savanna"],
+  ["cover", "thunderstorm"],
+  ["cover", "lavaflow"],
+  ["space", "gasgiant"],
+  ["space", "milkyway"],
+  ["space", "nebula"],
+  ["space", "belt"],
+  ["space", "starship"],
+];
+
+describe("a composed picture at 800 × 500, painters of their own", () => {
+  for (const [family, kind] of OWN_PAINTERS) {
+    if (!FAMILIES[family]!.includes(kind)) throw new Error(`${kind} is not painted in ${family}`);
+    bench(`${family}: ${kind}`, () => {
+      resetLook();
+      MESH_CACHE.clear();
+      paintFeature({ kind, seed: 3 });
+    });
+  }
+});

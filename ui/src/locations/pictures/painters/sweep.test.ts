@@ -1,6 +1,6 @@
 import { XMLValidator } from "fast-xml-parser";
 import { beforeAll, describe, expect, it } from "vitest";
-import { resetLook } from "..";
+import { VAR, isSpace, resetLook } from "..";
 import { MESH_CACHE } from ".";
 import { KIND_SIZE, STARS } from "./kindTexts";
 import { FAMILIES, installLookDefaults, paintFeature, type TestLook } from "./testing/paintFeature";
@@ -13,7 +13,7 @@ const KINDS = Object.values(FAMILIES).flat();
 function views(kind: string): TestLook[] {
   const star = STARS[kind];
   const size = KIND_SIZE[kind];
-  const w = star ? star.km : (size?.w ?? 10);
+  const w = star ? star.km : (size?.w ?? (isSpace(kind) ? VAR(kind)!.w : 10));
   const h = size?.h || undefined;
   return [
     { kind },
@@ -29,7 +29,10 @@ describe.each(KINDS)("%s", (kind) => {
     const svg = paintFeature(look, { width: 400, height: 250 });
     expect(XMLValidator.validate(svg)).toBe(true);
     expect(svg).not.toMatch(/NaN|Infinity|undefined/);
-    if (STARS[kind]) for (const [, id] of svg.matchAll(/ id="([^"]+)"/g)) expect(id!.startsWith("s")).toBe(true);
+    if (isSpace(kind)) for (const [, id] of svg.matchAll(/ id="([^"]+)"/g)) expect(id!.startsWith("s")).toBe(true);
+    // Every gradient, mask, clip and filter a picture names is defined in it.
+    const ids = new Set([...svg.matchAll(/ id="([^"]+)"/g)].map((m) => m[1]));
+    for (const [, ref] of svg.matchAll(/url\(#([^)]+)\)/g)) expect(ids.has(ref), ref).toBe(true);
     resetLook();
     MESH_CACHE.clear();
     expect(paintFeature(look, { width: 400, height: 250 })).toBe(svg);

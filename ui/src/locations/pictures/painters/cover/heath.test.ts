@@ -86,6 +86,10 @@ describe("the sprite map", () => {
     expect([...gatherSprites(PAINTERS).keys()]).toEqual([
       "heath.tor",
       "heath.boulder",
+      "savanna.tall",
+      "savanna.tuft",
+      "savanna.bush",
+      "savanna.mound",
       "rockdesert.boulder",
       "bamboo.cane",
       "deadforest.snag",
@@ -94,6 +98,10 @@ describe("the sprite map", () => {
       "deadforest.fireweed",
       "deadforest.young",
       "deadforest.smoke",
+      "heatwave.tuft",
+      "heatwave.shrub",
+      "drought.tuft",
+      "drought.shrub",
     ]);
   });
 

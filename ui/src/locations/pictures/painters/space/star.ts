@@ -7,7 +7,8 @@ import { n1, n2, n4, rgb, scale } from "../format";
 import { STARS } from "../kindTexts";
 import { TAU, atan2, cos, sin } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
-import { SUN_KM, trueScale } from "./trueScale";
+import { hasSurround, starExtras } from "./starExtras";
+import { SUN_KM, trueScale } from "../trueScale";
 
 const COMPACT: ReadonlySet<string> = new Set(["whitedwarf", "neutron", "pulsar", "magnetar"]);
 const HOT: ReadonlySet<string> = new Set([...COMPACT, "whitestar", "bluegiant", "wolfrayet"]);
@@ -200,7 +201,7 @@ export function starArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string 
   const s: StarLook = { kind, col: row.col, hot: HOT.has(kind), giant: GIANT.has(kind), strong: kit.lk.glow === "Strong" };
   const m = state.v === kind && state.widthKm ? state.widthKm : row.km;
   const g = 0.42 * frame.R;
-  const full = g * (frame.fine ? 2.15 : 1.6);
+  const full = g * (hasSurround(kind, kit.lk as Readonly<Record<string, unknown>>) ? (frame.fine ? 0.95 : 0.72) : frame.fine ? 2.15 : 1.6);
   const { radius, ref } = trueScale(m, SUN_KM, full);
   const gen = rngOf(seedOf(`${frame.id}${kind}`, kit.sd));
   const corona = kit.sd === 1 ? 1 : 0.85 + 0.35 * gen();
@@ -208,7 +209,8 @@ export function starArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string 
   if (!frame.fine) coronaR = Math.min(coronaR, 0.88 * frame.R);
   const { cx, cy, id } = frame;
   const orbits = planets(kit, frame, radius);
-  const out = [defs(id, s, radius, kit.sd), orbits.far];
+  const extras = starExtras(kind, id, kit.lk as Readonly<Record<string, unknown>>, frame.cx, frame.cy, radius, kit.sd);
+  const out = [defs(id, s, radius, kit.sd), orbits.far, extras.behind];
   out.push(`<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(coronaR)}" fill="url(#${id}cor)"/>`);
   if (kind === "binary") {
     const first = radius / 1.22;
@@ -234,6 +236,6 @@ export function starArt(kind: string, frame: SpaceFrame, kit: SpaceKit): string 
       disc(id, s, kit, gen, cx, cy, radius, frame.yaw),
     );
   }
-  out.push(sunMark(frame, m, radius, ref), orbits.near);
+  out.push(extras.front, sunMark(frame, m, radius, ref), orbits.near);
   return out.join("");
 }

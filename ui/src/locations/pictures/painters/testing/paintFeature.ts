@@ -2,7 +2,7 @@
 // painters' tests and benchmarks: frame sizes, state and layers as the
 // composer sets them, without its fade mask bookkeeping.
 
-import { LOOK, isOpenSea, isRiver, setLook, state, VAR, type ChoiceValue } from "../..";
+import { LOOK, isOpenSea, isRiver, isSpace, setLook, state, VAR, type ChoiceValue } from "../..";
 import { riverWidth, setWaterWidth } from "../../compose";
 import { builtArt, draw, extraArt, flowLines, landProps, scatterArt, shoreLine, spaceArt } from "..";
 import { waterProps } from "../water";
@@ -48,8 +48,9 @@ export function paintFeature(look: TestLook, options: PaintOptions = {}): string
   const body = [
     `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" height="${heightPx}" viewBox="0 0 ${width} ${heightPx}">`,
   ];
-  if (Object.prototype.hasOwnProperty.call(STARS, kind)) {
-    Object.assign(state, { v: kind, widthKm: look.widthKm ?? STARS[kind]!.km, heightM: 0, lk: choices, fld: null });
+  if (isSpace(kind)) {
+    const km = Object.prototype.hasOwnProperty.call(STARS, kind) ? STARS[kind]!.km : (VAR(kind)?.w ?? 1);
+    Object.assign(state, { v: kind, widthKm: look.widthKm ?? km, heightM: 0, lk: choices, fld: null });
     setLook(kind, { seed, choices });
     body.push(spaceArt(kind, { cx: width / 2, cy: 0.6 * heightPx - 0.06 * min, R: 0.32 * min, yaw, tilt, id: "s", fine }));
     return `${body.join("")}</svg>`;
