@@ -6,7 +6,7 @@
 // and gives the same picture. Failures are small and stay remembered.
 
 import type { PictureLook } from "../index";
-import { defaultSpan, fitFeature } from "../compose";
+import { defaultSpan, fitFeature, paintersReady } from "../compose";
 import { PICTURE_INDEX } from "./pictureIndex";
 import { pictureKey, type PictureRecord } from "./pictureKey";
 import { rasterFeature, type RasterResult } from "./rasterFeature";
@@ -61,9 +61,17 @@ export class PictureCache {
     const key = pictureKey(look, span);
     const running = this.inFlight.get(key);
     if (running) return running;
-    const job = this.draw(look, span).then(
-      (record) => this.settle(key, record),
-      () => this.settle(key, null),
+    const job = paintersReady().then(
+      () =>
+        this.draw(look, span).then(
+          (record) => this.settle(key, record),
+          () => this.settle(key, null),
+        ),
+      // Painters that did not load are no fault of the picture: it is asked for again next time.
+      () => {
+        this.inFlight.delete(key);
+        return null;
+      },
     );
     this.inFlight.set(key, job);
     return job;

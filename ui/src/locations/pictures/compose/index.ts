@@ -21,6 +21,8 @@ export {
   registerPainter,
   painterOf,
   hasPainter,
+  paintersReady,
+  setPainterLoader,
   clearPainters,
   WW,
   setWaterWidth,

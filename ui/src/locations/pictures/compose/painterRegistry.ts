@@ -66,6 +66,28 @@ export function hasPainter(kind: string): boolean {
   return kind === "image" || painters.has(kind);
 }
 
+let loader: (() => Promise<void>) | null = null;
+let loading: Promise<void> | null = null;
+
+/**
+ * How the painters are brought in. They are a large chunk of their own, so the
+ * application loads them on the first picture it is asked for, not at start.
+ */
+export function setPainterLoader(load: () => Promise<void>): void {
+  loader = load;
+  loading = null;
+}
+
+/** Resolves once the painters are registered: at once without a loader; a failed load is tried again next time. */
+export function paintersReady(): Promise<void> {
+  if (loader === null) return Promise.resolve();
+  loading ??= loader().catch((err: unknown) => {
+    loading = null;
+    throw err;
+  });
+  return loading;
+}
+
 /** Forgets every painter (for tests). */
 export function clearPainters(): void {
   painters.clear();
