@@ -14,6 +14,15 @@ const STATE: DashboardState = {
   stackActualWordCounts: [[], []],
   targetWordCount: null,
   targetDeadline: null,
+  storyQuestions: [],
+  plantPayoffs: [],
+  knowledgeItems: [],
+  allChars: ["Ann"],
+  charProfiles: {},
+  charColors: {},
+  charNotes: {},
+  allLocations: [],
+  locationProfiles: {},
 };
 
 function rig(schedule: Schedule = defaultSchedule()) {
@@ -46,7 +55,7 @@ function rig(schedule: Schedule = defaultSchedule()) {
   };
   const host = startPlannerHost({
     port,
-    limits: () => ({ slots: 2, stackLength: () => 0, hasUid: (u) => u === "a" }),
+    limits: () => ({ slots: 2, stackLength: () => 0, hasUid: (u) => u === "a", hasCharacter: (n) => n === "Ann", hasLocation: () => false }),
     state: () => STATE,
     schedule: () => schedule,
     plan: () => ({ type: "schedule-plan", ns: "p1", plan: {} as never, activeBoardId: "b" }),
