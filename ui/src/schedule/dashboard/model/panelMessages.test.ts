@@ -102,9 +102,13 @@ const timeline = {
   stackDates: [[], [null]],
   slotTitles: ["The fire", "Dawn"],
   stackTitles: [[], ["Dawn, later"]],
-  slotIds: ["a", "b"],
+  slotIds: ["beat-1", -8],
+  stackSlotIds: [[], ["beat-2"]],
+  tcNotes: [null, "Three weeks pass"],
   skipSlots: [],
-  days: [{ main: "Day 1", stack: [] }, null],
+  slotDateValues: ["2026-05-01", null],
+  stackDateValues: [[], [null]],
+  days: [{ main: { day: 1, text: "Day 1" }, stack: [] }, null],
   canMakeZones: false,
 };
 
@@ -125,6 +129,8 @@ describe("the panels' feeds the Dashboard takes from the planner", () => {
     ["a timeline whose zones are not a list", { ...timeline, zones: {} }],
     ["a slot date that is a number", { ...timeline, slotDates: [1] }],
     ["a story day that is a number", { ...timeline, days: [{ main: 1, stack: [] }] }],
+    ["a day number that is text", { ...timeline, days: [{ main: { day: "1", text: "Day 1" }, stack: [] }] }],
+    ["a card kind that is an object", { ...timeline, slotIds: [{}] }],
     ["a timeline without its offer to make zones", { ...timeline, canMakeZones: "yes" }],
   ])("drops %s", (_name, raw) => {
     expect(checkPlannerMessage(raw)).toBeNull();

@@ -156,8 +156,14 @@ export interface ContinuityFeed {
   dayGroups: Raw[];
 }
 
-/** A card's story day as the timeline shows it: its number or label, or null when unknown. */
-export type FeedDay = { main: string | null; stack: (string | null)[] } | null;
+/** A card's story day as the timeline shows it: its number (null outside the main line) and its words. */
+export interface FeedDay {
+  day: number | null;
+  text: string;
+}
+
+/** A card's kind as the board keeps it: a beat id, a special kind's number, or null for an empty slot. */
+export type FeedKind = string | number | null;
 
 export interface TimelineFeed {
   ns: string;
@@ -166,9 +172,15 @@ export interface TimelineFeed {
   stackDates: (string | null)[][];
   slotTitles: string[];
   stackTitles: string[][];
-  slotIds: (string | null)[];
+  slotIds: FeedKind[];
+  stackSlotIds: FeedKind[][];
+  /** A slot's note when its card is a span of story time, else null. */
+  tcNotes: (string | null)[];
   skipSlots: number[];
-  days: FeedDay[];
+  slotDateValues: (string | null)[];
+  stackDateValues: (string | null)[][];
+  /** Per slot its card's story day and its stack cards', or null when none is known. */
+  days: ({ main: FeedDay | null; stack: (FeedDay | null)[] } | null)[];
   canMakeZones: boolean;
 }
 
@@ -189,6 +201,8 @@ const isGroup = (x: unknown): x is Raw =>
 
 const orNull = (x: unknown): x is string | null => x === null || text(x, 200);
 const isText = (x: unknown): x is string => text(x);
+const isKind = (x: unknown): x is FeedKind => x === null || text(x, 200) || (typeof x === "number" && Number.isFinite(x));
+const isNote = (x: unknown): x is string | null => x === null || text(x, 200_000);
 function nested<T>(v: unknown, item: (x: unknown) => x is T): T[][] | null {
   if (!Array.isArray(v) || v.length > 20_000) return null;
   const out: T[][] = [];
@@ -202,8 +216,9 @@ function nested<T>(v: unknown, item: (x: unknown) => x is T): T[][] | null {
   }
   return out;
 }
-const isDay = (x: unknown): x is FeedDay =>
-  x === null || (isRecord(x) && orNull(x.main) && list(x.stack, orNull, 1000) !== null);
+const isFeedDay = (x: unknown): x is FeedDay | null => x === null || (isRecord(x) && (x.day === null || wholeIn(x.day, -100_000, 100_000)) && text(x.text, 200));
+const isDays = (x: unknown): x is TimelineFeed["days"][number] =>
+  x === null || (isRecord(x) && isFeedDay(x.main) && list(x.stack, isFeedDay, 1000) !== null);
 
 type FeedCheck = (m: Raw) => PanelFeedMessage | null;
 
@@ -218,16 +233,21 @@ export const PANEL_FEED_CHECKS: Record<PanelFeedMessage["type"], FeedCheck> = {
     return { type: "continuity", ns: m.ns, toCheck, needs, warnings, dayGroups };
   },
   timeline: (m) => {
-    const zones = list(m.zones, zone, 500);
-    const slotDates = list(m.slotDates, orNull);
-    const stackDates = nested(m.stackDates, orNull);
-    const slotTitles = list(m.slotTitles, isText);
-    const stackTitles = nested(m.stackTitles, isText);
-    const slotIds = list(m.slotIds, orNull);
-    const skipSlots = list(m.skipSlots, (x): x is number => wholeIn(x, 0, 20_000));
-    const days = list(m.days, isDay);
-    if (!text(m.ns, 200) || !zones || !slotDates || !stackDates || !slotTitles || !stackTitles || !slotIds || !skipSlots || !days) return null;
-    if (typeof m.canMakeZones !== "boolean") return null;
-    return { type: "timeline", ns: m.ns, zones, slotDates, stackDates, slotTitles, stackTitles, slotIds, skipSlots, days, canMakeZones: m.canMakeZones };
+    const out = {
+      zones: list(m.zones, zone, 500),
+      slotDates: list(m.slotDates, orNull),
+      stackDates: nested(m.stackDates, orNull),
+      slotTitles: list(m.slotTitles, isText),
+      stackTitles: nested(m.stackTitles, isText),
+      slotIds: list(m.slotIds, isKind),
+      stackSlotIds: nested(m.stackSlotIds, isKind),
+      tcNotes: list(m.tcNotes, isNote),
+      skipSlots: list(m.skipSlots, (x): x is number => wholeIn(x, 0, 20_000)),
+      slotDateValues: list(m.slotDateValues, orNull),
+      stackDateValues: nested(m.stackDateValues, orNull),
+      days: list(m.days, isDays),
+    };
+    if (!text(m.ns, 200) || typeof m.canMakeZones !== "boolean" || Object.values(out).some((v) => v === null)) return null;
+    return { type: "timeline", ns: m.ns, ...(out as Omit<TimelineFeed, "ns" | "canMakeZones">), canMakeZones: m.canMakeZones };
   },
 };
