@@ -76,8 +76,12 @@ export function dayOfTimeline(feed: TimelineFeed): (slot: number, stack: number 
 }
 
 /** The continuity checks as the "continuity" message carries them. */
-export function continuityFeed(ns: string, checks: Omit<ContinuityFeed, "ns">): Extract<PanelFeedMessage, { type: "continuity" }> {
-  const plain = <T>(list: readonly T[]) => JSON.parse(JSON.stringify(list)) as ContinuityFeed["toCheck"];
+export function continuityFeed(
+  ns: string,
+  checks: { [K in Exclude<keyof ContinuityFeed, "ns">]: readonly object[] },
+): Extract<PanelFeedMessage, { type: "continuity" }> {
+  // Plain copies: the checks' own records may hold more than the channel carries.
+  const plain = (list: readonly object[]) => JSON.parse(JSON.stringify(list)) as ContinuityFeed["toCheck"];
   return {
     type: "continuity",
     ns,
