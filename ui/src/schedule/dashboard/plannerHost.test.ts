@@ -71,7 +71,13 @@ function rig(schedule: Schedule = defaultSchedule()) {
   };
   const host = startPlannerHost({
     port,
-    limits: () => ({ slots: 2, stackLength: () => 0, hasUid: (u) => u === "a", hasCharacter: (n) => n === "Ann", hasLocation: () => false }),
+    limits: () => ({
+      slots: 2,
+      stackLength: () => 0,
+      hasUid: (u) => u === "a",
+      hasCharacter: (n) => n === "Ann",
+      hasLocation: () => false,
+    }),
     state: () => STATE,
     schedule: () => schedule,
     plan: () => ({ type: "schedule-plan", ns: "p1", plan: {} as never, activeBoardId: "b" }),

@@ -25,7 +25,25 @@ const STATE = {
   stackActualWordCounts: [[], [], []],
   targetWordCount: 20000,
   targetDeadline: null,
+  storyQuestions: [{ id: "sq-1", text: "Who sank the ferry?", status: "open" }],
+  plantPayoffs: [],
+  knowledgeItems: [],
+  allChars: ["Mara", "Teo"],
+  charProfiles: { Mara: [{ id: "m1", type: "fear", text: "Deep water" }] },
+  charColors: {},
+  charNotes: {},
+  allLocations: ["The quay"],
+  locationProfiles: {},
 };
+
+/** Types into a field as a person does, so React hears it. */
+function typeInto(field: HTMLInputElement | HTMLTextAreaElement, value: string) {
+  const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  act(() => {
+    Object.getOwnPropertyDescriptor(proto, "value")!.set!.call(field, value);
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
 
 let root: Root | null = null;
 let planner: BroadcastChannel;
@@ -64,9 +82,9 @@ const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
 
 describe("the Dashboard's end of the channel", () => {
   it("asks for the state and the stored panels it can draw, and waits until a state arrives", async () => {
-    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "today", "wc"]));
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "nope", "today", "wc"]));
     await mount();
-    expect(heard).toEqual([{ type: "request-state" }, { type: "dash-panels", panels: ["today", "wc"] }]);
+    expect(heard).toEqual([{ type: "request-state" }, { type: "dash-panels", panels: ["char", "today", "wc"] }]);
     expect(dot()).toBe("Waiting for the planner");
     expect(document.body.textContent).toContain("Open this dashboard from the Quillmere planner to connect.");
   });
@@ -110,6 +128,7 @@ describe("the Dashboard's end of the channel", () => {
   });
 
   it("keeps the choice of panels, tells the planner, and stops its feeds when the page goes", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["wc"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
     await settle();
@@ -125,5 +144,47 @@ describe("the Dashboard's end of the channel", () => {
     root = null;
     await settle();
     expect(heard).toEqual([{ type: "dash-panels", panels: [] }]);
+  });
+
+  it("adds a character at once, and sends a character's notes once, a while after the last key", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    typeInto(document.querySelector<HTMLInputElement>('input[aria-label="New character"]')!, "  Ines ");
+    act(() => document.querySelector<HTMLFormElement>(".qm-dash-add")!.requestSubmit());
+    await settle();
+    expect(heard).toEqual([{ type: "char-add", name: "Ines" }]);
+    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["Mara", "Teo", "Ines"]);
+
+    heard = [];
+    act(() =>
+      (
+        [...document.querySelectorAll<HTMLButtonElement>(".qm-dash-list-row")].find((b) => b.textContent?.includes("Mara")) ?? null
+      )?.click(),
+    );
+    const notes = document.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes on Mara"]')!;
+    typeInto(notes, "Can");
+    typeInto(notes, "Cannot swim");
+    await settle();
+    expect(heard).toEqual([]);
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    expect(heard).toEqual([{ type: "char-notes", name: "Mara", notes: "Cannot swim" }]);
+  });
+
+  it("sends a question's new status at once as the whole list", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["sq"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    const status = document.querySelector<HTMLSelectElement>('.qm-dash-entries select[aria-label="Status"]')!;
+    act(() => {
+      status.value = "answered";
+      status.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    await settle();
+    expect(heard).toEqual([{ type: "sq-update", payload: [{ id: "sq-1", text: "Who sank the ferry?", status: "answered" }] }]);
   });
 });

@@ -11,8 +11,25 @@ import { toggleToCheck } from "../../clinic/arcs/continuity/model";
 import { locationsOf } from "../../locations";
 import type { PlannerController, PlannerSession } from "../../planner/controller";
 import { NoteEditor, requestNotesView } from "../../planner/notes";
-import { continuityFeed, timelineFeed, type ArcListKind, type CastLimits, type PanelActions, type PanelFeeds, type PanelStateParts } from "../../schedule";
-import { TimelineActions, canMakeDayZones, offeredDayOf, storyDaysInput, zonesOf, type StoryDaysSession, type ZoneSession } from "../../schedule/storytimeline";
+import {
+  continuityFeed,
+  timelineFeed,
+  type ArcListKind,
+  type CastLimits,
+  type PanelActions,
+  type PanelFeeds,
+  type PanelStateParts,
+} from "../../schedule";
+import {
+  TimelineActions,
+  canMakeDayZones,
+  clearZone,
+  offeredDayOf,
+  storyDaysInput,
+  zonesOf,
+  type StoryDaysSession,
+  type ZoneSession,
+} from "../../schedule/storytimeline";
 import { getSettings } from "../../settings";
 import { withNoteAt } from "../../writer/manuscript";
 
@@ -83,15 +100,22 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
 
   const actions: PanelActions = {
     replaceArcs: (kind, list) => void arcs.edit(() => ({ [ARC_KEY[kind]]: list })),
-    setCharProfile: (name, entries) => characters.updateRecords({ charProfiles: { ...characters.records().charProfiles, [name]: entries } }),
+    setCharProfile: (name, entries) =>
+      characters.updateRecords({ charProfiles: { ...characters.records().charProfiles, [name]: entries } }),
     setCharColor: (name, color) => characters.updateRecords({ charColors: { ...characters.records().charColors, [name]: color } }),
-    setCharNotes: (name, notes) => characters.updateRecords({ charNotes: { ...characters.records().charNotes, [name]: notes } }, { delayed: true }),
+    setCharNotes: (name, notes) =>
+      characters.updateRecords({ charNotes: { ...characters.records().charNotes, [name]: notes } }, { delayed: true }),
     addCharacter: (name) => characters.addCharacter(name),
     setLocationProfile: (name, profile) => {
       if (places.update({ locationProfiles: { ...places.get().locationProfiles, [name]: profile } })) session.markUnsaved?.();
     },
     addLocation: (name) => characters.addLocation(name),
-    setZones: (next) => zones.set(next),
+    setZones: (next) => {
+      // A zone the list no longer holds leaves its cards, as removing it in the planner does.
+      const gone = zones.get().filter((z) => !next.some((n) => n.id === z.id));
+      if (gone.length > 0) controller.editBoard((b) => gone.reduce((acc, z) => ({ ...acc, ...clearZone(acc, z.id) }), b));
+      zones.set(next);
+    },
     setSlotZone: (slot, zone) =>
       setZoneOf(({ slotDates, slots }) => {
         const list = Array.from({ length: slots }, (_, i) => {

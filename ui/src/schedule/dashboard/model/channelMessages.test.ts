@@ -123,8 +123,18 @@ const goodPlan = {
 
 describe("what the Dashboard takes from the planner", () => {
   it("reads an older state without the panels' records as empty ones", () => {
-    const { storyQuestions, plantPayoffs, knowledgeItems, allChars, charProfiles, charColors, charNotes, allLocations, locationProfiles, ...board } =
-      goodState;
+    const {
+      storyQuestions,
+      plantPayoffs,
+      knowledgeItems,
+      allChars,
+      charProfiles,
+      charColors,
+      charNotes,
+      allLocations,
+      locationProfiles,
+      ...board
+    } = goodState;
     void [storyQuestions, plantPayoffs, knowledgeItems, allChars, charProfiles, charColors, charNotes, allLocations, locationProfiles];
     const m = checkPlannerMessage({ type: "state", state: board });
     expect(m?.type === "state" && [m.state.allChars, m.state.storyQuestions, m.state.charNotes]).toEqual([[], [], {}]);

@@ -95,7 +95,6 @@ function realDay(v: unknown): v is string {
   return isDay(v) && new Date(`${v}T12:00:00Z`).toISOString().slice(0, 10) === v;
 }
 
-
 /** A word target: a whole number of words, or null for none. */
 function target(v: unknown): number | null | undefined {
   if (v === null) return null;
@@ -202,7 +201,9 @@ const isEntry = (x: unknown): x is Record<string, unknown> => isRecord(x);
 const isArc = (x: unknown): x is ArcRecord => isRecord(x) && text(x.id, 200);
 
 /** The characters', places' and arcs' part of the state; lists that are absent read as empty. */
-function checkPanelState(st: Raw): Pick<
+function checkPanelState(
+  st: Raw,
+): Pick<
   DashboardState,
   | "storyQuestions"
   | "plantPayoffs"

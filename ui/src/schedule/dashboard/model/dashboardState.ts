@@ -40,7 +40,11 @@ function arcs(list: readonly unknown[]): ArcRecord[] {
 }
 
 /** A map keyed by the names given, each value kept when `keep` says so. */
-function byName<T>(names: readonly string[], map: Readonly<Record<string, unknown>>, keep: (v: unknown) => T | undefined): Record<string, T> {
+function byName<T>(
+  names: readonly string[],
+  map: Readonly<Record<string, unknown>>,
+  keep: (v: unknown) => T | undefined,
+): Record<string, T> {
   const out: Record<string, T> = {};
   for (const n of names) {
     const v = Object.prototype.hasOwnProperty.call(map, n) ? keep(map[n]) : undefined;

@@ -28,7 +28,8 @@ function board(): Board {
 }
 
 describe("the timeline feed", () => {
-  const days = (slot: number, stack: number | null) => (slot === 0 ? { day: stack === null ? 1 : 2, text: `Day ${stack === null ? 1 : 2}` } : null);
+  const days = (slot: number, stack: number | null) =>
+    slot === 0 ? { day: stack === null ? 1 : 2, text: `Day ${stack === null ? 1 : 2}` } : null;
 
   it("carries only the prose of a span of story time, and passes the Dashboard's own check", () => {
     const m = timelineFeed(board(), "p1", zones, days, false);

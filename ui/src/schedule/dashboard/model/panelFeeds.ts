@@ -25,7 +25,8 @@ export function timelineFeed(
   const n = board.slotIds.length;
   const slots = Array.from({ length: n }, (_, i) => i);
   const stackLength = (i: number) => listAt(board.slotStacks, i).length;
-  const perStack = <T>(field: unknown, read: (v: unknown) => T) => slots.map((i) => Array.from({ length: stackLength(i) }, (_, j) => read(listAt(field, i)[j])));
+  const perStack = <T>(field: unknown, read: (v: unknown) => T) =>
+    slots.map((i) => Array.from({ length: stackLength(i) }, (_, j) => read(listAt(field, i)[j])));
   const feed: TimelineFeed = {
     ns,
     zones: zones.map((z) => ({ id: z.id, name: z.name, color: z.color, sortKey: z.sortKey })),

@@ -81,7 +81,12 @@ const continuity = {
   ns: "p1",
   toCheck: [{ key: "note:n1", text: "Her scar", done: false, where: "Ch 1", slot: 0, stack: null, noteId: "n1" }],
   needs: [
-    { id: "day", label: "Story days", unlocks: "Order checks", items: [{ key: "d:a", text: "The fire", where: "Ch 1", slot: 0, stack: null }] },
+    {
+      id: "day",
+      label: "Story days",
+      unlocks: "Order checks",
+      items: [{ key: "d:a", text: "The fire", where: "Ch 1", slot: 0, stack: null }],
+    },
     { id: "born", label: "Birth dates", unlocks: "Ages", items: [{ key: "b:Ann", text: "Ann", char: "Ann" }] },
   ],
   warnings: [{ key: "w1", message: "Goes back in time", where: "Ch 2", slot: 1, stack: null, offerFlashbackUid: "b", uid: "b" }],
@@ -89,7 +94,18 @@ const continuity = {
     {
       key: "d1",
       label: "Day 1",
-      rows: [{ key: "r", uid: "a", slot: 0, stack: null, where: "Ch 1", title: "The fire", zone: { name: "Trial", color: "#888" }, value: "Day 1" }],
+      rows: [
+        {
+          key: "r",
+          uid: "a",
+          slot: 0,
+          stack: null,
+          where: "Ch 1",
+          title: "The fire",
+          zone: { name: "Trial", color: "#888" },
+          value: "Day 1",
+        },
+      ],
     },
   ],
 };
@@ -124,8 +140,14 @@ describe("the panels' feeds the Dashboard takes from the planner", () => {
     ["continuity without its namespace", { ...continuity, ns: null }],
     ["a warning whose message is an object", { ...continuity, warnings: [{ ...continuity.warnings[0], message: { html: "<b>" } }] }],
     ["a check whose slot is text", { ...continuity, toCheck: [{ ...continuity.toCheck[0], slot: "0" }] }],
-    ["a need item naming no card and no character", { ...continuity, needs: [{ ...continuity.needs[0], items: [{ key: "k", text: "t" }] }] }],
-    ["a day row whose zone is text", { ...continuity, dayGroups: [{ ...continuity.dayGroups[0], rows: [{ ...continuity.dayGroups[0].rows[0], zone: "Trial" }] }] }],
+    [
+      "a need item naming no card and no character",
+      { ...continuity, needs: [{ ...continuity.needs[0], items: [{ key: "k", text: "t" }] }] },
+    ],
+    [
+      "a day row whose zone is text",
+      { ...continuity, dayGroups: [{ ...continuity.dayGroups[0], rows: [{ ...continuity.dayGroups[0].rows[0], zone: "Trial" }] }] },
+    ],
     ["a timeline whose zones are not a list", { ...timeline, zones: {} }],
     ["a slot date that is a number", { ...timeline, slotDates: [1] }],
     ["a story day that is a number", { ...timeline, days: [{ main: 1, stack: [] }] }],

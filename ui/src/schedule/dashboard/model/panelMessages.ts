@@ -111,7 +111,8 @@ export const PANEL_EDIT_CHECKS: Record<PanelEditMessage["type"], Check> = {
   },
   "char-color": (m, lim) =>
     known(lim, m.name) && typeof m.color === "string" && COLOUR.test(m.color) ? { type: "char-color", name: m.name, color: m.color } : null,
-  "char-notes": (m, lim) => (known(lim, m.name) && text(m.notes, LONG_TEXT_MAX) ? { type: "char-notes", name: m.name, notes: m.notes } : null),
+  "char-notes": (m, lim) =>
+    known(lim, m.name) && text(m.notes, LONG_TEXT_MAX) ? { type: "char-notes", name: m.name, notes: m.notes } : null,
   "char-add": (m) => (givenName(m.name) ? { type: "char-add", name: m.name.trim() } : null),
   "loc-profile": (m, lim) =>
     knownPlace(lim, m.name) && isRecord(m.profile) && entry(m.profile) && mapOf(m.profile, (x): x is unknown => x !== undefined, 64)
@@ -191,13 +192,11 @@ const isToCheck = (x: unknown): x is Raw => shaped(x, { ...place, text: "s", whe
 const isWarning = (x: unknown): x is Raw => shaped(x, { ...place, message: "s", where: "s", uid: "s?", offerFlashbackUid: "s?" });
 const isNeedItem = (i: unknown): i is Raw =>
   isRecord(i) && shaped(i, { key: "s", text: "s" }) && (text(i.char, 200) || shaped(i, { where: "s", slot: "i", stack: "i" }));
-const isNeed = (x: unknown): x is Raw =>
-  shaped(x, { id: "s", label: "s", unlocks: "s" }) && list(x.items, isNeedItem, 5000) !== null;
+const isNeed = (x: unknown): x is Raw => shaped(x, { id: "s", label: "s", unlocks: "s" }) && list(x.items, isNeedItem, 5000) !== null;
 const isDayRow = (r: unknown): r is Raw =>
   shaped(r, { key: "s", uid: "s", slot: "i", stack: "i", where: "s", title: "s", value: "s" }) &&
   (r.zone === null || shaped(r.zone, { name: "s", color: "s" }));
-const isGroup = (x: unknown): x is Raw =>
-  shaped(x, { key: "s", label: "s" }) && list(x.rows, isDayRow, 20_000) !== null;
+const isGroup = (x: unknown): x is Raw => shaped(x, { key: "s", label: "s" }) && list(x.rows, isDayRow, 20_000) !== null;
 
 const orNull = (x: unknown): x is string | null => x === null || text(x, 200);
 const isText = (x: unknown): x is string => text(x);
@@ -216,7 +215,8 @@ function nested<T>(v: unknown, item: (x: unknown) => x is T): T[][] | null {
   }
   return out;
 }
-const isFeedDay = (x: unknown): x is FeedDay | null => x === null || (isRecord(x) && (x.day === null || wholeIn(x.day, -100_000, 100_000)) && text(x.text, 200));
+const isFeedDay = (x: unknown): x is FeedDay | null =>
+  x === null || (isRecord(x) && (x.day === null || wholeIn(x.day, -100_000, 100_000)) && text(x.text, 200));
 const isDays = (x: unknown): x is TimelineFeed["days"][number] =>
   x === null || (isRecord(x) && isFeedDay(x.main) && list(x.stack, isFeedDay, 1000) !== null);
 
