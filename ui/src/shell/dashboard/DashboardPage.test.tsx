@@ -152,8 +152,9 @@ describe("the Dashboard's end of the channel", () => {
     planner.postMessage({ type: "state", state: STATE });
     await settle();
     heard = [];
-    typeInto(document.querySelector<HTMLInputElement>('input[aria-label="New character"]')!, "  Ines ");
-    act(() => document.querySelector<HTMLFormElement>(".qm-dash-add")!.requestSubmit());
+    const add = document.querySelector<HTMLInputElement>('input[aria-label="New character"]')!;
+    typeInto(add, "  Ines ");
+    act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
     await settle();
     expect(heard).toEqual([{ type: "char-add", name: "Ines" }]);
     expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["Mara", "Teo", "Ines"]);

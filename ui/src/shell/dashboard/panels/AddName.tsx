@@ -18,7 +18,19 @@ export function AddName({ label, placeholder, onAdd }: { label: string; placehol
         add();
       }}
     >
-      <input aria-label={label} placeholder={placeholder} value={draft} maxLength={200} onChange={(e) => setDraft(e.target.value)} />
+      <input
+        aria-label={label}
+        placeholder={placeholder}
+        value={draft}
+        maxLength={200}
+        onChange={(e) => setDraft(e.target.value)}
+        onKeyDown={(e) => {
+          // Enter adds even before the button has been drawn enabled for the first letter.
+          if (e.key !== "Enter") return;
+          e.preventDefault();
+          add();
+        }}
+      />
       <button type="submit" className="qm-button" disabled={draft.trim() === ""}>
         Add
       </button>

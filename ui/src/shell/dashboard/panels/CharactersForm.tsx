@@ -72,15 +72,17 @@ export function CharactersForm({ link }: DashboardFormProps) {
         </button>
       </header>
       <div className="qm-dash-form-title">
-        <input
-          type="color"
-          aria-label={`Colour of ${name}`}
-          value={colourOf(name).slice(0, 7)}
-          onChange={(e) => {
-            const color = e.target.value;
-            edit((s) => ({ ...s, charColors: { ...s.charColors, [name]: color } }), { type: "char-color", name, color });
-          }}
-        />
+        <label className="qm-dash-colour" style={{ background: colourOf(name) }} title="Change the colour">
+          <input
+            type="color"
+            aria-label={`Colour of ${name}`}
+            value={/^#[0-9a-f]{6}$/i.test(colourOf(name)) ? colourOf(name) : "#888888"}
+            onChange={(e) => {
+              const color = e.target.value;
+              edit((s) => ({ ...s, charColors: { ...s.charColors, [name]: color } }), { type: "char-color", name, color });
+            }}
+          />
+        </label>
         <h3>{name}</h3>
       </div>
       <h4 className="qm-dash-form-sub">Motivations</h4>
