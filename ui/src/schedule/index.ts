@@ -42,6 +42,7 @@ export {
   requestScheduleSettings,
   onScheduleWindowRequest,
   requestScheduleWindow,
+  provideBoardArcs,
   getPlanContext,
   setPlanContext,
   subscribePlan,

@@ -6,6 +6,7 @@ import { charactersOf, type CharacterSession } from "../../../characters";
 import { createPortal } from "react-dom";
 import type { HostedPanelProps } from "../../../planner/toolbar";
 import { usePlanContext } from "../../hooks";
+import { boardArcs } from "../../store";
 import { mergeProjectNotes } from "../../../planner/model";
 import { boardChapters, openCardNotes } from "./boardChapters";
 import { writingRecordOf } from "../../../clinic/reports/record";
@@ -48,7 +49,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
       : [context.board, ...boards];
     const notes = openCardNotes(mergeProjectNotes(live).map((p) => p.note));
     return {
-      chapters: boardChapters(context.board, notes),
+      chapters: boardChapters(context.board, notes, boardArcs()),
       cast: characters.allChars(),
       profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
       placeFields: (name: string) => new Set((places[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => e.field)),
