@@ -39,5 +39,13 @@ export {
   type DashboardPanelId,
 } from "./model/dashboardPanels";
 export { dashboardState, boardLimits, type PanelStateParts } from "./model/dashboardState";
-export { timelineFeed, continuityFeed, boardOfTimeline, dayOfTimeline } from "./model/panelFeeds";
-export type { ArcRecord, ContinuityFeed, FeedDay, TimelineFeed, TimelineZone, CastLimits } from "./model/panelMessages";
+export {
+  timelineFeed,
+  continuityFeed,
+  boardOfTimeline,
+  dayOfTimeline,
+  scheduleFullFeed,
+  chaptersOfFeed,
+  type ChaptersSource,
+} from "./model/panelFeeds";
+export type { ScheduleFullFeed, ArcRecord, ContinuityFeed, FeedDay, TimelineFeed, TimelineZone, CastLimits } from "./model/panelMessages";

@@ -63,7 +63,7 @@ export interface PlannerActions {
 }
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
-export type PanelFeeds = Partial<Record<"continuity" | "timeline", () => PlannerMessage | null>>;
+export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full", () => PlannerMessage | null>>;
 
 export interface PlannerHostDeps {
   port: ChannelPort;
@@ -80,7 +80,7 @@ export interface PlannerHostDeps {
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -88,7 +88,7 @@ export interface PlannerHost {
 }
 
 /** How long each message waits after the last change of its data. */
-const WAIT_MS: Record<PlannerPart, number> = { state: 200, schedule: 100, plan: 300, continuity: 300, timeline: 300 };
+const WAIT_MS: Record<PlannerPart, number> = { state: 200, schedule: 100, plan: 300, continuity: 300, timeline: 300, "schedule-full": 300 };
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
 const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
@@ -97,6 +97,7 @@ const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
   plan: "today",
   continuity: "continuity",
   timeline: "timeline",
+  "schedule-full": "schedule-full",
 };
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
@@ -143,8 +144,8 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
   }
 
   function sendFeed(feed: DashboardFeed): void {
-    if (feed === "continuity" || feed === "timeline") return postPanelFeed(feed);
-    // The objects and the full Schedule's feeds have no builder in this planner, so asking for them brings nothing.
+    if (feed === "continuity" || feed === "timeline" || feed === "schedule-full") return postPanelFeed(feed);
+    // The objects' feed has no builder in this planner, so asking for it brings nothing.
     if (feed !== "today") return;
     postSchedule();
     postPlan();

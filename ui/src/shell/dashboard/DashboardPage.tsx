@@ -11,6 +11,7 @@ import {
   readPanels,
   storePanels,
   DASHBOARD_PANELS,
+  chaptersOfFeed,
   widthToAsk,
   type DashboardPanelId,
 } from "../../schedule";
@@ -107,6 +108,8 @@ export default function DashboardPage() {
   };
 
   const state = link.state;
+  const fullFeed = link.feeds["schedule-full"];
+  const chapters = useMemo(() => (fullFeed ? chaptersOfFeed(fullFeed) : null), [fullFeed]);
   return (
     <div className="qm-dash" style={{ ["--qm-dash-bar-h" as string]: `${barHeight}px` }}>
       <div ref={bar}>
@@ -138,7 +141,14 @@ export default function DashboardPage() {
       {fullSchedule ? (
         <div className="qm-sched-backdrop qm-dash-schedule">
           {ctx ? (
-            <ScheduleWindow ctx={ctx} backLabel="Panels" onClose={() => setFullSchedule(false)} onOpenProject={openProject} />
+            <ScheduleWindow
+              ctx={ctx}
+              backLabel="Panels"
+              onClose={() => setFullSchedule(false)}
+              onOpenProject={openProject}
+              board={chapters ?? undefined}
+              onOpenCard={(uid) => link.send({ type: "sched-open-card", uid })}
+            />
           ) : (
             <div className="qm-sched qm-sched-waiting" role="status">
               Working out your plan…

@@ -20,15 +20,17 @@ import {
   type RevisionSize,
   type ContinuityFeed,
   type TimelineFeed,
+  type ScheduleFullFeed,
 } from "../../schedule";
 
 /** The feeds mirrored beside the state, each null until its first message. */
 export interface DashboardFeeds {
   continuity: ContinuityFeed | null;
   timeline: TimelineFeed | null;
+  "schedule-full": ScheduleFullFeed | null;
 }
 
-const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null };
+const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null };
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -107,7 +109,8 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           replan();
           break;
         case "continuity":
-        case "timeline": {
+        case "timeline":
+        case "schedule-full": {
           const { type, ...feed } = m;
           setFeeds((f) => ({ ...f, [type]: feed }));
           break;

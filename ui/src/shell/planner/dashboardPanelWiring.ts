@@ -13,6 +13,7 @@ import type { PlannerController, PlannerSession } from "../../planner/controller
 import { NoteEditor, requestNotesView } from "../../planner/notes";
 import {
   continuityFeed,
+  scheduleFullFeed,
   timelineFeed,
   type ArcListKind,
   type CastLimits,
@@ -30,6 +31,7 @@ import {
   type StoryDaysSession,
   type ZoneSession,
 } from "../../schedule/storytimeline";
+import { scheduleBoardOf } from "../../schedule/window/view";
 import { getSettings } from "../../settings";
 import { withNoteAt } from "../../writer/manuscript";
 
@@ -59,7 +61,7 @@ export interface DashboardPanelWiring {
   actions: PanelActions;
   feeds: PanelFeeds;
   /** Calls `changed` when the mirrored records or a feed's data change; answers the function that stops. */
-  watch(changed: (part: "state" | "continuity" | "timeline") => void): () => void;
+  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full") => void): () => void;
 }
 
 export function dashboardPanelWiring(plannerSession: PlannerSession, controller: PlannerController): DashboardPanelWiring {
@@ -173,13 +175,22 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       const dayOf = getSettings().writing.continuity && d ? offeredDayOf(d) : null;
       return timelineFeed(board, ns(), zones.get(), dayOf, canMakeDayZones(zones.get(), d));
     },
+    "schedule-full": () => {
+      const board = controller.board();
+      return board ? scheduleFullFeed(ns(), scheduleBoardOf(session, board)) : null;
+    },
   };
 
   const watch: DashboardPanelWiring["watch"] = (changed) => {
+    // The cast, places and arcs are in the state, and the full Schedule's chapters read them too.
+    const records = () => {
+      changed("state");
+      changed("schedule-full");
+    };
     const offs = [
-      characters.store.subscribe(() => changed("state")),
-      arcs.subscribe(() => changed("state")),
-      places.subscribe(() => changed("state")),
+      characters.store.subscribe(records),
+      arcs.subscribe(records),
+      places.subscribe(records),
       continuity.subscribe(() => changed("continuity")),
       zones.subscribe(() => changed("timeline")),
       days.subscribe(() => changed("timeline")),

@@ -85,6 +85,7 @@ export function usePlannerDashboard(session: PlannerSession, controller: Planner
       lastBoard = board;
       host.changed("state");
       host.changed("timeline");
+      host.changed("schedule-full");
     });
     const offPanels = panels.watch((part) => host.changed(part));
     const offSchedule = subscribeSchedule(() => host.changed("schedule"));

@@ -3,7 +3,8 @@ import { newBoard, TIME_CRAFT, NOTE_LIST, type Board } from "../../../planner/mo
 import { timelineRows } from "../../storytimeline/model";
 import { dashboardState } from "./dashboardState";
 import { checkPlannerMessage } from "./channelMessages";
-import { boardOfTimeline, dayOfTimeline, timelineFeed } from "./panelFeeds";
+import { chapterChecks } from "../../window/model/chapterChecks";
+import { boardOfTimeline, chaptersOfFeed, dayOfTimeline, scheduleFullFeed, timelineFeed } from "./panelFeeds";
 
 const zones = [
   { id: "z1", name: "The trial", color: "#88aacc", sortKey: 1 },
@@ -80,5 +81,63 @@ describe("the panels' part of the state", () => {
       { Ben: "Limps" },
       { Quay: { entries: [] } },
     ]);
+  });
+});
+
+describe("the full Schedule's chapters", () => {
+  const source = {
+    chapters: [
+      {
+        name: "Arrival",
+        cards: [
+          {
+            uid: "c0",
+            title: "The wreck",
+            done: true,
+            text: "Mara swims.",
+            place: "Harbour",
+            chars: [],
+            hasSynopsis: false,
+            notes: [{ id: "n1", kind: "gap" as const, text: "the ship's name" }],
+            openPlants: [{ id: "p1", name: "The brass key" }],
+            openQuestions: [],
+          },
+        ],
+      },
+    ],
+    cast: ["Mara"],
+    profileTypes: (n: string) => new Set(n === "Mara" ? ["what"] : []),
+    placeFields: (n: string) => new Set(n === "Harbour" ? ["purpose"] : []),
+  };
+
+  it("gives the Dashboard's Schedule the same housekeeping as the planner's", () => {
+    const m = checkPlannerMessage(JSON.parse(JSON.stringify(scheduleFullFeed("p1", source))));
+    expect(m?.type).toBe("schedule-full");
+    const again = chaptersOfFeed(m as Extract<typeof m, { type: "schedule-full" }> & object);
+    const items = (s: typeof source | ReturnType<typeof chaptersOfFeed>) =>
+      chapterChecks({ projectId: "p1", ...s, dismissed: new Set() }).rows[0].items.map((i) => i.text);
+    expect(items(again)).toEqual(items(source));
+    expect(items(again)).toEqual([
+      "Mara is named in The wreck but not on the card",
+      "An unresolved gap in The wreck: the ship's name",
+      "The wreck has no synopsis",
+      "The brass key is planted in The wreck with no payoff yet",
+    ]);
+  });
+
+  it.each([
+    [
+      "a card that is not done or undone",
+      (f: Record<string, unknown>) => ((f.chapters as { cards: Record<string, unknown>[] }[])[0].cards[0].done = "yes"),
+    ],
+    [
+      "a note of a kind the chapters never list",
+      (f: Record<string, unknown>) => ((f.chapters as { cards: { notes: { kind: string }[] }[] }[])[0].cards[0].notes[0].kind = "html"),
+    ],
+    ["fields that are not lists", (f: Record<string, unknown>) => (f.charFields = { Mara: "what" })],
+  ])("drops a message with %s", (_name, spoil) => {
+    const raw = JSON.parse(JSON.stringify(scheduleFullFeed("p1", source)));
+    spoil(raw);
+    expect(checkPlannerMessage(raw)).toBeNull();
   });
 });

@@ -4,7 +4,7 @@
 // from what the message carries (no prose crosses but a time span's note).
 
 import { NOTE_LIST, TIME_CRAFT, type Board } from "../../../planner/model";
-import type { ContinuityFeed, FeedDay, FeedKind, PanelFeedMessage, TimelineFeed, TimelineZone } from "./panelMessages";
+import type { ContinuityFeed, FeedDay, FeedKind, PanelFeedMessage, ScheduleFullFeed, TimelineFeed, TimelineZone } from "./panelMessages";
 
 const at = (v: unknown, i: number): unknown => (Array.isArray(v) ? v[i] : undefined);
 const listAt = (v: unknown, i: number): unknown[] => {
@@ -90,5 +90,66 @@ export function continuityFeed(
     needs: plain(checks.needs),
     warnings: plain(checks.warnings),
     dayGroups: plain(checks.dayGroups),
+  };
+}
+
+/** What the Schedule's chapters read, as the planner holds it. */
+export interface ChaptersSource {
+  chapters: readonly {
+    name: string;
+    cards: readonly {
+      uid: string;
+      title: string;
+      done: boolean;
+      text: string;
+      place: string | null;
+      chars: readonly string[];
+      hasSynopsis: boolean;
+      notes?: readonly { id: string; kind: "gap" | "action"; text: string }[];
+      openPlants?: readonly { id: string; name: string }[];
+      openQuestions?: readonly { id: string; name: string }[];
+    }[];
+  }[];
+  cast: readonly string[];
+  profileTypes(name: string): ReadonlySet<string>;
+  placeFields(name: string): ReadonlySet<string>;
+}
+
+/** The "schedule-full" message: the chapters with the fields of the cast and of the places they name. */
+export function scheduleFullFeed(ns: string, source: ChaptersSource): Extract<PanelFeedMessage, { type: "schedule-full" }> {
+  const places = new Set(source.chapters.flatMap((c) => c.cards.map((k) => k.place).filter((p): p is string => !!p)));
+  const fields = (names: Iterable<string>, of: (n: string) => ReadonlySet<string>) =>
+    Object.fromEntries([...names].map((n) => [n, [...of(n)]]));
+  return {
+    type: "schedule-full",
+    ns,
+    chapters: source.chapters.map((c) => ({
+      name: c.name,
+      cards: c.cards.map((k) => ({
+        uid: k.uid,
+        title: k.title,
+        done: k.done,
+        text: k.text,
+        place: k.place,
+        chars: [...k.chars],
+        hasSynopsis: k.hasSynopsis,
+        notes: (k.notes ?? []).map((n) => ({ id: n.id, kind: n.kind, text: n.text })),
+        openPlants: (k.openPlants ?? []).map((a) => ({ id: a.id, name: a.name })),
+        openQuestions: (k.openQuestions ?? []).map((a) => ({ id: a.id, name: a.name })),
+      })),
+    })),
+    characters: [...source.cast],
+    charFields: fields(source.cast, source.profileTypes),
+    placeFields: fields(places, source.placeFields),
+  };
+}
+
+/** The Schedule's chapter input made again from a "schedule-full" message. */
+export function chaptersOfFeed(feed: ScheduleFullFeed): ChaptersSource {
+  return {
+    chapters: feed.chapters,
+    cast: feed.characters,
+    profileTypes: (name) => new Set(feed.charFields[name] ?? []),
+    placeFields: (name) => new Set(feed.placeFields[name] ?? []),
   };
 }

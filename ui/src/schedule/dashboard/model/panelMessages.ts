@@ -185,7 +185,31 @@ export interface TimelineFeed {
   canMakeZones: boolean;
 }
 
-export type PanelFeedMessage = ({ type: "continuity" } & ContinuityFeed) | ({ type: "timeline" } & TimelineFeed);
+/** A card of a chapter as the Schedule's housekeeping reads it. */
+export interface FeedChapterCard {
+  uid: string;
+  title: string;
+  done: boolean;
+  text: string;
+  place: string | null;
+  chars: string[];
+  hasSynopsis: boolean;
+  notes: { id: string; kind: "gap" | "action"; text: string }[];
+  openPlants: { id: string; name: string }[];
+  openQuestions: { id: string; name: string }[];
+}
+
+/** The full Schedule's chapters: the active board's chapters, the cast, and which fields of each profile and place are filled. */
+export interface ScheduleFullFeed {
+  ns: string;
+  chapters: { name: string; cards: FeedChapterCard[] }[];
+  characters: string[];
+  charFields: Record<string, string[]>;
+  placeFields: Record<string, string[]>;
+}
+
+export type PanelFeedMessage =
+  ({ type: "continuity" } & ContinuityFeed) | ({ type: "timeline" } & TimelineFeed) | ({ type: "schedule-full" } & ScheduleFullFeed);
 
 const place = { key: "s", slot: "i", stack: "i" } as const;
 const isToCheck = (x: unknown): x is Raw => shaped(x, { ...place, text: "s", where: "s", done: "b", noteId: "s?" });
@@ -220,10 +244,32 @@ const isFeedDay = (x: unknown): x is FeedDay | null =>
 const isDays = (x: unknown): x is TimelineFeed["days"][number] =>
   x === null || (isRecord(x) && isFeedDay(x.main) && list(x.stack, isFeedDay, 1000) !== null);
 
+const isName = (x: unknown): x is string => text(x, 200);
+const isOpenArc = (x: unknown): x is Raw => shaped(x, { id: "s", name: "s" });
+const isCardNote = (x: unknown): x is Raw => shaped(x, { id: "s", text: "s" }) && (x.kind === "gap" || x.kind === "action");
+const isChapterCard = (x: unknown): x is FeedChapterCard =>
+  shaped(x, { uid: "s", title: "s", done: "b", place: "s?", hasSynopsis: "b" }) &&
+  text(x.text, 200_000) &&
+  list(x.chars, isName, 500) !== null &&
+  list(x.notes, isCardNote, 500) !== null &&
+  list(x.openPlants, isOpenArc, 500) !== null &&
+  list(x.openQuestions, isOpenArc, 500) !== null;
+const isChapter = (x: unknown): x is { name: string; cards: FeedChapterCard[] } =>
+  isRecord(x) && text(x.name) && list(x.cards, isChapterCard, 20_000) !== null;
+const fieldsByName = (v: unknown) => mapOf(v, (x): x is string[] => list(x, isName, 64) !== null, 5000);
+
 type FeedCheck = (m: Raw) => PanelFeedMessage | null;
 
 /** The checks of the planner's feeds of these panels, by message type. */
 export const PANEL_FEED_CHECKS: Record<PanelFeedMessage["type"], FeedCheck> = {
+  "schedule-full": (m) => {
+    const chapters = list(m.chapters, isChapter, 2000);
+    const characters = list(m.characters, isName, 5000);
+    const charFields = fieldsByName(m.charFields);
+    const placeFields = fieldsByName(m.placeFields);
+    if (!text(m.ns, 200) || !chapters || !characters || !charFields || !placeFields) return null;
+    return { type: "schedule-full", ns: m.ns, chapters, characters, charFields, placeFields };
+  },
   continuity: (m) => {
     const toCheck = list(m.toCheck, isToCheck);
     const needs = list(m.needs, isNeed, 50);
