@@ -146,7 +146,7 @@ describe("the Dashboard's end of the channel", () => {
     expect(heard).toEqual([{ type: "dash-panels", panels: [] }]);
   });
 
-  it("adds a character at once, and sends a character's notes once, a while after the last key", async () => {
+  it("adds a character at once, and sends a character's notes once, a while after the last key, keeping them through a state", async () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
@@ -167,8 +167,11 @@ describe("the Dashboard's end of the channel", () => {
     );
     const notes = document.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes on Mara"]')!;
     typeInto(notes, "Can");
-    typeInto(notes, "Cannot swim");
+    // The planner's state of before the typing arrives meanwhile; the letters typed stay.
+    planner.postMessage({ type: "state", state: STATE });
     await settle();
+    expect(notes.value).toBe("Can");
+    typeInto(notes, "Cannot swim");
     expect(heard).toEqual([]);
     await act(() => new Promise<void>((r) => setTimeout(r, 650)));
     expect(heard).toEqual([{ type: "char-notes", name: "Mara", notes: "Cannot swim" }]);

@@ -5,6 +5,7 @@
 import { ARC_KIND_META, arcStatusLabel, newArcRecord, type ArcKind } from "../../../clinic/arcs";
 import type { ArcRecord, DashboardState } from "../../../schedule";
 import { AddName } from "./AddName";
+import { DraftInput } from "./DraftText";
 import type { DashboardFormProps } from "./formTypes";
 import { useLaterSend } from "./useLaterSend";
 
@@ -66,11 +67,11 @@ export function ArcListForm({ link, kind }: DashboardFormProps & { kind: ArcKind
           const status = typeof arc.status === "string" ? arc.status : "open";
           return (
             <li key={arc.id} className={status === "open" ? undefined : "qm-dash-arc-closed"}>
-              <input
+              <DraftInput
                 aria-label={`${k.title}: ${typeof name === "string" && name ? name : ARC_KIND_META[kind].untitled}`}
                 value={typeof name === "string" ? name : ""}
                 placeholder={ARC_KIND_META[kind].untitled}
-                onChange={(e) => patch(i, { [nameField(kind)]: e.target.value }, "later")}
+                onText={(text) => patch(i, { [nameField(kind)]: text }, "later")}
               />
               <select aria-label="Status" value={status} onChange={(e) => patch(i, { status: e.target.value }, "now")}>
                 {statuses.map((st) => (

@@ -7,6 +7,7 @@ import { defaultCharacterColour, MOTIVATION_TYPES } from "../../../characters";
 import { newPrefixedId } from "../../../kit/ids";
 import type { DashboardState } from "../../../schedule";
 import { AddName } from "./AddName";
+import { DraftTextArea } from "./DraftText";
 import type { DashboardFormProps } from "./formTypes";
 import { useLaterSend } from "./useLaterSend";
 
@@ -91,14 +92,14 @@ export function CharactersForm({ link }: DashboardFormProps) {
         {entries.map((entry, i) => (
           <li key={String(entry.id ?? i)}>
             <span className="qm-dash-entry-type">{typeLabel(entry.type)}</span>
-            <textarea
+            <DraftTextArea
               aria-label={`${typeLabel(entry.type)} of ${name}`}
               value={typeof entry.text === "string" ? entry.text : ""}
               rows={2}
-              onChange={(e) =>
+              onText={(text) =>
                 setEntries(
                   name,
-                  entries.map((x, k) => (k === i ? { ...x, text: e.target.value } : x)),
+                  entries.map((x, k) => (k === i ? { ...x, text } : x)),
                   "later",
                 )
               }
@@ -123,13 +124,12 @@ export function CharactersForm({ link }: DashboardFormProps) {
         </button>
       </div>
       <h4 className="qm-dash-form-sub">Notes</h4>
-      <textarea
+      <DraftTextArea
         className="qm-dash-notes"
         aria-label={`Notes on ${name}`}
         rows={5}
         value={state.charNotes[name] ?? ""}
-        onChange={(e) => {
-          const notes = e.target.value;
+        onText={(notes) => {
           link.change((s) => ({ ...s, charNotes: { ...s.charNotes, [name]: notes } }));
           later(`notes:${name}`, { type: "char-notes", name, notes });
         }}

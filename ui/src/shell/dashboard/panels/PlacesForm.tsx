@@ -5,6 +5,7 @@ import { useState } from "react";
 import { ENTRY_FIELDS } from "../../../locations";
 import { newPrefixedId } from "../../../kit/ids";
 import { AddName } from "./AddName";
+import { DraftTextArea } from "./DraftText";
 import type { DashboardFormProps } from "./formTypes";
 import { useLaterSend } from "./useLaterSend";
 
@@ -84,12 +85,12 @@ export function PlacesForm({ link }: DashboardFormProps) {
             <span className="qm-dash-entry-type" style={{ color: f.colour }}>
               {f.label}
             </span>
-            <textarea
+            <DraftTextArea
               aria-label={`${f.label} of ${name}`}
               placeholder={f.question}
               rows={2}
               value={textOf(f.id)}
-              onChange={(e) => setField(f.id, e.target.value)}
+              onText={(text) => setField(f.id, text)}
             />
           </li>
         ))}
