@@ -78,6 +78,17 @@ function entry(x: unknown): x is Record<string, unknown> {
   return isRecord(x) && Object.values(x).every((v) => typeof v !== "string" || v.length <= LONG_TEXT_MAX);
 }
 
+/** A character's motivation as the Character Engine keeps one: an id, its kind and its text (the store takes profiles as they come). */
+function motivation(x: unknown): x is Record<string, unknown> {
+  return (
+    entry(x) &&
+    text(x.id, 200) &&
+    text(x.type, 40) &&
+    text(x.text, LONG_TEXT_MAX) &&
+    (x.sceneRefs === undefined || Array.isArray(x.sceneRefs))
+  );
+}
+
 function zone(x: unknown): x is TimelineZone {
   return shaped(x, { id: "s", name: "s", color: "s", sortKey: "n" }) && (x.id as string).length <= 200 && (x.name as string).length <= 120;
 }
@@ -106,7 +117,7 @@ export const PANEL_EDIT_CHECKS: Record<PanelEditMessage["type"], Check> = {
   "pp-update": arcUpdate("pp-update"),
   "kn-update": arcUpdate("kn-update"),
   "char-profile": (m, lim) => {
-    const entries = list(m.entries, entry, RECORDS_MAX);
+    const entries = list(m.entries, motivation, RECORDS_MAX);
     return known(lim, m.name) && entries ? { type: "char-profile", name: m.name, entries } : null;
   },
   "char-color": (m, lim) =>
