@@ -65,6 +65,7 @@ export {
   chaptersOfFeed,
   type ChaptersSource,
   type ScheduleFullFeed,
+  type StoryObjectRecord,
   type PanelActions,
   type PanelFeeds,
   type PanelStateParts,

@@ -48,4 +48,13 @@ export {
   chaptersOfFeed,
   type ChaptersSource,
 } from "./model/panelFeeds";
-export type { ScheduleFullFeed, ArcRecord, ContinuityFeed, FeedDay, TimelineFeed, TimelineZone, CastLimits } from "./model/panelMessages";
+export type {
+  StoryObjectRecord,
+  ScheduleFullFeed,
+  ArcRecord,
+  ContinuityFeed,
+  FeedDay,
+  TimelineFeed,
+  TimelineZone,
+  CastLimits,
+} from "./model/panelMessages";

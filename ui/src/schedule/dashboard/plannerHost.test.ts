@@ -58,6 +58,7 @@ function rig(schedule: Schedule = defaultSchedule()) {
     openCharacter: record("character"),
     markFlashback: record("flashback"),
     openPanel: record("panel"),
+    setObjects: record("objects"),
     patchSchedule: record("patch"),
     setSlotTarget: record("slot"),
     setStackTarget: record("stack"),
@@ -224,6 +225,7 @@ describe("the planner's handling of requests", () => {
     ["a character opened, then the window raised", { type: "cont-char", name: "Ann" }, ['character ["Ann"]', "raise []"]],
     ["the timeline opened, then the window raised", { type: "cont-timeline" }, ['panel ["timeline"]', "raise []"]],
     ["a flashback of a card", { type: "cont-flashback", uid: "a" }, ['flashback ["a"]']],
+    ["the story objects", { type: "ob-set", objects: [{ id: "o1", name: "Lamp" }] }, ['objects [[{"id":"o1","name":"Lamp"}]]']],
   ])("%s", (_name, message, expected) => {
     const r = rig(withProject);
     r.receive(message);

@@ -12,7 +12,7 @@ import {
   type RevisionSize,
 } from "./model/channelMessages";
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
-import type { ArcRecord, TimelineZone } from "./model/panelMessages";
+import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
 
 /** The arc lists the Dashboard replaces whole. */
 export type ArcListKind = "sq" | "pp" | "kn";
@@ -37,6 +37,7 @@ export interface PanelActions {
   openCharacter(name: string): void;
   markFlashback(uid: string): void;
   openPanel(tool: "continuity" | "timeline"): void;
+  setObjects(objects: StoryObjectRecord[]): void;
 }
 
 /** One end of the channel. */
@@ -63,7 +64,7 @@ export interface PlannerActions {
 }
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
-export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full", () => PlannerMessage | null>>;
+export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects", () => PlannerMessage | null>>;
 
 export interface PlannerHostDeps {
   port: ChannelPort;
@@ -80,7 +81,7 @@ export interface PlannerHostDeps {
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -88,7 +89,15 @@ export interface PlannerHost {
 }
 
 /** How long each message waits after the last change of its data. */
-const WAIT_MS: Record<PlannerPart, number> = { state: 200, schedule: 100, plan: 300, continuity: 300, timeline: 300, "schedule-full": 300 };
+const WAIT_MS: Record<PlannerPart, number> = {
+  state: 200,
+  schedule: 100,
+  plan: 300,
+  continuity: 300,
+  timeline: 300,
+  "schedule-full": 300,
+  objects: 300,
+};
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
 const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
@@ -98,6 +107,7 @@ const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
   continuity: "continuity",
   timeline: "timeline",
   "schedule-full": "schedule-full",
+  objects: "objects",
 };
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
@@ -144,9 +154,7 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
   }
 
   function sendFeed(feed: DashboardFeed): void {
-    if (feed === "continuity" || feed === "timeline" || feed === "schedule-full") return postPanelFeed(feed);
-    // The objects' feed has no builder in this planner, so asking for it brings nothing.
-    if (feed !== "today") return;
+    if (feed !== "today") return postPanelFeed(feed);
     postSchedule();
     postPlan();
   }
@@ -205,6 +213,7 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "cont-char": raising((m) => actions.openCharacter?.(m.name)),
     "cont-flashback": (m) => actions.markFlashback?.(m.uid),
     "cont-timeline": raising(() => actions.openPanel?.("timeline")),
+    "ob-set": (m) => actions.setObjects?.(m.objects),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

@@ -191,4 +191,29 @@ describe("the Dashboard's end of the channel", () => {
     await settle();
     expect(heard).toEqual([{ type: "sq-update", payload: [{ id: "sq-1", text: "Who sank the ferry?", status: "answered" }] }]);
   });
+
+  it("shows the story objects the planner feeds and sends the whole list with a new one at once", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["objects"]));
+    await mount();
+    expect(heard.find((m) => m.type === "dash-panels")?.panels).toEqual(["objects"]);
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage({ type: "objects", ns: "p1", objects: [{ id: "o1", name: "The brass lamp", cardUids: ["c1"] }] });
+    await settle();
+    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
+    heard = [];
+    const add = document.querySelector<HTMLInputElement>('input[aria-label="New object"]')!;
+    typeInto(add, "Ledger");
+    act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    const sent = heard as unknown as { type: string; objects: { id: string; name: string; cardUids: string[] }[] }[];
+    expect(sent.map((m) => [m.type, m.objects.map((o) => [o.name, o.cardUids])])).toEqual([
+      [
+        "ob-set",
+        [
+          ["The brass lamp", ["c1"]],
+          ["Ledger", []],
+        ],
+      ],
+    ]);
+  });
 });

@@ -21,6 +21,7 @@ import {
   type ContinuityFeed,
   type TimelineFeed,
   type ScheduleFullFeed,
+  type StoryObjectRecord,
 } from "../../schedule";
 
 /** The feeds mirrored beside the state, each null until its first message. */
@@ -28,9 +29,10 @@ export interface DashboardFeeds {
   continuity: ContinuityFeed | null;
   timeline: TimelineFeed | null;
   "schedule-full": ScheduleFullFeed | null;
+  objects: { ns: string; objects: StoryObjectRecord[] } | null;
 }
 
-const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null };
+const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null };
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -110,7 +112,8 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           break;
         case "continuity":
         case "timeline":
-        case "schedule-full": {
+        case "schedule-full":
+        case "objects": {
           const { type, ...feed } = m;
           setFeeds((f) => ({ ...f, [type]: feed }));
           break;

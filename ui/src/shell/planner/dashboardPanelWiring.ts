@@ -11,6 +11,7 @@ import { toggleToCheck } from "../../clinic/arcs/continuity/model";
 import { locationsOf } from "../../locations";
 import type { PlannerController, PlannerSession } from "../../planner/controller";
 import { NoteEditor, requestNotesView } from "../../planner/notes";
+import { normaliseObjects, objectsOf, type ObjectsSession } from "../../planner/objects";
 import {
   continuityFeed,
   scheduleFullFeed,
@@ -61,7 +62,7 @@ export interface DashboardPanelWiring {
   actions: PanelActions;
   feeds: PanelFeeds;
   /** Calls `changed` when the mirrored records or a feed's data change; answers the function that stops. */
-  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full") => void): () => void;
+  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects") => void): () => void;
 }
 
 export function dashboardPanelWiring(plannerSession: PlannerSession, controller: PlannerController): DashboardPanelWiring {
@@ -71,6 +72,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
   const places = locationsOf(session);
   const continuity = continuityOf(session as never);
   const zones = zonesOf(session);
+  const objects = objectsOf(session as unknown as ObjectsSession);
   const days = storyDaysInput(session as unknown as StoryDaysSession);
   const timeline = new TimelineActions(zones, {
     board: () => controller.board(),
@@ -160,6 +162,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     },
     markFlashback: (uid) => void continuity.days.markFlashback(uid),
     openPanel: (tool) => requestContinuity({ kind: "open", tool }),
+    setObjects: (list) => objects.update(() => normaliseObjects(list)),
   };
 
   const feeds: PanelFeeds = {
@@ -175,6 +178,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       const dayOf = getSettings().writing.continuity && d ? offeredDayOf(d) : null;
       return timelineFeed(board, ns(), zones.get(), dayOf, canMakeDayZones(zones.get(), d));
     },
+    objects: () => ({ type: "objects", ns: ns(), objects: JSON.parse(JSON.stringify(objects.objects())) }),
     "schedule-full": () => {
       const board = controller.board();
       return board ? scheduleFullFeed(ns(), scheduleBoardOf(session, board)) : null;
@@ -193,6 +197,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       places.subscribe(records),
       continuity.subscribe(() => changed("continuity")),
       zones.subscribe(() => changed("timeline")),
+      objects.subscribe(() => changed("objects")),
       days.subscribe(() => changed("timeline")),
     ];
     return () => offs.forEach((off) => off());

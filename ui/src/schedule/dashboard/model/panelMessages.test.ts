@@ -33,6 +33,7 @@ describe("the panels' edits the planner takes from the Dashboard", () => {
     ["a stack card opened at a note", { type: "cont-open", slot: 1, si: 0, noteId: "n1" }],
     ["a character opened", { type: "cont-char", name: "Ben" }],
     ["a known card made a flashback", { type: "cont-flashback", uid: "s1" }],
+    ["the story objects", { type: "ob-set", objects: [{ id: "o1", name: "The lamp", description: "Brass", tier: "key" }] }],
   ])("keeps %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toEqual(raw);
   });
@@ -76,6 +77,19 @@ describe("the panels' edits the planner takes from the Dashboard", () => {
     ["a stack index past the slot's cards", { type: "cont-open", slot: 1, si: 5 }],
     ["a character not in the cast", { type: "cont-char", name: "Zed" }],
     ["an unknown card as a flashback", { type: "cont-flashback", uid: "zzz" }],
+    ["objects that are not a list", { type: "ob-set", objects: { o1: { name: "Lamp" } } }],
+    ["an object without a name", { type: "ob-set", objects: [{ id: "o1" }] }],
+    [
+      "two objects of one id",
+      {
+        type: "ob-set",
+        objects: [
+          { id: "o1", name: "a" },
+          { id: "o1", name: "b" },
+        ],
+      },
+    ],
+    ["a description that is no text", { type: "ob-set", objects: [{ id: "o1", name: "a", description: ["x"] }] }],
   ])("drops %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toBeNull();
   });
@@ -137,6 +151,7 @@ describe("the panels' feeds the Dashboard takes from the planner", () => {
   it.each([
     ["continuity", continuity],
     ["the timeline", timeline],
+    ["the story objects", { type: "objects", ns: "p1", objects: [{ id: "o1", name: "The lamp" }] }],
   ])("keeps %s as it came", (_name, raw) => {
     expect(checkPlannerMessage(raw)).toEqual(raw);
   });
@@ -159,6 +174,7 @@ describe("the panels' feeds the Dashboard takes from the planner", () => {
     ["a day number that is text", { ...timeline, days: [{ main: { day: "1", text: "Day 1" }, stack: [] }] }],
     ["a card kind that is an object", { ...timeline, slotIds: [{}] }],
     ["a timeline without its offer to make zones", { ...timeline, canMakeZones: "yes" }],
+    ["objects whose names are numbers", { type: "objects", ns: "p1", objects: [{ id: "o1", name: 4 }] }],
   ])("drops %s", (_name, raw) => {
     expect(checkPlannerMessage(raw)).toBeNull();
   });

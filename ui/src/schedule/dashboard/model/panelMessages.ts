@@ -42,7 +42,11 @@ export type PanelEditMessage =
   | { type: "cont-open"; slot: number; si: number | null; noteId: string | null }
   | { type: "cont-char"; name: string }
   | { type: "cont-flashback"; uid: string }
-  | { type: "cont-timeline" };
+  | { type: "cont-timeline" }
+  | { type: "ob-set"; objects: StoryObjectRecord[] };
+
+/** A story object as the channel carries it: an id and a name; the rest is read into shape by its store. */
+export type StoryObjectRecord = Record<string, unknown> & { id: string; name: string };
 
 export interface TimelineZone {
   id: string;
@@ -71,6 +75,18 @@ function arcList(v: unknown): ArcRecord[] | null {
     if (a.status !== undefined && !ARC_STATUSES.has(a.status as string)) return null;
   }
   return v as ArcRecord[];
+}
+
+/** A whole list of story objects: records of distinct ids, each with a name. */
+function objectList(v: unknown): StoryObjectRecord[] | null {
+  if (!Array.isArray(v) || v.length > RECORDS_MAX) return null;
+  const ids = new Set<string>();
+  for (const o of v) {
+    if (!entry(o) || !text(o.id, 200) || o.id === "" || ids.has(o.id) || !text(o.name)) return null;
+    if (o.description !== undefined && !text(o.description, LONG_TEXT_MAX)) return null;
+    ids.add(o.id);
+  }
+  return v as StoryObjectRecord[];
 }
 
 /** A profile entry: a record whose texts stay within bounds. */
@@ -156,6 +172,10 @@ export const PANEL_EDIT_CHECKS: Record<PanelEditMessage["type"], Check> = {
   "cont-char": (m, lim) => (known(lim, m.name) ? { type: "cont-char", name: m.name } : null),
   "cont-flashback": (m, lim) => (text(m.uid) && lim.hasUid(m.uid) ? { type: "cont-flashback", uid: m.uid } : null),
   "cont-timeline": () => ({ type: "cont-timeline" }),
+  "ob-set": (m) => {
+    const objects = objectList(m.objects);
+    return objects ? { type: "ob-set", objects } : null;
+  },
 };
 
 // ---- The planner's feeds ----
@@ -220,7 +240,10 @@ export interface ScheduleFullFeed {
 }
 
 export type PanelFeedMessage =
-  ({ type: "continuity" } & ContinuityFeed) | ({ type: "timeline" } & TimelineFeed) | ({ type: "schedule-full" } & ScheduleFullFeed);
+  | ({ type: "continuity" } & ContinuityFeed)
+  | ({ type: "timeline" } & TimelineFeed)
+  | ({ type: "schedule-full" } & ScheduleFullFeed)
+  | { type: "objects"; ns: string; objects: StoryObjectRecord[] };
 
 const place = { key: "s", slot: "i", stack: "i" } as const;
 const isToCheck = (x: unknown): x is Raw => shaped(x, { ...place, text: "s", where: "s", done: "b", noteId: "s?" });
@@ -273,6 +296,10 @@ type FeedCheck = (m: Raw) => PanelFeedMessage | null;
 
 /** The checks of the planner's feeds of these panels, by message type. */
 export const PANEL_FEED_CHECKS: Record<PanelFeedMessage["type"], FeedCheck> = {
+  objects: (m) => {
+    const objects = objectList(m.objects);
+    return objects && text(m.ns, 200) ? { type: "objects", ns: m.ns, objects } : null;
+  },
   "schedule-full": (m) => {
     const chapters = list(m.chapters, isChapter, 2000);
     const characters = list(m.characters, isName, 5000);

@@ -7,6 +7,7 @@ import { DashboardWordCount } from "../DashboardWordCount";
 import { ArcListForm } from "./ArcListForm";
 import { CharactersForm } from "./CharactersForm";
 import { ContinuityForm } from "./ContinuityForm";
+import { ObjectsForm } from "./ObjectsForm";
 import type { DashboardFormProps } from "./formTypes";
 import { PlacesForm } from "./PlacesForm";
 import { TimelineForm } from "./TimelineForm";
@@ -16,6 +17,7 @@ import "./panelForms.css";
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
   char: CharactersForm,
   loc: PlacesForm,
+  objects: ObjectsForm,
   sq: (p) => <ArcListForm {...p} kind="sq" />,
   pp: (p) => <ArcListForm {...p} kind="pp" />,
   kn: (p) => <ArcListForm {...p} kind="kn" />,
