@@ -2,18 +2,21 @@
 // figures, an edit there lands on the board and in the Schedule, a change in
 // the planner shows there, posts that break the channel's rules change
 // nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
-// shelf then shows the project with the cover chosen in Today.
+// shelf then shows the project with the cover chosen in Today. The cast,
+// continuity and the timeline of a story told out of order show there too, and
+// a character added or described there is the planner's and the file's.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
+import { storyTimeProject } from "../lib/storyTimeProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -30,6 +33,14 @@ async function clickButton(driver, scope, label) {
   );
   await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", button);
   await button.click();
+}
+
+/** Clicks the picker's row of a panel, chosen or not (a chosen row also shows its tick and "Reorder"). */
+async function pickerRow(driver, label) {
+  const [row] = await waitFor(`the picker's ${label}`, () =>
+    driver.findElements(By.xpath(`//button[contains(@class,'qm-dash-menu-row')][text()[normalize-space()="${label}"]]`)),
+  );
+  await row.click();
 }
 
 /** The handles of the main window and the Dashboard, once both are there. */
@@ -151,5 +162,66 @@ describe("the Dashboard", () => {
     assert.match(await shelf[0].getText(), /500 of .* words/);
     await sleep(300);
     await saveScreenshot(again.driver, "welcome-shelf.png");
+  });
+
+  it("shows the cast, continuity and the timeline, and a character added or described there is the planner's", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.manage().window().setRect({ width: 1880, height: 1100 });
+    const main = await mainWindow(dirs);
+    await pressKeys(main.id, "ctrl+d");
+    const handles = await windowsOf(driver);
+    await driver.switchTo().window(handles.dash);
+    await waitFor(
+      "the connection",
+      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
+    );
+
+    // Only Characters, then Continuity and the Story Timeline chosen in the picker.
+    await driver.findElement(By.css(".qm-dash-picker-button")).click();
+    for (const label of [
+      "Locations",
+      "Story Questions",
+      "Plants & Payoffs",
+      "Story Knowledge",
+      "Word Count",
+      "Continuity",
+      "Story Timeline",
+    ])
+      await pickerRow(driver, label);
+    await driver.findElement(By.css(".qm-dash-bar")).click();
+    await waitFor("three panels", async () => (await driver.findElements(By.css(".qm-dash-panel"))).length === 3);
+    assert.deepEqual(await driver.executeScript(`return [...document.querySelectorAll(".qm-dash-panel")].map((p) => p.dataset.panel)`), [
+      "char",
+      "continuity",
+      "timeline",
+    ]);
+
+    // The planner's checks and its board arrive in their panels.
+    await waitFor("Mara in two places", async () =>
+      /Mara is at Town Hall in Scene 02 and at Harbour in Scene 01/.test((await text(driver, '[data-panel="continuity"]')) ?? ""),
+    );
+    await waitFor("the board's scenes on the timeline", async () =>
+      /The inquiry/.test((await text(driver, '[data-panel="timeline"]')) ?? ""),
+    );
+
+    // A new character, and notes on one the cards name.
+    const add = await driver.findElement(By.css('[data-panel="char"] input[aria-label="New character"]'));
+    await add.sendKeys("Ines", Key.ENTER);
+    await waitFor("Ines in the cast", async () => /Ines/.test((await text(driver, '[data-panel="char"] .qm-dash-list')) ?? ""));
+    await clickButton(driver, "qm-dash-list", "Mara");
+    const notes = await waitFor("Mara's notes", () => driver.findElements(By.css('textarea[aria-label="Notes on Mara"]')));
+    await notes[0].sendKeys("Writes with her left hand.");
+    // The notes go to the planner once the typing has paused.
+    await sleep(900);
+    await saveScreenshot(driver, "dashboard-panels.png");
+
+    // The planner has both: Ines in its Character Engine, and both in the saved file.
+    await driver.switchTo().window(handles.main);
+    await driver.findElement(By.css('[data-panel-button="characters"]')).click();
+    await waitFor("Ines in the planner", async () => /Ines/.test((await text(driver, ".qm-engine")) ?? ""));
+    const file = JSON.stringify(await saveWithKeys(dirs, path, readProject(path).savedAt));
+    assert.match(file, /"Ines"/);
+    assert.match(file, /"Mara":"Writes with her left hand\."/);
   });
 });

@@ -8,6 +8,9 @@ export {
   type PlannerActions,
   type PlannerHost,
   type PlannerHostDeps,
+  type PanelActions,
+  type PanelFeeds,
+  type ArcListKind,
 } from "./plannerHost";
 export {
   DASHBOARD_CHANNEL,
@@ -35,4 +38,23 @@ export {
   DRAG_START_PX,
   type DashboardPanelId,
 } from "./model/dashboardPanels";
-export { dashboardState, boardLimits } from "./model/dashboardState";
+export { dashboardState, boardLimits, type PanelStateParts } from "./model/dashboardState";
+export {
+  timelineFeed,
+  continuityFeed,
+  boardOfTimeline,
+  dayOfTimeline,
+  scheduleFullFeed,
+  chaptersOfFeed,
+  type ChaptersSource,
+} from "./model/panelFeeds";
+export type {
+  StoryObjectRecord,
+  ScheduleFullFeed,
+  ArcRecord,
+  ContinuityFeed,
+  FeedDay,
+  TimelineFeed,
+  TimelineZone,
+  CastLimits,
+} from "./model/panelMessages";

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { defaultSchedule, type Schedule } from "../model";
 import type { DashboardState } from "./model/channelMessages";
-import { startPlannerHost, type ChannelPort, type PlannerActions } from "./plannerHost";
+import { startPlannerHost, type ChannelPort, type PanelActions, type PlannerActions } from "./plannerHost";
 
 const STATE: DashboardState = {
   ns: "p1",
@@ -14,6 +14,15 @@ const STATE: DashboardState = {
   stackActualWordCounts: [[], []],
   targetWordCount: null,
   targetDeadline: null,
+  storyQuestions: [],
+  plantPayoffs: [],
+  knowledgeItems: [],
+  allChars: ["Ann"],
+  charProfiles: {},
+  charColors: {},
+  charNotes: {},
+  allLocations: [],
+  locationProfiles: {},
 };
 
 function rig(schedule: Schedule = defaultSchedule()) {
@@ -32,7 +41,24 @@ function rig(schedule: Schedule = defaultSchedule()) {
     (name: string) =>
     (...args: unknown[]) =>
       calls.push(`${name} ${JSON.stringify(args)}`);
-  const actions: PlannerActions = {
+  const actions: PlannerActions & PanelActions = {
+    replaceArcs: record("arcs"),
+    setCharProfile: record("profile"),
+    setCharColor: record("colour"),
+    setCharNotes: record("notes"),
+    addCharacter: record("add char"),
+    setLocationProfile: record("place profile"),
+    addLocation: record("add place"),
+    setZones: record("zones"),
+    setSlotZone: record("slot zone"),
+    setStackZone: record("stack zone"),
+    makeDayZones: record("make zones"),
+    toggleCheck: record("toggle"),
+    openCardAt: record("open at"),
+    openCharacter: record("character"),
+    markFlashback: record("flashback"),
+    openPanel: record("panel"),
+    setObjects: record("objects"),
     patchSchedule: record("patch"),
     setSlotTarget: record("slot"),
     setStackTarget: record("stack"),
@@ -46,12 +72,22 @@ function rig(schedule: Schedule = defaultSchedule()) {
   };
   const host = startPlannerHost({
     port,
-    limits: () => ({ slots: 2, stackLength: () => 0, hasUid: (u) => u === "a" }),
+    limits: () => ({
+      slots: 2,
+      stackLength: () => 0,
+      hasUid: (u) => u === "a",
+      hasCharacter: (n) => n === "Ann",
+      hasLocation: () => false,
+    }),
     state: () => STATE,
     schedule: () => schedule,
     plan: () => ({ type: "schedule-plan", ns: "p1", plan: {} as never, activeBoardId: "b" }),
     reviseSize: () => ({ minutes: 30, line: "30 min" }),
     actions,
+    feeds: {
+      continuity: () => ({ type: "continuity", ns: "p1", toCheck: [], needs: [], warnings: [], dayGroups: [] }),
+      timeline: () => null,
+    },
   });
   const types = () => sent.map((m) => m.type);
   const clear = () => void sent.splice(0);
@@ -94,6 +130,33 @@ describe("the planner's feeds", () => {
     r.clear();
     r.host.changed("schedule");
     r.host.changed("plan");
+    vi.advanceTimersByTime(1000);
+    expect(r.types()).toEqual([]);
+  });
+
+  it("sends continuity at once when asked for, again 300 ms after its last change, and not after it is closed", () => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "dash-panels", panels: ["char", "continuity"] });
+    expect(r.types()).toEqual(["continuity"]);
+    r.host.changed("continuity");
+    vi.advanceTimersByTime(200);
+    r.host.changed("continuity");
+    vi.advanceTimersByTime(299);
+    expect(r.types()).toEqual(["continuity"]);
+    vi.advanceTimersByTime(1);
+    expect(r.types()).toEqual(["continuity", "continuity"]);
+    r.receive({ type: "dash-panels", panels: ["char"] });
+    r.host.changed("continuity");
+    vi.advanceTimersByTime(1000);
+    expect(r.types()).toEqual(["continuity", "continuity"]);
+  });
+
+  it("sends nothing for a feed whose builder has nothing to say", () => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "dash-panels", panels: ["timeline", "objects"] });
+    r.host.changed("timeline");
     vi.advanceTimersByTime(1000);
     expect(r.types()).toEqual([]);
   });
@@ -153,6 +216,16 @@ describe("the planner's handling of requests", () => {
     ["slot 1,000,000", { type: "wc-slot", index: 1_000_000, value: 5 }, []],
     ["an unknown patch key", { type: "sched-patch", patch: { hacked: true } }, []],
     ["a state message", { type: "state", state: STATE }, []],
+    ["a list of questions", { type: "sq-update", payload: [{ id: "q" }] }, ['arcs ["sq",[{"id":"q"}]]']],
+    ["a new character", { type: "char-add", name: "Cora" }, ['add char ["Cora"]']],
+    ["notes of the cast", { type: "char-notes", name: "Ann", notes: "Tall" }, ['notes ["Ann","Tall"]']],
+    ["notes of a stranger", { type: "char-notes", name: "Zed", notes: "Tall" }, []],
+    ["a slot's zone", { type: "tl-slot-date", index: 1, value: null }, ["slot zone [1,null]"]],
+    ["a card opened from continuity, then the window raised", { type: "cont-open", slot: 0 }, ["open at [0,null,null]", "raise []"]],
+    ["a character opened, then the window raised", { type: "cont-char", name: "Ann" }, ['character ["Ann"]', "raise []"]],
+    ["the timeline opened, then the window raised", { type: "cont-timeline" }, ['panel ["timeline"]', "raise []"]],
+    ["a flashback of a card", { type: "cont-flashback", uid: "a" }, ['flashback ["a"]']],
+    ["the story objects", { type: "ob-set", objects: [{ id: "o1", name: "Lamp" }] }, ['objects [[{"id":"o1","name":"Lamp"}]]']],
   ])("%s", (_name, message, expected) => {
     const r = rig(withProject);
     r.receive(message);

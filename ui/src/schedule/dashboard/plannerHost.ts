@@ -12,6 +12,33 @@ import {
   type RevisionSize,
 } from "./model/channelMessages";
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
+import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
+
+/** The arc lists the Dashboard replaces whole. */
+export type ArcListKind = "sq" | "pp" | "kn";
+
+/** What the planner does for the edits made in the Dashboard's panels. */
+export interface PanelActions {
+  replaceArcs(kind: ArcListKind, list: ArcRecord[]): void;
+  setCharProfile(name: string, entries: Record<string, unknown>[]): void;
+  setCharColor(name: string, color: string): void;
+  setCharNotes(name: string, notes: string): void;
+  addCharacter(name: string): void;
+  setLocationProfile(name: string, profile: Record<string, unknown>): void;
+  addLocation(name: string): void;
+  setZones(zones: TimelineZone[]): void;
+  setSlotZone(slot: number, zone: string | null): void;
+  setStackZone(slot: number, stack: number, zone: string | null): void;
+  makeDayZones(): void;
+  toggleCheck(key: string): void;
+  /** Opens the card in the Beat Writer, at the note when one is named. */
+  openCardAt(slot: number, stack: number | null, noteId: string | null): void;
+  /** Selects the character, opening the Character Engine. */
+  openCharacter(name: string): void;
+  markFlashback(uid: string): void;
+  openPanel(tool: "continuity" | "timeline"): void;
+  setObjects(objects: StoryObjectRecord[]): void;
+}
 
 /** One end of the channel. */
 export interface ChannelPort {
@@ -36,6 +63,9 @@ export interface PlannerActions {
   raise(): void;
 }
 
+/** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
+export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects", () => PlannerMessage | null>>;
+
 export interface PlannerHostDeps {
   port: ChannelPort;
   limits(): BoardLimits;
@@ -45,12 +75,13 @@ export interface PlannerHostDeps {
   /** The "schedule-plan" message of the current plan, or null before the first plan. */
   plan(): Extract<PlannerMessage, { type: "schedule-plan" }> | null;
   reviseSize(uid: string): RevisionSize | null;
-  actions: PlannerActions;
+  actions: PlannerActions & Partial<PanelActions>;
+  feeds?: PanelFeeds;
   timers?: { set(run: () => void, ms: number): unknown; clear(id: unknown): void };
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -58,10 +89,26 @@ export interface PlannerHost {
 }
 
 /** How long each message waits after the last change of its data. */
-const WAIT_MS: Record<PlannerPart, number> = { state: 200, schedule: 100, plan: 300 };
+const WAIT_MS: Record<PlannerPart, number> = {
+  state: 200,
+  schedule: 100,
+  plan: 300,
+  continuity: 300,
+  timeline: 300,
+  "schedule-full": 300,
+  objects: 300,
+};
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
-const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = { state: null, schedule: "today", plan: "today" };
+const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
+  state: null,
+  schedule: "today",
+  plan: "today",
+  continuity: "continuity",
+  timeline: "timeline",
+  "schedule-full": "schedule-full",
+  objects: "objects",
+};
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
 
@@ -94,15 +141,20 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     if (plan) post(plan);
   }
 
+  function postPanelFeed(feed: keyof PanelFeeds): void {
+    const m = deps.feeds?.[feed]?.();
+    if (m) post(m);
+  }
+
   function sendPart(part: PlannerPart): void {
     if (part === "state") postState();
     else if (part === "schedule") postSchedule();
-    else postPlan();
+    else if (part === "plan") postPlan();
+    else postPanelFeed(part);
   }
 
   function sendFeed(feed: DashboardFeed): void {
-    // The other feeds have no builder in this planner, so asking for them brings nothing.
-    if (feed !== "today") return;
+    if (feed !== "today") return postPanelFeed(feed);
     postSchedule();
     postPlan();
   }
@@ -142,6 +194,26 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "sched-sprint": raising((m) => actions.prepareSprint(m.minutes, m.goal)),
     "sched-open-scene": raising((m) => actions.openCard(m.uid)),
     "sched-open-card": raising((m) => actions.openCard(m.uid)),
+    "sq-update": (m) => actions.replaceArcs?.("sq", m.payload),
+    "pp-update": (m) => actions.replaceArcs?.("pp", m.payload),
+    "kn-update": (m) => actions.replaceArcs?.("kn", m.payload),
+    "char-profile": (m) => actions.setCharProfile?.(m.name, m.entries),
+    "char-color": (m) => actions.setCharColor?.(m.name, m.color),
+    "char-notes": (m) => actions.setCharNotes?.(m.name, m.notes),
+    "char-add": (m) => actions.addCharacter?.(m.name),
+    "loc-profile": (m) => actions.setLocationProfile?.(m.name, m.profile),
+    "loc-add": (m) => actions.addLocation?.(m.name),
+    "tl-zones": (m) => actions.setZones?.(m.zones),
+    "tl-slot-date": (m) => actions.setSlotZone?.(m.index, m.value),
+    "tl-stack-date": (m) => actions.setStackZone?.(m.slot, m.stack, m.value),
+    "tl-make-zones": () => actions.makeDayZones?.(),
+    "tl-continuity": raising(() => actions.openPanel?.("continuity")),
+    "cont-toggle": (m) => actions.toggleCheck?.(m.key),
+    "cont-open": raising((m) => actions.openCardAt?.(m.slot, m.si, m.noteId)),
+    "cont-char": raising((m) => actions.openCharacter?.(m.name)),
+    "cont-flashback": (m) => actions.markFlashback?.(m.uid),
+    "cont-timeline": raising(() => actions.openPanel?.("timeline")),
+    "ob-set": (m) => actions.setObjects?.(m.objects),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

@@ -21,3 +21,4 @@ export {
   type ScheduleWindowRequest,
 } from "./scheduleRequests";
 export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";
+export { provideBoardArcs, boardArcs } from "./boardArcs";

@@ -25,7 +25,25 @@ const STATE = {
   stackActualWordCounts: [[], [], []],
   targetWordCount: 20000,
   targetDeadline: null,
+  storyQuestions: [{ id: "sq-1", text: "Who sank the ferry?", status: "open" }],
+  plantPayoffs: [],
+  knowledgeItems: [],
+  allChars: ["Mara", "Teo"],
+  charProfiles: { Mara: [{ id: "m1", type: "fear", text: "Deep water" }] },
+  charColors: {},
+  charNotes: {},
+  allLocations: ["The quay"],
+  locationProfiles: {},
 };
+
+/** Types into a field as a person does, so React hears it. */
+function typeInto(field: HTMLInputElement | HTMLTextAreaElement, value: string) {
+  const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  act(() => {
+    Object.getOwnPropertyDescriptor(proto, "value")!.set!.call(field, value);
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
 
 let root: Root | null = null;
 let planner: BroadcastChannel;
@@ -64,9 +82,9 @@ const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
 
 describe("the Dashboard's end of the channel", () => {
   it("asks for the state and the stored panels it can draw, and waits until a state arrives", async () => {
-    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "today", "wc"]));
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "nope", "today", "wc"]));
     await mount();
-    expect(heard).toEqual([{ type: "request-state" }, { type: "dash-panels", panels: ["today", "wc"] }]);
+    expect(heard).toEqual([{ type: "request-state" }, { type: "dash-panels", panels: ["char", "today", "wc"] }]);
     expect(dot()).toBe("Waiting for the planner");
     expect(document.body.textContent).toContain("Open this dashboard from the Quillmere planner to connect.");
   });
@@ -110,6 +128,7 @@ describe("the Dashboard's end of the channel", () => {
   });
 
   it("keeps the choice of panels, tells the planner, and stops its feeds when the page goes", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["wc"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
     await settle();
@@ -125,5 +144,76 @@ describe("the Dashboard's end of the channel", () => {
     root = null;
     await settle();
     expect(heard).toEqual([{ type: "dash-panels", panels: [] }]);
+  });
+
+  it("adds a character at once, and sends a character's notes once, a while after the last key, keeping them through a state", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    const add = document.querySelector<HTMLInputElement>('input[aria-label="New character"]')!;
+    typeInto(add, "  Ines ");
+    act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    expect(heard).toEqual([{ type: "char-add", name: "Ines" }]);
+    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["Mara", "Teo", "Ines"]);
+
+    heard = [];
+    act(() =>
+      (
+        [...document.querySelectorAll<HTMLButtonElement>(".qm-dash-list-row")].find((b) => b.textContent?.includes("Mara")) ?? null
+      )?.click(),
+    );
+    const notes = document.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes on Mara"]')!;
+    typeInto(notes, "Can");
+    // The planner's state of before the typing arrives meanwhile; the letters typed stay.
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    expect(notes.value).toBe("Can");
+    typeInto(notes, "Cannot swim");
+    expect(heard).toEqual([]);
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    expect(heard).toEqual([{ type: "char-notes", name: "Mara", notes: "Cannot swim" }]);
+  });
+
+  it("sends a question's new status at once as the whole list", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["sq"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    await settle();
+    heard = [];
+    const status = document.querySelector<HTMLSelectElement>('.qm-dash-entries select[aria-label="Status"]')!;
+    act(() => {
+      status.value = "answered";
+      status.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    await settle();
+    expect(heard).toEqual([{ type: "sq-update", payload: [{ id: "sq-1", text: "Who sank the ferry?", status: "answered" }] }]);
+  });
+
+  it("shows the story objects the planner feeds and sends the whole list with a new one at once", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["objects"]));
+    await mount();
+    expect(heard.find((m) => m.type === "dash-panels")?.panels).toEqual(["objects"]);
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage({ type: "objects", ns: "p1", objects: [{ id: "o1", name: "The brass lamp", cardUids: ["c1"] }] });
+    await settle();
+    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
+    heard = [];
+    const add = document.querySelector<HTMLInputElement>('input[aria-label="New object"]')!;
+    typeInto(add, "Ledger");
+    act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    const sent = heard as unknown as { type: string; objects: { id: string; name: string; cardUids: string[] }[] }[];
+    expect(sent.map((m) => [m.type, m.objects.map((o) => [o.name, o.cardUids])])).toEqual([
+      [
+        "ob-set",
+        [
+          ["The brass lamp", ["c1"]],
+          ["Ledger", []],
+        ],
+      ],
+    ]);
   });
 });

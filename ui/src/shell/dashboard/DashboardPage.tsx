@@ -10,16 +10,17 @@ import {
   onScheduleWindowRequest,
   readPanels,
   storePanels,
+  DASHBOARD_PANELS,
+  chaptersOfFeed,
   widthToAsk,
   type DashboardPanelId,
 } from "../../schedule";
 import { usePlanContext } from "../../schedule/hooks";
 import { onSprintRequest } from "../../schedule/sprint";
-import { TodayView, type TodayActions } from "../../schedule/today/view";
 import { ScheduleWindow } from "../../schedule/window/view";
-import { DashboardWordCount } from "./DashboardWordCount";
 import { PanelPicker } from "./PanelPicker";
-import { useDashboardLink, type DashboardLink } from "./useDashboardLink";
+import { DASHBOARD_FORMS } from "./panels/panelForms";
+import { useDashboardLink } from "./useDashboardLink";
 import "./dashboard.css";
 
 /** The wait after the row's last change of width before the window is fitted to it. */
@@ -33,30 +34,8 @@ function storage(): Storage | null {
   }
 }
 
-interface PanelProps {
-  id: DashboardPanelId;
-  link: DashboardLink & { state: NonNullable<DashboardLink["state"]> };
-  onClose(): void;
-}
-
-/** The panels this Dashboard has a form of; the picker offers only these. */
-const OFFERED: readonly DashboardPanelId[] = ["wc", "today"];
-
-function Panel({ id, link, onClose }: PanelProps) {
-  const send = link.send;
-  const actions: TodayActions = useMemo(
-    () => ({
-      moveDeadline: (iso) => send({ type: "sched-deadline", iso }),
-      updateTarget: (words) => send({ type: "sched-target", words: Math.max(0, Math.round(words)) }),
-      openScene: (uid) => send({ type: "sched-open-scene", uid }),
-      // The Dashboard writes no side files, so the cover is chosen in the planner.
-      coverBoardId: null,
-    }),
-    [send],
-  );
-  if (id === "today") return <TodayView actions={actions} onClose={onClose} />;
-  return <DashboardWordCount state={link.state} edit={link.edit} />;
-}
+/** The panels this Dashboard has a form of, in the picker's order; the picker offers only these. */
+const OFFERED = DASHBOARD_PANELS.map(([id]) => id).filter((id) => DASHBOARD_FORMS[id]);
 
 /** The Dashboard page, drawn at the route "planner/dashboard". */
 export default function DashboardPage() {
@@ -129,6 +108,8 @@ export default function DashboardPage() {
   };
 
   const state = link.state;
+  const fullFeed = link.feeds["schedule-full"];
+  const chapters = useMemo(() => (fullFeed ? chaptersOfFeed(fullFeed) : null), [fullFeed]);
   return (
     <div className="qm-dash" style={{ ["--qm-dash-bar-h" as string]: `${barHeight}px` }}>
       <div ref={bar}>
@@ -146,18 +127,28 @@ export default function DashboardPage() {
       ) : (
         <div className="qm-dash-scroll">
           <div className="qm-dash-row" ref={row}>
-            {chosen.map((id) => (
-              <div key={id} className="qm-dash-panel" data-panel={id}>
-                <Panel id={id} link={{ ...link, state }} onClose={() => choose(chosen.filter((p) => p !== id))} />
-              </div>
-            ))}
+            {chosen.map((id) => {
+              const Form = DASHBOARD_FORMS[id];
+              return Form ? (
+                <div key={id} className="qm-dash-panel" data-panel={id}>
+                  <Form link={{ ...link, state }} onClose={() => choose(chosen.filter((p) => p !== id))} />
+                </div>
+              ) : null;
+            })}
           </div>
         </div>
       )}
       {fullSchedule ? (
         <div className="qm-sched-backdrop qm-dash-schedule">
           {ctx ? (
-            <ScheduleWindow ctx={ctx} backLabel="Panels" onClose={() => setFullSchedule(false)} onOpenProject={openProject} />
+            <ScheduleWindow
+              ctx={ctx}
+              backLabel="Panels"
+              onClose={() => setFullSchedule(false)}
+              onOpenProject={openProject}
+              board={chapters ?? undefined}
+              onOpenCard={(uid) => link.send({ type: "sched-open-card", uid })}
+            />
           ) : (
             <div className="qm-sched qm-sched-waiting" role="status">
               Working out your plan…

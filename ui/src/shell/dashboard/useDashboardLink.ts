@@ -18,7 +18,21 @@ import {
   type DashboardState,
   type PlanSnapshot,
   type RevisionSize,
+  type ContinuityFeed,
+  type TimelineFeed,
+  type ScheduleFullFeed,
+  type StoryObjectRecord,
 } from "../../schedule";
+
+/** The feeds mirrored beside the state, each null until its first message. */
+export interface DashboardFeeds {
+  continuity: ContinuityFeed | null;
+  timeline: TimelineFeed | null;
+  "schedule-full": ScheduleFullFeed | null;
+  objects: { ns: string; objects: StoryObjectRecord[] } | null;
+}
+
+const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null };
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -28,12 +42,22 @@ export interface DashboardLink {
   send(message: DashboardMessage): void;
   /** Changes the mirror, then sends the edit, so the panel shows it before the planner's next state. */
   edit(change: (s: DashboardState) => DashboardState, message: DashboardMessage): void;
+  /** Changes the mirror only: a text edit whose message waits for the writer to pause. */
+  change(change: (s: DashboardState) => DashboardState): void;
+  feeds: DashboardFeeds;
+  /** Changes a feed's mirror the way `edit` changes the state's, then sends the messages. */
+  editFeed<K extends keyof DashboardFeeds>(
+    key: K,
+    change: (f: NonNullable<DashboardFeeds[K]>) => DashboardFeeds[K],
+    messages: DashboardMessage[],
+  ): void;
 }
 
 /** Opens the channel for the life of the page; `panels` is what the Dashboard asks the planner to feed. */
 export function useDashboardLink(panels: readonly string[]): DashboardLink {
   const [connected, setConnected] = useState(false);
   const [state, setState] = useState<DashboardState | null>(null);
+  const [feeds, setFeeds] = useState<DashboardFeeds>(NO_FEEDS);
   const port = useRef<ChannelPort | null>(null);
   const panelsRef = useRef(panels);
   panelsRef.current = panels;
@@ -86,6 +110,14 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           sizes.set(m.uid, m.size);
           replan();
           break;
+        case "continuity":
+        case "timeline":
+        case "schedule-full":
+        case "objects": {
+          const { type, ...feed } = m;
+          setFeeds((f) => ({ ...f, [type]: feed }));
+          break;
+        }
       }
     });
     // A page being closed or reloaded stops the planner's feeds.
@@ -122,5 +154,18 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
     [send],
   );
 
-  return { connected, state, send, edit };
+  const editFeed = useCallback<DashboardLink["editFeed"]>(
+    (key, change, messages) => {
+      setFeeds((f) => {
+        const was = f[key];
+        return was ? { ...f, [key]: change(was as NonNullable<DashboardFeeds[typeof key]>) } : f;
+      });
+      for (const m of messages) send(m);
+    },
+    [send],
+  );
+
+  const change = useCallback((c: (s: DashboardState) => DashboardState) => setState((s) => (s ? c(s) : s)), []);
+
+  return { connected, state, send, edit, change, feeds, editFeed };
 }

@@ -76,7 +76,7 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
-import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, recordSceneTime } from "../../schedule";
+import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, provideBoardArcs, recordSceneTime } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
 import { WipShelf } from "../../schedule/shelf/view";
@@ -245,6 +245,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const panels = usePanelHost();
   const characters = useMemo(() => charactersOf(session), [session]);
   const arcs = useMemo(() => arcsOf(session), [session]);
+  useEffect(() => provideBoardArcs(() => arcs.lists()), [arcs]);
   // A row of a card's arcs opens that arc in its side panel.
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
   const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);

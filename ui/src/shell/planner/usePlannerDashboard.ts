@@ -21,6 +21,7 @@ import {
   updateSchedule,
 } from "../../schedule";
 import { requestSprint } from "../../schedule/sprint";
+import { dashboardPanelWiring } from "./dashboardPanelWiring";
 
 function placeOf(board: Board, uid: string): { slot: number; stack: number | null } | null {
   const slot = (board.slotUids ?? []).indexOf(uid);
@@ -39,13 +40,15 @@ export function usePlannerDashboard(session: PlannerSession, controller: Planner
     const port = openChannelPort(DASHBOARD_CHANNEL);
     if (!port) return;
     const active = () => controller.board();
+    const panels = dashboardPanelWiring(session, controller);
     const host = startPlannerHost({
       port,
-      limits: () => boardLimits(active(), session.getState().boards),
+      limits: () => boardLimits(active(), session.getState().boards, panels.cast),
       state: () => {
         const board = active();
-        return board ? dashboardState(board, session.getState().namespace) : null;
+        return board ? dashboardState(board, session.getState().namespace, undefined, panels.parts()) : null;
       },
+      feeds: panels.feeds,
       schedule: getSchedule,
       plan: () => {
         const ctx = getPlanContext();
@@ -71,6 +74,7 @@ export function usePlannerDashboard(session: PlannerSession, controller: Planner
         },
         openProject: (path, name) => void session.openRecent?.({ path, name: name || null }),
         raise: () => void raiseMainWindow(),
+        ...panels.actions,
       },
     });
     // The board changes with every edit, so the state is built again only once the Dashboard's wait is over.
@@ -80,11 +84,15 @@ export function usePlannerDashboard(session: PlannerSession, controller: Planner
       if (board === lastBoard) return;
       lastBoard = board;
       host.changed("state");
+      host.changed("timeline");
+      host.changed("schedule-full");
     });
+    const offPanels = panels.watch((part) => host.changed(part));
     const offSchedule = subscribeSchedule(() => host.changed("schedule"));
     const offPlan = subscribePlan(() => host.changed("plan"));
     return () => {
       offSession();
+      offPanels();
       offSchedule();
       offPlan();
       host.stop();

@@ -6,6 +6,8 @@ const limits: BoardLimits = {
   slots: 3,
   stackLength: (slot) => (slot === 1 ? 2 : 0),
   hasUid: (uid) => ["a", "b", "s1"].includes(uid),
+  hasCharacter: (name) => name === "Ann",
+  hasLocation: (name) => name === "Quay",
 };
 
 describe("what the planner takes from the Dashboard", () => {
@@ -45,7 +47,7 @@ describe("what the planner takes from the Dashboard", () => {
 
   it.each([
     ["not an object", "request-state"],
-    ["unknown type", { type: "char-add", name: "Ann" }],
+    ["unknown type", { type: "char-delete", name: "Ann" }],
     ["inherited type name", { type: "toString" }],
     ["panels not a list", { type: "dash-panels", panels: "today" }],
     ["patch of no schedule key", { type: "sched-patch", patch: { evil: 1 } }],
@@ -86,6 +88,15 @@ const goodState = {
   stackActualWordCounts: [[], [30]],
   targetWordCount: 80000,
   targetDeadline: "2027-06-30",
+  storyQuestions: [{ id: "sq-1", text: "Who lit the fire?", status: "open" }],
+  plantPayoffs: [],
+  knowledgeItems: [],
+  allChars: ["Ann", "Ben"],
+  charProfiles: { Ann: [{ type: "what", text: "To sail" }] },
+  charColors: { Ann: "#aa3355" },
+  charNotes: { Ben: "Limps" },
+  allLocations: ["Quay"],
+  locationProfiles: { Quay: { entries: [] } },
 };
 
 const goodPlan = {
@@ -111,6 +122,24 @@ const goodPlan = {
 };
 
 describe("what the Dashboard takes from the planner", () => {
+  it("reads an older state without the panels' records as empty ones", () => {
+    const {
+      storyQuestions,
+      plantPayoffs,
+      knowledgeItems,
+      allChars,
+      charProfiles,
+      charColors,
+      charNotes,
+      allLocations,
+      locationProfiles,
+      ...board
+    } = goodState;
+    void [storyQuestions, plantPayoffs, knowledgeItems, allChars, charProfiles, charColors, charNotes, allLocations, locationProfiles];
+    const m = checkPlannerMessage({ type: "state", state: board });
+    expect(m?.type === "state" && [m.state.allChars, m.state.storyQuestions, m.state.charNotes]).toEqual([[], [], {}]);
+  });
+
   it("keeps a whole state, reading a slot without stack cards as an empty stack", () => {
     const m = checkPlannerMessage({ type: "state", state: goodState });
     expect(m).toEqual({ type: "state", state: { ...goodState, stackTitles: [[], ["Two a"]] } });
@@ -124,6 +153,11 @@ describe("what the Dashboard takes from the planner", () => {
     ["a deadline that is not a date", { ...goodState, targetDeadline: "next May" }],
     ["a target that is not a number", { ...goodState, targetWordCount: "80000" }],
     ["a stack that is not a list", { ...goodState, stackWordCounts: [5, []] }],
+    ["an arc without an id", { ...goodState, plantPayoffs: [{ name: "Gun" }] }],
+    ["a cast name that is no text", { ...goodState, allChars: ["Ann", 7] }],
+    ["a profile that is not a list of entries", { ...goodState, charProfiles: { Ann: "brave" } }],
+    ["a colour that is no text", { ...goodState, charColors: { Ann: { r: 1 } } }],
+    ["notes that are no text", { ...goodState, charNotes: { Ann: ["x"] } }],
   ])("drops a state with %s", (_name, state) => {
     expect(checkPlannerMessage({ type: "state", state })).toBeNull();
   });

@@ -5,12 +5,22 @@
 
 import { defaultSchedule, isDay, SCHEDULE_KEYS, type PlanSnapshot, type Schedule } from "../../model";
 import { isPanelId } from "./dashboardPanels";
+import { isRecord, list, mapOf, text, wholeIn, SLOTS_MAX, type Raw } from "./fieldChecks";
+import {
+  PANEL_EDIT_CHECKS,
+  PANEL_FEED_CHECKS,
+  type ArcRecord,
+  type CastLimits,
+  type PanelEditMessage,
+  type PanelFeedMessage,
+  type PanelBoardLimits,
+} from "./panelMessages";
 
 /** The channel's name. */
 export const DASHBOARD_CHANNEL = "planner-dashboard";
 
 /** The cards of the open project as the planner checks indices and uids against them. */
-export interface BoardLimits {
+export interface BoardLimits extends CastLimits {
   /** Slots of the active board. */
   slots: number;
   /** Stack cards under a slot of the active board. */
@@ -32,6 +42,16 @@ export interface DashboardState {
   stackActualWordCounts: number[][];
   targetWordCount: number | null;
   targetDeadline: string | null;
+  storyQuestions: ArcRecord[];
+  plantPayoffs: ArcRecord[];
+  knowledgeItems: ArcRecord[];
+  /** The cast in the panel's order, and each one's profile entries, colour and notes. */
+  allChars: string[];
+  charProfiles: Record<string, Record<string, unknown>[]>;
+  charColors: Record<string, string>;
+  charNotes: Record<string, string>;
+  allLocations: string[];
+  locationProfiles: Record<string, Record<string, unknown>>;
 }
 
 export type PlannerMessage =
@@ -39,7 +59,8 @@ export type PlannerMessage =
   | { type: "state"; state: DashboardState }
   | { type: "schedule-data"; data: Record<string, unknown> }
   | { type: "schedule-plan"; ns: string; plan: PlanSnapshot; activeBoardId: string | null }
-  | { type: "sched-size-result"; uid: string; size: RevisionSize | null };
+  | { type: "sched-size-result"; uid: string; size: RevisionSize | null }
+  | PanelFeedMessage;
 
 /** How long a card's revision takes and the line that says so. */
 export interface RevisionSize {
@@ -61,34 +82,17 @@ export type DashboardMessage =
   | { type: "sched-sprint"; minutes: number; goal: number | null }
   | { type: "sched-open-scene"; uid: string }
   | { type: "sched-open-card"; uid: string }
-  | { type: "sched-open-project"; path: string; name: string };
+  | { type: "sched-open-project"; path: string; name: string }
+  | PanelEditMessage;
 
-/** Longest text field a message may carry (titles, names, uids stay far below it). */
-const TEXT_MAX = 4096;
-/** Most slots a board can hold as the channel carries it. */
-const SLOTS_MAX = 20_000;
 /** Most words a target may name. */
 const WORDS_MAX = 100_000_000;
 /** Longest sprint the planner will start, in minutes. */
 const SPRINT_MINUTES_MAX = 600;
 
-type Raw = Record<string, unknown>;
-
 /** A calendar day that exists ("2026-02-30" does not). */
 function realDay(v: unknown): v is string {
   return isDay(v) && new Date(`${v}T12:00:00Z`).toISOString().slice(0, 10) === v;
-}
-
-function isRecord(v: unknown): v is Raw {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
-
-function text(v: unknown, max = TEXT_MAX): v is string {
-  return typeof v === "string" && v.length <= max;
-}
-
-function wholeIn(v: unknown, min: number, max: number): v is number {
-  return typeof v === "number" && Number.isInteger(v) && v >= min && v <= max;
 }
 
 /** A word target: a whole number of words, or null for none. */
@@ -112,6 +116,7 @@ function sameKind(v: unknown, blank: unknown): boolean {
 type Check<M> = (m: Raw, limits: BoardLimits) => M | null;
 
 const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> = {
+  ...(PANEL_EDIT_CHECKS as Record<PanelEditMessage["type"], (m: Raw, lim: PanelBoardLimits) => DashboardMessage | null>),
   "request-state": () => ({ type: "request-state" }),
   "dash-panels": (m) => {
     if (!Array.isArray(m.panels) || m.panels.length > 64) return null;
@@ -172,10 +177,6 @@ export function checkDashboardMessage(raw: unknown, limits: BoardLimits): Dashbo
   return FROM_DASHBOARD[raw.type as DashboardMessage["type"]](raw, limits);
 }
 
-function list<T>(v: unknown, item: (x: unknown) => x is T, max = SLOTS_MAX): T[] | null {
-  return Array.isArray(v) && v.length <= max && v.every(item) ? (v as T[]) : null;
-}
-
 const isText = (x: unknown): x is string => text(x);
 const isCount = (x: unknown): x is number => wholeIn(x, 0, WORDS_MAX);
 const isTarget = (x: unknown): x is number | null => x === null || isCount(x);
@@ -195,6 +196,42 @@ function nested<T>(v: unknown, item: (x: unknown) => x is T): T[][] | null {
   return out;
 }
 
+const isName = (x: unknown): x is string => text(x, 200);
+const isEntry = (x: unknown): x is Record<string, unknown> => isRecord(x);
+const isArc = (x: unknown): x is ArcRecord => isRecord(x) && text(x.id, 200);
+
+/** The characters', places' and arcs' part of the state; lists that are absent read as empty. */
+function checkPanelState(
+  st: Raw,
+): Pick<
+  DashboardState,
+  | "storyQuestions"
+  | "plantPayoffs"
+  | "knowledgeItems"
+  | "allChars"
+  | "charProfiles"
+  | "charColors"
+  | "charNotes"
+  | "allLocations"
+  | "locationProfiles"
+> | null {
+  const or = <T>(v: unknown, read: (v: unknown) => T | null, none: T): T | null => (v === undefined ? none : read(v));
+  const arcs = (v: unknown) => list(v, isArc, 5000);
+  const names = (v: unknown) => list(v, isName, 5000);
+  const out = {
+    storyQuestions: or(st.storyQuestions, arcs, []),
+    plantPayoffs: or(st.plantPayoffs, arcs, []),
+    knowledgeItems: or(st.knowledgeItems, arcs, []),
+    allChars: or(st.allChars, names, []),
+    charProfiles: or(st.charProfiles, (v) => mapOf(v, (x): x is Record<string, unknown>[] => list(x, isEntry, 5000) !== null, 5000), {}),
+    charColors: or(st.charColors, (v) => mapOf(v, (x): x is string => text(x, 40), 5000), {}),
+    charNotes: or(st.charNotes, (v) => mapOf(v, (x): x is string => text(x, 200_000), 5000), {}),
+    allLocations: or(st.allLocations, names, []),
+    locationProfiles: or(st.locationProfiles, (v) => mapOf(v, isEntry, 5000), {}),
+  };
+  return Object.values(out).every((v) => v !== null) ? (out as NonNullable<ReturnType<typeof checkPanelState>>) : null;
+}
+
 function checkState(m: Raw): DashboardState | null {
   const st = m.state;
   if (!isRecord(st) || !text(st.ns, 200)) return null;
@@ -210,7 +247,10 @@ function checkState(m: Raw): DashboardState | null {
   if (!nonNullMask || !slotTitles || !slotWordCounts || !slotActualWordCounts || !stackTitles || !stackWordCounts || !stackActualWordCounts)
     return null;
   if (targetWordCount === undefined || targetDeadline === undefined) return null;
+  const panels = checkPanelState(st);
+  if (!panels) return null;
   return {
+    ...panels,
     ns: st.ns,
     nonNullMask,
     slotTitles,
@@ -266,6 +306,7 @@ function checkSnapshot(v: unknown): PlanSnapshot | null {
 type PlannerCheck = (m: Raw) => PlannerMessage | null;
 
 const FROM_PLANNER: Record<PlannerMessage["type"], PlannerCheck> = {
+  ...PANEL_FEED_CHECKS,
   "planner-ready": () => ({ type: "planner-ready" }),
   state: (m) => {
     const state = checkState(m);

@@ -41,6 +41,25 @@ describe("names in a scene's text", () => {
 });
 
 describe("a chapter's housekeeping", () => {
+  it("lists a plant without a payoff and a question not answered on their cards, each dismissed by its own key", () => {
+    const chapters = [
+      {
+        name: "One",
+        cards: [
+          card({ uid: "a", title: "The wreck", openPlants: [{ id: "p1", name: "The brass key" }] }),
+          card({ uid: "b", title: "The inquiry", openQuestions: [{ id: "q1", name: "Who cut the rope?" }] }),
+        ],
+      },
+    ];
+    const r = check(chapters);
+    expect(r.rows[0].items).toEqual([
+      { key: "p:One:plant:p1", text: "The brass key is planted in The wreck with no payoff yet", cardUid: "a" },
+      { key: "p:One:question:q1", text: "Who cut the rope? is raised in The inquiry and not answered yet", cardUid: "b" },
+    ]);
+    expect(r.ready).toBe(1);
+    expect(check(chapters, [], ["p:One:plant:p1"]).rows[0].items.map((i) => i.key)).toEqual(["p:One:question:q1"]);
+  });
+
   it("counts a chapter of done scenes with something left as ready", () => {
     const r = check([{ name: "One", cards: [card({ uid: "a" }), card({ uid: "b" }), card({ uid: "c", place: null })] }]);
     expect(r.rows[0]).toMatchObject({ count: 3, done: 3, written: true });

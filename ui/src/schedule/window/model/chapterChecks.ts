@@ -1,6 +1,7 @@
 // What each chapter still needs once its scenes are written: names to tag,
-// places and synopses missing, and characters without their basics. A
-// character is listed only in the first chapter that raises it.
+// places and synopses missing, plants without a payoff and questions not yet
+// answered, and characters without their basics. A character is listed only
+// in the first chapter that raises it.
 
 /** An open note pinned to a card: a gap left in its prose, or a task. */
 export interface CardNote {
@@ -22,6 +23,16 @@ export interface ChapterCard {
   hasSynopsis: boolean;
   /** The card's open gaps and tasks, in the order they were made. */
   notes?: readonly CardNote[];
+  /** The plants made on the card that are still open and have no payoff. */
+  openPlants?: readonly OpenArc[];
+  /** The questions raised on the card that are still open and not answered. */
+  openQuestions?: readonly OpenArc[];
+}
+
+/** An arc still open on a card: its id, which its dismissal is kept under, and its name. */
+export interface OpenArc {
+  id: string;
+  name: string;
 }
 
 export interface ChapterInput {
@@ -132,6 +143,8 @@ export function chapterChecks(input: ChapterCheckInput): ChapterChecks {
       }
       if (!c.place) add(`place:${c.uid}`, `${c.title} has no location`, c.uid);
       if (!c.hasSynopsis) add(`synopsis:${c.uid}`, `${c.title} has no synopsis`, c.uid);
+      for (const p of c.openPlants ?? []) add(`plant:${p.id}`, `${p.name} is planted in ${c.title} with no payoff yet`, c.uid);
+      for (const q of c.openQuestions ?? []) add(`question:${q.id}`, `${q.name} is raised in ${c.title} and not answered yet`, c.uid);
     }
     for (const name of new Set(ch.cards.flatMap((c) => c.chars))) {
       if (raised.has(name)) continue;

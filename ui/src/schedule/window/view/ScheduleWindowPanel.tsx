@@ -2,15 +2,12 @@
 // drawn over the whole window, closed by its buttons or Escape.
 
 import { useEffect, useMemo, useRef } from "react";
-import { charactersOf, type CharacterSession } from "../../../characters";
 import { createPortal } from "react-dom";
 import type { HostedPanelProps } from "../../../planner/toolbar";
 import { usePlanContext } from "../../hooks";
-import { mergeProjectNotes } from "../../../planner/model";
-import { boardChapters, openCardNotes } from "./boardChapters";
+import { scheduleBoardOf } from "./scheduleBoard";
 import { writingRecordOf } from "../../../clinic/reports/record";
 import { recordInsights } from "./recordInsights";
-import { locationsOf } from "../../../locations";
 import ScheduleWindow from "./ScheduleWindow";
 
 /** A project file the Schedule may open: one it keeps, saved as a project. */
@@ -37,23 +34,7 @@ export function ScheduleWindowPanel({ context, onClose }: HostedPanelProps) {
   // Focus comes into the window, so its keys are its own from the first press.
   useEffect(() => root.current?.focus(), []);
   const session = context.session;
-  const characters = useMemo(() => charactersOf(session as unknown as CharacterSession), [session]);
-  const board = useMemo(() => {
-    const profiles = characters.records().charProfiles;
-    const places = locationsOf(session).get().locationProfiles;
-    const boards = session.getState().boards;
-    // The project's notes are kept across its boards; the active board's are the live ones.
-    const live = boards.some((b) => b.id === context.board.id)
-      ? boards.map((b) => (b.id === context.board.id ? context.board : b))
-      : [context.board, ...boards];
-    const notes = openCardNotes(mergeProjectNotes(live).map((p) => p.note));
-    return {
-      chapters: boardChapters(context.board, notes),
-      cast: characters.allChars(),
-      profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
-      placeFields: (name: string) => new Set((places[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => e.field)),
-    };
-  }, [context.board, characters, session]);
+  const board = useMemo(() => scheduleBoardOf(session, context.board), [context.board, session]);
   const work = useMemo(
     () => recordInsights(writingRecordOf(session as unknown as Parameters<typeof writingRecordOf>[0]).get().record, Date.now()),
     [session],

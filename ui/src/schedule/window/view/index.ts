@@ -3,3 +3,4 @@
 export { default as ScheduleWindow, type ScheduleWindowProps, type GroupWords, DEFAULT_GROUP_WORDS } from "./ScheduleWindow";
 export { ScheduleWindowPanel } from "./ScheduleWindowPanel";
 export { scheduleFeature } from "./scheduleFeature";
+export { scheduleBoardOf, type ScheduleBoard } from "./scheduleBoard";

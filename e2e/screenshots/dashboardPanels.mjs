@@ -1,0 +1,41 @@
+// The Dashboard's story panels as the docs show them: a story told out of
+// order with Characters, Continuity and the Story Timeline beside the planner.
+import { By } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { mainWindow, pressKeys } from "../lib/keys.mjs";
+import { saveScreenshot } from "../lib/shots.mjs";
+import { storyTimeProject } from "../lib/storyTimeProject.mjs";
+import { pageAtRest, waitFor } from "../lib/wait.mjs";
+
+const running = [];
+try {
+  const { dirs, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
+  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+  const mainHandle = await driver.getWindowHandle();
+  await pressKeys((await mainWindow(dirs)).id, "ctrl+d");
+  const dash = await waitFor("the Dashboard window", async () => (await driver.getAllWindowHandles()).find((h) => h !== mainHandle));
+  await driver.switchTo().window(dash);
+  // The choice is the picker's: Characters, Continuity and the Story Timeline.
+  await driver.executeScript(`localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "continuity", "timeline"]))`);
+  await driver.navigate().refresh();
+  await waitFor(
+    "the timeline",
+    async () => (await driver.findElements(By.css('[data-panel="timeline"] .qm-stl, [data-panel="timeline"] section'))).length > 0,
+  );
+  await waitFor("the checks", async () =>
+    /Mara is at Town Hall/.test(
+      await driver.executeScript(`return document.querySelector('[data-panel="continuity"]')?.textContent ?? ""`),
+    ),
+  );
+  const [mara] = await waitFor("Mara", () =>
+    driver.findElements(By.xpath(`//button[contains(@class,'qm-dash-list-row')][normalize-space()="Mara"]`)),
+  );
+  await mara.click();
+  const notes = await waitFor("Mara's notes", () => driver.findElements(By.css('textarea[aria-label="Notes on Mara"]')));
+  await notes[0].sendKeys("Writes with her left hand; hides it at the inquiry.");
+  await driver.findElement(By.css(".qm-dash-form-title h3")).click();
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "dashboard-panels.png"));
+} finally {
+  for (const app of running) await app.quit();
+}
