@@ -80,7 +80,9 @@ TEST(ServiceSetting, ThePolicyNamesExactlyTheMapServicesThatAreSet) {
     for (const auto& c : std::vector<MapsCase>{
              {R"({"service":{"maps":{"styles":"https://tiles.example","elevation":"https://dem.example",
                  "geocoder":"http://127.0.0.1:9300","webMap":"https://look.example"}}})",
-              {"https://tiles.example"}, {"https://dem.example"}, {"http://127.0.0.1:9300"}},
+              {"https://tiles.example"},
+              {"https://dem.example"},
+              {"http://127.0.0.1:9300"}},
              {R"({"service":{"maps":{"geocoder":"https://geo.example/api"}}})", {}, {}, {}},  // a path is no origin
              {R"({"service":{"maps":{"styles":"https://a.example https://b.example"}}})", {}, {}, {}},
              {R"({"service":{"maps":{"geocoder":""}}})", {}, {}, {}},
@@ -95,7 +97,8 @@ TEST(ServiceSetting, ThePolicyNamesExactlyTheMapServicesThatAreSet) {
     OutsideOrigins o = outside_origins_from_settings(
         R"({"service":{"origin":"http://127.0.0.1:8123","maps":{"geocoder":"http://127.0.0.1:9300","webMap":"https://look.example"}}})");
     auto policy = content_security_policy(o);
-    EXPECT_NE(policy.find("connect-src 'self' http://127.0.0.1:8123 http://127.0.0.1:9300;"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("connect-src 'self' http://127.0.0.1:8123 http://127.0.0.1:9300;"), std::string::npos)
+        << policy;
     EXPECT_EQ(policy.find("look.example"), std::string::npos) << "the web map opens in the browser, never in the page";
 }
 
