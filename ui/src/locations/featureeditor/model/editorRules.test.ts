@@ -1,8 +1,18 @@
 import { describe, expect, it } from "vitest";
 import { editSettlement, editWhen, finishedLook, footnote, newLook, widthUnit } from "./editorRules";
-import { logCount, logPosition, logValue, niceNumber } from "./sliders";
+import { fieldText, logCount, logPosition, logValue, niceNumber } from "./sliders";
 
 describe("size sliders", () => {
+  it.each([
+    [1_000_000, true, "1,000,000"],
+    [12_345.6, true, "12,346"],
+    [2.5, false, "2.5"],
+    [9.4607e12, false, "9.461e+12"],
+    [0.0004, false, "0.0004000"],
+  ])("shows %d (a count: %s) in its field as %s", (v, count, text) => {
+    expect(fieldText(v, count)).toBe(text);
+  });
+
   it.each([
     [2.4, 80, 12, false],
     [0.001, 5, 0.25, false],

@@ -35,3 +35,11 @@ export function niceNumber(v: number): number {
 export function logCount(position: number, lo: number, hi: number): number {
   return niceNumber(lo * (hi / lo) ** (position / SLIDER_STEPS));
 }
+
+const grouped = new Intl.NumberFormat("en-GB", { maximumFractionDigits: 0 });
+
+/** The number field's text: counts as whole numbers with their thousands grouped, sizes to three decimals (or four figures when huge or tiny). */
+export function fieldText(v: number, count = false): string {
+  if (count) return grouped.format(Math.round(v));
+  return Math.abs(v) >= 1e6 || (v !== 0 && Math.abs(v) < 0.001) ? v.toPrecision(4) : String(Math.round(v * 1000) / 1000);
+}

@@ -2,7 +2,7 @@
 // takes any positive number (up to its own limit), the slider stays in range.
 
 import { useEffect, useState } from "react";
-import { SLIDER_STEPS, logCount, logPosition, logValue } from "../model/sliders";
+import { SLIDER_STEPS, fieldText, logCount, logPosition, logValue } from "../model/sliders";
 
 export interface LogSliderProps {
   label: string;
@@ -22,13 +22,11 @@ export interface LogSliderProps {
   onChange(value: number): void;
 }
 
-const shown = (v: number) =>
-  Math.abs(v) >= 1e6 || (v !== 0 && Math.abs(v) < 0.001) ? v.toPrecision(4) : String(Math.round(v * 1000) / 1000);
-
 export function LogSlider(p: LogSliderProps) {
   const factor = p.factor ?? 1;
+  const shown = (v: number) => fieldText(v, p.count === true);
   const [text, setText] = useState(shown(p.value * factor));
-  useEffect(() => setText(shown(p.value * factor)), [p.value, factor]);
+  useEffect(() => setText(fieldText(p.value * factor, p.count === true)), [p.value, factor, p.count]);
   const commit = () => {
     const n = Number(text.replace(/,/g, ""));
     if (Number.isFinite(n) && n > 0) p.onChange(Math.min(n / factor, p.typedMax ?? p.hi));
