@@ -5,5 +5,6 @@ export { addressOf } from "./model/geocoder";
 export { sharingPin, type PinnedName } from "./model/pinLayout";
 export { lookOf, type MapLook } from "./model/worldStyles";
 export { withLook } from "./model/realPlaces";
+export { isMisfit } from "./model/overlayFrame";
 export type { MapServices } from "./model/mapServices";
 export { realZoomPercent, zoomForSize } from "./model/realZoom";

@@ -69,7 +69,7 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
-import { realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
+import { isMisfit, realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
 import {
   PinSection,
   RealAddForm,
@@ -451,7 +451,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         locations={data.locations}
         photo={data.photos[selected] ?? map.places[selected]?.lookSnap ?? null}
         placed={placedState(selected)}
-        misfits={new Set(scene.layout.misfits.map((m) => m.routeId))}
+        misfits={
+          // A real map's misfits are the routes stated shorter than their pins allow; the drawn layout's are its own.
+          real ? new Set(map.routes.filter((r) => isMisfit(map, r)).map((r) => r.id)) : new Set(scene.layout.misfits.map((m) => m.routeId))
+        }
         reader={reader}
         unitWord={unitWord}
         factor={displayedPerWorld}
@@ -624,6 +627,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             onController={(c) => (realMap.current = c)}
             focus={focusPin}
             onZoom={setRealZoom}
+            journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
+            onJourney={setChosenJourney}
+            width={width}
+            height={height}
           />
         ) : (
           <DrawnMap
