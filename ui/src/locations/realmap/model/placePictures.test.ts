@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { nameMap, normaliseLocationMap, setEntry, type Frame, type Look, type Place } from "../../model";
-import { kmEastOf, placePictures } from "./placePictures";
+import { kmEastOf, placePictures, realPlacePictures } from "./placePictures";
 
 // A flat projection: 100 px a degree of longitude, 10 a degree of latitude.
 const project = (p: { lat: number; lng: number }) => ({ x: p.lng * 100, y: 1000 - p.lat * 10 });
@@ -32,7 +32,7 @@ describe("a place's own picture on the real map", () => {
     ["with a span in miles", { lookSpan: 20 }, "miles", 20 * 1.609 * PX_PER_KM * 2],
     ["with a span too wide, capped", { lookSpan: 1000 }, "km", 180],
   ])("is drawn %s", (_what, place, unit, width) => {
-    const [p] = placePictures(mapWith(place, unit), unit, marker(300, 400), project, VIEW);
+    const [p] = realPlacePictures(mapWith(place, unit), unit, marker(300, 400), project, VIEW);
     expect(p!.width).toBeCloseTo(width, 6);
     expect(p!.height).toBeCloseTo(width / 2, 6);
     // The frame's anchor sits on the marker.
@@ -42,19 +42,24 @@ describe("a place's own picture on the real map", () => {
     expect(p!.href).toBe(SNAP);
   });
 
+  it("on a drawn map takes the view's scale and no cap", () => {
+    const [p] = placePictures(mapWith({ lookSpan: 100 }), marker(300, 400), () => 3, VIEW, false);
+    expect(p!.width).toBeCloseTo(600, 6);
+  });
+
   it.each([
     ["in view", 300, 400, 1],
     ["just inside the margin on the right", 1200 + 40 + 85 - 1, 400, 1],
     ["well off to the right", 1200 + 40 + 85 + 1, 400, 0],
     ["well above the top", 300, -40 - 20 - 1, 0],
   ])("is kept only near the view: %s", (_what, x, y, count) => {
-    expect(placePictures(mapWith({}), "km", marker(x, y), project, VIEW)).toHaveLength(count);
+    expect(realPlacePictures(mapWith({}), "km", marker(x, y), project, VIEW)).toHaveLength(count);
   });
 
   it("is not drawn without a snapshot and its frame", () => {
     const { lookFrame: _f, ...noFrame } = mapWith({}).places.Fell!;
     const bare = mapWith({});
     setEntry(bare.places, "Fell", noFrame);
-    expect(placePictures(bare, "km", marker(300, 400), project, VIEW)).toEqual([]);
+    expect(realPlacePictures(bare, "km", marker(300, 400), project, VIEW)).toEqual([]);
   });
 });

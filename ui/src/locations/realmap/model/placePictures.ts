@@ -1,10 +1,10 @@
-// A place's own picture behind its marker on the real map: the snapshot of
-// its look, its frame's anchor on the marker, sized by the place's span at
-// the map's scale (a point 1 km east of the pin gives pixels per unit), else
-// at a set width, and never wider than the cap so a close zoom cannot bury
-// the map. Pictures well outside the view are not drawn.
+// A place's own picture behind its marker: the snapshot of its look, its
+// frame's anchor on the marker, sized by the place's span at the map's
+// scale, else at a set width. On the real map a point 1 km east of the pin
+// gives the scale, and a cap keeps a close zoom from burying the map.
+// Pictures well outside the view are not drawn.
 
-import { landUnitKm, type Frame, type LocationMap } from "../../model";
+import { landUnitKm, type Frame, type LocationMap, type Place } from "../../model";
 import type { LatLng } from "./coordinates";
 import type { OverlayMarker, ScreenPoint } from "./overlayFrame";
 
@@ -38,10 +38,10 @@ export function pixelsPerUnit(pin: LatLng, project: (p: LatLng) => ScreenPoint |
   return perKm > 0 ? perKm * unitKm : null;
 }
 
-/** The picture's scale: by its span where both it and the map's scale are known, else the plain width; capped. */
-export function pictureScale(frame: Frame, span: number | undefined, perUnit: number | null): number {
+/** The picture's scale: by its span where both it and the map's scale are known, else the plain width; capped when asked. */
+export function pictureScale(frame: Frame, span: number | undefined, perUnit: number | null, capped: boolean): number {
   const k = span !== undefined && perUnit !== null ? (span * perUnit) / frame.span : PLAIN_WIDTH / frame.w;
-  return Math.min(k, WIDEST / frame.w);
+  return capped ? Math.min(k, WIDEST / frame.w) : k;
 }
 
 /** The box of a picture whose frame's anchor sits at `at`. */
@@ -49,24 +49,35 @@ export function pictureBox(frame: Frame, at: ScreenPoint, k: number): Omit<Place
   return { x: at.x + (frame.x - frame.ox) * k, y: at.y + (frame.y - frame.oy) * k, width: frame.w * k, height: frame.h * k };
 }
 
+/** The pictures of the places among `markers`, given the screen pixels per world unit at a place. */
 export function placePictures(
+  map: LocationMap,
+  markers: readonly (ScreenPoint & { name: string })[],
+  perUnit: (place: Place) => number | null,
+  view: { width: number; height: number },
+  capped: boolean,
+): PlacePicture[] {
+  const out: PlacePicture[] = [];
+  for (const m of markers) {
+    const place = Object.prototype.hasOwnProperty.call(map.places, m.name) ? map.places[m.name]! : null;
+    if (!place?.lookSnap || !place.lookFrame) continue;
+    const k = pictureScale(place.lookFrame, place.lookSpan, place.lookSpan !== undefined ? perUnit(place) : null, capped);
+    const box = pictureBox(place.lookFrame, m, k);
+    const outside =
+      box.x + box.width < -OUTSIDE || box.y + box.height < -OUTSIDE || box.x > view.width + OUTSIDE || box.y > view.height + OUTSIDE;
+    if (!outside) out.push({ name: m.name, href: place.lookSnap, ...box });
+  }
+  return out;
+}
+
+/** The pictures on the real map: the scale read off the globe at each pin, in the world's unit (kilometres unless miles). */
+export function realPlacePictures(
   map: LocationMap,
   unit: string | null,
   markers: readonly OverlayMarker[],
   project: (p: LatLng) => ScreenPoint | null,
   view: { width: number; height: number },
 ): PlacePicture[] {
-  // A real world reads in kilometres or miles; anything else is taken as kilometres.
   const unitKm = landUnitKm(unit) ?? 1;
-  const out: PlacePicture[] = [];
-  for (const m of markers) {
-    const place = Object.prototype.hasOwnProperty.call(map.places, m.name) ? map.places[m.name]! : null;
-    if (!place?.lookSnap || !place.lookFrame || !place.pin) continue;
-    const perUnit = place.lookSpan !== undefined ? pixelsPerUnit(place.pin, project, unitKm) : null;
-    const box = pictureBox(place.lookFrame, m, pictureScale(place.lookFrame, place.lookSpan, perUnit));
-    const outside =
-      box.x + box.width < -OUTSIDE || box.y + box.height < -OUTSIDE || box.x > view.width + OUTSIDE || box.y > view.height + OUTSIDE;
-    if (!outside) out.push({ name: m.name, href: place.lookSnap, ...box });
-  }
-  return out;
+  return placePictures(map, markers, (place) => (place.pin ? pixelsPerUnit(place.pin, project, unitKm) : null), view, true);
 }

@@ -11,7 +11,7 @@ import type { MapServices } from "../model/mapServices";
 import { journeyLines, type JourneyEnds } from "../model/journeyLines";
 import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "../model/overlayFrame";
 import { spreadNames } from "../model/pinLayout";
-import { placePictures } from "../model/placePictures";
+import { realPlacePictures } from "../model/placePictures";
 import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
 import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
 import "maplibre-gl/dist/maplibre-gl.css";
@@ -143,7 +143,7 @@ export function RealMap(props: RealMapProps) {
   const project = (p: LatLng) => controller?.project(p) ?? null;
   const frame = ready ? overlayFrame(props.map, props.world.id, pins, project, props.marker, props.reader) : { markers: [], routes: [] };
   const pictures = ready
-    ? placePictures(props.map, props.world.unit, frame.markers, project, { width: props.width, height: props.height })
+    ? realPlacePictures(props.map, props.world.unit, frame.markers, project, { width: props.width, height: props.height })
     : [];
   const journeys = journeyLines(props.journeys, frame.markers);
   const half = props.marker / 2;
