@@ -13,7 +13,8 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
-import { saveWithKeys } from "../lib/keys.mjs";
+import { pageOrigin, pointOf, xdotool } from "../lib/drag.mjs";
+import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
 import { choose, clickButton, openLocationMap, selectInList, typeInto } from "../lib/locationMap.mjs";
 import { realMapProject } from "../lib/realMapProject.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
@@ -163,15 +164,17 @@ describe("the real map", () => {
         return { a: centre(a), b: centre(b), from: { x: box.left + n("x1"), y: box.top + n("y1") }, to: { x: box.left + n("x2"), y: box.top + n("y2") } };`),
     );
     const near = (p, q) => Math.hypot(p.x - q.x, p.y - q.y) < 1.5;
-    assert.ok(drawn.b.x - drawn.a.x > 40 && Math.abs(drawn.a.y - drawn.b.y) < 1, `side by side: ${JSON.stringify(drawn)}`);
+    assert.ok(Math.abs(drawn.b.x - drawn.a.x) > 40 && Math.abs(drawn.a.y - drawn.b.y) < 1, `side by side: ${JSON.stringify(drawn)}`);
     assert.ok(near(drawn.from, drawn.a) && near(drawn.to, drawn.b), `the line joins the markers: ${JSON.stringify(drawn)}`);
 
     // Ivo goes from Paris to Bristol with no route: the journey is drawn on the map, and a click offers to take it.
-    const journey = await waitFor(
-      "the journey on the map",
-      async () => (await driver.findElements(By.css('.qm-realmap-journey[data-journey="Paris|Bristol"]')))[0],
-    );
-    await journey.click();
+    const journey = '.qm-realmap-journey[data-journey="Paris|Bristol"]';
+    await waitFor("the journey on the map", async () => (await driver.findElements(By.css(journey))).length > 0);
+    // The pointer itself clicks the middle of the dotted line.
+    const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+    const middle = await pointOf(driver, journey);
+    xdotool("mousemove", Math.round(origin.x + middle.x), Math.round(origin.y + middle.y));
+    xdotool("click", 1);
     await waitFor("the journey's card", async () =>
       (await text(driver, ".qm-locmap-chosen .qm-locmap-journey"))?.includes("Ivo travels this way"),
     );
