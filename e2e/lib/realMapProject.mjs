@@ -49,9 +49,10 @@ export function hillPicture() {
       const top = ridge(x);
       const tower = x >= 110 && x < 130 && y >= ridge(120) - 34 && y < top + 2;
       if (tower) return x < 116 ? [150, 132, 110, 255] : [120, 104, 88, 255];
-      if (y < top || y >= H - 10) return [0, 0, 0, 0];
+      // The foot of the hill fades out rather than running on as a thin strip.
+      if (y < top || y >= H - 10 || H - 10 - top < 4) return [0, 0, 0, 0];
       const shade = (y - top) / (H - top);
-      return [Math.round(96 - 40 * shade), Math.round(128 - 46 * shade), Math.round(78 - 30 * shade), 255];
+      return [Math.round(120 - 44 * shade), Math.round(156 - 50 * shade), Math.round(92 - 32 * shade), 255];
     },
     W,
     H,

@@ -13,9 +13,9 @@ project.locationMap.places = {
   London: pin(51.5074, -0.1278, "Charing Cross, London, United Kingdom"),
   Paris: pin(48.8566, 2.3522, null),
   Bristol: pin(51.4545, -2.5879, "Temple Meads, Bristol, United Kingdom"),
-  "The Tor": { ...pin(51.1442, -2.6986, null), ...hillPicture() },
+  "The Mount": { ...pin(48.6361, -1.5115, null), ...hillPicture() },
 };
-project.locationMap.routes.push({ id: "route-bristol-tor", a: "Bristol", b: "The Tor", mode: "foot" });
+project.locationMap.routes.push({ id: "route-paris-mount", a: "Paris", b: "The Mount", mode: "train" });
 
 const running = [];
 try {
