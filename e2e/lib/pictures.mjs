@@ -20,21 +20,29 @@ function chunk(type, data) {
   return out;
 }
 
-/** A PNG of `width` × `height` whose pixel at (x, y) is `paint(x, y)` as [r, g, b]; one colour when `paint` is a colour. */
-export function png(paint, width = 24, height = width) {
-  const at = typeof paint === "function" ? paint : () => paint;
+function encode(width, height, channels, at) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
-  header.set([8, 2, 0, 0, 0], 8);
+  header.set([8, channels === 4 ? 6 : 2, 0, 0, 0], 8);
   const rows = [];
   for (let y = 0; y < height; y++) {
-    const row = Buffer.alloc(1 + width * 3);
-    for (let x = 0; x < width; x++) row.set(at(x, y), 1 + x * 3);
+    const row = Buffer.alloc(1 + width * channels);
+    for (let x = 0; x < width; x++) row.set(at(x, y), 1 + x * channels);
     rows.push(row);
   }
   const signature = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
   return Buffer.concat([signature, chunk("IHDR", header), chunk("IDAT", deflateSync(Buffer.concat(rows))), chunk("IEND", Buffer.alloc(0))]);
+}
+
+/** A PNG of `width` × `height` whose pixel at (x, y) is `paint(x, y)` as [r, g, b]; one colour when `paint` is a colour. */
+export function png(paint, width = 24, height = width) {
+  return encode(width, height, 3, typeof paint === "function" ? paint : () => paint);
+}
+
+/** A PNG with see-through pixels: `paint(x, y)` gives [r, g, b, a]. */
+export function pngWithAlpha(paint, width, height = width) {
+  return encode(width, height, 4, paint);
 }
 
 /** Hands picture files to the page's file input at `css`, as choosing them in the file dialog does. */

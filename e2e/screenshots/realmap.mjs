@@ -1,9 +1,10 @@
-// The real map as the docs show it, offline on the bundled world: three
-// pinned cities of the story, the routes between them read in kilometres,
+// The real map as the docs show it, offline on the bundled world: the
+// story's pinned places, the routes between them read in kilometres, a hill
+// drawn behind its marker, the journey to Bristol the map has no route for,
 // and Paris open in the side panel with its pin.
 import { launchForPictures, saveScreenshot, hideCaret } from "../lib/shots.mjs";
 import { openLocationMap, selectInList } from "../lib/locationMap.mjs";
-import { realMapProject } from "../lib/realMapProject.mjs";
+import { hillPicture, realMapProject } from "../lib/realMapProject.mjs";
 import { pageAtRest, sleep, waitFor } from "../lib/wait.mjs";
 
 const project = realMapProject();
@@ -12,8 +13,9 @@ project.locationMap.places = {
   London: pin(51.5074, -0.1278, "Charing Cross, London, United Kingdom"),
   Paris: pin(48.8566, 2.3522, null),
   Bristol: pin(51.4545, -2.5879, "Temple Meads, Bristol, United Kingdom"),
+  "The Mount": { ...pin(48.6361, -1.5115, null), ...hillPicture() },
 };
-project.locationMap.routes.push({ id: "route-london-bristol", a: "London", b: "Bristol", mode: "train" });
+project.locationMap.routes.push({ id: "route-paris-mount", a: "Paris", b: "The Mount", mode: "train" });
 
 const running = [];
 try {

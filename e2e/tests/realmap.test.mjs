@@ -1,6 +1,8 @@
 // The real map as a writer uses it: offline, two places pinned by pasted
 // coordinates read the distance between them in kilometres or miles (the
-// choice kept across a restart); with a geocoder set, a search kept to a
+// choice kept across a restart); two places sharing a pin drawn side by
+// side with their route between the markers, and a journey of the story with
+// no route taken from the map; with a geocoder set, a search kept to a
 // country, a pick from it added as a location, and the address of a pasted
 // pin looked up, none of it sent with the application key or to the service.
 
@@ -11,7 +13,8 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
-import { saveWithKeys } from "../lib/keys.mjs";
+import { pageOrigin, pointOf, xdotool } from "../lib/drag.mjs";
+import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
 import { choose, clickButton, openLocationMap, selectInList, typeInto } from "../lib/locationMap.mjs";
 import { realMapProject } from "../lib/realMapProject.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
@@ -131,6 +134,57 @@ describe("the real map", () => {
       `return [...document.querySelectorAll(".qm-locmap-bar button")].find((b) => b.textContent === "Miles")?.getAttribute("aria-pressed")`,
     );
     assert.equal(miles, "true");
+  });
+
+  it("joins markers spread round a shared pin, and takes a journey drawn on the map as a route", async () => {
+    const project = realMapProject();
+    const pin = (lat, lng) => ({ world: "world-1", pin: { lat, lng, address: null } });
+    project.locationMap.places = {
+      London: pin(51.5074, -0.1278),
+      "Charing Cross": pin(51.5074, -0.1278),
+      Paris: pin(48.8566, 2.3522),
+      Bristol: pin(51.4545, -2.5879),
+    };
+    project.locationMap.routes.push({ id: "route-cross", a: "London", b: "Charing Cross" });
+    const { dirs, path, driver } = await launchWithProject(running, project, "Crossings.qlmr");
+    await board(driver);
+    await openLocationMap(driver);
+    await mapReady(driver);
+
+    // Both markers of the shared pin are drawn, side by side, and the route's line runs from the one to the other.
+    const drawn = await waitFor("the two markers and the route between them", () =>
+      driver.executeScript(`
+        const centre = (el) => { const r = el.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; };
+        const a = document.querySelector('.qm-realmap-marker[data-location="London"]');
+        const b = document.querySelector('.qm-realmap-marker[data-location="Charing Cross"]');
+        const line = document.querySelector('.qm-realmap-over line[data-route="route-cross"]');
+        if (!a || !b || !line) return null;
+        const box = line.ownerSVGElement.getBoundingClientRect();
+        const n = (k) => Number(line.getAttribute(k));
+        return { a: centre(a), b: centre(b), from: { x: box.left + n("x1"), y: box.top + n("y1") }, to: { x: box.left + n("x2"), y: box.top + n("y2") } };`),
+    );
+    const near = (p, q) => Math.hypot(p.x - q.x, p.y - q.y) < 1.5;
+    assert.ok(Math.abs(drawn.b.x - drawn.a.x) > 40 && Math.abs(drawn.a.y - drawn.b.y) < 1, `side by side: ${JSON.stringify(drawn)}`);
+    assert.ok(near(drawn.from, drawn.a) && near(drawn.to, drawn.b), `the line joins the markers: ${JSON.stringify(drawn)}`);
+
+    // Ivo goes from Paris to Bristol with no route: the journey is drawn on the map, and a click offers to take it.
+    const journey = '.qm-realmap-journey[data-journey="Paris|Bristol"]';
+    await waitFor("the journey on the map", async () => (await driver.findElements(By.css(journey))).length > 0);
+    // The pointer itself clicks the middle of the dotted line.
+    const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+    const middle = await pointOf(driver, journey);
+    xdotool("mousemove", Math.round(origin.x + middle.x), Math.round(origin.y + middle.y));
+    xdotool("click", 1);
+    await waitFor("the journey's card", async () =>
+      (await text(driver, ".qm-locmap-chosen .qm-locmap-journey"))?.includes("Ivo travels this way"),
+    );
+    await clickButton(driver, "Add route", ".qm-locmap-chosen");
+    await waitFor("the journey taken", async () => (await driver.findElements(By.css(".qm-realmap-journey"))).length === 0);
+    const saved = await saveWithKeys(dirs, path, "2026-12-01T09:00:00.000Z");
+    assert.ok(
+      saved.locationMap.routes.some((r) => r.a === "Paris" && r.b === "Bristol"),
+      "the route from Paris to Bristol is in the file",
+    );
   });
 
   it("searches a configured geocoder in a country, and looks up a pin's address, without the key and not at the service", async () => {

@@ -6,6 +6,7 @@
 
 import { useRef, useState, type PointerEvent as ReactPointerEvent, type WheelEvent } from "react";
 import { dragShare, type Feature, type Frame } from "../../model";
+import type { PlacePicture } from "../../realmap";
 import {
   featuresOnRoute,
   initials,
@@ -49,6 +50,8 @@ export interface DrawnMapProps {
   transform: ViewTransform;
   routes: readonly DrawnRoute[];
   markers: readonly DrawnMarker[];
+  /** The places' own pictures, drawn behind everything at their markers. */
+  pictures?: readonly PlacePicture[];
   journeys: readonly DrawnJourney[];
   /** Routes leading to other worlds, ending at the area's edge. */
   stubs: readonly DrawnStub[];
@@ -175,6 +178,27 @@ export function DrawnMap(props: DrawnMapProps) {
         props.onContext(local(e));
       }}
     >
+      <g className="qm-locmap-placepictures">
+        {(props.pictures ?? []).map((p) => {
+          // A marker being dragged takes its picture along.
+          const m = byName.get(p.name);
+          const from = m && drag?.name === p.name ? toScreen(m.world, t) : null;
+          const dx = from ? drag!.at.x - from.x : 0;
+          const dy = from ? drag!.at.y - from.y : 0;
+          return (
+            <image
+              key={p.name}
+              data-location={p.name}
+              href={p.href}
+              x={p.x + dx}
+              y={p.y + dy}
+              width={p.width}
+              height={p.height}
+              opacity={opacityOf(p.name)}
+            />
+          );
+        })}
+      </g>
       <g className="qm-locmap-journeys">
         {props.journeys.map((j) => {
           const a = screenOf(j.a);

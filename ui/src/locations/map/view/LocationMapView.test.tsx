@@ -279,4 +279,28 @@ describe("LocationMapView", () => {
       expect([...shares].sort((a, b) => a - b)).toEqual(shares);
     });
   });
+
+  it("on a real map warns only of routes stated shorter than the line between their pins", () => {
+    // Inn, Mill and Quay lie a few kilometres apart; Far is 300 km off. As a drawn map the first three
+    // could not fit (10 + 10 is short of 100); on the real map only the route to Far is too short.
+    const pin = (lng: number) => ({ world: "r", pin: { lat: 0, lng, address: null } });
+    draw(
+      ["Inn", "Mill", "Quay", "Far"],
+      normaliseLocationMap({
+        worlds: [{ id: "r", name: "Coast", kind: "real", unit: "km" }],
+        places: { Inn: pin(0), Mill: pin(0.05), Quay: pin(0.1), Far: pin(2.7) },
+        routes: [
+          { id: "inn-mill", a: "Inn", b: "Mill", distance: 10 },
+          { id: "mill-quay", a: "Mill", b: "Quay", distance: 10 },
+          { id: "inn-quay", a: "Inn", b: "Quay", distance: 100 },
+          { id: "inn-far", a: "Inn", b: "Far", distance: 1 },
+        ],
+      }),
+    );
+    click([...document.querySelectorAll(".qm-locmap-names button")].find((b) => b.textContent?.startsWith("Inn")));
+    const warned = [...document.querySelectorAll(".qm-locmap-place li[data-route]")]
+      .filter((li) => li.querySelector(".qm-place-misfit"))
+      .map((li) => li.getAttribute("data-route"));
+    expect(warned).toEqual(["inn-far"]);
+  });
 });

@@ -69,7 +69,7 @@ import { WorldEditor } from "./WorldEditor";
 import { storeReaderUnit, storeTension, storedReaderUnit, storedTension } from "./readerUnits";
 import { useMapData } from "./useMapData";
 import { useFeatureEditor, type FeatureEditorResult } from "./featureEditorHook";
-import { realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
+import { isMisfit, placePictures, realZoomPercent, sharingPin, withLook, zoomForSize } from "../../realmap";
 import {
   PinSection,
   RealAddForm,
@@ -192,6 +192,14 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
     present: present.has(name),
     labelled: labelled.has(name),
   }));
+
+  const drawnPictures = placePictures(
+    map,
+    laidNames.map((name) => ({ name, ...toScreen(scene.layout.pos[name]!, view) })),
+    () => view.k,
+    { width, height },
+    false,
+  );
 
   // Routes that lead to other worlds end at the edge of the usable area, away from its centre.
   const area = { left: 380, right: width - 24, top: 24, bottom: height - BAR_HEIGHT - 24 };
@@ -451,7 +459,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         locations={data.locations}
         photo={data.photos[selected] ?? map.places[selected]?.lookSnap ?? null}
         placed={placedState(selected)}
-        misfits={new Set(scene.layout.misfits.map((m) => m.routeId))}
+        misfits={
+          // A real map's misfits are the routes stated shorter than their pins allow; the drawn layout's are its own.
+          real ? new Set(map.routes.filter((r) => isMisfit(map, r)).map((r) => r.id)) : new Set(scene.layout.misfits.map((m) => m.routeId))
+        }
         reader={reader}
         unitWord={unitWord}
         factor={displayedPerWorld}
@@ -624,6 +635,10 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             onController={(c) => (realMap.current = c)}
             focus={focusPin}
             onZoom={setRealZoom}
+            journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
+            onJourney={setChosenJourney}
+            width={width}
+            height={height}
           />
         ) : (
           <DrawnMap
@@ -632,6 +647,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             transform={view}
             routes={scene.routes}
             markers={markers}
+            pictures={drawnPictures}
             journeys={suggestions.map((s) => ({ key: pairOf(s.a, s.b), a: s.a, b: s.b }))}
             stubs={stubs}
             colourOf={colourOf}

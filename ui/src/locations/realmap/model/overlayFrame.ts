@@ -24,6 +24,8 @@ export interface OverlayRoute {
   label: string;
   /** Stated shorter than the straight line between its pins. */
   misfit: boolean;
+  /** An end is a marker moved off its shared pin, so the line is drawn between the markers, not the pins. */
+  spread: boolean;
 }
 
 export interface OverlayFrame {
@@ -60,7 +62,8 @@ export function overlayFrame(
     const a = at.get(r.a);
     const b = at.get(r.b);
     if (!a || !b || worldOfLocation(map, r.a).id !== worldId || worldOfLocation(map, r.b).id !== worldId) continue;
-    routes.push({ route: r, a, b, label: routeSummary(map, r, { reader }), misfit: isMisfit(map, r) });
+    const spread = a.spot !== null || b.spot !== null;
+    routes.push({ route: r, a, b, label: routeSummary(map, r, { reader }), misfit: isMisfit(map, r), spread });
   }
   return { markers: [...at.values()], routes };
 }

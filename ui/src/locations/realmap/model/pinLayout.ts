@@ -43,3 +43,8 @@ export function sharingPin(pins: readonly PinnedName[], name: string): string[] 
   const key = spotKey(own);
   return pins.filter((p) => p.name !== name && spotKey(p) === key).map((p) => p.name);
 }
+
+/** The locations whose markers are moved off their pin because others share it. */
+export function spreadNames(pins: readonly PinnedName[], marker: number): Set<string> {
+  return new Set(sharedPinOffsets(pins, marker).keys());
+}

@@ -1,12 +1,17 @@
 // The real map of a real world: the globe drawn by the map controller, with
 // the view's own HTML markers and route labels placed over it at the
-// projected pins on every camera move. Names and labels are text nodes.
+// projected pins on every camera move, and under them the places' own
+// pictures, the story's journeys with no route, and the lines of routes
+// whose markers are spread round a shared pin. Names and labels are text nodes.
 
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import type { LocationMap, ReaderUnit, World } from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
+import { journeyLines, type JourneyEnds } from "../model/journeyLines";
 import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "../model/overlayFrame";
+import { spreadNames } from "../model/pinLayout";
+import { realPlacePictures } from "../model/placePictures";
 import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
 import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
 import "maplibre-gl/dist/maplibre-gl.css";
@@ -35,6 +40,12 @@ export interface RealMapProps {
   onZoom(zoom: number): void;
   /** A pin another screen asked to show: the map goes there. */
   focus: LatLng | null;
+  /** The story's journeys with no route yet; a click on one chooses it. */
+  journeys: readonly JourneyEnds[];
+  onJourney(key: string): void;
+  /** The map area's size, for leaving out pictures far outside it. */
+  width: number;
+  height: number;
 }
 
 export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
@@ -107,7 +118,8 @@ export function RealMap(props: RealMapProps) {
   }, [props.world.id, props.services]);
 
   useEffect(() => controller?.setLook(look), [controller, look]);
-  // The lines are the map's own layer: they move with the globe at no cost to the page.
+  // The lines are the map's own layer: they move with the globe at no cost to the page. Those
+  // with an end spread off its pin are drawn over it between the markers instead.
   const lines = useMemo(() => {
     const at = new Map(pins.map((p) => [p.name, p]));
     return props.map.routes.flatMap((r) => {
@@ -116,16 +128,24 @@ export function RealMap(props: RealMapProps) {
       return a && b ? [{ id: r.id, a, b, misfit: isMisfit(props.map, r) }] : [];
     });
   }, [props.map, pins]);
-  useEffect(() => controller?.setRoutes(lines), [controller, lines]);
+  const spread = useMemo(() => spreadNames(pins, props.marker), [pins, props.marker]);
+  const pinLines = useMemo(() => {
+    const joined = new Map(props.map.routes.map((r) => [r.id, r]));
+    return lines.filter((l) => !spread.has(joined.get(l.id)!.a) && !spread.has(joined.get(l.id)!.b));
+  }, [lines, spread, props.map.routes]);
+  useEffect(() => controller?.setRoutes(pinLines), [controller, pinLines]);
   useEffect(() => {
     if (controller && props.focus) controller.focus(props.focus, REAL_MAP_PADDING);
   }, [controller, props.focus]);
   useEffect(() => controller?.setMetric(props.reader === "km"), [controller, props.reader]);
 
-  const frame =
-    controller && status === "ready"
-      ? overlayFrame(props.map, props.world.id, pins, (p) => controller.project(p), props.marker, props.reader)
-      : { markers: [], routes: [] };
+  const ready = controller !== null && status === "ready";
+  const project = (p: LatLng) => controller?.project(p) ?? null;
+  const frame = ready ? overlayFrame(props.map, props.world.id, pins, project, props.marker, props.reader) : { markers: [], routes: [] };
+  const pictures = ready
+    ? realPlacePictures(props.map, props.world.unit, frame.markers, project, { width: props.width, height: props.height })
+    : [];
+  const journeys = journeyLines(props.journeys, frame.markers);
   const half = props.marker / 2;
   const notice = realMisfitNotice(lines.filter((l) => l.misfit).length);
 
@@ -133,6 +153,40 @@ export function RealMap(props: RealMapProps) {
     <div className={`qm-realmap${props.dropping !== null ? " is-dropping" : ""}`} data-status={status} data-look={look}>
       <div className="qm-realmap-canvas" ref={box} />
       <svg className="qm-realmap-over" aria-hidden="false">
+        {pictures.map((p) => (
+          <image
+            key={`picture-${p.name}`}
+            className="qm-realmap-picture"
+            data-location={p.name}
+            href={p.href}
+            x={p.x}
+            y={p.y}
+            width={p.width}
+            height={p.height}
+            opacity={props.opacityOf(p.name)}
+          />
+        ))}
+        {frame.routes.map(({ route: r, a, b, misfit, spread: off }) =>
+          off ? (
+            <line
+              key={`route-${r.id}`}
+              data-route={r.id}
+              className={`qm-locmap-route${misfit ? " is-misfit" : ""}`}
+              x1={a.x}
+              y1={a.y}
+              x2={b.x}
+              y2={b.y}
+              strokeDasharray={misfit ? "6 5" : undefined}
+            />
+          ) : null,
+        )}
+        {journeys.map((j) => (
+          <g key={j.key} className="qm-realmap-journey" data-journey={j.key} onClick={() => props.onJourney(j.key)}>
+            <title>A journey in your story with no route yet</title>
+            <line className="qm-realmap-journeyhit" x1={j.a.x} y1={j.a.y} x2={j.b.x} y2={j.b.y} />
+            <line className="qm-locmap-journeyline" x1={j.a.x} y1={j.a.y} x2={j.b.x} y2={j.b.y} />
+          </g>
+        ))}
         {frame.markers.map((m) =>
           m.spot ? (
             <g key={`spot-${m.name}`} className="qm-realmap-spot">
