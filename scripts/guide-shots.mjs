@@ -36,6 +36,13 @@ const PROJECTS = {
   valley: [worldGuideProject, "The Valley Road.qlmr", ".qm-card"],
 };
 
+// The screenplay example, opened over the lighthouse project without saving it.
+const DRACULA = [
+  ["menu", "host-demo-dracula"],
+  ["clickText", "button", "Open without Saving"],
+  ["waitText", "The Last Coach"],
+];
+
 // Steps on the Location Map: open it, choose a location or a world, open a feature in
 // the editor and bring one of its sections into view, step the timeline on.
 const ON_MAP = [
@@ -133,6 +140,8 @@ const SHOTS = [
     ".qm-card",
     "window",
   ],
+  ["script-pages", "s01", [...DRACULA, ["click", ".qm-tb-view.is-manuscript"]], ".qm-pages-runtime", "window"],
+  ["script-compile", "s01", [...DRACULA, ["menu", "host-file-compile-manuscript"]], null, "window"],
   ["journey-times", "s01", [...ON_MAP, pick("Harbour"), side("+ Route")], ".qm-locmap-routeform", "window", "valley"],
   ["journey-times", "s02", [...ON_MAP, pick("Mill")], ".qm-locmap-place", "window", "valley"],
   ["journey-times", "s03", [...ON_MAP, pick("Keep")], ".qm-locmap-place", "window", "valley"],
