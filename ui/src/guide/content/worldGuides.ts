@@ -58,7 +58,6 @@ export const WORLD_GROUP: GuideGroup = {
         {
           id: "s02",
           text: "The map shows which places the story uses and how its people travel between them.",
-          noPicture: true,
         },
       ],
     },
