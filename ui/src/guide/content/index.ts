@@ -6,6 +6,7 @@ import { ARCS_GROUP } from "./arcGuides";
 import { CHARACTERS_GROUP } from "./characterGuides";
 import { CRAFT_GROUP } from "./craftGuides";
 import { PLAN_GROUP } from "./planGuides";
+import { SCRIPTWRITING_GROUP } from "./scriptGuides";
 import { SHARE_GROUP } from "./shareGuides";
 import { START_GROUP } from "./startGuides";
 import { WORLD_GROUP } from "./worldGuides";
@@ -19,5 +20,6 @@ export const GUIDE_CONTENT: readonly GuideGroup[] = [
   WORLD_GROUP,
   CRAFT_GROUP,
   WRITING_GROUP,
+  SCRIPTWRITING_GROUP,
   SHARE_GROUP,
 ];

@@ -37,6 +37,10 @@ export const START_GROUP: GuideGroup = {
           noPicture: true,
         },
         {
+          id: "s21",
+          text: "**File ▸ Take a Tour** (also in the **Help** menu) walks you round these parts on The Glass Key, a finished short mystery. Each stop lights one control and opens what it describes; the arrow keys move on and back, and `Esc` ends the tour and closes the example.",
+        },
+        {
           id: "s11",
           text: "The **Character Motivation Matrix** button on the toolbar (or **Characters ▸ Conflicts & Connections**) sets your characters against each other, with what each wants from the others.",
         },
@@ -88,6 +92,10 @@ export const START_GROUP: GuideGroup = {
           id: "s04",
           text: "Save with `Ctrl+S`. The first save asks where the .qlmr file goes; after that, Save writes over it in place.",
           noPicture: true,
+        },
+        {
+          id: "s05",
+          text: "Rather see a finished project first? **File ▸ Story Examples** (or **Story Examples** on the Welcome screen) opens one of six, from a play to a screenplay, with every part of the planner filled in. Change what you like: **Save** asks where to keep your own copy, and the example itself stays as it was.",
         },
       ],
     },
