@@ -80,9 +80,10 @@ const DRAG_AND_TIME = `
   requestAnimationFrame(() => {
     const t0 = performance.now();
     svg.dispatchEvent(new PointerEvent("pointerup", { ...at(x0 + dx, y0 + dy), buttons: 0 }));
+    const handled = performance.now() - t0;
     const look = () => {
       if (others() !== before || performance.now() - t0 > 5000)
-        requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
+        requestAnimationFrame(() => setTimeout(() => done({ all: performance.now() - t0, handled }), 0));
       else requestAnimationFrame(look);
     };
     look();
@@ -116,8 +117,10 @@ try {
     drops.push(await driver.executeAsyncScript(DRAG_AND_TIME, place((i * 53) % PLACES), 30 + (i % 4) * 10, -20 - (i % 3) * 10));
     await sleep(400);
   }
-  line("drop a dragged marker to the world laid out again, first", drops[0], "ms", FRAME);
-  line(`drop a dragged marker to the world laid out again (median of ${DROPS - 1})`, median(drops.slice(1)), "ms", FRAME);
+  const later = drops.slice(1);
+  line("drop a dragged marker to the world laid out again, first", drops[0].all, "ms", FRAME);
+  line(`drop to the world laid out again (median of ${DROPS - 1})`, median(later.map((d) => d.all)), "ms", FRAME);
+  line("  of which the page's handling of the release (median)", median(later.map((d) => d.handled)), "ms", FRAME);
 } finally {
   for (const app of running) await app.quit();
 }

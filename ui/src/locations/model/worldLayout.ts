@@ -503,32 +503,49 @@ function fitToHand(g: Group, at: LayoutInput["at"]): void {
 
 function relaxFree(g: Group, fixed: readonly boolean[]): void {
   const n = g.names.length;
-  const touching: Edge[][] = g.names.map(() => []);
-  for (const e of g.edges) {
-    if (e.i === e.j) continue;
-    touching[e.i]!.push(e);
-    touching[e.j]!.push(e);
-  }
+  // Each name's routes as runs of (other end, length), in the order of the group's edges.
+  const start = new Int32Array(n + 1);
+  for (const e of g.edges)
+    if (e.i !== e.j) {
+      start[e.i + 1]!++;
+      start[e.j + 1]!++;
+    }
+  for (let i = 0; i < n; i++) start[i + 1]! += start[i]!;
+  const fill = start.slice(0, n);
+  const other = new Int32Array(start[n]!);
+  const len = new Float64Array(start[n]!);
+  for (const e of g.edges)
+    if (e.i !== e.j) {
+      other[fill[e.i]!] = e.j;
+      len[fill[e.i]!++] = e.len;
+      other[fill[e.j]!] = e.i;
+      len[fill[e.j]!++] = e.len;
+    }
+  const { x, y } = g;
   for (let round = 0; round < 400; round++) {
     let moved = 0;
     for (let i = 0; i < n; i++) {
-      if (fixed[i] || touching[i]!.length === 0) continue;
+      const from = start[i]!;
+      const to = start[i + 1]!;
+      if (fixed[i] || from === to) continue;
       let sx = 0;
       let sy = 0;
-      for (const e of touching[i]!) {
-        const o = e.i === i ? e.j : e.i;
-        const dx = g.x[i]! - g.x[o]!;
-        const dy = g.y[i]! - g.y[o]!;
+      const xi = x[i]!;
+      const yi = y[i]!;
+      for (let r = from; r < to; r++) {
+        const o = other[r]!;
+        const dx = xi - x[o]!;
+        const dy = yi - y[o]!;
         const dist = Math.hypot(dx, dy) || 1e-9;
-        sx += g.x[o]! + (dx / dist) * e.len;
-        sy += g.y[o]! + (dy / dist) * e.len;
+        sx += x[o]! + (dx / dist) * len[r]!;
+        sy += y[o]! + (dy / dist) * len[r]!;
       }
-      const k = touching[i]!.length;
+      const k = to - from;
       const px = sx / k;
       const py = sy / k;
-      moved += Math.hypot(px - g.x[i]!, py - g.y[i]!);
-      g.x[i] = px;
-      g.y[i] = py;
+      moved += Math.hypot(px - xi, py - yi);
+      x[i] = px;
+      y[i] = py;
     }
     if (moved < 1e-9 * n) break;
   }
