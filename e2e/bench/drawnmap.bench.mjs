@@ -2,8 +2,9 @@
 // 300 routes laid out from their lengths: opening the map, from the menu's
 // event to the frame that shows every marker and route; and dropping a
 // dragged marker, from the release to the frame that shows the world laid
-// out again round it. Figures are printed, never judged; the aims are a
-// first paint under 300 ms and a re-layout under 50 ms.
+// out again round it; and the frames of a pan by the wheel. Figures are
+// printed, never judged; the aims are a first paint under 300 ms, a
+// re-layout under 50 ms and a pan frame under 16 ms.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
@@ -89,6 +90,25 @@ const DRAG_AND_TIME = `
     look();
   });`;
 
+// Wheel steps without Control pan the plane, one a frame; the time between the frames that follow.
+const PAN_AND_TIME = `
+  const done = arguments[arguments.length - 1];
+  const svg = document.querySelector(".qm-locmap-svg");
+  const r = svg.getBoundingClientRect();
+  const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
+  const gaps = [];
+  let last = performance.now();
+  let n = 0;
+  const step = () => {
+    const now = performance.now();
+    gaps.push(now - last);
+    last = now;
+    if (n < 40) svg.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: n < 20 ? 6 : -6, deltaY: 3, deltaMode: 0 }));
+    if (++n < 45) requestAnimationFrame(step);
+    else done(gaps.slice(5, 40));
+  };
+  requestAnimationFrame(step);`;
+
 const running = [];
 try {
   heading(`Drawn map: ${PLACES} places, 300 routes, laid out from their lengths`);
@@ -111,6 +131,9 @@ try {
   }
   line("open to every marker and route drawn, first opening", opens[0], "ms", FRAME);
   line(`open to every marker and route drawn, later (median of ${OPENS - 1})`, median(opens.slice(1)), "ms", FRAME);
+
+  const pan = await driver.executeAsyncScript(PAN_AND_TIME);
+  line("pan by the wheel: median frame", median(pan), "ms", FRAME);
 
   const drops = [];
   for (let i = 0; i < DROPS; i++) {
