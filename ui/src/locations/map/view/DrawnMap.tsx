@@ -343,32 +343,38 @@ export function DrawnMap(props: DrawnMapProps) {
                     />
                   </>
                 ) : (
-                  <>
-                    <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
-                    <text className="qm-locmap-initials" textAnchor="middle" dominantBaseline="central" fontSize={marker > 60 ? 22 : 12}>
-                      {initials(m.name)}
-                    </text>
-                  </>
+                  <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
                 )}
                 <rect className="qm-locmap-ring" x={-half - 3} y={-half - 3} width={marker + 6} height={marker + 6} rx={10} />
-                {m.scenes > 0 && (
-                  <g transform={`translate(${half - 2} ${-half + 2})`}>
-                    <circle r={8} className="qm-locmap-badge" />
-                    <text textAnchor="middle" dominantBaseline="central" className="qm-locmap-badgetext">
-                      {m.scenes}
-                    </text>
-                  </g>
-                )}
-                {m.labelled && (
-                  <text className="qm-locmap-label" y={half + 14} textAnchor="middle">
-                    {m.name}
-                  </text>
-                )}
+                {m.scenes > 0 && <circle cx={half - 2} cy={-half + 2} r={8} className="qm-locmap-badge" />}
               </g>
             );
           })}
         </g>
       </svg>
+      {/* The markers' initials, scene counts and names, over them as page text (see the route labels below).
+          A press on a name is a press on its marker; the initials and counts let presses through to it. */}
+      <div className="qm-locmap-marktexts" onPointerMove={move} onPointerUp={up}>
+        {props.markers.map((m) => {
+          const at = screenOf(m.name)!;
+          const half = marker / 2;
+          return (
+            <div key={m.name} className="qm-locmap-marktext" style={{ transform: `translate(${at.x}px, ${at.y}px)`, opacity: m.opacity }}>
+              {!m.photo && <span className={`qm-locmap-initials${marker > 60 ? " is-large" : ""}`}>{initials(m.name)}</span>}
+              {m.scenes > 0 && (
+                <span className="qm-locmap-badgetext" style={{ left: half - 2, top: -half + 2 }}>
+                  {m.scenes}
+                </span>
+              )}
+              {m.labelled && (
+                <span className="qm-locmap-label" style={{ top: half + 3 }} onPointerDown={(e) => down(e, "marker", m.name)}>
+                  {m.name}
+                </span>
+              )}
+            </div>
+          );
+        })}
+      </div>
       {/* Route labels are page text over the plane, not SVG text: the web view lays SVG text out again
         whenever anything above it moves, which made every pan and drop wait on hundreds of labels. */}
       <div
