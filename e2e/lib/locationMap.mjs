@@ -88,7 +88,7 @@ export async function addRoute(driver, { to, distance, mode = null, way = null, 
 
 /** The texts of the route pills drawn on the map. */
 export function pillTexts(driver) {
-  return driver.executeScript(`return [...document.querySelectorAll(".qm-locmap-pill text")].map((t) => t.textContent)`);
+  return driver.executeScript(`return [...document.querySelectorAll(".qm-locmap-pill")].map((t) => t.textContent)`);
 }
 
 /** Drags a marker on the map by (dx, dy) page pixels with the real pointer. */

@@ -5,7 +5,7 @@
 
 import { bench, describe } from "vitest";
 import { normaliseLocationMap, type Route } from "./locationMap";
-import { layoutWorld } from "./worldLayout";
+import { forgetWorldLayouts, layoutWorld } from "./worldLayout";
 import { journeys, type StepCard } from "./journeys";
 
 const PLACES = 100;
@@ -50,7 +50,8 @@ const cards: StepCard[] = Array.from({ length: 1500 }, (_, i) => ({
 }));
 
 describe("locations", () => {
-  bench("layout of 100 places and 250 routes in one group", () => {
+  bench("layout of 100 places and 250 routes in one group, from nothing", () => {
+    forgetWorldLayouts();
     layoutWorld({ names, routes: layoutRoutes, unit: "miles", at: {} });
   });
 

@@ -88,7 +88,7 @@ export function layoutWorld(input: LayoutInput): WorldLayout {
   let left = maxX === -Infinity ? 0 : maxX + c;
   const middle = minY === Infinity ? 0 : (minY + maxY) / 2;
   for (const g of without) {
-    layoutGroup(g);
+    laidOutGroup(g);
     const [gx0, gx1] = range(g.x);
     const [gy0, gy1] = range(g.y);
     const dx = left - gx0;
@@ -184,16 +184,49 @@ function shortestPaths(n: number, edges: readonly Edge[]): { d: Float64Array; di
     direct[e.i * n + e.j] = 1;
     direct[e.j * n + e.i] = 1;
   }
-  for (let k = 0; k < n; k++)
+  // The matrix stays symmetric and a sum is the same either way round, so
+  // each pair is worked out once and written to both halves; row and column
+  // k do not change while k is the way through.
+  for (let k = 0; k < n; k++) {
+    const rowK = k * n;
     for (let i = 0; i < n; i++) {
       const dik = d[i * n + k]!;
       if (dik === Infinity) continue;
-      for (let j = 0; j < n; j++) {
-        const via = dik + d[k * n + j]!;
-        if (via < d[i * n + j]!) d[i * n + j] = via;
+      const rowI = i * n;
+      for (let j = i + 1; j < n; j++) {
+        const via = dik + d[rowK + j]!;
+        if (via < d[rowI + j]!) {
+          d[rowI + j] = via;
+          d[j * n + i] = via;
+        }
       }
     }
+  }
   return { d, direct };
+}
+
+/** out = m × v for a square matrix of side n, each row summed in column order; two rows at a time so their sums run side by side. */
+function multiply(n: number, m: Float64Array, v: Float64Array, out: Float64Array): void {
+  let i = 0;
+  for (; i + 1 < n; i += 2) {
+    const r0 = i * n;
+    const r1 = r0 + n;
+    let s0 = 0;
+    let s1 = 0;
+    for (let j = 0; j < n; j++) {
+      const vj = v[j]!;
+      s0 += m[r0 + j]! * vj;
+      s1 += m[r1 + j]! * vj;
+    }
+    out[i] = s0;
+    out[i + 1] = s1;
+  }
+  if (i < n) {
+    const r0 = i * n;
+    let s0 = 0;
+    for (let j = 0; j < n; j++) s0 += m[r0 + j]! * v[j]!;
+    out[i] = s0;
+  }
 }
 
 /** Start positions by classical scaling: the two leading eigenvectors of the double-centred squared distances. */
@@ -224,12 +257,7 @@ function classicalScaling(n: number, d: Float64Array, x: Float64Array, y: Float6
     for (let i = 0; i < n; i++) v[i] = Math.sin(1.3 * (i + 1) * (k + 1)) + 0.01 * (i + 1);
     let lambda = 1;
     for (let it = 0; it < 200; it++) {
-      for (let i = 0; i < n; i++) {
-        const row = i * n;
-        let s = 0;
-        for (let j = 0; j < n; j++) s += b[row + j]! * v[j]!;
-        w[i] = s;
-      }
+      multiply(n, b, v, w);
       for (const u of found) {
         let dot = 0;
         for (let i = 0; i < n; i++) dot += w[i]! * u[i]!;
@@ -254,31 +282,85 @@ function pseudoInverse(n: number, v: Float64Array): Float64Array {
   const inv = new Float64Array(n * n);
   for (let i = 0; i < n * n; i++) m[i] = v[i]! + 1 / n;
   for (let i = 0; i < n; i++) inv[i * n + i] = 1;
+  // Columns of m left of the pivot are never read again, so only those
+  // right of it are carried. In the inverse, a pivot row's zero entries
+  // would change only the sign of zeros, which the closing − 1/n makes
+  // equal again; only its other entries are carried to the rows below.
+  const live = new Int32Array(n);
   for (let col = 0; col < n; col++) {
+    const rowC = col * n;
     let pivotRow = col;
     for (let r = col + 1; r < n; r++) if (Math.abs(m[r * n + col]!) > Math.abs(m[pivotRow * n + col]!)) pivotRow = r;
-    if (pivotRow !== col)
-      for (let j = 0; j < n; j++) {
-        [m[col * n + j], m[pivotRow * n + j]] = [m[pivotRow * n + j]!, m[col * n + j]!];
-        [inv[col * n + j], inv[pivotRow * n + j]] = [inv[pivotRow * n + j]!, inv[col * n + j]!];
+    if (pivotRow !== col) {
+      const rowP = pivotRow * n;
+      for (let j = col; j < n; j++) {
+        const t = m[rowC + j]!;
+        m[rowC + j] = m[rowP + j]!;
+        m[rowP + j] = t;
       }
-    const pivot = m[col * n + col] === 0 ? 1e-12 : m[col * n + col]!;
+      for (let j = 0; j < n; j++) {
+        const t = inv[rowC + j]!;
+        inv[rowC + j] = inv[rowP + j]!;
+        inv[rowP + j] = t;
+      }
+    }
+    const pivot = m[rowC + col] === 0 ? 1e-12 : m[rowC + col]!;
+    for (let j = col + 1; j < n; j++) m[rowC + j]! /= pivot;
+    let count = 0;
     for (let j = 0; j < n; j++) {
-      m[col * n + j]! /= pivot;
-      inv[col * n + j]! /= pivot;
+      const q = inv[rowC + j]! / pivot;
+      inv[rowC + j] = q;
+      if (q !== 0) live[count++] = j;
     }
     for (let r = 0; r < n; r++) {
       if (r === col) continue;
-      const f = m[r * n + col]!;
+      const rowR = r * n;
+      const f = m[rowR + col]!;
       if (f === 0) continue;
-      for (let j = 0; j < n; j++) {
-        m[r * n + j]! -= f * m[col * n + j]!;
-        inv[r * n + j]! -= f * inv[col * n + j]!;
+      for (let j = col + 1; j < n; j++) m[rowR + j]! -= f * m[rowC + j]!;
+      for (let c = 0; c < count; c++) {
+        const j = live[c]!;
+        inv[rowR + j]! -= f * inv[rowC + j]!;
       }
     }
   }
   for (let i = 0; i < n * n; i++) inv[i]! -= 1 / n;
   return inv;
+}
+
+/** Free layouts of the groups lately laid out, by their shape. A drag changes only the hand placements, so the group's own layout is found here and only the fit and the relaxing are worked again. */
+const groupLayouts = new Map<string, { x: Float64Array; y: Float64Array }>();
+const KEPT_GROUPS = 16;
+
+/** Everything a group's free layout depends on: its size and its routes' ends and lengths, in order. */
+function shapeOf(g: Group): string {
+  let key = String(g.names.length);
+  for (const e of g.edges) key += `;${e.i},${e.j},${Object.is(e.len, -0) ? "-0" : e.len}`;
+  return key;
+}
+
+/** Lays out a group as `layoutGroup` does, from the kept layouts when the same shape was laid out lately. */
+function laidOutGroup(g: Group): void {
+  const key = shapeOf(g);
+  const kept = groupLayouts.get(key);
+  if (kept) {
+    // Seen again: it moves to the back of the queue of those to drop.
+    groupLayouts.delete(key);
+    groupLayouts.set(key, kept);
+    g.x.set(kept.x);
+    g.y.set(kept.y);
+    return;
+  }
+  layoutGroup(g);
+  groupLayouts.set(key, { x: g.x.slice(), y: g.y.slice() });
+  if (groupLayouts.size > KEPT_GROUPS) groupLayouts.delete(groupLayouts.keys().next().value!);
+}
+
+/** Drops the kept layouts, so the next layout is worked out from nothing (as on opening a project). */
+export function forgetWorldLayouts(): void {
+  groupLayouts.clear();
+  lastInput = null;
+  lastLayout = null;
 }
 
 function layoutGroup(g: Group): void {
@@ -290,14 +372,16 @@ function layoutGroup(g: Group): void {
   }
   const { d, direct } = shortestPaths(n, g.edges);
   classicalScaling(n, d, g.x, g.y);
-  const w = new Float64Array(n * n);
+  // −wᵢⱼ × dᵢⱼ, the part of each pair's term that does not change between rounds.
+  // A pair at no distance has no weight; its term stays −0, as −0 × 0 would give.
+  const wd = new Float64Array(n * n).fill(-0);
   const lap = new Float64Array(n * n);
   for (let i = 0; i < n; i++)
     for (let j = 0; j < n; j++) {
       const dij = d[i * n + j]!;
       if (i === j || dij === 0 || dij === Infinity) continue;
       const wij = (direct[i * n + j] ? 4 : 1) / (dij * dij);
-      w[i * n + j] = wij;
+      wd[i * n + j] = -wij * dij;
       lap[i * n + j] = -wij;
       lap[i * n + i]! += wij;
     }
@@ -316,32 +400,28 @@ function layoutGroup(g: Group): void {
       const xi = x[i]!;
       const yi = y[i]!;
       const row = i * n;
+      let sx = bx[i]!;
+      let sy = by[i]!;
       for (let j = i + 1; j < n; j++) {
         const dx = x[j]! - xi;
         const dy = y[j]! - yi;
         const dist = Math.sqrt(dx * dx + dy * dy);
         if (dist < 1e-12) continue;
-        const bij = (-w[row + j]! * d[row + j]!) / dist;
-        bx[i]! += bij * dx;
-        by[i]! += bij * dy;
+        const bij = wd[row + j]! / dist;
+        sx += bij * dx;
+        sy += bij * dy;
         bx[j]! -= bij * dx;
         by[j]! -= bij * dy;
       }
+      bx[i] = sx;
+      by[i] = sy;
     }
+    multiply(n, vPlus, bx, nx);
+    multiply(n, vPlus, by, ny);
     let moved = 0;
     for (let i = 0; i < n; i++) {
-      const row = i * n;
-      let sx = 0;
-      let sy = 0;
-      for (let j = 0; j < n; j++) {
-        const v = vPlus[row + j]!;
-        sx += v * bx[j]!;
-        sy += v * by[j]!;
-      }
-      nx[i] = sx;
-      ny[i] = sy;
-      const mx = sx - x[i]!;
-      const my = sy - y[i]!;
+      const mx = nx[i]! - x[i]!;
+      const my = ny[i]! - y[i]!;
       moved += Math.sqrt(mx * mx + my * my);
     }
     x.set(nx);
@@ -374,7 +454,7 @@ function fitToHand(g: Group, at: LayoutInput["at"]): void {
     });
     return;
   }
-  layoutGroup(g);
+  laidOutGroup(g);
   const hand = g.names.map((_, i) => i).filter((i) => fixed[i]);
   const real = (i: number) => at[g.names[i]!]!;
   const mean = (f: (i: number) => number) => hand.reduce((s, i) => s + f(i), 0) / hand.length;
@@ -423,32 +503,49 @@ function fitToHand(g: Group, at: LayoutInput["at"]): void {
 
 function relaxFree(g: Group, fixed: readonly boolean[]): void {
   const n = g.names.length;
-  const touching: Edge[][] = g.names.map(() => []);
-  for (const e of g.edges) {
-    if (e.i === e.j) continue;
-    touching[e.i]!.push(e);
-    touching[e.j]!.push(e);
-  }
+  // Each name's routes as runs of (other end, length), in the order of the group's edges.
+  const start = new Int32Array(n + 1);
+  for (const e of g.edges)
+    if (e.i !== e.j) {
+      start[e.i + 1]!++;
+      start[e.j + 1]!++;
+    }
+  for (let i = 0; i < n; i++) start[i + 1]! += start[i]!;
+  const fill = start.slice(0, n);
+  const other = new Int32Array(start[n]!);
+  const len = new Float64Array(start[n]!);
+  for (const e of g.edges)
+    if (e.i !== e.j) {
+      other[fill[e.i]!] = e.j;
+      len[fill[e.i]!++] = e.len;
+      other[fill[e.j]!] = e.i;
+      len[fill[e.j]!++] = e.len;
+    }
+  const { x, y } = g;
   for (let round = 0; round < 400; round++) {
     let moved = 0;
     for (let i = 0; i < n; i++) {
-      if (fixed[i] || touching[i]!.length === 0) continue;
+      const from = start[i]!;
+      const to = start[i + 1]!;
+      if (fixed[i] || from === to) continue;
       let sx = 0;
       let sy = 0;
-      for (const e of touching[i]!) {
-        const o = e.i === i ? e.j : e.i;
-        const dx = g.x[i]! - g.x[o]!;
-        const dy = g.y[i]! - g.y[o]!;
+      const xi = x[i]!;
+      const yi = y[i]!;
+      for (let r = from; r < to; r++) {
+        const o = other[r]!;
+        const dx = xi - x[o]!;
+        const dy = yi - y[o]!;
         const dist = Math.hypot(dx, dy) || 1e-9;
-        sx += g.x[o]! + (dx / dist) * e.len;
-        sy += g.y[o]! + (dy / dist) * e.len;
+        sx += x[o]! + (dx / dist) * len[r]!;
+        sy += y[o]! + (dy / dist) * len[r]!;
       }
-      const k = touching[i]!.length;
+      const k = to - from;
       const px = sx / k;
       const py = sy / k;
-      moved += Math.hypot(px - g.x[i]!, py - g.y[i]!);
-      g.x[i] = px;
-      g.y[i] = py;
+      moved += Math.hypot(px - xi, py - yi);
+      x[i] = px;
+      y[i] = py;
     }
     if (moved < 1e-9 * n) break;
   }

@@ -164,234 +164,254 @@ export function DrawnMap(props: DrawnMapProps) {
   const opacityOf = (name: string) => byName.get(name)?.opacity ?? 1;
 
   return (
-    <svg
-      ref={svgRef}
-      className="qm-locmap-svg"
-      width={props.width}
-      height={props.height}
-      onPointerDown={(e) => down(e, "ground")}
-      onPointerMove={move}
-      onPointerUp={up}
-      onWheel={wheel}
-      onContextMenu={(e) => {
-        e.preventDefault();
-        props.onContext(local(e));
-      }}
-    >
-      <g className="qm-locmap-placepictures">
-        {(props.pictures ?? []).map((p) => {
-          // A marker being dragged takes its picture along.
-          const m = byName.get(p.name);
-          const from = m && drag?.name === p.name ? toScreen(m.world, t) : null;
-          const dx = from ? drag!.at.x - from.x : 0;
-          const dy = from ? drag!.at.y - from.y : 0;
-          return (
-            <image
-              key={p.name}
-              data-location={p.name}
-              href={p.href}
-              x={p.x + dx}
-              y={p.y + dy}
-              width={p.width}
-              height={p.height}
-              opacity={opacityOf(p.name)}
-            />
-          );
-        })}
-      </g>
-      <g className="qm-locmap-journeys">
-        {props.journeys.map((j) => {
-          const a = screenOf(j.a);
-          const b = screenOf(j.b);
-          if (!a || !b) return null;
-          return (
-            <line
-              key={j.key}
-              data-journey={j.key}
-              x1={a.x}
-              y1={a.y}
-              x2={b.x}
-              y2={b.y}
-              className="qm-locmap-journeyline"
-              onPointerDown={(e) => e.stopPropagation()}
-              onClick={() => props.onJourney(j.key)}
-            >
-              <title>A journey in your story with no route yet</title>
-            </line>
-          );
-        })}
-      </g>
-      <g className="qm-locmap-routes-layer">
-        {props.routes.map((r) => {
-          const a = screenOf(r.a);
-          const b = screenOf(r.b);
-          if (!a || !b) return null;
-          const dim = touches(r) ? 1 : 0.35;
-          return (
-            <g key={r.route.id}>
+    <>
+      <svg
+        ref={svgRef}
+        className="qm-locmap-svg"
+        width={props.width}
+        height={props.height}
+        onPointerDown={(e) => down(e, "ground")}
+        onPointerMove={move}
+        onPointerUp={up}
+        onWheel={wheel}
+        onContextMenu={(e) => {
+          e.preventDefault();
+          props.onContext(local(e));
+        }}
+      >
+        <g className="qm-locmap-placepictures">
+          {(props.pictures ?? []).map((p) => {
+            // A marker being dragged takes its picture along.
+            const m = byName.get(p.name);
+            const from = m && drag?.name === p.name ? toScreen(m.world, t) : null;
+            const dx = from ? drag!.at.x - from.x : 0;
+            const dy = from ? drag!.at.y - from.y : 0;
+            return (
+              <image
+                key={p.name}
+                data-location={p.name}
+                href={p.href}
+                x={p.x + dx}
+                y={p.y + dy}
+                width={p.width}
+                height={p.height}
+                opacity={opacityOf(p.name)}
+              />
+            );
+          })}
+        </g>
+        <g className="qm-locmap-journeys">
+          {props.journeys.map((j) => {
+            const a = screenOf(j.a);
+            const b = screenOf(j.b);
+            if (!a || !b) return null;
+            return (
               <line
+                key={j.key}
+                data-journey={j.key}
                 x1={a.x}
                 y1={a.y}
                 x2={b.x}
                 y2={b.y}
-                className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
-                style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
-                strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
-                opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
-              />
-              {props.onRouteClick && (
+                className="qm-locmap-journeyline"
+                onPointerDown={(e) => e.stopPropagation()}
+                onClick={() => props.onJourney(j.key)}
+              >
+                <title>A journey in your story with no route yet</title>
+              </line>
+            );
+          })}
+        </g>
+        <g className="qm-locmap-routes-layer">
+          {props.routes.map((r) => {
+            const a = screenOf(r.a);
+            const b = screenOf(r.b);
+            if (!a || !b) return null;
+            const dim = touches(r) ? 1 : 0.35;
+            return (
+              <g key={r.route.id}>
                 <line
                   x1={a.x}
                   y1={a.y}
                   x2={b.x}
                   y2={b.y}
-                  className="qm-locmap-routehit"
-                  data-route={r.route.id}
-                  onPointerDown={(e) => e.stopPropagation()}
-                  onClick={(e) => {
-                    const box = (e.currentTarget.ownerSVGElement ?? e.currentTarget).getBoundingClientRect();
-                    const at = { x: e.clientX - box.left, y: e.clientY - box.top };
-                    props.onRouteClick!(r.route.id, Math.min(0.95, Math.max(0.05, shareAlong(a, b, at))));
-                  }}
-                >
-                  <title>Add a feature here</title>
-                </line>
-              )}
-            </g>
-          );
-        })}
-      </g>
-      <g className="qm-locmap-stubs">
-        {props.stubs.map((st) => {
-          const from = screenOf(st.from);
-          if (!from) return null;
-          const w = 7 * st.label.length + 40;
-          return (
-            <g key={st.key}>
-              <line x1={from.x} y1={from.y} x2={st.end.x} y2={st.end.y} className="qm-locmap-stubline" />
-              <g
-                className="qm-locmap-stub"
-                data-stub={st.key}
-                transform={`translate(${st.end.x} ${st.end.y})`}
-                onPointerDown={(e) => e.stopPropagation()}
-                onClick={() => props.onStub(st.key)}
-              >
-                <title>{st.title}</title>
-                <rect x={-w / 2} y={-15} width={w} height={30} rx={15} />
-                <text textAnchor="middle" dominantBaseline="central">
-                  {st.label}
-                </text>
-              </g>
-            </g>
-          );
-        })}
-      </g>
-      <g className="qm-locmap-features">
-        {props.routes.flatMap((r) => {
-          const ends = routeEnds(r.route.id);
-          if (!ends || !r.route.features) return [];
-          const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
-          const km = props.routeKm(r);
-          const cached = props.cachedPicture ? (f: Feature) => props.cachedPicture!(f, km) : undefined;
-          return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => {
-            const selected = props.selectedFeature === f.feature.id;
-            const marked = selected || dragged?.id === f.feature.id;
-            return (
-              <g
-                key={f.feature.id}
-                className={`qm-locmap-feature${selected ? " is-selected" : ""}`}
-                data-feature={f.feature.id}
-                onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
-              >
-                {f.picture ? (
-                  <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
-                ) : (
-                  <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
-                    <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
-                    <text textAnchor="middle" dominantBaseline="central">
-                      Drawing…
-                    </text>
-                  </g>
-                )}
-                {marked && (
-                  <circle
-                    cx={f.at.x}
-                    cy={f.at.y}
-                    r={selected ? 6.5 : 4.5}
-                    className={`qm-locmap-featuredot${selected ? " is-selected" : ""}`}
-                  />
+                  className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
+                  style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
+                  strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
+                  opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
+                />
+                {props.onRouteClick && (
+                  <line
+                    x1={a.x}
+                    y1={a.y}
+                    x2={b.x}
+                    y2={b.y}
+                    className="qm-locmap-routehit"
+                    data-route={r.route.id}
+                    onPointerDown={(e) => e.stopPropagation()}
+                    onClick={(e) => {
+                      const box = (e.currentTarget.ownerSVGElement ?? e.currentTarget).getBoundingClientRect();
+                      const at = { x: e.clientX - box.left, y: e.clientY - box.top };
+                      props.onRouteClick!(r.route.id, Math.min(0.95, Math.max(0.05, shareAlong(a, b, at))));
+                    }}
+                  >
+                    <title>Add a feature here</title>
+                  </line>
                 )}
               </g>
             );
-          });
-        })}
-      </g>
-      <g className="qm-locmap-markers">
+          })}
+        </g>
+        <g className="qm-locmap-stubs">
+          {props.stubs.map((st) => {
+            const from = screenOf(st.from);
+            if (!from) return null;
+            const w = 7 * st.label.length + 40;
+            return (
+              <g key={st.key}>
+                <line x1={from.x} y1={from.y} x2={st.end.x} y2={st.end.y} className="qm-locmap-stubline" />
+                <g
+                  className="qm-locmap-stub"
+                  data-stub={st.key}
+                  transform={`translate(${st.end.x} ${st.end.y})`}
+                  onPointerDown={(e) => e.stopPropagation()}
+                  onClick={() => props.onStub(st.key)}
+                >
+                  <title>{st.title}</title>
+                  <rect x={-w / 2} y={-15} width={w} height={30} rx={15} />
+                  <text textAnchor="middle" dominantBaseline="central">
+                    {st.label}
+                  </text>
+                </g>
+              </g>
+            );
+          })}
+        </g>
+        <g className="qm-locmap-features">
+          {props.routes.flatMap((r) => {
+            const ends = routeEnds(r.route.id);
+            if (!ends || !r.route.features) return [];
+            const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
+            const km = props.routeKm(r);
+            const cached = props.cachedPicture ? (f: Feature) => props.cachedPicture!(f, km) : undefined;
+            return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => {
+              const selected = props.selectedFeature === f.feature.id;
+              const marked = selected || dragged?.id === f.feature.id;
+              return (
+                <g
+                  key={f.feature.id}
+                  className={`qm-locmap-feature${selected ? " is-selected" : ""}`}
+                  data-feature={f.feature.id}
+                  onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
+                >
+                  {f.picture ? (
+                    <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
+                  ) : (
+                    <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
+                      <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
+                      <text textAnchor="middle" dominantBaseline="central">
+                        Drawing…
+                      </text>
+                    </g>
+                  )}
+                  {marked && (
+                    <circle
+                      cx={f.at.x}
+                      cy={f.at.y}
+                      r={selected ? 6.5 : 4.5}
+                      className={`qm-locmap-featuredot${selected ? " is-selected" : ""}`}
+                    />
+                  )}
+                </g>
+              );
+            });
+          })}
+        </g>
+        <g className="qm-locmap-markers">
+          {props.markers.map((m) => {
+            const at = screenOf(m.name)!;
+            const half = marker / 2;
+            const clip = `qm-locmap-clip-${encodeURIComponent(m.name).replace(/[^A-Za-z0-9_-]/g, "_")}`;
+            return (
+              <g
+                key={m.name}
+                className={`qm-locmap-marker${m.selected ? " is-selected" : ""}${m.present ? " is-present" : ""}`}
+                data-location={m.name}
+                transform={`translate(${at.x} ${at.y})`}
+                opacity={m.opacity}
+                tabIndex={0}
+                role="button"
+                aria-label={m.name}
+                aria-pressed={m.selected}
+                onPointerDown={(e) => down(e, "marker", m.name)}
+                onKeyDown={(e) => {
+                  if (e.key !== "Enter" && e.key !== " ") return;
+                  e.preventDefault();
+                  props.onSelect(props.selected === m.name ? null : m.name);
+                }}
+              >
+                <title>{m.name}</title>
+                {m.photo ? (
+                  <>
+                    <clipPath id={clip}>
+                      <rect x={-half} y={-half} width={marker} height={marker} rx={8} />
+                    </clipPath>
+                    <image
+                      href={m.photo}
+                      x={-half}
+                      y={-half}
+                      width={marker}
+                      height={marker}
+                      clipPath={`url(#${clip})`}
+                      preserveAspectRatio="xMidYMid slice"
+                    />
+                  </>
+                ) : (
+                  <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
+                )}
+                <rect className="qm-locmap-ring" x={-half - 3} y={-half - 3} width={marker + 6} height={marker + 6} rx={10} />
+                {m.scenes > 0 && <circle cx={half - 2} cy={-half + 2} r={8} className="qm-locmap-badge" />}
+              </g>
+            );
+          })}
+        </g>
+      </svg>
+      {/* The markers' initials, scene counts and names, over them as page text (see the route labels below).
+          A press on a name is a press on its marker; the initials and counts let presses through to it. */}
+      <div className="qm-locmap-marktexts" onPointerMove={move} onPointerUp={up}>
         {props.markers.map((m) => {
           const at = screenOf(m.name)!;
           const half = marker / 2;
-          const clip = `qm-locmap-clip-${encodeURIComponent(m.name).replace(/[^A-Za-z0-9_-]/g, "_")}`;
           return (
-            <g
-              key={m.name}
-              className={`qm-locmap-marker${m.selected ? " is-selected" : ""}${m.present ? " is-present" : ""}`}
-              data-location={m.name}
-              transform={`translate(${at.x} ${at.y})`}
-              opacity={m.opacity}
-              tabIndex={0}
-              role="button"
-              aria-label={m.name}
-              aria-pressed={m.selected}
-              onPointerDown={(e) => down(e, "marker", m.name)}
-              onKeyDown={(e) => {
-                if (e.key !== "Enter" && e.key !== " ") return;
-                e.preventDefault();
-                props.onSelect(props.selected === m.name ? null : m.name);
-              }}
-            >
-              <title>{m.name}</title>
-              {m.photo ? (
-                <>
-                  <clipPath id={clip}>
-                    <rect x={-half} y={-half} width={marker} height={marker} rx={8} />
-                  </clipPath>
-                  <image
-                    href={m.photo}
-                    x={-half}
-                    y={-half}
-                    width={marker}
-                    height={marker}
-                    clipPath={`url(#${clip})`}
-                    preserveAspectRatio="xMidYMid slice"
-                  />
-                </>
-              ) : (
-                <>
-                  <rect x={-half} y={-half} width={marker} height={marker} rx={8} fill={AMBER} />
-                  <text className="qm-locmap-initials" textAnchor="middle" dominantBaseline="central" fontSize={marker > 60 ? 22 : 12}>
-                    {initials(m.name)}
-                  </text>
-                </>
-              )}
-              <rect className="qm-locmap-ring" x={-half - 3} y={-half - 3} width={marker + 6} height={marker + 6} rx={10} />
+            <div key={m.name} className="qm-locmap-marktext" style={{ transform: `translate(${at.x}px, ${at.y}px)`, opacity: m.opacity }}>
+              {!m.photo && <span className={`qm-locmap-initials${marker > 60 ? " is-large" : ""}`}>{initials(m.name)}</span>}
               {m.scenes > 0 && (
-                <g transform={`translate(${half - 2} ${-half + 2})`}>
-                  <circle r={8} className="qm-locmap-badge" />
-                  <text textAnchor="middle" dominantBaseline="central" className="qm-locmap-badgetext">
-                    {m.scenes}
-                  </text>
-                </g>
+                <span className="qm-locmap-badgetext" style={{ left: half - 2, top: -half + 2 }}>
+                  {m.scenes}
+                </span>
               )}
               {m.labelled && (
-                <text className="qm-locmap-label" y={half + 14} textAnchor="middle">
+                <span className="qm-locmap-label" style={{ top: half + 3 }} onPointerDown={(e) => down(e, "marker", m.name)}>
                   {m.name}
-                </text>
+                </span>
               )}
-            </g>
+            </div>
           );
         })}
-      </g>
-      <g className="qm-locmap-pills">
+      </div>
+      {/* Route labels are page text over the plane, not SVG text: the web view lays SVG text out again
+        whenever anything above it moves, which made every pan and drop wait on hundreds of labels. */}
+      <div
+        className="qm-locmap-pills"
+        onPointerDown={(e) => down(e, "ground")}
+        onPointerMove={move}
+        onPointerUp={up}
+        onWheel={wheel}
+        onContextMenu={(e) => {
+          e.preventDefault();
+          props.onContext(local(e));
+        }}
+      >
         {props.routes.map((r) => {
           const a = screenOf(r.a);
           const b = screenOf(r.b);
@@ -403,21 +423,18 @@ export function DrawnMap(props: DrawnMapProps) {
             0,
           );
           return (
-            <g
+            <div
               key={r.route.id}
               className="qm-locmap-pill"
               data-route={r.route.id}
-              transform={`translate(${(a.x + b.x) / 2} ${(a.y + b.y) / 2 + below})`}
+              title={r.title}
+              style={{ width: w, transform: `translate(${(a.x + b.x) / 2 - w / 2}px, ${(a.y + b.y) / 2 + below - 11}px)` }}
             >
-              <title>{r.title}</title>
-              <rect x={-w / 2} y={-11} width={w} height={22} rx={11} />
-              <text textAnchor="middle" dominantBaseline="central">
-                {r.label}
-              </text>
-            </g>
+              {r.label}
+            </div>
           );
         })}
-      </g>
-    </svg>
+      </div>
+    </>
   );
 }

@@ -97,6 +97,22 @@ describe("LocationMapView", () => {
     expect(document.querySelector('.qm-locmap-marker[data-location="Watchtower"]')).not.toBeNull();
   });
 
+  // The names under the markers are page text over the plane: a press on one is a press on its marker.
+  it.each([
+    ["the marker", () => document.querySelector('.qm-locmap-marker[data-location="Mill"]')!],
+    ["its name", () => [...document.querySelectorAll(".qm-locmap-label")].find((l) => l.textContent === "Mill")!],
+  ])("dragging a marker by %s hand-places it where it is let go", (_, pressed) => {
+    const page = draw(["Harbour", "Mill"], normaliseLocationMap({ routes: [{ id: "r", a: "Harbour", b: "Mill", distance: 10 }] }));
+    const from = pressed();
+    const at = (x: number, y: number) => ({ bubbles: true, button: 0, clientX: x, clientY: y });
+    act(() => void from.dispatchEvent(new MouseEvent("pointerdown", at(600, 300))));
+    act(() => void from.dispatchEvent(new MouseEvent("pointermove", at(650, 330))));
+    act(() => void from.dispatchEvent(new MouseEvent("pointerup", at(650, 330))));
+    expect(page.map().places.Mill?.at).toBeDefined();
+    expect(page.map().places.Harbour?.at).toBeUndefined();
+    expect(document.querySelector('.qm-locmap-marker[data-location="Mill"]')!.getAttribute("transform")).toBe("translate(650 330)");
+  });
+
   it("a feature picked on a route shows where it splits the route, and becomes a location there", () => {
     const look = { kind: "peak" };
     const page = draw(

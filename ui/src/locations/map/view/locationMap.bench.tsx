@@ -11,7 +11,7 @@ import { bench, describe } from "vitest";
 import { PlannerController, createMemorySession } from "../../../planner/controller";
 import { readBoardIntoPage } from "../../../planner/model";
 import { defaultSettings } from "../../../settings";
-import { normaliseLocationMap, type LocationMap } from "../../model";
+import { forgetWorldLayouts, normaliseLocationMap, type LocationMap } from "../../model";
 import { locationsOf } from "../../store/pageLocations";
 import { drawnScene, fittedView, placeAt, placedLabels, toScreen, type ViewTransform } from "../model";
 import { LocationMapView } from "./LocationMapView";
@@ -26,8 +26,12 @@ const routes = [
   ...names.map((n, i) => ({ id: `chord-${i}`, a: n, b: place((i * 37 + 11) % PLACES), distance: 18 + (i % 11) * 2, mode: "horse" })),
 ];
 const baseMap = normaliseLocationMap({ worlds: [{ id: "w", name: "Realm", kind: "invented", unit: "miles" }], routes });
-// Each round gets a map of its own, so the layout is worked out afresh as on opening.
-const freshMap = (): LocationMap => ({ ...baseMap, routes: [...baseMap.routes] });
+// Each round gets a map of its own and no layouts kept from before, so the
+// layout is worked out from nothing as on opening a project.
+const freshMap = (): LocationMap => {
+  forgetWorldLayouts();
+  return { ...baseMap, routes: [...baseMap.routes] };
+};
 
 const board = readBoardIntoPage({
   id: "bench-board",

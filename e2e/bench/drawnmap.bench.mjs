@@ -1,0 +1,149 @@
+// The drawn map of an invented world in the real window, with 150 places and
+// 300 routes laid out from their lengths: opening the map, from the menu's
+// event to the frame that shows every marker and route; and dropping a
+// dragged marker, from the release to the frame that shows the world laid
+// out again round it; and the frames of a pan by the wheel. Figures are
+// printed, never judged; the aims are a first paint under 300 ms, a
+// re-layout under 50 ms and a pan frame under 16 ms.
+import { By } from "selenium-webdriver";
+import { launchWithProject } from "../lib/app.mjs";
+import { sleep, waitFor } from "../lib/wait.mjs";
+import { heading, line, median } from "./lib/figures.mjs";
+
+const FRAME = { name: "frames", value: 1000 / 60 };
+const OPENS = 5;
+const DROPS = 12;
+const PLACES = 150;
+const place = (i) => `Place ${String(i).padStart(3, "0")}`;
+
+function inventedProject() {
+  const names = Array.from({ length: PLACES }, (_, i) => place(i));
+  const id = "3c4d5e6f-7081-4923-a4b5-c6d7e8f90a1b";
+  return {
+    version: 2,
+    containerId: "4d5e6f70-8192-4a34-b5c6-d7e8f90a1b2c",
+    savedAt: "2026-12-01T09:00:00.000Z",
+    planners: [
+      {
+        id,
+        name: "Long Road",
+        slotIds: names.map(() => -1),
+        slotUids: names.map((_, i) => `${id}-c${i}`),
+        titles: names.map((_, i) => `Scene ${i + 1}`),
+        notes: names.map(() => null),
+        slotLocations: names,
+        sceneChars: names.map(() => []),
+      },
+    ],
+    activeId: id,
+    locationMap: {
+      worlds: [{ id: "world-1", name: "Realm", kind: "invented", unit: "miles" }],
+      places: Object.fromEntries(names.map((n) => [n, { world: "world-1" }])),
+      routes: [
+        ...names.map((n, i) => ({ id: `ring-${i}`, a: n, b: place((i + 1) % PLACES), distance: 4 + (i % 9), mode: "foot" })),
+        ...names.map((n, i) => ({ id: `chord-${i}`, a: n, b: place((i * 37 + 11) % PLACES), distance: 18 + (i % 11) * 2, mode: "horse" })),
+      ],
+    },
+    savedBy: "1.11.7",
+  };
+}
+
+// From the menu's event to the frame after every marker and route is in the page.
+const OPEN_AND_TIME = `
+  const done = arguments[arguments.length - 1];
+  const t0 = performance.now();
+  window.dispatchEvent(new CustomEvent("host-view-location-map"));
+  const look = () => {
+    if (document.querySelectorAll(".qm-locmap-marker").length >= arguments[0] && document.querySelectorAll(".qm-locmap-route").length >= arguments[1])
+      requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
+    else requestAnimationFrame(look);
+  };
+  look();`;
+
+// Presses a marker, moves it in a few steps and lets go; the time from the
+// release to the frame after the other markers show where the new layout
+// puts them.
+const DRAG_AND_TIME = `
+  const done = arguments[arguments.length - 1];
+  const [name, dx, dy] = [arguments[0], arguments[1], arguments[2]];
+  const svg = document.querySelector(".qm-locmap-svg");
+  const marker = () => svg.querySelector('.qm-locmap-marker[data-location="' + name + '"]');
+  const r = marker().getBoundingClientRect();
+  const x0 = r.left + r.width / 2;
+  const y0 = r.top + r.height / 2;
+  const at = (x, y) => ({ clientX: x, clientY: y, button: 0, buttons: 1, pointerId: 1, isPrimary: true, bubbles: true, cancelable: true });
+  marker().dispatchEvent(new PointerEvent("pointerdown", at(x0, y0)));
+  for (let i = 1; i <= 4; i++) svg.dispatchEvent(new PointerEvent("pointermove", at(x0 + (dx * i) / 4, y0 + (dy * i) / 4)));
+  // The others move as the world is laid out again round the dropped one.
+  const others = () =>
+    [...svg.querySelectorAll(".qm-locmap-marker")].filter((m) => m.dataset.location !== name).map((m) => m.getAttribute("transform")).join();
+  const before = others();
+  requestAnimationFrame(() => {
+    const t0 = performance.now();
+    svg.dispatchEvent(new PointerEvent("pointerup", { ...at(x0 + dx, y0 + dy), buttons: 0 }));
+    const handled = performance.now() - t0;
+    const look = () => {
+      if (others() !== before || performance.now() - t0 > 5000)
+        requestAnimationFrame(() => setTimeout(() => done({ all: performance.now() - t0, handled }), 0));
+      else requestAnimationFrame(look);
+    };
+    look();
+  });`;
+
+// Wheel steps without Control pan the plane, one a frame; the time between the frames that follow.
+const PAN_AND_TIME = `
+  const done = arguments[arguments.length - 1];
+  const svg = document.querySelector(".qm-locmap-svg");
+  const r = svg.getBoundingClientRect();
+  const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
+  const gaps = [];
+  let last = performance.now();
+  let n = 0;
+  const step = () => {
+    const now = performance.now();
+    gaps.push(now - last);
+    last = now;
+    if (n < 40) svg.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: n < 20 ? 6 : -6, deltaY: 3, deltaMode: 0 }));
+    if (++n < 45) requestAnimationFrame(step);
+    else done(gaps.slice(5, 40));
+  };
+  requestAnimationFrame(step);`;
+
+const running = [];
+try {
+  heading(`Drawn map: ${PLACES} places, 300 routes, laid out from their lengths`);
+  const { driver } = await launchWithProject(running, inventedProject(), "Long Road.qlmr");
+  await driver.manage().setTimeouts({ script: 60000 });
+  await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0, 60000);
+  await sleep(1500);
+
+  const opens = [];
+  for (let i = 0; i < OPENS; i++) {
+    opens.push(await driver.executeAsyncScript(OPEN_AND_TIME, PLACES, 300));
+    await sleep(1000);
+    if (i < OPENS - 1) {
+      await driver.executeScript(
+        `[...document.querySelectorAll(".qm-locmap-bar button")].find((b) => b.textContent.trim() === "Planner").click()`,
+      );
+      await waitFor("the map closed", async () => (await driver.findElements(By.css(".qm-locmap"))).length === 0);
+      await sleep(500);
+    }
+  }
+  line("open to every marker and route drawn, first opening", opens[0], "ms", FRAME);
+  line(`open to every marker and route drawn, later (median of ${OPENS - 1})`, median(opens.slice(1)), "ms", FRAME);
+
+  const pan = await driver.executeAsyncScript(PAN_AND_TIME);
+  line("pan by the wheel: median frame", median(pan), "ms", FRAME);
+
+  const drops = [];
+  for (let i = 0; i < DROPS; i++) {
+    drops.push(await driver.executeAsyncScript(DRAG_AND_TIME, place((i * 53) % PLACES), 30 + (i % 4) * 10, -20 - (i % 3) * 10));
+    await sleep(400);
+  }
+  const later = drops.slice(1);
+  line("drop a dragged marker to the world laid out again, first", drops[0].all, "ms", FRAME);
+  line(`drop to the world laid out again (median of ${DROPS - 1})`, median(later.map((d) => d.all)), "ms", FRAME);
+  line("  of which the page's handling of the release (median)", median(later.map((d) => d.handled)), "ms", FRAME);
+} finally {
+  for (const app of running) await app.quit();
+}
