@@ -1,4 +1,4 @@
-import { useCallback, useContext, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useContext, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { MENU_UNDO_EVENT, UNDO_KEY_DEDUP_MS } from "../../../planner/history";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
@@ -50,6 +50,7 @@ import { NodeTierMenu } from "./NodeTierMenu";
 import { TimelineBar } from "./TimelineBar";
 import { MomentHoverCard } from "./MomentHoverCard";
 import { MapBandContext } from "./mapBand";
+import { useAfterFirstPicture } from "./useAfterFirstPicture";
 import type { MomentHover } from "./MapLines";
 import "./charMap.css";
 
@@ -268,7 +269,8 @@ export function CharacterMapView({
   // An arranged map fits itself into view when shown, after each arrangement and when the canvas changes size, until the writer moves it.
   const fitRef = useRef(fit);
   fitRef.current = fit;
-  useEffect(() => {
+  // Before paint: a zoom changed after the nodes are drawn would lay every name out again.
+  useLayoutEffect(() => {
     if (!writerMoved && tree.view) fitRef.current();
   }, [size, m.arranged, writerMoved, tree.view, stepping]);
   useEffect(() => setWriterMoved(false), [m.arranged]);
@@ -310,9 +312,11 @@ export function CharacterMapView({
     [setSelection],
   );
 
-  // The nodes reach the screen first; lines and the panel's lists follow a moment later on a large cast.
-  const drawnRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
-  const panelReady = useDeferredValue(true, false);
+  // The nodes reach the screen first; lines and the panel's lists follow once they are on it.
+  const pictured = useAfterFirstPicture();
+  const deferredRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
+  const drawnRelationships = pictured ? deferredRelationships : NO_RELATIONSHIPS;
+  const panelReady = pictured;
 
   // Undo while the map has focus is the map's own, whether it comes as the key or as the menu's Edit ▸ Undo
   // (the window may take the key for its menu); the board's undo then hears nothing.

@@ -2,7 +2,7 @@
 // zooms about the pointer and a drag on empty canvas pans; a node dragged
 // keeps its new place, a node clicked toggles in the selection.
 
-import { useEffect, useRef, type ReactNode } from "react";
+import { useLayoutEffect, useRef, type ReactNode } from "react";
 import { wheelZoom, zoomAbout, type View } from "../../mapmodel";
 import type { Point } from "../../maplayout";
 
@@ -26,7 +26,8 @@ export function MapCanvas(p: MapCanvasProps) {
   const moved = useRef(false);
   const { onView, onSize } = p;
 
-  useEffect(() => {
+  // Measured before the first paint, so the map is fitted to the canvas in the first picture.
+  useLayoutEffect(() => {
     const svg = svgRef.current;
     if (!svg) return;
     const wheel = (e: WheelEvent) => {
