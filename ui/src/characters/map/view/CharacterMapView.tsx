@@ -82,6 +82,12 @@ export function CharacterMapView({
   onSelectionChange,
 }: CharacterMapViewProps) {
   const [size, setSize] = useState({ width: 0, height: 0 });
+  // Nothing is drawn on the canvas before its size is known, so every node is laid out once, at its fitted zoom.
+  const [measured, setMeasured] = useState(false);
+  const onSize = useCallback((next: { width: number; height: number }) => {
+    setMeasured(true);
+    setSize(next);
+  }, []);
   const sizeRef = useRef(size);
   sizeRef.current = size;
   const freeCentre = useCallback(() => {
@@ -313,7 +319,7 @@ export function CharacterMapView({
   );
 
   // The nodes reach the screen first; lines and the panel's lists follow once they are on it.
-  const pictured = useAfterFirstPicture();
+  const pictured = useAfterFirstPicture(measured);
   const deferredRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
   const drawnRelationships = pictured ? deferredRelationships : NO_RELATIONSHIPS;
   const panelReady = pictured;
@@ -441,7 +447,7 @@ export function CharacterMapView({
           <MapCanvas
             view={view}
             onView={onView}
-            onSize={setSize}
+            onSize={onSize}
             onEmptyClick={() => {
               setMenu(null);
               setOffer(null);
@@ -466,54 +472,58 @@ export function CharacterMapView({
               setDragAt(null);
             }}
           >
-            <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
-            <MapGroups
-              clusters={clusters}
-              positions={positions}
-              routes={shownLines.routes}
-              movable={movable}
-              onMakeMovable={setMovable}
-              onGroupDown={onGroupDown}
-              onHandleDown={onHandleDown}
-            />
-            <MapLines
-              relationships={drawnRelationships}
-              positions={positions}
-              lines={shownLines}
-              inputs={inputs}
-              suggestions={drawnSuggestions}
-              selectedRel={selectedRel}
-              hoverRel={hoverRel}
-              lineOpacity={dims.lines}
-              apart={fading.apart}
-              showLabels={labels}
-              showMoments={moments && anyMoments}
-              onLineClick={onLineClick}
-              onLineHover={setHoverRel}
-              onMomentHover={setMomentHover}
-              onOfferMoment={(relId, at, index) => setOffer({ relId, at, index })}
-            />
-            <g className="qm-charmap-nodes">
-              {inputs.cast.map((n) =>
-                positions[n] ? (
-                  <MapNode
-                    key={n}
-                    name={n}
-                    at={positions[n]}
-                    footprint={footprints[n]}
-                    tier={tierOf(inputs.zones, n)}
-                    colour={inputs.colourOf(n)}
-                    photo={inputs.photoOf(n)}
-                    title={tree.charTitles[n] ?? ""}
-                    scenes={inputs.sceneCounts.get(n) ?? 0}
-                    selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
-                    opacity={dims.nodes.get(n) ?? 1}
-                    onPointerDown={onNodeDown}
-                    onContextMenu={onNodeMenu}
-                  />
-                ) : null,
-              )}
-            </g>
+            {measured && (
+              <>
+                <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
+                <MapGroups
+                  clusters={clusters}
+                  positions={positions}
+                  routes={shownLines.routes}
+                  movable={movable}
+                  onMakeMovable={setMovable}
+                  onGroupDown={onGroupDown}
+                  onHandleDown={onHandleDown}
+                />
+                <MapLines
+                  relationships={drawnRelationships}
+                  positions={positions}
+                  lines={shownLines}
+                  inputs={inputs}
+                  suggestions={drawnSuggestions}
+                  selectedRel={selectedRel}
+                  hoverRel={hoverRel}
+                  lineOpacity={dims.lines}
+                  apart={fading.apart}
+                  showLabels={labels}
+                  showMoments={moments && anyMoments}
+                  onLineClick={onLineClick}
+                  onLineHover={setHoverRel}
+                  onMomentHover={setMomentHover}
+                  onOfferMoment={(relId, at, index) => setOffer({ relId, at, index })}
+                />
+                <g className="qm-charmap-nodes">
+                  {inputs.cast.map((n) =>
+                    positions[n] ? (
+                      <MapNode
+                        key={n}
+                        name={n}
+                        at={positions[n]}
+                        footprint={footprints[n]}
+                        tier={tierOf(inputs.zones, n)}
+                        colour={inputs.colourOf(n)}
+                        photo={inputs.photoOf(n)}
+                        title={tree.charTitles[n] ?? ""}
+                        scenes={inputs.sceneCounts.get(n) ?? 0}
+                        selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
+                        opacity={dims.nodes.get(n) ?? 1}
+                        onPointerDown={onNodeDown}
+                        onContextMenu={onNodeMenu}
+                      />
+                    ) : null,
+                  )}
+                </g>
+              </>
+            )}
           </MapCanvas>
         )}
         <aside className="qm-charmap-panel" aria-label="Character Map panel">

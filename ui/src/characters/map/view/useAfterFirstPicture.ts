@@ -1,13 +1,13 @@
-// False until the screen has shown the first picture of what was mounted:
-// work that can wait (lines, lists) starts then, as a transition, instead of
-// holding back the frame that shows the nodes.
+// False until the screen has shown the first picture of what is drawn once
+// `drawn` turns true: work that can wait (lines, lists) starts then, as a
+// transition, instead of holding back the frame that shows the nodes.
 
 import { startTransition, useEffect, useState } from "react";
 
-export function useAfterFirstPicture(): boolean {
+export function useAfterFirstPicture(drawn: boolean): boolean {
   const [shown, setShown] = useState(false);
   useEffect(() => {
-    if (shown) return;
+    if (shown || !drawn) return;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const after = () => (timer = setTimeout(() => startTransition(() => setShown(true)), 0));
     // The frame callback comes just before the picture is painted; the task after it, once it has been.
@@ -16,6 +16,6 @@ export function useAfterFirstPicture(): boolean {
       if (frame !== undefined) cancelAnimationFrame(frame);
       clearTimeout(timer);
     };
-  }, [shown]);
+  }, [shown, drawn]);
   return shown;
 }
