@@ -25,7 +25,10 @@ const CASTS: [number, number, number, number][] = [
 const VIEWS: LayoutView[] = ["onion", "topdown"];
 
 const cases = CASTS.flatMap(([size, links, groups, seed]) =>
-  VIEWS.map((view) => ({ key: `${view} ${size}/${links}/${groups} seed ${seed}`, model: () => generatedCast(size, links, groups, view, seed) })),
+  VIEWS.map((view) => ({
+    key: `${view} ${size}/${links}/${groups} seed ${seed}`,
+    model: () => generatedCast(size, links, groups, view, seed),
+  })),
 );
 
 const recorded: Record<string, LayoutAnswer> = RECORDING ? {} : JSON.parse(readFileSync(FILE, "utf8"));
