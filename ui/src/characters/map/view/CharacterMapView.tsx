@@ -308,6 +308,7 @@ export function CharacterMapView({
     e.preventDefault();
     setMenu({ name, x: e.clientX, y: e.clientY });
   }, []);
+  const onOfferMoment = useCallback((relId: string, at: Point, index: number) => setOffer({ relId, at, index }), []);
   const onLineClick = useCallback(
     (id: string) => {
       if (linkingRef.current) return;
@@ -499,7 +500,7 @@ export function CharacterMapView({
                   onLineClick={onLineClick}
                   onLineHover={setHoverRel}
                   onMomentHover={setMomentHover}
-                  onOfferMoment={(relId, at, index) => setOffer({ relId, at, index })}
+                  onOfferMoment={onOfferMoment}
                 />
                 <g className="qm-charmap-nodes">
                   {inputs.cast.map((n) =>
