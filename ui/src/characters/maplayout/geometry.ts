@@ -168,18 +168,22 @@ export function convexHull(points: readonly Point[]): Point[] {
 /**
  * True when the box x0..x1 × y0..y1 meets the convex polygon (anticlockwise, as
  * `convexHull` gives it; two points are a segment, one a point): no axis of the
- * box nor edge normal of the polygon separates them.
+ * box nor edge normal of the polygon separates them. `polyBounds`, the polygon's
+ * box when the caller already has it, saves working it out for every box tested.
  */
-export function boxMeetsPolygon(poly: readonly Point[], x0: number, y0: number, x1: number, y1: number): boolean {
+export function boxMeetsPolygon(poly: readonly Point[], x0: number, y0: number, x1: number, y1: number, polyBounds?: Box): boolean {
   let px0 = Infinity;
   let py0 = Infinity;
   let px1 = -Infinity;
   let py1 = -Infinity;
-  for (const p of poly) {
-    px0 = Math.min(px0, p.x);
-    py0 = Math.min(py0, p.y);
-    px1 = Math.max(px1, p.x);
-    py1 = Math.max(py1, p.y);
+  if (polyBounds) ({ x0: px0, y0: py0, x1: px1, y1: py1 } = polyBounds);
+  else {
+    for (const p of poly) {
+      px0 = Math.min(px0, p.x);
+      py0 = Math.min(py0, p.y);
+      px1 = Math.max(px1, p.x);
+      py1 = Math.max(py1, p.y);
+    }
   }
   if (px1 < x0 || px0 > x1 || py1 < y0 || py0 > y1) return false;
   for (let i = 0; i < poly.length && poly.length > 1; i++) {

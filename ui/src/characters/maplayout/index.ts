@@ -1,7 +1,7 @@
 // The Character Map's layout engine: pure functions from a layout model to
 // positions, group shapes, routed lines, labels and moments.
 
-export { arrangeCharacterMap } from "./arrangeCharacterMap";
+export { arrangeCharacterMap, arrangePart, bestOfRounds, bestPart, type PartAnswer } from "./arrangeCharacterMap";
 export { countCrossings, crowdedLinks, nodeAvoidBoxes, type Crossing } from "./problems";
 export { placeLabels, type PlacedLabels } from "./placeLabels";
 export { routeLinks } from "./routeLinks";

@@ -116,3 +116,11 @@ export interface Metrics {
 export function metricsFor(s: number, c: number): Metrics {
   return { gap: 34 * s, ring: 64 * s, core: 70 * s, slice: 40 * s, col: c };
 }
+
+/** One worker's share of an arrangement: the tries of `round` whose place leaves `part` over when divided by `parts`. */
+export interface PartRequest {
+  model: LayoutModel;
+  round: 0 | 1;
+  part: number;
+  parts: number;
+}

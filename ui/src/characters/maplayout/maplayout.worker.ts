@@ -1,8 +1,8 @@
-// The layout engine off the page's thread: each message is a layout model,
-// each answer the arrangement of it.
+// The layout engine off the page's thread: each message asks for one part of
+// one round of an arrangement's tries, each answer is that part's best.
 
-import { arrangeCharacterMap } from "./arrangeCharacterMap";
-import type { LayoutModel } from "./layoutModel";
+import { arrangePart } from "./arrangeCharacterMap";
+import type { PartRequest } from "./layoutModel";
 
-const scope = self as unknown as { onmessage: ((e: MessageEvent<LayoutModel>) => void) | null; postMessage(m: unknown): void };
-scope.onmessage = (e) => scope.postMessage(arrangeCharacterMap(e.data));
+const scope = self as unknown as { onmessage: ((e: MessageEvent<PartRequest>) => void) | null; postMessage(m: unknown): void };
+scope.onmessage = ({ data }) => scope.postMessage(arrangePart(data.model, data.round, data.part, data.parts));

@@ -25,8 +25,20 @@ interface CountedLink {
   arch: Arch | undefined;
 }
 
-// The bounds of no places at all, which no move fits.
-const NOWHERE: Box = { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity };
+/** The box round some points; for none, a box no point is in, which no move fits. */
+function pointBounds(points: readonly Point[]): Box {
+  let x0 = Infinity;
+  let y0 = Infinity;
+  let x1 = -Infinity;
+  let y1 = -Infinity;
+  for (const p of points) {
+    x0 = Math.min(x0, p.x);
+    y0 = Math.min(y0, p.y);
+    x1 = Math.max(x1, p.x);
+    y1 = Math.max(y1, p.y);
+  }
+  return { x0, y0, x1, y1 };
+}
 
 /** Characters about to be tried together at a set of centres each (see `ProblemCounter.moveSet`). */
 export interface MoveSet {
@@ -171,7 +183,7 @@ export class ProblemCounter {
       ids,
       centres,
       slot: new Map(ids.map((i, k) => [i, k])),
-      bounds: centres.map((list) => unionBox(list.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y }))) ?? NOWHERE),
+      bounds: centres.map(pointBounds),
       hulls: [],
       fans: new Map(),
     };
@@ -201,15 +213,20 @@ export class ProblemCounter {
     };
     const fan = convexHull([...places(l.a), ...places(l.b)]);
     const reach = Math.abs(l.slot.index - (l.slot.count - 1) / 2) * CURVE_REACH + FAN_SLACK;
-    const box = padBox(unionBox(fan.map((p) => ({ x0: p.x, y0: p.y, x1: p.x, y1: p.y })))!, reach + CROSSING_PAD);
-    const { grid } = this;
-    grid.inBox(box.x0, box.y0, box.x1, box.y1);
+    const bounds = pointBounds(fan);
+    const pad = reach + CROSSING_PAD;
+    const { grid, xs, ys, half, fps } = this;
+    grid.inBox(bounds.x0 - pad, bounds.y0 - pad, bounds.x1 + pad, bounds.y1 + pad);
     const out: number[] = [];
     for (let k = 0; k < grid.count; k++) {
       const j = grid.found[k];
       if (j === l.a || j === l.b || set.slot.has(j)) continue;
-      const b = padBox(this.nodeBox(j), reach);
-      if (boxMeetsPolygon(fan, b.x0, b.y0, b.x1, b.y1)) out.push(j);
+      // The node's box (as nodeBox gives it) widened by the reach, worked out in the same steps.
+      const x0 = xs[j] - half[j] - CROSSING_PAD - reach;
+      const y0 = ys[j] - fps[j].top - CROSSING_PAD - reach;
+      const x1 = xs[j] + half[j] + CROSSING_PAD + reach;
+      const y1 = ys[j] + fps[j].bottom + CROSSING_PAD + reach;
+      if (boxMeetsPolygon(fan, x0, y0, x1, y1, bounds)) out.push(j);
     }
     const list = Int32Array.from(out);
     set.fans.set(li, list);

@@ -6,6 +6,7 @@ export * from "./mapInputs";
 export * from "./arrangement";
 export * from "./drawnLines";
 export * from "./layoutClient";
+export * from "./layoutParts";
 export * from "./linePaths";
 export * from "./boardReading";
 export * from "./routeMoments";

@@ -35,7 +35,7 @@ export interface MapInputs {
 export type MapTier = "protagonist" | Zone;
 
 export function mapInputsOf(
-  records: CharacterRecords,
+  records: Pick<CharacterRecords, "charPillOrder" | "charOrder" | "charColors" | "charPhotos">,
   allChars: readonly string[],
   boards: readonly Board[],
   active: Board | null,

@@ -1,4 +1,4 @@
-import { useCallback, useContext, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useContext, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import type { PanelContext } from "../../../planner/toolbar";
 import { MENU_UNDO_EVENT, UNDO_KEY_DEDUP_MS } from "../../../planner/history";
 import { PHOTO_CARD, fieldOf } from "../../../planner/model";
@@ -50,6 +50,7 @@ import { NodeTierMenu } from "./NodeTierMenu";
 import { TimelineBar } from "./TimelineBar";
 import { MomentHoverCard } from "./MomentHoverCard";
 import { MapBandContext } from "./mapBand";
+import { useAfterFirstPicture } from "./useAfterFirstPicture";
 import type { MomentHover } from "./MapLines";
 import "./charMap.css";
 
@@ -81,6 +82,12 @@ export function CharacterMapView({
   onSelectionChange,
 }: CharacterMapViewProps) {
   const [size, setSize] = useState({ width: 0, height: 0 });
+  // Nothing is drawn on the canvas before its size is known, so every node is laid out once, at its fitted zoom.
+  const [measured, setMeasured] = useState(false);
+  const onSize = useCallback((next: { width: number; height: number }) => {
+    setMeasured(true);
+    setSize(next);
+  }, []);
   const sizeRef = useRef(size);
   sizeRef.current = size;
   const freeCentre = useCallback(() => {
@@ -268,7 +275,8 @@ export function CharacterMapView({
   // An arranged map fits itself into view when shown, after each arrangement and when the canvas changes size, until the writer moves it.
   const fitRef = useRef(fit);
   fitRef.current = fit;
-  useEffect(() => {
+  // Before paint: a zoom changed after the nodes are drawn would lay every name out again.
+  useLayoutEffect(() => {
     if (!writerMoved && tree.view) fitRef.current();
   }, [size, m.arranged, writerMoved, tree.view, stepping]);
   useEffect(() => setWriterMoved(false), [m.arranged]);
@@ -300,6 +308,7 @@ export function CharacterMapView({
     e.preventDefault();
     setMenu({ name, x: e.clientX, y: e.clientY });
   }, []);
+  const onOfferMoment = useCallback((relId: string, at: Point, index: number) => setOffer({ relId, at, index }), []);
   const onLineClick = useCallback(
     (id: string) => {
       if (linkingRef.current) return;
@@ -310,9 +319,11 @@ export function CharacterMapView({
     [setSelection],
   );
 
-  // The nodes reach the screen first; lines and the panel's lists follow a moment later on a large cast.
-  const drawnRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
-  const panelReady = useDeferredValue(true, false);
+  // The nodes reach the screen first; lines and the panel's lists follow once they are on it.
+  const pictured = useAfterFirstPicture(measured);
+  const deferredRelationships = useDeferredValue(tree.relationships, NO_RELATIONSHIPS);
+  const drawnRelationships = pictured ? deferredRelationships : NO_RELATIONSHIPS;
+  const panelReady = pictured;
 
   // Undo while the map has focus is the map's own, whether it comes as the key or as the menu's Edit ▸ Undo
   // (the window may take the key for its menu); the board's undo then hears nothing.
@@ -437,7 +448,7 @@ export function CharacterMapView({
           <MapCanvas
             view={view}
             onView={onView}
-            onSize={setSize}
+            onSize={onSize}
             onEmptyClick={() => {
               setMenu(null);
               setOffer(null);
@@ -462,54 +473,58 @@ export function CharacterMapView({
               setDragAt(null);
             }}
           >
-            <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
-            <MapGroups
-              clusters={clusters}
-              positions={positions}
-              routes={shownLines.routes}
-              movable={movable}
-              onMakeMovable={setMovable}
-              onGroupDown={onGroupDown}
-              onHandleDown={onHandleDown}
-            />
-            <MapLines
-              relationships={drawnRelationships}
-              positions={positions}
-              lines={shownLines}
-              inputs={inputs}
-              suggestions={drawnSuggestions}
-              selectedRel={selectedRel}
-              hoverRel={hoverRel}
-              lineOpacity={dims.lines}
-              apart={fading.apart}
-              showLabels={labels}
-              showMoments={moments && anyMoments}
-              onLineClick={onLineClick}
-              onLineHover={setHoverRel}
-              onMomentHover={setMomentHover}
-              onOfferMoment={(relId, at, index) => setOffer({ relId, at, index })}
-            />
-            <g className="qm-charmap-nodes">
-              {inputs.cast.map((n) =>
-                positions[n] ? (
-                  <MapNode
-                    key={n}
-                    name={n}
-                    at={positions[n]}
-                    footprint={footprints[n]}
-                    tier={tierOf(inputs.zones, n)}
-                    colour={inputs.colourOf(n)}
-                    photo={inputs.photoOf(n)}
-                    title={tree.charTitles[n] ?? ""}
-                    scenes={inputs.sceneCounts.get(n) ?? 0}
-                    selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
-                    opacity={dims.nodes.get(n) ?? 1}
-                    onPointerDown={onNodeDown}
-                    onContextMenu={onNodeMenu}
-                  />
-                ) : null,
-              )}
-            </g>
+            {measured && (
+              <>
+                <MapRings sphere={tree.view === "onion" ? (tree.sphere ?? null) : null} />
+                <MapGroups
+                  clusters={clusters}
+                  positions={positions}
+                  routes={shownLines.routes}
+                  movable={movable}
+                  onMakeMovable={setMovable}
+                  onGroupDown={onGroupDown}
+                  onHandleDown={onHandleDown}
+                />
+                <MapLines
+                  relationships={drawnRelationships}
+                  positions={positions}
+                  lines={shownLines}
+                  inputs={inputs}
+                  suggestions={drawnSuggestions}
+                  selectedRel={selectedRel}
+                  hoverRel={hoverRel}
+                  lineOpacity={dims.lines}
+                  apart={fading.apart}
+                  showLabels={labels}
+                  showMoments={moments && anyMoments}
+                  onLineClick={onLineClick}
+                  onLineHover={setHoverRel}
+                  onMomentHover={setMomentHover}
+                  onOfferMoment={onOfferMoment}
+                />
+                <g className="qm-charmap-nodes">
+                  {inputs.cast.map((n) =>
+                    positions[n] ? (
+                      <MapNode
+                        key={n}
+                        name={n}
+                        at={positions[n]}
+                        footprint={footprints[n]}
+                        tier={tierOf(inputs.zones, n)}
+                        colour={inputs.colourOf(n)}
+                        photo={inputs.photoOf(n)}
+                        title={tree.charTitles[n] ?? ""}
+                        scenes={inputs.sceneCounts.get(n) ?? 0}
+                        selected={selection.includes(n) || (linkChars?.includes(n) ?? false) || (rel?.chars.includes(n) ?? false)}
+                        opacity={dims.nodes.get(n) ?? 1}
+                        onPointerDown={onNodeDown}
+                        onContextMenu={onNodeMenu}
+                      />
+                    ) : null,
+                  )}
+                </g>
+              </>
+            )}
           </MapCanvas>
         )}
         <aside className="qm-charmap-panel" aria-label="Character Map panel">

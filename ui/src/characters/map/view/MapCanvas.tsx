@@ -2,7 +2,8 @@
 // zooms about the pointer and a drag on empty canvas pans; a node dragged
 // keeps its new place, a node clicked toggles in the selection.
 
-import { useEffect, useRef, type ReactNode } from "react";
+import { useLayoutEffect, useRef, type ReactNode } from "react";
+import { flushSync } from "react-dom";
 import { wheelZoom, zoomAbout, type View } from "../../mapmodel";
 import type { Point } from "../../maplayout";
 
@@ -14,6 +15,7 @@ export interface MapCanvasProps {
   drag: { start: Point } | null;
   onDragMove(to: Point): void;
   onDragEnd(moved: boolean): void;
+  /** The canvas's size, first reported before its first paint. */
   onSize(size: { width: number; height: number }): void;
   children: ReactNode;
 }
@@ -26,7 +28,7 @@ export function MapCanvas(p: MapCanvasProps) {
   const moved = useRef(false);
   const { onView, onSize } = p;
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const svg = svgRef.current;
     if (!svg) return;
     const wheel = (e: WheelEvent) => {
@@ -36,10 +38,12 @@ export function MapCanvas(p: MapCanvasProps) {
       onView(zoomAbout(v, wheelZoom(v.zoom, e.deltaY, e.ctrlKey), { x: e.clientX - rect.left, y: e.clientY - rect.top }), true);
     };
     svg.addEventListener("wheel", wheel, { passive: false });
-    const observer =
-      typeof ResizeObserver !== "undefined" ? new ResizeObserver(() => onSize({ width: svg.clientWidth, height: svg.clientHeight })) : null;
-    observer?.observe(svg);
-    onSize({ width: svg.clientWidth, height: svg.clientHeight });
+    const report = () => onSize({ width: svg.clientWidth, height: svg.clientHeight });
+    // The first report comes once the window has found its place, in the frame that shows it, and is drawn
+    // at once: what is drawn for that size is then laid out once, as painted.
+    const observer = typeof ResizeObserver !== "undefined" ? new ResizeObserver(() => flushSync(report)) : null;
+    if (observer) observer.observe(svg);
+    else report();
     return () => {
       svg.removeEventListener("wheel", wheel);
       observer?.disconnect();

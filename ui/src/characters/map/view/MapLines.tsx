@@ -2,7 +2,7 @@
 // polygons for three or more, moving arrows one way, labels and moments;
 // and the suggested pairs as dotted routes.
 
-import { memo } from "react";
+import { memo, useMemo } from "react";
 import { pairKey } from "../../model";
 import {
   LINE_DASH,
@@ -47,6 +47,17 @@ export interface MomentHover {
 
 const GRADIENT_SAMPLES = 24;
 
+/** How many of the active board's scenes each pair shares, by `pairKey`: worked out once, not per line. */
+function boardPairCounts(slotCasts: readonly (readonly string[])[]): Map<string, number> {
+  const out = new Map<string, number>();
+  for (const cast of slotCasts) {
+    const names = [...new Set(cast)];
+    for (let i = 0; i < names.length; i++)
+      for (let j = i + 1; j < names.length; j++) out.set(pairKey(names[i], names[j]), (out.get(pairKey(names[i], names[j])) ?? 0) + 1);
+  }
+  return out;
+}
+
 const dash = LINE_DASH.join(" ");
 
 function label(rel: Relationship, at: { x: number; y: number; w: number; h: number }) {
@@ -67,6 +78,7 @@ function label(rel: Relationship, at: { x: number; y: number; w: number; h: numb
 
 export const MapLines = memo(function MapLines(p: MapLinesProps) {
   const { positions, lines, inputs } = p;
+  const boardPairs = useMemo(() => boardPairCounts(inputs.slotCasts), [inputs.slotCasts]);
   return (
     <g className="qm-charmap-lines">
       {p.selectedRel === null &&
@@ -105,7 +117,7 @@ export const MapLines = memo(function MapLines(p: MapLinesProps) {
         const route = lines.routes[rel.id] ?? pts;
         const d = roundedPath(route);
         const shared = inputs.pairCounts.get(pairKey(a, b)) ?? 0;
-        const onBoard = inputs.slotCasts.filter((c) => c.includes(a) && c.includes(b)).length;
+        const onBoard = a === b ? inputs.slotCasts.filter((c) => c.includes(a)).length : (boardPairs.get(pairKey(a, b)) ?? 0);
         const dashed = lineDashed({
           apart: p.apart.has(rel.id),
           bothHaveScenes: (inputs.sceneCounts.get(a) ?? 0) > 0 && (inputs.sceneCounts.get(b) ?? 0) > 0,

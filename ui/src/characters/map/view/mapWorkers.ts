@@ -2,7 +2,7 @@
 // page has no workers (tests), the same pure functions answer on the spot.
 
 import { arrangeCharacterMap, type LayoutAnswer, type LayoutModel } from "../../maplayout";
-import { drawnLines, LatestRequest, type DrawnLines, type DrawnLinesInput, type WorkerLike } from "../model";
+import { drawnLines, LatestRequest, LayoutParts, type DrawnLines, type DrawnLinesInput, type WorkerLike } from "../model";
 
 /** A stand-in worker that answers on the next turn, for pages without workers. */
 function inlineWorker<Req, Ans>(run: (req: Req) => Ans): () => WorkerLike {
@@ -26,12 +26,12 @@ function inlineWorker<Req, Ans>(run: (req: Req) => Ans): () => WorkerLike {
 
 const hasWorkers = typeof Worker !== "undefined";
 
+// The tries of an arrangement are shared among a few workers, leaving a core for the page.
+const LAYOUT_PARTS = Math.max(1, Math.min(4, (globalThis.navigator?.hardwareConcurrency ?? 2) - 1));
+
 export function layoutRequests(): LatestRequest<LayoutModel, LayoutAnswer> {
-  return new LatestRequest(
-    hasWorkers
-      ? () => new Worker(new URL("../../maplayout/maplayout.worker.ts", import.meta.url), { type: "module" }) as WorkerLike
-      : inlineWorker(arrangeCharacterMap),
-  );
+  const part = () => new Worker(new URL("../../maplayout/maplayout.worker.ts", import.meta.url), { type: "module" }) as WorkerLike;
+  return new LatestRequest(hasWorkers ? () => new LayoutParts(part, LAYOUT_PARTS) : inlineWorker(arrangeCharacterMap));
 }
 
 export function lineRequests(): LatestRequest<DrawnLinesInput, DrawnLines> {

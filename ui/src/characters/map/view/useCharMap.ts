@@ -31,7 +31,12 @@ export function useCharMap(context: PanelContext, target: () => Point) {
   const boards = useMemo(() => liveBoards(state), [state]);
   const active = useMemo(() => liveActiveBoard(state), [state]);
   const allChars = characters.allChars();
-  const inputs = useMemo(() => mapInputsOf(records, allChars, boards, active), [records, allChars, boards, active]);
+  // Worked out again only when what it reads changes: not when the map's own record does, as an arrangement arrives.
+  const { charPillOrder, charOrder, charColors, charPhotos } = records;
+  const inputs = useMemo(
+    () => mapInputsOf({ charPillOrder, charOrder, charColors, charPhotos }, allChars, boards, active),
+    [charPillOrder, charOrder, charColors, charPhotos, allChars, boards, active],
+  );
 
   const [undo, setUndo] = useState<MapUndo>(emptyMapUndo);
   const [arranging, setArranging] = useState(false);
