@@ -1,17 +1,19 @@
 #!/usr/bin/env node
 // Makes the shipped world-feature pictures, by hand (not in CI): the picker's
-// tile of every kind that has a painter (324 × 200, transparent) and the
-// pictures of the looks listed in scripts/world-feature-looks.json
+// tile of every kind but the writer's own picture (324 × 200, transparent)
+// and the pictures of the looks listed in scripts/world-feature-looks.json
 // ([{ "look": {...}, "span": km or null }]). The looks are composed by the
 // interface's own composer and rastered in the application's web view
 // exactly as the running application rasters them, through the shell's
-// encode_webp. Writes ui/public/world-features/ and the two data modules.
+// encode_webp. Writes ui/public/world-features/, the two data modules and
+// the fingerprints of the tiles' drawings (cache/tileSources.json) that the
+// tests hold the painters to. Run it again whenever a painter changes.
 //
 //   xvfb-run -a dbus-run-session -- node scripts/world-feature-pictures.mjs build/bin/quillmere
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -22,7 +24,8 @@ process.env.QM_E2E_BINARY = binary;
 const { createServer } = await import(join(root, "ui/node_modules/vite/dist/node/index.js"));
 const vite = await createServer({ root: join(root, "ui"), configFile: false, logLevel: "error", server: { middlewareMode: true } });
 const load = (path) => vite.ssrLoadModule(path);
-if (existsSync(join(root, "ui/src/locations/pictures/painters/index.ts"))) await load("/src/locations/pictures/painters/index.ts");
+const painted = await load("/src/locations/pictures/painters/paintedKinds.ts");
+painted.registerPainters();
 const pictures = await load("/src/locations/pictures/index.ts");
 const compose = await load("/src/locations/pictures/compose/index.ts");
 const cache = await load("/src/locations/pictures/cache/index.ts");
@@ -78,12 +81,14 @@ mkdirSync(join(out, "examples"), { recursive: true });
 
 try {
   const kinds = pictures.VARIANTS.map((r) => r.id)
-    .filter((k) => k !== "image" && compose.hasPainter(k))
+    .filter((k) => k !== "image")
     .sort();
   const tileBytes = [];
+  const drawn = {};
   for (const kind of kinds) {
     const svg = cache.thumbnailSvg(kind);
-    if (!svg) continue;
+    if (!svg) throw new Error(`${kind} has no painter, so no tile`);
+    drawn[kind] = sha([Buffer.from(svg)]);
     const reply = await raster(svg, 324, 200, 1, true);
     if (reply.error) throw new Error(`${kind}: ${reply.error}`);
     const bytes = Buffer.from(reply.data, "base64");
@@ -118,7 +123,9 @@ try {
     `${generated}: pictures of common looks,\n// answered without drawing. Keys are pictureKey texts.\n\nimport type { Frame } from "./pictureKey";\n\n` +
       `export const PICTURE_INDEX: { fingerprint: string; pictures: Readonly<Record<string, { file: string; frame: Frame }>> } = ${JSON.stringify({ fingerprint: sha(indexBytes), pictures: entries }, null, 2)};\n`,
   );
-  const modules = ["tileList.ts", "pictureIndex.ts"].map((f) => join(root, "ui/src/locations/pictures/cache", f));
+  // What each tile was drawn from, so a painter change that leaves its tile stale fails the tests.
+  writeFileSync(join(root, "ui/src/locations/pictures/cache/tileSources.json"), `${JSON.stringify(drawn, null, 2)}\n`);
+  const modules = ["tileList.ts", "pictureIndex.ts", "tileSources.json"].map((f) => join(root, "ui/src/locations/pictures/cache", f));
   execFileSync(join(root, "ui/node_modules/.bin/prettier"), ["--config", join(root, "ui/.prettierrc.json"), "--write", ...modules]);
   console.log(`${kinds.length} tiles, ${Object.keys(entries).length} index pictures`);
 } finally {
