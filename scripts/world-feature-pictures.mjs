@@ -21,51 +21,12 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const binary = resolve(process.argv[2] ?? join(root, "build/bin/quillmere"));
 process.env.QM_E2E_BINARY = binary;
 
-const { createServer } = await import(join(root, "ui/node_modules/vite/dist/node/index.js"));
-const vite = await createServer({ root: join(root, "ui"), configFile: false, logLevel: "error", server: { middlewareMode: true } });
-const load = (path) => vite.ssrLoadModule(path);
-const painted = await load("/src/locations/pictures/painters/paintedKinds.ts");
-painted.registerPainters();
-const pictures = await load("/src/locations/pictures/index.ts");
-const compose = await load("/src/locations/pictures/compose/index.ts");
-const cache = await load("/src/locations/pictures/cache/index.ts");
+const { loadComposer, rasterInWindow } = await import(join(root, "e2e/lib/featurePictures.mjs"));
+const { pictures, compose, cache, close } = await loadComposer(root);
 
 const { launchApp } = await import(join(root, "e2e/lib/app.mjs"));
 const app = await launchApp();
-
-/** The web view's raster path: the SVG drawn at `scale` onto a canvas, its PNG encoded by the shell. */
-function raster(svg, width, height, scale, keepFrame) {
-  return app.driver.executeAsyncScript(
-    `const [svg, width, height, scale, keepFrame, done] = arguments;
-     const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-     const img = new Image();
-     img.onerror = () => { URL.revokeObjectURL(url); done({ error: "the feature's picture did not draw" }); };
-     img.onload = async () => {
-       URL.revokeObjectURL(url);
-       const canvas = Object.assign(document.createElement("canvas"), { width: Math.round(scale * width), height: Math.round(scale * height) });
-       const ctx = canvas.getContext("2d");
-       ctx.drawImage(img, 0, 0, canvas.width, canvas.height);
-       if (keepFrame) {
-         // A tile keeps its whole frame: unseen corner pixels stop the shell's crop.
-         ctx.fillStyle = "rgba(0,0,0,0.004)";
-         ctx.fillRect(0, 0, 1, 1);
-         ctx.fillRect(canvas.width - 1, canvas.height - 1, 1, 1);
-       }
-       try {
-         const reply = await window.webkit.messageHandlers.ipc.postMessage({ cmd: "encode_webp", args: { pngBase64: canvas.toDataURL("image/png"), quality: 82 } });
-         done(reply);
-       } catch (e) {
-         done({ error: String(e) });
-       }
-     };
-     img.src = url;`,
-    svg,
-    width,
-    height,
-    scale,
-    keepFrame,
-  );
-}
+const raster = (svg, width, height, scale, keepFrame) => rasterInWindow(app.driver, svg, width, height, scale, keepFrame);
 
 const sha = (buffers) => {
   const h = createHash("sha256");
@@ -130,5 +91,5 @@ try {
   console.log(`${kinds.length} tiles, ${Object.keys(entries).length} index pictures`);
 } finally {
   await app.quit();
-  await vite.close();
+  await close();
 }
