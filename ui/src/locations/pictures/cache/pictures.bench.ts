@@ -30,14 +30,25 @@ console.log(
   `world features: ${drawable.length} kinds with a painter, ${new Set(world.map((l) => l.kind)).size} of them in the 200-feature world`,
 );
 
+// The bench's table has no median, and its samples need not reach every kind: one timed pass over them all does.
+const compose = (look: PictureLook) => composeFeature(look, { width: 800, height: 500, routeKm: defaultSpan(look) });
+everyKind.forEach(compose);
+const times = everyKind.map((look) => {
+  const t0 = performance.now();
+  compose(look);
+  return [performance.now() - t0, look.kind] as const;
+});
+times.sort((a, b) => a[0] - b[0]);
+const slowest = times.slice(-3).map(([ms, kind]) => `${kind} ${ms.toFixed(1)} ms`);
+console.log(`composing each kind once: median ${times[times.length >> 1]![0].toFixed(1)} ms; slowest ${slowest.join(", ")}`);
+
 let next = 0;
 const cache = new PictureCache(async (svg) => ({ src: `data:image/webp;base64,${svg.length}`, box: { x: 0, y: 0, w: 800, h: 500 } }));
 await Promise.all(world.map((look) => cache.for(look, defaultSpan(look))));
 
 describe("world-feature pictures", () => {
   bench("compose one 800 × 500 picture", () => {
-    const look = everyKind[next++ % everyKind.length]!;
-    composeFeature(look, { width: 800, height: 500, routeKm: defaultSpan(look) });
+    compose(everyKind[next++ % everyKind.length]!);
   });
 
   bench("a cached answer", () => {
