@@ -1,17 +1,19 @@
 #!/usr/bin/env node
 // Makes the shipped world-feature pictures, by hand (not in CI): the picker's
-// tile of every kind that has a painter (324 × 200, transparent) and the
-// pictures of the looks listed in scripts/world-feature-looks.json
+// tile of every kind but the writer's own picture (324 × 200, transparent)
+// and the pictures of the looks listed in scripts/world-feature-looks.json
 // ([{ "look": {...}, "span": km or null }]). The looks are composed by the
 // interface's own composer and rastered in the application's web view
 // exactly as the running application rasters them, through the shell's
-// encode_webp. Writes ui/public/world-features/ and the two data modules.
+// encode_webp. Writes ui/public/world-features/, the two data modules and
+// the fingerprints of the tiles' drawings (cache/tileSources.json) that the
+// tests hold the painters to. Run it again whenever a painter changes.
 //
 //   xvfb-run -a dbus-run-session -- node scripts/world-feature-pictures.mjs build/bin/quillmere
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -19,50 +21,12 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const binary = resolve(process.argv[2] ?? join(root, "build/bin/quillmere"));
 process.env.QM_E2E_BINARY = binary;
 
-const { createServer } = await import(join(root, "ui/node_modules/vite/dist/node/index.js"));
-const vite = await createServer({ root: join(root, "ui"), configFile: false, logLevel: "error", server: { middlewareMode: true } });
-const load = (path) => vite.ssrLoadModule(path);
-if (existsSync(join(root, "ui/src/locations/pictures/painters/index.ts"))) await load("/src/locations/pictures/painters/index.ts");
-const pictures = await load("/src/locations/pictures/index.ts");
-const compose = await load("/src/locations/pictures/compose/index.ts");
-const cache = await load("/src/locations/pictures/cache/index.ts");
+const { loadComposer, rasterInWindow } = await import(join(root, "e2e/lib/featurePictures.mjs"));
+const { pictures, compose, cache, close } = await loadComposer(root);
 
 const { launchApp } = await import(join(root, "e2e/lib/app.mjs"));
 const app = await launchApp();
-
-/** The web view's raster path: the SVG drawn at `scale` onto a canvas, its PNG encoded by the shell. */
-function raster(svg, width, height, scale, keepFrame) {
-  return app.driver.executeAsyncScript(
-    `const [svg, width, height, scale, keepFrame, done] = arguments;
-     const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-     const img = new Image();
-     img.onerror = () => { URL.revokeObjectURL(url); done({ error: "the feature's picture did not draw" }); };
-     img.onload = async () => {
-       URL.revokeObjectURL(url);
-       const canvas = Object.assign(document.createElement("canvas"), { width: Math.round(scale * width), height: Math.round(scale * height) });
-       const ctx = canvas.getContext("2d");
-       ctx.drawImage(img, 0, 0, canvas.width, canvas.height);
-       if (keepFrame) {
-         // A tile keeps its whole frame: unseen corner pixels stop the shell's crop.
-         ctx.fillStyle = "rgba(0,0,0,0.004)";
-         ctx.fillRect(0, 0, 1, 1);
-         ctx.fillRect(canvas.width - 1, canvas.height - 1, 1, 1);
-       }
-       try {
-         const reply = await window.webkit.messageHandlers.ipc.postMessage({ cmd: "encode_webp", args: { pngBase64: canvas.toDataURL("image/png"), quality: 82 } });
-         done(reply);
-       } catch (e) {
-         done({ error: String(e) });
-       }
-     };
-     img.src = url;`,
-    svg,
-    width,
-    height,
-    scale,
-    keepFrame,
-  );
-}
+const raster = (svg, width, height, scale, keepFrame) => rasterInWindow(app.driver, svg, width, height, scale, keepFrame);
 
 const sha = (buffers) => {
   const h = createHash("sha256");
@@ -78,12 +42,14 @@ mkdirSync(join(out, "examples"), { recursive: true });
 
 try {
   const kinds = pictures.VARIANTS.map((r) => r.id)
-    .filter((k) => k !== "image" && compose.hasPainter(k))
+    .filter((k) => k !== "image")
     .sort();
   const tileBytes = [];
+  const drawn = {};
   for (const kind of kinds) {
     const svg = cache.thumbnailSvg(kind);
-    if (!svg) continue;
+    if (!svg) throw new Error(`${kind} has no painter, so no tile`);
+    drawn[kind] = sha([Buffer.from(svg)]);
     const reply = await raster(svg, 324, 200, 1, true);
     if (reply.error) throw new Error(`${kind}: ${reply.error}`);
     const bytes = Buffer.from(reply.data, "base64");
@@ -118,10 +84,12 @@ try {
     `${generated}: pictures of common looks,\n// answered without drawing. Keys are pictureKey texts.\n\nimport type { Frame } from "./pictureKey";\n\n` +
       `export const PICTURE_INDEX: { fingerprint: string; pictures: Readonly<Record<string, { file: string; frame: Frame }>> } = ${JSON.stringify({ fingerprint: sha(indexBytes), pictures: entries }, null, 2)};\n`,
   );
-  const modules = ["tileList.ts", "pictureIndex.ts"].map((f) => join(root, "ui/src/locations/pictures/cache", f));
+  // What each tile was drawn from, so a painter change that leaves its tile stale fails the tests.
+  writeFileSync(join(root, "ui/src/locations/pictures/cache/tileSources.json"), `${JSON.stringify(drawn, null, 2)}\n`);
+  const modules = ["tileList.ts", "pictureIndex.ts", "tileSources.json"].map((f) => join(root, "ui/src/locations/pictures/cache", f));
   execFileSync(join(root, "ui/node_modules/.bin/prettier"), ["--config", join(root, "ui/.prettierrc.json"), "--write", ...modules]);
   console.log(`${kinds.length} tiles, ${Object.keys(entries).length} index pictures`);
 } finally {
   await app.quit();
-  await vite.close();
+  await close();
 }

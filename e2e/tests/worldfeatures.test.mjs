@@ -59,6 +59,17 @@ describe("world features", () => {
     await waitFor("the feature editor", () => editorOpen(driver));
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "On the way");
 
+    // The picker's tiles are the shipped pictures, served from the application's own assets.
+    const tiles = () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(".wf-groups .wf-tile:not(.is-wide) img")].map((i) => [i.closest(".wf-tile").dataset.kind, i.getAttribute("src"), i.complete && i.naturalWidth, i.naturalHeight]);`,
+      );
+    await waitFor("the tiles loaded", async () => (await tiles()).every(([, , w]) => w > 0));
+    for (const [kind, src, w, h] of await tiles()) {
+      assert.match(src, new RegExp(`^/world-features/tiles/${kind}\\.webp\\?v=[0-9a-f]{16}$`));
+      assert.deepEqual([w, h], [324, 200], kind);
+    }
+
     await chooseOwnPicture(driver, "bridge.png", gradient(320, 240));
     await waitFor("the own picture's note", async () =>
       (await driver.findElement(By.css(".wf-panel")).getText()).includes("Your picture: "),
