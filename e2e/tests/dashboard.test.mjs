@@ -96,7 +96,8 @@ describe("the Dashboard", () => {
     await clickButton(driver, "qm-dash-menu", "Today");
     await waitFor("Today in the Dashboard", async () => (await text(driver, ".qm-dash .qm-today-book .qm-today-big")) === "200");
     await clickButton(driver, "qm-today-header", "Open Schedule");
-    const note = await waitFor("the day's note", () => driver.findElements(By.css(".qm-sched-note")));
+    // The Schedule window is its own chunk with its charts: on a loaded machine it can take a while to come in.
+    const note = await waitFor("the day's note", () => driver.findElements(By.css(".qm-sched-note")), 40000);
     await note[0].sendKeys("Ferry scene read aloud");
     await driver.findElement(By.css(".qm-sched-pane h3")).click();
     await pollUntil(
