@@ -86,6 +86,18 @@ export async function addRoute(driver, { to, distance, mode = null, way = null, 
   await clickButton(driver, "Add route", ".qm-locmap-routeform");
 }
 
+/** Whether the feature editor is open. */
+export const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
+
+/** The feature editor open on a new 20-mile walking route from Harbour to Mill, reached from the map's own buttons. */
+export async function openEditorOnNewRoute(driver) {
+  await openLocationMap(driver);
+  await selectInList(driver, "Harbour");
+  await addRoute(driver, { to: "Mill", distance: 20, mode: "On foot" });
+  await clickButton(driver, "+ Feature");
+  await waitFor("the feature editor", () => editorOpen(driver));
+}
+
 /** The texts of the route pills drawn on the map. */
 export function pillTexts(driver) {
   return driver.executeScript(`return [...document.querySelectorAll(".qm-locmap-pill")].map((t) => t.textContent)`);

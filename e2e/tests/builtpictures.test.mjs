@@ -9,12 +9,10 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { addRoute, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
+import { clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
-
-const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
 /** The preview's picture as the web view draws it, reduced to a small bitmap's data URL ("" before it shows). */
 function previewPixels(driver) {
@@ -78,11 +76,7 @@ describe("built things and dangers in the feature editor", () => {
   it("draws an army's line, then its era's camp, flashes a storm over a dark fortress, and keeps the camp in the file", async () => {
     const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await openLocationMap(driver);
-    await selectInList(driver, "Harbour");
-    await addRoute(driver, { to: "Mill", distance: 20, mode: "On foot" });
-    await clickButton(driver, "+ Feature");
-    await waitFor("the feature editor", () => editorOpen(driver));
+    await openEditorOnNewRoute(driver);
 
     await pick(driver, "Danger", "darkfortress");
     await waitFor("the fortress drawn", async () => (await paintedShare(driver)) > 0.01);

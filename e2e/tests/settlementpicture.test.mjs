@@ -8,12 +8,10 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { addRoute, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
+import { clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
-
-const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
 /** The preview picture's address: a new one each time the drawing changes. */
 const previewSrc = (driver) =>
@@ -52,11 +50,7 @@ describe("a settlement's picture", () => {
   it("draws a city of a million people, another of it and one with a river through, and keeps the look in the file", async () => {
     const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await openLocationMap(driver);
-    await selectInList(driver, "Harbour");
-    await addRoute(driver, { to: "Mill", distance: 20, mode: "On foot" });
-    await clickButton(driver, "+ Feature");
-    await waitFor("the feature editor", () => editorOpen(driver));
+    await openEditorOnNewRoute(driver);
 
     await clickButton(driver, "Built", ".wf-shelves");
     (await waitFor("the City tile", async () => (await driver.findElements(By.css('.wf-tile[data-kind="city"]')))[0])).click();

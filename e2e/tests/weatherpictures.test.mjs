@@ -9,13 +9,21 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { addLocation, addRoute, choose, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
+import {
+  addLocation,
+  addRoute,
+  choose,
+  clickButton,
+  editorOpen,
+  openEditorOnNewRoute,
+  openLocationMap,
+  selectInList,
+} from "../lib/locationMap.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
 
-const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 const pictureSrc = (driver) =>
   driver.executeScript(`return document.querySelector(".wf-preview img.wf-picture")?.getAttribute("src") ?? null`);
 
@@ -28,11 +36,7 @@ describe("weather and space pictures", () => {
   it("draws a thunderstorm with moving lightning, shows another and keeps its look in the file", async () => {
     const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await openLocationMap(driver);
-    await selectInList(driver, "Harbour");
-    await addRoute(driver, { to: "Mill", distance: 20, mode: "On foot" });
-    await clickButton(driver, "+ Feature");
-    await waitFor("the feature editor", () => editorOpen(driver));
+    await openEditorOnNewRoute(driver);
 
     await clickButton(driver, "Weather", ".wf-editor");
     await driver.findElement(By.css('.wf-tile[data-kind="thunderstorm"]')).click();

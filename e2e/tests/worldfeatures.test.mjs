@@ -12,7 +12,7 @@ import { By } from "selenium-webdriver";
 import { launchWithProject, launchApp } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { addRoute, clickButton, openLocationMap, selectInList } from "../lib/locationMap.mjs";
+import { clickButton, editorOpen, openEditorOnNewRoute, openLocationMap, selectInList } from "../lib/locationMap.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
@@ -22,8 +22,6 @@ const FILE_INPUT = '.wf-editor input[type="file"]';
 /** A small opaque picture with a warm gradient, so the kept WebP has something to hold. */
 const gradient = (width, height) =>
   png((x, y) => [200, 60 + Math.round((120 * x) / width), 40 + Math.round((150 * y) / height)], width, height);
-
-const editorOpen = (driver) => driver.findElements(By.css(".wf-editor")).then((e) => e.length > 0);
 
 /** Picks "Your own image" and hands the editor's file chooser a picture, as choosing it in the dialog does. */
 async function chooseOwnPicture(driver, name, bytes) {
@@ -52,11 +50,7 @@ describe("world features", () => {
   it("puts the writer's own picture on a route, keeps it small in the file and draws it from there after a restart", async () => {
     const { app, dirs, path, driver } = await launchWithProject(running, locationMapProject(), "The Valley.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await openLocationMap(driver);
-    await selectInList(driver, "Harbour");
-    await addRoute(driver, { to: "Mill", distance: 20, mode: "On foot" });
-    await clickButton(driver, "+ Feature");
-    await waitFor("the feature editor", () => editorOpen(driver));
+    await openEditorOnNewRoute(driver);
     assert.equal(await driver.findElement(By.css(".wf-editor h2")).getText(), "On the way");
 
     // The picker's tiles are the shipped pictures, served from the application's own assets.
