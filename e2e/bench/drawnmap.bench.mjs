@@ -8,44 +8,22 @@
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
+import { PLACES, crowdedMapProject, place } from "./lib/crowdedMap.mjs";
 import { heading, line, median } from "./lib/figures.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const OPENS = 5;
 const DROPS = 12;
-const PLACES = 150;
-const place = (i) => `Place ${String(i).padStart(3, "0")}`;
-
 function inventedProject() {
-  const names = Array.from({ length: PLACES }, (_, i) => place(i));
-  const id = "3c4d5e6f-7081-4923-a4b5-c6d7e8f90a1b";
-  return {
-    version: 2,
+  return crowdedMapProject({
+    boardId: "3c4d5e6f-7081-4923-a4b5-c6d7e8f90a1b",
     containerId: "4d5e6f70-8192-4a34-b5c6-d7e8f90a1b2c",
-    savedAt: "2026-12-01T09:00:00.000Z",
-    planners: [
-      {
-        id,
-        name: "Long Road",
-        slotIds: names.map(() => -1),
-        slotUids: names.map((_, i) => `${id}-c${i}`),
-        titles: names.map((_, i) => `Scene ${i + 1}`),
-        notes: names.map(() => null),
-        slotLocations: names,
-        sceneChars: names.map(() => []),
-      },
-    ],
-    activeId: id,
-    locationMap: {
-      worlds: [{ id: "world-1", name: "Realm", kind: "invented", unit: "miles" }],
-      places: Object.fromEntries(names.map((n) => [n, { world: "world-1" }])),
-      routes: [
-        ...names.map((n, i) => ({ id: `ring-${i}`, a: n, b: place((i + 1) % PLACES), distance: 4 + (i % 9), mode: "foot" })),
-        ...names.map((n, i) => ({ id: `chord-${i}`, a: n, b: place((i * 37 + 11) % PLACES), distance: 18 + (i % 11) * 2, mode: "horse" })),
-      ],
-    },
-    savedBy: "1.11.7",
-  };
+    name: "Long Road",
+    world: { id: "world-1", name: "Realm", kind: "invented", unit: "miles" },
+    placeOf: () => ({ world: "world-1" }),
+    ring: (i) => ({ distance: 4 + (i % 9), mode: "foot" }),
+    chord: (i) => ({ distance: 18 + (i % 11) * 2, mode: "horse" }),
+  });
 }
 
 // From the menu's event to the frame after every marker and route is in the page.

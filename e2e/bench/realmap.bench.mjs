@@ -8,44 +8,20 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { openLocationMap } from "../lib/locationMap.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
+import { PLACES, crowdedMapProject } from "./lib/crowdedMap.mjs";
 import { heading, line, median, percentile } from "./lib/figures.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
-const PLACES = 150;
-const place = (i) => `Place ${String(i).padStart(3, "0")}`;
-
 function crowdedRealProject() {
-  const names = Array.from({ length: PLACES }, (_, i) => place(i));
-  const id = "8192a3b4-cfd0-4e12-a354-6f708192a3b4";
-  return {
-    version: 2,
+  return crowdedMapProject({
+    boardId: "8192a3b4-cfd0-4e12-a354-6f708192a3b4",
     containerId: "92a3b4c5-d0e1-4f23-b465-708192a3b4c5",
-    savedAt: "2026-12-01T09:00:00.000Z",
-    planners: [
-      {
-        id,
-        name: "Grand Tour",
-        slotIds: names.map(() => -1),
-        slotUids: names.map((_, i) => `${id}-c${i}`),
-        titles: names.map((_, i) => `Scene ${i + 1}`),
-        notes: names.map(() => null),
-        slotLocations: names,
-        sceneChars: names.map(() => []),
-      },
-    ],
-    activeId: id,
-    locationMap: {
-      worlds: [{ id: "world-1", name: "Europe", kind: "real", unit: "km" }],
-      places: Object.fromEntries(
-        names.map((n, i) => [n, { world: "world-1", pin: { lat: 36 + (i % 15) * 1.4, lng: -9 + Math.floor(i / 15) * 3, address: null } }]),
-      ),
-      routes: [
-        ...names.map((n, i) => ({ id: `ring-${i}`, a: n, b: place((i + 1) % PLACES), mode: "foot" })),
-        ...names.map((n, i) => ({ id: `chord-${i}`, a: n, b: place((i * 37 + 11) % PLACES), mode: "train" })),
-      ],
-    },
-    savedBy: "1.11.7",
-  };
+    name: "Grand Tour",
+    world: { id: "world-1", name: "Europe", kind: "real", unit: "km" },
+    placeOf: (i) => ({ world: "world-1", pin: { lat: 36 + (i % 15) * 1.4, lng: -9 + Math.floor(i / 15) * 3, address: null } }),
+    ring: () => ({ mode: "foot" }),
+    chord: () => ({ mode: "train" }),
+  });
 }
 
 // Wheel steps over the map's middle, one a frame, and the time between the frames that follow.
