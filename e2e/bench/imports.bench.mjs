@@ -71,7 +71,7 @@ for (const name of Object.keys(FILES)) {
       await chooseInOpenDialog(wid, path);
       const r = await measured;
       results[name].push(r.ms);
-     
+
       if (r.asked) console.log(`   (${name}: the unsaved-work question came and was answered in its first frame)`);
       const cards = await driver.executeScript(`return /Track 1\\s+(\\d+) cards/.exec(document.body.innerText)?.[1] ?? "none"`);
       if (round === 0) console.log(`   (${name}: the board's first track holds ${cards} cards)`);
