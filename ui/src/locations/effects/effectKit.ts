@@ -2,7 +2,7 @@
 // on the move, hours of waiting, the lines that explain them, and whether a
 // figure is missing that the writer has not given.
 
-import { decimal1, durationText, modeOf, type FeatureEffect } from "../model";
+import { decimal1, durationText, modeOf, wholeNumber, type FeatureEffect } from "../model";
 import type { FeatureFacts } from "../pictures";
 
 /** What the rules read of a feature on a route. */
@@ -81,6 +81,16 @@ export class EffectSheet {
     this.line(question);
     if (gap) this.gap = true;
     return this;
+  }
+
+  /** A climb: on foot an hour for every 600 m; another mode asks; with no mode it is only named. */
+  climb(metres: number, what: string): this {
+    if (metres <= 0) return this;
+    const text = `${what} climbs ${wholeNumber(metres)} m`;
+    if (this.mode === "foot")
+      return this.add("moving", metres / 600).line(`${text}: ${durationText(metres / 600)} more on foot (an hour for every 600 m).`);
+    this.line(`${text}.`);
+    return this.mode !== null ? this.askOnly("How long the climb takes this way has no published figure: give it below.") : this;
   }
 
   /** The way round: half the circumference less the width crossed. */

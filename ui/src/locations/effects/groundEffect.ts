@@ -3,7 +3,7 @@
 // own. Unless a rule ends itself, the writer's hours are then added as time
 // held up.
 
-import { decimal1, durationText, wholeNumber } from "../model";
+import { decimal1, durationText } from "../model";
 import type { Passage } from "../pictures";
 import { passageOf, type EffectSheet } from "./effectKit";
 
@@ -38,16 +38,6 @@ function ford(s: EffectSheet): void {
   const figures = `${decimal1(depth)} m deep, current ${decimal1(cur)} m/s, product ${t.product.toFixed(2)}: ${t.hazard}`;
   s.line(t.fordable ? `Fordable on foot: ${figures}.` : `Not fordable on foot: ${figures} (${t.reasons.join("; ")}).`);
   s.askOnly(NO_FIGURE);
-}
-
-/** A climb on foot at an hour for every 600 m; another mode asks; no mode only names it. */
-function climb(s: EffectSheet, metres: number, what: string): void {
-  if (metres <= 0) return;
-  const text = `${what} climbs ${wholeNumber(metres)} m`;
-  if (s.mode === "foot")
-    s.add("moving", metres / 600).line(`${text}: ${durationText(metres / 600)} more on foot (an hour for every 600 m).`);
-  else if (s.mode !== null) s.line(`${text}.`).askOnly("How long the climb takes this way has no published figure: give it below.");
-  else s.line(`${text}.`);
 }
 
 function lava(s: EffectSheet): void {
@@ -126,8 +116,8 @@ export function groundEffect(s: EffectSheet, offered: readonly Passage[]): void 
   else if (p === "around") s.around();
   else if (facts.cat === "built") built(s, p);
   else if (facts.cat === "water") water(s, p);
-  else if (p === "over") climb(s, facts.heightM, facts.cut ? "Down and across" : "Over the top");
-  else if (p === "pass" && !facts.cut) climb(s, s.feature.passM ?? Math.round(0.6 * facts.heightM), "The pass");
+  else if (p === "over") s.climb(facts.heightM, facts.cut ? "Down and across" : "Over the top");
+  else if (p === "pass" && !facts.cut) s.climb(s.feature.passM ?? Math.round(0.6 * facts.heightM), "The pass");
   else if (p === "pass") s.line("A bridge across: no climb.");
   s.note("wait");
 }

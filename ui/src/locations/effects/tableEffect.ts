@@ -35,10 +35,10 @@ const FIXED: Readonly<Record<string, string>> = {
 };
 
 const CLIMBS: Readonly<Record<string, string>> = {
-  fjord: "up the side",
-  loch: "up the side",
-  mountainpass: "to the top of the pass",
-  mine: "back out of the pit",
+  fjord: "The way up the side",
+  loch: "The way up the side",
+  mountainpass: "The way to the top of the pass",
+  mine: "The way back out of the pit",
 };
 
 function armyEffect(s: EffectSheet, p: string | null): void {
@@ -106,12 +106,7 @@ function climbOver(s: EffectSheet): void {
     s.ask("How high is the climb over the top, and how long does it take? Give it below.", "moving");
     return;
   }
-  const h = s.facts.heightM;
-  const climb = `A climb of ${wholeNumber(h)} m ${CLIMBS[k] ?? "over it"}`;
-  if (s.mode === "foot") {
-    s.add("moving", h / 600).line(`${climb} adds ${durationText(h / 600)} on foot (an hour for every 600 m of climb).`);
-  } else if (s.mode !== null) s.line(`${climb}.`).askOnly("How long the climb takes this way has no published figure: give it below.");
-  else s.line(`${climb}.`);
+  s.climb(s.facts.heightM, CLIMBS[k] ?? "The way over");
   s.note("wait");
 }
 
