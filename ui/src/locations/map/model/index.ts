@@ -8,6 +8,8 @@ export {
   initials,
   markerSize,
   placedLabels,
+  planeShift,
+  sameView,
   scaleBar,
   toScreen,
   toWorld,

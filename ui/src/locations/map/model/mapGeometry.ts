@@ -52,6 +52,20 @@ export function toWorld(p: Point, t: ViewTransform): Point {
   return { x: (p.x - t.x) / t.k, y: (p.y - t.y) / t.k };
 }
 
+/** Two views as the same, to the pixel's thousandth. */
+export function sameView(a: ViewTransform, b: ViewTransform): boolean {
+  return Math.abs(a.k - b.k) <= 1e-9 * Math.max(1, Math.abs(a.k)) && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3;
+}
+
+/**
+ * What carries a plane drawn for view `from` to where view `to` shows it: screen points scale by `s`
+ * about the origin, then move by (dx, dy).
+ */
+export function planeShift(from: ViewTransform, to: ViewTransform): { s: number; dx: number; dy: number } {
+  const s = to.k / from.k;
+  return { s, dx: to.x - s * from.x, dy: to.y - s * from.y };
+}
+
 /** Zooms by `factor` about a screen point, which stays where it is. */
 export function zoomAbout(t: ViewTransform, factor: number, at: Point): ViewTransform {
   return { k: t.k * factor, x: at.x - (at.x - t.x) * factor, y: at.y - (at.y - t.y) * factor };
