@@ -98,6 +98,31 @@ export async function openEditorOnNewRoute(driver) {
   await waitFor("the feature editor", () => editorOpen(driver));
 }
 
+/**
+ * On an open map, a new space world in light-years with a torch ship among its craft, the stars Sol and
+ * Alpha Centauri in it, and the torch ship's route between them, with Sol chosen.
+ */
+export async function spaceWorldWithTorchShip(driver) {
+  await clickButton(driver, "+ World");
+  await clickButton(driver, "Space", ".qm-locmap-editor");
+  await choose(driver, "Distances are in", "Light-years").catch(() => {});
+  await driver.executeScript(
+    `const s = document.querySelector('.qm-locmap-craft select');
+     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
+     set.call(s, "torch");
+     s.dispatchEvent(new Event("change", { bubbles: true }));`,
+  );
+  await clickButton(driver, "Add craft", ".qm-locmap-craft");
+  await waitFor("the torch ship in the world's craft", () =>
+    driver.executeScript(`return document.querySelector(".qm-locmap-craftlist")?.textContent.includes("Torch ship")`),
+  );
+  await clickButton(driver, "Done", ".qm-locmap-editor");
+  await addLocation(driver, "Sol");
+  await addLocation(driver, "Alpha Centauri");
+  await selectInList(driver, "Sol");
+  await addRoute(driver, { to: "Alpha Centauri", distance: 4.2465, craft: "Torch ship" });
+}
+
 /** The texts of the route pills drawn on the map. */
 export function pillTexts(driver) {
   return driver.executeScript(`return [...document.querySelectorAll(".qm-locmap-pill")].map((t) => t.textContent)`);

@@ -11,7 +11,15 @@ import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { addLocation, addRoute, choose, clickButton, dragMarker, openLocationMap, pillTexts, selectInList } from "../lib/locationMap.mjs";
+import {
+  addRoute,
+  clickButton,
+  dragMarker,
+  openLocationMap,
+  pillTexts,
+  selectInList,
+  spaceWorldWithTorchShip,
+} from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
@@ -96,25 +104,7 @@ describe("the Location Map", () => {
     await board(driver);
     await openLocationMap(driver);
 
-    await clickButton(driver, "+ World");
-    await clickButton(driver, "Space", ".qm-locmap-editor");
-    await choose(driver, "Distances are in", "Light-years").catch(() => {});
-    await driver.executeScript(
-      `const s = document.querySelector('.qm-locmap-craft select');
-       const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
-       set.call(s, "torch");
-       s.dispatchEvent(new Event("change", { bubbles: true }));`,
-    );
-    await clickButton(driver, "Add craft", ".qm-locmap-craft");
-    await waitFor("the torch ship in the world's craft", () =>
-      driver.executeScript(`return document.querySelector(".qm-locmap-craftlist")?.textContent.includes("Torch ship")`),
-    );
-    await clickButton(driver, "Done", ".qm-locmap-editor");
-
-    await addLocation(driver, "Sol");
-    await addLocation(driver, "Alpha Centauri");
-    await selectInList(driver, "Sol");
-    await addRoute(driver, { to: "Alpha Centauri", distance: 4.2465, craft: "Torch ship" });
+    await spaceWorldWithTorchShip(driver);
     await waitFor("the trip on the map", async () =>
       (await pillTexts(driver)).some((t) => t === "4.2 light-years · 5.9 yrs home · 3.5 yrs aboard"),
     );

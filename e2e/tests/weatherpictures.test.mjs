@@ -9,16 +9,7 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import {
-  addLocation,
-  addRoute,
-  choose,
-  clickButton,
-  editorOpen,
-  openEditorOnNewRoute,
-  openLocationMap,
-  selectInList,
-} from "../lib/locationMap.mjs";
+import { clickButton, editorOpen, openEditorOnNewRoute, openLocationMap, spaceWorldWithTorchShip } from "../lib/locationMap.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
@@ -67,21 +58,7 @@ describe("weather and space pictures", () => {
     const { dirs, path, driver } = await launchWithProject(running, locationMapProject(), "Stars.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await openLocationMap(driver);
-    await clickButton(driver, "+ World");
-    await clickButton(driver, "Space", ".qm-locmap-editor");
-    await choose(driver, "Distances are in", "Light-years").catch(() => {});
-    await driver.executeScript(
-      `const s = document.querySelector('.qm-locmap-craft select');
-       const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
-       set.call(s, "torch");
-       s.dispatchEvent(new Event("change", { bubbles: true }));`,
-    );
-    await clickButton(driver, "Add craft", ".qm-locmap-craft");
-    await clickButton(driver, "Done", ".qm-locmap-editor");
-    await addLocation(driver, "Sol");
-    await addLocation(driver, "Alpha Centauri");
-    await selectInList(driver, "Sol");
-    await addRoute(driver, { to: "Alpha Centauri", distance: 4.2465, craft: "Torch ship" });
+    await spaceWorldWithTorchShip(driver);
     await clickButton(driver, "+ Feature");
     await waitFor("the feature editor", () => editorOpen(driver));
 
