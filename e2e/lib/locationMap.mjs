@@ -22,19 +22,21 @@ export async function clickButton(driver, text, scope = ".qm-locmap") {
   await button.click();
 }
 
+// The end of an in-page script that has found `select`: picks its option whose text is the second argument.
+const SET_OPTION = `
+  const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
+  if (!option) return false;
+  Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, option.value);
+  select.dispatchEvent(new Event("change", { bubbles: true }));
+  return true;`;
+
 /** Chooses an option of the side panel's select named `label` (its own name, else its label's text) by its text, as a person picking it does. */
 export async function choose(driver, label, optionText) {
   const done = await driver.executeScript(
     `const side = document.querySelector(".qm-locmap-side");
      const named = [...side.querySelectorAll("select")].filter((s) => s.getAttribute("aria-label") === arguments[0]).pop();
      const label = [...side.querySelectorAll("label")].find((l) => l.textContent.startsWith(arguments[0]));
-     const select = named ?? label?.querySelector("select");
-     const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
-     if (!option) return false;
-     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
-     set.call(select, option.value);
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return true;`,
+     const select = named ?? label?.querySelector("select");` + SET_OPTION,
     label,
     optionText,
   );
@@ -121,6 +123,17 @@ export async function spaceWorldWithTorchShip(driver) {
   await addLocation(driver, "Alpha Centauri");
   await selectInList(driver, "Sol");
   await addRoute(driver, { to: "Alpha Centauri", distance: 4.2465, craft: "Torch ship" });
+}
+
+/** Chooses `optionText` in the feature editor's list whose label reads `label`. */
+export async function chooseInEditor(driver, label, optionText) {
+  const done = await driver.executeScript(
+    `const label = [...document.querySelectorAll(".wf-editor label")].find((l) => l.querySelector("span")?.textContent === arguments[0]);
+     const select = label?.querySelector("select");` + SET_OPTION,
+    label,
+    optionText,
+  );
+  if (!done) throw new Error(`no option ${optionText} under ${label}`);
 }
 
 /** The texts of the route pills drawn on the map. */

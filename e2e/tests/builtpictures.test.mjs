@@ -9,7 +9,7 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
+import { chooseInEditor, clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
@@ -46,22 +46,6 @@ function paintedShare(driver) {
 }
 
 /** Chooses an option of the editor's select labelled `label`, as a person picking it does. */
-async function chooseInEditor(driver, label, optionText) {
-  const done = await driver.executeScript(
-    `const label = [...document.querySelectorAll(".wf-editor label")].find((l) => l.textContent.startsWith(arguments[0]));
-     const select = label?.querySelector("select");
-     const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
-     if (!option) return false;
-     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
-     set.call(select, option.value);
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return true;`,
-    label,
-    optionText,
-  );
-  assert.ok(done, `no option ${optionText} under ${label}`);
-}
-
 async function pick(driver, shelf, kind) {
   for (const tab of await driver.findElements(By.css(".wf-shelves button"))) if ((await tab.getText()) === shelf) await tab.click();
   await driver.findElement(By.css(`.wf-tile[data-kind="${kind}"]`)).click();
