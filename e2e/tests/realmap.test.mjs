@@ -1,8 +1,8 @@
 // The real map as a writer uses it: offline, two places pinned by pasted
 // coordinates read the distance between them in kilometres or miles (the
 // choice kept across a restart); two places sharing a pin drawn side by
-// side with their route between the markers, and a journey of the story with
-// no route taken from the map; with a geocoder set, a search kept to a
+// side with their route between the markers, a route's feature drawn on its
+// line, and a journey of the story with no route taken from the map; with a geocoder set, a search kept to a
 // country, a pick from it added as a location, and the address of a pasted
 // pin looked up, none of it sent with the application key or to the service.
 
@@ -16,7 +16,7 @@ import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { pageOrigin, pointOf, xdotool } from "../lib/drag.mjs";
 import { mainWindow, saveWithKeys } from "../lib/keys.mjs";
 import { choose, clickButton, openLocationMap, selectInList, typeInto } from "../lib/locationMap.mjs";
-import { realMapProject } from "../lib/realMapProject.mjs";
+import { hillPicture, realMapProject } from "../lib/realMapProject.mjs";
 import { saveScreenshot, sizeForScreenshots } from "../lib/shots.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
@@ -144,8 +144,18 @@ describe("the real map", () => {
       "Charing Cross": pin(51.5074, -0.1278),
       Paris: pin(48.8566, 2.3522),
       Bristol: pin(51.4545, -2.5879),
+      Edinburgh: pin(55.9533, -3.1883),
     };
     project.locationMap.routes.push({ id: "route-cross", a: "London", b: "Charing Cross" });
+    const hill = hillPicture();
+    project.locationMap.routes.push({
+      id: "route-north",
+      a: "Bristol",
+      b: "Edinburgh",
+      features: [
+        { id: "wf-hill", look: hill.look, snap: hill.lookSnap, frame: hill.lookFrame, at: 0.5, past: null, passM: null, heldHours: null },
+      ],
+    });
     const { dirs, path, driver } = await launchWithProject(running, project, "Crossings.qlmr");
     await board(driver);
     await openLocationMap(driver);
@@ -166,6 +176,27 @@ describe("the real map", () => {
     const near = (p, q) => Math.hypot(p.x - q.x, p.y - q.y) < 1.5;
     assert.ok(Math.abs(drawn.b.x - drawn.a.x) > 40 && Math.abs(drawn.a.y - drawn.b.y) < 1, `side by side: ${JSON.stringify(drawn)}`);
     assert.ok(near(drawn.from, drawn.a) && near(drawn.to, drawn.b), `the line joins the markers: ${JSON.stringify(drawn)}`);
+
+    // The hill on the road from Bristol to Edinburgh stands on its line, and a click on it shows its card.
+    const hillAt = await waitFor("the route's feature on its line", () =>
+      driver.executeScript(`
+        const centre = (el) => { const r = el.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; };
+        const a = document.querySelector('.qm-realmap-marker[data-location="Bristol"]');
+        const b = document.querySelector('.qm-realmap-marker[data-location="Edinburgh"]');
+        const picture = document.querySelector('.qm-realmap-features [data-feature="wf-hill"] image');
+        if (!a || !b || !picture) return null;
+        const box = picture.getBoundingClientRect();
+        // The frame's anchor is its foot's middle, 10 px of 140 above the bottom.
+        return { a: centre(a), b: centre(b), foot: { x: box.left + box.width / 2, y: box.bottom - (box.height * 10) / 140 }, box: centre(picture) };`),
+    );
+    const offLine = (p, a, b) => Math.abs((b.x - a.x) * (a.y - p.y) - (a.x - p.x) * (b.y - a.y)) / Math.hypot(b.x - a.x, b.y - a.y);
+    assert.ok(offLine(hillAt.foot, hillAt.a, hillAt.b) < 6, `the hill's foot on the line: ${JSON.stringify(hillAt)}`);
+    {
+      const origin = await pageOrigin(driver, (await mainWindow(dirs)).id);
+      xdotool("mousemove", Math.round(origin.x + hillAt.box.x), Math.round(origin.y + hillAt.box.y));
+      xdotool("click", 1);
+      await waitFor("the feature's card", async () => (await text(driver, ".qm-locmap-featurecard"))?.includes("Bristol to Edinburgh"));
+    }
 
     // Ivo goes from Paris to Bristol with no route: the journey is drawn on the map, and a click offers to take it.
     const journey = '.qm-realmap-journey[data-journey="Paris|Bristol"]';

@@ -18,6 +18,7 @@ export * from "./craftTexts";
 export * from "./routeTexts";
 export * from "./worldLayout";
 export * from "./routeFeatures";
+export * from "./featureDrawing";
 export * from "./journeys";
 export * from "./photoRules";
 export * from "./craftEditor";

@@ -24,5 +24,4 @@ export { addRouteFrom, moveToWorld, placeAt, placeInWorld, removeRoute, setAside
 export { routeTension } from "./routeTension";
 export { stubEnd, stubLabel, type Area } from "./otherWorlds";
 export { ZOOM_SIZES, isCurrentSize, viewAtSize, zoomPercent } from "./zoomLevels";
-export { featuresOnRoute, shareAlong, type DrawnFeature } from "./featureDrawing";
 export { timelineRoom } from "./bandRoom";

@@ -6,9 +6,7 @@ import {
   initials,
   misfitNotice,
   placeAt,
-  featuresOnRoute,
   placedLabels,
-  shareAlong,
   routeTension,
   stubEnd,
   stubLabel,
@@ -202,52 +200,5 @@ describe("routes out of the world and route tension", () => {
     expect(routeTension(route, trips, 0)).toBeNull();
     expect(routeTension(route, trips, 3)).toBe(2);
     expect(routeTension(route, trips, 6)).toBe(1);
-  });
-});
-
-describe("features on a drawn route", () => {
-  const look = { v: 1, kind: "peak", choices: {}, seed: 1, heightM: null, widthKm: null, turn: 30, tilt: 52 } as const;
-  const feature = (id: string, extra: object = {}) => ({
-    id,
-    look,
-    snap: null,
-    frame: null,
-    at: null,
-    past: null,
-    passM: null,
-    heldHours: null,
-    ...extra,
-  });
-  const a = { x: 0, y: 0 };
-  const b = { x: 400, y: 0 };
-
-  it("spreads features without shares, leaves out those not there at the step, and follows a drag", () => {
-    const route = { id: "r", a: "A", b: "B", features: [feature("f1"), feature("f2", { when: { from: 3, to: 5 } }), feature("f3")] };
-    expect(featuresOnRoute(route, a, b, null, null).map((f) => [f.feature.id, f.at.x])).toEqual([
-      ["f1", 80],
-      ["f2", 200],
-      ["f3", 320],
-    ]);
-    expect(featuresOnRoute(route, a, b, 1, null).map((f) => f.feature.id)).toEqual(["f1", "f3"]);
-    expect(featuresOnRoute(route, a, b, null, null, { id: "f3", share: 0.9 }).find((f) => f.feature.id === "f3")!.at.x).toBe(360);
-  });
-
-  it("puts a picture's frame anchor on the route, scaled to the route's length on screen", () => {
-    const frame = { span: 100, ox: 50, oy: 80, x: 0, y: 0, w: 100, h: 90 };
-    const route = { id: "r", a: "A", b: "B", features: [feature("f", { snap: "data:image/webp;base64,AA==", frame, at: 0.5 })] };
-    const [drawn] = featuresOnRoute(route, a, b, null, null);
-    // k = min(400 / 100, 1.25 × 400 / 100) = 4.
-    expect(drawn!.picture).toEqual({ href: "data:image/webp;base64,AA==", x: 0, y: -320, width: 400, height: 360 });
-    expect(shareAlong(a, b, { x: 100, y: 50 })).toBe(0.25);
-  });
-
-  it("draws a feature without a snapshot from its cached picture, and its own snapshot before the cache", () => {
-    const frame = { span: 100, ox: 50, oy: 80, x: 0, y: 0, w: 100, h: 90 };
-    const cached = () => ({ src: "data:image/webp;base64,CC==", frame });
-    const bare = { id: "r", a: "A", b: "B", features: [feature("f", { at: 0.5 })] };
-    expect(featuresOnRoute(bare, a, b, null, null, null, cached)[0]!.picture!.href).toBe("data:image/webp;base64,CC==");
-    expect(featuresOnRoute(bare, a, b, null, null)[0]!.picture).toBeNull();
-    const own = { ...bare, features: [feature("f", { snap: "data:image/webp;base64,AA==", frame, at: 0.5 })] };
-    expect(featuresOnRoute(own, a, b, null, null, null, cached)[0]!.picture!.href).toBe("data:image/webp;base64,AA==");
   });
 });

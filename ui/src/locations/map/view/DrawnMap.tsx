@@ -17,21 +17,10 @@ import {
   type SyntheticEvent,
   type WheelEvent,
 } from "react";
-import { dragShare, type Feature, type Frame } from "../../model";
+import { dragShare, featuresOnRoute, shareAlong, type Feature, type Frame } from "../../model";
 import type { PlacePicture } from "../../realmap";
-import {
-  featuresOnRoute,
-  initials,
-  planeShift,
-  sameView,
-  shareAlong,
-  toScreen,
-  toWorld,
-  zoomAbout,
-  type DrawnRoute,
-  type Point,
-  type ViewTransform,
-} from "../model";
+import { RouteFeatureMark } from "../../realmap/view";
+import { initials, planeShift, sameView, toScreen, toWorld, zoomAbout, type DrawnRoute, type Point, type ViewTransform } from "../model";
 
 export interface DrawnMarker {
   name: string;
@@ -373,37 +362,15 @@ export function DrawnMap(props: DrawnMapProps) {
               const dragged = featureDrag && r.route.features.some((f) => f.id === featureDrag.id) ? featureDrag : null;
               const km = props.routeKm(r);
               const cached = props.cachedPicture ? (f: Feature) => props.cachedPicture!(f, km) : undefined;
-              return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => {
-                const selected = props.selectedFeature === f.feature.id;
-                const marked = selected || dragged?.id === f.feature.id;
-                return (
-                  <g
-                    key={f.feature.id}
-                    className={`qm-locmap-feature${selected ? " is-selected" : ""}`}
-                    data-feature={f.feature.id}
-                    onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
-                  >
-                    {f.picture ? (
-                      <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
-                    ) : (
-                      <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
-                        <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
-                        <text textAnchor="middle" dominantBaseline="central">
-                          Drawing…
-                        </text>
-                      </g>
-                    )}
-                    {marked && (
-                      <circle
-                        cx={f.at.x}
-                        cy={f.at.y}
-                        r={selected ? 6.5 : 4.5}
-                        className={`qm-locmap-featuredot${selected ? " is-selected" : ""}`}
-                      />
-                    )}
-                  </g>
-                );
-              });
+              return featuresOnRoute(r.route, ends[0], ends[1], props.step, km, dragged, cached).map((f) => (
+                <RouteFeatureMark
+                  key={f.feature.id}
+                  drawn={f}
+                  selected={props.selectedFeature === f.feature.id}
+                  dragged={dragged?.id === f.feature.id}
+                  onPointerDown={(e) => down(e, "feature", undefined, { routeId: r.route.id, id: f.feature.id })}
+                />
+              ));
             })}
           </g>
           <g className="qm-locmap-markers">

@@ -231,6 +231,15 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
   const colourOf = (r: { route: (typeof map.routes)[number] }) =>
     tensionOn ? tensionShade(routeTension(r.route, data.journeys, stepShown ? step : null)) : null;
 
+  // What both kinds of map need to draw the routes' features and let them be picked and moved.
+  const featureProps = {
+    step: stepShown ? step : null,
+    selectedFeature: pickedFeature?.featureId ?? null,
+    onFeature: (routeId: string, featureId: string) => setPickedFeature({ routeId, featureId }),
+    cachedPicture,
+    onFeatureMove: (routeId: string, featureId: string, share: number) =>
+      data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) }),
+  };
   const suggestions = suggestedJourneys(map, data.journeys, world.id);
   const arrival = (s: (typeof suggestions)[number]) => steps[s.first.toStep]?.label ?? null;
   const cardFor = (s: (typeof suggestions)[number]) => (
@@ -639,12 +648,16 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             onJourney={setChosenJourney}
             width={width}
             height={height}
+            {...featureProps}
+            routeKm={(r) => routeLengthKm(map, r)}
           />
         ) : (
           <DrawnMap
             width={width}
             height={height}
             transform={view}
+            {...featureProps}
+            routeKm={(r) => routeLengthKm(map, r.route)}
             routes={scene.routes}
             markers={markers}
             pictures={drawnPictures}
@@ -652,15 +665,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
             stubs={stubs}
             colourOf={colourOf}
             onContext={setMenuAt}
-            step={stepShown ? step : null}
-            routeKm={(r) => routeLengthKm(map, r.route)}
-            selectedFeature={pickedFeature?.featureId ?? null}
-            onFeature={(routeId, featureId) => setPickedFeature({ routeId, featureId })}
-            cachedPicture={cachedPicture}
             onRouteClick={Editor ? (routeId, share) => setEditing({ kind: "route", routeId, share, featureId: null }) : undefined}
-            onFeatureMove={(routeId, featureId, share) =>
-              data.setMap({ ...map, routes: map.routes.map((r) => (r.id === routeId ? moveFeature(r, featureId, share) : r)) })
-            }
             onStub={(key) => {
               const st = stubs.find((x) => x.key === key);
               if (!st) return;

@@ -1,17 +1,20 @@
 // The real map of a real world: the globe drawn by the map controller, with
 // the view's own HTML markers and route labels placed over it at the
 // projected pins on every camera move, and under them the places' own
-// pictures, the story's journeys with no route, and the lines of routes
-// whose markers are spread round a shared pin. Names and labels are text nodes.
+// pictures, the story's journeys with no route, the lines of routes whose
+// markers are spread round a shared pin, and the routes' features on their
+// lines, which a drag moves along the route. Names and labels are text nodes.
 
-import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
-import type { LocationMap, ReaderUnit, World } from "../../model";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
+import { dragShare, shareAlong, type Feature, type Frame, type LocationMap, type ReaderUnit, type Route, type World } from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
 import { journeyLines, type JourneyEnds } from "../model/journeyLines";
 import { isMisfit, overlayFrame, pinnedNames, realMisfitNotice } from "../model/overlayFrame";
 import { spreadNames } from "../model/pinLayout";
 import { realPlacePictures } from "../model/placePictures";
+import { realRouteFeatures } from "../model/routeFeatureSpots";
+import { RouteFeatureMark } from "./RouteFeatureMark";
 import { lookOf, MAP_LOOKS, type MapLook } from "../model/worldStyles";
 import { createMapController, type MapController, type MapStatus, type Padding } from "./mapController";
 import "maplibre-gl/dist/maplibre-gl.css";
@@ -46,7 +49,18 @@ export interface RealMapProps {
   /** The map area's size, for leaving out pictures far outside it. */
   width: number;
   height: number;
+  /** The timeline's step the features are shown at (null: the whole story). */
+  step: number | null;
+  routeKm(route: Route): number | null;
+  /** The cached picture of a feature without its own snapshot (drawn ahead by the map). */
+  cachedPicture(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null;
+  selectedFeature: string | null;
+  onFeature(routeId: string, featureId: string): void;
+  onFeatureMove(routeId: string, featureId: string, share: number): void;
 }
+
+/** How far a feature's picture must be dragged before it moves along its route. */
+const FEATURE_DRAG_PX = 4;
 
 export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
 export const OFFLINE_TEXT =
@@ -71,6 +85,8 @@ export function RealMap(props: RealMapProps) {
   const [controller, setController] = useState<MapController | null>(null);
   const [status, setStatus] = useState<MapStatus>("loading");
   const [, setFrame] = useState(0);
+  const press = useRef<{ routeId: string; id: string; start: { x: number; y: number }; moved: boolean } | null>(null);
+  const [featureDrag, setFeatureDrag] = useState<{ routeId: string; id: string; share: number } | null>(null);
   const look = lookOf(props.world.look);
   // The controller's callbacks read the latest props through this.
   const live = useRef(props);
@@ -146,6 +162,46 @@ export function RealMap(props: RealMapProps) {
     ? realPlacePictures(props.map, props.world.unit, frame.markers, project, { width: props.width, height: props.height })
     : [];
   const journeys = journeyLines(props.journeys, frame.markers);
+  const features = ready
+    ? realRouteFeatures(props.map, frame.routes, project, props.step, props.routeKm, props.cachedPicture, props, featureDrag)
+    : [];
+  // As on the drawn map, a route's label goes below the lowest of its pictures.
+  const labelDrop = new Map<string, number>();
+  for (const f of features) {
+    const low = f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11;
+    labelDrop.set(f.routeId, Math.max(labelDrop.get(f.routeId) ?? 0, low));
+  }
+  const local = (e: { clientX: number; clientY: number }) => {
+    const r = box.current?.getBoundingClientRect();
+    return { x: e.clientX - (r?.left ?? 0), y: e.clientY - (r?.top ?? 0) };
+  };
+  const featureDown = (e: ReactPointerEvent, routeId: string, id: string) => {
+    if (e.button !== 0) return;
+    e.stopPropagation();
+    try {
+      (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    } catch {
+      // A press the engine does not track as a pointer is followed without capture.
+    }
+    press.current = { routeId, id, start: local(e), moved: false };
+  };
+  const featureMove = (e: ReactPointerEvent) => {
+    const p = press.current;
+    if (!p) return;
+    const at = local(e);
+    if (!p.moved && Math.hypot(at.x - p.start.x, at.y - p.start.y) <= FEATURE_DRAG_PX) return;
+    p.moved = true;
+    const route = frame.routes.find((r) => r.route.id === p.routeId);
+    if (route) setFeatureDrag({ routeId: p.routeId, id: p.id, share: dragShare(shareAlong(route.a, route.b, at)) });
+  };
+  const featureUp = () => {
+    const p = press.current;
+    press.current = null;
+    if (!p) return;
+    if (p.moved && featureDrag) props.onFeatureMove(p.routeId, p.id, featureDrag.share);
+    else props.onFeature(p.routeId, p.id);
+    setFeatureDrag(null);
+  };
   const half = props.marker / 2;
   const notice = realMisfitNotice(lines.filter((l) => l.misfit).length);
 
@@ -187,6 +243,17 @@ export function RealMap(props: RealMapProps) {
             <line className="qm-locmap-journeyline" x1={j.a.x} y1={j.a.y} x2={j.b.x} y2={j.b.y} />
           </g>
         ))}
+        <g className="qm-realmap-features" onPointerMove={featureMove} onPointerUp={featureUp}>
+          {features.map((f) => (
+            <RouteFeatureMark
+              key={f.feature.id}
+              drawn={f}
+              selected={props.selectedFeature === f.feature.id}
+              dragged={featureDrag?.id === f.feature.id}
+              onPointerDown={(e) => featureDown(e, f.routeId, f.feature.id)}
+            />
+          ))}
+        </g>
         {frame.markers.map((m) =>
           m.spot ? (
             <g key={`spot-${m.name}`} className="qm-realmap-spot">
@@ -203,7 +270,9 @@ export function RealMap(props: RealMapProps) {
             className="qm-realmap-pill"
             data-route={r.id}
             title={`${r.a} to ${r.b}`}
-            style={{ transform: `translate(${(a.x + b.x) / 2}px, ${(a.y + b.y) / 2}px) translate(-50%, -50%)` }}
+            style={{
+              transform: `translate(${(a.x + b.x) / 2}px, ${(a.y + b.y) / 2 + (labelDrop.get(r.id) ?? 0)}px) translate(-50%, -50%)`,
+            }}
           >
             {label}
           </div>

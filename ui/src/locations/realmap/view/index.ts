@@ -3,6 +3,7 @@
 // its country and search, and the right-click menu at a map point.
 
 export { RealMap, REAL_MAP_PADDING, type RealMapProps } from "./RealMap";
+export { RouteFeatureMark } from "./RouteFeatureMark";
 export { PinSection, type PinSectionProps } from "./PinSection";
 export { RealAddForm, type RealAddFormProps } from "./RealAddForm";
 export { RealContextMenu, type RealContextMenuProps } from "./RealContextMenu";

@@ -1,15 +1,31 @@
-// Where a route's features are drawn on a drawn map: each at its share of
-// the line, its picture scaled to the route (its own snapshot and frame), or
-// the "Drawing…" placeholder until a picture exists.
+// Where a route's features are drawn on a map: each at its share of the
+// line, its picture scaled to the route (its own snapshot and frame), or the
+// "Drawing…" placeholder until a picture exists. On a real map the line is
+// the globe's, so the points along it come from the map, the pictures share
+// the route between them and none is drawn wider than 180 px.
 
-import { presentAt, shareOf, type Feature, type Frame, type Route } from "../../model";
-import type { Point } from "./mapGeometry";
+import type { Feature, Route } from "./locationMap";
+import type { Frame } from "./pictures";
+import { presentAt, shareOf } from "./routeFeatures";
+
+export interface RoutePoint {
+  x: number;
+  y: number;
+}
+
+/** How a real map places features: the screen point at a share of the route's own line, or null where it is out of sight. */
+export interface RealLine {
+  at(share: number): RoutePoint | null;
+}
+
+/** The widest a feature's picture is drawn on a real map. */
+export const REAL_FEATURE_WIDEST = 180;
 
 export interface DrawnFeature {
   routeId: string;
   feature: Feature;
   share: number;
-  at: Point;
+  at: RoutePoint;
   /** The picture's box on screen, or null for the placeholder. */
   picture: { href: string; x: number; y: number; width: number; height: number } | null;
   /** The placeholder's half-width (its height is 0.42 of it). */
@@ -19,31 +35,36 @@ export interface DrawnFeature {
 /** The features of a route present at the step, largest first, on the line from a to b; `dragged` overrides one share. */
 export function featuresOnRoute(
   route: Route,
-  a: Point,
-  b: Point,
+  a: RoutePoint,
+  b: RoutePoint,
   step: number | null,
   routeKm: number | null,
   dragged: { id: string; share: number } | null = null,
   /** The cached picture of a feature without a snapshot of its own, if one is drawn. */
   cached: (feature: Feature) => { src: string; frame: Frame } | null = () => null,
+  /** The route's line on a real map; null on a drawn one, where the line is straight from a to b. */
+  real: RealLine | null = null,
 ): DrawnFeature[] {
   const list = route.features ?? [];
   const present = list.filter((f) => presentAt(f, step));
   const screenLength = Math.hypot(b.x - a.x, b.y - a.y);
+  // On a real map the present features share the route's length between them.
+  const room = real ? 1 / Math.max(1, present.length) : 1;
   const out: DrawnFeature[] = [];
   list.forEach((feature, i) => {
     if (!present.includes(feature)) return;
     const share = dragged?.id === feature.id ? dragged.share : shareOf(list, i);
-    const at = { x: a.x + (b.x - a.x) * share, y: a.y + (b.y - a.y) * share };
+    const at = real ? real.at(share) : { x: a.x + (b.x - a.x) * share, y: a.y + (b.y - a.y) * share };
+    if (!at) return;
     let picture: DrawnFeature["picture"] = null;
     const own = feature.snap && feature.frame ? { src: feature.snap, frame: feature.frame } : cached(feature);
     if (own) {
       const f = own.frame;
       const width = feature.look.widthKm;
       const k =
-        routeKm !== null && routeKm > 0 && width !== null
+        !real && routeKm !== null && routeKm > 0 && width !== null
           ? Math.max(40, 1.25 * Math.min(width / routeKm, 1) * screenLength) / f.w
-          : Math.min(screenLength / f.span, (1.25 * screenLength) / f.w);
+          : Math.min(screenLength / f.span, (1.25 * screenLength * room) / f.w, real ? REAL_FEATURE_WIDEST / f.w : Infinity);
       picture = { href: own.src, x: at.x + (f.x - f.ox) * k, y: at.y + (f.y - f.oy) * k, width: f.w * k, height: f.h * k };
     }
     out.push({ routeId: route.id, feature, share, at, picture, placeholder: Math.max(24, Math.min(110, 0.16 * screenLength)) });
@@ -53,7 +74,7 @@ export function featuresOnRoute(
 }
 
 /** The share of the route nearest a point, for dragging a feature along it. */
-export function shareAlong(a: Point, b: Point, p: Point): number {
+export function shareAlong(a: RoutePoint, b: RoutePoint, p: RoutePoint): number {
   const dx = b.x - a.x;
   const dy = b.y - a.y;
   const len2 = dx * dx + dy * dy;
