@@ -122,3 +122,32 @@ export async function dragMarker(driver, dirs, name, dx, dy) {
   xdotool("mouseup", 1);
   await pageAtRest(driver);
 }
+
+/** The feature editor's preview picture's address: a new one each time the drawing changes. */
+export const editorPreviewSrc = (driver) =>
+  driver.executeScript(`return document.querySelector(".wf-preview img.wf-picture")?.getAttribute("src") ?? null`);
+
+/** Waits for the preview to be drawn anew after `what`, away from `before`; answers its new address. */
+export function previewChanges(driver, what, before) {
+  return waitFor(`the preview after ${what}`, async () => {
+    const now = await editorPreviewSrc(driver);
+    return now !== null && now !== before ? now : null;
+  });
+}
+
+/** Chooses an option of the feature editor's select labelled `label` by its text, as a person picking it does. */
+export async function chooseInEditor(driver, label, optionText) {
+  const done = await driver.executeScript(
+    `const label = [...document.querySelectorAll(".wf-editor label")].find((l) => l.querySelector("span")?.textContent === arguments[0]);
+     const select = label?.querySelector("select");
+     const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
+     if (!option) return false;
+     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
+     set.call(select, option.value);
+     select.dispatchEvent(new Event("change", { bubbles: true }));
+     return true;`,
+    label,
+    optionText,
+  );
+  if (!done) throw new Error(`no option ${optionText} under ${label}`);
+}

@@ -8,38 +8,10 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
+import { chooseInEditor, clickButton, editorOpen, openEditorOnNewRoute, previewChanges } from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
-
-/** The preview picture's address: a new one each time the drawing changes. */
-const previewSrc = (driver) =>
-  driver.executeScript(`return document.querySelector(".wf-preview img.wf-picture")?.getAttribute("src") ?? null`);
-
-async function previewChanges(driver, what, before) {
-  return waitFor(`the preview after ${what}`, async () => {
-    const now = await previewSrc(driver);
-    return now !== null && now !== before ? now : null;
-  });
-}
-
-/** Chooses an option of the editor's select labelled `label` by its text. */
-async function chooseInEditor(driver, label, optionText) {
-  const done = await driver.executeScript(
-    `const label = [...document.querySelectorAll(".wf-editor label")].find((l) => l.querySelector("span")?.textContent === arguments[0]);
-     const select = label?.querySelector("select");
-     const option = select && [...select.options].find((o) => o.textContent === arguments[1]);
-     if (!option) return false;
-     const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
-     set.call(select, option.value);
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return true;`,
-    label,
-    optionText,
-  );
-  if (!done) throw new Error(`no option ${optionText} under ${label}`);
-}
 
 describe("a settlement's picture", () => {
   const running = [];
@@ -55,9 +27,7 @@ describe("a settlement's picture", () => {
     await clickButton(driver, "Built", ".wf-shelves");
     (await waitFor("the City tile", async () => (await driver.findElements(By.css('.wf-tile[data-kind="city"]')))[0])).click();
     const first = await previewChanges(driver, "choosing a city", null);
-    await waitFor("the city's facts", async () =>
-      (await driver.findElement(By.css(".wf-editor")).getText()).includes("1,000,000 people"),
-    );
+    await waitFor("the city's facts", async () => (await driver.findElement(By.css(".wf-editor")).getText()).includes("1,000,000 people"));
 
     await clickButton(driver, "Show another", ".wf-editor");
     const second = await previewChanges(driver, "Show another", first);
