@@ -6,29 +6,34 @@
 
 import { reduceHalfPi } from "./sine";
 
-const words = new DataView(new ArrayBuffer(8));
+// One double seen as two 32-bit words; the high word holds sign, exponent and top bits.
+const double = new Float64Array(1);
+const signed = new Int32Array(double.buffer);
+const unsigned = new Uint32Array(double.buffer);
+const HI = new Uint8Array(new Uint16Array([1]).buffer)[0] === 1 ? 1 : 0;
+const LO = 1 - HI;
 
 function highWord(x: number): number {
-  words.setFloat64(0, x);
-  return words.getInt32(0);
+  double[0] = x;
+  return signed[HI]!;
 }
 
 function lowWord(x: number): number {
-  words.setFloat64(0, x);
-  return words.getUint32(4);
+  double[0] = x;
+  return unsigned[LO]!;
 }
 
 function withHighWord(x: number, high: number): number {
-  words.setFloat64(0, x);
-  words.setInt32(0, high);
-  return words.getFloat64(0);
+  double[0] = x;
+  signed[HI] = high;
+  return double[0];
 }
 
 /** x with its low word cleared: its top 21 significant bits. */
 function clearLow(x: number): number {
-  words.setFloat64(0, x);
-  words.setInt32(4, 0);
-  return words.getFloat64(0);
+  double[0] = x;
+  signed[LO] = 0;
+  return double[0];
 }
 
 const LN2_HI = 6.9314718036912381649e-1;
@@ -339,17 +344,18 @@ export function engineCbrt(x: number): number {
 }
 
 function fromHigh(high: number): number {
-  words.setInt32(0, high);
-  words.setInt32(4, 0);
-  return words.getFloat64(0);
+  signed[HI] = high;
+  signed[LO] = 0;
+  return double[0]!;
 }
 
-/** t rounded away from zero to its top 32 significant bits (the low 30 bits of its word pair cleared). */
+/** t rounded to its top 32 significant bits: 2³¹ added to the word pair, then its low 30 bits cleared. */
 function roundTo32Bits(t: number): number {
-  words.setFloat64(0, t);
-  const bits = (words.getBigUint64(0) + 0x80000000n) & 0xffffffffc0000000n;
-  words.setBigUint64(0, bits);
-  return words.getFloat64(0);
+  double[0] = t;
+  const low = unsigned[LO]! + 0x80000000;
+  if (low > 0xffffffff) unsigned[HI] = unsigned[HI]! + 1;
+  unsigned[LO] = low & 0xc0000000;
+  return double[0];
 }
 
 /**
