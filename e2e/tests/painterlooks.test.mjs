@@ -1,7 +1,8 @@
 // The painters inside the application's window: every golden look drawn by
 // the web view's own engine is the golden file's text character for
-// character, and a lone peak made in the feature editor changes its picture
-// with "Show another" and with basalt rock, and keeps its look in the file.
+// character, the picture engine's math functions give Node's bits there, and
+// a lone peak made in the feature editor changes its picture with "Show
+// another" and with basalt rock, and keeps its look in the file.
 
 import { strict as assert } from "node:assert";
 import { dirname, join } from "node:path";
@@ -9,7 +10,7 @@ import { fileURLToPath } from "node:url";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
-import { firstDifference, goldenFile, goldenScript, paintGoldensInWindow } from "../lib/goldenPictures.mjs";
+import { engineMathSamples, firstDifference, goldenFile, goldenScript, paintGoldensInWindow } from "../lib/goldenPictures.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
 import { chooseInEditor, clickButton, editorOpen, openEditorOnNewRoute, previewChanges } from "../lib/locationMap.mjs";
@@ -39,6 +40,18 @@ describe("the painters in the application's window", () => {
       .map(([name, svg]) => [name, svg, goldenFile(ROOT, name)])
       .filter(([, svg, golden]) => svg !== golden)
       .map(([name, svg, golden]) => ({ name, ...firstDifference(svg, golden) }));
+    assert.deepEqual(differing, []);
+  });
+
+  it("gives Node's bits for every math function of the picture engine", async () => {
+    const { driver } = launched;
+    const body = await engineMathSamples(ROOT);
+    const inNode = new Function(body)();
+    const inWindow = await driver.executeScript(body);
+    const differing = Object.keys(inNode).flatMap((name) => {
+      const i = inNode[name].findIndex((v, k) => v !== inWindow[name][k]);
+      return i < 0 ? [] : [{ name, draw: i, node: inNode[name][i], window: inWindow[name][i] }];
+    });
     assert.deepEqual(differing, []);
   });
 
