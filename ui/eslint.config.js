@@ -5,6 +5,10 @@ import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
 import tseslint from "typescript-eslint";
 
+// The functions engines may round differently, which pictures take from their own engine instead.
+// prettier-ignore
+const ENGINE_OWN = ["sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh", "exp", "expm1", "log", "log1p", "log2", "log10", "pow", "cbrt", "hypot"];
+
 export default tseslint.config(
   { ignores: ["dist/**", "node_modules/**"] },
   js.configs.recommended,
@@ -30,6 +34,30 @@ export default tseslint.config(
       // A result starts as the failure it is until a step proves otherwise (the save
       // flow reads that way on purpose), so that first value is never "useless".
       "no-useless-assignment": "off",
+    },
+  },
+  {
+    // A picture must be the same text in every engine, and engines' `Math` differ in the last bit:
+    // the pictures take these functions from the picture engine's own kernels.
+    files: ["src/locations/pictures/**/*.ts"],
+    ignores: ["**/*.test.ts", "**/*.bench.ts", "src/locations/pictures/engineMath.ts", "src/locations/pictures/sine.ts"],
+    rules: {
+      "no-restricted-properties": [
+        "error",
+        ...ENGINE_OWN.map((property) => ({
+          object: "Math",
+          property,
+          message: "Use the picture engine's own (painters/math.ts): Math's differs between engines.",
+        })),
+      ],
+      "no-restricted-syntax": [
+        "error",
+        // Squares and whole powers of a written number (2 ** k, 10 ** k) are exact everywhere.
+        {
+          selector: "BinaryExpression[operator='**']:not([right.value=2]):not([left.type='Literal'])",
+          message: "Use pow() from painters/math.ts: engines differ on `**`.",
+        },
+      ],
     },
   },
 );

@@ -160,3 +160,15 @@ export async function dragMarker(driver, dirs, name, dx, dy) {
   xdotool("mouseup", 1);
   await pageAtRest(driver);
 }
+
+/** The feature editor's preview picture's address: a new one each time the drawing changes. */
+export const editorPreviewSrc = (driver) =>
+  driver.executeScript(`return document.querySelector(".wf-preview img.wf-picture")?.getAttribute("src") ?? null`);
+
+/** Waits for the preview to be drawn anew after `what`, away from `before`; answers its new address. */
+export function previewChanges(driver, what, before) {
+  return waitFor(`the preview after ${what}`, async () => {
+    const now = await editorPreviewSrc(driver);
+    return now !== null && now !== before ? now : null;
+  });
+}

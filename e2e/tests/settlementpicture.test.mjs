@@ -8,23 +8,11 @@ import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
 import { locationMapProject } from "../lib/locationMapProject.mjs";
-import { chooseInEditor, clickButton, editorOpen, openEditorOnNewRoute } from "../lib/locationMap.mjs";
+import { chooseInEditor, clickButton, editorOpen, openEditorOnNewRoute, previewChanges } from "../lib/locationMap.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const SAVED_AT = "2026-12-01T09:00:00.000Z";
 
-/** The preview picture's address: a new one each time the drawing changes. */
-const previewSrc = (driver) =>
-  driver.executeScript(`return document.querySelector(".wf-preview img.wf-picture")?.getAttribute("src") ?? null`);
-
-async function previewChanges(driver, what, before) {
-  return waitFor(`the preview after ${what}`, async () => {
-    const now = await previewSrc(driver);
-    return now !== null && now !== before ? now : null;
-  });
-}
-
-/** Chooses an option of the editor's select labelled `label` by its text. */
 describe("a settlement's picture", () => {
   const running = [];
   after(async () => {

@@ -3,6 +3,7 @@
 // Pure: the same look gives the same numbers on every machine.
 
 export { engineSin, engineCos } from "./sine";
+export { engineExp, engineLog, engineLog10, engineAtan, engineAtan2, engineTan, engineCbrt, enginePow } from "./engineMath";
 export { rngOf, rng, seedOf, hash, vnoise, spread, SPREAD_TRIES } from "./random";
 export { mixc, sstep, clamp, rot, seasonTint, type Rgb } from "./shading";
 export {

@@ -201,3 +201,9 @@ export function engineCos(x: number): number {
       return kernelSin(y0, y1, true);
   }
 }
+
+/** x reduced by π/2 as [n, head, tail], x = n·π/2 + head + tail, for the engine's tangent. */
+export function reduceHalfPi(x: number): [number, number, number] {
+  const hx = highWord(x);
+  return reduce(x, hx & 0x7fffffff, hx);
+}

@@ -3,6 +3,7 @@
 // the pictures draw them larger where they would not read.
 
 import { ARMY_DEFAULT } from "./choices";
+import { engineLog10, enginePow } from "./engineMath";
 import { ARMY_CAMP_SOURCE, ARMY_COLUMN_SOURCE, ARMY_SOURCE, ERA_SOURCE, USUAL_SOURCE } from "./kindTexts";
 import { ERAS, ERA_IDX, USUAL, eraOf, type SettlementKind, type SettlementLook } from "./settlements";
 
@@ -42,7 +43,7 @@ const grewByPowerLaw = (kind: SettlementKind, era: string) => kind === "city" &&
 export function settlementSize(kind: SettlementKind, look: SettlementLook): SettlementSize {
   const era = eraOf(look.era);
   const households = Math.round(look.pop / era.household);
-  const hectares = grewByPowerLaw(kind, era.id) ? 0.119 * look.pop ** 0.714 : look.pop / era.density;
+  const hectares = grewByPowerLaw(kind, era.id) ? 0.119 * enginePow(look.pop, 0.714) : look.pop / era.density;
   const spreadBy = kind !== "village" ? 1 : look.layout === "dispersed" ? 12 : look.layout === "strip" ? 6 : 3.5;
   const R = Math.sqrt((10000 * hectares * spreadBy) / Math.PI);
   const tiles = TILE_STEPS.find(([below]) => look.pop < below)?.[1] ?? 37;
@@ -143,7 +144,7 @@ export function armyLayout(choices: Readonly<Record<string, unknown>>): ArmyLayo
   const era = typeof choices.era === "string" && ERA_SPACING[choices.era] ? choices.era : "Ancient";
   const sp = ERA_SPACING[era]!;
   const form = typeof choices.formation === "string" ? choices.formation : "Battle line";
-  const t = Math.log10(Math.max(10, n));
+  const t = engineLog10(Math.max(10, n));
   if (form === "Column") {
     const files = Math.max(1, Math.round(numChoice(choices.abreast, 2)));
     const ranks = Math.ceil(n / files);

@@ -8,6 +8,7 @@ import {
   VAR,
   clamp,
   engineCos,
+  engineLog10,
   engineSin,
   fieldDefaults,
   isBody,
@@ -90,7 +91,7 @@ const DEG = Math.PI / 180;
 
 /** A river's water band in units of the feature radius. */
 export function riverWidth(wKm: number): number {
-  return clamp(0.035 + 0.05 * Math.log10(Math.max(1, 1000 * wKm) / 4), 0.03, 0.22);
+  return clamp(0.035 + 0.05 * engineLog10(Math.max(1, 1000 * wKm) / 4), 0.03, 0.22);
 }
 
 /** Twice the kind's default width (at least 1 m); an unknown kind counts as 10 km wide. */

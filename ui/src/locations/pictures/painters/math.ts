@@ -1,38 +1,26 @@
 // Every transcendental function the painters use, in one place. Pictures
-// must be the same text on every machine; sine and cosine are the engine's
-// own, and the rest pass through here so that one port mends every painter
-// where an engine's `Math` is found to differ.
+// must be the same text on every machine, so each is the engine's own
+// (the web view's `Math` differs from Node's in the last bit); one port
+// here mends every painter.
 
-import { engineCos, engineSin } from "..";
+import { engineAtan2, engineCbrt, engineCos, engineExp, engineLog, engineLog10, enginePow, engineSin, engineTan } from "..";
 
 export const sin = engineSin;
 export const cos = engineCos;
 export const PI = Math.PI;
 export const TAU = 2 * Math.PI;
 
-export function exp(x: number): number {
-  return Math.exp(x);
-}
-
-export function pow(x: number, y: number): number {
-  return Math.pow(x, y);
-}
-
-export function atan2(y: number, x: number): number {
-  return Math.atan2(y, x);
-}
-
-export function log10(x: number): number {
-  return Math.log10(x);
-}
+export const tan = engineTan;
+export const exp = engineExp;
+export const pow = enginePow;
+export const atan2 = engineAtan2;
+export const log = engineLog;
+export const log10 = engineLog10;
+export const cbrt = engineCbrt;
 
 /** √(x² + y²): square root is exactly rounded everywhere, `Math.hypot` is not. */
 export function hypot(x: number, y: number): number {
   return Math.sqrt(x * x + y * y);
-}
-
-export function cbrt(x: number): number {
-  return Math.cbrt(x);
 }
 
 /** a − b wrapped into −π..π. */

@@ -5,7 +5,7 @@ import { LK, SO, hash, mixc, rngOf, seedOf, type LandKit } from "../..";
 import { Camera, edgeFade } from "../camera";
 import { n1, n2, rgb } from "../format";
 import { edgeMask } from "../lines";
-import { TAU, abs, cos, sin } from "../shapes/num";
+import { TAU, abs, cos, hypot, sin } from "../shapes/num";
 import { vnoise } from "../noise";
 import type { LandPainter, PainterFrame, Rgb } from "../painterTypes";
 import { P, pointHash } from "./groundKit";
@@ -70,7 +70,7 @@ function art(frame: PainterFrame): string {
       if (onPath(x, y) || inGlade(x, y)) continue;
       const p = cam.project(x, y, bambooGround(x, y)[0]);
       const size = Math.max(frame.fine ? 12 : 5, 0.3 * frame.R) * (0.8 + 0.4 * hash(i, j + 0.5)) * p.k;
-      canes.push({ d: p.d, text: sprite("bamboo.cane", p.x, p.y, size, tilt, n2(edgeFade(Math.hypot(x, y))), hash(j, i + 2.5)) });
+      canes.push({ d: p.d, text: sprite("bamboo.cane", p.x, p.y, size, tilt, n2(edgeFade(hypot(x, y))), hash(j, i + 2.5)) });
     }
   }
   canes.sort((p, q) => q.d - p.d);

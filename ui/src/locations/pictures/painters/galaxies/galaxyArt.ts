@@ -5,7 +5,7 @@
 
 import { mixc, rngOf, seedOf, type SpaceKit } from "../..";
 import { n1, n2, rgb } from "../format";
-import { PI, TAU, cos, exp, sin } from "../math";
+import { PI, TAU, cos, exp, log, sin, tan } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
 import { GAL, type GalaxyShape } from "./galaxyShapes";
 
@@ -35,14 +35,14 @@ function dot(x: number, y: number, r: number, c: Rgb, o: number): string {
 /** Stars along log-spiral arms in the galaxy's plane, radius `G` pixels. */
 function spiralArms(g: () => number, s: GalaxyShape, arms: number, G: number, c: Rgb, n: number, knots: boolean): string[] {
   const out: string[] = [];
-  const k = Math.tan(((s.pitch ?? 16) * PI) / 180);
+  const k = tan(((s.pitch ?? 16) * PI) / 180);
   const start = Math.max(0.06, s.bar ?? s.bulge ?? 0.1);
   const spreadW = s.loose ? 0.16 : 0.08;
   for (let i = 0; i < n; i++) {
     const arm = i % arms;
     const t = g();
     // r = start · e^(kθ), θ from 0 until r reaches 1.
-    const thetaMax = Math.log(1 / start) / k;
+    const thetaMax = log(1 / start) / k;
     const th = t * thetaMax;
     const r = start * exp(k * th) + (g() - 0.5) * spreadW;
     const a = th + (TAU * arm) / arms + (g() - 0.5) * 0.25;
@@ -59,9 +59,9 @@ function spiralArms(g: () => number, s: GalaxyShape, arms: number, G: number, c:
 /** One path per arm along its log spiral, shrunk by `inset` and turned back by `lag` radians. */
 function armPaths(s: GalaxyShape, arms: number, G: number, inset: number, lag: number, attrs: string): string[] {
   const out: string[] = [];
-  const k = Math.tan(((s.pitch ?? 16) * PI) / 180);
+  const k = tan(((s.pitch ?? 16) * PI) / 180);
   const start = Math.max(0.08, s.bar ?? s.bulge ?? 0.1);
-  const thetaMax = Math.log(0.9 / start) / k;
+  const thetaMax = log(0.9 / start) / k;
   for (let arm = 0; arm < arms; arm++) {
     const parts: string[] = [];
     for (let i = 0; i <= 24; i++) {

@@ -16,7 +16,7 @@ export function archSolids(pal: PreparedPalette, segments: number): Solid[] {
     const x = -0.62 * cos(a);
     const th = 0.13 - 0.06 * n;
     const mid = 0.06 + 0.87 * pow(n, 0.62);
-    return { x, bottom: mid - th / 2 - 0.1 * (1 - n) ** 3, top: mid + th / 2, hd: 0.04 + 0.05 * (1 - n) ** 2 };
+    return { x, bottom: mid - th / 2 - 0.1 * pow(1 - n, 3), top: mid + th / 2, hd: 0.04 + 0.05 * (1 - n) ** 2 };
   };
   const list: Solid[] = [];
   const banded = pal.bands > 0;

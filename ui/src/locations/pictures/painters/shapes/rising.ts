@@ -80,7 +80,7 @@ export const VOLCANO: ShapeEntry = {
     }
     if (!canonical()) {
       const g = max(0, sin((7 + Math.round(6 * q(11))) * a + 6 * q(12)));
-      h -= 0.025 * W * g ** 8 * min(1, 2 * d) * (1 - d);
+      h -= 0.025 * W * pow(g, 8) * min(1, 2 * d) * (1 - d);
     }
     if (p.cone) {
       const dist = hypot(x - p.cone[0], y - p.cone[1]);

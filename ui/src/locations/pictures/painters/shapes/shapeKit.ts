@@ -2,7 +2,7 @@
 // the wear factor, terraces and the kind's placement stream.
 
 import { LK, q, rngOf, seedOf, type PreparedKind } from "../..";
-import { abs, sin } from "./num";
+import { abs, pow, sin } from "./num";
 
 /** c × (1 + (q(i) − 0.5) × s). */
 export function J(c: number, s: number, i: number): number {
@@ -28,7 +28,7 @@ export function wearFactor(): number {
 export function terrace(v: number, n: number): number {
   const t = v * n;
   const f = Math.floor(t);
-  return (f + (t - f) ** 5) / n;
+  return (f + pow(t - f, 5)) / n;
 }
 
 /** The placement stream of a kind (kind + "k") under the look's seed. */

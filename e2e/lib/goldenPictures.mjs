@@ -1,0 +1,79 @@
+// The painters' golden pictures drawn inside the application's window: the
+// interface's own golden looks and painters, built by Vite for the build
+// target the application is built for, run in the web view's engine and
+// handed back as text, to set beside the golden files Vitest compares.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+const PAINTERS = "ui/src/locations/pictures/painters";
+
+/** One interface module as a script for the application's build target; run, it leaves `name` in its scope. */
+async function moduleScript(root, entry, name) {
+  const ui = join(root, "ui");
+  const vite = await import(join(ui, "node_modules/vite/dist/node/index.js"));
+  const app = await vite.loadConfigFromFile({ command: "build", mode: "production" }, join(ui, "vite.config.ts"), ui, "silent");
+  const built = await vite.build({
+    root: ui,
+    configFile: false,
+    logLevel: "error",
+    publicDir: false,
+    build: {
+      write: false,
+      target: app.config.build.target,
+      lib: { entry: join(ui, entry), formats: ["iife"], name },
+    },
+  });
+  return (Array.isArray(built) ? built[0] : built).output[0].code;
+}
+
+/** The golden looks' painting code as one script; run, it leaves `QmGoldens` in its scope. */
+export const goldenScript = (root) => moduleScript(root, "src/locations/pictures/painters/testing/goldenLooks.ts", "QmGoldens");
+
+/**
+ * The picture engine's math functions run over a fixed spread of arguments,
+ * as one script body that answers {function: [results]}: the same text run
+ * in Node and in the window gives both engines' bits.
+ */
+export async function engineMathSamples(root) {
+  const code = await moduleScript(root, "src/locations/pictures/engineMath.ts", "QmEngineMath");
+  const sine = await moduleScript(root, "src/locations/pictures/sine.ts", "QmSine");
+  return `${code}\n${sine}
+    let s = 20261228;
+    const r = () => ((s = (s * 1103515245 + 12345) % 2147483648), s / 2147483648);
+    const wide = (span) => (r() - 0.5) * 2 ** (span * r() - span / 2);
+    const draws = {
+      engineSin: [QmSine.engineSin, () => [wide(40)]],
+      engineCos: [QmSine.engineCos, () => [wide(40)]],
+      engineExp: [QmEngineMath.engineExp, () => [r() * 1400 - 700]],
+      engineLog: [QmEngineMath.engineLog, () => [Math.abs(wide(200))]],
+      engineLog10: [QmEngineMath.engineLog10, () => [Math.abs(wide(200))]],
+      engineAtan: [QmEngineMath.engineAtan, () => [wide(60)]],
+      engineAtan2: [QmEngineMath.engineAtan2, () => [wide(20), wide(20)]],
+      engineTan: [QmEngineMath.engineTan, () => [wide(40)]],
+      engineCbrt: [QmEngineMath.engineCbrt, () => [wide(300)]],
+      enginePow: [QmEngineMath.enginePow, () => [r() * 4, r() < 0.5 ? Math.round(r() * 24 - 8) : r() * 6 - 3]],
+    };
+    const out = {};
+    for (const [name, [f, draw]] of Object.entries(draws)) {
+      const results = [];
+      for (let i = 0; i < 20000; i++) results.push(String(f(...draw())));
+      out[name] = results;
+    }
+    return out;`;
+}
+
+/** Every golden as [name, svg], painted in the window's page by `script`. */
+export async function paintGoldensInWindow(driver, script) {
+  return driver.executeScript(`${script}\nreturn QmGoldens.paintGoldens();`);
+}
+
+/** The committed golden picture of `name`. */
+export const goldenFile = (root, name) => readFileSync(join(root, PAINTERS, "goldens", `${name}.svg`), "utf8");
+
+/** Where two texts first part, with a little of each around it, to find the painter that drew it. */
+export function firstDifference(a, b) {
+  let i = 0;
+  while (i < a.length && i < b.length && a[i] === b[i]) i++;
+  const around = (s) => s.slice(Math.max(0, i - 80), i + 80);
+  return { at: i, window: around(a), golden: around(b) };
+}
