@@ -328,16 +328,29 @@ export const SHOWN: Readonly<Record<string, number>> = {
 /** An army's size when its look gives none. */
 export const ARMY_DEFAULT = 4200;
 
-/** A control that applies only while another choice of the kind has one of these values. */
+/**
+ * A control that applies only while another choice of the kind has one of these values, or, for
+ * "count", while the kind is drawn as more than one figure.
+ */
 export interface RowCondition {
   key: string;
-  values: readonly string[];
+  values: readonly string[] | "more than one";
 }
 
 /** Per kind, the controls (a choice key, or "height") that some other choice switches off. */
 export const ROW_ON: Readonly<Record<string, Readonly<Record<string, RowCondition>>>> = {
+  army: { ranks: { key: "formation", values: ["Battle line"] }, abreast: { key: "formation", values: ["Column"] } },
   battlefield: { height: { key: "btype", values: ["Front line"] } },
+  deadforest: { since: { key: "cause", values: ["Fire"] } },
+  starship: { fleetform: { key: "count", values: "more than one" } },
+  accretion: { dgaps: { key: "dhost", values: ["Young star"] } },
 };
 
-/** The hint beside a control that another choice switches off. */
-export const ROW_ONLY = "Not used with the choice above.";
+/** The hint on each of those controls while it is switched off. */
+export const ROW_ONLY: Readonly<Record<string, Readonly<Record<string, string>>>> = {
+  army: { ranks: "Only in a Battle line", abreast: "Only in a Column" },
+  battlefield: { height: "Only on a Front line" },
+  deadforest: { since: "Only after a fire" },
+  starship: { fleetform: "Only with more than one ship" },
+  accretion: { dgaps: "Only round a young star" },
+};

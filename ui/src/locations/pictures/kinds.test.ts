@@ -10,6 +10,7 @@ import {
   VARIANTS,
   armyFacts,
   armyLayout,
+  rowSwitchedOff,
   countOf,
   featureFacts,
   fieldDefaults,
@@ -120,6 +121,25 @@ describe("the kinds table", () => {
     expect(ratesOf("grass")[0]![0]).toBe(1.03);
     expect(ratesOf("forest").map((r) => r[0])).toEqual([1.667, 1.2]);
     expect(ratesOf("peak")).toEqual([]);
+  });
+});
+
+describe("rows that only apply with another choice", () => {
+  it.each([
+    ["army", {}, "ranks", null],
+    ["army", {}, "abreast", "Only in a Column"],
+    ["army", { formation: "Column" }, "ranks", "Only in a Battle line"],
+    ["army", { formation: "Column" }, "abreast", null],
+    // A choice the look does not hold counts as its default: a battlefield is a front line until told otherwise.
+    ["battlefield", {}, "height", null],
+    ["battlefield", { btype: "Battlefield" }, "height", "Only on a Front line"],
+    ["deadforest", { cause: "Salt water" }, "since", "Only after a fire"],
+    ["starship", {}, "fleetform", "Only with more than one ship"],
+    ["starship", { count: 2 }, "fleetform", null],
+    ["accretion", { dhost: "Supermassive black hole" }, "dgaps", "Only round a young star"],
+    ["peak", {}, "rock", null],
+  ] as const)("%s %o: %s gives %s", (kind, choices, key, hint) => {
+    expect(rowSwitchedOff(kind, choices, key)).toBe(hint);
   });
 });
 

@@ -2,7 +2,7 @@
 // limits, its counts and field sliders, the picker's shelves and groups, and
 // the default view. Loading this module fills the engine's `LOOK` table.
 
-import { COUNTS, KNOBS, LOOK_OPTS, OPT } from "./choices";
+import { COUNTS, KNOBS, LOOK_OPTS, OPT, ROW_ON, ROW_ONLY } from "./choices";
 import { KIND_LOOKS } from "./kindLooks";
 import { KIND_RATES, type Rate } from "./kindTexts";
 import { LOOK, state } from "./look";
@@ -80,6 +80,23 @@ export function countOf(kind: string, choices: Readonly<Record<string, unknown>>
   const c = choices.count;
   const given = typeof c === "number" && Number.isFinite(c) ? c : (COUNTS[kind]?.def ?? 1);
   return Math.max(1, Math.round(given));
+}
+
+/**
+ * The hint of a control (a choice key, or "height") that another choice of the look switches off, or
+ * null while it applies. A choice the look does not hold counts as its kind's default.
+ */
+export function rowSwitchedOff(kind: string, choices: Readonly<Record<string, unknown>>, key: string): string | null {
+  const rule = Object.prototype.hasOwnProperty.call(ROW_ON, kind) ? ROW_ON[kind]![key] : undefined;
+  if (!rule) return null;
+  let on: boolean;
+  if (rule.values === "more than one") on = countOf(kind, choices) > 1;
+  else {
+    const own = choices[rule.key];
+    const v = typeof own === "string" ? own : KIND_LOOKS[kind]?.[rule.key];
+    on = typeof v === "string" && rule.values.includes(v);
+  }
+  return on ? null : (ROW_ONLY[kind]?.[key] ?? null);
 }
 
 export function knobsOf(kind: unknown): readonly string[] {

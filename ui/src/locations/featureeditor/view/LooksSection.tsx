@@ -1,8 +1,7 @@
 // "How it looks": "Show another", a select per choice (greyed where another
 // choice switches it off), the sliders, a belt's field sliders and host.
 
-import { KIND_LOOKS, KNOBS, OPT, ROW_ONLY, SLIDE, VAR, fieldDefaults, knobsOf, optionsOf, type PictureLook } from "../../pictures";
-import { switchedOff } from "./SizeSection";
+import { KIND_LOOKS, KNOBS, OPT, SLIDE, VAR, fieldDefaults, knobsOf, optionsOf, rowSwitchedOff, type PictureLook } from "../../pictures";
 
 export interface LooksSectionProps {
   look: PictureLook;
@@ -41,17 +40,17 @@ export function LooksSection({ look, onChange }: LooksSectionProps) {
         }
         if (!OPT[key]) return null;
         const options = optionsOf(kind, key);
-        const off = switchedOff(look, key);
+        const off = rowSwitchedOff(kind, look.choices, key);
         const value = typeof look.choices[key] === "string" ? (look.choices[key] as string) : options[0];
         return (
-          <label key={key} className={`wf-field${off ? " is-off" : ""}`}>
+          <label key={key} className={`wf-field${off !== null ? " is-off" : ""}`}>
             <span>{OPT[key]!.label}</span>
-            <select value={value} disabled={off} onChange={(e) => set(key, e.target.value)}>
+            <select value={value} disabled={off !== null} onChange={(e) => set(key, e.target.value)}>
               {options.map((o) => (
                 <option key={o}>{o}</option>
               ))}
             </select>
-            {off && <p className="wf-hint">{ROW_ONLY}</p>}
+            {off !== null && <p className="wf-hint">{off}</p>}
           </label>
         );
       })}

@@ -3,13 +3,12 @@
 
 import {
   COUNTS,
-  ROW_ON,
-  ROW_ONLY,
   SHOWN,
   VAR,
   armyFacts,
   armyLayout,
   countOf,
+  rowSwitchedOff,
   heightRangeOf,
   hordeFact,
   hordeSize,
@@ -31,14 +30,6 @@ export interface SizeSectionProps {
   onChange(next: PictureLook): void;
 }
 
-/** Whether another choice switches a control off. */
-export function switchedOff(look: PictureLook, key: string): boolean {
-  const rule = ROW_ON[look.kind]?.[key];
-  if (!rule) return false;
-  const v = look.choices[rule.key];
-  return !rule.values.includes(typeof v === "string" ? v : "");
-}
-
 export function SizeSection({ look, routeKm, onChange }: SizeSectionProps) {
   const kind = look.kind;
   const row = VAR(kind)!;
@@ -51,7 +42,7 @@ export function SizeSection({ look, routeKm, onChange }: SizeSectionProps) {
   const count = COUNTS[kind];
   const n = countOf(kind, look.choices);
   const cur = typeof look.choices.cur === "number" ? look.choices.cur : (row.cur ?? 0.8);
-  const heightOff = switchedOff(look, "height");
+  const heightOff = rowSwitchedOff(kind, look.choices, "height");
   return (
     <section className="wf-section">
       <h3>{isSettle(kind) ? "The view" : "Its size"}</h3>
@@ -62,8 +53,8 @@ export function SizeSection({ look, routeKm, onChange }: SizeSectionProps) {
           value={look.heightM ?? row.h}
           lo={heightRangeOf(kind)[0]}
           hi={heightRangeOf(kind)[1]}
-          disabled={heightOff}
-          hint={heightOff ? ROW_ONLY : undefined}
+          disabled={heightOff !== null}
+          hint={heightOff ?? undefined}
           onChange={(v) => onChange({ ...look, heightM: v })}
         />
       )}

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from "vitest";
-import { SLIDE, optionsOf, resetLook } from "..";
+import { OPT, ROW_ON, SLIDE, optionsOf, resetLook, rowSwitchedOff } from "..";
 import { MESH_CACHE } from ".";
 import { LOOK_DEFAULTS } from "./kindTexts";
 import { FAMILIES, installLookDefaults, paintFeature } from "./testing/paintFeature";
@@ -19,21 +19,16 @@ const ALIKE: ReadonlySet<string> = new Set([
   // Pine ground and pines take the season only in winter.
   "pine season Spring",
   "pine season Autumn",
-  // A single ship has no formation to fly in.
-  "starship fleetform Line",
-  "starship fleetform Wedge",
   // Scree has colours for four rocks; the others draw as granite.
   ...["Chalk", "Volcanic", "Ice"].map((r) => `scree rock ${r}`),
-  // An army's size model reads how many abreast only for a column; a battle line is as many files as its ranks leave.
-  ...["3", "4", "6"].map((o) => `army abreast ${o}`),
   // Wings that match the body are the body's colour, and the default dragon is red.
   "dragon wingcol Red",
 ]);
 
-function paint(kind: string, choices: Record<string, string | number> = {}) {
+function paint(kind: string, choices: Record<string, string | number> = {}, heightM?: number) {
   resetLook();
   MESH_CACHE.clear();
-  return paintFeature({ kind, choices }, { width: 360, height: 240 });
+  return paintFeature({ kind, choices, heightM }, { width: 360, height: 240 });
 }
 
 const cases = Object.values(FAMILIES)
@@ -49,6 +44,35 @@ const cases = Object.values(FAMILIES)
 describe("every option changes its kind's picture", () => {
   it.each(cases)("%s %s %s", (kind, key, option) => {
     const changed = paint(kind, { [key]: option }) !== paint(kind);
-    expect(changed).toBe(!ALIKE.has(`${kind} ${key} ${option}`));
+    // A row another choice switches off (a single ship's fleet) must change nothing.
+    expect(changed).toBe(!ALIKE.has(`${kind} ${key} ${option}`) && rowSwitchedOff(kind, {}, key) === null);
+  });
+});
+
+// Each row another choice switches off, with that choice set to switch it off, and its options tried there.
+const switchedOff: [string, Record<string, string | number>, string][] = [
+  ["army", { formation: "Column" }, "ranks"],
+  ["army", { formation: "Camp" }, "ranks"],
+  ["army", { formation: "Battle line" }, "abreast"],
+  ["battlefield", { btype: "Battlefield" }, "height"],
+  ["deadforest", { cause: "Salt water" }, "since"],
+  ["starship", { count: 1 }, "fleetform"],
+  ["accretion", { dhost: "Stellar black hole" }, "dgaps"],
+];
+
+describe("a row another choice switches off changes nothing", () => {
+  it("covers every such row", () => {
+    const rows = Object.entries(ROW_ON).flatMap(([kind, keys]) => Object.keys(keys).map((key) => `${kind} ${key}`));
+    expect(new Set(switchedOff.map(([kind, , key]) => `${kind} ${key}`))).toEqual(new Set(rows));
+  });
+
+  it.each(switchedOff)("%s with %o: %s", (kind, off, key) => {
+    expect(rowSwitchedOff(kind, off, key)).not.toBeNull();
+    const base = paint(kind, off);
+    if (key === "height") {
+      for (const h of [50, 400]) expect(paint(kind, off, h)).toBe(base);
+      return;
+    }
+    for (const option of OPT[key]!.options) expect(paint(kind, { ...off, [key]: option })).toBe(base);
   });
 });

@@ -363,7 +363,8 @@ const accretion: Draw = (f, lk, sd) => {
     `<defs><radialGradient id="${id}mdisc"><stop offset="0.12" stop-color="${rgb(hot)}" stop-opacity="0.00"/><stop offset="0.2" stop-color="${rgb(hot)}" stop-opacity="0.95"/><stop offset="0.6" stop-color="${rgb(mixc(hot, [160, 60, 40], 0.6))}" stop-opacity="0.60"/><stop offset="1" stop-color="rgb(120,40,30)" stop-opacity="0.00"/></radialGradient></defs>`,
     `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(R)}" ry="${n1(R * flat)}" fill="url(#${id}mdisc)"/>`,
   ];
-  if (lk.dgaps === "Gapped") {
+  // Gaps are swept by young planets, so only a young star's disc has them.
+  if (!hole && lk.dgaps === "Gapped") {
     const g = stream("accretion", sd);
     for (let i = 0; i < 3; i++) {
       const r = (0.35 + 0.18 * i + 0.04 * g()) * R;
