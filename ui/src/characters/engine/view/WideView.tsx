@@ -53,7 +53,7 @@ function Pills({ data, selected, onSelect }: Pick<WideViewProps, "data" | "selec
             if (dragging === null || dragging === name) return;
             const box = e.currentTarget.getBoundingClientRect();
             const order = movedPill(data.cast, dragging, name, dropSide(e.clientX, box.left, box.width));
-            data.service.updateRecords({ charPillOrder: order });
+            data.edits.setPillOrder(order);
             setDragging(null);
           }}
         >
@@ -115,7 +115,7 @@ export function WideView(props: WideViewProps) {
             <BioFields data={data} name={selected} />
           </div>
           <div className="qm-engine-widecol qm-engine-gallery">
-            <PhotoPreviewStrip name={selected} context={data.page} variant="grid" />
+            {data.page ? <PhotoPreviewStrip name={selected} context={data.page} variant="grid" /> : null}
           </div>
           {ENTRY_KIND_ORDER.map((k) => (
             <div key={k} className="qm-engine-widecol">

@@ -1,4 +1,6 @@
-// The Character Engine's screens: the panel and its feature record.
+// The Character Engine's screens: the panel, the engine any host can feed,
+// and its feature record.
 
-export { CharacterEnginePanel } from "./CharacterEnginePanel";
+export { CharacterEnginePanel, CharacterEngine, type CharacterEngineProps } from "./CharacterEnginePanel";
+export { engineDataOf, type EngineData, type EngineInput } from "./useEngineData";
 export { characterEngineFeature } from "./engineFeature";
