@@ -68,7 +68,9 @@ export function plannerEngineEdits(service: CharacterService, controller: Engine
       if (slot === null) return;
       const uid = controller.board()?.slotUids?.[slot];
       const list = service.records()[info.recordKey][name] ?? [];
-      const linked = list.map((e) => (e.id === entry.id ? withLink(e, { slot, stack: null, uid: typeof uid === "string" ? uid : null }) : e));
+      const linked = list.map((e) =>
+        e.id === entry.id ? withLink(e, { slot, stack: null, uid: typeof uid === "string" ? uid : null }) : e,
+      );
       setEntries(info, name, linked);
     },
   };

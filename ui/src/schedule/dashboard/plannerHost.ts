@@ -78,7 +78,9 @@ export interface PlannerActions {
 }
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
-export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects" | "characters", () => PlannerMessage | null>>;
+export type PanelFeeds = Partial<
+  Record<"continuity" | "timeline" | "schedule-full" | "objects" | "characters", () => PlannerMessage | null>
+>;
 
 export interface PlannerHostDeps {
   port: ChannelPort;

@@ -179,7 +179,9 @@ describe("the Dashboard's end of the channel", () => {
     };
     rename("teo");
     await settle();
-    expect(document.querySelector(".qm-engine-refused")?.textContent).toBe("There is already a character called “Teo”. Choose another name.");
+    expect(document.querySelector(".qm-engine-refused")?.textContent).toBe(
+      "There is already a character called “Teo”. Choose another name.",
+    );
     expect(heard).toEqual([]);
     rename("Marra");
     await settle();

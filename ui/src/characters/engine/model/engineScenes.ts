@@ -26,7 +26,13 @@ export function sceneCardsOf(board: Board): SceneCard[] {
   const n = slotCount(board);
   for (let slot = 0; slot < n; slot++) {
     if (board.slotIds[slot] === null || board.slotIds[slot] === undefined) continue;
-    out.push({ slot, stack: null, uid: uidAt(board, { slot, stack: null }), label: names.label(slot, null), title: names.title(slot, null) });
+    out.push({
+      slot,
+      stack: null,
+      uid: uidAt(board, { slot, stack: null }),
+      label: names.label(slot, null),
+      title: names.title(slot, null),
+    });
     (board.slotStacks?.[slot] ?? []).forEach((kind, stack) => {
       if (kind === null || kind === undefined) return;
       out.push({ slot, stack, uid: uidAt(board, { slot, stack }), label: names.label(slot, stack), title: names.title(slot, stack) });
@@ -35,8 +41,7 @@ export function sceneCardsOf(board: Board): SceneCard[] {
   return out;
 }
 
-const cardAt = (cards: readonly SceneCard[], slot: number, stack: number | null) =>
-  cards.find((c) => c.slot === slot && c.stack === stack);
+const cardAt = (cards: readonly SceneCard[], slot: number, stack: number | null) => cards.find((c) => c.slot === slot && c.stack === stack);
 
 /** Where a link's card stands now: its uid's card wins over the place stored beside it. */
 export function linkPlace(cards: readonly SceneCard[], link: EntryLink): { slot: number; stack: number | null } {

@@ -73,11 +73,11 @@ export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowPr
       {data.page ? (
         <input
           type="checkbox"
-        className="qm-engine-filterbox"
-        checked={filtered}
-        title={filtered ? "Remove from filter" : "Add to filter"}
-        aria-label={filtered ? "Remove from filter" : "Add to filter"}
-        onClick={(e) => e.stopPropagation()}
+          className="qm-engine-filterbox"
+          checked={filtered}
+          title={filtered ? "Remove from filter" : "Add to filter"}
+          aria-label={filtered ? "Remove from filter" : "Add to filter"}
+          onClick={(e) => e.stopPropagation()}
           onChange={() => pageFilters.toggle("characters", name)}
         />
       ) : null}

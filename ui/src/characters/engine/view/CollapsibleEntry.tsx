@@ -88,12 +88,7 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
         <span className="qm-engine-fieldlabel">Category</span>
         <ChoiceSelect info={info} label="Category" value={choice?.id ?? ""} onChoose={(id) => onChange({ ...entry, [info.field]: id })} />
       </label>
-      <LinkedScenes
-        scenes={data.scenes}
-        entry={entry}
-        onChange={onChange}
-        onOpen={(slot, stack) => data.edits.openScene(slot, stack)}
-      />
+      <LinkedScenes scenes={data.scenes} entry={entry} onChange={onChange} onOpen={(slot, stack) => data.edits.openScene(slot, stack)} />
       <div className="qm-engine-entrytools">
         <span className="qm-engine-anchor">
           <button

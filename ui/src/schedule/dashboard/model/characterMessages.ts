@@ -259,14 +259,12 @@ export function charactersFeed(ns: string, source: CharactersSource): CharacterF
     order,
     pillOrder: [...new Set(source.charPillOrder.filter((n): n is string => typeof n === "string" && inCast.has(n)))],
     counts: Object.fromEntries(cast.map((n) => [n, source.counts.get(n) ?? 0])),
-    scenes: source.scenes
-      .slice(0, SCENES_MAX)
-      .map((c) => ({
-        slot: c.slot,
-        stack: c.stack,
-        uid: c.uid !== null && c.uid.length <= 200 ? c.uid : null,
-        label: c.label.slice(0, 200),
-        title: c.title === null ? null : c.title.slice(0, 4096),
-      })),
+    scenes: source.scenes.slice(0, SCENES_MAX).map((c) => ({
+      slot: c.slot,
+      stack: c.stack,
+      uid: c.uid !== null && c.uid.length <= 200 ? c.uid : null,
+      label: c.label.slice(0, 200),
+      title: c.title === null ? null : c.title.slice(0, 4096),
+    })),
   };
 }

@@ -56,7 +56,10 @@ describe("the chosen panels", () => {
 
 describe("what the choice asks of the planner", () => {
   it.each([
-    [["char", "today"], ["characters", "today"]],
+    [
+      ["char", "today"],
+      ["characters", "today"],
+    ],
     [["loc", "sq", "wc"], []],
     [["char", "loc", "sq", "wc"], ["characters"]],
     [

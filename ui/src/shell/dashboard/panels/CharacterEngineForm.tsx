@@ -73,7 +73,11 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
         apply({ [info.recordKey]: { ...current()[info.recordKey], [name]: next } });
         const type = LIST_MESSAGE[info.kind];
         const at = onlyTextsDiffer(before, next) ? "later" : "now";
-        sendLater(`${type}:${name}`, () => ({ type, name, entries: next }) as DashboardMessage, at, { key: info.recordKey, name, value: next });
+        sendLater(`${type}:${name}`, () => ({ type, name, entries: next }) as DashboardMessage, at, {
+          key: info.recordKey,
+          name,
+          value: next,
+        });
       },
       setBio: (name, bio) => {
         apply({ charBios: { ...current().charBios, [name]: bio } });
@@ -145,7 +149,13 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
   return <CharacterEngine data={data} onClose={onClose} />;
 }
 
-function engineData(state: DashboardState, feed: CharactersFeed, records: CharacterRecords, edits: EngineEdits, current: () => CharacterRecords) {
+function engineData(
+  state: DashboardState,
+  feed: CharactersFeed,
+  records: CharacterRecords,
+  edits: EngineEdits,
+  current: () => CharacterRecords,
+) {
   return engineDataOf({
     records,
     current,

@@ -88,7 +88,11 @@ export function feedRenamed(feed: CharactersFeed, old: string, next: string): Ch
     pillOrder: renamedIn(feed.pillOrder, old, next),
     order: {
       ...feed.order,
-      zones: { main: renamedIn(zones.main, old, next), secondary: renamedIn(zones.secondary, old, next), extras: renamedIn(zones.extras, old, next) },
+      zones: {
+        main: renamedIn(zones.main, old, next),
+        secondary: renamedIn(zones.secondary, old, next),
+        extras: renamedIn(zones.extras, old, next),
+      },
       ...(feed.order.protagonists ? { protagonists: renamedIn(feed.order.protagonists, old, next) } : {}),
     },
   };
