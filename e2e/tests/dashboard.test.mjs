@@ -219,7 +219,8 @@ describe("the Dashboard", () => {
     await driver.findElement(By.css(inChar('li[data-character="Mara"]'))).click();
     await driver.findElement(By.css(inChar(".qm-engine-name"))).click();
     const name = await driver.findElement(By.css(inChar('input[aria-label="Character name"]')));
-    await name.sendKeys(Key.chord(Key.CONTROL, "a"), "Marion", Key.ENTER);
+    // The field opens with the name selected: typing replaces it.
+    await name.sendKeys("Marion", Key.ENTER);
     await waitFor("the panel on Marion", async () => (await text(driver, inChar(".qm-engine-name"))) === "Marion");
     await driver.findElement(By.xpath(`//*[@data-panel="char"]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
     await clickButton(driver, "qm-engine-list", "+ Add Backstory");
