@@ -231,6 +231,11 @@ describe("the Dashboard", () => {
     await waitFor("the backstory from the planner", async () =>
       /Lost her father to the sea\./.test((await text(driver, inChar(".qm-engine-list"))) ?? ""),
     );
+    // A photo chosen there: the planner keeps its picture.
+    await chooseFiles(driver, inChar('.qm-engine-head input[data-photo-input="Marion"]'), [
+      { name: "marion.png", bytes: png([170, 70, 110], 80, 80) },
+    ]);
+    await waitFor("Marion's photo", async () => (await driver.findElements(By.css(inChar(".qm-engine-head img")))).length === 1);
     await sleep(400);
     await saveScreenshot(driver, "dashboard-panels.png");
 
@@ -244,6 +249,10 @@ describe("the Dashboard", () => {
     assert.equal((await driver.findElements(By.css('.qm-engine li[data-character="Mara"]'))).length, 0);
     await driver.findElement(By.css('.qm-engine li[data-character="Marion"]')).click();
     await driver.findElement(By.xpath(`//*[contains(@class,"qm-engine")]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
+    await waitFor(
+      "Marion's photo in the planner",
+      async () => (await driver.findElements(By.css(".qm-engine .qm-engine-head img"))).length === 1,
+    );
     await waitFor("the backstory in the planner", async () =>
       /Lost her father to the sea\./.test((await text(driver, ".qm-engine .qm-engine-list")) ?? ""),
     );
@@ -252,5 +261,6 @@ describe("the Dashboard", () => {
     assert.match(file, /"Ines"/);
     assert.match(file, /"Marion":\[\{[^\]]*"text":"Lost her father to the sea\."/);
     assert.doesNotMatch(file, /"Mara"/);
+    assert.match(saved.charPhotos?.Marion ?? "", /^data:image\/(webp|png);base64,/);
   });
 });
