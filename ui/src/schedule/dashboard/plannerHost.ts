@@ -113,7 +113,7 @@ const WAIT_MS: Record<PlannerPart, number> = {
   timeline: 300,
   "schedule-full": 300,
   objects: 300,
-  characters: 200,
+  characters: 300,
 };
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */

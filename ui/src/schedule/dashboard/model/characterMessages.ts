@@ -223,12 +223,24 @@ function ofCast<T>(cast: readonly string[], map: Readonly<Record<string, unknown
   return out;
 }
 
-/** Entries as the channel carries them: plain copies of those it can carry, each id once. */
-function plainEntries(v: unknown): CharEntry[] | null {
+/** Entries as the channel carries them: those it can carry, each id once (the records come from JSON, so the channel can copy them). */
+function carriedEntries(v: unknown): CharEntry[] | null {
   if (!Array.isArray(v)) return null;
   const ids = new Set<string>();
-  const kept = v.filter((e): e is CharEntry => isEntry(e) && !ids.has(e.id) && (ids.add(e.id), true));
-  return JSON.parse(JSON.stringify(kept.slice(0, RECORDS_MAX))) as CharEntry[];
+  return v.filter((e): e is CharEntry => isEntry(e) && !ids.has(e.id) && (ids.add(e.id), true)).slice(0, RECORDS_MAX);
+}
+
+// The planner's portraits change seldom; each is read through the pattern once, not on every feed.
+const photosRead = new Map<string, boolean>();
+function carriedPhoto(v: unknown): string | null {
+  if (typeof v !== "string") return null;
+  let ok = photosRead.get(v);
+  if (ok === undefined) {
+    if (photosRead.size >= 1000) photosRead.clear();
+    ok = isPhotoUrl(v);
+    photosRead.set(v, ok);
+  }
+  return ok ? v : null;
 }
 
 /** The "characters" message of the open project. */
@@ -248,14 +260,14 @@ export function charactersFeed(ns: string, source: CharactersSource): CharacterF
   return {
     type: "characters",
     ns,
-    facts: ofCast(cast, source.charFacts, plainEntries),
-    backstory: ofCast(cast, source.charBackstory, plainEntries),
+    facts: ofCast(cast, source.charFacts, carriedEntries),
+    backstory: ofCast(cast, source.charBackstory, carriedEntries),
     bios: ofCast(cast, source.charBios, (v) => {
       if (!isRecord(v)) return null;
       const fields = Object.entries(v).filter((e): e is [string, string] => typeof e[1] === "string" && e[1].length <= BIO_TEXT_MAX);
       return Object.fromEntries(fields.slice(0, 64));
     }),
-    photos: ofCast(cast, source.charPhotos, (v) => (isPhotoUrl(v) ? v : null)),
+    photos: ofCast(cast, source.charPhotos, carriedPhoto),
     order,
     pillOrder: [...new Set(source.charPillOrder.filter((n): n is string => typeof n === "string" && inCast.has(n)))],
     counts: Object.fromEntries(cast.map((n) => [n, source.counts.get(n) ?? 0])),
