@@ -16,10 +16,11 @@ const board = {
 const cards = sceneCardsOf(board);
 
 describe("the cards an entry links to", () => {
-  it("lists every filled slot followed by its stack cards, with their uids, labels and titles", () => {
+  it("lists every slot, a filled one followed by its stack cards, with their uids, labels and titles", () => {
     expect(cards).toEqual([
       { slot: 0, stack: null, uid: "u0", label: "01", title: "The quay" },
       { slot: 0, stack: 0, uid: "s0", label: "01.1", title: null },
+      { slot: 1, stack: null, uid: null, label: "02", title: "Gone", empty: true },
       { slot: 2, stack: null, uid: "u2", label: "03", title: null },
     ]);
   });
@@ -28,6 +29,7 @@ describe("the cards an entry links to", () => {
     ["a slot's titled card", 0, null, "The quay"],
     ["an untitled stack card", 0, 0, "Stack 2 ↳"],
     ["an untitled slot's card", 2, null, "Scene 03"],
+    ["a slot emptied since, by the title it kept", 1, null, "Gone"],
     ["a place the board no longer has", 7, null, "Scene 08"],
   ])("names %s", (_name, slot, stack, title) => {
     expect(linkedSceneTitle(cards, slot, stack)).toBe(title);

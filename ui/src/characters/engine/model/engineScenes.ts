@@ -17,15 +17,20 @@ export interface SceneCard {
   /** The board label: "01b", "01b.2". */
   label: string;
   title: string | null;
+  /** An empty slot: never offered, but a link left on it is still named by its label. */
+  empty?: true;
 }
 
-/** Every filled slot of `board`, each followed by its filled stack cards. */
+/** Every slot of `board`, each filled one followed by its filled stack cards. */
 export function sceneCardsOf(board: Board): SceneCard[] {
   const names = boardPlaceNames(board, boardLabels(board));
   const out: SceneCard[] = [];
   const n = slotCount(board);
   for (let slot = 0; slot < n; slot++) {
-    if (board.slotIds[slot] === null || board.slotIds[slot] === undefined) continue;
+    if (board.slotIds[slot] === null || board.slotIds[slot] === undefined) {
+      out.push({ slot, stack: null, uid: null, label: names.label(slot, null), title: names.title(slot, null), empty: true });
+      continue;
+    }
     out.push({
       slot,
       stack: null,
@@ -45,7 +50,7 @@ const cardAt = (cards: readonly SceneCard[], slot: number, stack: number | null)
 
 /** Where a link's card stands now: its uid's card wins over the place stored beside it. */
 export function linkPlace(cards: readonly SceneCard[], link: EntryLink): { slot: number; stack: number | null } {
-  const byUid = link.uid ? cards.find((c) => c.uid === link.uid) : undefined;
+  const byUid = link.uid ? cards.find((c) => c.uid === link.uid && !c.empty) : undefined;
   return byUid ? { slot: byUid.slot, stack: byUid.stack } : { slot: link.slot, stack: link.stack };
 }
 
@@ -69,7 +74,7 @@ export function sceneLinkChoices(cards: readonly SceneCard[], entry: ProfileEntr
   const out: SceneLinkChoice[] = [];
   for (const c of cards) {
     if (out.length >= MAX_SCENE_CHOICES) break;
-    if (linked.some((p) => p.slot === c.slot && p.stack === c.stack)) continue;
+    if (c.empty || linked.some((p) => p.slot === c.slot && p.stack === c.stack)) continue;
     const label = c.stack === null ? (c.title ?? `Scene ${c.label}`) : c.title ? `↳ ${c.title}` : `↳ Stack ${c.stack + 2}`;
     out.push({ value: placeValue(c), label, card: c });
   }

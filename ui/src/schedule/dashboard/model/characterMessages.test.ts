@@ -102,6 +102,7 @@ const source: CharactersSource = {
   scenes: [
     { slot: 0, stack: null, uid: "a", label: "01", title: "The quay" },
     { slot: 1, stack: 0, uid: "x".repeat(300), label: "02.1", title: null },
+    { slot: 2, stack: null, uid: null, label: "03", title: null, empty: true },
   ],
 };
 
@@ -122,6 +123,7 @@ describe("the planner's characters feed", () => {
       scenes: [
         { slot: 0, stack: null, uid: "a", label: "01", title: "The quay" },
         { slot: 1, stack: 0, uid: null, label: "02.1", title: null },
+        { slot: 2, stack: null, uid: null, label: "03", title: null, empty: true },
       ],
     });
   });
@@ -136,6 +138,7 @@ describe("the planner's characters feed", () => {
       { ...feed, order: { mode: "manual" } },
       { ...feed, scenes: [{ slot: "0", stack: null, uid: null, label: "01", title: null }] },
       { ...feed, scenes: undefined },
+      { ...feed, scenes: [{ slot: 0, stack: null, uid: null, label: "01", title: null, empty: "yes" }] },
     ]) {
       expect(checkPlannerMessage(broken)).toBeNull();
     }

@@ -160,6 +160,8 @@ export interface FeedSceneCard {
   uid: string | null;
   label: string;
   title: string | null;
+  /** An empty slot, named for a link left on it and never offered. */
+  empty?: true;
 }
 
 /** What the Dashboard's Character Engine reads besides the state's profiles, colours and notes. */
@@ -178,7 +180,12 @@ export interface CharactersFeed {
 export type CharacterFeedMessage = { type: "characters" } & CharactersFeed;
 
 const isSceneCard = (x: unknown): x is FeedSceneCard =>
-  shaped(x, { label: "s", title: "s?" }) && whole(x.slot) && stackOrNull(x.stack) && uidOrNull(x.uid) && (x.label as string).length <= 200;
+  shaped(x, { label: "s", title: "s?" }) &&
+  whole(x.slot) &&
+  stackOrNull(x.stack) &&
+  uidOrNull(x.uid) &&
+  (x.label as string).length <= 200 &&
+  (x.empty === undefined || x.empty === true);
 
 /** The checks of the planner's "characters" feed. */
 export const CHARACTER_FEED_CHECKS: Record<CharacterFeedMessage["type"], (m: Raw) => CharacterFeedMessage | null> = {
@@ -277,6 +284,7 @@ export function charactersFeed(ns: string, source: CharactersSource): CharacterF
       uid: c.uid !== null && c.uid.length <= 200 ? c.uid : null,
       label: c.label.slice(0, 200),
       title: c.title === null ? null : c.title.slice(0, 4096),
+      ...(c.empty ? { empty: true as const } : {}),
     })),
   };
 }
