@@ -168,8 +168,14 @@ describe("the Dashboard's end of the channel", () => {
     expect(document.querySelector('[data-panel="char"]')?.textContent).toContain("Waiting for the planner…");
     planner.postMessage(CHAR_FEED);
     await settle();
+    // The tools that work on the planner's page are not offered here.
+    const panel = document.querySelector('[data-panel="char"]')!;
+    expect(panel.querySelectorAll(".qm-engine-filterbox")).toHaveLength(0);
+    expect(panel.querySelector('[aria-label="Open the Character Map"]')).toBeNull();
     heard = [];
     act(() => document.querySelector<HTMLElement>('li[data-character="Mara"]')!.click());
+    expect(panel.querySelector('[aria-label="Tagged Notes"]')).toBeNull();
+    expect(panel.querySelector(".qm-engine-tabs")).not.toBeNull();
     const nameButton = () => document.querySelector<HTMLButtonElement>(".qm-engine-name")!;
     const rename = (to: string) => {
       act(() => nameButton().click());
