@@ -207,6 +207,13 @@ describe("the Dashboard's end of the channel", () => {
     expect(heard).toEqual([]);
     await act(() => new Promise<void>((r) => setTimeout(r, 650)));
     expect(heard).toEqual([{ type: "char-bio", name: "Marra", bio: { gender: "woman" } }]);
+
+    // The wide view covers the Dashboard and leads back to its panels.
+    act(() => panel.querySelector<HTMLButtonElement>('[aria-label="Expand character view"]')!.click());
+    const wide = panel.querySelector(".qm-engine-wide")!;
+    expect(wide.querySelector(".qm-engine-widebar .qm-button")?.textContent).toBe("Panels");
+    expect(wide.querySelector('[aria-label="Tagged Notes"]')).toBeNull();
+    expect(wide.querySelector(".qm-engine-gallery")).toBeNull();
   });
 
   it("sends a question's new status at once as the whole list", async () => {

@@ -11,7 +11,7 @@ import { CastList } from "./CastList";
 import { CharacterView } from "./CharacterView";
 import { EngineHeader } from "./EngineHeader";
 import { UndoBar } from "./UndoBar";
-import { WideView } from "./WideView";
+import { WideView, type WideViewBack } from "./WideView";
 import { freshEntryUi, type EntryUi } from "./entryUi";
 import { useEngineData, type EngineData } from "./useEngineData";
 import "./engine.css";
@@ -31,10 +31,12 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
 export interface CharacterEngineProps {
   data: EngineData;
   onClose(): void;
+  /** The wide view's way back, where it is not the planner. */
+  wideBack?: WideViewBack;
 }
 
 /** The engine over whatever data its host gives. */
-export function CharacterEngine({ data, onClose }: CharacterEngineProps) {
+export function CharacterEngine({ data, onClose, wideBack }: CharacterEngineProps) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [tab, setTab] = useState<EngineTab>("motivations");
   const [ui, setUi] = useState<EntryUi>(() => freshEntryUi());
@@ -114,6 +116,7 @@ export function CharacterEngine({ data, onClose }: CharacterEngineProps) {
           ui={ui}
           setUi={setUi}
           onPlanner={() => setWide(false)}
+          back={wideBack}
           onClose={() => {
             setWide(false);
             onClose();

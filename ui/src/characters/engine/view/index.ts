@@ -2,5 +2,6 @@
 // and its feature record.
 
 export { CharacterEnginePanel, CharacterEngine, type CharacterEngineProps } from "./CharacterEnginePanel";
+export type { WideViewBack } from "./WideView";
 export { engineDataOf, type EngineData, type EngineInput } from "./useEngineData";
 export { characterEngineFeature } from "./engineFeature";

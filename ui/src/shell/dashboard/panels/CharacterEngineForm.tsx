@@ -23,6 +23,9 @@ import {
 } from "./characterMirror";
 import { useLaterSend } from "./useLaterSend";
 
+/** The wide view covers the Dashboard; its way back is to the panels. */
+const WIDE_BACK = { label: "Panels", title: "Back to the panels, with the Character Engine open" };
+
 /** A subject is a message type and a character's name: "char-bio:Mara". */
 const nameOf = (subject: string) => subject.slice(subject.indexOf(":") + 1);
 
@@ -146,7 +149,7 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
       </section>
     );
   }
-  return <CharacterEngine data={data} onClose={onClose} />;
+  return <CharacterEngine data={data} onClose={onClose} wideBack={WIDE_BACK} />;
 }
 
 function engineData(
