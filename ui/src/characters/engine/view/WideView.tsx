@@ -118,7 +118,7 @@ export function WideView(props: WideViewProps) {
       {selected === null ? (
         <p className="qm-engine-widehint">Select a character above to begin</p>
       ) : (
-        <div className="qm-engine-widecols">
+        <div className={`qm-engine-widecols${data.page ? "" : " is-without-gallery"}`}>
           <div className="qm-engine-widecol qm-engine-profile">
             <CharacterHead data={data} name={selected} onRenamed={onRenamed} onAlert={onAlert} photoTitle="Tap photo to replace" />
             {data.page ? <NotePreviewStrip data={data} name={selected} /> : null}
