@@ -216,6 +216,30 @@ describe("the Dashboard's end of the channel", () => {
     expect(wide.querySelector(".qm-engine-gallery")).toBeNull();
   });
 
+  it("sends what still waits for a pause under the old name before a rename, so the planner can still place it", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage(CHAR_FEED);
+    await settle();
+    act(() => document.querySelector<HTMLElement>('li[data-character="Teo"]')!.click());
+    act(() => [...document.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((b) => b.textContent === "Bio")!.click());
+    heard = [];
+    typeInto([...document.querySelectorAll<HTMLInputElement>(".qm-engine-bio input")][0], "19"); // Current Age
+    act(() => document.querySelector<HTMLButtonElement>(".qm-engine-name")!.click());
+    const field = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(field, "Teodor");
+    act(() => void field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    expect(heard).toEqual([
+      { type: "char-bio", name: "Teo", bio: { age: "19" } },
+      { type: "char-rename", name: "Teo", next: "Teodor" },
+    ]);
+    // Nothing is sent again once the pause is over.
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    expect(heard).toHaveLength(2);
+  });
+
   it("sends a question's new status at once as the whole list", async () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["sq"]));
     await mount();
