@@ -38,11 +38,15 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
   const drafts = useRef(new Map<string, TypedDraft>());
   const mirrored = useMemo(() => recordsOfMirror(state, feed), [state, feed]);
   const records = mirrored && withDrafts(mirrored, drafts.current, Date.now());
+  // Subjects whose message waits for a pause; a rename sends them first, under the old name.
+  const waiting = useRef(new Map<string, () => DashboardMessage>());
   const send = link.send;
   const later = useLaterSend(
     useCallback(
       (m: DashboardMessage) => {
-        const d = "name" in m ? drafts.current.get(`${m.type}:${m.name}`) : undefined;
+        const subject = "name" in m ? `${m.type}:${m.name}` : "";
+        waiting.current.delete(subject);
+        const d = drafts.current.get(subject);
         if (d && d.sentAt === null) d.sentAt = Date.now();
         send(m);
       },
@@ -54,8 +58,6 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
   latest.current = records;
   const mirror = useRef({ state, feed });
   mirror.current = { state, feed };
-  // Subjects whose message waits for a pause; a rename sends them first, under the old name.
-  const waiting = useRef(new Map<string, () => DashboardMessage>());
 
   const edits = useMemo<EngineEdits>(() => {
     const current = () => latest.current!;
