@@ -1,6 +1,6 @@
 // The Dashboard's story panels as the docs show them: a story told out of
 // order with Characters, Continuity and the Story Timeline beside the planner.
-import { By } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
@@ -27,13 +27,19 @@ try {
       await driver.executeScript(`return document.querySelector('[data-panel="continuity"]')?.textContent ?? ""`),
     ),
   );
-  const [mara] = await waitFor("Mara", () =>
-    driver.findElements(By.xpath(`//button[contains(@class,'qm-dash-list-row')][normalize-space()="Mara"]`)),
-  );
+  // Mara in the Character Engine, with a line of backstory.
+  const [mara] = await waitFor("Mara", () => driver.findElements(By.css('[data-panel="char"] li[data-character="Mara"]')));
   await mara.click();
-  const notes = await waitFor("Mara's notes", () => driver.findElements(By.css('textarea[aria-label="Notes on Mara"]')));
-  await notes[0].sendKeys("Writes with her left hand; hides it at the inquiry.");
-  await driver.findElement(By.css(".qm-dash-form-title h3")).click();
+  await driver.findElement(By.xpath(`//*[@data-panel="char"]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
+  await driver.findElement(By.xpath(`//*[@data-panel="char"]//button[normalize-space()="+ Add Backstory"]`)).click();
+  const entry = await driver.findElement(By.css('[data-panel="char"] textarea[aria-label="New backstory entry"]'));
+  await entry.sendKeys("Learned to write left-handed after the fire at the mill.", Key.ENTER);
+  await waitFor("the entry", async () =>
+    /the fire at the mill/.test(
+      await driver.executeScript(`return document.querySelector('[data-panel="char"] .qm-engine-list')?.textContent ?? ""`),
+    ),
+  );
+  await driver.findElement(By.css('[data-panel="char"] .qm-engine-header h2')).click();
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "dashboard-panels.png"));
 } finally {

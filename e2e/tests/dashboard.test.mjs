@@ -4,7 +4,8 @@
 // nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
 // shelf then shows the project with the cover chosen in Today. The cast,
 // continuity and the timeline of a story told out of order show there too, and
-// a character added or described there is the planner's and the file's.
+// a character added, renamed or given a backstory in its Character Engine is
+// the planner's and the file's.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
@@ -165,7 +166,7 @@ describe("the Dashboard", () => {
     await saveScreenshot(again.driver, "welcome-shelf.png");
   });
 
-  it("shows the cast, continuity and the timeline, and a character added or described there is the planner's", async () => {
+  it("shows the cast, continuity and the timeline, and a character added, renamed or given a backstory there is the planner's", async () => {
     const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await driver.manage().window().setRect({ width: 1880, height: 1100 });
@@ -206,23 +207,60 @@ describe("the Dashboard", () => {
       /The inquiry/.test((await text(driver, '[data-panel="timeline"]')) ?? ""),
     );
 
-    // A new character, and notes on one the cards name.
-    const add = await driver.findElement(By.css('[data-panel="char"] input[aria-label="New character"]'));
-    await add.sendKeys("Ines", Key.ENTER);
-    await waitFor("Ines in the cast", async () => /Ines/.test((await text(driver, '[data-panel="char"] .qm-dash-list')) ?? ""));
-    await clickButton(driver, "qm-dash-list", "Mara");
-    const notes = await waitFor("Mara's notes", () => driver.findElements(By.css('textarea[aria-label="Notes on Mara"]')));
-    await notes[0].sendKeys("Writes with her left hand.");
-    // The notes go to the planner once the typing has paused.
-    await sleep(900);
+    // In the Dashboard's Character Engine: a new character, and one the cards name renamed and given a backstory.
+    const inChar = (css) => `[data-panel="char"] ${css}`;
+    await waitFor(
+      "the Character Engine",
+      async () => (await driver.findElements(By.css(inChar('li[data-character="Mara"]')))).length === 1,
+    );
+    await clickButton(driver, "qm-engine-cast", "+ Add Character");
+    await driver.findElement(By.css(inChar('input[aria-label="Character name"]'))).sendKeys("Ines", Key.ENTER);
+    await waitFor("Ines in the cast", async () => (await driver.findElements(By.css(inChar('li[data-character="Ines"]')))).length === 1);
+    await driver.findElement(By.css(inChar('li[data-character="Mara"]'))).click();
+    await driver.findElement(By.css(inChar(".qm-engine-name"))).click();
+    const name = await driver.findElement(By.css(inChar('input[aria-label="Character name"]')));
+    // The field opens with the name selected: typing replaces it.
+    await name.sendKeys("Marion", Key.ENTER);
+    await waitFor("the panel on Marion", async () => (await text(driver, inChar(".qm-engine-name"))) === "Marion");
+    await driver.findElement(By.xpath(`//*[@data-panel="char"]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
+    await clickButton(driver, "qm-engine-list", "+ Add Backstory");
+    await driver
+      .findElement(By.css(inChar('textarea[aria-label="New backstory entry"]')))
+      .sendKeys("Lost her father to the sea.", Key.ENTER);
+    // The planner's own cascade comes back: the renamed character keeps the new entry.
+    await waitFor("the backstory from the planner", async () =>
+      /Lost her father to the sea\./.test((await text(driver, inChar(".qm-engine-list"))) ?? ""),
+    );
+    // A photo chosen there: the planner keeps its picture.
+    await chooseFiles(driver, inChar('.qm-engine-head input[data-photo-input="Marion"]'), [
+      { name: "marion.png", bytes: png([170, 70, 110], 80, 80) },
+    ]);
+    await waitFor("Marion's photo", async () => (await driver.findElements(By.css(inChar(".qm-engine-head img")))).length === 1);
+    await sleep(400);
     await saveScreenshot(driver, "dashboard-panels.png");
 
-    // The planner has both: Ines in its Character Engine, and both in the saved file.
+    // The planner has them all: Ines and Marion in its Character Engine with her backstory, and the saved file.
     await driver.switchTo().window(handles.main);
     await driver.findElement(By.css('[data-panel-button="characters"]')).click();
-    await waitFor("Ines in the planner", async () => /Ines/.test((await text(driver, ".qm-engine")) ?? ""));
-    const file = JSON.stringify(await saveWithKeys(dirs, path, readProject(path).savedAt));
+    await waitFor(
+      "Ines in the planner",
+      async () => (await driver.findElements(By.css('.qm-engine li[data-character="Ines"]'))).length === 1,
+    );
+    assert.equal((await driver.findElements(By.css('.qm-engine li[data-character="Mara"]'))).length, 0);
+    await driver.findElement(By.css('.qm-engine li[data-character="Marion"]')).click();
+    await driver.findElement(By.xpath(`//*[contains(@class,"qm-engine")]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
+    await waitFor(
+      "Marion's photo in the planner",
+      async () => (await driver.findElements(By.css(".qm-engine .qm-engine-head img"))).length === 1,
+    );
+    await waitFor("the backstory in the planner", async () =>
+      /Lost her father to the sea\./.test((await text(driver, ".qm-engine .qm-engine-list")) ?? ""),
+    );
+    const saved = await saveWithKeys(dirs, path, readProject(path).savedAt);
+    const file = JSON.stringify(saved);
     assert.match(file, /"Ines"/);
-    assert.match(file, /"Mara":"Writes with her left hand\."/);
+    assert.match(file, /"Marion":\[\{[^\]]*"text":"Lost her father to the sea\."/);
+    assert.doesNotMatch(file, /"Mara"/);
+    assert.match(saved.charPhotos?.Marion ?? "", /^data:image\/(webp|png);base64,/);
   });
 });

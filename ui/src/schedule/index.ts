@@ -96,3 +96,13 @@ export {
   type PlannerMessage,
   type RevisionSize,
 } from "./dashboard";
+export {
+  charactersFeed,
+  isPhotoUrl,
+  type CharacterActions,
+  type CharactersFeed,
+  type CharEntry,
+  type CharEntryKind,
+  type CharOrderRecord,
+  type FeedSceneCard,
+} from "./dashboard";

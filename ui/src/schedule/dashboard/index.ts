@@ -11,6 +11,7 @@ export {
   type PanelActions,
   type PanelFeeds,
   type ArcListKind,
+  type CharacterActions,
 } from "./plannerHost";
 export {
   DASHBOARD_CHANNEL,
@@ -58,3 +59,14 @@ export type {
   TimelineZone,
   CastLimits,
 } from "./model/panelMessages";
+export {
+  charactersFeed,
+  isPhotoUrl,
+  PHOTO_URL_MAX,
+  type CharactersFeed,
+  type CharactersSource,
+  type CharEntry,
+  type CharEntryKind,
+  type CharOrderRecord,
+  type FeedSceneCard,
+} from "./model/characterMessages";

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { defaultSchedule, type Schedule } from "../model";
 import type { DashboardState } from "./model/channelMessages";
-import { startPlannerHost, type ChannelPort, type PanelActions, type PlannerActions } from "./plannerHost";
+import { startPlannerHost, type ChannelPort, type CharacterActions, type PanelActions, type PlannerActions } from "./plannerHost";
 
 const STATE: DashboardState = {
   ns: "p1",
@@ -41,7 +41,16 @@ function rig(schedule: Schedule = defaultSchedule()) {
     (name: string) =>
     (...args: unknown[]) =>
       calls.push(`${name} ${JSON.stringify(args)}`);
-  const actions: PlannerActions & PanelActions = {
+  const actions: PlannerActions & PanelActions & CharacterActions = {
+    setCharEntries: record("entries"),
+    setCharBio: record("bio"),
+    setCharPhoto: record("photo"),
+    renameCharacter: record("rename"),
+    removeCharacter: record("remove"),
+    setCharOrder: record("order"),
+    setCharPills: record("pills"),
+    openCharScene: record("char scene"),
+    orphanSceneFor: record("orphan"),
     replaceArcs: record("arcs"),
     setCharProfile: record("profile"),
     setCharColor: record("colour"),
@@ -226,6 +235,20 @@ describe("the planner's handling of requests", () => {
     ["the timeline opened, then the window raised", { type: "cont-timeline" }, ['panel ["timeline"]', "raise []"]],
     ["a flashback of a card", { type: "cont-flashback", uid: "a" }, ['flashback ["a"]']],
     ["the story objects", { type: "ob-set", objects: [{ id: "o1", name: "Lamp" }] }, ['objects [[{"id":"o1","name":"Lamp"}]]']],
+    ["a character's facts", { type: "char-facts", name: "Ann", entries: [] }, ['entries ["facts","Ann",[]]']],
+    ["a character's backstory", { type: "char-backstory", name: "Ann", entries: [] }, ['entries ["backstory","Ann",[]]']],
+    ["a bio", { type: "char-bio", name: "Ann", bio: { age: "9" } }, ['bio ["Ann",{"age":"9"}]']],
+    ["a photo removed", { type: "char-photo", name: "Ann", photo: null }, ['photo ["Ann",null]']],
+    ["a rename", { type: "char-rename", name: "Ann", next: "Anna" }, ['rename ["Ann","Anna"]']],
+    ["a rename of a stranger", { type: "char-rename", name: "Zed", next: "Zara" }, []],
+    ["a removal", { type: "char-remove", name: "Ann" }, ['remove ["Ann"]']],
+    ["the pill order", { type: "char-pills", order: ["Ann"] }, ['pills [["Ann"]]']],
+    [
+      "a linked scene opened, then the window raised",
+      { type: "char-open-scene", slot: 1, stack: null },
+      ["char scene [1,null]", "raise []"],
+    ],
+    ["a scene for an entry", { type: "char-orphan-scene", name: "Ann", kind: "facts", id: "f1" }, ['orphan ["Ann","facts","f1"]']],
   ])("%s", (_name, message, expected) => {
     const r = rig(withProject);
     r.receive(message);

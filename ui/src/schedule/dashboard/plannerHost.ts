@@ -13,6 +13,7 @@ import {
 } from "./model/channelMessages";
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
 import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
+import type { CharEntry, CharEntryKind, CharOrderRecord } from "./model/characterMessages";
 
 /** The arc lists the Dashboard replaces whole. */
 export type ArcListKind = "sq" | "pp" | "kn";
@@ -40,6 +41,19 @@ export interface PanelActions {
   setObjects(objects: StoryObjectRecord[]): void;
 }
 
+/** What the planner does for the edits of the Dashboard's Character Engine. */
+export interface CharacterActions {
+  setCharEntries(kind: CharEntryKind, name: string, entries: CharEntry[]): void;
+  setCharBio(name: string, bio: Record<string, string>): void;
+  setCharPhoto(name: string, photo: string | null): void;
+  renameCharacter(name: string, next: string): void;
+  removeCharacter(name: string): void;
+  setCharOrder(order: CharOrderRecord): void;
+  setCharPills(order: string[]): void;
+  openCharScene(slot: number, stack: number | null): void;
+  orphanSceneFor(name: string, kind: CharEntryKind, id: string): void;
+}
+
 /** One end of the channel. */
 export interface ChannelPort {
   post(message: unknown): void;
@@ -64,7 +78,9 @@ export interface PlannerActions {
 }
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
-export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects", () => PlannerMessage | null>>;
+export type PanelFeeds = Partial<
+  Record<"continuity" | "timeline" | "schedule-full" | "objects" | "characters", () => PlannerMessage | null>
+>;
 
 export interface PlannerHostDeps {
   port: ChannelPort;
@@ -75,13 +91,13 @@ export interface PlannerHostDeps {
   /** The "schedule-plan" message of the current plan, or null before the first plan. */
   plan(): Extract<PlannerMessage, { type: "schedule-plan" }> | null;
   reviseSize(uid: string): RevisionSize | null;
-  actions: PlannerActions & Partial<PanelActions>;
+  actions: PlannerActions & Partial<PanelActions> & Partial<CharacterActions>;
   feeds?: PanelFeeds;
   timers?: { set(run: () => void, ms: number): unknown; clear(id: unknown): void };
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -97,6 +113,7 @@ const WAIT_MS: Record<PlannerPart, number> = {
   timeline: 300,
   "schedule-full": 300,
   objects: 300,
+  characters: 300,
 };
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
@@ -108,6 +125,7 @@ const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
   timeline: "timeline",
   "schedule-full": "schedule-full",
   objects: "objects",
+  characters: "characters",
 };
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
@@ -214,6 +232,16 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "cont-flashback": (m) => actions.markFlashback?.(m.uid),
     "cont-timeline": raising(() => actions.openPanel?.("timeline")),
     "ob-set": (m) => actions.setObjects?.(m.objects),
+    "char-facts": (m) => actions.setCharEntries?.("facts", m.name, m.entries),
+    "char-backstory": (m) => actions.setCharEntries?.("backstory", m.name, m.entries),
+    "char-bio": (m) => actions.setCharBio?.(m.name, m.bio),
+    "char-photo": (m) => actions.setCharPhoto?.(m.name, m.photo),
+    "char-rename": (m) => actions.renameCharacter?.(m.name, m.next),
+    "char-remove": (m) => actions.removeCharacter?.(m.name),
+    "char-order": (m) => actions.setCharOrder?.(m.order),
+    "char-pills": (m) => actions.setCharPills?.(m.order),
+    "char-open-scene": raising((m) => actions.openCharScene?.(m.slot, m.stack)),
+    "char-orphan-scene": (m) => actions.orphanSceneFor?.(m.name, m.kind, m.id),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

@@ -36,6 +36,19 @@ const STATE = {
   locationProfiles: {},
 };
 
+const CHAR_FEED = {
+  type: "characters",
+  ns: "p1",
+  facts: {},
+  backstory: {},
+  bios: {},
+  photos: {},
+  order: { mode: "manual", zones: { main: [], secondary: [], extras: [] } },
+  pillOrder: [],
+  counts: { Mara: 2, Teo: 0 },
+  scenes: [{ slot: 0, stack: null, uid: "u0", label: "01", title: "The ferry leaves" }],
+};
+
 /** Types into a field as a person does, so React hears it. */
 function typeInto(field: HTMLInputElement | HTMLTextAreaElement, value: string) {
   const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
@@ -146,35 +159,85 @@ describe("the Dashboard's end of the channel", () => {
     expect(heard).toEqual([{ type: "dash-panels", panels: [] }]);
   });
 
-  it("adds a character at once, and sends a character's notes once, a while after the last key, keeping them through a state", async () => {
+  it("shows the Character Engine once the characters feed comes, renames at once, and sends typing once after a pause without losing letters", async () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
     await settle();
-    heard = [];
-    const add = document.querySelector<HTMLInputElement>('input[aria-label="New character"]')!;
-    typeInto(add, "  Ines ");
-    act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    // Without the feed the panel edits nothing: a list sent from an empty mirror would wipe the planner's.
+    expect(document.querySelector('[data-panel="char"]')?.textContent).toContain("Waiting for the planner…");
+    planner.postMessage(CHAR_FEED);
     await settle();
-    expect(heard).toEqual([{ type: "char-add", name: "Ines" }]);
-    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["Mara", "Teo", "Ines"]);
+    // The tools that work on the planner's page are not offered here.
+    const panel = document.querySelector('[data-panel="char"]')!;
+    expect(panel.querySelectorAll(".qm-engine-filterbox")).toHaveLength(0);
+    expect(panel.querySelector('[aria-label="Open the Character Map"]')).toBeNull();
+    heard = [];
+    act(() => document.querySelector<HTMLElement>('li[data-character="Mara"]')!.click());
+    expect(panel.querySelector('[aria-label="Tagged Notes"]')).toBeNull();
+    expect(panel.querySelector(".qm-engine-tabs")).not.toBeNull();
+    const nameButton = () => document.querySelector<HTMLButtonElement>(".qm-engine-name")!;
+    const rename = (to: string) => {
+      act(() => nameButton().click());
+      const field = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+      typeInto(field, to);
+      act(() => void field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    };
+    rename("teo");
+    await settle();
+    expect(document.querySelector(".qm-engine-refused")?.textContent).toBe(
+      "There is already a character called “Teo”. Choose another name.",
+    );
+    expect(heard).toEqual([]);
+    rename("Marra");
+    await settle();
+    expect(heard).toEqual([{ type: "char-rename", name: "Mara", next: "Marra" }]);
+    expect(nameButton().textContent).toBe("Marra");
 
     heard = [];
-    act(() =>
-      (
-        [...document.querySelectorAll<HTMLButtonElement>(".qm-dash-list-row")].find((b) => b.textContent?.includes("Mara")) ?? null
-      )?.click(),
-    );
-    const notes = document.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes on Mara"]')!;
-    typeInto(notes, "Can");
-    // The planner's state of before the typing arrives meanwhile; the letters typed stay.
-    planner.postMessage({ type: "state", state: STATE });
+    act(() => [...document.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((b) => b.textContent === "Bio")!.click());
+    const field = [...document.querySelectorAll<HTMLInputElement>(".qm-engine-bio input")][2]; // Gender
+    typeInto(field, "wo");
+    // The planner's messages of before the typing arrive meanwhile; the letters typed stay.
+    planner.postMessage({ type: "state", state: { ...STATE, allChars: ["Marra", "Teo"] } });
+    planner.postMessage({ ...CHAR_FEED, counts: { Marra: 2, Teo: 0 } });
     await settle();
-    expect(notes.value).toBe("Can");
-    typeInto(notes, "Cannot swim");
+    expect(field.value).toBe("wo");
+    typeInto(field, "woman");
     expect(heard).toEqual([]);
     await act(() => new Promise<void>((r) => setTimeout(r, 650)));
-    expect(heard).toEqual([{ type: "char-notes", name: "Mara", notes: "Cannot swim" }]);
+    expect(heard).toEqual([{ type: "char-bio", name: "Marra", bio: { gender: "woman" } }]);
+
+    // The wide view covers the Dashboard and leads back to its panels.
+    act(() => panel.querySelector<HTMLButtonElement>('[aria-label="Expand character view"]')!.click());
+    const wide = panel.querySelector(".qm-engine-wide")!;
+    expect(wide.querySelector(".qm-engine-widebar .qm-button")?.textContent).toBe("Panels");
+    expect(wide.querySelector('[aria-label="Tagged Notes"]')).toBeNull();
+    expect(wide.querySelector(".qm-engine-gallery")).toBeNull();
+  });
+
+  it("sends what still waits for a pause under the old name before a rename, so the planner can still place it", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char"]));
+    await mount();
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage(CHAR_FEED);
+    await settle();
+    act(() => document.querySelector<HTMLElement>('li[data-character="Teo"]')!.click());
+    act(() => [...document.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((b) => b.textContent === "Bio")!.click());
+    heard = [];
+    typeInto([...document.querySelectorAll<HTMLInputElement>(".qm-engine-bio input")][0], "19"); // Current Age
+    act(() => document.querySelector<HTMLButtonElement>(".qm-engine-name")!.click());
+    const field = document.querySelector<HTMLInputElement>('input[aria-label="Character name"]')!;
+    typeInto(field, "Teodor");
+    act(() => void field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    expect(heard).toEqual([
+      { type: "char-bio", name: "Teo", bio: { age: "19" } },
+      { type: "char-rename", name: "Teo", next: "Teodor" },
+    ]);
+    // Nothing is sent again once the pause is over.
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    expect(heard).toHaveLength(2);
   });
 
   it("sends a question's new status at once as the whole list", async () => {

@@ -22,6 +22,7 @@ import {
   type TimelineFeed,
   type ScheduleFullFeed,
   type StoryObjectRecord,
+  type CharactersFeed,
 } from "../../schedule";
 
 /** The feeds mirrored beside the state, each null until its first message. */
@@ -30,9 +31,10 @@ export interface DashboardFeeds {
   timeline: TimelineFeed | null;
   "schedule-full": ScheduleFullFeed | null;
   objects: { ns: string; objects: StoryObjectRecord[] } | null;
+  characters: CharactersFeed | null;
 }
 
-const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null };
+const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null, characters: null };
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -113,7 +115,8 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
         case "continuity":
         case "timeline":
         case "schedule-full":
-        case "objects": {
+        case "objects":
+        case "characters": {
           const { type, ...feed } = m;
           setFeeds((f) => ({ ...f, [type]: feed }));
           break;

@@ -4,7 +4,8 @@
 // and requests as the page's own panels.
 
 import { charactersOf } from "../../characters";
-import { focusCharacter } from "../../characters/engine";
+import { focusCharacter, plannerEngineEdits, sceneCardsOf, ENTRY_KINDS } from "../../characters/engine";
+import { normaliseCharOrder } from "../../characters";
 import { arcsOf } from "../../clinic/arcs/view";
 import { continuityOf, requestContinuity } from "../../clinic/arcs/continuity";
 import { toggleToCheck } from "../../clinic/arcs/continuity/model";
@@ -18,6 +19,8 @@ import {
   timelineFeed,
   type ArcListKind,
   type CastLimits,
+  type CharacterActions,
+  charactersFeed,
   type PanelActions,
   type PanelFeeds,
   type PanelStateParts,
@@ -59,10 +62,10 @@ function withStackValue(field: unknown, slots: number, slot: number, stack: numb
 export interface DashboardPanelWiring {
   parts(): PanelStateParts;
   cast: CastLimits;
-  actions: PanelActions;
+  actions: PanelActions & CharacterActions;
   feeds: PanelFeeds;
   /** Calls `changed` when the mirrored records or a feed's data change; answers the function that stops. */
-  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects") => void): () => void;
+  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters") => void): () => void;
 }
 
 export function dashboardPanelWiring(plannerSession: PlannerSession, controller: PlannerController): DashboardPanelWiring {
@@ -99,13 +102,30 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     hasLocation: (name) => characters.allLocations().includes(name),
   };
 
+  // The Character Engine's edits from the other window go through the planner's own panel's edits.
+  const engine = plannerEngineEdits(characters, controller);
+  const characterActions: CharacterActions = {
+    setCharEntries: (kind, name, entries) => engine.setEntries(ENTRY_KINDS[kind], name, entries),
+    setCharBio: (name, bio) => engine.setBio(name, bio),
+    setCharPhoto: (name, photo) => engine.setMainPhoto(name, photo),
+    renameCharacter: (name, next) => void engine.renameCharacter(name, next),
+    removeCharacter: (name) => engine.deleteCharacter(name),
+    setCharOrder: (order) => engine.setOrder(normaliseCharOrder(order)),
+    setCharPills: (order) => engine.setPillOrder(order),
+    openCharScene: (slot, stack) => engine.openScene(slot, stack),
+    orphanSceneFor: (name, kind, id) => {
+      const info = ENTRY_KINDS[kind];
+      const entry = (characters.records()[info.recordKey][name] ?? []).find((e) => e.id === id);
+      if (entry) engine.orphanSceneFor?.(info, name, entry);
+    },
+  };
+
   const setZoneOf = (edit: (fields: { slotDates: unknown; stackDates: unknown; slots: number }) => Record<string, unknown>) =>
     controller.editBoard((b) => ({ ...b, ...edit({ slotDates: b.slotDates, stackDates: b.stackDates, slots: b.slotIds.length }) }));
 
-  const actions: PanelActions = {
+  const actions: PanelActions & CharacterActions = {
     replaceArcs: (kind, list) => void arcs.edit(() => ({ [ARC_KEY[kind]]: list })),
-    setCharProfile: (name, entries) =>
-      characters.updateRecords({ charProfiles: { ...characters.records().charProfiles, [name]: entries } }),
+    setCharProfile: (name, entries) => engine.setEntries(ENTRY_KINDS.motivations, name, entries),
     setCharColor: (name, color) => characters.updateRecords({ charColors: { ...characters.records().charColors, [name]: color } }),
     setCharNotes: (name, notes) =>
       characters.updateRecords({ charNotes: { ...characters.records().charNotes, [name]: notes } }, { delayed: true }),
@@ -163,6 +183,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     markFlashback: (uid) => void continuity.days.markFlashback(uid),
     openPanel: (tool) => requestContinuity({ kind: "open", tool }),
     setObjects: (list) => objects.update(() => normaliseObjects(list)),
+    ...characterActions,
   };
 
   const feeds: PanelFeeds = {
@@ -179,6 +200,16 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       return timelineFeed(board, ns(), zones.get(), dayOf, canMakeDayZones(zones.get(), d));
     },
     objects: () => ({ type: "objects", ns: ns(), objects: JSON.parse(JSON.stringify(objects.objects())) }),
+    characters: () => {
+      const board = controller.board();
+      const r = characters.records();
+      return charactersFeed(ns(), {
+        ...r,
+        allChars: characters.allChars(),
+        counts: characters.sceneCounts(),
+        scenes: board ? sceneCardsOf(board) : [],
+      });
+    },
     "schedule-full": () => {
       const board = controller.board();
       return board ? scheduleFullFeed(ns(), scheduleBoardOf(session, board)) : null;
@@ -190,6 +221,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     const records = () => {
       changed("state");
       changed("schedule-full");
+      changed("characters");
     };
     const offs = [
       characters.store.subscribe(records),

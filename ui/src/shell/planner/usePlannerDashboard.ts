@@ -86,6 +86,7 @@ export function usePlannerDashboard(session: PlannerSession, controller: Planner
       host.changed("state");
       host.changed("timeline");
       host.changed("schedule-full");
+      host.changed("characters");
     });
     const offPanels = panels.watch((part) => host.changed(part));
     const offSchedule = subscribeSchedule(() => host.changed("schedule"));

@@ -10,3 +10,4 @@ export * from "./entryEdits";
 export * from "./castRows";
 export * from "./engineLists";
 export * from "./engineTexts";
+export * from "./engineScenes";

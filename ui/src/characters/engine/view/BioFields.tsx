@@ -4,7 +4,6 @@
 import { useState } from "react";
 import { BIO_FIELDS } from "../..";
 import { bioOf } from "../model";
-import { replaceBio } from "./engineEdits";
 import type { EngineData } from "./useEngineData";
 
 export interface BioFieldsProps {
@@ -15,7 +14,7 @@ export interface BioFieldsProps {
 export function BioFields({ data, name }: BioFieldsProps) {
   const bio = bioOf(data.records.charBios[name]);
   const [bornFocused, setBornFocused] = useState(false);
-  const set = (key: string, value: string) => replaceBio(data, name, { ...bio, [key]: value });
+  const set = (key: string, value: string) => data.edits.setBio(name, { ...bio, [key]: value });
   return (
     <div className="qm-engine-bio">
       {BIO_FIELDS.map((f) => {

@@ -24,7 +24,7 @@ function AddCharacter({ data }: { data: EngineData }) {
   const [text, setText] = useState("");
   const done = (keep: boolean) => {
     const clean = text.trim();
-    if (keep && clean !== "" && !data.service.allChars().includes(clean)) data.service.addCharacter(clean);
+    if (keep && clean !== "" && !data.allChars.includes(clean)) data.edits.addCharacter(clean);
     setText("");
     setEditing(false);
   };
@@ -58,12 +58,12 @@ export function CastList({ data, onSelect, onAlert }: CastListProps) {
   const [dragging, setDragging] = useState<string | null>(null);
   const mode = data.records.charOrder.mode;
   const rows = castRows(mode, data.cast, data.zones);
-  const setMode = (m: "manual" | "alpha") => data.service.updateRecords({ charOrder: { ...data.records.charOrder, mode: m } });
+  const setMode = (m: "manual" | "alpha") => data.edits.setOrder({ ...data.records.charOrder, mode: m });
   return (
     <section className="qm-engine-cast" aria-label="Characters">
       <div className="qm-engine-casthead">
         <h3>Characters</h3>
-        {data.filters.length > 0 ? (
+        {data.page && data.filters.length > 0 ? (
           <button type="button" className="qm-engine-link" onClick={() => pageFilters.clearFacet("characters")}>
             Clear filter
           </button>

@@ -67,20 +67,20 @@ export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowPr
         const dragged = drag.dragging;
         drag.setDragging(null);
         if (!draggable || dragged === null || dragged === name) return;
-        const all = data.service.allChars();
-        const next = dropIntoZone(data.records.charOrder, dragged, name, sideOf(e), all, data.countOf);
-        data.service.updateRecords({ charOrder: next });
+        data.edits.setOrder(dropIntoZone(data.records.charOrder, dragged, name, sideOf(e), data.allChars, data.countOf));
       }}
     >
-      <input
-        type="checkbox"
-        className="qm-engine-filterbox"
-        checked={filtered}
-        title={filtered ? "Remove from filter" : "Add to filter"}
-        aria-label={filtered ? "Remove from filter" : "Add to filter"}
-        onClick={(e) => e.stopPropagation()}
-        onChange={() => pageFilters.toggle("characters", name)}
-      />
+      {data.page ? (
+        <input
+          type="checkbox"
+          className="qm-engine-filterbox"
+          checked={filtered}
+          title={filtered ? "Remove from filter" : "Add to filter"}
+          aria-label={filtered ? "Remove from filter" : "Add to filter"}
+          onClick={(e) => e.stopPropagation()}
+          onChange={() => pageFilters.toggle("characters", name)}
+        />
+      ) : null}
       <PhotoButton data={data} name={name} title="Upload character photo" onAlert={onAlert} />
       <span className="qm-engine-rowname">{name}</span>
       {countTitle ? (

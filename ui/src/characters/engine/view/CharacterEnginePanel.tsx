@@ -11,10 +11,9 @@ import { CastList } from "./CastList";
 import { CharacterView } from "./CharacterView";
 import { EngineHeader } from "./EngineHeader";
 import { UndoBar } from "./UndoBar";
-import { WideView } from "./WideView";
-import { replaceEntries } from "./engineEdits";
+import { WideView, type WideViewBack } from "./WideView";
 import { freshEntryUi, type EntryUi } from "./entryUi";
-import { useEngineData } from "./useEngineData";
+import { useEngineData, type EngineData } from "./useEngineData";
 import "./engine.css";
 
 interface PendingUndo {
@@ -24,8 +23,20 @@ interface PendingUndo {
   restore(): void;
 }
 
+/** The planner's panel: the engine over the page's session. */
 export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
-  const data = useEngineData(context);
+  return <CharacterEngine data={useEngineData(context)} onClose={onClose} />;
+}
+
+export interface CharacterEngineProps {
+  data: EngineData;
+  onClose(): void;
+  /** The wide view's way back, where it is not the planner. */
+  wideBack?: WideViewBack;
+}
+
+/** The engine over whatever data its host gives. */
+export function CharacterEngine({ data, onClose, wideBack }: CharacterEngineProps) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [tab, setTab] = useState<EngineTab>("motivations");
   const [ui, setUi] = useState<EntryUi>(() => freshEntryUi());
@@ -59,7 +70,7 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
 
   const onRemovedEntry = useCallback(
     (info: EntryKindInfo, name: string, before: ProfileEntry[]) =>
-      setUndo((was) => ({ id: (was?.id ?? 0) + 1, text: info.removed, restore: () => replaceEntries(data, info, name, before) })),
+      setUndo((was) => ({ id: (was?.id ?? 0) + 1, text: info.removed, restore: () => data.edits.setEntries(info, name, before) })),
     [data],
   );
   const expire = useCallback(() => setUndo(null), []);
@@ -67,7 +78,7 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
 
   return (
     <aside className="qm-engine" aria-label="Character Engine">
-      <EngineHeader context={context} onExpand={() => setWide(true)} onClose={onClose} />
+      <EngineHeader context={data.page} onExpand={() => setWide(true)} onClose={onClose} />
       <div className="qm-engine-body">
         {selected === null ? (
           <CastList data={data} onSelect={(n) => select(n === selected ? null : n)} onAlert={setAlert} />
@@ -105,6 +116,7 @@ export function CharacterEnginePanel({ context, onClose }: HostedPanelProps) {
           ui={ui}
           setUi={setUi}
           onPlanner={() => setWide(false)}
+          back={wideBack}
           onClose={() => {
             setWide(false);
             onClose();

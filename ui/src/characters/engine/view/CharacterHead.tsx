@@ -4,7 +4,6 @@
 import { useState } from "react";
 import { InlineNameField } from "../../../kit/InlineNameField";
 import { nameHint, renameClashText } from "../model";
-import { setMainPhoto } from "./engineEdits";
 import { PhotoButton } from "./PhotoButton";
 import type { EngineData } from "./useEngineData";
 
@@ -25,7 +24,7 @@ export function CharacterHead({ data, name, onRenamed, onAlert, photoTitle }: Ch
     setEditing(false);
     const next = text.trim();
     if (next === "" || next === name) return;
-    const clash = data.service.renameCharacter(name, next);
+    const clash = data.edits.renameCharacter(name, next);
     if (clash !== null) {
       setRefused(renameClashText(clash));
       return;
@@ -49,7 +48,7 @@ export function CharacterHead({ data, name, onRenamed, onAlert, photoTitle }: Ch
             className="qm-engine-x qm-engine-photox"
             title="Remove photo"
             aria-label="Remove photo"
-            onClick={() => setMainPhoto(data, name, null)}
+            onClick={() => data.edits.setMainPhoto(name, null)}
           >
             ✕
           </button>

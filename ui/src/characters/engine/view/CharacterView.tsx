@@ -38,8 +38,8 @@ export function CharacterView(props: CharacterViewProps) {
         ← All characters
       </button>
       <CharacterHead data={data} name={name} onRenamed={onRenamed} onAlert={onAlert} />
-      <NotePreviewStrip data={data} name={name} />
-      <PhotoPreviewStrip name={name} context={data.page} variant="strip" />
+      {data.page ? <NotePreviewStrip data={data} name={name} /> : null}
+      {data.page ? <PhotoPreviewStrip name={name} context={data.page} variant="strip" /> : null}
       <div className="qm-engine-tabs" role="tablist">
         {ENGINE_TABS.map((t) => (
           <button

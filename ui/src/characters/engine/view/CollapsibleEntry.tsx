@@ -8,7 +8,6 @@ import { editedText, entryChoice, entryDateBadge, linkCount, linkedTitle, type E
 import { ChoiceSelect } from "./ChoiceSelect";
 import { DatePopover } from "./DatePopover";
 import { LinkedScenes } from "./LinkedScenes";
-import { orphanSceneFor } from "./engineEdits";
 import type { EngineData } from "./useEngineData";
 
 export interface CollapsibleEntryProps {
@@ -89,12 +88,7 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
         <span className="qm-engine-fieldlabel">Category</span>
         <ChoiceSelect info={info} label="Category" value={choice?.id ?? ""} onChoose={(id) => onChange({ ...entry, [info.field]: id })} />
       </label>
-      <LinkedScenes
-        board={data.page.board}
-        entry={entry}
-        onChange={onChange}
-        onOpen={(slot, stack) => data.page.controller.openBeatWriterAt(slot, stack)}
-      />
+      <LinkedScenes scenes={data.scenes} entry={entry} onChange={onChange} onOpen={(slot, stack) => data.edits.openScene(slot, stack)} />
       <div className="qm-engine-entrytools">
         <span className="qm-engine-anchor">
           <button
@@ -107,14 +101,16 @@ export function CollapsibleEntry({ data, info, name, entry, expanded, onExpand, 
           </button>
           {dating ? <DatePopover data={data} name={name} entry={entry} onChange={onChange} onClose={() => setDating(false)} /> : null}
         </span>
-        <button
-          type="button"
-          className="qm-engine-chip"
-          title="Generate new orphan scene"
-          onClick={() => orphanSceneFor(data, info, name, entry)}
-        >
-          + New Orphan Scene
-        </button>
+        {data.edits.orphanSceneFor ? (
+          <button
+            type="button"
+            className="qm-engine-chip"
+            title="Generate new orphan scene"
+            onClick={() => data.edits.orphanSceneFor?.(info, name, entry)}
+          >
+            + New Orphan Scene
+          </button>
+        ) : null}
       </div>
       <div className="qm-engine-entryfoot">
         {confirming ? (

@@ -14,7 +14,7 @@ export interface ColourMenuProps {
 export function ColourMenu({ data, name }: ColourMenuProps) {
   const [open, setOpen] = useState(false);
   const colour = data.colorOf(name);
-  const set = (c: string) => data.service.updateRecords({ charColors: { ...data.service.records().charColors, [name]: c } });
+  const set = (c: string) => data.edits.setColour(name, c);
   return (
     <span className="qm-engine-colour">
       <button

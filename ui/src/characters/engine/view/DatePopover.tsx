@@ -4,7 +4,6 @@
 import { useState } from "react";
 import type { ProfileEntry } from "../..";
 import { QUICK_DATES, ageGapText, ageOf, bioOf, calendarLabel, daysBefore, withEntryAge, withEntryDate, withoutEntryDate } from "../model";
-import { replaceBio } from "./engineEdits";
 import { EnginePopover } from "./EnginePopover";
 import { Segmented } from "./Segmented";
 import type { EngineData } from "./useEngineData";
@@ -40,7 +39,7 @@ function AgeTab({ data, name, entry, onChange }: Omit<DatePopoverProps, "onClose
           disabled={ageOf(text) === null}
           onClick={() => {
             const age = ageOf(text);
-            if (age !== null) replaceBio(data, name, { ...bio, age: String(age) });
+            if (age !== null) data.edits.setBio(name, { ...bio, age: String(age) });
             setText("");
           }}
         >

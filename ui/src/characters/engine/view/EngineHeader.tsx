@@ -6,7 +6,8 @@ import type { PanelContext } from "../../../planner/toolbar";
 import { openCharacterMap } from "../engineRequests";
 
 export interface EngineHeaderProps {
-  context: PanelContext;
+  /** The planner page; without it the map and the mention scan, which work on the page, are not offered. */
+  context: PanelContext | null;
   onExpand(): void;
   onClose(): void;
 }
@@ -16,21 +17,25 @@ export function EngineHeader({ context, onExpand, onClose }: EngineHeaderProps) 
     <header className="qm-engine-header">
       <h2>Character Engine</h2>
       <div className="qm-engine-headtools">
-        <button
-          type="button"
-          className="qm-engine-tool"
-          title="Open the Character Map"
-          aria-label="Open the Character Map"
-          onClick={openCharacterMap}
-        >
-          <svg viewBox="0 0 24 24" width="16" height="16" fill="none" stroke="currentColor" strokeWidth="1.8" aria-hidden="true">
-            <circle cx="6" cy="7" r="2.5" />
-            <circle cx="18" cy="6" r="2.5" />
-            <circle cx="12" cy="18" r="2.5" />
-            <path d="M8.2 8.3l2.6 7.4M15.9 7.5l-2.8 8.3M8.5 6.8h7" />
-          </svg>
-        </button>
-        <MentionScanButton context={context} />
+        {context ? (
+          <>
+            <button
+              type="button"
+              className="qm-engine-tool"
+              title="Open the Character Map"
+              aria-label="Open the Character Map"
+              onClick={openCharacterMap}
+            >
+              <svg viewBox="0 0 24 24" width="16" height="16" fill="none" stroke="currentColor" strokeWidth="1.8" aria-hidden="true">
+                <circle cx="6" cy="7" r="2.5" />
+                <circle cx="18" cy="6" r="2.5" />
+                <circle cx="12" cy="18" r="2.5" />
+                <path d="M8.2 8.3l2.6 7.4M15.9 7.5l-2.8 8.3M8.5 6.8h7" />
+              </svg>
+            </button>
+            <MentionScanButton context={context} />
+          </>
+        ) : null}
         <button
           type="button"
           className="qm-engine-tool"

@@ -15,7 +15,6 @@ import {
 import { ChoiceSelect } from "./ChoiceSelect";
 import { CollapsibleEntry } from "./CollapsibleEntry";
 import { Segmented } from "./Segmented";
-import { replaceEntries } from "./engineEdits";
 import type { EntryUi, EntryUiUpdate } from "./entryUi";
 import type { EngineData } from "./useEngineData";
 
@@ -40,8 +39,8 @@ function AddForm({ data, info, name, ui, setUi }: Omit<EntryListProps, "onRemove
   const close = () => setUi((u) => ({ ...u, forms: { ...u.forms, [kind]: false }, texts: { ...u.texts, [kind]: "" } }));
   const add = () => {
     if (text.trim() === "") return;
-    const list = data.service.records()[info.recordKey][name] ?? [];
-    replaceEntries(data, info, name, withNewEntry(list, info, choice, text));
+    const list = data.current()[info.recordKey][name] ?? [];
+    data.edits.setEntries(info, name, withNewEntry(list, info, choice, text));
     setText("");
   };
   return (
@@ -82,8 +81,8 @@ export function EntryList(props: EntryListProps) {
   const list = data.records[info.recordKey][name] ?? [];
   const shown = filter ? list.filter((e) => entryPasses(e, filter.text, filter.link)) : list;
   const groups = orderEntries(shown, ui.views[kind], info);
-  const write = (next: ProfileEntry[]) => replaceEntries(data, info, name, next);
-  const current = () => data.service.records()[info.recordKey][name] ?? [];
+  const write = (next: ProfileEntry[]) => data.edits.setEntries(info, name, next);
+  const current = () => data.current()[info.recordKey][name] ?? [];
   return (
     <section className="qm-engine-list" aria-label={info.title}>
       <Segmented

@@ -1,49 +1,29 @@
 // An entry's linked scenes on the active board, each opened or unlinked, and
 // the chooser "+ Link scene" of the board's cards not yet linked.
 
-import { useMemo } from "react";
-import { boardPlaceNames, sceneChoices } from "../../../clinic/arcs/side/model";
-import { boardLabels } from "../../../planner/chapters";
-import { cardPlaces, type Board } from "../../../planner/model";
 import type { ProfileEntry } from "../..";
-import { entryLinks, withLink, withoutLink, type EntryLink } from "../model";
+import { entryLinks, linkPlace, linkedSceneTitle, sceneLinkChoices, withLink, withoutLink, type SceneCard } from "../model";
 
 export interface LinkedScenesProps {
-  board: Board;
+  /** The active board's cards. */
+  scenes: readonly SceneCard[];
   entry: ProfileEntry;
   onChange(entry: ProfileEntry): void;
   onOpen(slot: number, stack: number | null): void;
 }
 
-export function LinkedScenes({ board, entry, onChange, onOpen }: LinkedScenesProps) {
-  const names = useMemo(() => boardPlaceNames(board, boardLabels(board)), [board]);
-  const places = useMemo(() => cardPlaces(board), [board]);
+export function LinkedScenes({ scenes, entry, onChange, onOpen }: LinkedScenesProps) {
   const links = entryLinks(entry);
-  // A link names its card by uid; where that card stands now wins over the slot stored beside it.
-  const placeOf = (l: EntryLink) => (l.uid ? places.get(l.uid) : undefined) ?? { slot: l.slot, stack: l.stack };
-  const linked = (slot: number, stack: number | null) =>
-    links.some((l) => {
-      const p = placeOf(l);
-      return p.slot === slot && p.stack === stack;
-    });
-  // A slot's card reads by its title alone here; stack cards keep the chooser's "↳" rows.
-  const choices = sceneChoices(board, names, (p) => linked(p.slot, p.stack)).map((c) =>
-    c.place.stack === null ? { ...c, label: names.title(c.place.slot, null) ?? `Scene ${names.label(c.place.slot, null)}` } : c,
-  );
-  const titleOf = (slot: number, stack: number | null) => {
-    const t = names.title(slot, stack);
-    if (stack === null) return t ?? `Scene ${names.label(slot, null)}`;
-    return `${t ?? `Stack ${stack + 2}`} ↳`;
-  };
+  const choices = sceneLinkChoices(scenes, entry);
   return (
     <div className="qm-engine-links">
       {links.length > 0 ? (
         <ul className="qm-engine-linklist">
           {links.map((l) => {
-            const p = placeOf(l);
+            const p = linkPlace(scenes, l);
             return (
               <li key={`${l.slot}.${l.stack ?? ""}`}>
-                <span className="qm-engine-linktitle">{titleOf(p.slot, p.stack)}</span>
+                <span className="qm-engine-linktitle">{linkedSceneTitle(scenes, p.slot, p.stack)}</span>
                 <button type="button" className="qm-engine-link" title="Open this scene" onClick={() => onOpen(p.slot, p.stack)}>
                   View ↗
                 </button>
@@ -67,7 +47,7 @@ export function LinkedScenes({ board, entry, onChange, onOpen }: LinkedScenesPro
         value=""
         onChange={(e) => {
           const c = choices.find((x) => x.value === e.target.value);
-          if (c) onChange(withLink(entry, { slot: c.place.slot, stack: c.place.stack, uid: c.uid }));
+          if (c) onChange(withLink(entry, { slot: c.card.slot, stack: c.card.stack, uid: c.card.uid }));
         }}
       >
         <option value="">+ Link scene</option>

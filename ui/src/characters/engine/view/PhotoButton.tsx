@@ -3,7 +3,6 @@
 
 import { useRef } from "react";
 import { mainPhotoFromFile } from "../..";
-import { setMainPhoto } from "./engineEdits";
 import type { EngineData } from "./useEngineData";
 
 export interface PhotoButtonProps {
@@ -20,7 +19,7 @@ export function PhotoButton({ data, name, title, className, onAlert }: PhotoButt
   const photo = data.records.charPhotos[name];
   const take = async (file: File) => {
     const made = await mainPhotoFromFile(file);
-    if ("photo" in made) setMainPhoto(data, name, made.photo);
+    if ("photo" in made) data.edits.setMainPhoto(name, made.photo);
     else onAlert(made.problem);
   };
   return (

@@ -43,8 +43,7 @@ export function TierMenu({ data, name, tier }: TierMenuProps) {
               title={item.title}
               onClick={() => {
                 setOpen(false);
-                const all = data.service.allChars();
-                data.service.updateRecords({ charOrder: chooseTier(data.records.charOrder, name, item.choice, all, data.countOf) });
+                data.edits.setOrder(chooseTier(data.records.charOrder, name, item.choice, data.allChars, data.countOf));
               }}
             >
               <span className="qm-engine-tick">{item.ticked ? "✓" : ""}</span>

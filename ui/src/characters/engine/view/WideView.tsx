@@ -23,7 +23,16 @@ export interface WideViewProps {
   onRenamed(next: string): void;
   onRemovedEntry(info: EntryKindInfo, name: string, before: ProfileEntry[]): void;
   onAlert(text: string): void;
+  /** The button back from the wide view; the planner's own when absent. */
+  back?: WideViewBack;
 }
+
+export interface WideViewBack {
+  label: string;
+  title: string;
+}
+
+const PLANNER_BACK: WideViewBack = { label: "Planner", title: "Back to the planner, with the Character Engine open" };
 
 function Pills({ data, selected, onSelect }: Pick<WideViewProps, "data" | "selected" | "onSelect">) {
   const [dragging, setDragging] = useState<string | null>(null);
@@ -53,7 +62,7 @@ function Pills({ data, selected, onSelect }: Pick<WideViewProps, "data" | "selec
             if (dragging === null || dragging === name) return;
             const box = e.currentTarget.getBoundingClientRect();
             const order = movedPill(data.cast, dragging, name, dropSide(e.clientX, box.left, box.width));
-            data.service.updateRecords({ charPillOrder: order });
+            data.edits.setPillOrder(order);
             setDragging(null);
           }}
         >
@@ -66,6 +75,7 @@ function Pills({ data, selected, onSelect }: Pick<WideViewProps, "data" | "selec
 
 export function WideView(props: WideViewProps) {
   const { data, selected, onSelect, ui, setUi, onPlanner, onClose, onRenamed, onRemovedEntry, onAlert } = props;
+  const back = props.back ?? PLANNER_BACK;
   const [text, setText] = useState("");
   const [link, setLink] = useState<LinkFilter>("all");
   return (
@@ -79,8 +89,8 @@ export function WideView(props: WideViewProps) {
       }}
     >
       <header className="qm-engine-widebar">
-        <button type="button" className="qm-button" title="Back to the planner, with the Character Engine open" onClick={onPlanner}>
-          Planner
+        <button type="button" className="qm-button" title={back.title} onClick={onPlanner}>
+          {back.label}
         </button>
         <Pills data={data} selected={selected} onSelect={onSelect} />
         <input
@@ -108,15 +118,17 @@ export function WideView(props: WideViewProps) {
       {selected === null ? (
         <p className="qm-engine-widehint">Select a character above to begin</p>
       ) : (
-        <div className="qm-engine-widecols">
+        <div className={`qm-engine-widecols${data.page ? "" : " is-without-gallery"}`}>
           <div className="qm-engine-widecol qm-engine-profile">
             <CharacterHead data={data} name={selected} onRenamed={onRenamed} onAlert={onAlert} photoTitle="Tap photo to replace" />
-            <NotePreviewStrip data={data} name={selected} />
+            {data.page ? <NotePreviewStrip data={data} name={selected} /> : null}
             <BioFields data={data} name={selected} />
           </div>
-          <div className="qm-engine-widecol qm-engine-gallery">
-            <PhotoPreviewStrip name={selected} context={data.page} variant="grid" />
-          </div>
+          {data.page ? (
+            <div className="qm-engine-widecol qm-engine-gallery">
+              <PhotoPreviewStrip name={selected} context={data.page} variant="grid" />
+            </div>
+          ) : null}
           {ENTRY_KIND_ORDER.map((k) => (
             <div key={k} className="qm-engine-widecol">
               <h3>{ENTRY_KINDS[k].title}</h3>

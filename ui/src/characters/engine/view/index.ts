@@ -1,4 +1,7 @@
-// The Character Engine's screens: the panel and its feature record.
+// The Character Engine's screens: the panel, the engine any host can feed,
+// and its feature record.
 
-export { CharacterEnginePanel } from "./CharacterEnginePanel";
+export { CharacterEnginePanel, CharacterEngine, type CharacterEngineProps } from "./CharacterEnginePanel";
+export type { WideViewBack } from "./WideView";
+export { engineDataOf, type EngineData, type EngineInput } from "./useEngineData";
 export { characterEngineFeature } from "./engineFeature";

@@ -56,8 +56,12 @@ describe("the chosen panels", () => {
 
 describe("what the choice asks of the planner", () => {
   it.each([
-    [["char", "today"], ["today"]],
-    [["char", "loc", "sq", "wc"], []],
+    [
+      ["char", "today"],
+      ["characters", "today"],
+    ],
+    [["loc", "sq", "wc"], []],
+    [["char", "loc", "sq", "wc"], ["characters"]],
     [
       ["objects", "timeline", "continuity", "schedule-full"],
       ["objects", "timeline", "continuity", "schedule-full"],

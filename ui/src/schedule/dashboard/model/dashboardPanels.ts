@@ -92,7 +92,7 @@ export function chosenText(panels: readonly DashboardPanelId[]): string {
 }
 
 /** The feeds of the planner, apart from "state", that the Dashboard can ask for. */
-export type DashboardFeed = "continuity" | "objects" | "timeline" | "today" | "schedule-full";
+export type DashboardFeed = "continuity" | "objects" | "timeline" | "today" | "schedule-full" | "characters";
 
 const FEED_OF: Partial<Record<string, DashboardFeed>> = {
   continuity: "continuity",
@@ -100,6 +100,7 @@ const FEED_OF: Partial<Record<string, DashboardFeed>> = {
   timeline: "timeline",
   today: "today",
   "schedule-full": "schedule-full",
+  char: "characters",
 };
 
 /** The feeds a "dash-panels" list asks for; panels fed by "state" alone ask for none. */

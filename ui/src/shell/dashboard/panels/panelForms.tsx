@@ -5,7 +5,7 @@ import type { ComponentType } from "react";
 import type { DashboardPanelId } from "../../../schedule";
 import { DashboardWordCount } from "../DashboardWordCount";
 import { ArcListForm } from "./ArcListForm";
-import { CharactersForm } from "./CharactersForm";
+import { CharacterEngineForm } from "./CharacterEngineForm";
 import { ContinuityForm } from "./ContinuityForm";
 import { ObjectsForm } from "./ObjectsForm";
 import type { DashboardFormProps } from "./formTypes";
@@ -15,7 +15,7 @@ import { TodayForm } from "./TodayForm";
 import "./panelForms.css";
 
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
-  char: CharactersForm,
+  char: CharacterEngineForm,
   loc: PlacesForm,
   objects: ObjectsForm,
   sq: (p) => <ArcListForm {...p} kind="sq" />,
