@@ -371,7 +371,7 @@ const L6 = 2.06975017800338417784e-1;
 const LN2 = 6.93147180559945286227e-1;
 const LN2_HEAD = 6.93147182464599609375e-1;
 const LN2_TAIL = -1.90465429995776804525e-9;
-const OVT = 8.0085662595372944372e-17;
+const OVT = 8.008566259537294e-17;
 const CP = 9.61796693925975554329e-1;
 const CP_H = 9.61796700954437255859e-1;
 const CP_L = -7.02846165095275826516e-9;
@@ -437,7 +437,7 @@ function classicPow(x: number, y: number): number {
     if (ix < 0x3fefffff) return hy < 0 ? s * Infinity : s * 0;
     if (ix > 0x3ff00000) return hy > 0 ? s * Infinity : s * 0;
     const t = ax - 1;
-    const w = t * t * (0.5 - t * (0.3333333333333333333333 - t * 0.25));
+    const w = t * t * (0.5 - t * (0.3333333333333333 - t * 0.25));
     const u = INV_LN2_HI * t;
     const v = t * INV_LN2_LO - w * INV_LN2;
     t1 = clearLow(u + v);
