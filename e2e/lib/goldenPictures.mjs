@@ -57,6 +57,7 @@ export async function engineMathSamples(root) {
       () => [wide(-30, 30, false), wide(-6, 4)],
       () => [-wide(-3, 3, false), next() & 1 ? (next() % 400) - 200 : unit() * 6 - 3],
       () => [subnormal(), wide(-8, 0)],
+      () => [1 + wide(-52, -21), wide(31, 60)],
     ];
     const draws = {
       engineSin: [QmSine.engineSin, () => [wide(-20, 20)]],
@@ -68,7 +69,7 @@ export async function engineMathSamples(root) {
       engineAtan2: [QmEngineMath.engineAtan2, () => [wide(-10, 10), wide(-10, 10)]],
       engineTan: [QmEngineMath.engineTan, () => [wide(-20, 20)]],
       engineCbrt: [QmEngineMath.engineCbrt, () => [wide(-150, 150)]],
-      enginePow: [QmEngineMath.enginePow, () => powers[next() % 4]()],
+      enginePow: [QmEngineMath.enginePow, () => powers[next() % powers.length]()],
     };
     const out = {};
     for (const [name, [f, draw]] of Object.entries(draws)) {
