@@ -358,10 +358,12 @@ function roundTo32Bits(t: number): number {
   return double[0];
 }
 
+// The two points log₂ is expanded about, 1 and 1.5, and log₂ 1.5 as head and tail.
 const BP = [1, 1.5] as const;
 const DP_H = [0, 5.84962487220764160156e-1] as const;
 const DP_L = [0, 1.35003920212974897128e-8] as const;
 const TWO_53 = 2 ** 53;
+// The series of (3/2)·(ln x − 2s − (2/3)s³) in s = (x − b)/(x + b).
 const L1 = 5.99999999999994648725e-1;
 const L2 = 4.28571428578550184252e-1;
 const L3 = 3.33333329818377432918e-1;
@@ -371,7 +373,9 @@ const L6 = 2.06975017800338417784e-1;
 const LN2 = 6.93147180559945286227e-1;
 const LN2_HEAD = 6.93147182464599609375e-1;
 const LN2_TAIL = -1.90465429995776804525e-9;
+// How far below 1024 log₂ of the largest double lies, less half a unit.
 const OVT = 8.008566259537294e-17;
+// 2/(3 ln 2), whole and as a 24-bit head with its tail.
 const CP = 9.61796693925975554329e-1;
 const CP_H = 9.61796700954437255859e-1;
 const CP_L = -7.02846165095275826516e-9;
