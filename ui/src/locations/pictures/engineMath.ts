@@ -373,7 +373,7 @@ const L6 = 2.06975017800338417784e-1;
 const LN2 = 6.93147180559945286227e-1;
 const LN2_HEAD = 6.93147182464599609375e-1;
 const LN2_TAIL = -1.90465429995776804525e-9;
-// How far below 1024 log₂ of the largest double lies, less half a unit.
+// 1024 less log₂ of the largest double plus half a unit: a power past that overflows.
 const OVT = 8.008566259537294e-17;
 // 2/(3 ln 2), whole and as a 24-bit head with its tail.
 const CP = 9.61796693925975554329e-1;
