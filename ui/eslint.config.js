@@ -38,9 +38,10 @@ export default tseslint.config(
   },
   {
     // A picture must be the same text in every engine, and engines' `Math` differ in the last bit:
-    // the pictures take these functions from the picture engine's own kernels.
+    // the pictures take these functions from the picture engine's own kernels, and the kernels
+    // themselves lean on none of them.
     files: ["src/locations/pictures/**/*.ts"],
-    ignores: ["**/*.test.ts", "**/*.bench.ts", "src/locations/pictures/engineMath.ts", "src/locations/pictures/sine.ts"],
+    ignores: ["**/*.test.ts", "**/*.bench.ts"],
     rules: {
       "no-restricted-properties": [
         "error",

@@ -37,21 +37,39 @@ export const goldenScript = (root) => moduleScript(root, "src/locations/pictures
 export async function engineMathSamples(root) {
   const code = await moduleScript(root, "src/locations/pictures/engineMath.ts", "QmEngineMath");
   const sine = await moduleScript(root, "src/locations/pictures/sine.ts", "QmSine");
+  // The arguments are built from random bits and exact scalings only, so both
+  // engines start from the same doubles (their own `**` and `Math` may not).
   return `${code}\n${sine}
     let s = 20261228;
-    const r = () => ((s = (s * 1103515245 + 12345) % 2147483648), s / 2147483648);
-    const wide = (span) => (r() - 0.5) * 2 ** (span * r() - span / 2);
+    const next = () => ((s ^= s << 13), (s ^= s >>> 17), (s ^= s << 5), s >>> 0);
+    const unit = () => next() / 4294967296;
+    const bits = new DataView(new ArrayBuffer(8));
+    // A double of 2^e to 2^(e+1) for a whole e in lo..hi, of either sign when signed.
+    const wide = (lo, hi, signed = true) => {
+      const sign = signed && next() & 1 ? 0x80000000 : 0;
+      bits.setUint32(0, (sign | ((lo + (next() % (hi - lo + 1)) + 1023) << 20) | (next() & 0xfffff)) >>> 0);
+      bits.setUint32(4, next());
+      return bits.getFloat64(0);
+    };
+    const subnormal = () => (bits.setUint32(0, next() & 0xfffff), bits.setUint32(4, next()), bits.getFloat64(0));
+    const powers = [
+      () => [unit() * 4, next() & 1 ? (next() % 24) - 8 : unit() * 6 - 3],
+      () => [wide(-30, 30, false), wide(-6, 4)],
+      () => [-wide(-3, 3, false), next() & 1 ? (next() % 400) - 200 : unit() * 6 - 3],
+      () => [subnormal(), wide(-8, 0)],
+      () => [1 + wide(-52, -21), wide(31, 60)],
+    ];
     const draws = {
-      engineSin: [QmSine.engineSin, () => [wide(40)]],
-      engineCos: [QmSine.engineCos, () => [wide(40)]],
-      engineExp: [QmEngineMath.engineExp, () => [r() * 1400 - 700]],
-      engineLog: [QmEngineMath.engineLog, () => [Math.abs(wide(200))]],
-      engineLog10: [QmEngineMath.engineLog10, () => [Math.abs(wide(200))]],
-      engineAtan: [QmEngineMath.engineAtan, () => [wide(60)]],
-      engineAtan2: [QmEngineMath.engineAtan2, () => [wide(20), wide(20)]],
-      engineTan: [QmEngineMath.engineTan, () => [wide(40)]],
-      engineCbrt: [QmEngineMath.engineCbrt, () => [wide(300)]],
-      enginePow: [QmEngineMath.enginePow, () => [r() * 4, r() < 0.5 ? Math.round(r() * 24 - 8) : r() * 6 - 3]],
+      engineSin: [QmSine.engineSin, () => [wide(-20, 20)]],
+      engineCos: [QmSine.engineCos, () => [wide(-20, 20)]],
+      engineExp: [QmEngineMath.engineExp, () => [unit() * 1400 - 700]],
+      engineLog: [QmEngineMath.engineLog, () => [wide(-100, 100, false)]],
+      engineLog10: [QmEngineMath.engineLog10, () => [wide(-100, 100, false)]],
+      engineAtan: [QmEngineMath.engineAtan, () => [wide(-30, 30)]],
+      engineAtan2: [QmEngineMath.engineAtan2, () => [wide(-10, 10), wide(-10, 10)]],
+      engineTan: [QmEngineMath.engineTan, () => [wide(-20, 20)]],
+      engineCbrt: [QmEngineMath.engineCbrt, () => [wide(-150, 150)]],
+      enginePow: [QmEngineMath.enginePow, () => powers[next() % powers.length]()],
     };
     const out = {};
     for (const [name, [f, draw]] of Object.entries(draws)) {

@@ -358,13 +358,182 @@ function roundTo32Bits(t: number): number {
   return double[0];
 }
 
+// The two points log₂ is expanded about, 1 and 1.5, and log₂ 1.5 as head and tail.
+const BP = [1, 1.5] as const;
+const DP_H = [0, 5.84962487220764160156e-1] as const;
+const DP_L = [0, 1.35003920212974897128e-8] as const;
+const TWO_53 = 2 ** 53;
+// The series of (3/2)·(ln x − 2s − (2/3)s³) in s = (x − b)/(x + b).
+const L1 = 5.99999999999994648725e-1;
+const L2 = 4.28571428578550184252e-1;
+const L3 = 3.33333329818377432918e-1;
+const L4 = 2.72728123808534006489e-1;
+const L5 = 2.30660745775561754067e-1;
+const L6 = 2.06975017800338417784e-1;
+const LN2 = 6.93147180559945286227e-1;
+const LN2_HEAD = 6.93147182464599609375e-1;
+const LN2_TAIL = -1.90465429995776804525e-9;
+// 1024 less log₂ of the largest double plus half a unit: a power past that overflows.
+const OVT = 8.008566259537294e-17;
+// 2/(3 ln 2), whole and as a 24-bit head with its tail.
+const CP = 9.61796693925975554329e-1;
+const CP_H = 9.61796700954437255859e-1;
+const CP_L = -7.02846165095275826516e-9;
+const INV_LN2_HI = 1.44269502162933349609;
+const INV_LN2_LO = 1.92596299112661746887e-8;
+const MINUS_1075_HIGH = 0xc090cc00 | 0;
+
+/** z·2ⁿ for a z near 1 and an n that takes it below the normal range, rounded once. */
+function intoSubnormals(z: number, n: number): number {
+  return z * fromHigh((n + 1000 + 1023) << 20) * TWO_M1000;
+}
+
+/**
+ * xʸ the classic way: log₂|x| in two pieces carrying extra bits, y times it
+ * split into a whole n and a part y′ of at most ½, then 2ⁿ·2^y′ from the
+ * exponential's rational fit. Close to correctly rounded, and the same
+ * bits in every engine.
+ */
+function classicPow(x: number, y: number): number {
+  const hx = highWord(x);
+  const lx = lowWord(x);
+  const hy = highWord(y);
+  const ly = lowWord(y);
+  let ix = hx & 0x7fffffff;
+  const iy = hy & 0x7fffffff;
+  if ((iy | ly) === 0) return 1;
+  if (Number.isNaN(x) || Number.isNaN(y)) return NaN;
+  // 0: y is not whole, 1: odd, 2: even; only asked of a negative x.
+  const yIsInt = hx >= 0 || !Number.isInteger(y) ? 0 : Math.abs(y) >= TWO_53 || y % 2 === 0 ? 2 : 1;
+
+  if (ly === 0) {
+    if (iy === 0x7ff00000) {
+      if (((ix - 0x3ff00000) | lx) === 0) return NaN;
+      if (ix >= 0x3ff00000) return hy >= 0 ? y : 0;
+      return hy < 0 ? -y : 0;
+    }
+    if (iy === 0x3ff00000) return hy < 0 ? 1 / x : x;
+    if (hy === 0x40000000) return x * x;
+    if (hy === 0x3fe00000 && hx >= 0) return Math.sqrt(x);
+  }
+
+  let ax = Math.abs(x);
+  if (lx === 0 && (ix === 0x7ff00000 || ix === 0 || ix === 0x3ff00000)) {
+    // ±0, ±∞ and ±1.
+    let z = hy < 0 ? 1 / ax : ax;
+    if (hx < 0) {
+      if (((ix - 0x3ff00000) | yIsInt) === 0) z = NaN;
+      else if (yIsInt === 1) z = -z;
+    }
+    return z;
+  }
+  if (hx < 0 && yIsInt === 0) return NaN;
+  const s = hx < 0 && yIsInt === 1 ? -1 : 1;
+
+  let t1: number;
+  let t2: number;
+  if (iy > 0x41e00000) {
+    // |y| above 2³¹: over- or underflow unless x is within 2⁻²⁰ of 1.
+    if (iy > 0x43f00000) {
+      if (ix <= 0x3fefffff) return hy < 0 ? Infinity : 0;
+      if (ix >= 0x3ff00000) return hy > 0 ? Infinity : 0;
+    }
+    if (ix < 0x3fefffff) return hy < 0 ? s * Infinity : s * 0;
+    if (ix > 0x3ff00000) return hy > 0 ? s * Infinity : s * 0;
+    const t = ax - 1;
+    const w = t * t * (0.5 - t * (0.3333333333333333 - t * 0.25));
+    const u = INV_LN2_HI * t;
+    const v = t * INV_LN2_LO - w * INV_LN2;
+    t1 = clearLow(u + v);
+    t2 = v - (t1 - u);
+  } else {
+    let n = 0;
+    if (ix < 0x00100000) {
+      ax *= TWO_53;
+      n -= 53;
+      ix = highWord(ax);
+    }
+    n += (ix >> 20) - 0x3ff;
+    const j = ix & 0x000fffff;
+    ix = j | 0x3ff00000;
+    // ax into [√3/2, √3): expanded about 1 below √(3/2), about 1.5 above.
+    let k = 0;
+    if (j <= 0x3988e) k = 0;
+    else if (j < 0xbb67a) k = 1;
+    else {
+      n += 1;
+      ix -= 0x00100000;
+    }
+    ax = withHighWord(ax, ix);
+    const bp = BP[k]!;
+    let u = ax - bp;
+    let v = 1 / (ax + bp);
+    const ss = u * v;
+    const sHi = clearLow(ss);
+    let tHi = fromHigh(((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18));
+    let tLo = ax - (tHi - bp);
+    const sLo = v * (u - sHi * tHi - sHi * tLo);
+    let s2 = ss * ss;
+    let r = s2 * s2 * (L1 + s2 * (L2 + s2 * (L3 + s2 * (L4 + s2 * (L5 + s2 * L6)))));
+    r += sLo * (sHi + ss);
+    s2 = sHi * sHi;
+    tHi = clearLow(3 + s2 + r);
+    tLo = r - (tHi - 3 - s2);
+    u = sHi * tHi;
+    v = sLo * tHi + tLo * ss;
+    const pHi = clearLow(u + v);
+    const pLo = v - (pHi - u);
+    const zHi = CP_H * pHi;
+    const zLo = CP_L * pHi + pLo * CP + DP_L[k]!;
+    t1 = clearLow(zHi + zLo + DP_H[k]! + n);
+    t2 = zLo - (t1 - n - DP_H[k]! - zHi);
+  }
+
+  // y·log₂|x| = pHi + pLo, the head exact.
+  const y1 = clearLow(y);
+  const pLo = (y - y1) * t1 + y * t2;
+  let pHi = y1 * t1;
+  let z = pLo + pHi;
+  const j = highWord(z);
+  const i = lowWord(z);
+  if (j >= 0x40900000) {
+    if (j !== 0x40900000 || i !== 0 || pLo + OVT > z - pHi) return s * Infinity;
+  } else if ((j & 0x7fffffff) >= 0x4090cc00) {
+    if (j !== MINUS_1075_HIGH || i !== 0 || pLo <= z - pHi) return s * 0;
+  }
+
+  const ia = j & 0x7fffffff;
+  let k = (ia >> 20) - 0x3ff;
+  let n = 0;
+  if (ia > 0x3fe00000) {
+    // n = the whole part of z + ½, taken off the head.
+    n = j + (0x00100000 >> (k + 1));
+    k = ((n & 0x7fffffff) >> 20) - 0x3ff;
+    const whole = fromHigh(n & ~(0x000fffff >> k));
+    n = ((n & 0x000fffff) | 0x00100000) >> (20 - k);
+    if (j < 0) n = -n;
+    pHi -= whole;
+  }
+  const t = clearLow(pLo + pHi);
+  const u = t * LN2_HEAD;
+  const v = (pLo - (t - pHi)) * LN2 + t * LN2_TAIL;
+  z = u + v;
+  const w = v - (z - u);
+  const zz = z * z;
+  const c = z - zz * (E1 + zz * (E2 + zz * (E3 + zz * (E4 + zz * E5))));
+  const r = (z * c) / (c - 2) - (w + z * w);
+  z = 1 - (r - z);
+  const high = highWord(z) + (n << 20);
+  return s * (high >> 20 <= 0 ? intoSubnormals(z, n) : withHighWord(z, high));
+}
+
 /**
  * xʸ. A whole power up to 64 is taken by repeated squaring, the same
- * products in every engine (engines disagree on these in the last bit);
- * other powers are `Math.pow`'s, on which the engines agree.
+ * products in every engine (and the pictures' whole powers have always
+ * been those products); every other power is the classic algorithm.
  */
 export function enginePow(x: number, y: number): number {
-  if (!Number.isInteger(y) || Math.abs(y) > 64) return Math.pow(x, y);
+  if (!Number.isInteger(y) || Math.abs(y) > 64) return classicPow(x, y);
   let n = Math.abs(y);
   let square = x;
   let product = 1;
