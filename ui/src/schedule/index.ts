@@ -96,3 +96,5 @@ export {
   type PlannerMessage,
   type RevisionSize,
 } from "./dashboard";
+// The Dashboard panels drawn with the planner's own components.
+export { newSceneRequestId, isPicture, type FeedBoard, type ObjectSceneRequest, type ArcStepRole } from "./dashboard";

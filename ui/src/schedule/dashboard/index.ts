@@ -58,3 +58,11 @@ export type {
   TimelineZone,
   CastLimits,
 } from "./model/panelMessages";
+export {
+  newSceneRequestId,
+  isPicture,
+  PICTURE_MAX,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  type ArcStepRole,
+} from "./model/ownerPanelMessages";

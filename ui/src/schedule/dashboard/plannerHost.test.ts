@@ -59,6 +59,13 @@ function rig(schedule: Schedule = defaultSchedule()) {
     markFlashback: record("flashback"),
     openPanel: record("panel"),
     setObjects: record("objects"),
+    scanObjects: record("scan"),
+    openObjectLibrary: record("library"),
+    newObjectScene: (scene, answer) => {
+      record("object scene")(scene.title);
+      answer(scene.title === "" ? null : "new-uid");
+    },
+    newArcScene: record("arc scene"),
     patchSchedule: record("patch"),
     setSlotTarget: record("slot"),
     setStackTarget: record("stack"),
@@ -226,10 +233,24 @@ describe("the planner's handling of requests", () => {
     ["the timeline opened, then the window raised", { type: "cont-timeline" }, ['panel ["timeline"]', "raise []"]],
     ["a flashback of a card", { type: "cont-flashback", uid: "a" }, ['flashback ["a"]']],
     ["the story objects", { type: "ob-set", objects: [{ id: "o1", name: "Lamp" }] }, ['objects [[{"id":"o1","name":"Lamp"}]]']],
+    ["the object scan, then the window raised", { type: "ob-scan" }, ["scan []", "raise []"]],
+    ["the Objects window, then the window raised", { type: "ob-library" }, ["library []", "raise []"]],
+    ["a scene for a plant's payoff", { type: "arc-new-scene", kind: "pp", id: "p1", role: "end" }, ['arc scene ["pp","p1","end"]']],
+    ["a scene for a step of no kind", { type: "arc-new-scene", kind: "char", id: "p1", role: "end" }, []],
   ])("%s", (_name, message, expected) => {
     const r = rig(withProject);
     r.receive(message);
     expect(r.calls).toEqual(expected);
+  });
+
+  it.each([
+    ["the new scene's uid", "The lamp", "new-uid"],
+    ["null when no scene was made", "", null],
+  ])("answers a new scene for an object with %s", (_name, title, uid) => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "ob-new-scene", reqId: "ns-1700000000000-ab3z9", scene: { title, premise: "", objectName: "Lamp" } });
+    expect(r.sent).toEqual([{ type: "ob-new-scene-result", reqId: "ns-1700000000000-ab3z9", uid }]);
   });
 
   it("answers a revision size request with that card's size", () => {

@@ -13,6 +13,7 @@ import {
 } from "./model/channelMessages";
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
 import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
+import type { ArcStepRole, ObjectSceneRequest } from "./model/ownerPanelMessages";
 
 /** The arc lists the Dashboard replaces whole. */
 export type ArcListKind = "sq" | "pp" | "kn";
@@ -38,6 +39,13 @@ export interface PanelActions {
   markFlashback(uid: string): void;
   openPanel(tool: "continuity" | "timeline"): void;
   setObjects(objects: StoryObjectRecord[]): void;
+  /** Runs the object scan; its findings open in the planner. */
+  scanObjects(): void;
+  openObjectLibrary(): void;
+  /** Makes the scene for an object; `answer` gets its uid, or null when none came. */
+  newObjectScene(scene: ObjectSceneRequest, answer: (uid: string | null) => void): void;
+  /** Makes a new scene in Orphan Scenes linked to an arc's step. */
+  newArcScene(kind: ArcListKind, id: string, role: ArcStepRole): void;
 }
 
 /** One end of the channel. */
@@ -64,7 +72,7 @@ export interface PlannerActions {
 }
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
-export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects", () => PlannerMessage | null>>;
+export type PanelFeeds = Partial<Record<"continuity" | "timeline" | "schedule-full" | "objects" | "boards", () => PlannerMessage | null>>;
 
 export interface PlannerHostDeps {
   port: ChannelPort;
@@ -81,7 +89,7 @@ export interface PlannerHostDeps {
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects" | "boards";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -97,6 +105,7 @@ const WAIT_MS: Record<PlannerPart, number> = {
   timeline: 300,
   "schedule-full": 300,
   objects: 300,
+  boards: 300,
 };
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
@@ -108,6 +117,7 @@ const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
   timeline: "timeline",
   "schedule-full": "schedule-full",
   objects: "objects",
+  boards: "boards",
 };
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
@@ -214,6 +224,14 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "cont-flashback": (m) => actions.markFlashback?.(m.uid),
     "cont-timeline": raising(() => actions.openPanel?.("timeline")),
     "ob-set": (m) => actions.setObjects?.(m.objects),
+    "ob-scan": raising(() => actions.scanObjects?.()),
+    "ob-library": raising(() => actions.openObjectLibrary?.()),
+    "ob-new-scene": (m) => {
+      const answer = (uid: string | null) => post({ type: "ob-new-scene-result", reqId: m.reqId, uid });
+      if (actions.newObjectScene) actions.newObjectScene(m.scene, answer);
+      else answer(null);
+    },
+    "arc-new-scene": (m) => actions.newArcScene?.(m.kind, m.id, m.role),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

@@ -16,7 +16,6 @@ import {
   continuityFeed,
   scheduleFullFeed,
   timelineFeed,
-  type ArcListKind,
   type CastLimits,
   type PanelActions,
   type PanelFeeds,
@@ -35,14 +34,9 @@ import {
 import { scheduleBoardOf } from "../../schedule/window/view";
 import { getSettings } from "../../settings";
 import { withNoteAt } from "../../writer/manuscript";
+import { dashboardOwnerWiring } from "./dashboardOwnerWiring";
 
 type Session = PlannerSession & ZoneSession;
-
-const ARC_KEY: Record<ArcListKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems"> = {
-  sq: "storyQuestions",
-  pp: "plantPayoffs",
-  kn: "knowledgeItems",
-};
 
 /** Each stack of the board padded with null up to `stack`, that card's value set. */
 function withStackValue(field: unknown, slots: number, slot: number, stack: number, value: string | null): (string | null)[][] {
@@ -62,7 +56,7 @@ export interface DashboardPanelWiring {
   actions: PanelActions;
   feeds: PanelFeeds;
   /** Calls `changed` when the mirrored records or a feed's data change; answers the function that stops. */
-  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects") => void): () => void;
+  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects" | "boards") => void): () => void;
 }
 
 export function dashboardPanelWiring(plannerSession: PlannerSession, controller: PlannerController): DashboardPanelWiring {
@@ -79,6 +73,8 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     step: (edit) => controller.apply((s) => ({ ...s, board: edit(s.board) })),
   });
   const ns = () => session.getState().namespace;
+  // The panels drawn with the page's own components.
+  const owner = dashboardOwnerWiring(plannerSession, controller);
 
   const parts = (): PanelStateParts => {
     const r = characters.records();
@@ -103,7 +99,6 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     controller.editBoard((b) => ({ ...b, ...edit({ slotDates: b.slotDates, stackDates: b.stackDates, slots: b.slotIds.length }) }));
 
   const actions: PanelActions = {
-    replaceArcs: (kind, list) => void arcs.edit(() => ({ [ARC_KEY[kind]]: list })),
     setCharProfile: (name, entries) =>
       characters.updateRecords({ charProfiles: { ...characters.records().charProfiles, [name]: entries } }),
     setCharColor: (name, color) => characters.updateRecords({ charColors: { ...characters.records().charColors, [name]: color } }),
@@ -163,6 +158,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     markFlashback: (uid) => void continuity.days.markFlashback(uid),
     openPanel: (tool) => requestContinuity({ kind: "open", tool }),
     setObjects: (list) => objects.update(() => normaliseObjects(list)),
+    ...owner.actions,
   };
 
   const feeds: PanelFeeds = {
@@ -183,6 +179,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       const board = controller.board();
       return board ? scheduleFullFeed(ns(), scheduleBoardOf(session, board)) : null;
     },
+    ...owner.feeds,
   };
 
   const watch: DashboardPanelWiring["watch"] = (changed) => {
@@ -199,6 +196,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       zones.subscribe(() => changed("timeline")),
       objects.subscribe(() => changed("objects")),
       days.subscribe(() => changed("timeline")),
+      owner.watch(changed),
     ];
     return () => offs.forEach((off) => off());
   };

@@ -20,7 +20,9 @@ import {
   pathAcrossBoards,
   placesOf,
   scanObjectMentions,
+  onObjectsRequest,
   setObjectsWindow,
+  takeObjectScan,
   tierOf,
   withCard,
   type ObjectEntry,
@@ -82,18 +84,38 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
   );
   // The window lies over the page only while its panel is open (a closed project closes both).
   useEffect(() => () => setObjectsWindow(false), []);
+  // A scan asked for from the Dashboard runs here, where its findings are applied.
+  const [scans, setScans] = useState(0);
+  useEffect(() => {
+    const take = () => takeObjectScan() && setScans((n) => n + 1);
+    take();
+    return onObjectsRequest((r) => r.kind === "scan" && take());
+  }, []);
   return (
     <>
-      <ObjectEngineView host={host} snapshot={snapshot} onClose={onClose} />
+      <ObjectEngineView host={host} snapshot={snapshot} onClose={onClose} scans={scans} />
       {windowOpen ? <ObjectsWindow context={context} onClose={() => setObjectsWindow(false)} /> : null}
     </>
   );
 }
 
+export interface ObjectEngineViewProps {
+  host: ObjectsHost;
+  snapshot: ObjectsSnapshot;
+  onClose(): void;
+  /** Counts the scans asked for from outside the view; each new one runs the scan and shows its findings. */
+  scans?: number;
+}
+
 /** The Object Engine, wherever it is hosted. */
-export function ObjectEngineView({ host, snapshot, onClose }: { host: ObjectsHost; snapshot: ObjectsSnapshot; onClose(): void }) {
+export function ObjectEngineView({ host, snapshot, onClose, scans = 0 }: ObjectEngineViewProps) {
   const { store } = host;
   const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
+  useEffect(() => {
+    if (scans > 0) setFindings(host.scan());
+    // Only a new request runs the scan, not a change of the host.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [scans]);
   const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
   const frame = boardFrame(host.board);
   return (

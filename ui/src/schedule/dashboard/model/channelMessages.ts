@@ -15,6 +15,7 @@ import {
   type PanelFeedMessage,
   type PanelBoardLimits,
 } from "./panelMessages";
+import { OWNER_EDIT_CHECKS, OWNER_FEED_CHECKS, type OwnerPanelEditMessage, type OwnerPanelFeedMessage } from "./ownerPanelMessages";
 
 /** The channel's name. */
 export const DASHBOARD_CHANNEL = "planner-dashboard";
@@ -60,7 +61,8 @@ export type PlannerMessage =
   | { type: "schedule-data"; data: Record<string, unknown> }
   | { type: "schedule-plan"; ns: string; plan: PlanSnapshot; activeBoardId: string | null }
   | { type: "sched-size-result"; uid: string; size: RevisionSize | null }
-  | PanelFeedMessage;
+  | PanelFeedMessage
+  | OwnerPanelFeedMessage;
 
 /** How long a card's revision takes and the line that says so. */
 export interface RevisionSize {
@@ -83,7 +85,8 @@ export type DashboardMessage =
   | { type: "sched-open-scene"; uid: string }
   | { type: "sched-open-card"; uid: string }
   | { type: "sched-open-project"; path: string; name: string }
-  | PanelEditMessage;
+  | PanelEditMessage
+  | OwnerPanelEditMessage;
 
 /** Most words a target may name. */
 const WORDS_MAX = 100_000_000;
@@ -117,6 +120,7 @@ type Check<M> = (m: Raw, limits: BoardLimits) => M | null;
 
 const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> = {
   ...(PANEL_EDIT_CHECKS as Record<PanelEditMessage["type"], (m: Raw, lim: PanelBoardLimits) => DashboardMessage | null>),
+  ...OWNER_EDIT_CHECKS,
   "request-state": () => ({ type: "request-state" }),
   "dash-panels": (m) => {
     if (!Array.isArray(m.panels) || m.panels.length > 64) return null;
@@ -307,6 +311,7 @@ type PlannerCheck = (m: Raw) => PlannerMessage | null;
 
 const FROM_PLANNER: Record<PlannerMessage["type"], PlannerCheck> = {
   ...PANEL_FEED_CHECKS,
+  ...OWNER_FEED_CHECKS,
   "planner-ready": () => ({ type: "planner-ready" }),
   state: (m) => {
     const state = checkState(m);

@@ -57,10 +57,12 @@ describe("the chosen panels", () => {
 describe("what the choice asks of the planner", () => {
   it.each([
     [["char", "today"], ["today"]],
-    [["char", "loc", "sq", "wc"], []],
+    [["char", "loc", "wc"], []],
+    [["char", "loc", "sq", "wc"], ["boards"]],
+    [["pp", "kn"], ["boards"]],
     [
       ["objects", "timeline", "continuity", "schedule-full"],
-      ["objects", "timeline", "continuity", "schedule-full"],
+      ["objects", "boards", "timeline", "continuity", "schedule-full"],
     ],
   ])("%j asks for the feeds %j", (panels, feeds) => {
     expect([...feedsOf(panels)].sort()).toEqual([...feeds].sort());
