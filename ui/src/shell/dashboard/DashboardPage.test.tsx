@@ -78,6 +78,22 @@ async function mount() {
 }
 
 const types = () => heard.map((m) => m.type);
+
+/** The boards the planner's own panels read: one board of three slots. */
+const BOARDS = {
+  type: "boards",
+  ns: "p1",
+  activeBoardId: "b1",
+  boards: [
+    {
+      id: "b1",
+      name: "Draft",
+      slotIds: ["beat", "beat", null],
+      slotUids: ["c1", "c2", null],
+      titles: ["The ferry leaves", "Night crossing", null],
+    },
+  ],
+};
 const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
 
 describe("the Dashboard's end of the channel", () => {
@@ -181,13 +197,11 @@ describe("the Dashboard's end of the channel", () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["sq"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage(BOARDS);
     await settle();
     heard = [];
-    const status = document.querySelector<HTMLSelectElement>('.qm-dash-entries select[aria-label="Status"]')!;
-    act(() => {
-      status.value = "answered";
-      status.dispatchEvent(new Event("change", { bubbles: true }));
-    });
+    const status = document.querySelector<HTMLButtonElement>('.qm-arcside button[aria-label="Status: open"]')!;
+    act(() => status.click());
     await settle();
     expect(heard).toEqual([{ type: "sq-update", payload: [{ id: "sq-1", text: "Who sank the ferry?", status: "answered" }] }]);
   });
@@ -198,10 +212,11 @@ describe("the Dashboard's end of the channel", () => {
     expect(heard.find((m) => m.type === "dash-panels")?.panels).toEqual(["objects"]);
     planner.postMessage({ type: "state", state: STATE });
     planner.postMessage({ type: "objects", ns: "p1", objects: [{ id: "o1", name: "The brass lamp", cardUids: ["c1"] }] });
+    planner.postMessage(BOARDS);
     await settle();
-    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
+    expect([...document.querySelectorAll(".qm-objects-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
     heard = [];
-    const add = document.querySelector<HTMLInputElement>('input[aria-label="New object"]')!;
+    const add = document.querySelector<HTMLTextAreaElement>('[aria-label="Object name, or paste a list…"]')!;
     typeInto(add, "Ledger");
     act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
     await settle();

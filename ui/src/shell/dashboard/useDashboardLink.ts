@@ -22,7 +22,13 @@ import {
   type TimelineFeed,
   type ScheduleFullFeed,
   type StoryObjectRecord,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  newSceneRequestId,
 } from "../../schedule";
+
+/** How long a new scene request waits for the planner's answer. */
+export const SCENE_ANSWER_MS = 15_000;
 
 /** The feeds mirrored beside the state, each null until its first message. */
 export interface DashboardFeeds {
@@ -30,9 +36,11 @@ export interface DashboardFeeds {
   timeline: TimelineFeed | null;
   "schedule-full": ScheduleFullFeed | null;
   objects: { ns: string; objects: StoryObjectRecord[] } | null;
+  /** Every board of the project, for the panels drawn with the planner's own components. */
+  boards: { ns: string; activeBoardId: string; boards: FeedBoard[] } | null;
 }
 
-const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null };
+const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null, boards: null };
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -51,6 +59,8 @@ export interface DashboardLink {
     change: (f: NonNullable<DashboardFeeds[K]>) => DashboardFeeds[K],
     messages: DashboardMessage[],
   ): void;
+  /** Asks the planner for a scene made for an object; answers its uid, or null when no answer comes in time. */
+  newObjectScene(scene: ObjectSceneRequest): Promise<string | null>;
 }
 
 /** Opens the channel for the life of the page; `panels` is what the Dashboard asks the planner to feed. */
@@ -63,6 +73,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
   panelsRef.current = panels;
 
   const send = useCallback((m: DashboardMessage) => port.current?.post(m), []);
+  const sceneWaits = useRef(new Map<string, (uid: string | null) => void>());
 
   useEffect(() => {
     const p = openChannelPort(DASHBOARD_CHANNEL);
@@ -110,9 +121,13 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           sizes.set(m.uid, m.size);
           replan();
           break;
+        case "ob-new-scene-result":
+          sceneWaits.current.get(m.reqId)?.(m.uid);
+          break;
         case "continuity":
         case "timeline":
         case "schedule-full":
+        case "boards":
         case "objects": {
           const { type, ...feed } = m;
           setFeeds((f) => ({ ...f, [type]: feed }));
@@ -167,5 +182,21 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
 
   const change = useCallback((c: (s: DashboardState) => DashboardState) => setState((s) => (s ? c(s) : s)), []);
 
-  return { connected, state, send, edit, change, feeds, editFeed };
+  const newObjectScene = useCallback((scene: ObjectSceneRequest) => {
+    const reqId = newSceneRequestId();
+    const waits = sceneWaits.current;
+    return new Promise<string | null>((resolve) => {
+      const done = (uid: string | null) => {
+        clearTimeout(timer);
+        waits.delete(reqId);
+        resolve(uid);
+      };
+      const timer = setTimeout(() => done(null), SCENE_ANSWER_MS);
+      waits.set(reqId, done);
+      if (!port.current) done(null);
+      else port.current.post({ type: "ob-new-scene", reqId, scene });
+    });
+  }, []);
+
+  return { connected, state, send, edit, change, feeds, editFeed, newObjectScene };
 }

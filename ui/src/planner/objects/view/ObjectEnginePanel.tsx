@@ -208,9 +208,8 @@ function ObjectView({ object, host }: { object: StoryObject; host: ObjectsHost }
         })),
     );
   const newScene = () =>
-    host.newScene(
-      { title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) },
-      (uid) => change((o) => withCard(o, uid)),
+    host.newScene({ title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) }, (uid) =>
+      change((o) => withCard(o, uid)),
     );
   return (
     <div className="qm-objects-view">

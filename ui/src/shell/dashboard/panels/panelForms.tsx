@@ -4,10 +4,10 @@
 import type { ComponentType } from "react";
 import type { DashboardPanelId } from "../../../schedule";
 import { DashboardWordCount } from "../DashboardWordCount";
-import { ArcListForm } from "./ArcListForm";
+import { ArcListPanel } from "./ArcListPanel";
 import { CharactersForm } from "./CharactersForm";
 import { ContinuityForm } from "./ContinuityForm";
-import { ObjectsForm } from "./ObjectsForm";
+import { ObjectsPanel } from "./ObjectsPanel";
 import type { DashboardFormProps } from "./formTypes";
 import { PlacesForm } from "./PlacesForm";
 import { TimelineForm } from "./TimelineForm";
@@ -17,10 +17,10 @@ import "./panelForms.css";
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
   char: CharactersForm,
   loc: PlacesForm,
-  objects: ObjectsForm,
-  sq: (p) => <ArcListForm {...p} kind="sq" />,
-  pp: (p) => <ArcListForm {...p} kind="pp" />,
-  kn: (p) => <ArcListForm {...p} kind="kn" />,
+  objects: ObjectsPanel,
+  sq: (p) => <ArcListPanel {...p} kind="sq" />,
+  pp: (p) => <ArcListPanel {...p} kind="pp" />,
+  kn: (p) => <ArcListPanel {...p} kind="kn" />,
   timeline: TimelineForm,
   continuity: ContinuityForm,
   wc: ({ link }) => <DashboardWordCount state={link.state} edit={link.edit} />,

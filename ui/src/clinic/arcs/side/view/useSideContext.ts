@@ -15,7 +15,10 @@ import type { ArcKind, ArcRole, UidPlaces } from "../../model";
 import { castChipOrder, orderCheck, boardPlaceNames, type PlaceNames, type PlaceWords } from "../model";
 
 /** What a side panel reads and changes of the arcs: the page's service, or the Dashboard's mirror of it. */
-export type ArcSideService = Pick<ArcService, "records" | "subscribe" | "create" | "patch" | "replace" | "remove" | "uidIndex" | "places" | "boards">;
+export type ArcSideService = Pick<
+  ArcService,
+  "records" | "subscribe" | "create" | "patch" | "replace" | "remove" | "uidIndex" | "places" | "boards"
+>;
 
 /** What the panel's host gives it besides the arcs: the active board, the cast and the acts that reach past the panel. */
 export interface ArcSideHost {
