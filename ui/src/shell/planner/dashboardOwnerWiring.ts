@@ -41,10 +41,8 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
     replaceArcs: (kind, list: ArcRecord[]) => {
       const key = ARC_LIST_KEY[kind];
       const kept = new Set(list.map((a) => a.id));
-      const gone = arcs
-        .lists()
-        [key].map((a) => (a as { id?: unknown }).id)
-        .filter((id): id is string => typeof id === "string" && !kept.has(id));
+      const before = arcs.lists()[key];
+      const gone = before.map((a) => (a as { id?: unknown }).id).filter((id): id is string => typeof id === "string" && !kept.has(id));
       if (!arcs.edit(() => ({ [key]: list }))) return;
       // An arc removed in the Dashboard leaves the quick notes that pointed at it, as removing it here does.
       if (gone.length === 0) return;
