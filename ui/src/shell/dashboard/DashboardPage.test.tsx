@@ -231,4 +231,27 @@ describe("the Dashboard's end of the channel", () => {
       ],
     ]);
   });
+
+  it("renames an object a while after the edit, keeping the new name through the planner's older list", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["objects"]));
+    await mount();
+    const lamp = { id: "o1", name: "The brass lamp", cardUids: ["c1"] };
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage({ type: "objects", ns: "p1", objects: [lamp] });
+    planner.postMessage(BOARDS);
+    await settle();
+    act(() => document.querySelector<HTMLButtonElement>(".qm-objects-list-row")!.click());
+    act(() => document.querySelector<HTMLButtonElement>(".qm-objects-name")!.click());
+    heard = [];
+    const name = document.querySelector<HTMLInputElement>('input[aria-label="Object name"]')!;
+    typeInto(name, "The storm lantern");
+    act(() => void name.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    planner.postMessage({ type: "objects", ns: "p1", objects: [lamp] });
+    await settle();
+    expect(document.querySelector(".qm-objects-name")?.textContent).toBe("The storm lantern");
+    expect(heard).toEqual([]);
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    const sent = heard as unknown as { type: string; objects: { name: string }[] }[];
+    expect(sent.map((m) => [m.type, m.objects.map((o) => o.name)])).toEqual([["ob-set", ["The storm lantern"]]]);
+  });
 });
