@@ -97,4 +97,11 @@ export {
   type RevisionSize,
 } from "./dashboard";
 // The Dashboard panels drawn with the planner's own components.
-export { newSceneRequestId, isPicture, type FeedBoard, type ObjectSceneRequest, type ArcStepRole } from "./dashboard";
+export {
+  newSceneRequestId,
+  isPicture,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  type PlaceSceneRequest,
+  type ArcStepRole,
+} from "./dashboard";

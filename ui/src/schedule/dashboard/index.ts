@@ -64,5 +64,6 @@ export {
   PICTURE_MAX,
   type FeedBoard,
   type ObjectSceneRequest,
+  type PlaceSceneRequest,
   type ArcStepRole,
 } from "./model/ownerPanelMessages";

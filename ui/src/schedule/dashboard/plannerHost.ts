@@ -13,7 +13,7 @@ import {
 } from "./model/channelMessages";
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
 import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
-import type { ArcStepRole, ObjectSceneRequest } from "./model/ownerPanelMessages";
+import type { ArcStepRole, ObjectSceneRequest, PlaceSceneRequest } from "./model/ownerPanelMessages";
 
 /** The arc lists the Dashboard replaces whole. */
 export type ArcListKind = "sq" | "pp" | "kn";
@@ -46,6 +46,18 @@ export interface PanelActions {
   newObjectScene(scene: ObjectSceneRequest, answer: (uid: string | null) => void): void;
   /** Makes a new scene in Orphan Scenes linked to an arc's step. */
   newArcScene(kind: ArcListKind, id: string, role: ArcStepRole): void;
+  /** Renames a place through the name cascade. */
+  renameLocation(from: string, to: string): void;
+  removeLocation(name: string): void;
+  /** Makes an orphan scene for a place's entry; null when none was made. */
+  newPlaceScene(scene: PlaceSceneRequest): { slot: number; uid: string | null } | null;
+  /** Takes a Photo Card's picture out of the places' galleries, by its gallery key. */
+  removeCardPhoto(key: string): void;
+  /** Starts a note tagged with the place, or shows the notes that are. */
+  placeNotes(act: "add" | "view", name: string): void;
+  openNote(id: string): void;
+  /** Opens the Location Map, at the place when one is named. */
+  openLocationMap(name: string | null): void;
 }
 
 /** One end of the channel. */
@@ -232,6 +244,16 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
       else answer(null);
     },
     "arc-new-scene": (m) => actions.newArcScene?.(m.kind, m.id, m.role),
+    "loc-rename": (m) => actions.renameLocation?.(m.from, m.to),
+    "loc-remove": (m) => actions.removeLocation?.(m.name),
+    "loc-new-scene": (m) => {
+      const made = actions.newPlaceScene?.(m.scene) ?? null;
+      post({ type: "loc-new-scene-result", reqId: m.reqId, slot: made?.slot ?? null, uid: made?.uid ?? null });
+    },
+    "loc-card-photo-remove": (m) => actions.removeCardPhoto?.(m.key),
+    "loc-note": raising((m) => actions.placeNotes?.(m.act, m.name)),
+    "loc-open-note": raising((m) => actions.openNote?.(m.id)),
+    "loc-open-map": raising((m) => actions.openLocationMap?.(m.name)),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

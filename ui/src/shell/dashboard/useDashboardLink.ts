@@ -24,6 +24,7 @@ import {
   type StoryObjectRecord,
   type FeedBoard,
   type ObjectSceneRequest,
+  type PlaceSceneRequest,
   newSceneRequestId,
 } from "../../schedule";
 
@@ -61,6 +62,8 @@ export interface DashboardLink {
   ): void;
   /** Asks the planner for a scene made for an object; answers its uid, or null when no answer comes in time. */
   newObjectScene(scene: ObjectSceneRequest): Promise<string | null>;
+  /** Asks the planner for an orphan scene for a place's entry; answers where it was made, or null. */
+  newPlaceScene(scene: PlaceSceneRequest): Promise<{ slot: number; uid: string | null } | null>;
 }
 
 /** Opens the channel for the life of the page; `panels` is what the Dashboard asks the planner to feed. */
@@ -73,7 +76,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
   panelsRef.current = panels;
 
   const send = useCallback((m: DashboardMessage) => port.current?.post(m), []);
-  const sceneWaits = useRef(new Map<string, (uid: string | null) => void>());
+  const sceneWaits = useRef(new Map<string, (answer: unknown) => void>());
 
   useEffect(() => {
     const p = openChannelPort(DASHBOARD_CHANNEL);
@@ -123,6 +126,9 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           break;
         case "ob-new-scene-result":
           sceneWaits.current.get(m.reqId)?.(m.uid);
+          break;
+        case "loc-new-scene-result":
+          sceneWaits.current.get(m.reqId)?.(m.slot === null ? null : { slot: m.slot, uid: m.uid });
           break;
         case "continuity":
         case "timeline":
@@ -182,21 +188,30 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
 
   const change = useCallback((c: (s: DashboardState) => DashboardState) => setState((s) => (s ? c(s) : s)), []);
 
-  const newObjectScene = useCallback((scene: ObjectSceneRequest) => {
+  /** Posts a request and waits for the answer of the same id, or null once the wait is over. */
+  const ask = useCallback(<T>(message: (reqId: string) => DashboardMessage): Promise<T | null> => {
     const reqId = newSceneRequestId();
     const waits = sceneWaits.current;
-    return new Promise<string | null>((resolve) => {
-      const done = (uid: string | null) => {
+    return new Promise<T | null>((resolve) => {
+      const done = (answer: unknown) => {
         clearTimeout(timer);
         waits.delete(reqId);
-        resolve(uid);
+        resolve((answer ?? null) as T | null);
       };
       const timer = setTimeout(() => done(null), SCENE_ANSWER_MS);
       waits.set(reqId, done);
       if (!port.current) done(null);
-      else port.current.post({ type: "ob-new-scene", reqId, scene });
+      else port.current.post(message(reqId));
     });
   }, []);
+  const newObjectScene = useCallback(
+    (scene: ObjectSceneRequest) => ask<string>((reqId) => ({ type: "ob-new-scene", reqId, scene })),
+    [ask],
+  );
+  const newPlaceScene = useCallback(
+    (scene: PlaceSceneRequest) => ask<{ slot: number; uid: string | null }>((reqId) => ({ type: "loc-new-scene", reqId, scene })),
+    [ask],
+  );
 
-  return { connected, state, send, edit, change, feeds, editFeed, newObjectScene };
+  return { connected, state, send, edit, change, feeds, editFeed, newObjectScene, newPlaceScene };
 }

@@ -1,16 +1,38 @@
 // The planner's side of the Dashboard panels drawn with the page's own
-// components (objects, the three arc lists): the boards they read, the
-// scenes made for them, the object scan and the Objects window, and whole
-// arc lists whose removed arcs stop being pointed at by quick notes.
+// components (locations, objects, the three arc lists): the boards they
+// read, the scenes made for them, renaming and removing places through the
+// name cascade, notebooks edited as the page's panel edits them, the object
+// scan, the Objects window, notes and the map, and whole arc lists whose
+// removed arcs stop being pointed at by quick notes.
 
 import { ARC_LIST_KEY, arcRef, withoutArcRefOnBoards } from "../../clinic/arcs";
 import { arcsOf, linkNewOrphanScene } from "../../clinic/arcs/view";
+import { charactersOf } from "../../characters";
+import { normaliseLocationProfiles, openLocationMap } from "../../locations";
+import { editPlaceProfile, placeFiltersAfter } from "../../locations/engine/view";
+import { focusOnMap } from "../../locations/map";
 import type { PlannerController, PlannerSession } from "../../planner/controller";
+import { addCharacterNote, requestNotesView } from "../../planner/notes";
 import { liveBoards, type Board } from "../../planner/model";
 import { newObjectScene, requestObjectEngine, requestObjectScan, setObjectsWindow } from "../../planner/objects";
 import type { ArcRecord, PanelActions, PanelFeeds, PlannerMessage } from "../../schedule";
 
-type OwnerActions = Pick<PanelActions, "replaceArcs" | "scanObjects" | "openObjectLibrary" | "newObjectScene" | "newArcScene">;
+type OwnerActions = Pick<
+  PanelActions,
+  | "replaceArcs"
+  | "scanObjects"
+  | "openObjectLibrary"
+  | "newObjectScene"
+  | "newArcScene"
+  | "setLocationProfile"
+  | "renameLocation"
+  | "removeLocation"
+  | "newPlaceScene"
+  | "removeCardPhoto"
+  | "placeNotes"
+  | "openNote"
+  | "openLocationMap"
+>;
 
 /** Members of a board the panels never read and that only make the message long. */
 const UNREAD: readonly string[] = ["coverThumb", "compileMeta", "wordHistory", "guideCurve"];
@@ -31,6 +53,7 @@ export interface DashboardOwnerWiring {
 
 export function dashboardOwnerWiring(session: PlannerSession, controller: PlannerController): DashboardOwnerWiring {
   const arcs = arcsOf(session);
+  const cast = charactersOf(session);
   const boards = (): Board[] => {
     const active = controller.board();
     const all = liveBoards(session.getState());
@@ -60,6 +83,36 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
     newArcScene: (kind, id, role) => {
       if (!arcs.find(kind, id)) return;
       controller.apply((scope) => linkNewOrphanScene(scope, kind, id, role));
+    },
+    setLocationProfile: (name, profile) => {
+      // Read into shape as the store reads a file's, then written as the page's panel writes it.
+      const read = normaliseLocationProfiles({ [name]: profile })[name];
+      if (read) editPlaceProfile(session, controller, name, () => read);
+    },
+    renameLocation: (from, to) => {
+      if (cast.renameLocation(from, to) === null) placeFiltersAfter(from, to);
+    },
+    removeLocation: (name) => {
+      cast.deleteLocation(name);
+      placeFiltersAfter(name, null);
+    },
+    newPlaceScene: (scene) => {
+      const slot = controller.addOrphanScene(scene);
+      if (slot === null) return null;
+      const uid = controller.board()?.slotUids?.[slot];
+      return { slot, uid: typeof uid === "string" ? uid : null };
+    },
+    removeCardPhoto: (key) => {
+      const item = Object.values(cast.locationGallery())
+        .flat()
+        .find((i) => i.key === key);
+      if (item) cast.removeCardPhoto(item);
+    },
+    placeNotes: (act, name) => (act === "add" ? addCharacterNote([], [name]) : requestNotesView({ locations: [name] })),
+    openNote: (id) => requestNotesView({ noteId: id }),
+    openLocationMap: (name) => {
+      if (name !== null) focusOnMap(name);
+      openLocationMap();
     },
   };
 

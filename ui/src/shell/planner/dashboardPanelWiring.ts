@@ -105,9 +105,6 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     setCharNotes: (name, notes) =>
       characters.updateRecords({ charNotes: { ...characters.records().charNotes, [name]: notes } }, { delayed: true }),
     addCharacter: (name) => characters.addCharacter(name),
-    setLocationProfile: (name, profile) => {
-      if (places.update({ locationProfiles: { ...places.get().locationProfiles, [name]: profile } })) session.markUnsaved?.();
-    },
     addLocation: (name) => characters.addLocation(name),
     setZones: (next) => {
       // A zone the list no longer holds leaves its cards, as removing it in the planner does.

@@ -57,7 +57,8 @@ describe("the chosen panels", () => {
 describe("what the choice asks of the planner", () => {
   it.each([
     [["char", "today"], ["today"]],
-    [["char", "loc", "wc"], []],
+    [["char", "wc"], []],
+    [["loc"], ["boards"]],
     [["char", "loc", "sq", "wc"], ["boards"]],
     [["pp", "kn"], ["boards"]],
     [

@@ -103,7 +103,7 @@ const FEED_OF: Partial<Record<string, DashboardFeed>> = {
 };
 
 /** The panels drawn by the planner's own components, which read the project's boards. */
-const BOARD_PANELS = new Set(["objects", "sq", "pp", "kn"]);
+const BOARD_PANELS = new Set(["loc", "objects", "sq", "pp", "kn"]);
 
 /** The feeds a "dash-panels" list asks for; panels fed by "state" alone ask for none. */
 export function feedsOf(panels: readonly string[]): Set<DashboardFeed> {

@@ -1,10 +1,11 @@
 // The messages of the panels the Dashboard draws with the planner's own
-// components (objects, the three arc lists): the boards those components
-// read, and the requests only the planner can carry out (new scenes, the
-// object scan, the Objects window). Each is kept only when every field has
+// components (locations, objects, the three arc lists): the boards those
+// components read, and the requests only the planner can carry out (new
+// scenes, renaming and removing a place, the object scan, the Objects
+// window, notes and the map). Each is kept only when every field has
 // its kind and range; pictures only as small base64 images of three kinds.
 
-import { isRecord, list, text, type Raw } from "./fieldChecks";
+import { givenName, isRecord, list, text, wholeIn, SLOTS_MAX, type Raw } from "./fieldChecks";
 
 /** Longest text a board or record may hold anywhere inside it (a card's notes). */
 const LONG_TEXT_MAX = 200_000;
@@ -53,7 +54,8 @@ function isBoard(x: unknown): x is FeedBoard {
 
 export type OwnerPanelFeedMessage =
   | { type: "boards"; ns: string; activeBoardId: string; boards: FeedBoard[] }
-  | { type: "ob-new-scene-result"; reqId: string; uid: string | null };
+  | { type: "ob-new-scene-result"; reqId: string; uid: string | null }
+  | { type: "loc-new-scene-result"; reqId: string; slot: number | null; uid: string | null };
 
 /** A new scene's request id: "ns-", the milliseconds, "-", five base-36 characters. */
 const REQUEST_ID = /^ns-\d{1,16}-[0-9a-z]{5}$/;
@@ -70,6 +72,13 @@ export const OWNER_FEED_CHECKS: Record<OwnerPanelFeedMessage["type"], (m: Raw) =
     if (m.uid !== null && !(text(m.uid, 200) && m.uid !== "")) return null;
     return { type: "ob-new-scene-result", reqId: m.reqId, uid: m.uid };
   },
+  "loc-new-scene-result": (m) => {
+    if (typeof m.reqId !== "string" || !REQUEST_ID.test(m.reqId)) return null;
+    const uid = m.uid === null || m.uid === undefined ? null : text(m.uid, 200) && m.uid !== "" ? m.uid : undefined;
+    const slot = m.slot === null ? null : wholeIn(m.slot, 0, SLOTS_MAX) ? m.slot : undefined;
+    if (uid === undefined || slot === undefined || (slot === null && uid !== null)) return null;
+    return { type: "loc-new-scene-result", reqId: m.reqId, slot, uid };
+  },
 };
 
 /** A scene the Dashboard asks the planner to make for an object. */
@@ -82,11 +91,31 @@ export interface ObjectSceneRequest {
 
 export type ArcStepRole = "start" | "mid" | "end";
 
+/** A scene the Dashboard asks the planner to make for a place's entry. */
+export interface PlaceSceneRequest {
+  name: string;
+  premise: string;
+  chars: string[];
+  date: string | null;
+}
+
+/** What the planner knows of the places, to check an edit of one. */
+export interface PlaceLimits {
+  hasLocation(name: string): boolean;
+}
+
 export type OwnerPanelEditMessage =
   | { type: "ob-scan" }
   | { type: "ob-library" }
   | { type: "ob-new-scene"; reqId: string; scene: ObjectSceneRequest }
-  | { type: "arc-new-scene"; kind: "sq" | "pp" | "kn"; id: string; role: ArcStepRole };
+  | { type: "arc-new-scene"; kind: "sq" | "pp" | "kn"; id: string; role: ArcStepRole }
+  | { type: "loc-rename"; from: string; to: string }
+  | { type: "loc-remove"; name: string }
+  | { type: "loc-new-scene"; reqId: string; scene: PlaceSceneRequest }
+  | { type: "loc-card-photo-remove"; key: string }
+  | { type: "loc-note"; act: "add" | "view"; name: string }
+  | { type: "loc-open-note"; id: string }
+  | { type: "loc-open-map"; name: string | null };
 
 const ARC_KINDS = new Set(["sq", "pp", "kn"]);
 const ROLES = new Set(["start", "mid", "end"]);
@@ -98,7 +127,24 @@ function sceneRequest(v: unknown): ObjectSceneRequest | null {
   return { title: v.title, premise: v.premise, objectName: v.objectName, date };
 }
 
-export const OWNER_EDIT_CHECKS: Record<OwnerPanelEditMessage["type"], (m: Raw) => OwnerPanelEditMessage | null> = {
+function placeScene(v: unknown): PlaceSceneRequest | null {
+  if (!isRecord(v) || !text(v.name, 1000) || !text(v.premise, LONG_TEXT_MAX)) return null;
+  const chars = v.chars === undefined ? [] : list(v.chars, (x): x is string => text(x, 200), 500);
+  const date = v.date === undefined || v.date === null ? null : text(v.date, 100) ? v.date : undefined;
+  if (!chars || date === undefined) return null;
+  return { name: v.name, premise: v.premise, chars, date };
+}
+
+const knownPlace = (lim: PlaceLimits, name: unknown): name is string => text(name, 200) && lim.hasLocation(name);
+
+/** A place's notebook as the Dashboard sends it: pictures only as pictures, the rest bounded plain data. */
+export function placeProfileOk(p: Raw): boolean {
+  if (p.photo !== undefined && p.photo !== null && !isPicture(p.photo)) return false;
+  if (p.gallery !== undefined && list(p.gallery, isPicture, REF_PHOTOS_MAX) === null) return false;
+  return boundedData({ ...p, photo: null, gallery: null });
+}
+
+export const OWNER_EDIT_CHECKS: Record<OwnerPanelEditMessage["type"], (m: Raw, lim: PlaceLimits) => OwnerPanelEditMessage | null> = {
   "ob-scan": () => ({ type: "ob-scan" }),
   "ob-library": () => ({ type: "ob-library" }),
   "ob-new-scene": (m) => {
@@ -109,6 +155,20 @@ export const OWNER_EDIT_CHECKS: Record<OwnerPanelEditMessage["type"], (m: Raw) =
     ARC_KINDS.has(m.kind as string) && text(m.id, 200) && m.id !== "" && ROLES.has(m.role as string)
       ? { type: "arc-new-scene", kind: m.kind as "sq" | "pp" | "kn", id: m.id, role: m.role as ArcStepRole }
       : null,
+  "loc-rename": (m, lim) => (knownPlace(lim, m.from) && givenName(m.to) ? { type: "loc-rename", from: m.from, to: m.to.trim() } : null),
+  "loc-remove": (m, lim) => (knownPlace(lim, m.name) ? { type: "loc-remove", name: m.name } : null),
+  "loc-new-scene": (m) => {
+    const scene = placeScene(m.scene);
+    return typeof m.reqId === "string" && REQUEST_ID.test(m.reqId) && scene ? { type: "loc-new-scene", reqId: m.reqId, scene } : null;
+  },
+  "loc-card-photo-remove": (m) => (text(m.key, 300) && m.key !== "" ? { type: "loc-card-photo-remove", key: m.key } : null),
+  "loc-note": (m, lim) =>
+    (m.act === "add" || m.act === "view") && knownPlace(lim, m.name) ? { type: "loc-note", act: m.act, name: m.name } : null,
+  "loc-open-note": (m) => (text(m.id, 200) && m.id !== "" ? { type: "loc-open-note", id: m.id } : null),
+  "loc-open-map": (m, lim) => {
+    if (m.name === null || m.name === undefined) return { type: "loc-open-map", name: null };
+    return knownPlace(lim, m.name) ? { type: "loc-open-map", name: m.name } : null;
+  },
 };
 
 /** A new scene request's id. */

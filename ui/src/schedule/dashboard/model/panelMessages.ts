@@ -5,7 +5,7 @@
 // slots and stack cards inside the active board, uids of its cards.
 
 import { isRecord, givenName, list, mapOf, shaped, text, wholeIn, type Raw } from "./fieldChecks";
-import { boundedData, objectPicturesOk } from "./ownerPanelMessages";
+import { boundedData, objectPicturesOk, placeProfileOk } from "./ownerPanelMessages";
 
 /** What the planner knows of the open project, besides its board, to check a panel's edit. */
 export interface CastLimits {
@@ -146,7 +146,10 @@ export const PANEL_EDIT_CHECKS: Record<PanelEditMessage["type"], Check> = {
     known(lim, m.name) && text(m.notes, LONG_TEXT_MAX) ? { type: "char-notes", name: m.name, notes: m.notes } : null,
   "char-add": (m) => (givenName(m.name) ? { type: "char-add", name: m.name.trim() } : null),
   "loc-profile": (m, lim) =>
-    knownPlace(lim, m.name) && isRecord(m.profile) && entry(m.profile) && mapOf(m.profile, (x): x is unknown => x !== undefined, 64)
+    knownPlace(lim, m.name) &&
+    isRecord(m.profile) &&
+    placeProfileOk(m.profile) &&
+    mapOf(m.profile, (x): x is unknown => x !== undefined, 64)
       ? { type: "loc-profile", name: m.name, profile: m.profile }
       : null,
   "loc-add": (m) => (givenName(m.name) ? { type: "loc-add", name: m.name.trim() } : null),

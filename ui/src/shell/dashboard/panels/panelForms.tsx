@@ -9,14 +9,14 @@ import { CharactersForm } from "./CharactersForm";
 import { ContinuityForm } from "./ContinuityForm";
 import { ObjectsPanel } from "./ObjectsPanel";
 import type { DashboardFormProps } from "./formTypes";
-import { PlacesForm } from "./PlacesForm";
+import { PlacesPanel } from "./PlacesPanel";
 import { TimelineForm } from "./TimelineForm";
 import { TodayForm } from "./TodayForm";
 import "./panelForms.css";
 
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
   char: CharactersForm,
-  loc: PlacesForm,
+  loc: PlacesPanel,
   objects: ObjectsPanel,
   sq: (p) => <ArcListPanel {...p} kind="sq" />,
   pp: (p) => <ArcListPanel {...p} kind="pp" />,
