@@ -254,4 +254,46 @@ describe("the Dashboard's end of the channel", () => {
     const sent = heard as unknown as { type: string; objects: { name: string }[] }[];
     expect(sent.map((m) => [m.type, m.objects.map((o) => o.name)])).toEqual([["ob-set", ["The storm lantern"]]]);
   });
+
+  it("renames a place and sends a new notebook entry at once, refusing a name another place has", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["loc"]));
+    await mount();
+    planner.postMessage({ type: "state", state: { ...STATE, allLocations: ["The quay", "The mill"] } });
+    planner.postMessage(BOARDS);
+    await settle();
+    act(() => document.querySelector<HTMLButtonElement>(".qm-le-rowbody")!.click());
+    heard = [];
+    const rename = (to: string) => {
+      act(() => document.querySelector<HTMLButtonElement>(".qm-le-name")!.click());
+      const field = document.querySelector<HTMLInputElement>('input[aria-label="Location name"]')!;
+      typeInto(field, to);
+      act(() => void field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    };
+    rename("the mill");
+    expect(document.body.textContent).toContain("There is already a place called The mill.");
+    act(
+      () =>
+        void document
+          .querySelector<HTMLInputElement>('input[aria-label="Location name"]')!
+          .dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })),
+    );
+    rename("Old harbour");
+    await settle();
+    expect(document.querySelector(".qm-le-name")?.textContent).toBe("Old harbour");
+    const entry = document.querySelector<HTMLInputElement>('input[aria-label="New entry"]')!;
+    typeInto(entry, "Where the ferry waits");
+    act(() => void entry.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    const sent = heard as unknown as {
+      type: string;
+      from?: string;
+      to?: string;
+      name?: string;
+      profile?: { entries: { text: string }[] };
+    }[];
+    expect(sent.map((m) => [m.type, m.from ?? m.name, m.to ?? m.profile?.entries.map((e) => e.text)])).toEqual([
+      ["loc-rename", "The quay", "Old harbour"],
+      ["loc-profile", "Old harbour", ["Where the ferry waits"]],
+    ]);
+  });
 });
