@@ -7,7 +7,7 @@ const limits: BoardLimits = {
   stackLength: () => 0,
   hasUid: (uid) => uid === "c1",
   hasCharacter: () => false,
-  hasLocation: () => false,
+  hasLocation: (name) => name === "Quay",
 };
 
 const PNG = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUg==";
@@ -22,6 +22,21 @@ describe("the requests of the planner's own panels in the Dashboard", () => {
     ["a dated scene for an object", { type: "ob-new-scene", reqId: "ns-1-00000", scene: { ...scene, date: "1888-05-02" } }],
     ["a scene for a question's answer", { type: "arc-new-scene", kind: "sq", id: "sq-1", role: "end" }],
     ["a scene for a plant", { type: "arc-new-scene", kind: "pp", id: "p", role: "start" }],
+    ["a place removed", { type: "loc-remove", name: "Quay" }],
+    [
+      "a scene for a place's entry",
+      {
+        type: "loc-new-scene",
+        reqId: "ns-9-zzzzz",
+        scene: { name: "Quay: a fight", premise: "a fight", chars: ["Ann"], date: "1888-03-05" },
+      },
+    ],
+    ["a Photo Card's picture removed", { type: "loc-card-photo-remove", key: "b1:3:p" }],
+    ["a note started for a place", { type: "loc-note", act: "add", name: "Quay" }],
+    ["the notes of a place shown", { type: "loc-note", act: "view", name: "Quay" }],
+    ["a note opened", { type: "loc-open-note", id: "sn-1" }],
+    ["the map at a place", { type: "loc-open-map", name: "Quay" }],
+    ["the map", { type: "loc-open-map", name: null }],
   ])("keeps %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toEqual(raw);
   });
@@ -35,8 +50,29 @@ describe("the requests of the planner's own panels in the Dashboard", () => {
     ["an arc kind that is not a list", { type: "arc-new-scene", kind: "char", id: "a", role: "end" }],
     ["a step that is not a step", { type: "arc-new-scene", kind: "pp", id: "a", role: "payoff" }],
     ["a blank arc id", { type: "arc-new-scene", kind: "pp", id: "", role: "end" }],
+    ["a place not in the project renamed", { type: "loc-rename", from: "Moon", to: "Sun" }],
+    ["a place renamed to nothing", { type: "loc-rename", from: "Quay", to: "  " }],
+    ["a place renamed over two lines", { type: "loc-rename", from: "Quay", to: "Old\nquay" }],
+    ["a place not in the project removed", { type: "loc-remove", name: "Moon" }],
+    [
+      "a place scene whose cast is not a list",
+      { type: "loc-new-scene", reqId: "ns-9-zzzzz", scene: { name: "x", premise: "", chars: "Ann" } },
+    ],
+    ["a place scene without a request id", { type: "loc-new-scene", scene: { name: "x", premise: "" } }],
+    ["a blank Photo Card key", { type: "loc-card-photo-remove", key: "" }],
+    ["a note act that is neither", { type: "loc-note", act: "delete", name: "Quay" }],
+    ["notes of a place not in the project", { type: "loc-note", act: "view", name: "Moon" }],
+    ["the map at a place not in the project", { type: "loc-open-map", name: "Moon" }],
   ])("drops %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toBeNull();
+  });
+
+  it("reads a renamed place's new name trimmed", () => {
+    expect(checkDashboardMessage({ type: "loc-rename", from: "Quay", to: " Old quay " }, limits)).toEqual({
+      type: "loc-rename",
+      from: "Quay",
+      to: "Old quay",
+    });
   });
 });
 
@@ -70,6 +106,27 @@ describe("pictures and nested data in the lists the Dashboard sends", () => {
   ])("%s", (_name, payload, kept) => {
     expect(checkDashboardMessage({ type: "pp-update", payload }, limits) !== null).toBe(kept);
   });
+
+  it.each([
+    [
+      "a notebook with a WebP photo and a gallery",
+      { notes: "", photo: "data:image/webp;base64,UklGRg==", entries: [], gallery: [PNG] },
+      true,
+    ],
+    ["a notebook whose photo is far away", { notes: "", photo: "https://example.com/q.jpg", entries: [] }, false],
+    [
+      "a notebook whose gallery holds an SVG",
+      { notes: "", photo: null, entries: [], gallery: ["data:image/svg+xml;base64,PHN2Zz4="] },
+      false,
+    ],
+    [
+      "a notebook whose entry text runs past its length",
+      { notes: "", photo: null, entries: [{ id: "e", text: "x".repeat(200_001) }] },
+      false,
+    ],
+  ])("%s", (_name, profile, kept) => {
+    expect(checkDashboardMessage({ type: "loc-profile", name: "Quay", profile }, limits) !== null).toBe(kept);
+  });
 });
 
 describe("the planner's boards and answers as the Dashboard takes them", () => {
@@ -77,6 +134,8 @@ describe("the planner's boards and answers as the Dashboard takes them", () => {
     ["the boards with the active one among them", { type: "boards", ns: "p", activeBoardId: "b1", boards: [board] }],
     ["an answer with the new scene's uid", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: "c9" }],
     ["an answer without a scene", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: null }],
+    ["where a place's scene was made", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: 7, uid: "c7" }],
+    ["that no place scene was made", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: null, uid: null }],
   ])("keeps %s", (_name, raw) => {
     expect(checkPlannerMessage(raw)).toEqual(raw);
   });
@@ -89,6 +148,8 @@ describe("the planner's boards and answers as the Dashboard takes them", () => {
     ["boards without a namespace", { type: "boards", activeBoardId: "b1", boards: [board] }],
     ["an answer to a request of another form", { type: "ob-new-scene-result", reqId: "1", uid: "c9" }],
     ["an answer whose uid is blank", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: "" }],
+    ["a place scene at slot 1,000,000", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: 1_000_000, uid: "c7" }],
+    ["a uid without its slot", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: null, uid: "c7" }],
   ])("drops %s", (_name, raw) => {
     expect(checkPlannerMessage(raw)).toBeNull();
   });
