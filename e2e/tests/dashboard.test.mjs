@@ -5,8 +5,9 @@
 // shelf then shows the project with the cover chosen in Today. The cast,
 // continuity and the timeline of a story told out of order show there too, and
 // a character added or described there is the planner's and the file's. The
-// planner's own Object Engine and Plants & Payoffs panels work there too: an
-// object renamed and a plant's payoff linked are the planner's and the file's.
+// planner's own Location Engine, Object Engine and Plants & Payoffs panels work
+// there too: a place and an object renamed and a plant's payoff linked are the
+// planner's and the file's.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
@@ -228,7 +229,7 @@ describe("the Dashboard", () => {
     assert.match(file, /"Mara":"Writes with her left hand\."/);
   });
 
-  it("renames an object and links a plant's payoff with the planner's own panels, and the planner and the file have both", async () => {
+  it("renames a place and an object and links a plant's payoff with the planner's own panels; the planner and the file have them", async () => {
     const project = {
       ...storyTimeProject(),
       objects: [{ id: "obj-lamp", name: "The lamp", cardUids: [storyUid(3)], steps: {} }],
@@ -248,10 +249,22 @@ describe("the Dashboard", () => {
       async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
     );
     await driver.findElement(By.css(".qm-dash-picker-button")).click();
-    for (const label of ["Characters", "Locations", "Story Questions", "Story Knowledge", "Word Count", "Objects"])
-      await pickerRow(driver, label);
+    for (const label of ["Characters", "Story Questions", "Story Knowledge", "Word Count", "Objects"]) await pickerRow(driver, label);
     await driver.findElement(By.css(".qm-dash-bar")).click();
-    await waitFor("two panels", async () => (await driver.findElements(By.css(".qm-dash-panel"))).length === 2);
+    await waitFor("three panels", async () => (await driver.findElements(By.css(".qm-dash-panel"))).length === 3);
+
+    // The Location Engine: the mill renamed, through the planner's name cascade.
+    const [mill] = await waitFor("the mill in the list", () =>
+      driver.findElements(By.xpath(`//*[@data-panel="loc"]//button[contains(@class,'qm-le-rowbody')][contains(.,"Mill")]`)),
+    );
+    await mill.click();
+    await (await waitFor("the mill's name", () => driver.findElements(By.css('[data-panel="loc"] .qm-le-name'))))[0].click();
+    const place = (
+      await waitFor("the place's name field", () => driver.findElements(By.css('[data-panel="loc"] input[aria-label="Location name"]')))
+    )[0];
+    await driver.executeScript("arguments[0].select()", place);
+    await place.sendKeys("Old mill", Key.ENTER);
+    await waitFor("the new place name in the Dashboard", async () => (await text(driver, '[data-panel="loc"] .qm-le-name')) === "Old mill");
 
     // The Object Engine: the lamp opened and renamed.
     const [row] = await waitFor("the lamp in the list", () =>
@@ -303,5 +316,7 @@ describe("the Dashboard", () => {
     const [plant] = saved.plantPayoffs;
     assert.equal(plant.endCardUid, storyUid(5));
     assert.equal(plant.status, "paid-off");
+    assert.equal(saved.planners[0].slotLocations[2], "Old mill");
+    assert.doesNotMatch(JSON.stringify(saved.planners), /"Mill"/);
   });
 });
