@@ -38,7 +38,7 @@ export interface DashboardFeeds {
   "schedule-full": ScheduleFullFeed | null;
   objects: { ns: string; objects: StoryObjectRecord[] } | null;
   /** Every board of the project, for the panels drawn with the planner's own components. */
-  boards: { ns: string; activeBoardId: string; boards: FeedBoard[] } | null;
+  boards: { ns: string; activeBoardId: string; boards: FeedBoard[]; pinned: string[] } | null;
 }
 
 const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null, boards: null };

@@ -8,7 +8,7 @@
 import { ARC_LIST_KEY, arcRef, withoutArcRefOnBoards } from "../../clinic/arcs";
 import { arcsOf, linkNewOrphanScene } from "../../clinic/arcs/view";
 import { charactersOf } from "../../characters";
-import { normaliseLocationProfiles, openLocationMap } from "../../locations";
+import { locationsOf, normaliseLocationProfiles, openLocationMap } from "../../locations";
 import { editPlaceProfile, placeFiltersAfter } from "../../locations/engine/view";
 import { focusOnMap } from "../../locations/map";
 import type { PlannerController, PlannerSession } from "../../planner/controller";
@@ -121,14 +121,23 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
       const st = session.getState();
       const active = controller.board();
       if (!active) return null;
-      return { type: "boards", ns: st.namespace, activeBoardId: active.id, boards: boards().map(boardForFeed) } as PlannerMessage;
+      const places = locationsOf(session).get().locationMap.places;
+      const pinned = Object.keys(places).filter((name) => places[name]?.pin);
+      return { type: "boards", ns: st.namespace, activeBoardId: active.id, boards: boards().map(boardForFeed), pinned } as PlannerMessage;
     },
   };
 
   const watch: DashboardOwnerWiring["watch"] = (changed) => {
     let last = session.getState().boards;
     let lastActive = controller.board();
-    return session.subscribe(() => {
+    let lastMap = locationsOf(session).get().locationMap;
+    const offMap = locationsOf(session).subscribe(() => {
+      const map = locationsOf(session).get().locationMap;
+      if (map === lastMap) return;
+      lastMap = map;
+      changed("boards");
+    });
+    const offBoards = session.subscribe(() => {
       const now = session.getState().boards;
       const active = controller.board();
       if (now === last && active === lastActive) return;
@@ -136,6 +145,10 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
       lastActive = active;
       changed("boards");
     });
+    return () => {
+      offMap();
+      offBoards();
+    };
   };
 
   return { actions, feeds, watch };

@@ -131,7 +131,7 @@ describe("pictures and nested data in the lists the Dashboard sends", () => {
 
 describe("the planner's boards and answers as the Dashboard takes them", () => {
   it.each([
-    ["the boards with the active one among them", { type: "boards", ns: "p", activeBoardId: "b1", boards: [board] }],
+    ["the boards with the active one among them", { type: "boards", ns: "p", activeBoardId: "b1", boards: [board], pinned: ["Quay"] }],
     ["an answer with the new scene's uid", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: "c9" }],
     ["an answer without a scene", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: null }],
     ["where a place's scene was made", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: 7, uid: "c7" }],
@@ -146,6 +146,7 @@ describe("the planner's boards and answers as the Dashboard takes them", () => {
     ["a board without slots", { type: "boards", ns: "p", activeBoardId: "b1", boards: [{ id: "b1", name: "Draft" }] }],
     ["a board holding a function's place", { type: "boards", ns: "p", activeBoardId: "b1", boards: [{ ...board, titles: [() => 1] }] }],
     ["boards without a namespace", { type: "boards", activeBoardId: "b1", boards: [board] }],
+    ["pinned places that are not names", { type: "boards", ns: "p", activeBoardId: "b1", boards: [board], pinned: [7] }],
     ["an answer to a request of another form", { type: "ob-new-scene-result", reqId: "1", uid: "c9" }],
     ["an answer whose uid is blank", { type: "ob-new-scene-result", reqId: "ns-5-abcde", uid: "" }],
     ["a place scene at slot 1,000,000", { type: "loc-new-scene-result", reqId: "ns-5-abcde", slot: 1_000_000, uid: "c7" }],

@@ -53,7 +53,7 @@ function isBoard(x: unknown): x is FeedBoard {
 }
 
 export type OwnerPanelFeedMessage =
-  | { type: "boards"; ns: string; activeBoardId: string; boards: FeedBoard[] }
+  | { type: "boards"; ns: string; activeBoardId: string; boards: FeedBoard[]; pinned: string[] }
   | { type: "ob-new-scene-result"; reqId: string; uid: string | null }
   | { type: "loc-new-scene-result"; reqId: string; slot: number | null; uid: string | null };
 
@@ -65,7 +65,9 @@ export const OWNER_FEED_CHECKS: Record<OwnerPanelFeedMessage["type"], (m: Raw) =
     const boards = list(m.boards, isBoard, BOARDS_MAX);
     if (!text(m.ns, 200) || !boards || !text(m.activeBoardId, 200)) return null;
     if (!boards.some((b) => b.id === m.activeBoardId) || new Set(boards.map((b) => b.id)).size !== boards.length) return null;
-    return { type: "boards", ns: m.ns, activeBoardId: m.activeBoardId, boards };
+    // The places pinned on the Location Map, which the Location Engine marks.
+    const pinned = m.pinned === undefined ? [] : list(m.pinned, (x): x is string => text(x, 200), 5000);
+    return pinned ? { type: "boards", ns: m.ns, activeBoardId: m.activeBoardId, boards, pinned } : null;
   },
   "ob-new-scene-result": (m) => {
     if (typeof m.reqId !== "string" || !REQUEST_ID.test(m.reqId)) return null;

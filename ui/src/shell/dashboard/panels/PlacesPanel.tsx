@@ -27,6 +27,7 @@ export function PlacesPanel({ link, onClose }: DashboardFormProps) {
   const profiles = useSyncExternalStore(mirror.subscribe, mirror.get, mirror.get);
   const [panelState, setPanelState] = useState<EnginePanelState>("full");
   const [filter, setFilter] = useState<string | null>(null);
+  const pins = useMemo(() => new Set(feed?.pinned ?? []), [feed]);
 
   const derived = useMemo(
     () => ({
@@ -56,7 +57,7 @@ export function PlacesPanel({ link, onClose }: DashboardFormProps) {
     ...derived,
     filter,
     focus: null,
-    pinned: () => false,
+    pinned: (name) => pins.has(name),
     photoFromFile: (file) => locationPhotoFromFile(file),
     photosFromFiles: (files) => referencePhotosFromFiles(files),
     onProfile: (name, edit) => mirror.edit(name, edit),
