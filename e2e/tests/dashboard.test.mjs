@@ -19,7 +19,7 @@ import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
-import { STORY_BOARD_ID, storyTimeProject, storyUid } from "../lib/storyTimeProject.mjs";
+import { storyTimeProject, storyUid, storyWithLampProject } from "../lib/storyTimeProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -230,14 +230,7 @@ describe("the Dashboard", () => {
   });
 
   it("renames a place and an object and links a plant's payoff with the planner's own panels; the planner and the file have them", async () => {
-    const project = {
-      ...storyTimeProject(),
-      objects: [{ id: "obj-lamp", name: "The lamp", cardUids: [storyUid(3)], steps: {} }],
-      plantPayoffs: [
-        { id: "pp-lamp", name: "The storm lamp", type: "object", status: "open", cardUid: storyUid(3), boardId: STORY_BOARD_ID },
-      ],
-    };
-    const { dirs, path, driver } = await launchWithProject(running, project, "The Lamp of the Alder.qlmr");
+    const { dirs, path, driver } = await launchWithProject(running, storyWithLampProject(), "The Lamp of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     await driver.manage().window().setRect({ width: 1880, height: 1100 });
     const main = await mainWindow(dirs);
