@@ -96,3 +96,14 @@ export function storyTimeProject() {
     savedBy: "1.11.7",
   };
 }
+
+/** The same story with a lamp among its objects and a storm lamp planted in "Night watch", not yet paid off. */
+export function storyWithLampProject() {
+  return {
+    ...storyTimeProject(),
+    objects: [{ id: "obj-lamp", name: "The lamp", cardUids: [storyUid(3)], steps: {} }],
+    plantPayoffs: [
+      { id: "pp-lamp", name: "The storm lamp", type: "object", status: "open", cardUid: storyUid(3), boardId: STORY_BOARD_ID },
+    ],
+  };
+}

@@ -5,7 +5,9 @@
 // shelf then shows the project with the cover chosen in Today. The cast,
 // continuity and the timeline of a story told out of order show there too, and
 // a character added, renamed or given a backstory in its Character Engine is
-// the planner's and the file's.
+// the planner's and the file's. The planner's own Location Engine, Object
+// Engine and Plants & Payoffs panels work there too: a place and an object
+// renamed and a plant's payoff linked are the planner's and the file's.
 
 import { strict as assert } from "node:assert";
 import { execFileSync } from "node:child_process";
@@ -17,7 +19,7 @@ import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
-import { storyTimeProject } from "../lib/storyTimeProject.mjs";
+import { storyTimeProject, storyUid, storyWithLampProject } from "../lib/storyTimeProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pollUntil, readProject, sleep, waitFor } from "../lib/wait.mjs";
 
@@ -262,5 +264,89 @@ describe("the Dashboard", () => {
     assert.match(file, /"Marion":\[\{[^\]]*"text":"Lost her father to the sea\."/);
     assert.doesNotMatch(file, /"Mara"/);
     assert.match(saved.charPhotos?.Marion ?? "", /^data:image\/(webp|png);base64,/);
+  });
+
+  it("renames a place and an object and links a plant's payoff with the planner's own panels; the planner and the file have them", async () => {
+    const { dirs, path, driver } = await launchWithProject(running, storyWithLampProject(), "The Lamp of the Alder.qlmr");
+    await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    await driver.manage().window().setRect({ width: 1880, height: 1100 });
+    const main = await mainWindow(dirs);
+    await pressKeys(main.id, "ctrl+d");
+    const handles = await windowsOf(driver);
+    await driver.switchTo().window(handles.dash);
+    await waitFor(
+      "the connection",
+      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
+    );
+    await driver.findElement(By.css(".qm-dash-picker-button")).click();
+    for (const label of ["Characters", "Story Questions", "Story Knowledge", "Word Count", "Objects"]) await pickerRow(driver, label);
+    await driver.findElement(By.css(".qm-dash-bar")).click();
+    await waitFor("three panels", async () => (await driver.findElements(By.css(".qm-dash-panel"))).length === 3);
+
+    // The Location Engine: the mill renamed, through the planner's name cascade.
+    const [mill] = await waitFor("the mill in the list", () =>
+      driver.findElements(By.xpath(`//*[@data-panel="loc"]//button[contains(@class,'qm-le-rowbody')][contains(.,"Mill")]`)),
+    );
+    await mill.click();
+    await (await waitFor("the mill's name", () => driver.findElements(By.css('[data-panel="loc"] .qm-le-name'))))[0].click();
+    const place = (
+      await waitFor("the place's name field", () => driver.findElements(By.css('[data-panel="loc"] input[aria-label="Location name"]')))
+    )[0];
+    await driver.executeScript("arguments[0].select()", place);
+    await place.sendKeys("Old mill", Key.ENTER);
+    await waitFor("the new place name in the Dashboard", async () => (await text(driver, '[data-panel="loc"] .qm-le-name')) === "Old mill");
+
+    // The Object Engine: the lamp opened and renamed.
+    const [row] = await waitFor("the lamp in the list", () =>
+      driver.findElements(By.xpath(`//*[@data-panel="objects"]//button[contains(@class,'qm-objects-list-row')][contains(.,"The lamp")]`)),
+    );
+    await row.click();
+    await (await waitFor("the lamp's name", () => driver.findElements(By.css('[data-panel="objects"] .qm-objects-name'))))[0].click();
+    const name = (
+      await waitFor("the name field", () => driver.findElements(By.css('[data-panel="objects"] input[aria-label="Object name"]')))
+    )[0];
+    // The field opens with the old name selected, so typing replaces it.
+    await name.sendKeys("The storm lantern", Key.ENTER);
+    await waitFor(
+      "the new name in the Dashboard",
+      async () => (await text(driver, '[data-panel="objects"] .qm-objects-name')) === "The storm lantern",
+    );
+
+    // Plants & Payoffs: the plant opened in edit mode, paid off in "The cove".
+    const pp = '[data-panel="pp"] .qm-arcside';
+    await clickButton(driver, "qm-arcside", "The storm lamp");
+    await clickButton(driver, "qm-arcside", "Edit Arc");
+    const payoff = (await waitFor("the payoff field", () => driver.findElements(By.css(`${pp} select[aria-label="Paid off in"]`))))[0];
+    await driver.executeScript(
+      `const s = arguments[0];
+       const o = [...s.options].find((x) => /The cove/.test(x.textContent));
+       const set = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set;
+       set.call(s, o.value);
+       s.dispatchEvent(new Event("change", { bubbles: true }));`,
+      payoff,
+    );
+    await waitFor("the payoff shown", async () =>
+      driver.executeScript(
+        `return [...document.querySelectorAll(arguments[0])].some((s) => /The cove/.test(s.selectedOptions[0]?.textContent ?? ""))`,
+        `${pp} select`,
+      ),
+    );
+    await sleep(900);
+    await saveScreenshot(driver, "dashboard-owner-panels.png");
+
+    // The planner has both in its own panels and in the saved file.
+    await driver.switchTo().window(handles.main);
+    await driver.findElement(By.css('[data-panel-button="objects"]')).click();
+    await waitFor("the lantern in the planner", async () => /The storm lantern/.test((await text(driver, ".qm-objects-engine")) ?? ""));
+    const saved = await saveWithKeys(dirs, path, readProject(path).savedAt);
+    assert.deepEqual(
+      saved.objects.map((o) => [o.id, o.name, o.cardUids]),
+      [["obj-lamp", "The storm lantern", [storyUid(3)]]],
+    );
+    const [plant] = saved.plantPayoffs;
+    assert.equal(plant.endCardUid, storyUid(5));
+    assert.equal(plant.status, "paid-off");
+    assert.equal(saved.planners[0].slotLocations[2], "Old mill");
+    assert.doesNotMatch(JSON.stringify(saved.planners), /"Mill"/);
   });
 });

@@ -106,3 +106,12 @@ export {
   type CharOrderRecord,
   type FeedSceneCard,
 } from "./dashboard";
+// The Dashboard panels drawn with the planner's own components.
+export {
+  newSceneRequestId,
+  isPicture,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  type PlaceSceneRequest,
+  type ArcStepRole,
+} from "./dashboard";

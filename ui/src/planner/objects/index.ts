@@ -4,5 +4,14 @@
 export * from "./model";
 export { ObjectsStore, type ObjectsSession, type ObjectsSnapshot } from "./objectsStore";
 export { objectsOf, objectsOwner } from "./pageObjects";
-export { onObjectsRequest, requestObjectEngine, setObjectsWindow, objectsWindowOpen, type ObjectsRequest } from "./objectRequests";
+export {
+  onObjectsRequest,
+  requestObjectEngine,
+  requestObjectScan,
+  setObjectsWindow,
+  objectsWindowOpen,
+  takeObjectScan,
+  type ObjectsRequest,
+} from "./objectRequests";
 export { proseObjectsOf } from "./proseObjects";
+export { newObjectScene } from "./newObjectScene";

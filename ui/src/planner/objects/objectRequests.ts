@@ -2,11 +2,13 @@
 // the panel's "All objects"): the planner page opens the Object Engine's
 // tool, and the Objects window lies over the page while it is open.
 
-export type ObjectsRequest = { kind: "engine" } | { kind: "window"; open: boolean };
+export type ObjectsRequest = { kind: "engine" } | { kind: "window"; open: boolean } | { kind: "scan" };
 
 type Listener = (request: ObjectsRequest) => void;
 const listeners = new Set<Listener>();
 let windowOpen = false;
+// A scan asked for from outside the panel waits here until the panel is there to show it.
+let scanWaiting = false;
 
 /** Calls `fn` on every request; returns the unsubscribe function. */
 export function onObjectsRequest(fn: Listener): () => void {
@@ -31,4 +33,18 @@ export function setObjectsWindow(open: boolean): void {
 
 export function objectsWindowOpen(): boolean {
   return windowOpen;
+}
+
+/** Opens the Object Engine and runs its mention scan there. */
+export function requestObjectScan(): void {
+  scanWaiting = true;
+  send({ kind: "engine" });
+  send({ kind: "scan" });
+}
+
+/** True once for a scan asked for while it waited. */
+export function takeObjectScan(): boolean {
+  const was = scanWaiting;
+  scanWaiting = false;
+  return was;
 }

@@ -70,3 +70,12 @@ export {
   type CharOrderRecord,
   type FeedSceneCard,
 } from "./model/characterMessages";
+export {
+  newSceneRequestId,
+  isPicture,
+  PICTURE_MAX,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  type PlaceSceneRequest,
+  type ArcStepRole,
+} from "./model/ownerPanelMessages";

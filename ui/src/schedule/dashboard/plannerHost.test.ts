@@ -68,6 +68,20 @@ function rig(schedule: Schedule = defaultSchedule()) {
     markFlashback: record("flashback"),
     openPanel: record("panel"),
     setObjects: record("objects"),
+    scanObjects: record("scan"),
+    openObjectLibrary: record("library"),
+    newObjectScene: (scene, answer) => {
+      record("object scene")(scene.title);
+      answer(scene.title === "" ? null : "new-uid");
+    },
+    newArcScene: record("arc scene"),
+    renameLocation: record("rename place"),
+    removeLocation: record("remove place"),
+    newPlaceScene: (scene) => (scene.name === "" ? null : { slot: 4, uid: "u4" }),
+    removeCardPhoto: record("card photo"),
+    placeNotes: record("place notes"),
+    openNote: record("note"),
+    openLocationMap: record("map"),
     patchSchedule: record("patch"),
     setSlotTarget: record("slot"),
     setStackTarget: record("stack"),
@@ -86,7 +100,7 @@ function rig(schedule: Schedule = defaultSchedule()) {
       stackLength: () => 0,
       hasUid: (u) => u === "a",
       hasCharacter: (n) => n === "Ann",
-      hasLocation: () => false,
+      hasLocation: (n) => n === "Quay",
     }),
     state: () => STATE,
     schedule: () => schedule,
@@ -249,10 +263,46 @@ describe("the planner's handling of requests", () => {
       ["char scene [1,null]", "raise []"],
     ],
     ["a scene for an entry", { type: "char-orphan-scene", name: "Ann", kind: "facts", id: "f1" }, ['orphan ["Ann","facts","f1"]']],
+    ["the object scan, then the window raised", { type: "ob-scan" }, ["scan []", "raise []"]],
+    ["the Objects window, then the window raised", { type: "ob-library" }, ["library []", "raise []"]],
+    ["a scene for a plant's payoff", { type: "arc-new-scene", kind: "pp", id: "p1", role: "end" }, ['arc scene ["pp","p1","end"]']],
+    ["a scene for a step of no kind", { type: "arc-new-scene", kind: "char", id: "p1", role: "end" }, []],
+    ["a place renamed", { type: "loc-rename", from: "Quay", to: " The old quay " }, ['rename place ["Quay","The old quay"]']],
+    ["a place not in the project renamed", { type: "loc-rename", from: "Moon", to: "Sun" }, []],
+    ["a place removed", { type: "loc-remove", name: "Quay" }, ['remove place ["Quay"]']],
+    ["a Photo Card's picture removed", { type: "loc-card-photo-remove", key: "b1:2:p" }, ['card photo ["b1:2:p"]']],
+    [
+      "a note started for a place, then the window raised",
+      { type: "loc-note", act: "add", name: "Quay" },
+      ['place notes ["add","Quay"]', "raise []"],
+    ],
+    ["a note opened, then the window raised", { type: "loc-open-note", id: "n1" }, ['note ["n1"]', "raise []"]],
+    ["the map at a place, then the window raised", { type: "loc-open-map", name: "Quay" }, ['map ["Quay"]', "raise []"]],
+    ["the map, then the window raised", { type: "loc-open-map" }, ["map [null]", "raise []"]],
   ])("%s", (_name, message, expected) => {
     const r = rig(withProject);
     r.receive(message);
     expect(r.calls).toEqual(expected);
+  });
+
+  it.each([
+    ["the new scene's uid", "The lamp", "new-uid"],
+    ["null when no scene was made", "", null],
+  ])("answers a new scene for an object with %s", (_name, title, uid) => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "ob-new-scene", reqId: "ns-1700000000000-ab3z9", scene: { title, premise: "", objectName: "Lamp" } });
+    expect(r.sent).toEqual([{ type: "ob-new-scene-result", reqId: "ns-1700000000000-ab3z9", uid }]);
+  });
+
+  it.each([
+    ["where the scene was made", "The quay: a fight", { slot: 4, uid: "u4" }],
+    ["nothing when none was made", "", { slot: null, uid: null }],
+  ])("answers a new scene for a place's entry with %s", (_name, name, answer) => {
+    const r = rig();
+    r.clear();
+    r.receive({ type: "loc-new-scene", reqId: "ns-2-abcde", scene: { name, premise: "a fight", chars: [], date: null } });
+    expect(r.sent).toEqual([{ type: "loc-new-scene-result", reqId: "ns-2-abcde", ...answer }]);
   });
 
   it("answers a revision size request with that card's size", () => {

@@ -14,6 +14,7 @@ import {
 import { feedsOf, type DashboardFeed } from "./model/dashboardPanels";
 import type { ArcRecord, StoryObjectRecord, TimelineZone } from "./model/panelMessages";
 import type { CharEntry, CharEntryKind, CharOrderRecord } from "./model/characterMessages";
+import type { ArcStepRole, ObjectSceneRequest, PlaceSceneRequest } from "./model/ownerPanelMessages";
 
 /** The arc lists the Dashboard replaces whole. */
 export type ArcListKind = "sq" | "pp" | "kn";
@@ -39,6 +40,25 @@ export interface PanelActions {
   markFlashback(uid: string): void;
   openPanel(tool: "continuity" | "timeline"): void;
   setObjects(objects: StoryObjectRecord[]): void;
+  /** Runs the object scan; its findings open in the planner. */
+  scanObjects(): void;
+  openObjectLibrary(): void;
+  /** Makes the scene for an object; `answer` gets its uid, or null when none came. */
+  newObjectScene(scene: ObjectSceneRequest, answer: (uid: string | null) => void): void;
+  /** Makes a new scene in Orphan Scenes linked to an arc's step. */
+  newArcScene(kind: ArcListKind, id: string, role: ArcStepRole): void;
+  /** Renames a place through the name cascade. */
+  renameLocation(from: string, to: string): void;
+  removeLocation(name: string): void;
+  /** Makes an orphan scene for a place's entry; null when none was made. */
+  newPlaceScene(scene: PlaceSceneRequest): { slot: number; uid: string | null } | null;
+  /** Takes a Photo Card's picture out of the places' galleries, by its gallery key. */
+  removeCardPhoto(key: string): void;
+  /** Starts a note tagged with the place, or shows the notes that are. */
+  placeNotes(act: "add" | "view", name: string): void;
+  openNote(id: string): void;
+  /** Opens the Location Map, at the place when one is named. */
+  openLocationMap(name: string | null): void;
 }
 
 /** What the planner does for the edits of the Dashboard's Character Engine. */
@@ -79,7 +99,7 @@ export interface PlannerActions {
 
 /** The feeds of panels drawn from their own messages; each builds its message, or null while there is nothing to send. */
 export type PanelFeeds = Partial<
-  Record<"continuity" | "timeline" | "schedule-full" | "objects" | "characters", () => PlannerMessage | null>
+  Record<"continuity" | "timeline" | "schedule-full" | "objects" | "characters" | "boards", () => PlannerMessage | null>
 >;
 
 export interface PlannerHostDeps {
@@ -97,7 +117,7 @@ export interface PlannerHostDeps {
 }
 
 /** The parts of the planner whose changes the Dashboard hears of. */
-export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters";
+export type PlannerPart = "state" | "schedule" | "plan" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters" | "boards";
 
 export interface PlannerHost {
   changed(part: PlannerPart): void;
@@ -114,6 +134,7 @@ const WAIT_MS: Record<PlannerPart, number> = {
   "schedule-full": 300,
   objects: 300,
   characters: 300,
+  boards: 300,
 };
 
 /** The feed whose messages a part's change sends again; state goes whenever a Dashboard listens. */
@@ -126,6 +147,7 @@ const FEED_OF_PART: Record<PlannerPart, DashboardFeed | null> = {
   "schedule-full": "schedule-full",
   objects: "objects",
   characters: "characters",
+  boards: "boards",
 };
 
 type Handlers = { [K in DashboardMessage["type"]]: (m: Extract<DashboardMessage, { type: K }>) => void };
@@ -242,6 +264,24 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "char-pills": (m) => actions.setCharPills?.(m.order),
     "char-open-scene": raising((m) => actions.openCharScene?.(m.slot, m.stack)),
     "char-orphan-scene": (m) => actions.orphanSceneFor?.(m.name, m.kind, m.id),
+    "ob-scan": raising(() => actions.scanObjects?.()),
+    "ob-library": raising(() => actions.openObjectLibrary?.()),
+    "ob-new-scene": (m) => {
+      const answer = (uid: string | null) => post({ type: "ob-new-scene-result", reqId: m.reqId, uid });
+      if (actions.newObjectScene) actions.newObjectScene(m.scene, answer);
+      else answer(null);
+    },
+    "arc-new-scene": (m) => actions.newArcScene?.(m.kind, m.id, m.role),
+    "loc-rename": (m) => actions.renameLocation?.(m.from, m.to),
+    "loc-remove": (m) => actions.removeLocation?.(m.name),
+    "loc-new-scene": (m) => {
+      const made = actions.newPlaceScene?.(m.scene) ?? null;
+      post({ type: "loc-new-scene-result", reqId: m.reqId, slot: made?.slot ?? null, uid: made?.uid ?? null });
+    },
+    "loc-card-photo-remove": (m) => actions.removeCardPhoto?.(m.key),
+    "loc-note": raising((m) => actions.placeNotes?.(m.act, m.name)),
+    "loc-open-note": raising((m) => actions.openNote?.(m.id)),
+    "loc-open-map": raising((m) => actions.openLocationMap?.(m.name)),
     "sched-open-project": (m) => {
       // Only a file the schedule keeps as a project may be opened from the other window.
       const known = Object.values(deps.schedule().projects).some((p) => p.path === m.path);

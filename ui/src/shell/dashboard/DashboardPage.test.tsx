@@ -91,6 +91,22 @@ async function mount() {
 }
 
 const types = () => heard.map((m) => m.type);
+
+/** The boards the planner's own panels read: one board of three slots. */
+const BOARDS = {
+  type: "boards",
+  ns: "p1",
+  activeBoardId: "b1",
+  boards: [
+    {
+      id: "b1",
+      name: "Draft",
+      slotIds: ["beat", "beat", null],
+      slotUids: ["c1", "c2", null],
+      titles: ["The ferry leaves", "Night crossing", null],
+    },
+  ],
+};
 const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
 
 describe("the Dashboard's end of the channel", () => {
@@ -244,13 +260,11 @@ describe("the Dashboard's end of the channel", () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["sq"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage(BOARDS);
     await settle();
     heard = [];
-    const status = document.querySelector<HTMLSelectElement>('.qm-dash-entries select[aria-label="Status"]')!;
-    act(() => {
-      status.value = "answered";
-      status.dispatchEvent(new Event("change", { bubbles: true }));
-    });
+    const status = document.querySelector<HTMLButtonElement>('.qm-arcside button[aria-label="Status: open"]')!;
+    act(() => status.click());
     await settle();
     expect(heard).toEqual([{ type: "sq-update", payload: [{ id: "sq-1", text: "Who sank the ferry?", status: "answered" }] }]);
   });
@@ -261,10 +275,11 @@ describe("the Dashboard's end of the channel", () => {
     expect(heard.find((m) => m.type === "dash-panels")?.panels).toEqual(["objects"]);
     planner.postMessage({ type: "state", state: STATE });
     planner.postMessage({ type: "objects", ns: "p1", objects: [{ id: "o1", name: "The brass lamp", cardUids: ["c1"] }] });
+    planner.postMessage(BOARDS);
     await settle();
-    expect([...document.querySelectorAll(".qm-dash-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
+    expect([...document.querySelectorAll(".qm-objects-list-name")].map((e) => e.textContent)).toEqual(["The brass lamp"]);
     heard = [];
-    const add = document.querySelector<HTMLInputElement>('input[aria-label="New object"]')!;
+    const add = document.querySelector<HTMLTextAreaElement>('[aria-label="Object name, or paste a list…"]')!;
     typeInto(add, "Ledger");
     act(() => void add.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
     await settle();
@@ -277,6 +292,71 @@ describe("the Dashboard's end of the channel", () => {
           ["Ledger", []],
         ],
       ],
+    ]);
+  });
+
+  it("renames an object a while after the edit, keeping the new name through the planner's older list", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["objects"]));
+    await mount();
+    const lamp = { id: "o1", name: "The brass lamp", cardUids: ["c1"] };
+    planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage({ type: "objects", ns: "p1", objects: [lamp] });
+    planner.postMessage(BOARDS);
+    await settle();
+    act(() => document.querySelector<HTMLButtonElement>(".qm-objects-list-row")!.click());
+    act(() => document.querySelector<HTMLButtonElement>(".qm-objects-name")!.click());
+    heard = [];
+    const name = document.querySelector<HTMLInputElement>('input[aria-label="Object name"]')!;
+    typeInto(name, "The storm lantern");
+    act(() => void name.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    planner.postMessage({ type: "objects", ns: "p1", objects: [lamp] });
+    await settle();
+    expect(document.querySelector(".qm-objects-name")?.textContent).toBe("The storm lantern");
+    expect(heard).toEqual([]);
+    await act(() => new Promise<void>((r) => setTimeout(r, 650)));
+    const sent = heard as unknown as { type: string; objects: { name: string }[] }[];
+    expect(sent.map((m) => [m.type, m.objects.map((o) => o.name)])).toEqual([["ob-set", ["The storm lantern"]]]);
+  });
+
+  it("renames a place and sends a new notebook entry at once, refusing a name another place has", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["loc"]));
+    await mount();
+    planner.postMessage({ type: "state", state: { ...STATE, allLocations: ["The quay", "The mill"] } });
+    planner.postMessage(BOARDS);
+    await settle();
+    act(() => document.querySelector<HTMLButtonElement>(".qm-le-rowbody")!.click());
+    heard = [];
+    const rename = (to: string) => {
+      act(() => document.querySelector<HTMLButtonElement>(".qm-le-name")!.click());
+      const field = document.querySelector<HTMLInputElement>('input[aria-label="Location name"]')!;
+      typeInto(field, to);
+      act(() => void field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    };
+    rename("the mill");
+    expect(document.body.textContent).toContain("There is already a place called The mill.");
+    act(
+      () =>
+        void document
+          .querySelector<HTMLInputElement>('input[aria-label="Location name"]')!
+          .dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })),
+    );
+    rename("Old harbour");
+    await settle();
+    expect(document.querySelector(".qm-le-name")?.textContent).toBe("Old harbour");
+    const entry = document.querySelector<HTMLInputElement>('input[aria-label="New entry"]')!;
+    typeInto(entry, "Where the ferry waits");
+    act(() => void entry.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    await settle();
+    const sent = heard as unknown as {
+      type: string;
+      from?: string;
+      to?: string;
+      name?: string;
+      profile?: { entries: { text: string }[] };
+    }[];
+    expect(sent.map((m) => [m.type, m.from ?? m.name, m.to ?? m.profile?.entries.map((e) => e.text)])).toEqual([
+      ["loc-rename", "The quay", "Old harbour"],
+      ["loc-profile", "Old harbour", ["Where the ferry waits"]],
     ]);
   });
 });

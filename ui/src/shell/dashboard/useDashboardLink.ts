@@ -23,7 +23,14 @@ import {
   type ScheduleFullFeed,
   type StoryObjectRecord,
   type CharactersFeed,
+  type FeedBoard,
+  type ObjectSceneRequest,
+  type PlaceSceneRequest,
+  newSceneRequestId,
 } from "../../schedule";
+
+/** How long a new scene request waits for the planner's answer. */
+export const SCENE_ANSWER_MS = 15_000;
 
 /** The feeds mirrored beside the state, each null until its first message. */
 export interface DashboardFeeds {
@@ -32,9 +39,18 @@ export interface DashboardFeeds {
   "schedule-full": ScheduleFullFeed | null;
   objects: { ns: string; objects: StoryObjectRecord[] } | null;
   characters: CharactersFeed | null;
+  /** Every board of the project, for the panels drawn with the planner's own components. */
+  boards: { ns: string; activeBoardId: string; boards: FeedBoard[]; pinned: string[] } | null;
 }
 
-const NO_FEEDS: DashboardFeeds = { continuity: null, timeline: null, "schedule-full": null, objects: null, characters: null };
+const NO_FEEDS: DashboardFeeds = {
+  continuity: null,
+  timeline: null,
+  "schedule-full": null,
+  objects: null,
+  characters: null,
+  boards: null,
+};
 
 /** The Dashboard's view of the planner. */
 export interface DashboardLink {
@@ -53,6 +69,10 @@ export interface DashboardLink {
     change: (f: NonNullable<DashboardFeeds[K]>) => DashboardFeeds[K],
     messages: DashboardMessage[],
   ): void;
+  /** Asks the planner for a scene made for an object; answers its uid, or null when no answer comes in time. */
+  newObjectScene(scene: ObjectSceneRequest): Promise<string | null>;
+  /** Asks the planner for an orphan scene for a place's entry; answers where it was made, or null. */
+  newPlaceScene(scene: PlaceSceneRequest): Promise<{ slot: number; uid: string | null } | null>;
 }
 
 /** Opens the channel for the life of the page; `panels` is what the Dashboard asks the planner to feed. */
@@ -65,6 +85,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
   panelsRef.current = panels;
 
   const send = useCallback((m: DashboardMessage) => port.current?.post(m), []);
+  const sceneWaits = useRef(new Map<string, (answer: unknown) => void>());
 
   useEffect(() => {
     const p = openChannelPort(DASHBOARD_CHANNEL);
@@ -112,9 +133,16 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
           sizes.set(m.uid, m.size);
           replan();
           break;
+        case "ob-new-scene-result":
+          sceneWaits.current.get(m.reqId)?.(m.uid);
+          break;
+        case "loc-new-scene-result":
+          sceneWaits.current.get(m.reqId)?.(m.slot === null ? null : { slot: m.slot, uid: m.uid });
+          break;
         case "continuity":
         case "timeline":
         case "schedule-full":
+        case "boards":
         case "objects":
         case "characters": {
           const { type, ...feed } = m;
@@ -170,5 +198,30 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
 
   const change = useCallback((c: (s: DashboardState) => DashboardState) => setState((s) => (s ? c(s) : s)), []);
 
-  return { connected, state, send, edit, change, feeds, editFeed };
+  /** Posts a request and waits for the answer of the same id, or null once the wait is over. */
+  const ask = useCallback(<T>(message: (reqId: string) => DashboardMessage): Promise<T | null> => {
+    const reqId = newSceneRequestId();
+    const waits = sceneWaits.current;
+    return new Promise<T | null>((resolve) => {
+      const done = (answer: unknown) => {
+        clearTimeout(timer);
+        waits.delete(reqId);
+        resolve((answer ?? null) as T | null);
+      };
+      const timer = setTimeout(() => done(null), SCENE_ANSWER_MS);
+      waits.set(reqId, done);
+      if (!port.current) done(null);
+      else port.current.post(message(reqId));
+    });
+  }, []);
+  const newObjectScene = useCallback(
+    (scene: ObjectSceneRequest) => ask<string>((reqId) => ({ type: "ob-new-scene", reqId, scene })),
+    [ask],
+  );
+  const newPlaceScene = useCallback(
+    (scene: PlaceSceneRequest) => ask<{ slot: number; uid: string | null }>((reqId) => ({ type: "loc-new-scene", reqId, scene })),
+    [ask],
+  );
+
+  return { connected, state, send, edit, change, feeds, editFeed, newObjectScene, newPlaceScene };
 }

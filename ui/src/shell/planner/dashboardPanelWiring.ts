@@ -17,7 +17,6 @@ import {
   continuityFeed,
   scheduleFullFeed,
   timelineFeed,
-  type ArcListKind,
   type CastLimits,
   type CharacterActions,
   charactersFeed,
@@ -38,14 +37,9 @@ import {
 import { scheduleBoardOf } from "../../schedule/window/view";
 import { getSettings } from "../../settings";
 import { withNoteAt } from "../../writer/manuscript";
+import { dashboardOwnerWiring } from "./dashboardOwnerWiring";
 
 type Session = PlannerSession & ZoneSession;
-
-const ARC_KEY: Record<ArcListKind, "storyQuestions" | "plantPayoffs" | "knowledgeItems"> = {
-  sq: "storyQuestions",
-  pp: "plantPayoffs",
-  kn: "knowledgeItems",
-};
 
 /** Each stack of the board padded with null up to `stack`, that card's value set. */
 function withStackValue(field: unknown, slots: number, slot: number, stack: number, value: string | null): (string | null)[][] {
@@ -65,7 +59,7 @@ export interface DashboardPanelWiring {
   actions: PanelActions & CharacterActions;
   feeds: PanelFeeds;
   /** Calls `changed` when the mirrored records or a feed's data change; answers the function that stops. */
-  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters") => void): () => void;
+  watch(changed: (part: "state" | "continuity" | "timeline" | "schedule-full" | "objects" | "characters" | "boards") => void): () => void;
 }
 
 export function dashboardPanelWiring(plannerSession: PlannerSession, controller: PlannerController): DashboardPanelWiring {
@@ -82,6 +76,8 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     step: (edit) => controller.apply((s) => ({ ...s, board: edit(s.board) })),
   });
   const ns = () => session.getState().namespace;
+  // The panels drawn with the page's own components.
+  const owner = dashboardOwnerWiring(plannerSession, controller);
 
   const parts = (): PanelStateParts => {
     const r = characters.records();
@@ -124,15 +120,11 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     controller.editBoard((b) => ({ ...b, ...edit({ slotDates: b.slotDates, stackDates: b.stackDates, slots: b.slotIds.length }) }));
 
   const actions: PanelActions & CharacterActions = {
-    replaceArcs: (kind, list) => void arcs.edit(() => ({ [ARC_KEY[kind]]: list })),
     setCharProfile: (name, entries) => engine.setEntries(ENTRY_KINDS.motivations, name, entries),
     setCharColor: (name, color) => characters.updateRecords({ charColors: { ...characters.records().charColors, [name]: color } }),
     setCharNotes: (name, notes) =>
       characters.updateRecords({ charNotes: { ...characters.records().charNotes, [name]: notes } }, { delayed: true }),
     addCharacter: (name) => characters.addCharacter(name),
-    setLocationProfile: (name, profile) => {
-      if (places.update({ locationProfiles: { ...places.get().locationProfiles, [name]: profile } })) session.markUnsaved?.();
-    },
     addLocation: (name) => characters.addLocation(name),
     setZones: (next) => {
       // A zone the list no longer holds leaves its cards, as removing it in the planner does.
@@ -184,6 +176,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
     openPanel: (tool) => requestContinuity({ kind: "open", tool }),
     setObjects: (list) => objects.update(() => normaliseObjects(list)),
     ...characterActions,
+    ...owner.actions,
   };
 
   const feeds: PanelFeeds = {
@@ -214,6 +207,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       const board = controller.board();
       return board ? scheduleFullFeed(ns(), scheduleBoardOf(session, board)) : null;
     },
+    ...owner.feeds,
   };
 
   const watch: DashboardPanelWiring["watch"] = (changed) => {
@@ -231,6 +225,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       zones.subscribe(() => changed("timeline")),
       objects.subscribe(() => changed("objects")),
       days.subscribe(() => changed("timeline")),
+      owner.watch(changed),
     ];
     return () => offs.forEach((off) => off());
   };

@@ -3,3 +3,5 @@
 export { arcsOf } from "./pageArcs";
 export { arcsFeature } from "./arcsFeature";
 export { ArcTypePills, type ArcTypePillsProps } from "./ArcTypePills";
+export { ArcSideView, type ArcSideHost, type ArcSideService, type ArcSideViewProps } from "../side/view";
+export { linkNewOrphanScene } from "../side/model";

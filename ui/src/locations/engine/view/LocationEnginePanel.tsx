@@ -17,13 +17,39 @@ import type { EnginePanelState, LocationEngineProps } from "./engineProps";
 import { LocationEngine } from "./LocationEngine";
 
 /** The filters follow a renamed location, and let go of a removed one. */
-function filtersAfter(old: string, next: string | null): void {
+export function filtersAfter(old: string, next: string | null): void {
   const { filters } = pageFilters.get();
   if (filters.locationFocus === old) toggleLocationFocusFilter(next);
   if (filters.locations.includes(old)) {
     pageFilters.toggle("locations", old);
     if (next !== null && !filters.locations.includes(next)) pageFilters.toggle("locations", next);
   }
+}
+
+/**
+ * Edits one location's notebook as the panel does: through the owners table,
+ * and a changed entry date moves the dates of the scenes it links on the
+ * active board.
+ */
+export function editPlaceProfile(
+  session: HostedPanelProps["context"]["session"],
+  controller: HostedPanelProps["context"]["controller"],
+  name: string,
+  edit: (p: LocationProfile) => LocationProfile,
+): void {
+  const profiles = locationsOf(session).get().locationProfiles;
+  const before = profileOf(profiles, name);
+  const after = edit(before);
+  if (after === before) return;
+  const next = nameMap<LocationProfile>();
+  for (const key of Object.keys(profiles)) setEntry(next, key, profiles[key]);
+  setEntry(next, name, after);
+  // Through the owners table, as every held key is written: the owner reads it back in shape and the edit counts.
+  (session as CharacterSession).setHeldValue?.("locationProfiles", next);
+  const live = controller.board();
+  if (!live) return;
+  const dates = sceneDatesAfterEntries(before.entries, after.entries, (live.slotDateValues ?? []) as (string | null)[], slotCount(live));
+  if (dates) controller.editBoard((b) => ({ ...b, slotDateValues: dates }));
 }
 
 export function LocationEnginePanel({ context, onClose }: HostedPanelProps) {
@@ -64,22 +90,7 @@ export function LocationEnginePanel({ context, onClose }: HostedPanelProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [service, boards, board, records]);
 
-  const onProfile = (name: string, edit: (p: LocationProfile) => LocationProfile) => {
-    const profiles = store.get().locationProfiles;
-    const before = profileOf(profiles, name);
-    const after = edit(before);
-    if (after === before) return;
-    const next = nameMap<LocationProfile>();
-    for (const key of Object.keys(profiles)) setEntry(next, key, profiles[key]);
-    setEntry(next, name, after);
-    // Through the owners table, as every held key is written: the owner reads it back in shape and the edit counts.
-    (session as CharacterSession).setHeldValue?.("locationProfiles", next);
-    // A changed entry date moves the dates of the scenes it links on the active board.
-    const live = controller.board();
-    if (!live) return;
-    const dates = sceneDatesAfterEntries(before.entries, after.entries, (live.slotDateValues ?? []) as (string | null)[], slotCount(live));
-    if (dates) controller.editBoard((b) => ({ ...b, slotDateValues: dates }));
-  };
+  const onProfile = (name: string, edit: (p: LocationProfile) => LocationProfile) => editPlaceProfile(session, controller, name, edit);
 
   const props: LocationEngineProps = {
     panelState,

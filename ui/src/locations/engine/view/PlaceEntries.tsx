@@ -6,7 +6,7 @@ import { useState } from "react";
 import { withLink } from "../../../characters/engine/model";
 import { ENTRY_FIELDS, type EntryField, type LocationEntry, type LocationProfile } from "../../model";
 import { entriesByField, profileOf, withEntry, withNewEntry, withoutEntry } from "../model";
-import type { LocationEngineProps } from "./engineProps";
+import type { LocationEngineProps, OrphanSceneMade } from "./engineProps";
 import { PlaceEntry } from "./PlaceEntry";
 
 export interface EntryForm {
@@ -41,12 +41,17 @@ export function PlaceEntries({ engine, name, form, onForm, onRemoved }: PlaceEnt
       chars: [],
       date: typeof entry.date === "string" && entry.date !== "" ? entry.date : null,
     });
-    if (made === null) return;
-    const link = { slot: made.slot, stack: null, uid: made.uid };
-    engine.onProfile(name, (p) => {
-      const now = p.entries.find((e) => e.id === entry.id);
-      return now ? withEntry(p, withLink(now as unknown as Record<string, unknown>, link) as unknown as LocationEntry) : p;
-    });
+    const linkTo = (scene: OrphanSceneMade | null) => {
+      if (scene === null) return;
+      const link = { slot: scene.slot, stack: null, uid: scene.uid };
+      engine.onProfile(name, (p) => {
+        const now = p.entries.find((e) => e.id === entry.id);
+        return now ? withEntry(p, withLink(now as unknown as Record<string, unknown>, link) as unknown as LocationEntry) : p;
+      });
+    };
+    // A host in another window answers once the planner has made the scene.
+    if (made instanceof Promise) void made.then(linkTo);
+    else linkTo(made);
   };
   return (
     <section className="qm-le-entries" aria-label="Profile entries">

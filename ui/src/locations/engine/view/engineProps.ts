@@ -16,6 +16,12 @@ export interface OrphanSceneAsk {
   date: string | null;
 }
 
+/** Where the planner made the scene. */
+export interface OrphanSceneMade {
+  slot: number;
+  uid: string | null;
+}
+
 export interface LocationEngineProps {
   panelState: EnginePanelState;
   /** Every location, sorted. */
@@ -44,8 +50,8 @@ export interface LocationEngineProps {
   /** The existing name the new one clashes with, or null once renamed. */
   onRename(old: string, next: string): string | null;
   onRemove(name: string): void;
-  /** The new scene's slot and card uid, or null when none was made. */
-  onOrphanScene(ask: OrphanSceneAsk): { slot: number; uid: string | null } | null;
+  /** The new scene's slot and card uid, or null when none was made; a host in another window answers later. */
+  onOrphanScene(ask: OrphanSceneAsk): OrphanSceneMade | null | Promise<OrphanSceneMade | null>;
   onOpenScene(slot: number, stack: number | null): void;
   onShowPhotoCard(item: GalleryItem): void;
   onRemoveCardPhoto(item: GalleryItem): void;

@@ -2,5 +2,6 @@
 // host of it, and its feature record.
 
 export { LocationEngine } from "./LocationEngine";
-export type { LocationEngineProps, EnginePanelState, OrphanSceneAsk } from "./engineProps";
+export type { LocationEngineProps, EnginePanelState, OrphanSceneAsk, OrphanSceneMade } from "./engineProps";
 export { locationEngineFeature } from "./locationEngineFeature";
+export { editPlaceProfile, filtersAfter as placeFiltersAfter } from "./LocationEnginePanel";

@@ -3,7 +3,7 @@ import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { testRoot } from "../../../kit/testing/testRoot";
 import type { PanelContext } from "../../toolbar";
-import { objectsOf } from "..";
+import { newObject, objectsOf, requestObjectScan, type ObjectsStore } from "..";
 import { sceneBoard } from "../model/testObjects";
 import { ObjectEnginePanel } from "./ObjectEnginePanel";
 
@@ -21,9 +21,11 @@ function typeInto(el: HTMLTextAreaElement, value: string) {
 
 const otherBoard = sceneBoard(2, [], { id: "b2", name: "Second Draft", slotUids: ["v0", "v1"], titles: ["Dawn", "The Ferry"] });
 
-function render() {
+/** Mounts the panel; `prepare` fills the page's objects before it opens. */
+function render(prepare: (store: ObjectsStore) => void = () => {}) {
   const board = sceneBoard(3, [], { titles: ["The lantern gutters", "Nothing here", "She lights the LANTERN"] });
   const session = { markUnsaved: vi.fn(), getState: () => ({ boards: [board, otherBoard], activeBoardId: "b1" }) };
+  prepare(objectsOf(session));
   const context = { board, session, controller: {}, settings: {} } as unknown as PanelContext;
   act(() => t.root.render(<ObjectEnginePanel id="objects" context={context} onClose={() => {}} />));
   return { store: objectsOf(session), session };
@@ -55,6 +57,21 @@ describe("the Object Engine", () => {
     typeInto(document.querySelector("textarea")!, "Lantern");
     click(button("Add Object"));
     click(button("Scan beats for object mentions"));
+    expect(document.querySelector(".qm-modal-title")?.textContent).toBe("Object Mentions");
+    click(button("Apply"));
+    expect(store.objects()[0].cardUids).toEqual(["u0", "u2"]);
+  });
+
+  it.each([
+    ["asked before the panel opens", true],
+    ["asked while it is open", false],
+  ])("runs a scan %s and shows its findings here", (_name, before) => {
+    if (before) requestObjectScan();
+    const { store } = render((s) => s.update(() => [{ ...newObject("Lantern") }]));
+    if (!before) {
+      expect(document.querySelector(".qm-modal-title")).toBeNull();
+      act(() => requestObjectScan());
+    }
     expect(document.querySelector(".qm-modal-title")?.textContent).toBe("Object Mentions");
     click(button("Apply"));
     expect(store.objects()[0].cardUids).toEqual(["u0", "u2"]);

@@ -1,10 +1,11 @@
 // The Object Engine beside the board: every object in a list with a field
 // that takes one name or a pasted list, or one object with its photos and
-// four tabs. "All objects" opens the Objects window over the page.
+// four tabs. "All objects" opens the Objects window over the page. The view
+// works through a host, so the Dashboard window draws it from its mirror.
 
-import { useEffect, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import type { HostedPanelProps } from "../../toolbar";
-import { liveBoards } from "../../model";
+import { liveBoards, type Board } from "../../model";
 import { InlineNameField } from "../../../kit/InlineNameField";
 import { MentionsDialog } from "../../../mentions/view";
 import { OBJECT_MENTION_OPTIONS, type MentionFinding } from "../../../mentions";
@@ -19,11 +20,15 @@ import {
   pathAcrossBoards,
   placesOf,
   scanObjectMentions,
+  onObjectsRequest,
   setObjectsWindow,
+  takeObjectScan,
   tierOf,
   withCard,
   type ObjectEntry,
   type ObjectMatch,
+  type ObjectsSnapshot,
+  type ObjectsStore,
   type StoryObject,
 } from "..";
 import { newObjectScene } from "../newObjectScene";
@@ -42,14 +47,77 @@ import "./objects.css";
 const TABS = ["Details", "Story path", "Facts", "History"] as const;
 type Tab = (typeof TABS)[number];
 
+/** What the Object Engine reads and changes: the objects, the boards, and the acts its host performs. */
+export interface ObjectsHost {
+  store: Pick<ObjectsStore, "get" | "subscribe" | "update" | "change" | "remove" | "select">;
+  /** The active board as the page draws it. */
+  board: Board;
+  /** Every board, the active one as the page draws it. */
+  boards: readonly Board[];
+  /** Makes a scene for the object in Orphan Scenes and calls `link` with its uid once it has one. */
+  newScene(input: { title: string; premise: string; objectName: string; date?: string | null }, link: (uid: string) => void): void;
+  /** Searches the cards for mentions; answers the findings to show here, or null when the host shows them itself. */
+  scan(): MentionFinding<ObjectMatch>[] | null;
+  /** Opens the Objects window. */
+  openLibrary(): void;
+}
+
+/** The Object Engine beside the board, over the page's session. */
 export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
   const { store, snapshot } = useObjects(context.session);
   const windowOpen = useObjectsWindow();
-  const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
-  const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
-  const frame = boardFrame(context.board);
+  const { board, controller, session } = context;
+  const boards = useMemo(() => {
+    const stored = liveBoards(session.getState());
+    return stored.some((b) => b.id === board.id) ? stored.map((b) => (b.id === board.id ? board : b)) : [board, ...stored];
+  }, [session, board]);
+  const host = useMemo<ObjectsHost>(
+    () => ({
+      store,
+      board,
+      boards,
+      newScene: (input, link) => newObjectScene(controller, session, input, link),
+      scan: () => scanObjectMentions(board, store.objects()),
+      openLibrary: () => setObjectsWindow(true),
+    }),
+    [store, board, boards, controller, session],
+  );
   // The window lies over the page only while its panel is open (a closed project closes both).
   useEffect(() => () => setObjectsWindow(false), []);
+  // A scan asked for from the Dashboard runs here, where its findings are applied.
+  const [scans, setScans] = useState(0);
+  useEffect(() => {
+    const take = () => takeObjectScan() && setScans((n) => n + 1);
+    take();
+    return onObjectsRequest((r) => r.kind === "scan" && take());
+  }, []);
+  return (
+    <>
+      <ObjectEngineView host={host} snapshot={snapshot} onClose={onClose} scans={scans} />
+      {windowOpen ? <ObjectsWindow context={context} onClose={() => setObjectsWindow(false)} /> : null}
+    </>
+  );
+}
+
+export interface ObjectEngineViewProps {
+  host: ObjectsHost;
+  snapshot: ObjectsSnapshot;
+  onClose(): void;
+  /** Counts the scans asked for from outside the view; each new one runs the scan and shows its findings. */
+  scans?: number;
+}
+
+/** The Object Engine, wherever it is hosted. */
+export function ObjectEngineView({ host, snapshot, onClose, scans = 0 }: ObjectEngineViewProps) {
+  const { store } = host;
+  const [findings, setFindings] = useState<MentionFinding<ObjectMatch>[] | null>(null);
+  useEffect(() => {
+    if (scans > 0) setFindings(host.scan());
+    // Only a new request runs the scan, not a change of the host.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [scans]);
+  const selected = snapshot.objects.find((o) => o.id === snapshot.selectedId) ?? null;
+  const frame = boardFrame(host.board);
   return (
     <div className="qm-objects-engine">
       <header className="qm-objects-head">
@@ -69,7 +137,7 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
           type="button"
           className="qm-objects-tool"
           title="Open the Objects window: every object across the story"
-          onClick={() => setObjectsWindow(true)}
+          onClick={host.openLibrary}
         >
           All objects
         </button>
@@ -78,7 +146,7 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
         </button>
       </header>
       {selected ? (
-        <ObjectView key={selected.id} object={selected} context={context} />
+        <ObjectView key={selected.id} object={selected} host={host} />
       ) : (
         <div className="qm-objects-listview">
           <AddObjects onAdd={(text) => store.update((list) => addFromList(list, text))} />
@@ -106,7 +174,7 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
               })}
             </ul>
           )}
-          <button type="button" className="qm-text-button" onClick={() => setFindings(scanObjectMentions(context.board, snapshot.objects))}>
+          <button type="button" className="qm-text-button" onClick={() => setFindings(host.scan())}>
             Scan beats for object mentions
           </button>
         </div>
@@ -119,22 +187,19 @@ export function ObjectEnginePanel({ context, onClose }: HostedPanelProps) {
           onClose={() => setFindings(null)}
         />
       ) : null}
-      {windowOpen ? <ObjectsWindow context={context} onClose={() => setObjectsWindow(false)} /> : null}
     </div>
   );
 }
 
-function ObjectView({ object, context }: { object: StoryObject; context: HostedPanelProps["context"] }) {
-  const { store } = useObjects(context.session);
+function ObjectView({ object, host }: { object: StoryObject; host: ObjectsHost }) {
+  const { store } = host;
   const [tab, setTab] = useState<Tab>("Details");
   const [renaming, setRenaming] = useState(false);
   const [removing, setRemoving] = useState(false);
   const change = (edit: (o: StoryObject) => StoryObject) => store.change(object.id, edit);
   // A scene made from a fact or history entry joins that entry's scene links.
   const entryScene = (list: "facts" | "history", entry: ObjectEntry) =>
-    newObjectScene(
-      context.controller,
-      context.session,
+    host.newScene(
       { title: `${objectName(object)}: ${entry.text}`, premise: entry.text, objectName: objectName(object), date: entry.date },
       (uid) =>
         change((o) => ({
@@ -143,11 +208,8 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
         })),
     );
   const newScene = () =>
-    newObjectScene(
-      context.controller,
-      context.session,
-      { title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) },
-      (uid) => change((o) => withCard(o, uid)),
+    host.newScene({ title: `APPEARS: ${objectName(object)}`, premise: object.description, objectName: objectName(object) }, (uid) =>
+      change((o) => withCard(o, uid)),
     );
   return (
     <div className="qm-objects-view">
@@ -172,7 +234,7 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
       <p className="qm-objects-sub">
         {kindOf(object.kind).label} · {tierOf(object.tier).one}
       </p>
-      <TaggedNotes session={context.session} board={context.board} id={object.id} />
+      <TaggedNotes board={host.board} boards={host.boards} id={object.id} />
       <div className="qm-objects-tabs" role="tablist">
         {TABS.map((t) => (
           <button key={t} type="button" role="tab" aria-selected={tab === t} onClick={() => setTab(t)}>
@@ -185,8 +247,8 @@ function ObjectView({ object, context }: { object: StoryObject; context: HostedP
         {tab === "Story path" ? (
           <StoryPath
             object={object}
-            board={context.board}
-            elsewhere={pathAcrossBoards(object, liveBoards(context.session.getState()), context.board.id)}
+            board={host.board}
+            elsewhere={pathAcrossBoards(object, host.boards, host.board.id)}
             onNewScene={newScene}
             onTag={(uid) => change((o) => withCard(o, uid))}
           />

@@ -4,16 +4,16 @@ import { useMemo } from "react";
 import { mergeProjectNotes, type Board } from "../../model";
 import { notesTaggedTo } from "..";
 
-export function TaggedNotes({ session, board, id }: { session: object; board: Board; id: string }) {
-  // Every board's notes, the active board's as the page draws it.
-  const notes = useMemo(() => {
-    const stored = (session as { getState?: () => { boards?: readonly Board[] } }).getState?.().boards ?? [];
-    const boards = [board, ...stored.filter((b) => b.id !== board.id)];
-    return notesTaggedTo(
-      mergeProjectNotes(boards).map((p) => p.note),
-      id,
-    );
-  }, [session, board, id]);
+export function TaggedNotes({ board, boards, id }: { board: Board; boards: readonly Board[]; id: string }) {
+  // Every board's notes, the active board's first and as the page draws it.
+  const notes = useMemo(
+    () =>
+      notesTaggedTo(
+        mergeProjectNotes([board, ...boards.filter((b) => b.id !== board.id)]).map((p) => p.note),
+        id,
+      ),
+    [board, boards, id],
+  );
   return (
     <section className="qm-objects-notes">
       <h3>Notes</h3>

@@ -3,5 +3,5 @@
 
 export { objectsFeature } from "./objectsFeature";
 export { cardObjectParts } from "./CardObjectsRow";
-export { ObjectEnginePanel } from "./ObjectEnginePanel";
+export { ObjectEnginePanel, ObjectEngineView, type ObjectsHost } from "./ObjectEnginePanel";
 export { ObjectChartsContext, type ObjectCharts } from "./objectCharts";

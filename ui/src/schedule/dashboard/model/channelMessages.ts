@@ -16,6 +16,7 @@ import {
   type PanelBoardLimits,
 } from "./panelMessages";
 import { CHARACTER_EDIT_CHECKS, CHARACTER_FEED_CHECKS, type CharacterEditMessage, type CharacterFeedMessage } from "./characterMessages";
+import { OWNER_EDIT_CHECKS, OWNER_FEED_CHECKS, type OwnerPanelEditMessage, type OwnerPanelFeedMessage } from "./ownerPanelMessages";
 
 /** The channel's name. */
 export const DASHBOARD_CHANNEL = "planner-dashboard";
@@ -62,7 +63,8 @@ export type PlannerMessage =
   | { type: "schedule-plan"; ns: string; plan: PlanSnapshot; activeBoardId: string | null }
   | { type: "sched-size-result"; uid: string; size: RevisionSize | null }
   | PanelFeedMessage
-  | CharacterFeedMessage;
+  | CharacterFeedMessage
+  | OwnerPanelFeedMessage;
 
 /** How long a card's revision takes and the line that says so. */
 export interface RevisionSize {
@@ -86,7 +88,8 @@ export type DashboardMessage =
   | { type: "sched-open-card"; uid: string }
   | { type: "sched-open-project"; path: string; name: string }
   | PanelEditMessage
-  | CharacterEditMessage;
+  | CharacterEditMessage
+  | OwnerPanelEditMessage;
 
 /** Most words a target may name. */
 const WORDS_MAX = 100_000_000;
@@ -121,6 +124,7 @@ type Check<M> = (m: Raw, limits: BoardLimits) => M | null;
 const FROM_DASHBOARD: Record<DashboardMessage["type"], Check<DashboardMessage>> = {
   ...(PANEL_EDIT_CHECKS as Record<PanelEditMessage["type"], (m: Raw, lim: PanelBoardLimits) => DashboardMessage | null>),
   ...CHARACTER_EDIT_CHECKS,
+  ...OWNER_EDIT_CHECKS,
   "request-state": () => ({ type: "request-state" }),
   "dash-panels": (m) => {
     if (!Array.isArray(m.panels) || m.panels.length > 64) return null;
@@ -312,6 +316,7 @@ type PlannerCheck = (m: Raw) => PlannerMessage | null;
 const FROM_PLANNER: Record<PlannerMessage["type"], PlannerCheck> = {
   ...PANEL_FEED_CHECKS,
   ...CHARACTER_FEED_CHECKS,
+  ...OWNER_FEED_CHECKS,
   "planner-ready": () => ({ type: "planner-ready" }),
   state: (m) => {
     const state = checkState(m);

@@ -60,11 +60,16 @@ describe("what the choice asks of the planner", () => {
       ["char", "today"],
       ["characters", "today"],
     ],
-    [["loc", "sq", "wc"], []],
-    [["char", "loc", "sq", "wc"], ["characters"]],
+    [["char", "wc"], ["characters"]],
+    [["loc"], ["boards"]],
+    [
+      ["char", "loc", "sq", "wc"],
+      ["characters", "boards"],
+    ],
+    [["pp", "kn"], ["boards"]],
     [
       ["objects", "timeline", "continuity", "schedule-full"],
-      ["objects", "timeline", "continuity", "schedule-full"],
+      ["objects", "boards", "timeline", "continuity", "schedule-full"],
     ],
   ])("%j asks for the feeds %j", (panels, feeds) => {
     expect([...feedsOf(panels)].sort()).toEqual([...feeds].sort());

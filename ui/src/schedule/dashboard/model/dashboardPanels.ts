@@ -92,7 +92,7 @@ export function chosenText(panels: readonly DashboardPanelId[]): string {
 }
 
 /** The feeds of the planner, apart from "state", that the Dashboard can ask for. */
-export type DashboardFeed = "continuity" | "objects" | "timeline" | "today" | "schedule-full" | "characters";
+export type DashboardFeed = "continuity" | "objects" | "timeline" | "today" | "schedule-full" | "characters" | "boards";
 
 const FEED_OF: Partial<Record<string, DashboardFeed>> = {
   continuity: "continuity",
@@ -103,12 +103,16 @@ const FEED_OF: Partial<Record<string, DashboardFeed>> = {
   char: "characters",
 };
 
+/** The panels drawn by the planner's own components, which read the project's boards. */
+const BOARD_PANELS = new Set(["loc", "objects", "sq", "pp", "kn"]);
+
 /** The feeds a "dash-panels" list asks for; panels fed by "state" alone ask for none. */
 export function feedsOf(panels: readonly string[]): Set<DashboardFeed> {
   const out = new Set<DashboardFeed>();
   for (const p of panels) {
     const feed = FEED_OF[p];
     if (feed) out.add(feed);
+    if (BOARD_PANELS.has(p)) out.add("boards");
   }
   return out;
 }

@@ -5,6 +5,7 @@
 // slots and stack cards inside the active board, uids of its cards.
 
 import { isRecord, givenName, list, mapOf, shaped, text, wholeIn, type Raw } from "./fieldChecks";
+import { boundedData, objectPicturesOk, placeProfileOk } from "./ownerPanelMessages";
 
 /** What the planner knows of the open project, besides its board, to check a panel's edit. */
 export interface CastLimits {
@@ -68,6 +69,7 @@ function arcList(v: unknown): ArcRecord[] | null {
   const ids = new Set<string>();
   for (const a of v) {
     if (!isRecord(a) || !text(a.id, 200) || a.id === "" || ids.has(a.id)) return null;
+    if (!boundedData(a)) return null;
     ids.add(a.id);
     if (a.text !== undefined && !text(a.text)) return null;
     if (a.name !== undefined && !text(a.name)) return null;
@@ -82,7 +84,9 @@ function objectList(v: unknown): StoryObjectRecord[] | null {
   if (!Array.isArray(v) || v.length > RECORDS_MAX) return null;
   const ids = new Set<string>();
   for (const o of v) {
-    if (!entry(o) || !text(o.id, 200) || o.id === "" || ids.has(o.id) || !text(o.name)) return null;
+    if (!isRecord(o) || !text(o.id, 200) || o.id === "" || ids.has(o.id) || !text(o.name)) return null;
+    // Pictures are checked as pictures; everything else is bounded plain data.
+    if (!objectPicturesOk(o) || !boundedData({ ...o, photo: null, refPhotos: null })) return null;
     if (o.description !== undefined && !text(o.description, LONG_TEXT_MAX)) return null;
     ids.add(o.id);
   }
@@ -142,7 +146,10 @@ export const PANEL_EDIT_CHECKS: Record<PanelEditMessage["type"], Check> = {
     known(lim, m.name) && text(m.notes, LONG_TEXT_MAX) ? { type: "char-notes", name: m.name, notes: m.notes } : null,
   "char-add": (m) => (givenName(m.name) ? { type: "char-add", name: m.name.trim() } : null),
   "loc-profile": (m, lim) =>
-    knownPlace(lim, m.name) && isRecord(m.profile) && entry(m.profile) && mapOf(m.profile, (x): x is unknown => x !== undefined, 64)
+    knownPlace(lim, m.name) &&
+    isRecord(m.profile) &&
+    placeProfileOk(m.profile) &&
+    mapOf(m.profile, (x): x is unknown => x !== undefined, 64)
       ? { type: "loc-profile", name: m.name, profile: m.profile }
       : null,
   "loc-add": (m) => (givenName(m.name) ? { type: "loc-add", name: m.name.trim() } : null),

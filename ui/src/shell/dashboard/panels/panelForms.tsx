@@ -4,23 +4,23 @@
 import type { ComponentType } from "react";
 import type { DashboardPanelId } from "../../../schedule";
 import { DashboardWordCount } from "../DashboardWordCount";
-import { ArcListForm } from "./ArcListForm";
+import { ArcListPanel } from "./ArcListPanel";
 import { CharacterEngineForm } from "./CharacterEngineForm";
 import { ContinuityForm } from "./ContinuityForm";
-import { ObjectsForm } from "./ObjectsForm";
+import { ObjectsPanel } from "./ObjectsPanel";
 import type { DashboardFormProps } from "./formTypes";
-import { PlacesForm } from "./PlacesForm";
+import { PlacesPanel } from "./PlacesPanel";
 import { TimelineForm } from "./TimelineForm";
 import { TodayForm } from "./TodayForm";
 import "./panelForms.css";
 
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
   char: CharacterEngineForm,
-  loc: PlacesForm,
-  objects: ObjectsForm,
-  sq: (p) => <ArcListForm {...p} kind="sq" />,
-  pp: (p) => <ArcListForm {...p} kind="pp" />,
-  kn: (p) => <ArcListForm {...p} kind="kn" />,
+  loc: PlacesPanel,
+  objects: ObjectsPanel,
+  sq: (p) => <ArcListPanel {...p} kind="sq" />,
+  pp: (p) => <ArcListPanel {...p} kind="pp" />,
+  kn: (p) => <ArcListPanel {...p} kind="kn" />,
   timeline: TimelineForm,
   continuity: ContinuityForm,
   wc: ({ link }) => <DashboardWordCount state={link.state} edit={link.edit} />,

@@ -8,7 +8,6 @@ import {
   SIDE_TEXTS,
   arcChars,
   boardIsOn,
-  linkNewOrphanScene,
   placeValue,
   sceneChoices,
   toggleBoard,
@@ -44,7 +43,7 @@ function NewScene({ ctx, arc, role }: { ctx: SideContext; arc: SideArc; role: Ar
       type="button"
       className="qm-arcside-add"
       title="Makes a new scene in Orphan Scenes and links it to this step."
-      onClick={() => ctx.page.controller.apply((scope) => linkNewOrphanScene(scope, ctx.kind, arc.id, role))}
+      onClick={() => ctx.host.newScene(ctx.kind, arc.id, role)}
     >
       + new
     </button>

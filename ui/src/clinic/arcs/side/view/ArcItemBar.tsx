@@ -5,7 +5,7 @@
 import { useEffect, useRef, useState } from "react";
 import { arcStatusColor, arcTypeOf, type ArcKind } from "../../model";
 import { cycleQuestionStatus, type SideArc } from "../model";
-import type { ArcService } from "../..";
+import type { ArcSideService } from "./useSideContext";
 import { useTypingStep } from "./useTypingStep";
 
 const CLOSE_DELAY_MS = 260;
@@ -18,7 +18,7 @@ export interface ArcItemBarProps {
   arc: SideArc;
   open: boolean;
   renaming: boolean;
-  service: ArcService;
+  service: ArcSideService;
   onOpen(open: boolean): void;
   onRename(renaming: boolean): void;
 }

@@ -38,7 +38,7 @@ function PathRow({ ctx, row, word }: { ctx: SideContext; row: PlaceRow; word: st
         type="button"
         className="qm-arcside-link"
         title="Open in the Beat Writer"
-        onClick={() => ctx.page.controller.openBeatWriterAt(row.place.slot, row.place.stack)}
+        onClick={() => ctx.host.openCard(row.place.slot, row.place.stack)}
       >
         {row.title}
       </button>

@@ -3,7 +3,7 @@
 // character), one arc open at a time in its read view or edit mode, and its
 // path view over the page.
 
-import { Fragment, useCallback, useEffect, useState, type ComponentType } from "react";
+import { Fragment, useCallback, useEffect, useMemo, useState, type ComponentType } from "react";
 import type { HostedPanelProps } from "../../../../planner/toolbar";
 import type { ArcService } from "../..";
 import { ARC_LIST_KEY, type ArcKind } from "../../model";
@@ -12,6 +12,7 @@ import {
   SIDE_TEXTS,
   filterSideArcs,
   openArcCount,
+  linkNewOrphanScene,
   sideSections,
   typeChoices,
   type SideArc,
@@ -23,7 +24,7 @@ import { ArcEditForm } from "./ArcEditForm";
 import { ArcItemBar } from "./ArcItemBar";
 import { ArcPathView } from "./ArcPathView";
 import { ArcReadView } from "./ArcReadView";
-import { useSideContext, type SideContext } from "./useSideContext";
+import { usePageCast, useSideContext, type ArcSideHost, type ArcSideService, type SideContext } from "./useSideContext";
 import "./arcSide.css";
 
 const STATUS_IDS: readonly SideStatusFilter[] = ["all", "open", "closed", "dropped"];
@@ -79,7 +80,7 @@ function ArcEntry({
           onRemoved={() => setOpened(NOTHING_OPEN)}
           onPath={() => onPath(arc.id)}
           onConfirm={() => {
-            if (opened.fromMatrix) openArcTool("arcs");
+            if (opened.fromMatrix) ctx.host.viewAll?.();
             setOpened({ ...opened, edit: false, fromMatrix: false });
           }}
         />
@@ -88,7 +89,6 @@ function ArcEntry({
   );
 }
 
-/** The side panel of one arc kind. */
 /** The arcs' type chooser, shared with the Arcs panel. */
 export type ArcTypeChooser = ComponentType<{ kind: ArcKind; value: string; onChange(type: string): void }>;
 
@@ -99,8 +99,36 @@ export interface ArcSidePanelProps extends Omit<HostedPanelProps, "id"> {
   TypePills: ArcTypeChooser;
 }
 
+/** The side panel of one arc kind beside the board, over the page's arcs. */
 export function ArcSidePanel({ kind, context, onClose, service, TypePills }: ArcSidePanelProps) {
-  const ctx = useSideContext(kind, context, service, TypePills);
+  const { cast, colors } = usePageCast(context);
+  const { board, controller } = context;
+  const host = useMemo<ArcSideHost>(
+    () => ({
+      board,
+      cast,
+      colors,
+      openCard: (slot, stack) => controller.openBeatWriterAt(slot, stack),
+      newScene: (k, id, role) => controller.apply((scope) => linkNewOrphanScene(scope, k, id, role)),
+      viewAll: () => openArcTool("arcs"),
+    }),
+    [board, cast, colors, controller],
+  );
+  return <ArcSideView kind={kind} host={host} service={service} TypePills={TypePills} onClose={onClose} />;
+}
+
+/** Props of `ArcSideView`: the kind, its host and arcs, the type chooser and how to close it. */
+export interface ArcSideViewProps {
+  kind: ArcKind;
+  host: ArcSideHost;
+  service: ArcSideService;
+  TypePills: ArcTypeChooser;
+  onClose(): void;
+}
+
+/** The side panel of one arc kind, wherever it is hosted. */
+export function ArcSideView({ kind, host, service, TypePills, onClose }: ArcSideViewProps) {
+  const ctx = useSideContext(kind, host, service, TypePills);
   const texts = SIDE_TEXTS[kind];
   const list = ctx.records[ARC_LIST_KEY[kind]] ?? [];
   const [filters, setFilters] = useState<SideFilters>(NO_SIDE_FILTERS);
@@ -156,14 +184,16 @@ export function ArcSidePanel({ kind, context, onClose, service, TypePills }: Arc
             {openArcCount(kind, list)}
           </span>
         </h2>
-        <button
-          type="button"
-          className="qm-arcside-viewall"
-          title="Open the Arcs matrix to see every element's arc in one view"
-          onClick={() => openArcTool("arcs")}
-        >
-          View all Arcs
-        </button>
+        {host.viewAll ? (
+          <button
+            type="button"
+            className="qm-arcside-viewall"
+            title="Open the Arcs matrix to see every element's arc in one view"
+            onClick={host.viewAll}
+          >
+            View all Arcs
+          </button>
+        ) : null}
         <button
           type="button"
           className="qm-arcside-close"

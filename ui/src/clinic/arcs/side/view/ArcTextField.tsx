@@ -1,14 +1,14 @@
 // A text field of one arc written as typed: the typing is one undo step.
 
 import type { ArcKind } from "../../model";
-import type { ArcService } from "../..";
+import type { ArcSideService } from "./useSideContext";
 import type { SideArc } from "../model";
 import { useTypingStep } from "./useTypingStep";
 
 export interface ArcTextFieldProps {
   kind: ArcKind;
   arc: SideArc;
-  service: ArcService;
+  service: ArcSideService;
   field: string;
   label: string;
   placeholder: string;

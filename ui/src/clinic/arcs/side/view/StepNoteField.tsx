@@ -5,7 +5,7 @@
 import { ArcNoteCard, type WordPickerSource } from "../../beatkeys/view";
 import { setArcNote, type ArcKind, type ArcNote } from "../../model";
 import type { ArcItem } from "../../../../planner/model";
-import type { ArcService } from "../..";
+import type { ArcSideService } from "./useSideContext";
 import { useTypingStep } from "./useTypingStep";
 
 export interface StepNoteFieldProps {
@@ -13,7 +13,7 @@ export interface StepNoteFieldProps {
   arc: ArcItem & { id: string };
   slot: number;
   noteKey: string;
-  service: ArcService;
+  service: ArcSideService;
   width: number;
   words: WordPickerSource;
 }
