@@ -103,11 +103,11 @@ describe("composing a feature", () => {
   });
 
   // A 300 m butte on a 300 m footprint is four radii tall, far above what its fade shows; a tall peak likewise.
-  it.each([
+  it.each<[string, Partial<PictureLook>, number]>([
     ["butte", {}, 52],
     ["butte", {}, 65],
     ["peak", { heightM: 8000, widthKm: 2 }, 52],
-  ] as const)("keeps the top of a %s many times taller than wide inside its fade (%o, tilt %i)", (kind, over, tilt) => {
+  ])("keeps the top of a %s many times taller than wide inside its fade (%o, tilt %i)", (kind, over, tilt) => {
     const rec = recorder(kind);
     const { pic } = fitFeature(look(kind, { ...over, tilt }), 800, 500, 2 * (over.widthKm ?? 0.3));
     const f = rec.frames.at(-1) as PainterFrame;
