@@ -254,9 +254,9 @@ function ship(x: number, y: number, s: number, cls: string, burning: boolean, hu
         poly([-0.56, v - 0.09, -0.92, v, -0.56, v + 0.09], [236, 246, 255], ` opacity="0.85"`),
       );
     }
-    const g = burning ? [236, 246, 255] : [96, 150, 210];
+    const g: Rgb = burning ? [236, 246, 255] : [96, 150, 210];
     parts.push(
-      `<ellipse cx="${n1(x - 0.565 * L)}" cy="${n1(y + v * W)}" rx="${n1(Math.max(0.5, 0.02 * L))}" ry="${n1(Math.max(0.5, 0.17 * W))}" fill="${rgb(g as Rgb)}" opacity="${burning ? "0.95" : "0.75"}"/>`,
+      `<ellipse cx="${n1(x - 0.565 * L)}" cy="${n1(y + v * W)}" rx="${n1(Math.max(0.5, 0.02 * L))}" ry="${n1(Math.max(0.5, 0.17 * W))}" fill="${rgb(g)}" opacity="${burning ? "0.95" : "0.75"}"/>`,
     );
   }
   if (cls === "Shuttle")
