@@ -289,17 +289,39 @@ export function wolf(x: number, y: number, s: number, dir: number, coat: Rgb): s
   ].join("");
 }
 
-/** A bear in profile, its shoulder hump high. */
+/** A bear in profile, its shoulder hump high, its head low on a short neck. */
 export function bear(x: number, y: number, s: number, dir: number, coat: Rgb): string {
   const dark = mixc(coat, INK, 0.3);
+  const muzzle = mixc(coat, [214, 190, 150], 0.35);
   return [
-    line(x, y, s, dir, -0.28, 0, -0.26, 0.3, dark, 0.13),
-    line(x, y, s, dir, 0.26, 0, 0.26, 0.3, dark, 0.13),
-    ellipse(x, y, s, dir, 0, 0.5, 0.42, 0.24, coat),
-    ellipse(x, y, s, dir, 0.18, 0.66, 0.18, 0.16, coat),
-    ellipse(x, y, s, dir, 0.46, 0.54, 0.14, 0.1, coat),
-    ellipse(x, y, s, dir, 0.58, 0.52, 0.05, 0.04, INK),
-    ellipse(x, y, s, dir, 0.4, 0.65, 0.035, 0.035, dark),
+    line(x, y, s, dir, -0.3, 0.02, -0.3, 0.34, dark, 0.11),
+    line(x, y, s, dir, 0.22, 0.02, 0.22, 0.34, dark, 0.11),
+    poly(
+      x,
+      y,
+      s,
+      dir,
+      [
+        [-0.5, 0.3],
+        [-0.48, 0.52],
+        [-0.32, 0.64],
+        [0, 0.66],
+        [0.16, 0.76],
+        [0.34, 0.7],
+        [0.44, 0.56],
+        [0.4, 0.34],
+        [0.2, 0.26],
+        [-0.3, 0.26],
+      ],
+      coat,
+    ),
+    line(x, y, s, dir, -0.38, 0.02, -0.38, 0.34, coat, 0.13),
+    line(x, y, s, dir, 0.3, 0.02, 0.3, 0.36, coat, 0.13),
+    ellipse(x, y, s, dir, 0.52, 0.58, 0.13, 0.11, coat),
+    ellipse(x, y, s, dir, 0.46, 0.7, 0.04, 0.04, dark),
+    ellipse(x, y, s, dir, 0.63, 0.54, 0.07, 0.05, muzzle),
+    ellipse(x, y, s, dir, 0.69, 0.55, 0.025, 0.022, INK),
+    ellipse(x, y, s, dir, 0.55, 0.62, 0.016, 0.016, INK),
   ].join("");
 }
 
