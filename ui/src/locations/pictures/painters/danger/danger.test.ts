@@ -117,12 +117,19 @@ function figureBoxes(svg: string): { w: number; h: number }[] {
   return [...svg.matchAll(/<g[^>]*>(.*?)<\/g>/g)].map(([, body]) => {
     const xs: number[] = [];
     const ys: number[] = [];
-    for (const m of body!.matchAll(/x1="([\d.-]+)" y1="([\d.-]+)" x2="([\d.-]+)" y2="([\d.-]+)"/g))
-      (xs.push(+m[1]!, +m[3]!), ys.push(+m[2]!, +m[4]!));
-    for (const m of body!.matchAll(/cx="([\d.-]+)" cy="([\d.-]+)" rx="([\d.-]+)" ry="([\d.-]+)"/g))
-      (xs.push(+m[1]! - +m[3]!, +m[1]! + +m[3]!), ys.push(+m[2]! - +m[4]!, +m[2]! + +m[4]!));
-    for (const m of body!.matchAll(/points="([^"]+)"/g))
-      for (const p of m[1]!.split(" ")) (xs.push(+p.split(",")[0]!), ys.push(+p.split(",")[1]!));
+    const add = (x: number, y: number) => {
+      xs.push(x);
+      ys.push(y);
+    };
+    for (const m of body!.matchAll(/x1="([\d.-]+)" y1="([\d.-]+)" x2="([\d.-]+)" y2="([\d.-]+)"/g)) {
+      add(+m[1]!, +m[2]!);
+      add(+m[3]!, +m[4]!);
+    }
+    for (const m of body!.matchAll(/cx="([\d.-]+)" cy="([\d.-]+)" rx="([\d.-]+)" ry="([\d.-]+)"/g)) {
+      add(+m[1]! - +m[3]!, +m[2]! - +m[4]!);
+      add(+m[1]! + +m[3]!, +m[2]! + +m[4]!);
+    }
+    for (const m of body!.matchAll(/points="([^"]+)"/g)) for (const p of m[1]!.split(" ")) add(+p.split(",")[0]!, +p.split(",")[1]!);
     return { w: Math.max(...xs) - Math.min(...xs), h: Math.max(...ys) - Math.min(...ys) };
   });
 }
