@@ -233,10 +233,11 @@ function blizzardArt(frame: PainterFrame): string {
         0.9 * (1 - 0.85 * depthOf(cam, x, y)) * edgeFade(hypot(x, y)),
       ),
     );
+  // A tile has little sky above its ground: the drive keeps lower and shorter there.
   const drive = {
-    length: 0.08,
+    length: frame.fine ? 0.08 : 0.06,
     lean: 4,
-    lift: 0.45,
+    lift: frame.fine ? 0.45 : 0.25,
     colour: [248, 250, 255] as Rgb,
     width: 0.9 * Math.max(1, frame.R / 90),
   };
@@ -287,8 +288,17 @@ function whiteoutArt(frame: PainterFrame): string {
   // In a total white-out the ground and the sky go one flat white.
   if (total)
     sky.push(
-      groundEllipse(cam, frame, 0, 0, 1, 1, `fill="rgb(240,242,246)" opacity="0.84" filter="url(#wxWhiteBlur)"`, 0.2),
-      groundEllipse(cam, frame, 0, 0.1, 0.85, 0.9, `fill="rgb(248,249,251)" opacity="0.60" filter="url(#wxWhiteBlur)"`, 0.7),
+      groundEllipse(cam, frame, 0, 0, 1, 0.72, `fill="rgb(240,242,246)" opacity="0.84" filter="url(#wxWhiteBlur)"`, 0.2),
+      groundEllipse(
+        cam,
+        frame,
+        0,
+        0.1,
+        0.75,
+        0.55,
+        `fill="rgb(248,249,251)" opacity="0.60" filter="url(#wxWhiteBlur)"`,
+        frame.fine ? 0.7 : 0.4,
+      ),
     );
   // Only a line of marker poles shows, the nearest faint and the rest gone within a few paces.
   for (const [a, f] of LANDMARKS) {
@@ -296,7 +306,14 @@ function whiteoutArt(frame: PainterFrame): string {
     const near = 1 - depthOf(cam, x, y);
     sky.push(markerPole(cam, frame, x, y, (total ? 0.5 * near * near : 0.9 * near) * edgeFade(hypot(x, y))));
   }
-  const blow = { length: 0.2, lean: 3, lift: 0.3, colour: [222, 228, 238] as Rgb, width: 2.2 * Math.max(1, frame.R / 110), round: true };
+  const blow = {
+    length: frame.fine ? 0.2 : 0.1,
+    lean: 3,
+    lift: frame.fine ? 0.3 : 0.15,
+    colour: [222, 228, 238] as Rgb,
+    width: 2.2 * Math.max(1, frame.R / 110),
+    round: true,
+  };
   still.push(...streaks(frame, cam, { ...blow, stream: "whiteout", count: total ? 90 : 60, opacity: total ? 0.35 : 0.3 }));
   const live = streaks(frame, cam, {
     ...blow,
