@@ -390,8 +390,21 @@ export function crocodile(x: number, y: number, s: number, dir: number, flat: nu
     [0.1, v(-0.08)],
     [0.32, v(-0.05)],
   ];
+  const dark = mixc(col, INK, 0.35);
+  // Four splayed legs under the body, and the ridge of scutes down its back.
+  const legs = [
+    [0.2, 1],
+    [0.2, -1],
+    [-0.1, 1],
+    [-0.1, -1],
+  ]
+    .map(([u, side]) => line(x, y, s, dir, u!, v(0.05 * side!), u! - 0.06, v(0.13 * side!), col, 0.03))
+    .join("");
+  const ridge = [-0.3, -0.18, -0.06, 0.06, 0.18].map((u) => ellipse(x, y, s, dir, u, 0, 0.025, 0.012, dark)).join("");
   return (
+    legs +
     poly(x, y, s, dir, body, col) +
+    ridge +
     ellipse(x, y, s, dir, 0.3, v(0.045), 0.02, 0.02, [180, 170, 90]) +
     ellipse(x, y, s, dir, 0.3, v(-0.045), 0.02, 0.02, [180, 170, 90])
   );
