@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "ba192bd1358c76c4",
+  fingerprint: "aad1f35e75f2f506",
   kinds: [
     "accretion",
     "andromeda",

@@ -102,6 +102,31 @@ describe("composing a feature", () => {
     expect(fitFeature(look("peak"), 800, 500, 60).spanScale).toBe(1);
   });
 
+  // A 300 m butte on a 300 m footprint is four radii tall, far above what its fade shows; a tall peak likewise.
+  it.each<[string, Partial<PictureLook>, number]>([
+    ["butte", {}, 52],
+    ["butte", {}, 65],
+    ["peak", { heightM: 8000, widthKm: 2 }, 52],
+  ])("keeps the top of a %s many times taller than wide inside its fade (%o, tilt %i)", (kind, over, tilt) => {
+    const rec = recorder(kind);
+    const { pic } = fitFeature(look(kind, { ...over, tilt }), 800, 500, 2 * (over.widthKm ?? 0.3));
+    const f = rec.frames.at(-1) as PainterFrame;
+    const t = (tilt * Math.PI) / 180;
+    // Drawn at its height it would stand 4 (butte) or 16 (peak) radii tall.
+    expect(f.H / f.R).toBeLessThan(2);
+    // The top, straight above the centre, stays within the fade's reach and so within the frame.
+    const top = f.cy - f.H * engineSin(t);
+    expect(top).toBeGreaterThan(pic.reach!.y0);
+    expect(top).toBeGreaterThan(0);
+  });
+
+  it("draws an ordinary peak at its full height", () => {
+    const rec = recorder("peak");
+    composeFeature(look("peak", { tilt: 65 }), { width: 800, height: 500 });
+    const f = rec.frames[0] as PainterFrame;
+    expect(f.H).toBeCloseTo((3000 / 1000) * 11.2 * 2 * (70 / 67.2), 9);
+  });
+
   it("never masks a star and reports no reach; flattens an asteroid belt's fade", () => {
     recorder("sunlike");
     const star = composeFeature(look("sunlike"), { width: 800, height: 500 });

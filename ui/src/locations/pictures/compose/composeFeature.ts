@@ -15,6 +15,7 @@ import {
   isBuilt,
   isCave,
   isCover,
+  isCut,
   isGround,
   isOpenSea,
   isRiver,
@@ -119,6 +120,20 @@ function walledH(painter: Painter, kind: string, h: number): number {
   return (h * walled.halfWidth) / m;
 }
 
+/**
+ * The tallest a rising feature can stand and still show its top. The fade's centre rises with only 0.3 of the
+ * height, so a feature several times taller than it is wide (a butte, a needle of a peak) would climb out of
+ * its fade and off the frame, and a refit scales height and radius alike. Its top is kept where the fade has
+ * taken a third, so ordinary features are drawn at their height.
+ */
+export function tallestShown(R: number, tilt: number, fade: number): number {
+  const N = R * (1.05 + (fade / 100) * 1.4);
+  const inner = Math.max(0, 0.75 - fade / 140);
+  const B = 0.55 + 0.45 * engineCos(tilt);
+  const s = engineSin(tilt);
+  return s <= 0 ? Infinity : (((1 + 2 * inner) / 3) * N * B) / (s * (1 - 0.3 * B));
+}
+
 function composeGround(look: PictureLook, painter: Painter, o: Required<ComposeOptions>): ComposedPicture {
   const kind = look.kind;
   const row = VAR(kind)!;
@@ -162,6 +177,7 @@ function composeGround(look: PictureLook, painter: Painter, o: Required<ComposeO
 
   const yaw = look.turn * DEG;
   const tilt = look.tilt * DEG;
+  if (!fixed && !isCut(kind) && !isGround(kind) && !isWater(kind) && !WALLED.has(kind)) H = Math.min(H, tallestShown(R, tilt, fade));
   const frame: PainterFrame = { cx, cy, R, H, Rv: 0.27 * side, yaw, tilt, fine: true };
   let layers = painter.draw?.(frame) ?? "";
   if (isCover(kind)) layers += painter.scatterArt?.(frame) ?? "";

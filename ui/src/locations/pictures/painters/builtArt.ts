@@ -7,12 +7,12 @@ import { SETTLEMENTS } from "./kindTexts";
 
 type Scene = (kind: string, frame: BuiltFrame) => string;
 
-const solids = new Map<string, () => Solid[]>();
+const solids = new Map<string, (fine: boolean) => Solid[]>();
 let scene: Scene = () => "";
 let cliff: Scene | null = null;
 
 /** Registers the solids of a built kind. */
-export function registerSolids(kind: string, build: () => Solid[]): void {
+export function registerSolids(kind: string, build: (fine: boolean) => Solid[]): void {
   solids.set(kind, build);
 }
 
@@ -22,14 +22,14 @@ export function registerScenes(settlements: Scene, cliffDwellings: Scene | null)
   cliff = cliffDwellings;
 }
 
-/** The solids of a built kind (none for a kind without a painter). */
-export function builtSolids(kind: string): Solid[] {
-  return solids.get(kind)?.() ?? [];
+/** The solids of a built kind (none for a kind without a painter), for a full picture or (`fine` false) a picker tile. */
+export function builtSolids(kind: string, fine = true): Solid[] {
+  return solids.get(kind)?.(fine) ?? [];
 }
 
 /** The built layer of a kind. */
 export function builtArt(kind: string, frame: BuiltFrame): string {
   if (SETTLEMENTS.has(kind)) return scene(kind, frame);
   if (kind === "cliff" && cliff) return cliff(kind, frame);
-  return builtFaces(builtSolids(kind), frame).svg;
+  return builtFaces(builtSolids(kind, frame.fine), frame).svg;
 }

@@ -48,6 +48,9 @@ describe("a composed picture at 800 × 500", () => {
 const OWN_PAINTERS: readonly (readonly [family: string, kind: string])[] = [
   ["cover", "savanna"],
   ["cover", "thunderstorm"],
+  ["cover", "rain"],
+  ["cover", "blizzard"],
+  ["cover", "sandstorm"],
   ["cover", "lavaflow"],
   ["space", "gasgiant"],
   ["space", "milkyway"],

@@ -4,6 +4,7 @@ import { builtSolids } from "..";
 import { LOOK_DEFAULTS } from "../kindTexts";
 import { installLookDefaults, paintFeature } from "../testing/paintFeature";
 import { armySpots, giantSpots } from ".";
+import { wildArt } from "./wildArt";
 import { herdSpots, shownOf } from "./herd";
 
 beforeAll(installLookDefaults);
@@ -108,5 +109,38 @@ describe("a dragon", () => {
     const paint = (count: number) => paintFeature({ kind: "dragon", choices: { count } }, { width: 360, height: 240 });
     expect(paint(10)).toBe(paint(100));
     expect(paint(8)).not.toBe(paint(10));
+  });
+});
+
+/** The width and height of each figure group's drawing, from its lines, polygons and ellipses. */
+function figureBoxes(svg: string): { w: number; h: number }[] {
+  return [...svg.matchAll(/<g[^>]*>(.*?)<\/g>/g)].map(([, body]) => {
+    const xs: number[] = [];
+    const ys: number[] = [];
+    const add = (x: number, y: number) => {
+      xs.push(x);
+      ys.push(y);
+    };
+    for (const m of body!.matchAll(/x1="([\d.-]+)" y1="([\d.-]+)" x2="([\d.-]+)" y2="([\d.-]+)"/g)) {
+      add(+m[1]!, +m[2]!);
+      add(+m[3]!, +m[4]!);
+    }
+    for (const m of body!.matchAll(/cx="([\d.-]+)" cy="([\d.-]+)" rx="([\d.-]+)" ry="([\d.-]+)"/g)) {
+      add(+m[1]! - +m[3]!, +m[2]! - +m[4]!);
+      add(+m[1]! + +m[3]!, +m[2]! + +m[4]!);
+    }
+    for (const m of body!.matchAll(/points="([^"]+)"/g)) for (const p of m[1]!.split(" ")) add(+p.split(",")[0]!, +p.split(",")[1]!);
+    return { w: Math.max(...xs) - Math.min(...xs), h: Math.max(...ys) - Math.min(...ys) };
+  });
+}
+
+describe("wild animals in a picker tile", () => {
+  // A tile is 100 units across and shown a few hundred pixels wide: a figure under a fifth of it is a speck.
+  const TILE = { cx: 50, cy: 40, R: 40, H: 22, Rv: 40, yaw: 0.5, tilt: 0.95, fine: false };
+  it.each(["wolves", "bear", "crocodiles", "sharks"])("%s are drawn at least a fifth of the tile across", (kind) => {
+    look(kind);
+    const boxes = figureBoxes(wildArt(kind, TILE));
+    expect(boxes.length).toBeGreaterThan(0);
+    for (const b of boxes) expect(Math.max(b.w, b.h)).toBeGreaterThanOrEqual(20);
   });
 });

@@ -9,19 +9,26 @@ import type { PainterFrame, Rgb } from "../painterTypes";
 import { BANNER, HIDES, colourOf } from "../built/builtColours";
 import { kraken, serpent } from "./beasts";
 import { deadOne, fighter, group, horse, longship } from "./figures";
-import { herdSpots, shownOf, thumbScale } from "./herd";
+import { herdSpots, packSpots, shownOf, thumbScale } from "./herd";
 import { Crowd, footAt } from "./place";
 
 type Draw = (x: number, y: number, s: number, dir: number, i: number) => string;
 
-function each(kind: string, frame: PainterFrame, spots: readonly (readonly [number, number])[], size: number, draw: Draw): Crowd {
+function each(
+  kind: string,
+  frame: PainterFrame,
+  spots: readonly (readonly [number, number])[],
+  size: number,
+  draw: Draw,
+  tile = 1.6,
+): Crowd {
   const cam = new Camera(frame, frame.H);
   const crowd = new Crowd();
   const dir = cos(frame.yaw) >= 0 ? 1 : -1;
   spots.forEach(([x, y], i) => {
     const f = footAt(cam, kind, x, y);
     if (!f) return;
-    crowd.add(f.d, group(f.o, draw(f.x, f.y, size * thumbScale(frame) * frame.R * f.k, hash(i, 5.1) < 0.75 ? dir : -dir, i)));
+    crowd.add(f.d, group(f.o, draw(f.x, f.y, size * thumbScale(frame, tile) * frame.R * f.k, hash(i, 5.1) < 0.75 ? dir : -dir, i)));
   });
   return crowd;
 }
@@ -37,7 +44,8 @@ function monsters(frame: PainterFrame): string {
 function horde(frame: PainterFrame): string {
   const count = countOf("horde", LK as Record<string, unknown>);
   const packed = LK.packed === "Packed";
-  const n = clamp(Math.round(14 * log10(Math.max(10, count))), 14, 90);
+  // A tile shows a smaller crowd of larger figures.
+  const n = Math.round(clamp(Math.round(14 * log10(Math.max(10, count))), 14, 90) * (frame.fine ? 1 : 0.5));
   const gen = rngOf(seedOf("horde", LK.seed));
   const radius = packed ? 0.32 : 0.62;
   const spots: [number, number][] = [];
@@ -47,7 +55,7 @@ function horde(frame: PainterFrame): string {
     spots.push([r * cos(t), r * sin(t)]);
   }
   const skeletons = LK.undead === "Skeletons";
-  return each("horde", frame, spots, 0.1, (x, y, s, dir, i) => deadOne(x, y, s, dir, skeletons, hash(i, 2.2))).svg();
+  return each("horde", frame, spots, 0.1, (x, y, s, dir, i) => deadOne(x, y, s, dir, skeletons, hash(i, 2.2)), 2.6).svg();
 }
 
 function tree(x: number, y: number, s: number, heath: boolean): string {
@@ -58,12 +66,19 @@ function tree(x: number, y: number, s: number, heath: boolean): string {
 function bandits(frame: PainterFrame): string {
   const n = shownOf("bandits");
   const mounted = LK.mounted;
-  const spots = herdSpots("bandits", n, 0.35, 0.09).map(([x, y]) => [x, 0.25 * y + 0.1] as const);
-  const crowd = each("bandits", frame, spots, 0.12, (x, y, s, dir, i) => {
-    const onHorse = mounted === "All" || (mounted !== "None" && i % 3 === 0);
-    const cloak: Rgb = [84, 70, 58];
-    return onHorse ? horse(x, y, s, dir, [104, 72, 48], cloak) : fighter(x, y, s, dir, "Medieval", cloak);
-  });
+  const spots = packSpots(frame, "bandits", n, 0.35, 0.09, 3).map(([x, y]) => [x, 0.25 * y + 0.1] as const);
+  const crowd = each(
+    "bandits",
+    frame,
+    spots,
+    0.12,
+    (x, y, s, dir, i) => {
+      const onHorse = mounted === "All" || (mounted !== "None" && i % 3 === 0);
+      const cloak: Rgb = [84, 70, 58];
+      return onHorse ? horse(x, y, s, dir, [104, 72, 48], cloak) : fighter(x, y, s, dir, "Medieval", cloak);
+    },
+    3,
+  );
   const cam = new Camera(frame, frame.H);
   const heath = LK.lair === "Heath";
   const gen = rngOf(seedOf("banditlair", LK.seed));
@@ -119,7 +134,7 @@ function minefield(frame: PainterFrame): string {
     const posts: [number, number][] = [];
     for (let i = 0; i <= 12; i++) posts.push([-0.6 + i * 0.1, -0.36]);
     for (let i = 0; i <= 12; i++) posts.push([-0.6 + i * 0.1, 0.36]);
-    const h = 0.11 * frame.R;
+    const h = (frame.fine ? 0.11 : 0.2) * frame.R;
     for (const row of [posts.slice(0, 13), posts.slice(13)]) {
       const feet = row.map(([x, y]) => footAt(cam, "minefield", x, y));
       feet.forEach((f, i) => {

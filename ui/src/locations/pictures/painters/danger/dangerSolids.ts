@@ -84,8 +84,8 @@ export function giantSpots(): [number, number][] {
   return herdSpots("giants", shownOf("giant"), 0.4, 0.22);
 }
 
-/** A cottage and three trees for scale, then the giants, as tall as the look says. */
-export function giantSolids(): Solid[] {
+/** A cottage and three trees for scale, then the giants, as tall as the look says; a picker tile draws them larger, so they read at its size. */
+export function giantSolids(fine = true): Solid[] {
   const list: Solid[] = [];
   box(list, 0.3, 0.28, 0.07, 0.05, 0.03, 0.3, PLASTER, ROOF2, 0, 0.025, "gable");
   for (const [x, y] of [
@@ -96,7 +96,7 @@ export function giantSolids(): Solid[] {
     coneTree(list, x, y, 0.1, [52, 88, 50]);
   const clothes = typeof LK.clothes === "string" && CLOTHES[LK.clothes] ? CLOTHES[LK.clothes] : CLOTHES.Hides!;
   const lean = LK.build === "Lean" ? 0.65 : 1;
-  const tall = Math.max(0.03, (state.v === "giant" ? state.heightM : 4) * 0.02);
+  const tall = Math.max(0.03, (state.v === "giant" ? state.heightM : 4) * 0.02) * (fine ? 1 : 5);
   giantSpots().forEach(([x, y], i) => {
     const ang = 0.4 * i - 0.2;
     const u = (du: number, dv: number): [number, number] => [x + du * cos(ang) - dv * sin(ang), y + du * sin(ang) + dv * cos(ang)];

@@ -239,25 +239,43 @@ export function horse(x: number, y: number, s: number, dir: number, coat: Rgb, r
   return out.join("");
 }
 
-/** A wolf in profile. */
+/** A wolf in profile: deep chest, long legs, pointed ears and snout, its tail hanging. */
 export function wolf(x: number, y: number, s: number, dir: number, coat: Rgb): string {
   const dark = mixc(coat, INK, 0.35);
+  const saddle = mixc(coat, INK, 0.18);
   return [
-    line(x, y, s, dir, -0.3, 0, -0.28, 0.3, dark, 0.06),
-    line(x, y, s, dir, -0.18, 0, -0.2, 0.3, dark, 0.06),
-    line(x, y, s, dir, 0.2, 0, 0.2, 0.32, dark, 0.06),
-    line(x, y, s, dir, 0.3, 0, 0.28, 0.32, dark, 0.06),
-    ellipse(x, y, s, dir, 0, 0.4, 0.36, 0.13, coat),
+    line(x, y, s, dir, -0.24, 0.32, -0.27, 0, dark, 0.05),
+    line(x, y, s, dir, 0.16, 0.3, 0.19, 0, dark, 0.05),
     poly(
       x,
       y,
       s,
       dir,
       [
-        [0.28, 0.42],
-        [0.42, 0.6],
-        [0.62, 0.5],
-        [0.44, 0.4],
+        [-0.32, 0.46],
+        [-0.5, 0.34],
+        [-0.56, 0.2],
+        [-0.49, 0.23],
+        [-0.34, 0.36],
+      ],
+      dark,
+    ),
+    poly(
+      x,
+      y,
+      s,
+      dir,
+      [
+        [-0.34, 0.42],
+        [-0.3, 0.5],
+        [-0.05, 0.52],
+        [0.2, 0.55],
+        [0.3, 0.5],
+        [0.32, 0.36],
+        [0.22, 0.27],
+        [0.05, 0.31],
+        [-0.15, 0.31],
+        [-0.3, 0.33],
       ],
       coat,
     ),
@@ -267,9 +285,39 @@ export function wolf(x: number, y: number, s: number, dir: number, coat: Rgb): s
       s,
       dir,
       [
-        [0.38, 0.56],
-        [0.42, 0.7],
-        [0.46, 0.58],
+        [-0.3, 0.5],
+        [0.2, 0.55],
+        [0.06, 0.46],
+        [-0.2, 0.45],
+      ],
+      saddle,
+    ),
+    poly(
+      x,
+      y,
+      s,
+      dir,
+      [
+        [0.22, 0.5],
+        [0.34, 0.62],
+        [0.44, 0.64],
+        [0.6, 0.56],
+        [0.62, 0.52],
+        [0.46, 0.5],
+        [0.36, 0.42],
+        [0.28, 0.4],
+      ],
+      coat,
+    ),
+    poly(
+      x,
+      y,
+      s,
+      dir,
+      [
+        [0.35, 0.62],
+        [0.38, 0.75],
+        [0.43, 0.63],
       ],
       dark,
     ),
@@ -279,27 +327,52 @@ export function wolf(x: number, y: number, s: number, dir: number, coat: Rgb): s
       s,
       dir,
       [
-        [-0.33, 0.46],
-        [-0.62, 0.3],
-        [-0.55, 0.26],
-        [-0.3, 0.36],
+        [0.41, 0.64],
+        [0.45, 0.75],
+        [0.48, 0.62],
       ],
       dark,
     ),
+    line(x, y, s, dir, -0.3, 0.34, -0.33, 0, coat, 0.055),
+    line(x, y, s, dir, 0.25, 0.32, 0.23, 0, coat, 0.055),
+    ellipse(x, y, s, dir, 0.47, 0.585, 0.014, 0.014, INK),
+    ellipse(x, y, s, dir, 0.61, 0.54, 0.016, 0.016, INK),
   ].join("");
 }
 
-/** A bear in profile, its shoulder hump high. */
+/** A bear in profile, its shoulder hump high, its head low on a short neck. */
 export function bear(x: number, y: number, s: number, dir: number, coat: Rgb): string {
   const dark = mixc(coat, INK, 0.3);
+  const muzzle = mixc(coat, [214, 190, 150], 0.35);
   return [
-    line(x, y, s, dir, -0.28, 0, -0.26, 0.3, dark, 0.13),
-    line(x, y, s, dir, 0.26, 0, 0.26, 0.3, dark, 0.13),
-    ellipse(x, y, s, dir, 0, 0.5, 0.42, 0.24, coat),
-    ellipse(x, y, s, dir, 0.18, 0.66, 0.18, 0.16, coat),
-    ellipse(x, y, s, dir, 0.46, 0.54, 0.14, 0.1, coat),
-    ellipse(x, y, s, dir, 0.58, 0.52, 0.05, 0.04, INK),
-    ellipse(x, y, s, dir, 0.4, 0.65, 0.035, 0.035, dark),
+    line(x, y, s, dir, -0.3, 0.02, -0.3, 0.34, dark, 0.11),
+    line(x, y, s, dir, 0.22, 0.02, 0.22, 0.34, dark, 0.11),
+    poly(
+      x,
+      y,
+      s,
+      dir,
+      [
+        [-0.5, 0.3],
+        [-0.48, 0.52],
+        [-0.32, 0.64],
+        [0, 0.66],
+        [0.16, 0.76],
+        [0.34, 0.7],
+        [0.44, 0.56],
+        [0.4, 0.34],
+        [0.2, 0.26],
+        [-0.3, 0.26],
+      ],
+      coat,
+    ),
+    line(x, y, s, dir, -0.38, 0.02, -0.38, 0.34, coat, 0.13),
+    line(x, y, s, dir, 0.3, 0.02, 0.3, 0.36, coat, 0.13),
+    ellipse(x, y, s, dir, 0.52, 0.58, 0.13, 0.11, coat),
+    ellipse(x, y, s, dir, 0.46, 0.7, 0.04, 0.04, dark),
+    ellipse(x, y, s, dir, 0.63, 0.54, 0.07, 0.05, muzzle),
+    ellipse(x, y, s, dir, 0.69, 0.55, 0.025, 0.022, INK),
+    ellipse(x, y, s, dir, 0.55, 0.62, 0.016, 0.016, INK),
   ].join("");
 }
 
@@ -317,8 +390,21 @@ export function crocodile(x: number, y: number, s: number, dir: number, flat: nu
     [0.1, v(-0.08)],
     [0.32, v(-0.05)],
   ];
+  const dark = mixc(col, INK, 0.35);
+  // Four splayed legs under the body, and the ridge of scutes down its back.
+  const legs = [
+    [0.2, 1],
+    [0.2, -1],
+    [-0.1, 1],
+    [-0.1, -1],
+  ]
+    .map(([u, side]) => line(x, y, s, dir, u!, v(0.05 * side!), u! - 0.06, v(0.13 * side!), col, 0.03))
+    .join("");
+  const ridge = [-0.3, -0.18, -0.06, 0.06, 0.18].map((u) => ellipse(x, y, s, dir, u, 0, 0.025, 0.012, dark)).join("");
   return (
+    legs +
     poly(x, y, s, dir, body, col) +
+    ridge +
     ellipse(x, y, s, dir, 0.3, v(0.045), 0.02, 0.02, [180, 170, 90]) +
     ellipse(x, y, s, dir, 0.3, v(-0.045), 0.02, 0.02, [180, 170, 90])
   );

@@ -20,7 +20,23 @@ export function sizeOfLook(lo: number, hi: number): number {
   return w > 0 ? clamp(state.heightM / w, lo, hi) : 1;
 }
 
-/** Figures are drawn larger in a picker tile, so that a pack or a crowd still reads at that size. */
-export function thumbScale(frame: { fine: boolean }): number {
-  return frame.fine ? 1 : 1.6;
+/** Figures are drawn larger in a picker tile (by `tile`, the kind's own enlargement), so that a pack or a crowd still reads at that size. */
+export function thumbScale(frame: { fine: boolean }, tile = 1.6): number {
+  return frame.fine ? 1 : tile;
+}
+
+/** The most figures of a pack a picker tile shows: more would merge into one blot at their tile size. */
+export const TILE_FIGURES = 5;
+
+/** Places for a pack's figures: all of them in a picture; in a tile its first few, kept apart by their larger size. */
+export function packSpots(
+  frame: { fine: boolean },
+  name: string,
+  n: number,
+  radius: number,
+  gap: number,
+  tile: number,
+): [number, number][] {
+  if (frame.fine) return herdSpots(name, n, radius, gap);
+  return herdSpots(name, Math.min(n, TILE_FIGURES), radius, Math.min(0.7 * tile * gap, 0.6 * radius));
 }

@@ -7,7 +7,7 @@ import { n1, rgb } from "../format";
 import { cos, sin } from "../math";
 import type { PainterFrame, Rgb } from "../painterTypes";
 import { bear, crocodile, group, shadow, shark, wolf } from "./figures";
-import { herdSpots, shownOf, thumbScale } from "./herd";
+import { packSpots, shownOf, thumbScale } from "./herd";
 import { Crowd, footAt } from "./place";
 
 const COATS: Readonly<Record<string, Rgb>> = { Grey: [124, 122, 118], Black: [40, 40, 42], White: [230, 228, 220], Brown: [122, 92, 64] };
@@ -19,14 +19,14 @@ function pick(table: Readonly<Record<string, Rgb>>, v: unknown, fallback: string
 
 type Draw = (x: number, y: number, s: number, dir: number, i: number) => string;
 
-function herd(kind: string, frame: PainterFrame, radius: number, gap: number, size: number, draw: Draw): string {
+function herd(kind: string, frame: PainterFrame, radius: number, gap: number, size: number, tile: number, draw: Draw): string {
   const cam = new Camera(frame, frame.H);
   const crowd = new Crowd();
   const dir = cos(frame.yaw) >= 0 ? 1 : -1;
-  herdSpots(kind, shownOf(kind), radius, gap).forEach(([x, y], i) => {
+  packSpots(frame, kind, shownOf(kind), radius, gap, tile).forEach(([x, y], i) => {
     const f = footAt(cam, kind, x, y);
     if (!f) return;
-    const s = size * thumbScale(frame) * frame.R * f.k;
+    const s = size * thumbScale(frame, tile) * frame.R * f.k;
     crowd.add(f.d, group(f.o, draw(f.x, f.y, s, hash(i, 7.7) < 0.7 ? dir : -dir, i)));
   });
   return crowd.svg();
@@ -62,15 +62,15 @@ function locusts(frame: PainterFrame): string {
 export function wildArt(kind: string, frame: PainterFrame): string {
   switch (kind) {
     case "wolves":
-      return herd(kind, frame, 0.5, 0.16, 0.16, (x, y, s, dir) => wolf(x, y, s, dir, pick(COATS, LK.coat, "Grey")));
+      return herd(kind, frame, 0.5, 0.16, 0.16, 3, (x, y, s, dir) => wolf(x, y, s, dir, pick(COATS, LK.coat, "Grey")));
     case "bear":
-      return herd(kind, frame, 0.45, 0.24, 0.24, (x, y, s, dir) => bear(x, y, s, dir, pick(BEARS, LK.bearkind, "Brown")));
+      return herd(kind, frame, 0.45, 0.24, 0.24, 2.6, (x, y, s, dir) => bear(x, y, s, dir, pick(BEARS, LK.bearkind, "Brown")));
     case "crocodiles": {
       const flat = Math.max(0.25, sin(frame.tilt));
-      return herd(kind, frame, 0.55, 0.14, 0.26, (x, y, s, dir) => crocodile(x, y, s, dir, flat));
+      return herd(kind, frame, 0.55, 0.14, 0.26, 2.6, (x, y, s, dir) => crocodile(x, y, s, dir, flat));
     }
     case "sharks":
-      return herd(kind, frame, 0.6, 0.18, 0.22, (x, y, s, dir) => shark(x, y, s, dir, LK.seastate === "Rough"));
+      return herd(kind, frame, 0.6, 0.18, 0.22, 2.6, (x, y, s, dir) => shark(x, y, s, dir, LK.seastate === "Rough"));
     case "locusts":
       return locusts(frame);
     default:

@@ -15,6 +15,7 @@ describe("a fleet of starships", () => {
   ])("of %i ships shows %i", (count, shown) => {
     resetLook();
     const { svg } = composeFeature({ ...newLook("starship"), choices: { count } }, { width: 400, height: 250 });
-    expect(svg.match(/<polygon points="[^"]+" fill="rgb\(196,200,206\)"\/>/g)?.length).toBe(shown);
+    // Each ship has one hull in its plating.
+    expect(svg.match(/<polygon points="[^"]+" fill="rgb\(196,200,206\)" stroke=/g)?.length).toBe(shown);
   });
 });

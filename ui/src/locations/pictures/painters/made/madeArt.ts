@@ -219,20 +219,102 @@ const SHIP: Readonly<Record<string, { len: number; wid: number }>> = {
   "Generation ship": { len: 0.95, wid: 0.14 },
 };
 
-function ship(x: number, y: number, s: number, cls: string, burning: boolean): string {
+const GLASS: Rgb = [70, 120, 176];
+const CARGO: readonly Rgb[] = [
+  [176, 92, 60],
+  [80, 120, 150],
+  [190, 160, 80],
+];
+
+/**
+ * A craft in profile, nose to the right: a shaded hull with its bridge, what its class carries, and engines
+ * at the stern that glow, or burn with a long plume. `s` sizes it; `hull` is its plating.
+ */
+function ship(x: number, y: number, s: number, cls: string, burning: boolean, hull: Rgb = HULL): string {
   const d = SHIP[cls] ?? SHIP.Freighter!;
   const L = d.len * s;
   const W = d.wid * s;
-  const parts = [
-    `<polygon points="${pointsText([x + L / 2, y, x + L / 4, y - W / 2, x - L / 2, y - W / 2, x - L / 2, y + W / 2, x + L / 4, y + W / 2])}" fill="${rgb(HULL)}"/>`,
-  ];
-  if (cls === "Warship")
-    parts.push(`<polygon points="${pointsText([x, y - W / 2, x - L / 3, y - W, x - L / 3, y - W / 2])}" fill="${rgb(DARK)}"/>`);
-  if (cls === "Generation ship") parts.push(circ(x - L / 4, y, W * 0.8, rgb(DARK)));
-  if (cls === "Colony ship") parts.push(rect(x - L / 8, y, L / 3, W * 1.3, [160, 170, 180]));
-  if (burning)
+  const P = (uv: readonly number[]) => {
+    const xy: number[] = [];
+    for (let i = 0; i < uv.length; i += 2) xy.push(x + uv[i]! * L, y + uv[i + 1]! * W);
+    return pointsText(xy);
+  };
+  const poly = (uv: readonly number[], c: Rgb, extra = "") => `<polygon points="${P(uv)}" fill="${rgb(c)}"${extra}/>`;
+  const light = mixc(hull, [255, 255, 255], 0.45);
+  const shade = mixc(hull, [20, 24, 34], 0.4);
+  const line = Math.max(0.4, 0.012 * W);
+  const parts: string[] = [];
+  // Engines first, so the hull overlaps their mounts: two bells, or three on the big ships.
+  const bells = d.len >= 0.6 ? [-0.3, 0, 0.3] : [-0.22, 0.22];
+  for (const v of bells) {
+    parts.push(poly([-0.47, v - 0.12, -0.56, v - 0.2, -0.56, v + 0.2, -0.47, v + 0.12], DARK));
+    if (burning) {
+      parts.push(
+        poly([-0.56, v - 0.17, -1.25, v, -0.56, v + 0.17], GLOW, ` opacity="0.45"`),
+        poly([-0.56, v - 0.09, -0.92, v, -0.56, v + 0.09], [236, 246, 255], ` opacity="0.85"`),
+      );
+    }
+    const g: Rgb = burning ? [236, 246, 255] : [96, 150, 210];
     parts.push(
-      `<polygon points="${pointsText([x - L / 2, y - W / 3, x - L / 2 - 0.6 * L, y, x - L / 2, y + W / 3])}" fill="${rgb(GLOW)}" opacity="0.80"/>`,
+      `<ellipse cx="${n1(x - 0.565 * L)}" cy="${n1(y + v * W)}" rx="${n1(Math.max(0.5, 0.02 * L))}" ry="${n1(Math.max(0.5, 0.17 * W))}" fill="${rgb(g)}" opacity="${burning ? "0.95" : "0.75"}"/>`,
+    );
+  }
+  if (cls === "Shuttle")
+    parts.push(
+      poly([0.1, 0.3, -0.38, 1.1, -0.46, 1.1, -0.36, 0.3], shade),
+      poly([0.02, -0.3, -0.4, -0.9, -0.46, -0.9, -0.36, -0.3], shade),
+    );
+  if (cls === "Warship")
+    parts.push(
+      poly([0.05, 0.45, -0.4, 0.95, -0.46, 0.95, -0.42, 0.4], shade),
+      poly([-0.05, -0.45, -0.3, -1.1, -0.4, -1.1, -0.36, -0.45], DARK),
+    );
+  if (cls === "Generation ship") {
+    // The spinning wheel of its habitat, seen edge-on as a tall ring round the spine.
+    parts.push(
+      `<ellipse cx="${n1(x - 0.1 * L)}" cy="${n1(y)}" rx="${n1(0.05 * L)}" ry="${n1(2.6 * W)}" fill="none" stroke="${rgb(shade)}" stroke-width="${n1(0.5 * W)}"/>`,
+      `<ellipse cx="${n1(x - 0.1 * L)}" cy="${n1(y)}" rx="${n1(0.05 * L)}" ry="${n1(2.6 * W)}" fill="none" stroke="${rgb(light)}" stroke-width="${n1(0.16 * W)}"/>`,
+    );
+  }
+  // The hull: a long body with a rounded nose and a squared stern, lit from above.
+  const body =
+    cls === "Warship"
+      ? [0.5, 0.02, 0.2, -0.5, -0.48, -0.5, -0.48, 0.5, 0.2, 0.5]
+      : [0.5, 0.04, 0.44, -0.3, 0.3, -0.5, -0.44, -0.5, -0.48, -0.36, -0.48, 0.36, -0.44, 0.5, 0.3, 0.5, 0.44, 0.3];
+  parts.push(
+    `<polygon points="${P(body)}" fill="${rgb(hull)}" stroke="${rgb(shade)}" stroke-width="${n1(line)}" stroke-linejoin="round"/>`,
+  );
+  parts.push(poly([0.28, -0.5, -0.44, -0.5, -0.46, -0.22, 0.36, -0.22], light, ` opacity="0.70"`));
+  parts.push(poly([0.3, 0.26, -0.46, 0.26, -0.44, 0.5, 0.28, 0.5], shade, ` opacity="0.70"`));
+  // Seams between its sections.
+  for (const u of [-0.22, 0.02])
+    parts.push(
+      `<path d="M${n1(x + u * L)} ${n1(y - 0.5 * W)}L${n1(x + u * L)} ${n1(y + 0.5 * W)}" stroke="${rgb(shade)}" stroke-width="${n1(line)}"/>`,
+    );
+  // The bridge near the nose.
+  parts.push(
+    poly([0.3, -0.44, 0.4, -0.16, 0.26, -0.16], GLASS),
+    poly([0.3, -0.4, 0.34, -0.24, 0.29, -0.24], [190, 220, 246], ` opacity="0.80"`),
+  );
+  if (cls === "Freighter")
+    for (let i = 0; i < 4; i++)
+      parts.push(poly([-0.4 + 0.16 * i, -0.5, -0.26 + 0.16 * i, -0.5, -0.26 + 0.16 * i, -0.95, -0.4 + 0.16 * i, -0.95], CARGO[i % 3]!));
+  if (cls === "Liner")
+    for (let i = 0; i < 12; i++)
+      parts.push(
+        `<circle cx="${n1(x + (-0.4 + 0.055 * i) * L)}" cy="${n1(y - 0.05 * W)}" r="${n1(Math.max(0.4, 0.07 * W))}" fill="rgb(250,226,150)"/>`,
+      );
+  if (cls === "Warship")
+    for (const u of [-0.28, -0.06])
+      parts.push(
+        poly([u, -0.5, u + 0.12, -0.5, u + 0.1, -0.72, u + 0.02, -0.72], DARK),
+        `<path d="M${n1(x + (u + 0.08) * L)} ${n1(y - 0.64 * W)}L${n1(x + (u + 0.26) * L)} ${n1(y - 0.7 * W)}" stroke="${rgb(DARK)}" stroke-width="${n1(Math.max(0.4, 0.06 * W))}"/>`,
+      );
+  if (cls === "Colony ship")
+    // The colonists' drum amidships, wider than the hull.
+    parts.push(
+      `<ellipse cx="${n1(x - 0.1 * L)}" cy="${n1(y)}" rx="${n1(0.17 * L)}" ry="${n1(0.85 * W)}" fill="rgb(160,170,180)" stroke="${rgb(shade)}" stroke-width="${n1(line)}"/>`,
+      `<ellipse cx="${n1(x - 0.12 * L)}" cy="${n1(y - 0.35 * W)}" rx="${n1(0.12 * L)}" ry="${n1(0.25 * W)}" fill="${rgb(light)}" opacity="0.60"/>`,
     );
   return parts.join("");
 }
@@ -264,7 +346,7 @@ const starship: Draw = (f, lk, sd) => {
   // The formation is centred on the frame, not on its leader.
   const mx = places.reduce((a, p) => a + p[0], 0) / n;
   const my = places.reduce((a, p) => a + p[1], 0) / n;
-  const s = (n > 1 ? 0.8 : 1.6) * R;
+  const s = (n > 1 ? 0.9 : 2) * R;
   const parts = places.map(([dx, dy]) => ship(cx + (dx - mx) * R, cy + (dy - my) * R, s, cls, burning));
   return group(f, parts);
 };
@@ -281,7 +363,7 @@ const derelict: Draw = (f, lk, sd) => {
     parts.push(`<g transform="rotate(${n1(deg)} ${n1(cx + dx)} ${n1(cy + dy)}) translate(${n1(dx)} ${n1(dy)})">${content}</g>`);
   const body =
     was === "A ship"
-      ? ship(cx, cy, 1.0 * R, "Freighter", false).replace(/rgb\(196,200,206\)/g, rgb(hull))
+      ? ship(cx, cy, 1.0 * R, "Freighter", false, hull)
       : was === "A station"
         ? rect(cx, cy, 0.8 * R, 0.2 * R, hull) + rect(cx, cy, 0.2 * R, 0.5 * R, hull)
         : rect(cx, cy, 0.16 * R, 0.16 * R, hull) + rect(cx + 0.3 * R, cy, 0.36 * R, 0.1 * R, [60, 70, 96]);

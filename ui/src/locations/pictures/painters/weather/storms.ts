@@ -5,15 +5,17 @@ import { LK, SO, mixc } from "../..";
 import { n1, n2, pointsText } from "../format";
 import { TAU, cos, sin } from "../math";
 import { vnoise } from "../noise";
-import type { LandPainter, PainterFrame } from "../painterTypes";
+import type { LandPainter, PainterFrame, Rgb } from "../painterTypes";
 import {
   Camera,
   blurFilter,
   cloudPuffs,
+  fallGradient,
   groundEllipse,
   level,
   liveStyle,
   masked,
+  seenAt,
   stream,
   streaks,
   underGround,
@@ -233,42 +235,86 @@ function sandstormGround(x: number, y: number): Ground {
   return [0.004 * ripple, mixc(g[1], [176, 140, 96], 0.15 + 0.12 * d)];
 }
 
+/** The haboob: a wall of dust rolling in over the far side, billowing at its top, dark at its foot. */
+function dustWall(frame: PainterFrame, cam: Camera): string[] {
+  const g = stream("sandstorm wall");
+  const steps = frame.fine ? 22 : 12;
+  const tall = (frame.fine ? 0.95 : 0.7) * frame.R;
+  const foot: { x: number; y: number; k: number }[] = [];
+  const top: number[] = [];
+  for (let i = 0; i <= steps; i++) {
+    const a = -1 + (2 * i) / steps;
+    // The front bows towards the viewer and falls away at its ends.
+    const [x, y] = seenAt(cam, 0.95 * a, 0.3 * a * a - 0.02 + 0.05 * sin(4.2 * a + 1));
+    const p = cam.project(x, y, 0);
+    foot.push(p);
+    top.push(p.y - tall * p.k * (0.3 + 0.7 * Math.sqrt(Math.max(0, 1 - a * a))) * (0.8 + 0.3 * g()));
+  }
+  const out: string[] = [];
+  const face: number[] = [];
+  for (let i = 0; i <= steps; i++) face.push(foot[i]!.x, foot[i]!.y);
+  for (let i = steps; i >= 0; i--) face.push(foot[i]!.x, top[i]!);
+  out.push(`<polygon points="${pointsText(face)}" fill="url(#wxDustFace)" filter="url(#wxDustBlur)"/>`);
+  // Billows: big lit heads along the top, smaller shaded ones down the face, a dark roll at the foot.
+  for (let i = 0; i <= steps; i++) {
+    const p = foot[i]!;
+    const k = frame.R * p.k;
+    const h = p.y - top[i]!;
+    const r = (0.11 + 0.07 * g()) * k * Math.min(1, (1.2 * h) / (0.7 * tall));
+    out.push(
+      `<circle cx="${n1(p.x)}" cy="${n1(top[i]! + 0.6 * r)}" r="${n1(r)}" fill="rgb(206,160,108)" opacity="0.90" filter="url(#wxDustBlur)"/>`,
+      `<circle cx="${n1(p.x - 0.3 * r)}" cy="${n1(top[i]! + 0.3 * r)}" r="${n1(0.55 * r)}" fill="rgb(230,192,140)" opacity="0.70" filter="url(#wxDustBlur)"/>`,
+      `<circle cx="${n1(p.x + 0.5 * r)}" cy="${n1(p.y - (0.35 + 0.25 * g()) * h)}" r="${n1(0.8 * r)}" fill="rgb(168,118,72)" opacity="0.55" filter="url(#wxDustBlur)"/>`,
+      `<ellipse cx="${n1(p.x)}" cy="${n1(p.y - 0.05 * k)}" rx="${n1(1.4 * r)}" ry="${n1(0.6 * r)}" fill="rgb(120,80,48)" opacity="0.60" filter="url(#wxDustBlur)"/>`,
+    );
+  }
+  return out;
+}
+
 function sandstormArt(frame: PainterFrame): string {
   const cam = new Camera(frame, frame.H);
   const d = level(LK.wxdust, DUST, "Haboob");
-  const still: string[] = [blurFilter("wxCloudBlur", 0.05 * frame.R)];
-  if (d === 2) {
-    // The haboob's wall rolling in from one side.
-    const xy: number[] = [];
-    for (let i = 0; i <= 16; i++) {
-      const y = -1 + (2 * i) / 16;
-      const p = cam.project(-0.4 + 0.05 * sin(7 * y), y, 0);
-      xy.push(p.x, p.y - 0.2 * frame.R * p.k * (1 + 0.3 * sin(5 * y + 1)));
-    }
-    for (let i = 16; i >= 0; i--) {
-      const y = -1 + (2 * i) / 16;
-      const p = cam.project(-1.1, y, 0);
-      xy.push(p.x, p.y);
-    }
-    still.push(`<polygon points="${pointsText(xy)}" fill="rgb(176,130,84)" opacity="0.85" filter="url(#wxCloudBlur)"/>`);
-  }
-  const veil = [0.15, 0.32, 0.4][d]!;
+  const still: string[] = [blurFilter("wxDustBlur", 0.03 * frame.R), fallGradient("wxDustFace", [150, 104, 62], 0.75, 0.95)];
+  const veil = [0.12, 0.3, 0.22][d]!;
   still.push(
     `<rect x="${n1(frame.cx - 1.3 * frame.R)}" y="${n1(frame.cy - 1.1 * frame.R)}" width="${n1(2.6 * frame.R)}" height="${n1(1.8 * frame.R)}" fill="rgb(196,156,108)" opacity="${n2(veil)}"/>`,
   );
+  const sky: string[] = [];
+  // The shadow the wall throws ahead of it, and the wall itself.
+  if (d === 2) {
+    const [x, y] = seenAt(cam, 0, 0.45);
+    still.push(groundEllipse(cam, frame, x, y, 1.2, 0.5, `fill="rgb(70,46,28)" opacity="0.35" filter="url(#wxDustBlur)"`));
+    sky.push(...dustWall(frame, cam));
+  } else if (d === 1) {
+    // A dust storm fills the air in a low brown layer over the whole view.
+    for (let i = 0; i < 5; i++) {
+      const [x, y] = seenAt(cam, -0.6 + 0.3 * i, 0.1 * sin(3 * i));
+      sky.push(groundEllipse(cam, frame, x, y, 0.45, 0.6, `fill="rgb(184,138,90)" opacity="0.45" filter="url(#wxDustBlur)"`, 0.35));
+    }
+  }
+  const blow = {
+    length: [0.1, 0.12, 0.1][d]!,
+    lean: 5,
+    lift: [0.08, 0.25, 0.3][d]!,
+    width: 1.2 * Math.max(1, frame.R / 100),
+    colour: [214, 180, 130] as Rgb,
+    cells: d === 2 ? [[0, -0.3, 0.65] as const] : undefined,
+  };
+  const { cells, ...rest } = blow;
+  const spread = cells ? { ...rest, cells } : rest;
+  // Sand streaming ahead of the storm on the wind, in the picture and moving on the live layer.
+  still.push(
+    ...streaks(frame, cam, { ...spread, stream: "sandstorm streams", count: [60, 120, 90][d]! * (frame.fine ? 1 : 0.5), opacity: 0.55 }),
+  );
   const live = streaks(frame, cam, {
+    ...spread,
     stream: "sandstorm",
     count: [50, 100, 140][d]! * (frame.fine ? 1 : 0.5),
-    length: 0.12,
-    lean: 5,
-    lift: [0.08, 0.25, 0.4][d]!,
-    width: 1.2,
-    colour: [214, 180, 130],
     opacity: 0.45,
     seconds: [2, 1.4, 1][d]!,
     dash: "14 6",
   });
-  return masked("wxSandEdge", frame, cam, still, live);
+  return masked("wxSandEdge", frame, cam, still, live, sky);
 }
 
 export const STORMS: Readonly<Record<string, LandPainter>> = {

@@ -18,6 +18,20 @@ describe("the weather's moving lines", () => {
     expect(svg).not.toMatch(/animation:(flow|flash)/);
   });
 
+  // A map shows the still picture only, so the weather that falls or blows must show there too.
+  it.each([
+    ["rain", {}],
+    ["rain", { wxfall: "Showers" }],
+    ["blizzard", {}],
+    ["whiteout", { wxwhite: "Patches" }],
+    ["sandstorm", {}],
+    ["sandstorm", { wxdust: "Blowing dust" }],
+  ])("%s %j shows its fall or its streams in the still picture", (kind, choices) => {
+    resetLook();
+    const { svg } = composeFeature({ ...newLook(kind), choices: { ...newLook(kind).choices, ...choices } }, { width: 400, height: 250 });
+    expect(svg.match(/<path d="M[\d.-]+ [\d.-]+L[\d.-]+ [\d.-]+" stroke=/g)?.length ?? 0).toBeGreaterThan(20);
+  });
+
   it.each([
     ["Some", 1],
     ["Constant", 3],

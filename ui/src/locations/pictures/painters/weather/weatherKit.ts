@@ -4,7 +4,7 @@
 
 import { LK, SO, mixc, rngOf, seedOf } from "../..";
 import { Camera, edgeFade } from "../camera";
-import { n1, n2, rgb } from "../format";
+import { n1, n2, pointsText, rgb } from "../format";
 import { edgeMask } from "../lines";
 import { TAU, cos, sin } from "../math";
 import { vnoise } from "../noise";
@@ -219,4 +219,38 @@ export function groundEllipse(
   return `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(Math.max(0.5, rx * k))}" ry="${n1(Math.max(0.5, ry * k * Math.max(0.15, cam.st)))}" ${attrs}/>`;
 }
 
-export { Camera };
+export { Camera, edgeFade };
+
+/** The unit-disc point seen at `across` (−1 left to 1 right) and `far` (−1 near to 1 far) whatever the view's turn. */
+export function seenAt(cam: Camera, across: number, far: number): [number, number] {
+  return [across * cam.cyaw + far * cam.sy, -across * cam.sy + far * cam.cyaw];
+}
+
+/** A vertical gradient of one colour, from `top` opacity at its top to `bottom` at its foot. */
+export function fallGradient(id: string, colour: Rgb, top: number, bottom: number): string {
+  return `<defs><linearGradient id="${id}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${rgb(colour)}" stop-opacity="${n2(top)}"/><stop offset="1" stop-color="${rgb(colour)}" stop-opacity="${n2(bottom)}"/></linearGradient></defs>`;
+}
+
+/**
+ * A shaft of falling rain or snow under a cloud: a slanted band from the cloud base (`base`, pixels above
+ * the ground) to the ground at (x, y), `w` wide in units of R, filled with a fading gradient and blurred.
+ */
+export function shaft(
+  cam: Camera,
+  frame: PainterFrame,
+  x: number,
+  y: number,
+  w: number,
+  base: number,
+  lean: number,
+  fill: string,
+  filter: string,
+): string {
+  const p = cam.project(x, y, 0);
+  const k = frame.R * p.k;
+  const half = 0.5 * w * k;
+  const top = p.y - base * p.k;
+  const shift = lean * base * p.k;
+  const xy = [p.x - half - shift, top, p.x + half - shift, top, p.x + 1.15 * half, p.y, p.x - 1.15 * half, p.y];
+  return `<polygon points="${pointsText(xy)}" fill="${fill}" filter="url(#${filter})"/>`;
+}
