@@ -2,12 +2,14 @@
 // two characters on every card, 250,000 words): from the click on a
 // character in the filter matrix to the board drawn again under it, with the
 // filter turned on and turned off. Beside each figure stands one frame at
-// 60 Hz. Printed, never judged.
+// 60 Hz; under them, the engine's processor time per toggle by the work it
+// did. Printed, never judged.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
-import { heading, line, median, percentile } from "./lib/figures.mjs";
+import { cpuLines, heading, line, median, percentile } from "./lib/figures.mjs";
+import { cpuByWork, cpuPerChange, processesWithHome } from "./lib/processes.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const TOGGLES = 16;
@@ -34,7 +36,7 @@ const running = [];
 try {
   heading("filter facet toggle, 1,500 cards (real window)");
   const project = bigProject({ boards: 1, slots: 1500, words: 250_000 });
-  const { driver } = await launchWithProject(running, project, "Long Board.qlmr");
+  const { driver, dirs } = await launchWithProject(running, project, "Long Board.qlmr");
   // Wide enough for the Filter button to stand on the toolbar rather than in More.
   await driver.manage().window().setRect({ width: 1880, height: 1000 });
   await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0, 60000);
@@ -44,6 +46,10 @@ try {
   const on = [];
   const off = [];
   let shown = "";
+  const engine = processesWithHome(dirs.home)
+    .filter((p) => p.cmd === "WebKitWebProcess")
+    .map((p) => p.pid);
+  const from = cpuByWork(engine);
   for (let i = 0; i < TOGGLES; i++) {
     const r = await driver.executeAsyncScript(TOGGLE_ONCE);
     if (i % 2 === 0) {
@@ -51,6 +57,7 @@ try {
       shown = r[3];
     } else off.push(r);
   }
+  const perToggle = cpuPerChange(from, cpuByWork(engine), TOGGLES);
   console.log(`   (one character: ${shown})`);
   for (const [what, runs] of [
     ["filter on", on],
@@ -69,6 +76,7 @@ try {
       FRAME,
     );
   }
+  cpuLines("a toggle, on or off", perToggle);
 } finally {
   for (const app of running) await app.quit();
 }

@@ -14,8 +14,8 @@ import { cardViewCell } from "../lib/board.mjs";
 import { mainWindow } from "../lib/keys.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
-import { heading, line, median, percentile } from "./lib/figures.mjs";
-import { processesWithHome, pssMb, startedAtMs } from "./lib/processes.mjs";
+import { cpuLines, heading, line, median, percentile } from "./lib/figures.mjs";
+import { cpuByWork, cpuPerChange, processesWithHome, pssMb, startedAtMs } from "./lib/processes.mjs";
 import { keyToScreen, openBeatWriterAtEnd, typeKeys } from "./lib/typing.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
@@ -282,11 +282,18 @@ async function benchBigBoard() {
     line("open to the first drawn board", await openUntilDrawn(driver, board.path, board.name), "ms", FRAME);
     await sleep(1500);
     const redraws = [];
+    const engine = processesWithHome(dirs.home)
+      .filter((p) => p.cmd === "WebKitWebProcess")
+      .map((p) => p.pid);
+    const from = cpuByWork(engine);
     for (let i = 0; i < 3; i++) {
       redraws.push(await clickUntilDrawn(driver, await cardViewCell(driver, ["mini", "compact", "full"][i])));
       await sleep(800);
     }
+    const perRedraw = cpuPerChange(from, cpuByWork(engine), redraws.length);
     line("redraw of every card after a card-height change (median of 3)", median(redraws), "ms", FRAME);
+    // With the pauses between them: what the engine does while nothing changes is counted too.
+    cpuLines("a redraw", perRedraw);
     const paints = [];
     for (let i = 0; i < 3; i++) {
       const tab = async (label) =>

@@ -23,3 +23,8 @@ export function line(what, value, unit = "ms", floor = null) {
 export function heading(text) {
   console.log(`-- ${text}`);
 }
+
+/** The processor time per change by the engine's work (see `cpuByWork`), one line each. */
+export function cpuLines(what, perChange) {
+  for (const work of ["page", "painting", "compositing"]) line(`   ${what}: processor time, ${work}`, perChange[work], "ms");
+}

@@ -52,3 +52,42 @@ export function cpuMs(pid, { mainThread = false } = {}) {
     return NaN;
   }
 }
+
+// The engine's threads by the work they do: the page's own thread, the painters and the compositor with the
+// software renderer's threads. A figure of processor time stays readable on a loaded machine, where the
+// wall-clock figures beside it wait for a free processor.
+const THREAD_WORK = [
+  ["painting", /^SkiaCPUWorker/],
+  ["compositing", /^(llvmpipe|.*Compositor)/],
+];
+
+/** The processor time the threads of `pids` have used so far, in ms, summed by work: "page" (each process's first thread), "painting", "compositing" and "other". */
+export function cpuByWork(pids) {
+  const out = { page: 0, painting: 0, compositing: 0, other: 0 };
+  for (const pid of pids) {
+    let tasks = [];
+    try {
+      tasks = readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const tid of tasks) {
+      try {
+        const comm = readFileSync(`/proc/${pid}/task/${tid}/comm`, "latin1").trim();
+        const stat = readFileSync(`/proc/${pid}/task/${tid}/stat`, "latin1");
+        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+        const ms = ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+        const work = Number(tid) === pid ? "page" : (THREAD_WORK.find(([, re]) => re.test(comm))?.[0] ?? "other");
+        out[work] += ms;
+      } catch {
+        // a thread that ended meanwhile
+      }
+    }
+  }
+  return out;
+}
+
+/** What `cpuByWork` grew by from `before` to `after`, divided by `count` (per change measured). */
+export function cpuPerChange(before, after, count) {
+  return Object.fromEntries(Object.keys(after).map((k) => [k, (after[k] - before[k]) / count]));
+}

@@ -70,3 +70,26 @@ describe("the chrome's colours", () => {
     for (const name of Object.keys(block(":root.theme-obsidian,"))) expect(LIGHT, name).toHaveProperty(name);
   });
 });
+
+/** The text a PNG keeps under `keyword` in a tEXt chunk, or null. */
+function pngText(bytes: Buffer, keyword: string): string | null {
+  for (let at = 8; at + 8 <= bytes.length; at += 12 + bytes.readUInt32BE(at)) {
+    if (bytes.toString("latin1", at + 4, at + 8) !== "tEXt") continue;
+    const data = bytes.toString("latin1", at + 8, at + 8 + bytes.readUInt32BE(at));
+    const nul = data.indexOf("\0");
+    if (data.slice(0, nul) === keyword) return data.slice(nul + 1);
+  }
+  return null;
+}
+
+describe("the cards' resting shadow, drawn ahead", () => {
+  // scripts/card-shadow-images.mjs draws the images again after --qm-shadow-1 changes.
+  it.each([
+    ["light", LIGHT],
+    ["dark", DARK],
+  ] as const)("is the image of the %s look's own --qm-shadow-1", (_look, tokens) => {
+    const file = /^url\("(.+)"\)$/.exec(tokens["--qm-shadow-1-image"] ?? "")?.[1];
+    expect(file).toBeDefined();
+    expect(pngText(readFileSync(new URL(file!, import.meta.url)), "qm-shadow")).toBe(tokens["--qm-shadow-1"]);
+  });
+});

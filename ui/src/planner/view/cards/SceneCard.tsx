@@ -534,7 +534,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
   if (fill) style.background = fill;
   else if (data.chapterColor) style.backgroundImage = `linear-gradient(to top, ${data.chapterColor}0d, transparent 40%)`;
   return (
-    <div className="qm-card-wrap" data-slot={data.slot}>
+    <div className="qm-card-wrap qm-card-wrap-rest" data-slot={data.slot}>
       {Array.from({ length: ghosts }, (_, i) => (
         <div key={i} className={`qm-ghost qm-ghost-${i + 1}`} aria-hidden="true" />
       ))}
