@@ -326,8 +326,23 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
     }
     default: {
       // A giant molecular cloud: dark and dusty, with pink knots where stars are born.
+      // Its dark dust shows only against the glow of the gas it hides, lit by the young stars inside.
       const long = lk.gform !== "Clumpy";
-      out.push(...puffs(g, f, f.fine ? 50 : 22, long ? 1.2 : 0.8, long ? 0.3 : 0.6, long ? 0.12 : 0.18, [60, 46, 44], 0.8, `${id}rblur`));
+      const [rx, ry] = long ? [1.2, 0.3] : [0.8, 0.6];
+      out.push(
+        ...puffs(g, f, f.fine ? 30 : 14, 1.08 * rx, 1.25 * ry, long ? 0.16 : 0.22, [176, 112, 96], 0.45, `${id}rblur`),
+        ...puffs(g, f, f.fine ? 50 : 22, rx, ry, long ? 0.12 : 0.18, [40, 28, 28], 0.85, `${id}rblur`),
+      );
+      for (let i = 0; i < (f.fine ? 14 : 6); i++)
+        out.push(
+          circle(
+            f.cx + (g() - 0.5) * 1.9 * rx * f.R,
+            f.cy + (g() - 0.5) * 1.9 * ry * f.R,
+            (f.fine ? 0.006 : 0.012) * f.R,
+            "rgb(236,240,255)",
+            ` opacity="${n2(0.5 + 0.4 * g())}"`,
+          ),
+        );
       const births = lk.births === "Many" ? 14 : 4;
       for (let i = 0; i < births; i++)
         out.push(
