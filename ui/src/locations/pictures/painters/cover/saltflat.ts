@@ -3,7 +3,7 @@
 // low hills round it.
 
 import { LK, SO, hash, mixc, rngOf, seedOf, sstep, type LandKit } from "../..";
-import { Camera } from "../camera";
+import { Camera, edgeFade } from "../camera";
 import { n1, n2, pointsText, rgb } from "../format";
 import { edgeMask } from "../lines";
 import { PI, TAU, cos, hypot, sin } from "../math";
@@ -113,8 +113,11 @@ function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
         xy.push(p.x, p.y);
         low.push(p.x, p.y + 0.6 * width);
       }
-      shadows.push(`<polygon points="${pointsText(low)}"/>`);
-      rims.push(`<polygon points="${pointsText(xy)}"/>`);
+      // Rims fade with the ground towards the rim (stroke-opacity, as faded faces lose their strokes).
+      const fade = edgeFade(hypot(cx, cy));
+      const o = fade < 0.99 ? ` stroke-opacity="${n2(fade)}"` : "";
+      shadows.push(`<polygon points="${pointsText(low)}"${o}/>`);
+      rims.push(`<polygon points="${pointsText(xy)}"${o}/>`);
     }
   out.push(
     `<g fill="none" stroke="${shade}" stroke-width="${n1(width)}" stroke-linejoin="round" opacity="0.70">${shadows.join("")}</g>`,
