@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "ba192bd1358c76c4",
+  fingerprint: "6b54f8f35ec3e5c1",
   kinds: [
     "accretion",
     "andromeda",

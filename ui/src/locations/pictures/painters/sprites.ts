@@ -219,7 +219,8 @@ const SCREE_ROCK: Readonly<Record<string, Rgb>> = {
 function stoneColour(c: Rgb, t: number): Rgb {
   const r = LK.rock;
   const own = typeof r === "string" && Object.prototype.hasOwnProperty.call(SCREE_ROCK, r) ? SCREE_ROCK[r]! : c;
-  return mixc(own, [0, 0, 0], 0.22 * t);
+  // A shade darker than the ground they lie on, so they stand out, with a lit top edge.
+  return mixc(own, [0, 0, 0], 0.3 + 0.2 * t);
 }
 
 /** A four-point stone with a dark outline and a lit top edge, so it reads on ground of its own colour. */
@@ -232,7 +233,7 @@ function stone(size: number, c: Rgb): Draw {
     const edge = `stroke="${rgb(mixc(fill, [0, 0, 0], 0.55))}" stroke-width="${n1(Math.max(0.1, 0.04 * n))}" stroke-linejoin="round"`;
     return (
       polyWith(xy, fill, edge) +
-      line(x - 0.5 * w, y - s * o, x + 0.6 * w, y - 0.8 * s * o, mixc(fill, [255, 255, 255], 0.45), Math.max(0.1, 0.035 * n))
+      line(x - 0.5 * w, y - s * o, x + 0.6 * w, y - 0.8 * s * o, mixc(fill, [255, 255, 255], 0.6), Math.max(0.1, 0.045 * n))
     );
   };
 }
