@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "6b54f8f35ec3e5c1",
+  fingerprint: "0f0ad1da86c819ec",
   kinds: [
     "accretion",
     "andromeda",

@@ -162,7 +162,7 @@ function meteorStream(id: string, frame: SpaceFrame, g: () => number, c: Rgb): s
   const pale = mixc(c, [230, 220, 200], 0.6);
   const out = [
     `<defs>${blurFilter(`${id}bhaze`, 0.05 * R)}</defs>`,
-    `<polyline points="${pointsText(band)}" fill="none" stroke="${rgb(pale)}" stroke-width="${n1(0.16 * R)}" stroke-linecap="round" opacity="0.22" filter="url(#${id}bhaze)"/>`,
+    `<polyline points="${pointsText(band)}" fill="none" stroke="${rgb(pale)}" stroke-width="${n1(0.16 * R)}" stroke-linecap="round" opacity="${frame.fine ? "0.22" : "0.32"}" filter="url(#${id}bhaze)"/>`,
   ];
   const n = frame.fine ? 90 : 34;
   for (let i = 0; i < n; i++) {
@@ -178,7 +178,7 @@ function meteorStream(id: string, frame: SpaceFrame, g: () => number, c: Rgb): s
     const streak = (0.03 + 0.07 * g()) * R;
     const bright = 0.45 + 0.5 * g();
     out.push(
-      `<line x1="${n1(px)}" y1="${n1(py)}" x2="${n1(px - ux * streak)}" y2="${n1(py - uy * streak)}" stroke="${rgb(pale)}" stroke-width="${n1(Math.max(0.3, 0.006 * R))}" stroke-linecap="round" opacity="${n2(0.5 * bright)}"/>`,
+      `<line x1="${n1(px)}" y1="${n1(py)}" x2="${n1(px - ux * streak)}" y2="${n1(py - uy * streak)}" stroke="${rgb(pale)}" stroke-width="${n1(Math.max(frame.fine ? 0.3 : 0.45, 0.006 * R))}" stroke-linecap="round" opacity="${n2(0.5 * bright)}"/>`,
       `<circle cx="${n1(px)}" cy="${n1(py)}" r="${n1(Math.max(0.35, (0.005 + 0.007 * g()) * R))}" fill="${rgb(mixc(c, [250, 246, 236], 0.7))}" opacity="${n2(bright)}"/>`,
     );
   }

@@ -330,6 +330,14 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
       const long = lk.gform !== "Clumpy";
       const [rx, ry] = long ? [1.2, 0.3] : [0.8, 0.6];
       out.push(
+        `<defs>${radial(`${id}rglow`, [
+          [0, [190, 120, 100], 0.5],
+          [0.6, [170, 104, 92], 0.28],
+          [1, [150, 90, 84], 0],
+        ])}</defs>`,
+        `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(1.3 * rx * f.R)}" ry="${n1(1.6 * ry * f.R)}" fill="url(#${id}rglow)"/>`,
+      );
+      out.push(
         ...puffs(g, f, f.fine ? 30 : 14, 1.08 * rx, 1.25 * ry, long ? 0.16 : 0.22, [176, 112, 96], 0.45, `${id}rblur`),
         ...puffs(g, f, f.fine ? 50 : 22, rx, ry, long ? 0.12 : 0.18, [40, 28, 28], 0.85, `${id}rblur`),
       );
