@@ -49,10 +49,12 @@ const OWN_PAINTERS: readonly (readonly [family: string, kind: string])[] = [
   ["cover", "savanna"],
   ["cover", "thunderstorm"],
   ["cover", "lavaflow"],
+  ["cover", "saltflat"],
   ["space", "gasgiant"],
   ["space", "milkyway"],
   ["space", "nebula"],
   ["space", "belt"],
+  ["space", "dust"],
   ["space", "starship"],
 ];
 
