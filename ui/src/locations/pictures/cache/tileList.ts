@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "0f0ad1da86c819ec",
+  fingerprint: "e3f64d609ed9a987",
   kinds: [
     "accretion",
     "andromeda",

@@ -99,7 +99,7 @@ describe("the salt flat and the rock desert", () => {
   };
 
   it.each([
-    ["Dry polygons", 40],
+    ["Dry polygons", 30],
     ["Crust over mud", 4],
     ["Mirror after rain", 0],
   ])("a salt flat with crust %s draws a net of at least %i polygons that meet along shared edges", (crust, least) => {

@@ -102,7 +102,8 @@ function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
     for (let i = -cols; i <= cols; i++) {
       const cx = (i + 0.5 * (j & 1)) * s * 1.732;
       const cy = j * s * 1.5;
-      if (hypot(cx, cy) > (frame.fine ? 0.92 : 0.8)) continue;
+      // Whole polygons stay inside the opaque part of the ground, whatever the renderer does with masks.
+      if (hypot(cx, cy) > 0.8 - 0.6 * s) continue;
       // Over mud only the pale patches are crust.
       if (mud && vnoise(5 * cx, 5 * cy, SO + 2) <= 0.55) continue;
       const xy: number[] = [];
@@ -114,7 +115,7 @@ function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
         low.push(p.x, p.y + 0.6 * width);
       }
       // Rims fade with the ground towards the rim (stroke-opacity, as faded faces lose their strokes).
-      const fade = edgeFade(hypot(cx, cy));
+      const fade = edgeFade(hypot(cx, cy)) ** 1.5;
       const o = fade < 0.99 ? ` stroke-opacity="${n2(fade)}"` : "";
       shadows.push(`<polygon points="${pointsText(low)}"${o}/>`);
       rims.push(`<polygon points="${pointsText(xy)}"${o}/>`);
