@@ -246,6 +246,17 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
             ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.60" filter="url(#${id}rblur)"`,
           ),
         );
+      else
+        // The blast's hot gas fills the remnant faintly, brightest towards its edge.
+        out.push(
+          `<defs>${radial(`${id}rsnr`, [
+            [0, b, 0],
+            [0.55, b, 0.04],
+            [0.85, a, 0.2],
+            [1, a, 0],
+          ])}</defs>`,
+          circle(f.cx, f.cy, 0.95 * f.R, `url(#${id}rsnr)`),
+        );
       const n = shape === "Loops" ? 9 : 26;
       for (let i = 0; i < n; i++) {
         const t = TAU * g();
@@ -255,8 +266,8 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
         const c = g() < 0.5 ? a : b;
         out.push(
           shape === "Loops"
-            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.8, 0.015 * f.R))}" opacity="0.60" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
-            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.6, 0.012 * f.R))}" opacity="0.70"/>`,
+            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(f.fine ? 0.8 : 1.1, 0.015 * f.R))}" opacity="0.60" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
+            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(f.fine ? 0.6 : 1, 0.012 * f.R))}" opacity="0.70"/>`,
         );
       }
       out.push(circle(f.cx, f.cy, 0.02 * f.R, "rgb(220,230,255)"));
