@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "e3f64d609ed9a987",
+  fingerprint: "d54d6254ba46166d",
   kinds: [
     "accretion",
     "andromeda",
