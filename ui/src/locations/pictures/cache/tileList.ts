@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "d54d6254ba46166d",
+  fingerprint: "013e037ecc5cf384",
   kinds: [
     "accretion",
     "andromeda",

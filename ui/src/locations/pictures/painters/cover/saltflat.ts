@@ -115,7 +115,7 @@ function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
         low.push(p.x, p.y + 0.6 * width);
       }
       // Rims fade with the ground towards the rim (stroke-opacity, as faded faces lose their strokes).
-      const fade = edgeFade(hypot(cx, cy)) ** 1.5;
+      const fade = edgeFade(hypot(cx, cy) + s);
       const o = fade < 0.99 ? ` stroke-opacity="${n2(fade)}"` : "";
       shadows.push(`<polygon points="${pointsText(low)}"${o}/>`);
       rims.push(`<polygon points="${pointsText(xy)}"${o}/>`);
