@@ -26,6 +26,7 @@ describe("scattered sprites and open water", () => {
     setLook(kind, { seed: 2, choices });
     const pools = new Set(["rgb(62,92,112)"]);
     let wet = 0;
+    let low = 0;
     for (let i = -10; i <= 10; i++)
       for (let j = -10; j <= 10; j++) {
         const [x, y] = [i / 11, j / 11];
@@ -35,7 +36,10 @@ describe("scattered sprites and open water", () => {
           kind === "tundra" ? pools.has(`rgb(${c.join(",")})`) : kind === "forest" || kind === "snowfield" ? false : wetPool(kind, x, y);
         expect(inOpenWater(kind, x, y, z)).toBe(water);
         if (water) wet++;
+        if (!water && z < -0.003) low++;
       }
     expect(wet > 0).toBe(any);
+    // The dry grounds do dip below the water line somewhere, which is what a height test would take for water.
+    if (kind === "forest" || kind === "snowfield") expect(low).toBeGreaterThan(0);
   });
 });
