@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "013e037ecc5cf384",
+  fingerprint: "1cce9fd47bc0987b",
   kinds: [
     "accretion",
     "andromeda",

@@ -95,7 +95,7 @@ describe("the salt flat and the rock desert", () => {
     resetLook();
     const svg = paintFeature({ kind: "saltflat", choices: { crust, rim: "Open" } }, { width: 400, height: 250, fine: true });
     const rims = /<g fill="none" stroke="rgb\(252,252,248\)"[^>]*>(.*?)<\/g>/.exec(svg)?.[1] ?? "";
-    return [...rims.matchAll(/points="([^"]+)"/g)].map((m) => m[1]!.split(" "));
+    return [...rims.matchAll(/points="([^"]+)"/g)].map((m) => m[1]!.split(" ").slice(1));
   };
 
   it.each([

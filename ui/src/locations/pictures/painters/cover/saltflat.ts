@@ -114,11 +114,13 @@ function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
         xy.push(p.x, p.y);
         low.push(p.x, p.y + 0.6 * width);
       }
-      // Rims fade with the ground towards the rim (stroke-opacity, as faded faces lose their strokes).
+      // Rims fade with the ground towards the rim. They are closed polylines, since faded polygons lose their strokes.
       const fade = edgeFade(hypot(cx, cy) + s);
-      const o = fade < 0.99 ? ` stroke-opacity="${n2(fade)}"` : "";
-      shadows.push(`<polygon points="${pointsText(low)}"${o}/>`);
-      rims.push(`<polygon points="${pointsText(xy)}"${o}/>`);
+      const o = fade < 0.99 ? ` opacity="${n2(fade)}"` : "";
+      xy.push(xy[0]!, xy[1]!);
+      low.push(low[0]!, low[1]!);
+      shadows.push(`<polyline points="${pointsText(low)}"${o}/>`);
+      rims.push(`<polyline points="${pointsText(xy)}"${o}/>`);
     }
   out.push(
     `<g fill="none" stroke="${shade}" stroke-width="${n1(width)}" stroke-linejoin="round" opacity="0.70">${shadows.join("")}</g>`,
