@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "1cce9fd47bc0987b",
+  fingerprint: "c2d2ba0c495f2bfc",
   kinds: [
     "accretion",
     "andromeda",
