@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "c2d2ba0c495f2bfc",
+  fingerprint: "eb8fc8f6701512a3",
   kinds: [
     "accretion",
     "andromeda",
