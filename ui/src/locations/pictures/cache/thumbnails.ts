@@ -20,7 +20,7 @@ import {
   settleDefaults,
   type SettlementKind,
 } from "../index";
-import { painterOf, riverWidth, setWaterWidth, type PainterFrame } from "../compose";
+import { painterOf, riverWidth, setWaterWidth, stripSeams, type PainterFrame } from "../compose";
 import { TILE_LIST } from "./tileList";
 
 const TILE_KINDS = new Set(TILE_LIST.kinds);
@@ -63,7 +63,8 @@ export function thumbnailSvg(kind: string): string | null {
   if (isCover(kind)) art += painter.scatterArt?.(f) ?? "";
   if (row.cat === "built") art += painter.builtArt?.({ cx: 50, cy, R: 40, yaw: 0.5, tilt: 0.95, fine: false, zScale: 1 }) ?? "";
   art += painter.extraArt?.(f) ?? "";
-  return `<svg ${SVG_NS} width="200" height="124" viewBox="0 0 100 62">${art}</svg>`;
+  // As in composed pictures, faded faces lose their strokes, or their seams show as a lattice round the rim.
+  return `<svg ${SVG_NS} width="200" height="124" viewBox="0 0 100 62">${stripSeams(art)}</svg>`;
 }
 
 const rastered = new Map<string, string>();

@@ -2,7 +2,7 @@
 // is a shipped picture; the others are drawn live.
 
 export const TILE_LIST: { fingerprint: string; kinds: readonly string[] } = {
-  fingerprint: "aad1f35e75f2f506",
+  fingerprint: "d052ee5607b59d9a",
   kinds: [
     "accretion",
     "andromeda",

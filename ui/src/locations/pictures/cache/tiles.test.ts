@@ -47,6 +47,11 @@ describe("the picker's shipped tiles", () => {
     expect(sha16(files), REGENERATE).toBe(TILE_LIST.fingerprint);
   });
 
+  it("draws faded faces without strokes, so no seams show round a thumbnail's rim", () => {
+    const seamed = kinds.filter((k) => /<polygon\b[^>]*\sopacity="0\.\d+"[^>]*\sstroke=/.test(thumbnailSvg(k) ?? ""));
+    expect(seamed).toEqual([]);
+  });
+
   it("was drawn from what the painters draw today", () => {
     const recorded = tileSources as Record<string, string>;
     const stale = [...TILE_LIST.kinds].filter((k) => recorded[k] !== sha16([Buffer.from(thumbnailSvg(k) ?? "")]));

@@ -52,10 +52,12 @@ const OWN_PAINTERS: readonly (readonly [family: string, kind: string])[] = [
   ["cover", "blizzard"],
   ["cover", "sandstorm"],
   ["cover", "lavaflow"],
+  ["cover", "saltflat"],
   ["space", "gasgiant"],
   ["space", "milkyway"],
   ["space", "nebula"],
   ["space", "belt"],
+  ["space", "dust"],
   ["space", "starship"],
 ];
 

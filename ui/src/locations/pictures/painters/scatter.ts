@@ -5,6 +5,7 @@
 import { KP, LK, SO, hash, landKit } from "..";
 import { Camera, edgeFade } from "./camera";
 import { n2 } from "./format";
+import { inOpenWater } from "./coverWater";
 import { coverAtPoint } from "./grounds";
 import { TAU, cos, sin } from "./math";
 import type { LandPainter, PainterFrame, PropLayer } from "./painterTypes";
@@ -128,7 +129,7 @@ export function scatterPlaced(kind: string, frame: PainterFrame): { svg: string;
       if (patchy && vnoise(4 * x, 4 * y, SO + i) < 0.45) continue;
       if (name !== "fern" && inClearing(x, y)) continue;
       const [z] = coverAtPoint(kind, x, y, r, a);
-      if (!WET_PLANTS.has(name) && z < -0.003) continue;
+      if (!WET_PLANTS.has(name) && inOpenWater(kind, x, y, z)) continue;
       placed++;
       const p = cam.project(x, y, z);
       const sizeFactor = (oldGrowth ? 0.7 + 0.8 * hash(f, 4.4) : 0.75 + 0.5 * hash(f, 4.4)) * layerScale;

@@ -112,13 +112,13 @@ describe("sprites and scattering", () => {
   });
 
   it.each([
-    ["Summer", "rgb(48,82,44)"],
+    ["Summer", "rgb(42,74,40)"],
     ["Autumn", null],
   ])("a tree in %s", (season, crown) => {
     setLook("forest", { seed: 1, choices: { season } });
     const svg = sprite("tree", 0, 0, 20, 1, "1.00", 0.1);
     if (crown) expect(svg).toContain(crown);
-    else expect(svg).not.toContain("rgb(48,82,44)");
+    else expect(svg).not.toContain("rgb(42,74,40)");
   });
 
   it.each([

@@ -36,12 +36,12 @@ function crownColours(t: number): readonly [Rgb, Rgb] {
   if (s === "Autumn") return AUTUMN[Math.min(3, Math.floor(t * 4))]!;
   if (s === "Spring")
     return [
-      [82, 128, 58],
-      [118, 160, 76],
+      [74, 120, 54],
+      [138, 178, 90],
     ];
   return [
-    [48, 82, 44],
-    [70, 108, 56],
+    [42, 74, 40],
+    [94, 136, 66],
   ];
 }
 
@@ -53,30 +53,47 @@ function line(x1: number, y1: number, x2: number, y2: number, c: Rgb, w: number)
   return `<line x1="${n1(x1)}" y1="${n1(y1)}" x2="${n1(x2)}" y2="${n1(y2)}" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.1, w))}" stroke-linecap="round"/>`;
 }
 
-function poly(xy: readonly number[], c: Rgb): string {
+function polyWith(xy: readonly number[], c: Rgb, extra: string): string {
   const pts: string[] = [];
   for (let i = 0; i < xy.length; i += 2) pts.push(`${n1(xy[i]!)},${n1(xy[i + 1]!)}`);
-  return `<polygon points="${pts.join(" ")}" fill="${rgb(c)}"/>`;
+  return `<polygon points="${pts.join(" ")}" fill="${rgb(c)}"${extra ? ` ${extra}` : ""}/>`;
+}
+
+function poly(xy: readonly number[], c: Rgb): string {
+  return polyWith(xy, c, "");
 }
 
 const TRUNK: Rgb = [84, 64, 44];
+
+/** How much larger than their size crowns, tiers and blade fans are drawn when small (in picker tiles), so
+ * a wood still reads as trees and grass as grass; at full-picture sizes they are drawn to scale. */
+function bold(n: number): number {
+  return Math.min(1.8, Math.max(1, 9 / n));
+}
+
+/** An outlined ellipse: crowns and bushes keep their shape against ground of much the same green. */
+function crown(cx: number, cy: number, rx: number, ry: number, c: Rgb, n: number): string {
+  return `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1(Math.max(0.1, rx))}" ry="${n1(Math.max(0.1, ry))}" fill="${rgb(c)}" stroke="${rgb(mixc(c, [0, 0, 0], 0.45))}" stroke-width="${n1(Math.max(0.1, 0.05 * n))}"/>`;
+}
 
 const tree: Draw = (x, y, n, o, t) => {
   const top = y - 0.5 * n * o;
   if (season() === "Winter") {
     const h = y - n * o;
     return [
-      line(x, y, x, h, TRUNK, n * 0.07),
-      line(x, top, x - 0.22 * n, top - 0.28 * n * o, TRUNK, n * 0.04),
-      line(x, top, x + 0.2 * n, top - 0.32 * n * o, TRUNK, n * 0.04),
-      line(x, h + 0.15 * n * o, x + 0.12 * n, h, TRUNK, n * 0.03),
+      line(x, y, x, h, TRUNK, n * 0.08),
+      line(x, top, x - 0.24 * n, top - 0.28 * n * o, TRUNK, n * 0.05),
+      line(x, top, x + 0.22 * n, top - 0.32 * n * o, TRUNK, n * 0.05),
+      line(x, h + 0.15 * n * o, x + 0.12 * n, h, TRUNK, n * 0.04),
     ].join("");
   }
   const [dark, light] = crownColours(t);
+  const c = n * bold(n);
+  // A shaded lower crown and a sunlit upper one, large against the trunk.
   return [
-    line(x, y, x, top, TRUNK, n * 0.08),
-    ellipse(x - 0.06 * n, top - 0.12 * n * o, 0.3 * n, 0.26 * n * o, dark),
-    ellipse(x + 0.05 * n, top - 0.26 * n * o, 0.22 * n, 0.2 * n * o, light),
+    line(x, y, x, top, TRUNK, n * 0.1),
+    crown(x - 0.05 * c, top - 0.14 * c * o, 0.36 * c, 0.3 * c * o, dark, n),
+    ellipse(x + 0.07 * c, top - 0.3 * c * o, 0.22 * c, 0.19 * c * o, light),
   ].join("");
 };
 
@@ -91,35 +108,41 @@ const palm: Draw = (x, y, n, o, t) => {
   return parts.join("");
 };
 
-const pine: Draw = (x, y, n, o) => {
+const pine: Draw = (x, y, n0, o) => {
+  const n = n0 * bold(n0);
   const h = n * o;
   const winter = season() === "Winter";
-  const dark: Rgb = [34, 66, 44];
-  const light: Rgb = [46, 84, 54];
+  const dark: Rgb = [26, 56, 36];
+  const light: Rgb = [58, 98, 62];
+  const edge = `stroke="${rgb([14, 34, 22])}" stroke-width="${n1(Math.max(0.1, 0.04 * n))}" stroke-linejoin="round"`;
   const parts = [
-    line(x, y, x, y - 0.15 * h, TRUNK, n * 0.07),
-    poly([x - 0.28 * n, y - 0.12 * h, x + 0.28 * n, y - 0.12 * h, x, y - 0.7 * h], dark),
-    poly([x - 0.2 * n, y - 0.45 * h, x + 0.2 * n, y - 0.45 * h, x, y - h], light),
+    line(x, y, x, y - 0.15 * h, TRUNK, n0 * 0.08),
+    polyWith([x - 0.3 * n, y - 0.12 * h, x + 0.3 * n, y - 0.12 * h, x, y - 0.72 * h], dark, edge),
+    // The sunlit left flank of the upper tier.
+    polyWith([x - 0.22 * n, y - 0.45 * h, x + 0.22 * n, y - 0.45 * h, x, y - h], light, edge),
+    poly([x - 0.22 * n, y - 0.45 * h, x, y - 0.45 * h, x, y - h], mixc(light, [170, 200, 130], 0.3)),
   ];
-  if (winter) parts.push(poly([x - 0.08 * n, y - 0.82 * h, x + 0.08 * n, y - 0.82 * h, x, y - h], [236, 240, 246]));
+  if (winter) parts.push(poly([x - 0.09 * n, y - 0.8 * h, x + 0.09 * n, y - 0.8 * h, x, y - h], [236, 240, 246]));
   return parts.join("");
 };
 
 const jungle: Draw = (x, y, n, o, t) => {
   const top = y - 0.55 * n * o;
-  const c: Rgb = t < 0.5 ? [34, 86, 42] : [46, 104, 50];
+  const c: Rgb = t < 0.5 ? [26, 76, 36] : [38, 96, 44];
+  const k = n * bold(n);
   return [
-    line(x, y, x, top, [92, 74, 52], n * 0.07),
-    ellipse(x, top - 0.16 * n * o, 0.36 * n, 0.22 * n * o, c),
-    ellipse(x + 0.12 * n, top - 0.3 * n * o, 0.22 * n, 0.16 * n * o, mixc(c, [90, 150, 70], 0.35)),
+    line(x, y, x, top, [92, 74, 52], n * 0.08),
+    crown(x, top - 0.16 * k * o, 0.4 * k, 0.25 * k * o, c, n),
+    ellipse(x + 0.12 * k, top - 0.3 * k * o, 0.24 * k, 0.17 * k * o, mixc(c, [120, 176, 84], 0.45)),
   ].join("");
 };
 
-const bush: Draw = (x, y, n, o, t) => {
+const bush: Draw = (x, y, n0, o, t) => {
   const [dark, light] = crownColours(t);
+  const n = n0 * bold(n0);
   return [
-    ellipse(x, y - 0.14 * n * o, 0.26 * n, 0.16 * n * o, dark),
-    ellipse(x + 0.05 * n, y - 0.22 * n * o, 0.16 * n, 0.1 * n * o, light),
+    crown(x, y - 0.15 * n * o, 0.3 * n, 0.18 * n * o, dark, n),
+    ellipse(x + 0.05 * n, y - 0.23 * n * o, 0.17 * n, 0.11 * n * o, light),
   ].join("");
 };
 
@@ -136,14 +159,24 @@ const fern: Draw = (x, y, n, o) => {
   return [-0.6, 0, 0.6].map((a) => line(x, y, x + 0.18 * n * sin(a), y - 0.2 * n * o * cos(a), c, n * 0.04)).join("");
 };
 
-const BLADES: readonly (readonly [number, number])[] = [
-  [-0.08, 0.28],
-  [0.02, 0.55],
-  [0.1, 0.4],
+// Foot offset, tip offset and height of each blade, as fractions of the sprite size: a fan of three.
+const BLADES: readonly (readonly [number, number, number])[] = [
+  [-0.06, -0.24, 0.28],
+  [0, 0.03, 0.55],
+  [0.06, 0.22, 0.4],
 ];
 
-function blades(c: Rgb): Draw {
-  return (x, y, n, o) => BLADES.map(([dx, h]) => line(x + dx * n * 0.3, y, x + dx * n, y - h * n * o, c, n * 0.035)).join("");
+/** Three tapering blades, shaded, lit and mid-toned, so a tuft stands out from grass of its own colour. */
+function blades(shade: Rgb, lit: Rgb, mid: Rgb): Draw {
+  const tones = [shade, lit, mid];
+  return (x, y, n, o) => {
+    const k = n * bold(n);
+    return BLADES.map(([foot, tip, h], i) => {
+      const w = 0.06 * k;
+      const fx = x + foot * k;
+      return poly([fx - w, y, x + tip * k, y - h * n * o, fx + w, y], tones[i]!);
+    }).join("");
+  };
 }
 
 const BLOOMS: Readonly<Record<string, Rgb>> = { Red: [198, 58, 52], Yellow: [226, 196, 64], White: [238, 236, 228], Blue: [92, 116, 196] };
@@ -175,11 +208,33 @@ const log: Draw = (x, y, n, _o, t) => {
   return line(x - 0.25 * n * cos(a), y - 0.1 * n * sin(a), x + 0.25 * n * cos(a), y + 0.1 * n * sin(a), [104, 82, 58], n * 0.07);
 };
 
+// Scree stones take the colours of the scree's rock; other stones their own grey.
+const SCREE_ROCK: Readonly<Record<string, Rgb>> = {
+  Granite: [156, 152, 146],
+  Sandstone: [184, 138, 100],
+  Limestone: [206, 204, 196],
+  Basalt: [104, 102, 100],
+};
+
+function stoneColour(c: Rgb, t: number): Rgb {
+  const r = LK.rock;
+  const own = typeof r === "string" && Object.prototype.hasOwnProperty.call(SCREE_ROCK, r) ? SCREE_ROCK[r]! : c;
+  // A shade darker than the ground they lie on, so they stand out, with a lit top edge.
+  return mixc(own, [0, 0, 0], 0.3 + 0.2 * t);
+}
+
+/** A four-point stone with a dark outline and a lit top edge, so it reads on ground of its own colour. */
 function stone(size: number, c: Rgb): Draw {
   return (x, y, n, o, t) => {
     const s = size * n;
     const w = s * (0.8 + 0.4 * t);
-    return poly([x - w, y, x - 0.5 * w, y - s * o, x + 0.6 * w, y - 0.8 * s * o, x + w, y], c);
+    const fill = stoneColour(c, t);
+    const xy = [x - w, y, x - 0.5 * w, y - s * o, x + 0.6 * w, y - 0.8 * s * o, x + w, y];
+    const edge = `stroke="${rgb(mixc(fill, [0, 0, 0], 0.55))}" stroke-width="${n1(Math.max(0.1, 0.04 * n))}" stroke-linejoin="round"`;
+    return (
+      polyWith(xy, fill, edge) +
+      line(x - 0.5 * w, y - s * o, x + 0.6 * w, y - 0.8 * s * o, mixc(fill, [255, 255, 255], 0.6), Math.max(0.1, 0.045 * n))
+    );
   };
 }
 
@@ -200,9 +255,9 @@ const BUILT_IN: Readonly<Record<string, Draw>> = {
   bush,
   thicket,
   fern,
-  tuft: blades([104, 128, 70]),
-  tall: blades([150, 150, 88]),
-  sedge: blades([112, 120, 72]),
+  tuft: blades([40, 72, 34], [172, 202, 110], [110, 146, 66]),
+  tall: blades([96, 94, 46], [222, 212, 140], [176, 168, 96]),
+  sedge: blades([74, 94, 52], [146, 156, 94], [108, 122, 70]),
   flower,
   reed,
   dead,

@@ -4,7 +4,7 @@
 
 import { fieldDefaults, mixc, rngOf, seedOf, state, type SpaceKit } from "../..";
 import { n1, n2, pointsText, rgb } from "../format";
-import { TAU, cos, sin } from "../math";
+import { TAU, cos, hypot, sin } from "../math";
 import type { Rgb, SpaceFrame } from "../painterTypes";
 
 export const SMALL_KINDS: readonly string[] = [
@@ -122,6 +122,69 @@ function coma(id: string, cx: number, cy: number, r: number, bright: number): st
   return `<defs><radialGradient id="${id}bcoma"><stop offset="0" stop-color="rgb(240,250,255)" stop-opacity="${n2(Math.min(0.95, 0.9 * bright))}"/><stop offset="1" stop-color="rgb(160,220,230)" stop-opacity="0.00"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(r)}" fill="url(#${id}bcoma)"/>`;
 }
 
+function blurFilter(id: string, d: number): string {
+  return `<filter id="${id}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="${n1(d)}"/></filter>`;
+}
+
+/** A cloud of dust: soft lumps of haze, densest in the middle, with grains glinting through it. */
+function dustCloud(id: string, frame: SpaceFrame, g: () => number, c: Rgb): string {
+  const { cx, cy, R } = frame;
+  const haze = mixc(c, [210, 180, 150], 0.4);
+  const out = [`<defs>${blurFilter(`${id}bhaze`, 0.09 * R)}</defs>`];
+  const lumps = frame.fine ? 16 : 9;
+  for (let i = 0; i < lumps; i++) {
+    const a = TAU * g();
+    const r = 0.55 * Math.sqrt(g());
+    const size = (0.16 + 0.14 * g()) * R;
+    out.push(
+      `<ellipse cx="${n1(cx + r * R * cos(a))}" cy="${n1(cy + 0.6 * r * R * sin(a))}" rx="${n1(size)}" ry="${n1(0.7 * size)}" fill="${rgb(mixc(haze, [0, 0, 0], 0.3 * g()))}" opacity="${n2(0.28 + 0.2 * g())}" filter="url(#${id}bhaze)"/>`,
+    );
+  }
+  const grains = frame.fine ? 160 : 60;
+  for (let i = 0; i < grains; i++) {
+    // Two draws summed: grains gather towards the middle of the cloud.
+    const x = cx + (g() + g() - 1) * 0.8 * R;
+    const y = cy + (g() + g() - 1) * 0.5 * R;
+    out.push(
+      `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(Math.max(frame.fine ? 0.4 : 0.35, (0.004 + 0.008 * g()) * R))}" fill="${rgb(mixc(c, [236, 226, 206], 0.4 + 0.6 * g()))}" opacity="${n2(0.45 + 0.5 * g())}"/>`,
+    );
+  }
+  return out.join("");
+}
+
+/** A meteoroid stream: a faint band along the orbit it shares, and grains streaking along it. */
+function meteorStream(id: string, frame: SpaceFrame, g: () => number, c: Rgb): string {
+  const { cx, cy, R } = frame;
+  // The band runs along a gentle arc across the frame, from lower right to upper left.
+  const at = (t: number): [number, number] => [cx + (t - 0.5) * 2.2 * R, cy - (t - 0.5) * 0.8 * R + 0.35 * R * (t - 0.5) * (t - 0.5)];
+  const band: number[] = [];
+  for (let i = 0; i <= 16; i++) band.push(...at(i / 16));
+  const pale = mixc(c, [230, 220, 200], 0.6);
+  const out = [
+    `<defs>${blurFilter(`${id}bhaze`, 0.05 * R)}</defs>`,
+    `<polyline points="${pointsText(band)}" fill="none" stroke="${rgb(pale)}" stroke-width="${n1(0.16 * R)}" stroke-linecap="round" opacity="${frame.fine ? "0.22" : "0.32"}" filter="url(#${id}bhaze)"/>`,
+  ];
+  const n = frame.fine ? 90 : 34;
+  for (let i = 0; i < n; i++) {
+    const t = g();
+    const [x, y] = at(t);
+    const [x2, y2] = at(t + 0.01);
+    const len = hypot(x2 - x, y2 - y) || 1;
+    const ux = (x2 - x) / len;
+    const uy = (y2 - y) / len;
+    const off = (g() + g() - 1) * 0.08 * R;
+    const px = x - uy * off;
+    const py = y + ux * off;
+    const streak = (0.03 + 0.07 * g()) * R;
+    const bright = 0.45 + 0.5 * g();
+    out.push(
+      `<line x1="${n1(px)}" y1="${n1(py)}" x2="${n1(px - ux * streak)}" y2="${n1(py - uy * streak)}" stroke="${rgb(pale)}" stroke-width="${n1(Math.max(frame.fine ? 0.3 : 0.45, 0.006 * R))}" stroke-linecap="round" opacity="${n2(0.5 * bright)}"/>`,
+      `<circle cx="${n1(px)}" cy="${n1(py)}" r="${n1(Math.max(0.35, (0.005 + 0.007 * g()) * R))}" fill="${rgb(mixc(c, [250, 246, 236], 0.7))}" opacity="${n2(bright)}"/>`,
+    );
+  }
+  return out.join("");
+}
+
 function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string {
   const { cx, cy, R, id } = frame;
   const g = rngOf(seedOf(`${kind}body`, sd));
@@ -135,18 +198,11 @@ function smallArt(kind: string, frame: SpaceFrame, lk: Look, sd: number): string
   const r = 0.32 * R;
   switch (kind) {
     case "dust":
-    case "meteors": {
-      const n = frame.fine ? 160 : 70;
-      for (let i = 0; i < n; i++) {
-        const t = g();
-        const x = kind === "meteors" ? cx + (t - 0.5) * 2.2 * R : cx + (g() - 0.5) * 1.6 * R;
-        const y = kind === "meteors" ? cy + (t - 0.5) * 0.9 * R + (g() - 0.5) * 0.14 * R : cy + (g() - 0.5) * 1.1 * R;
-        out.push(
-          `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(Math.max(0.4, (0.004 + 0.01 * g()) * R))}" fill="${rgb(mixc(c, [220, 210, 190], g()))}" opacity="${n2(0.3 + 0.5 * g())}"/>`,
-        );
-      }
+      out.push(dustCloud(id, frame, g, c));
       break;
-    }
+    case "meteors":
+      out.push(meteorStream(id, frame, g, c));
+      break;
     case "contact":
       out.push(body(id, g, cx - 0.55 * r * cos(turn), cy - 0.55 * r * sin(turn), 0.7 * r, 1.1, rough, turn, c, craters));
       out.push(body(id, g, cx + 0.5 * r * cos(turn), cy + 0.5 * r * sin(turn), 0.55 * r, 1.1, rough, turn, c, craters));
@@ -218,6 +274,20 @@ function fieldOf(kind: string): Field {
   return { seed: f.seed, density: f.density, rocks: f.rocks, dust: f.dust, spread: f.spread, host: f.host };
 }
 
+/** The dust of a field or shell: a soft glow between radii r0 and r1, as strong as the dust slider says. */
+function fieldHaze(id: string, frame: SpaceFrame, colour: Rgb, dust: number, r0: number, r1: number): string {
+  const { cx, cy, R } = frame;
+  const peak = Math.min(0.6, (frame.fine ? 0.004 : 0.006) * dust);
+  const inner = r0 / r1;
+  const midStop = r0 > 0 ? (inner + 1) / 2 : 0;
+  const stops = [
+    r0 > 0 ? `<stop offset="${n2(inner)}" stop-color="${rgb(colour)}" stop-opacity="0.00"/>` : "",
+    `<stop offset="${n2(midStop)}" stop-color="${rgb(colour)}" stop-opacity="${n2(peak)}"/>`,
+    `<stop offset="1" stop-color="${rgb(colour)}" stop-opacity="0.00"/>`,
+  ].join("");
+  return `<defs><radialGradient id="${id}bhaze">${stops}</radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(r1 * R)}" fill="url(#${id}bhaze)"/>`;
+}
+
 function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
   const { cx, cy, R, id } = frame;
   const f = fieldOf(kind);
@@ -229,7 +299,8 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
     kind === "icefield" || kind === "kuiper" || kind === "oort" ? BSURF.Ice! : kind === "collision" ? [150, 110, 90] : BSURF.Rock!;
   const colour = kind === "ring" ? (RING_COLOURS[typeof lk.rcol === "string" ? lk.rcol : "Dusty tan"] ?? RING_COLOURS["Dusty tan"]!) : base;
   const count = Math.round((frame.fine ? 1 : 0.4) * (40 + 6 * f.density) * (kind === "sparse" ? 0.4 : kind === "dense" ? 1.6 : 1));
-  const size = (0.004 + 0.00022 * f.rocks) * R * (kind === "boulder" ? 2.2 : kind === "finedebris" ? 0.4 : 1);
+  // Picker tiles draw the rocks larger so that a field still reads at a glance.
+  const size = (0.004 + 0.00022 * f.rocks) * R * (kind === "boulder" ? 2.2 : kind === "finedebris" ? 0.4 : 1) * (frame.fine ? 1 : 1.8);
   const width = 0.08 + 0.004 * f.spread;
   // Fields spread over a disc and the Oort cloud over a shell, each as wide as the spread slider says.
   const reach = 0.5 + 0.0045 * f.spread;
@@ -246,6 +317,7 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
     out.push(
       `<ellipse cx="${n1(cx)}" cy="${n1(cy)}" rx="${n1((mid + width) * R)}" ry="${n1((mid + width) * R * flat)}" fill="url(#${id}bdust)"/>`,
     );
+  else out.push(fieldHaze(id, frame, colour, f.dust, field ? 0 : 0.95 - shell, field ? reach : 0.95));
   const gaps = lk.gaps === "Several" ? [0.6, 0.78] : lk.gaps === "One (like Saturn's)" ? [0.68] : [];
   for (let i = 0; i < count; i++) {
     let a = TAU * g();
@@ -257,7 +329,7 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
     if (gaps.some((gp) => Math.abs(r - gp) < 0.015)) continue;
     const x = cx + r * R * cos(a + frame.yaw);
     const y = cy + r * R * flat * sin(a + frame.yaw);
-    const s = Math.max(0.4, size * (0.4 + 1.2 * g() * g()));
+    const s = Math.max(frame.fine ? 0.4 : 0.6, size * (0.4 + 1.2 * g() * g()));
     const rockSvg =
       s > 2.2
         ? body(id, g, x, y, s, 1.3, 1.2, TAU * g(), colour, 0)
@@ -270,7 +342,7 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
     const a = TAU * g();
     const r = field ? reach * Math.sqrt(g()) : kind === "oort" ? 0.95 - shell * g() : mid + (g() + g() - 1) * 1.3 * width;
     behind.push(
-      `<circle cx="${n1(cx + r * R * cos(a))}" cy="${n1(cy + r * R * flat * sin(a))}" r="0.6" fill="${rgb(colour)}" opacity="0.35"/>`,
+      `<circle cx="${n1(cx + r * R * cos(a))}" cy="${n1(cy + r * R * flat * sin(a))}" r="0.6" fill="${rgb(colour)}" opacity="${frame.fine ? "0.35" : "0.55"}"/>`,
     );
   }
   out.push(behind.join(""));
@@ -283,6 +355,12 @@ function beltArt(kind: string, frame: SpaceFrame, lk: Look): string {
       out.push(
         `<defs><radialGradient id="${id}bsun"><stop offset="0" stop-color="rgb(255,246,220)"/><stop offset="0.3" stop-color="rgb(255,222,150)" stop-opacity="0.80"/><stop offset="1" stop-color="rgb(255,222,150)" stop-opacity="0.00"/></radialGradient></defs><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(3 * hostR)}" fill="url(#${id}bsun)"/>`,
       );
+  }
+  if (kind === "oort") {
+    // The Sun, a spark far inside its cloud.
+    out.push(
+      `<circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(Math.max(1.2, 0.025 * R))}" fill="rgb(255,236,190)"/><circle cx="${n1(cx)}" cy="${n1(cy)}" r="${n1(Math.max(3, 0.07 * R))}" fill="rgb(255,222,150)" opacity="0.25"/>`,
+    );
   }
   if (kind === "trojans" && host) {
     // The planet the swarms lead and trail.

@@ -80,17 +80,20 @@ function line(x1: number, y1: number, x2: number, y2: number, c: Rgb, w: number)
   return `<line x1="${n1(x1)}" y1="${n1(y1)}" x2="${n1(x2)}" y2="${n1(y2)}" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.3, w))}" stroke-linecap="round"/>`;
 }
 
-function trunk(c: Rgb) {
+function trunk(c: Rgb, lit: Rgb) {
   return (x: number, y: number, n: number, o: number, opacity: string, t: number) => {
     const h = (0.6 + 0.4 * t) * n * o;
     const lean = (t - 0.5) * 0.1 * n;
-    return `<g opacity="${opacity}">${line(x, y, x + lean, y - h, c, 0.06 * n)}${line(x + lean * 0.6, y - 0.6 * h, x + lean * 0.6 + 0.16 * n, y - 0.75 * h, c, 0.03 * n)}${line(x + lean * 0.8, y - 0.8 * h, x + lean * 0.8 - 0.12 * n, y - 0.9 * h, c, 0.025 * n)}</g>`;
+    // Small trunks (in picker tiles) are drawn thicker, and each has a lit left side so it shows on ground of its own shade.
+    const w = 0.06 * n * Math.min(2, Math.max(1, 9 / n));
+    const side = 0.45 * w;
+    return `<g opacity="${opacity}">${line(x - side, y, x + lean - side, y - h, lit, w)}${line(x, y, x + lean, y - h, c, w)}${line(x + lean * 0.6, y - 0.6 * h, x + lean * 0.6 + 0.16 * n, y - 0.75 * h, c, 0.5 * w)}${line(x + lean * 0.8, y - 0.8 * h, x + lean * 0.8 - 0.12 * n, y - 0.9 * h, c, 0.4 * w)}</g>`;
   };
 }
 
 const SPRITES = {
-  "deadforest.snag": trunk([34, 30, 28]),
-  "deadforest.ghost": trunk([196, 192, 182]),
+  "deadforest.snag": trunk([30, 26, 24], [128, 118, 106]),
+  "deadforest.ghost": trunk([196, 192, 182], [240, 238, 230]),
   "deadforest.log": (x: number, y: number, n: number, _o: number, opacity: string, t: number) =>
     `<g opacity="${opacity}">${line(x - 0.3 * n * cos(Math.PI * t), y - 0.08 * n * sin(Math.PI * t), x + 0.3 * n * cos(Math.PI * t), y + 0.08 * n * sin(Math.PI * t), fire() ? [44, 38, 34] : [176, 170, 160], 0.07 * n)}</g>`,
   "deadforest.fireweed": (x: number, y: number, n: number, o: number, opacity: string) =>

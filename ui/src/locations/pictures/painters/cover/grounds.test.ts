@@ -90,6 +90,35 @@ describe("the salt flat and the rock desert", () => {
     expect(at("saltflat", 0.2, 0.1)[0]).toBe(0);
   });
 
+  // The crust's net: its polygons share their corners, so neighbours meet along whole edges.
+  const net = (crust: string) => {
+    resetLook();
+    const svg = paintFeature({ kind: "saltflat", choices: { crust, rim: "Open" } }, { width: 400, height: 250, fine: true });
+    const rims = /<g fill="none" stroke="rgb\(252,252,248\)"[^>]*>(.*?)<\/g>/.exec(svg)?.[1] ?? "";
+    return [...rims.matchAll(/points="([^"]+)"/g)].map((m) => m[1]!.split(" ").slice(1));
+  };
+
+  it.each([
+    ["Dry polygons", 30],
+    ["Crust over mud", 4],
+    ["Mirror after rain", 0],
+  ])("a salt flat with crust %s draws a net of at least %i polygons that meet along shared edges", (crust, least) => {
+    const polygons = net(crust);
+    expect(polygons.length).toBeGreaterThanOrEqual(least);
+    if (crust === "Mirror after rain") return expect(polygons).toEqual([]);
+    const edges = new Map<string, number>();
+    for (const p of polygons)
+      p.forEach((a, i) => {
+        const b = p[(i + 1) % p.length]!;
+        const key = a < b ? `${a} ${b}` : `${b} ${a}`;
+        edges.set(key, (edges.get(key) ?? 0) + 1);
+      });
+    const shared = [...edges.values()].filter((n) => n === 2).length;
+    expect([...edges.values()].every((n) => n <= 2)).toBe(true);
+    expect(shared).toBeGreaterThan(polygons.length);
+    if (crust === "Crust over mud") expect(polygons.length).toBeLessThan(net("Dry polygons").length);
+  });
+
   it.each([
     ["None", 0],
     ["A few", 16],

@@ -37,7 +37,7 @@ function boulder(x: number, y: number, n: number, o: number, opacity: string, t:
   const stain = pick(VARNISH, LK.varnish, "Brown");
   const w = 0.22 * n * (0.8 + 0.4 * t);
   const top = 0.2 * n * o;
-  return `<g opacity="${opacity}"><polygon points="${pointsText([x - w, y, x - 0.6 * w, y - top, x + 0.5 * w, y - 1.1 * top, x + w, y - 0.2 * top, x + 0.7 * w, y])}" fill="${rgb(mixc([150, 112, 80], stain, 0.5))}"/><polygon points="${pointsText([x - 0.6 * w, y - top, x + 0.5 * w, y - 1.1 * top, x + 0.2 * w, y - 0.6 * top])}" fill="${rgb(scale(mixc([150, 112, 80], stain, 0.3), 1.2))}"/></g>`;
+  return `<g opacity="${opacity}"><polygon points="${pointsText([x - w, y, x - 0.6 * w, y - top, x + 0.5 * w, y - 1.1 * top, x + w, y - 0.2 * top, x + 0.7 * w, y])}" fill="${rgb(mixc([150, 112, 80], stain, 0.5))}" stroke="${rgb(mixc([70, 52, 40], stain, 0.4))}" stroke-width="${n1(Math.max(0.2, 0.03 * n))}" stroke-linejoin="round"/><polygon points="${pointsText([x - 0.6 * w, y - top, x + 0.5 * w, y - 1.1 * top, x + 0.2 * w, y - 0.6 * top])}" fill="${rgb(scale(mixc([150, 112, 80], stain, 0.3), 1.2))}"/></g>`;
 }
 
 function art(frame: PainterFrame): string {
@@ -60,13 +60,14 @@ function art(frame: PainterFrame): string {
   if (!bare()) {
     // The pavement's small stones, too many to be sprites.
     for (let i = 0; i < (frame.fine ? 260 : 90); i++) {
-      const r = 0.9 * Math.sqrt(g());
+      const r = (frame.fine ? 0.9 : 0.72) * Math.sqrt(g());
       const a = TAU * g();
       const p = cam.project(r * cos(a), r * sin(a), 0);
-      const s = (0.004 + 0.006 * g()) * frame.R * p.k;
-      out.push(
-        `<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(s)}" ry="${n1(0.6 * s)}" fill="${rgb(mixc([96, 74, 58], stain, 0.5))}"/>`,
-      );
+      // Picker tiles draw the stones larger, or they fall below a pixel.
+      const s = Math.max(frame.fine ? 0.1 : 0.7, (0.004 + 0.006 * g()) * frame.R * p.k * (frame.fine ? 1 : 2.5));
+      // Dark varnished pebbles among pale ones.
+      const pebble: Rgb = g() < 0.6 ? mixc([96, 74, 58], stain, 0.5) : [200, 180, 152];
+      out.push(`<ellipse cx="${n1(p.x)}" cy="${n1(p.y)}" rx="${n1(s)}" ry="${n1(0.6 * s)}" fill="${rgb(pebble)}"/>`);
     }
   }
   const mask = edgeMask("rockEdge", frame, (x, y) => cam.project(x, y, 0));

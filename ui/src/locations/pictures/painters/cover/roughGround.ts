@@ -5,6 +5,7 @@ import { LK, SO, clamp, mixc, rot, sstep } from "../..";
 import { abs, pow, sin, cos } from "../shapes/num";
 import { vnoise } from "../noise";
 import type { Rgb } from "../painterTypes";
+import { tundraPool } from "../coverWater";
 import { A, P, pick, type Ground } from "./groundKit";
 
 export const snowfield: Ground = (x, y) => {
@@ -18,8 +19,7 @@ export const snowfield: Ground = (x, y) => {
 
 export const tundra: Ground = (x, y, _r, h) => {
   const winter = LK.season === "Winter";
-  if (LK.pools !== undefined && LK.pools !== "None" && vnoise(6 * x, 6 * y, SO + 3) > (LK.pools === "Many" ? 0.62 : 0.72))
-    return [-0.004, winter ? [200, 214, 226] : [62, 92, 112]];
+  if (tundraPool(x, y)) return [-0.004, winter ? [200, 214, 226] : [62, 92, 112]];
   let c: Rgb = h > 0.8 ? [150, 144, 128] : mixc([110, 120, 98], [132, 128, 104], h);
   if (LK.season === "Autumn") c = mixc(c, vnoise(5 * x, 5 * y, SO) > 0.5 ? [156, 92, 60] : [170, 128, 70], 0.55);
   else if (winter) c = mixc(c, [222, 226, 232], 0.7);

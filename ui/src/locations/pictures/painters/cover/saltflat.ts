@@ -3,10 +3,10 @@
 // low hills round it.
 
 import { LK, SO, hash, mixc, rngOf, seedOf, sstep, type LandKit } from "../..";
-import { Camera } from "../camera";
+import { Camera, edgeFade } from "../camera";
 import { n1, n2, pointsText, rgb } from "../format";
 import { edgeMask } from "../lines";
-import { TAU, cos, hypot, sin } from "../math";
+import { PI, TAU, cos, hypot, sin } from "../math";
 import { vnoise } from "../noise";
 import type { LandPainter, PainterFrame, Rgb } from "../painterTypes";
 import { pointHash } from "./groundKit";
@@ -53,10 +53,86 @@ export function saltGround(x: number, y: number, r: number): readonly [number, R
   return [rim, rim > 0.01 ? mixc(c, hills, sstep(0.01, 0.04, rim)) : c];
 }
 
+// Spacing of the crust's polygon net in the unit disc: larger cells in picker tiles so they read when small.
+const NET_FINE = 0.13;
+const NET_THUMB = 0.2;
+
+/** A corner of the net, jittered by hash so neighbouring polygons share it. */
+function corner(i: number, j: number, k: number, s: number): [number, number] {
+  const a = TAU * hash(i + 3 * SO, j + 0.37 * k);
+  const d = 0.3 * s * hash(j - SO, i + 0.71 * k);
+  const cx = (i + 0.5 * (j & 1)) * s * 1.732;
+  const cy = j * s * 1.5;
+  const t = (PI / 3) * k + PI / 6;
+  return [cx + s * cos(t) + d * cos(a), cy + s * sin(t) + d * sin(a)];
+}
+
+/** Corner k of polygon (i, j), named by the one polygon of the three meeting there that owns it (every polygon
+ * owns its corners 0 and 1), so the jitter is the same from each side. */
+function sharedCorner(i: number, j: number, k: number, s: number): [number, number] {
+  const odd = j & 1;
+  switch (k) {
+    case 0:
+    case 1:
+      return corner(i, j, k, s);
+    case 2:
+      return corner(i - 1, j, 0, s);
+    case 3:
+      return corner(i - 1 + odd, j - 1, 1, s);
+    case 4:
+      return corner(i - 1 + odd, j - 1, 0, s);
+    default:
+      return corner(i + odd, j - 1, 1, s);
+  }
+}
+
+/** The crust's net of polygons with raised white rims, where the look has crust. */
+function crustNet(frame: PainterFrame, cam: Camera, out: string[]): void {
+  if (LK.crust === "Mirror after rain") return;
+  const s = frame.fine ? NET_FINE : NET_THUMB;
+  const mud = LK.crust === "Crust over mud";
+  const ridge = rgb([252, 252, 248]);
+  const shade = rgb([196, 192, 182]);
+  const width = Math.max(0.5, (frame.fine ? 0.006 : 0.011) * frame.R);
+  const rows = Math.ceil(1 / (1.5 * s)) + 1;
+  const cols = Math.ceil(1 / (1.732 * s)) + 1;
+  const rims: string[] = [];
+  const shadows: string[] = [];
+  for (let j = -rows; j <= rows; j++)
+    for (let i = -cols; i <= cols; i++) {
+      const cx = (i + 0.5 * (j & 1)) * s * 1.732;
+      const cy = j * s * 1.5;
+      // Whole polygons stay inside the opaque part of the ground, whatever the renderer does with masks.
+      if (hypot(cx, cy) > 0.8 - 0.6 * s) continue;
+      // Over mud only the pale patches are crust.
+      if (mud && vnoise(5 * cx, 5 * cy, SO + 2) <= 0.55) continue;
+      const xy: number[] = [];
+      const low: number[] = [];
+      for (let k = 0; k < 6; k++) {
+        const [x, y] = sharedCorner(i, j, k, s);
+        const p = cam.project(x, y, 0);
+        xy.push(p.x, p.y);
+        low.push(p.x, p.y + 0.6 * width);
+      }
+      // Rims fade with the ground towards the rim. They are closed polylines, since faded polygons lose their strokes.
+      const fade = edgeFade(hypot(cx, cy) + s);
+      const o = fade < 0.99 ? ` opacity="${n2(fade)}"` : "";
+      xy.push(xy[0]!, xy[1]!);
+      low.push(low[0]!, low[1]!);
+      shadows.push(`<polyline points="${pointsText(low)}"${o}/>`);
+      rims.push(`<polyline points="${pointsText(xy)}"${o}/>`);
+    }
+  out.push(
+    `<g fill="none" stroke="${shade}" stroke-width="${n1(width)}" stroke-linejoin="round" opacity="0.70">${shadows.join("")}</g>`,
+    `<g fill="none" stroke="${ridge}" stroke-width="${n1(width)}" stroke-linejoin="round">${rims.join("")}</g>`,
+  );
+}
+
 function saltArt(frame: PainterFrame): string {
   const cam = new Camera(frame, frame.H);
   const out: string[] = [];
   const g = rngOf(seedOf("saltflat", LK.seed));
+  crustNet(frame, cam, out);
   if (LK.crust === "Mirror after rain") {
     // The sky's clouds lie on the water as pale smudges.
     for (let i = 0; i < (frame.fine ? 9 : 4); i++) {

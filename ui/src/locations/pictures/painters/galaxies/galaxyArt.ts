@@ -204,16 +204,26 @@ function crowd(id: string, kind: string, lk: Readonly<Record<string, unknown>>, 
   const c = lk.gstars === "Old gold" ? OLD : YOUNG;
   const out: string[] = [`<defs>${glow(`${id}gsmall`, c, 0.9)}${glow(`${id}gold`, OLD, 0.9)}</defs>`];
   const spread = kind === "galcluster" ? 1.05 : 0.9;
+  // The gathering's hot gas and loose stars: a faint glow its galaxies sit in, stronger in a cluster.
+  const cluster = kind === "galcluster";
+  const haze = cluster ? OLD : c;
+  out.push(
+    `<defs><radialGradient id="${id}gicl"><stop offset="0" stop-color="${rgb(haze)}" stop-opacity="${cluster ? "0.22" : "0.12"}"/><stop offset="1" stop-color="${rgb(haze)}" stop-opacity="0.00"/></radialGradient></defs>`,
+    `<ellipse cx="${n1(frame.cx)}" cy="${n1(frame.cy)}" rx="${n1(1.1 * frame.R)}" ry="${n1(0.8 * frame.R)}" fill="url(#${id}gicl)"/>`,
+  );
+  // Picker tiles draw the members larger, each with its bright core, so the crowd reads as galaxies.
+  const scale = frame.fine ? 1 : cluster ? 1.5 : 2;
   for (let i = 0; i < n; i++) {
     const r = spread * Math.sqrt(g());
     const a = TAU * g();
     const x = frame.cx + r * cos(a) * frame.R;
     const y = frame.cy + r * sin(a) * frame.R * 0.7;
-    const size = (i === 0 && kind === "galcluster" ? 0.22 : 0.05 + 0.08 * g()) * frame.R;
+    const size = (i === 0 && kind === "galcluster" ? 0.22 : 0.05 + 0.08 * g()) * frame.R * scale;
     const tilt = 0.3 + 0.7 * g();
     const fill = kind === "galcluster" && g() < 0.6 ? `${id}gold` : `${id}gsmall`;
     out.push(
       `<ellipse cx="${n1(x)}" cy="${n1(y)}" rx="${n1(size)}" ry="${n1(size * tilt)}" fill="url(#${fill})" transform="rotate(${n1(360 * g())} ${n1(x)} ${n1(y)})"/>`,
+      `<circle cx="${n1(x)}" cy="${n1(y)}" r="${n1(Math.max(0.4, 0.14 * size * tilt))}" fill="rgb(255,248,232)" opacity="0.85"/>`,
     );
   }
   return out.join("");

@@ -246,6 +246,17 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
             ` stroke="${rgb(a)}" stroke-width="${n1(0.08 * f.R)}" opacity="0.60" filter="url(#${id}rblur)"`,
           ),
         );
+      else
+        // The blast's hot gas fills the remnant faintly, brightest towards its edge.
+        out.push(
+          `<defs>${radial(`${id}rsnr`, [
+            [0, b, 0],
+            [0.55, b, 0.04],
+            [0.85, a, 0.2],
+            [1, a, 0],
+          ])}</defs>`,
+          circle(f.cx, f.cy, 0.95 * f.R, `url(#${id}rsnr)`),
+        );
       const n = shape === "Loops" ? 9 : 26;
       for (let i = 0; i < n; i++) {
         const t = TAU * g();
@@ -255,8 +266,8 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
         const c = g() < 0.5 ? a : b;
         out.push(
           shape === "Loops"
-            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.8, 0.015 * f.R))}" opacity="0.60" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
-            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(0.6, 0.012 * f.R))}" opacity="0.70"/>`,
+            ? `<ellipse cx="${n1(x0)}" cy="${n1(y0)}" rx="${n1(0.2 * f.R)}" ry="${n1(0.1 * f.R)}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(f.fine ? 0.8 : 1.1, 0.015 * f.R))}" opacity="0.60" transform="rotate(${n1((t * 180) / Math.PI)} ${n1(x0)} ${n1(y0)})"/>`
+            : `<path d="M${n1(x0)} ${n1(y0)}q${n1(0.1 * f.R * cos(t + 1))} ${n1(0.1 * f.R * sin(t + 1))} ${n1(0.2 * f.R * cos(t + 0.3))} ${n1(0.2 * f.R * sin(t + 0.3))}" fill="none" stroke="${rgb(c)}" stroke-width="${n1(Math.max(f.fine ? 0.6 : 1, 0.012 * f.R))}" opacity="0.70"/>`,
         );
       }
       out.push(circle(f.cx, f.cy, 0.02 * f.R, "rgb(220,230,255)"));
@@ -326,8 +337,31 @@ function nebulae(id: string, kind: string, f: SpaceFrame, lk: Look, g: () => num
     }
     default: {
       // A giant molecular cloud: dark and dusty, with pink knots where stars are born.
+      // Its dark dust shows only against the glow of the gas it hides, lit by the young stars inside.
       const long = lk.gform !== "Clumpy";
-      out.push(...puffs(g, f, f.fine ? 50 : 22, long ? 1.2 : 0.8, long ? 0.3 : 0.6, long ? 0.12 : 0.18, [60, 46, 44], 0.8, `${id}rblur`));
+      const [rx, ry] = long ? [1.2, 0.3] : [0.8, 0.6];
+      out.push(
+        `<defs>${radial(`${id}rglow`, [
+          [0, [190, 120, 100], 0.5],
+          [0.6, [170, 104, 92], 0.28],
+          [1, [150, 90, 84], 0],
+        ])}</defs>`,
+        `<ellipse cx="${n1(f.cx)}" cy="${n1(f.cy)}" rx="${n1(1.3 * rx * f.R)}" ry="${n1(1.6 * ry * f.R)}" fill="url(#${id}rglow)"/>`,
+      );
+      out.push(
+        ...puffs(g, f, f.fine ? 30 : 14, 1.08 * rx, 1.25 * ry, long ? 0.16 : 0.22, [176, 112, 96], 0.45, `${id}rblur`),
+        ...puffs(g, f, f.fine ? 50 : 22, rx, ry, long ? 0.12 : 0.18, [40, 28, 28], 0.85, `${id}rblur`),
+      );
+      for (let i = 0; i < (f.fine ? 14 : 6); i++)
+        out.push(
+          circle(
+            f.cx + (g() - 0.5) * 1.9 * rx * f.R,
+            f.cy + (g() - 0.5) * 1.9 * ry * f.R,
+            (f.fine ? 0.006 : 0.012) * f.R,
+            "rgb(236,240,255)",
+            ` opacity="${n2(0.5 + 0.4 * g())}"`,
+          ),
+        );
       const births = lk.births === "Many" ? 14 : 4;
       for (let i = 0; i < births; i++)
         out.push(

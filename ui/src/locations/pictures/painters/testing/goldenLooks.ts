@@ -17,6 +17,8 @@ export const GOLDENS: readonly (readonly [name: string, look: TestLook, options:
   ["heath-1", { kind: "heath" }, THUMB],
   ["heath-2", { kind: "heath", seed: 2, choices: { heather: "Winter", mire: "Many" } }, THUMB],
   ["forest-1", { kind: "forest", choices: { clear: "A few", season: "Autumn" } }, THUMB],
+  ["tallgrass-2", { kind: "tallgrass", seed: 2, choices: { growth: "Tall grass", flowers: "Scattered" } }, THUMB],
+  ["scree-1", { kind: "scree" }, THUMB],
   ["farmland-2", { kind: "farmland", seed: 2, choices: { fields: "Strips", season: "Ripe" } }, THUMB],
   ["marsh-2", { kind: "marsh", seed: 2, choices: { wet: "Channels" } }, THUMB],
   ["saltflat-1", { kind: "saltflat" }, THUMB],
@@ -63,6 +65,9 @@ export const GOLDENS: readonly (readonly [name: string, look: TestLook, options:
   ["spiral-1", { kind: "spiral" }, FULL],
   ["nebula-2", { kind: "nebula", seed: 2, choices: { nshape: "Pillars" } }, FULL],
   ["comet-1", { kind: "comet" }, FULL],
+  ["dust-1", { kind: "dust" }, FULL],
+  ["sparse-2", { kind: "sparse", seed: 2 }, THUMB],
+  ["gmc-1", { kind: "gmc" }, FULL],
   ["starship-2", { kind: "starship", seed: 2, choices: { count: 7, fleetform: "Wedge", sdrive: "Burning" } }, FULL],
 ];
 
