@@ -7,7 +7,8 @@
 // own time in the key and input handlers; the highlight ranges handed to the
 // engine while typing; and the longest gap between frames. Each is typed in
 // three runs (QM_BENCH_RUNS sets how many); QM_BENCH_ONLY=on or off runs
-// one of the two. Figures are printed, never judged.
+// one of the two; QM_BENCH_TRACE=1 prints each slow key's steps and the
+// callbacks that ran during it. Figures are printed, never judged.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launchApp, makeDirs } from "../lib/app.mjs";
@@ -15,14 +16,16 @@ import { mainWindow } from "../lib/keys.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
 import { heading, line, median, percentile } from "./lib/figures.mjs";
-import { cpuMs, processesWithHome } from "./lib/processes.mjs";
-import { keyToScreen, openBeatWriterAtEnd } from "./lib/typing.mjs";
+import { cpuMs, processesWithHome, threadCpuMs } from "./lib/processes.mjs";
+import { TRACE_HOOK, TRACE_RESET, printSlowKeys } from "./lib/keyTrace.mjs";
+import { keyToScreenTimes, openBeatWriterAtEnd } from "./lib/typing.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const KEYS = 150;
 const RUNS = Number(process.env.QM_BENCH_RUNS ?? 3);
 // The least time given to the checks after opening: the dictionary's load and the first scan.
 const SETTLE_MS = 3000;
+const TRACE = process.env.QM_BENCH_TRACE === "1";
 
 // In the page, once: every highlight range handed to the engine (in a highlight set under a name, or
 // added to or taken from one) is counted, and when; so is the time spent in each key event's handlers,
@@ -83,11 +86,23 @@ async function typeRun(driver, windowId, home) {
   const web = processesWithHome(home).filter((p) => p.cmd === "WebKitWebProcess");
   const cpu = (mainThread) => web.reduce((sum, p) => sum + cpuMs(p.pid, { mainThread }), 0);
   await driver.executeScript(WATCH);
+  if (TRACE) await driver.executeScript(TRACE_RESET);
   const [all0, main0] = [cpu(false), cpu(true)];
-  const lags = await keyToScreen(driver, windowId, KEYS);
+  const traced = TRACE ? processesWithHome(home).filter((p) => p.cmd === "WebKitWebProcess" || p.cmd === "quillmere") : [];
+  const threads0 = traced.map((p) => threadCpuMs(p.pid));
+  const { sent, lags } = await keyToScreenTimes(driver, windowId, KEYS);
   const cpuPerKey = (cpu(false) - all0) / KEYS;
   const mainPerKey = (cpu(true) - main0) / KEYS;
   const w = await driver.executeScript(`const w = window.__qmTyping; window.__qmTyping = null; return w;`);
+  if (TRACE) {
+    traced.forEach((p, i) => {
+      const after = threadCpuMs(p.pid);
+      const per = [...after].map(([name, ms]) => [name, (ms - (threads0[i].get(name) ?? 0)) / KEYS]).filter(([, ms]) => ms >= 0.5);
+      per.sort((a, b) => b[1] - a[1]);
+      console.log(`   ${p.cmd} ${p.pid}, processor time per key by thread: ${per.map(([n, ms]) => `${n} ${ms.toFixed(1)}`).join(", ")}`);
+    });
+    await printSlowKeys(driver, sent);
+  }
   return { lags, cpuPerKey, mainPerKey, handlers: w.handlers, ranges: w.ranges, gap: longestGap(w.frames) };
 }
 
@@ -121,6 +136,7 @@ async function bench(label, { checks }) {
     const driver = app.driver;
     await driver.manage().setTimeouts({ script: 120000 });
     const win = await mainWindow(dirs);
+    if (TRACE) await driver.executeScript(TRACE_HOOK);
     await openProject(driver, path, project.planners[0].name);
     await sleep(1500);
     // Without custom highlights neither check starts in the editor: what is left is the engine's own editing.

@@ -16,7 +16,8 @@ import { sleep, waitFor } from "../lib/wait.mjs";
 import { bigProject } from "./lib/bigProject.mjs";
 import { cpuLines, heading, line, median, percentile } from "./lib/figures.mjs";
 import { cpuByWork, cpuPerChange, processesWithHome, pssMb, startedAtMs } from "./lib/processes.mjs";
-import { keyToScreen, openBeatWriterAtEnd, typeKeys } from "./lib/typing.mjs";
+import { TRACE_HOOK, TRACE_RESET, printSlowKeys } from "./lib/keyTrace.mjs";
+import { keyToScreenTimes, openBeatWriterAtEnd, typeKeys } from "./lib/typing.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const KEYS = 150;
@@ -34,6 +35,8 @@ const wants = (part) => ONLY === null || ONLY.has(part);
 // A writer's machine keeps the shaders it compiled; without QM_BENCH_SHADER_CACHE=FOLDER every launch compiles
 // them again, and the first frames of each new kind of drawing (the first keys typed, say) wait for that.
 const SHADER_CACHE = process.env.QM_BENCH_SHADER_CACHE || null;
+// QM_BENCH_TRACE=1 prints each slow key's steps and the callbacks that ran during it.
+const TRACE = process.env.QM_BENCH_TRACE === "1";
 
 /** The median time of an atomic write with fsync of `text`: temporary file, fsync, rename, fsync of the folder. */
 function atomicWriteFloor(folder, text, runs = 5) {
@@ -246,10 +249,13 @@ async function benchSize(size) {
     line("   of which the page's process", mem.web, "MB");
 
     if (!wants("keys") && !wants("saves")) return;
+    if (TRACE) await driver.executeScript(TRACE_HOOK);
     await openBeatWriterAtEnd(driver, 0);
     await sleep(1000);
     if (wants("keys")) {
-      const lags = await keyToScreen(driver, win.id, KEYS);
+      if (TRACE) await driver.executeScript(TRACE_RESET);
+      const { sent, lags } = await keyToScreenTimes(driver, win.id, KEYS);
+      if (TRACE) await printSlowKeys(driver, sent);
       line(`key to screen, ${KEYS} keys (median)`, median(lags), "ms", FRAME);
       line("key to screen (99th percentile)", percentile(lags, 99), "ms", FRAME);
     }

@@ -91,3 +91,25 @@ export function cpuByWork(pids) {
 export function cpuPerChange(before, after, count) {
   return Object.fromEntries(Object.keys(after).map((k) => [k, (after[k] - before[k]) / count]));
 }
+
+/** The processor time so far of each thread of a process, in ms, by thread name (threads of one name summed). */
+export function threadCpuMs(pid) {
+  const out = new Map();
+  let tasks = [];
+  try {
+    tasks = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return out;
+  }
+  for (const tid of tasks) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/task/${tid}/stat`, "latin1");
+      const name = stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"));
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      out.set(name, (out.get(name) ?? 0) + ((Number(fields[11]) + Number(fields[12])) * 1000) / 100);
+    } catch {
+      // the thread ended
+    }
+  }
+  return out;
+}

@@ -32,8 +32,8 @@ export function typeKeys(windowId, text, intervalMs = KEY_INTERVAL_MS) {
   });
 }
 
-/** Key to screen in the Beat Writer: real presses, and when the page drew each. */
-export async function keyToScreen(driver, windowId, count) {
+/** Key to screen in the Beat Writer: real presses, when the page drew each, and the time each press reached the X server (ms since the epoch). */
+export async function keyToScreenTimes(driver, windowId, count) {
   await driver.executeScript(
     `window.__qmKeys = [];
      if (!window.__qmKeysHeard) {
@@ -46,7 +46,7 @@ export async function keyToScreen(driver, windowId, count) {
   await sleep(500);
   const drawn = await driver.executeScript("return window.__qmKeys");
   if (drawn.length !== sent.length) console.log(`   (${sent.length} keys pressed, ${drawn.length} seen by the page)`);
-  return sent.slice(0, drawn.length).map((t, i) => drawn[i] - t);
+  return { sent, lags: sent.slice(0, drawn.length).map((t, i) => drawn[i] - t) };
 }
 
 /** Opens the Beat Writer of a board's slot and puts the caret at the end of its prose. */

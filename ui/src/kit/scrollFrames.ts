@@ -11,11 +11,16 @@ export function scrollerOf(el: Element): Element {
   return el.ownerDocument.documentElement;
 }
 
-/** The band from half a screen above a scroller's visible area to half a screen below it, in viewport pixels. */
+/**
+ * The band from a quarter of a screen above a scroller's visible area to a
+ * quarter below it, in viewport pixels. Every range painted in it costs the
+ * engine work whenever the text under it is laid out again (each new line
+ * typed), so it is kept to what a frame of scrolling can bring in.
+ */
 export function nearScreen(scroller: Element): { top: number; bottom: number } {
   const view = scroller.getBoundingClientRect();
-  const height = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0);
-  return { top: view.top - height / 2, bottom: view.top + 1.5 * height };
+  const margin = Math.max(view.height, scroller.ownerDocument.defaultView?.innerHeight ?? 0) / 4;
+  return { top: view.top - margin, bottom: view.top + view.height + margin };
 }
 
 /** Calls `fn` at most once a frame while the editor's scroller scrolls; returns the function that stops it. */

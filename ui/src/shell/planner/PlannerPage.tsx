@@ -889,7 +889,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   return (
     <CardHostContext.Provider value={host}>
       {menu}
-      <div className="qm-planner">
+      <div className={ui.beatWriter ? "qm-planner qm-planner-under-writer" : "qm-planner"}>
         <PlannerBar
           showStarter={showStarter}
           board={board}

@@ -1,14 +1,65 @@
 // Runs work after the page settles, never inside the event that asked for
-// it: in the engine's idle time where it has one, else after a short pause.
+// it: in the engine's idle time where it has one, else once the input has
+// paused.
 // Asks made while one run waits are folded into it, with the latest inputs.
 
 /** Schedules a run; answers the function that cancels it. */
 export type IdleSchedule = (run: () => void) => () => void;
 
-const FALLBACK_MS = 120;
+export const QUIET_INPUT_MS = 120;
 const IDLE_TIMEOUT_MS = 1000;
 
-/** The page's idle time: `requestIdleCallback` where present, else a short timeout. */
+/** The clock and timers a quiet-input wait reads. */
+export interface QuietInputClock {
+  /** When the page last heard a key, a pointer press or a wheel turn. */
+  lastInput(): number;
+  now(): number;
+  setTimer(run: () => void, ms: number): unknown;
+  clearTimer(id: unknown): void;
+}
+
+/**
+ * Runs `run` once no input has come for `quietMs`: where the engine has no
+ * idle callbacks, a pause in the writer's input is its idle time, so a burst
+ * of typing is never held up between two keys. Answers the cancel function.
+ */
+export function afterQuietInput(run: () => void, clock: QuietInputClock, quietMs = QUIET_INPUT_MS): () => void {
+  let id: unknown = null;
+  const check = () => {
+    const wait = clock.lastInput() + quietMs - clock.now();
+    if (wait > 0) {
+      id = clock.setTimer(check, wait);
+      return;
+    }
+    id = null;
+    run();
+  };
+  id = clock.setTimer(check, quietMs);
+  return () => {
+    if (id !== null) clock.clearTimer(id);
+    id = null;
+  };
+}
+
+let lastInputAt = -Infinity;
+let listening = false;
+
+/** The page's own clock, hearing its input from the first wait on. */
+function pageClock(): QuietInputClock {
+  if (!listening && typeof addEventListener === "function") {
+    listening = true;
+    const note = () => (lastInputAt = performance.now());
+    for (const type of ["keydown", "pointerdown", "wheel"]) addEventListener(type, note, { capture: true, passive: true });
+  }
+  return {
+    lastInput: () => lastInputAt,
+    now: () => performance.now(),
+    setTimer: (fn, ms) => setTimeout(fn, ms),
+    clearTimer: (id) => clearTimeout(id as ReturnType<typeof setTimeout>),
+  };
+}
+
+/** The page's idle time: `requestIdleCallback` where present, else a pause in the input. */
 export const pageIdle: IdleSchedule = (run) => {
   const g = globalThis as {
     requestIdleCallback?: (fn: () => void, opts?: { timeout: number }) => number;
@@ -18,8 +69,7 @@ export const pageIdle: IdleSchedule = (run) => {
     const id = g.requestIdleCallback(run, { timeout: IDLE_TIMEOUT_MS });
     return () => g.cancelIdleCallback?.(id);
   }
-  const id = setTimeout(run, FALLBACK_MS);
-  return () => clearTimeout(id);
+  return afterQuietInput(run, pageClock());
 };
 
 export class IdleRunner<I, R> {

@@ -2,8 +2,9 @@
 // painted as the "qm-lineedit" highlight and counted for the toolbar. A key
 // press only tells the engine which block changed; the engine reads and
 // checks once typing pauses. The flags of a block being typed in are taken
-// off until then: their places no longer match its text, and repainting them
-// under every key would cost the typing its frames.
+// off until then where the edit may have moved text under them (their places
+// no longer match it), and repainting them under every key would cost the
+// typing its frames.
 
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { LineEditEngine, hitAt, type LineHit, type LineOptions } from "../model";
@@ -12,6 +13,7 @@ import { registerLineEditor } from "../lineEditors";
 import { pageLineScheduler } from "../pageLineScheduler";
 import { HighlightPainter, canPaintHighlights } from "./highlightPainter";
 import { onScrollFrames, scrollerOf, staticRangeAt, visibleBlockWindow } from "./visibleBlocks";
+import { keepsFlagsWhileTyping } from "./typedFlags";
 import "./lineEditing.css";
 
 export interface LineEditingInput {
@@ -47,7 +49,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
   optionsRef.current = options;
   const painter = useRef(new HighlightPainter("qm-lineedit", "qm-lineedit-repaint"));
   const [editorId] = useState(() => `line-editor-${++editorCount}`);
-  const typedInRef = useRef<((block: number) => void) | null>(null);
+  const typedInRef = useRef<((block: number, caret: { node: Text; offset: number }) => void) | null>(null);
 
   const rangeOf = useCallback(
     (block: number, start: number, end: number): Range | null => {
@@ -77,6 +79,7 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
     const scroller = scrollerOf(root);
     // Blocks painted now, and the window of blocks on or near the screen.
     const painted = new Set<number>();
+    const paintedRanges = new Map<number, readonly AbstractRange[]>();
     // Blocks typed in since the last pass: left unpainted until it reads them again.
     const typedIn = new Set<number>();
     let shown: [number, number] | null = null;
@@ -85,11 +88,19 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       const map = new Map<number, AbstractRange[]>();
       for (const i of blocks) {
         const paints = inWindow(i) && !typedIn.has(i);
-        map.set(i, paints ? engine.blockHits(i).flatMap((h) => staticRangeAt(adapter, i, h.start, h.end) ?? []) : []);
+        const ranges = paints ? engine.blockHits(i).flatMap((h) => staticRangeAt(adapter, i, h.start, h.end) ?? []) : [];
+        map.set(i, ranges);
         if (paints) painted.add(i);
         else painted.delete(i);
+        if (paints) paintedRanges.set(i, ranges);
+        else paintedRanges.delete(i);
       }
-      if (from !== null) for (const i of [...painted]) if (i >= from && !map.has(i)) painted.delete(i);
+      if (from !== null)
+        for (const i of [...painted])
+          if (i >= from && !map.has(i)) {
+            painted.delete(i);
+            paintedRanges.delete(i);
+          }
       painter.current.set(map, from);
     };
     const engine = new LineEditEngine({
@@ -119,10 +130,10 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
       if (shown) for (let i = shown[0]; i <= shown[1]; i++) if (!painted.has(i)) touched.add(i);
       if (touched.size) paintBlocks(touched);
     });
-    typedInRef.current = (i) => {
-      if (typedIn.has(i)) return;
+    // Taking a block's flags off costs the engine a frame, so flags the edit cannot have moved stay until the pass.
+    typedInRef.current = (i, caret) => {
       typedIn.add(i);
-      if (painted.has(i)) paintBlocks([i]);
+      if (painted.has(i) && !keepsFlagsWhileTyping(paintedRanges.get(i) ?? [], caret)) paintBlocks([i]);
     };
     engineRef.current = engine;
     engine.scanNow();
@@ -159,9 +170,10 @@ export function useLineEditing({ editor, reads, paint, options, beatKey }: LineE
   const edited = useCallback((at?: { node: Node; offset: number } | null) => {
     const engine = engineRef.current;
     if (!engine) return;
-    const where = at && at.node.nodeType === 3 ? adapterRef.current?.offsetOf({ node: at.node as Text, offset: at.offset }) : null;
+    const caret = at && at.node.nodeType === 3 ? { node: at.node as Text, offset: at.offset } : null;
+    const where = caret ? adapterRef.current?.offsetOf(caret) : null;
     engine.input(where ? where.block : undefined);
-    if (where) typedInRef.current?.(where.block);
+    if (where && caret) typedInRef.current?.(where.block, caret);
   }, []);
 
   const flagAt = useCallback((node: Node, offset: number): LineHit | null => {

@@ -1,4 +1,4 @@
-// Which blocks of an editor are on the screen, give or take half a screen
+// Which blocks of an editor are on the screen, give or take a quarter of a screen
 // above and below: flags are painted only there, so a long beat with
 // thousands of flags hands the engine no more than the few a writer can see
 // (it reads every painted range for every line it draws). Scrolling paints
@@ -9,7 +9,7 @@ import type { LineBlockAdapter } from "../model";
 
 export { onScrollFrames, scrollerOf } from "../../../kit/scrollFrames";
 
-/** The first and last block (inclusive) within half a screen of the visible area; null when there are none. */
+/** The first and last block (inclusive) within a quarter of a screen of the visible area; null when there are none. */
 export function visibleBlockWindow(adapter: LineBlockAdapter<Text>, count: number, scroller: Element): [number, number] | null {
   if (count === 0) return null;
   const { top, bottom } = nearScreen(scroller);

@@ -119,7 +119,7 @@ describe("visibleRanges", () => {
 
   it.each([
     ["all on the screen", [10, 300, 700], [10, 300, 700]],
-    ["those within half a screen above and below", [-900, -390, 100, 1190, 1300, 5000], [-390, 100, 1190]],
+    ["those within a quarter of a screen above and below", [-900, -210, 100, 990, 1100, 5000], [-210, 100, 990]],
     ["none far below", [3000, 4000], []],
   ])("keeps %s", (_, tops, kept) => {
     const shown = visibleRanges(tops.map(at), scroller as unknown as Element) as unknown as { top: number }[];

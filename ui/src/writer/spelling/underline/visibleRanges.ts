@@ -1,10 +1,10 @@
-// Which of an editor's misspellings are on the screen, give or take half a
-// screen: only those are underlined, so a long beat with many unknown words
-// hands the engine no more ranges than a writer can see.
+// Which of an editor's misspellings are on the screen, give or take a
+// quarter of a screen: only those are underlined, so a long beat with many
+// unknown words hands the engine no more ranges than a writer can see.
 
 import { nearScreen } from "../../../kit/scrollFrames";
 
-/** The ranges (in document order) within half a screen of the scroller's visible area. */
+/** The ranges (in document order) within a quarter of a screen of the scroller's visible area. */
 export function visibleRanges(ranges: readonly Range[], scroller: Element): Range[] {
   if (ranges.length === 0 || typeof ranges[0].getBoundingClientRect !== "function") return [...ranges];
   const { top, bottom } = nearScreen(scroller);
