@@ -233,11 +233,9 @@ describe("the Dashboard", () => {
     await waitFor("the backstory from the planner", async () =>
       /Lost her father to the sea\./.test((await text(driver, inChar(".qm-engine-list"))) ?? ""),
     );
-    // A photo chosen there: the planner keeps its picture.
-    await chooseFiles(driver, inChar('.qm-engine-head input[data-photo-input="Marion"]'), [
-      { name: "marion.png", bytes: png([170, 70, 110], 80, 80) },
-    ]);
-    await waitFor("Marion's photo", async () => (await driver.findElements(By.css(inChar(".qm-engine-head img")))).length === 1);
+    // Photos and removing a character stay in the planner's own panel.
+    assert.equal((await driver.findElements(By.css(inChar("input[data-photo-input]")))).length, 0);
+    assert.equal((await driver.findElements(By.css(inChar(".qm-engine-remove")))).length, 0);
     await sleep(400);
     await saveScreenshot(driver, "dashboard-panels.png");
 
@@ -251,10 +249,6 @@ describe("the Dashboard", () => {
     assert.equal((await driver.findElements(By.css('.qm-engine li[data-character="Mara"]'))).length, 0);
     await driver.findElement(By.css('.qm-engine li[data-character="Marion"]')).click();
     await driver.findElement(By.xpath(`//*[contains(@class,"qm-engine")]//button[@role="tab"][normalize-space()="Backstory"]`)).click();
-    await waitFor(
-      "Marion's photo in the planner",
-      async () => (await driver.findElements(By.css(".qm-engine .qm-engine-head img"))).length === 1,
-    );
     await waitFor("the backstory in the planner", async () =>
       /Lost her father to the sea\./.test((await text(driver, ".qm-engine .qm-engine-list")) ?? ""),
     );
@@ -263,7 +257,6 @@ describe("the Dashboard", () => {
     assert.match(file, /"Ines"/);
     assert.match(file, /"Marion":\[\{[^\]]*"text":"Lost her father to the sea\."/);
     assert.doesNotMatch(file, /"Mara"/);
-    assert.match(saved.charPhotos?.Marion ?? "", /^data:image\/(webp|png);base64,/);
   });
 
   it("renames a place and an object and links a plant's payoff with the planner's own panels; the planner and the file have them", async () => {

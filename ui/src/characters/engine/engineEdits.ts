@@ -11,15 +11,16 @@ export interface EngineEdits {
   /** Replaces one character's list of a kind; linked scenes of the active board take a changed date. */
   setEntries(info: EntryKindInfo, name: string, next: ProfileEntry[]): void;
   setBio(name: string, bio: Bio): void;
-  /** Sets or clears a character's main photo (a picture's data URL). */
-  setMainPhoto(name: string, photo: string | null): void;
+  /** Sets or clears a character's main photo (a picture's data URL); absent where the host offers no photos. */
+  setMainPhoto?(name: string, photo: string | null): void;
   setColour(name: string, colour: string): void;
   setOrder(order: CharOrder): void;
   setPillOrder(order: string[]): void;
   addCharacter(name: string): void;
   /** Renames everywhere; the clashing name when another character has the new one, else null. */
   renameCharacter(old: string, next: string): string | null;
-  deleteCharacter(name: string): void;
+  /** Absent where the host offers no removal. */
+  deleteCharacter?(name: string): void;
   openScene(slot: number, stack: number | null): void;
   /** A new scene in Orphan Scenes for an entry, linked to it; absent where none can be made. */
   orphanSceneFor?(info: EntryKindInfo, name: string, entry: ProfileEntry): void;

@@ -65,13 +65,10 @@ export interface PanelActions {
 export interface CharacterActions {
   setCharEntries(kind: CharEntryKind, name: string, entries: CharEntry[]): void;
   setCharBio(name: string, bio: Record<string, string>): void;
-  setCharPhoto(name: string, photo: string | null): void;
   renameCharacter(name: string, next: string): void;
-  removeCharacter(name: string): void;
   setCharOrder(order: CharOrderRecord): void;
   setCharPills(order: string[]): void;
   openCharScene(slot: number, stack: number | null): void;
-  orphanSceneFor(name: string, kind: CharEntryKind, id: string): void;
 }
 
 /** One end of the channel. */
@@ -257,13 +254,10 @@ export function startPlannerHost(deps: PlannerHostDeps): PlannerHost {
     "char-facts": (m) => actions.setCharEntries?.("facts", m.name, m.entries),
     "char-backstory": (m) => actions.setCharEntries?.("backstory", m.name, m.entries),
     "char-bio": (m) => actions.setCharBio?.(m.name, m.bio),
-    "char-photo": (m) => actions.setCharPhoto?.(m.name, m.photo),
     "char-rename": (m) => actions.renameCharacter?.(m.name, m.next),
-    "char-remove": (m) => actions.removeCharacter?.(m.name),
     "char-order": (m) => actions.setCharOrder?.(m.order),
     "char-pills": (m) => actions.setCharPills?.(m.order),
     "char-open-scene": raising((m) => actions.openCharScene?.(m.slot, m.stack)),
-    "char-orphan-scene": (m) => actions.orphanSceneFor?.(m.name, m.kind, m.id),
     "ob-scan": raising(() => actions.scanObjects?.()),
     "ob-library": raising(() => actions.openObjectLibrary?.()),
     "ob-new-scene": (m) => {

@@ -103,17 +103,10 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
   const characterActions: CharacterActions = {
     setCharEntries: (kind, name, entries) => engine.setEntries(ENTRY_KINDS[kind], name, entries),
     setCharBio: (name, bio) => engine.setBio(name, bio),
-    setCharPhoto: (name, photo) => engine.setMainPhoto(name, photo),
     renameCharacter: (name, next) => void engine.renameCharacter(name, next),
-    removeCharacter: (name) => engine.deleteCharacter(name),
     setCharOrder: (order) => engine.setOrder(normaliseCharOrder(order)),
     setCharPills: (order) => engine.setPillOrder(order),
     openCharScene: (slot, stack) => engine.openScene(slot, stack),
-    orphanSceneFor: (name, kind, id) => {
-      const info = ENTRY_KINDS[kind];
-      const entry = (characters.records()[info.recordKey][name] ?? []).find((e) => e.id === id);
-      if (entry) engine.orphanSceneFor?.(info, name, entry);
-    },
   };
 
   const setZoneOf = (edit: (fields: { slotDates: unknown; stackDates: unknown; slots: number }) => Record<string, unknown>) =>

@@ -68,7 +68,8 @@ export function CastList({ data, onSelect, onAlert }: CastListProps) {
             Clear filter
           </button>
         ) : null}
-        <Segmented label="Order" options={ORDERS} value={mode} onChoose={setMode} />
+        {/* The Hierarchy / A-Z switch is the planner's own; another window's cast keeps the planner's order. */}
+        {data.page ? <Segmented label="Order" options={ORDERS} value={mode} onChoose={setMode} /> : null}
       </div>
       {data.cast.length === 0 ? (
         <p className="qm-engine-empty">Add characters to scene cards to get started, or use the button below.</p>

@@ -42,13 +42,13 @@ export function CharacterHead({ data, name, onRenamed, onAlert, photoTitle }: Ch
           title={photoTitle ?? (hasPhoto ? "Tap photo to replace" : "Upload character photo")}
           onAlert={onAlert}
         />
-        {hasPhoto ? (
+        {hasPhoto && data.edits.setMainPhoto ? (
           <button
             type="button"
             className="qm-engine-x qm-engine-photox"
             title="Remove photo"
             aria-label="Remove photo"
-            onClick={() => data.edits.setMainPhoto(name, null)}
+            onClick={() => data.edits.setMainPhoto?.(name, null)}
           >
             ✕
           </button>

@@ -61,9 +61,11 @@ export function CharacterView(props: CharacterViewProps) {
       ) : (
         <EntryList data={data} info={ENTRY_KINDS[tab]} name={name} ui={ui} setUi={setUi} onRemoved={onRemovedEntry} />
       )}
-      <button type="button" className="qm-engine-link qm-engine-danger qm-engine-remove" onClick={() => setRemoving(true)}>
-        Remove Character
-      </button>
+      {data.edits.deleteCharacter ? (
+        <button type="button" className="qm-engine-link qm-engine-danger qm-engine-remove" onClick={() => setRemoving(true)}>
+          Remove Character
+        </button>
+      ) : null}
       {removing ? (
         <RemoveCharacterDialog
           data={data}

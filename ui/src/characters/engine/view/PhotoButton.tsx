@@ -1,5 +1,6 @@
 // A character's photo, or the first letter of the name, as a button that
 // uploads a new main photo: JPEG and PNG only, through the portrait helper.
+// Where the host offers no photo edits it is the picture alone.
 
 import { useRef } from "react";
 import { mainPhotoFromFile } from "../..";
@@ -17,17 +18,26 @@ export interface PhotoButtonProps {
 export function PhotoButton({ data, name, title, className, onAlert }: PhotoButtonProps) {
   const input = useRef<HTMLInputElement>(null);
   const photo = data.records.charPhotos[name];
+  const setPhoto = data.edits.setMainPhoto;
   const take = async (file: File) => {
     const made = await mainPhotoFromFile(file);
-    if ("photo" in made) data.edits.setMainPhoto(name, made.photo);
+    if ("photo" in made) setPhoto?.(name, made.photo);
     else onAlert(made.problem);
   };
+  const face = photo ? <img src={photo} alt="" draggable={false} /> : <span>{name.slice(0, 1).toUpperCase()}</span>;
+  const look = { borderColor: data.colorOf(name), background: photo ? undefined : data.colorOf(name) };
+  if (!setPhoto)
+    return (
+      <span className={`qm-engine-avatar${className ? ` ${className}` : ""}`} style={look}>
+        {face}
+      </span>
+    );
   return (
     <>
       <button
         type="button"
         className={`qm-engine-avatar${className ? ` ${className}` : ""}`}
-        style={{ borderColor: data.colorOf(name), background: photo ? undefined : data.colorOf(name) }}
+        style={look}
         title={title}
         aria-label={title}
         onClick={(e) => {
@@ -35,7 +45,7 @@ export function PhotoButton({ data, name, title, className, onAlert }: PhotoButt
           input.current?.click();
         }}
       >
-        {photo ? <img src={photo} alt="" draggable={false} /> : <span>{name.slice(0, 1).toUpperCase()}</span>}
+        {face}
       </button>
       <input
         ref={input}

@@ -30,7 +30,7 @@ export function RemoveCharacterDialog({ data, name, onCancel, onRemoved }: Remov
           className="qm-button qm-engine-dangerbtn"
           data-autofocus
           onClick={() => {
-            data.edits.deleteCharacter(name);
+            data.edits.deleteCharacter?.(name);
             onRemoved();
           }}
         >

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { checkDashboardMessage, checkPlannerMessage, type BoardLimits } from "./channelMessages";
-import { charactersFeed, PHOTO_URL_MAX, type CharactersSource } from "./characterMessages";
+import { charactersFeed, type CharactersSource } from "./characterMessages";
 
 // Three slots, two stack cards under slot 1; the cast is Ann and Ben.
 const limits: BoardLimits = {
@@ -20,16 +20,11 @@ describe("the Character Engine's edits the planner takes from the Dashboard", ()
     ["facts with their scene links", { type: "char-facts", name: "Ann", entries: [fact] }],
     ["an emptied backstory", { type: "char-backstory", name: "Ben", entries: [] }],
     ["a bio", { type: "char-bio", name: "Ann", bio: { age: "34", gender: "woman" } }],
-    ["a WebP photo", { type: "char-photo", name: "Ann", photo }],
-    ["a JPEG photo", { type: "char-photo", name: "Ann", photo: "data:image/jpeg;base64,/9j/4AAQ" }],
-    ["a photo removed", { type: "char-photo", name: "Ben", photo: null }],
     ["a rename", { type: "char-rename", name: "Ann", next: "Anna" }],
-    ["a removal", { type: "char-remove", name: "Ben" }],
     ["the cast order", { type: "char-order", order }],
     ["the pill order", { type: "char-pills", order: ["Ben", "Ann"] }],
     ["a slot's scene opened", { type: "char-open-scene", slot: 2, stack: null }],
     ["a stack card's scene opened", { type: "char-open-scene", slot: 1, stack: 1 }],
-    ["a new scene for an entry", { type: "char-orphan-scene", name: "Ann", kind: "backstory", id: "b1" }],
   ])("keeps %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toEqual(raw);
   });
@@ -50,6 +45,10 @@ describe("the Character Engine's edits the planner takes from the Dashboard", ()
   });
 
   it.each([
+    // The Dashboard's cast sets no photos, removes no one and makes no orphan scenes.
+    ["a photo", { type: "char-photo", name: "Ann", photo }],
+    ["a removal", { type: "char-remove", name: "Ben" }],
+    ["a new scene for an entry", { type: "char-orphan-scene", name: "Ann", kind: "backstory", id: "b1" }],
     ["facts of someone not in the cast", { type: "char-facts", name: "Zed", entries: [] }],
     ["facts that are not a list", { type: "char-facts", name: "Ann", entries: { 0: fact } }],
     ["an entry without an id", { type: "char-backstory", name: "Ann", entries: [{ category: "childhood", text: "Grew up on a barge" }] }],
@@ -59,17 +58,10 @@ describe("the Character Engine's edits the planner takes from the Dashboard", ()
     ["a linked uid that is no text", { type: "char-facts", name: "Ann", entries: [{ ...fact, sceneRefUids: [7] }] }],
     ["a bio that is a list", { type: "char-bio", name: "Ann", bio: ["34"] }],
     ["a bio field that is no text", { type: "char-bio", name: "Ann", bio: { age: 34 } }],
-    ["a photo of someone not in the cast", { type: "char-photo", name: "Zed", photo }],
-    ["a photo that is an address", { type: "char-photo", name: "Ann", photo: "https://example.org/a.png" }],
-    ["a photo of another type", { type: "char-photo", name: "Ann", photo: "data:image/svg+xml;base64,PHN2Zz4=" }],
-    ["a photo that is not base64", { type: "char-photo", name: "Ann", photo: "data:image/png;base64,<script>" }],
-    ["a photo past the size cap", { type: "char-photo", name: "Ann", photo: `data:image/png;base64,${"A".repeat(PHOTO_URL_MAX)}` }],
-    ["a photo left out", { type: "char-photo", name: "Ann" }],
     ["a rename of someone not in the cast", { type: "char-rename", name: "Zed", next: "Zara" }],
     ["a blank new name", { type: "char-rename", name: "Ann", next: "   " }],
     ["a new name over two lines", { type: "char-rename", name: "Ann", next: "An\nna" }],
     ["a rename to the same name", { type: "char-rename", name: "Ann", next: "Ann" }],
-    ["a removal of someone not in the cast", { type: "char-remove", name: "Zed" }],
     ["an order of another mode", { type: "char-order", order: { ...order, mode: "random" } }],
     ["an order naming a stranger", { type: "char-order", order: { ...order, zones: { ...order.zones, main: ["Zed"] } } }],
     [
@@ -83,8 +75,6 @@ describe("the Character Engine's edits the planner takes from the Dashboard", ()
     ["a stack card past its stack", { type: "char-open-scene", slot: 1, stack: 2 }],
     ["a stack card under a slot without one", { type: "char-open-scene", slot: 0, stack: 0 }],
     ["a scene of no whole slot", { type: "char-open-scene", slot: 1.5, stack: null }],
-    ["a new scene for a list of another kind", { type: "char-orphan-scene", name: "Ann", kind: "notes", id: "b1" }],
-    ["a new scene without an entry id", { type: "char-orphan-scene", name: "Ann", kind: "facts", id: "" }],
   ])("drops %s", (_name, raw) => {
     expect(checkDashboardMessage(raw, limits)).toBeNull();
   });

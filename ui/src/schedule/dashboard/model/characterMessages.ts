@@ -16,9 +16,8 @@ const LONG_TEXT_MAX = 200_000;
 export const PHOTO_URL_MAX = 2_000_000;
 const PHOTO_URL = /^data:image\/(?:webp|png|jpeg);base64,[A-Za-z0-9+/]+={0,2}$/;
 const ZONES = ["main", "secondary", "extras"] as const;
-const ENTRY_KINDS = ["facts", "backstory", "motivations"] as const;
 
-export type CharEntryKind = (typeof ENTRY_KINDS)[number];
+export type CharEntryKind = "facts" | "backstory" | "motivations";
 export type CharEntry = Record<string, unknown> & { id: string };
 
 /** The cast order as the channel carries it. */
@@ -32,13 +31,10 @@ export type CharacterEditMessage =
   | { type: "char-facts"; name: string; entries: CharEntry[] }
   | { type: "char-backstory"; name: string; entries: CharEntry[] }
   | { type: "char-bio"; name: string; bio: Record<string, string> }
-  | { type: "char-photo"; name: string; photo: string | null }
   | { type: "char-rename"; name: string; next: string }
-  | { type: "char-remove"; name: string }
   | { type: "char-order"; order: CharOrderRecord }
   | { type: "char-pills"; order: string[] }
-  | { type: "char-open-scene"; slot: number; stack: number | null }
-  | { type: "char-orphan-scene"; name: string; kind: CharEntryKind; id: string };
+  | { type: "char-open-scene"; slot: number; stack: number | null };
 
 /** A picture's data URL: WebP, PNG or JPEG in base64, at most `PHOTO_URL_MAX` characters. */
 export function isPhotoUrl(v: unknown): v is string {
@@ -123,14 +119,11 @@ export const CHARACTER_EDIT_CHECKS: Record<CharacterEditMessage["type"], Check> 
     const bio = bioRecord(m.bio);
     return known(lim, m.name) && bio ? { type: "char-bio", name: m.name, bio } : null;
   },
-  "char-photo": (m, lim) =>
-    known(lim, m.name) && (m.photo === null || isPhotoUrl(m.photo)) ? { type: "char-photo", name: m.name, photo: m.photo } : null,
   "char-rename": (m, lim) => {
     if (!known(lim, m.name) || !givenName(m.next)) return null;
     const next = m.next.trim();
     return next !== m.name ? { type: "char-rename", name: m.name, next } : null;
   },
-  "char-remove": (m, lim) => (known(lim, m.name) ? { type: "char-remove", name: m.name } : null),
   "char-order": (m, lim) => {
     const order = orderRecord(m.order, (n) => lim.hasCharacter(n));
     return order ? { type: "char-order", order } : null;
@@ -145,10 +138,6 @@ export const CHARACTER_EDIT_CHECKS: Record<CharacterEditMessage["type"], Check> 
     if (stack !== null && !wholeIn(stack, 0, lim.stackLength(m.slot) - 1)) return null;
     return { type: "char-open-scene", slot: m.slot, stack };
   },
-  "char-orphan-scene": (m, lim) =>
-    known(lim, m.name) && ENTRY_KINDS.includes(m.kind as CharEntryKind) && text(m.id, 200) && m.id !== ""
-      ? { type: "char-orphan-scene", name: m.name, kind: m.kind as CharEntryKind, id: m.id }
-      : null,
 };
 
 // ---- The planner's feed ----

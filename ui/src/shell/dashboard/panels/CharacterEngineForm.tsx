@@ -88,13 +88,6 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
         apply({ charBios: { ...current().charBios, [name]: bio } });
         sendLater(`char-bio:${name}`, () => ({ type: "char-bio", name, bio }), "later", { key: "charBios", name, value: bio });
       },
-      setMainPhoto: (name, photo) => {
-        const photos = { ...current().charPhotos };
-        if (photo === null) delete photos[name];
-        else photos[name] = photo;
-        apply({ charPhotos: photos });
-        link.send({ type: "char-photo", name, photo });
-      },
       setColour: (name, color) => {
         apply({ charColors: { ...current().charColors, [name]: color } });
         link.send({ type: "char-color", name, color });
@@ -125,16 +118,7 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
         link.editFeed("characters", (f) => feedRenamed(f, old, next), [{ type: "char-rename", name: old, next }]);
         return null;
       },
-      deleteCharacter: (name) =>
-        link.edit((s) => ({ ...s, allChars: s.allChars.filter((n) => n !== name) }), { type: "char-remove", name }),
       openScene: (slot, stack) => link.send({ type: "char-open-scene", slot, stack }),
-      orphanSceneFor: (info, name, entry) => {
-        // The planner finds the entry by its id, so its list goes first when it still waits.
-        const subject = `${LIST_MESSAGE[info.kind]}:${name}`;
-        const message = waiting.current.get(subject);
-        if (message) sendLater(subject, message, "now");
-        link.send({ type: "char-orphan-scene", name, kind: info.kind, id: String(entry.id ?? "") });
-      },
     };
     // The link's functions keep their identity for the page's life.
     // eslint-disable-next-line react-hooks/exhaustive-deps
