@@ -100,6 +100,7 @@ describe("the picture cache", () => {
 /** A canvas whose pixels show only inside `shown` (x, y, w, h in canvas pixels), if anywhere. */
 function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, number, number, number] | null = [100, 50, 200, 100]) {
   const released: string[] = [];
+  const made: [number, number][] = [];
   const getImageData = (x: number, y: number, w: number, h: number) => {
     const data = new Uint8ClampedArray(w * h * 4);
     if (shown) {
@@ -120,24 +121,26 @@ function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, num
     objectUrl: () => "blob:1",
     release: (url) => released.push(url),
     loadImage: async () => ({}) as CanvasImageSource,
-    makeCanvas: (width, height) => Object.assign(canvas, { width, height }) as unknown as HTMLCanvasElement,
+    makeCanvas: (width, height) => (made.push([width, height]), Object.assign(canvas, { width, height }) as unknown as HTMLCanvasElement),
     encode: vi.fn(async () => ({ data: "WEBP", x: 20, y: 40, width: 100, height: 60 })),
     desktop: true,
     pause: async () => undefined,
     now: () => 0,
     ...over,
   };
-  return { page, released, canvas };
+  return { page, released, canvas, made };
 }
 
 describe("rastering a picture", () => {
   it("draws at twice the size, hands the shell only the visible part, and halves the box the shell crops within it", async () => {
-    const { page, released, canvas } = rasterPage();
+    const { page, released, canvas, made } = rasterPage();
     expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
       src: "data:image/webp;base64,WEBP",
       box: { x: 60, y: 45, w: 50, h: 30 },
     });
-    expect([canvas.width, canvas.height]).toEqual([1600, 1000]);
+    expect(made).toEqual([[1600, 1000]]);
+    // Its memory is let go at once.
+    expect([canvas.width, canvas.height]).toEqual([0, 0]);
     const [png, quality] = vi.mocked(page.encode).mock.calls[0]!;
     expect(quality).toBe(82);
     const bytes = Buffer.from(png.replace(/^data:image\/png;base64,/, ""), "base64");

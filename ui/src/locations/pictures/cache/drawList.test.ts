@@ -104,7 +104,8 @@ describe("plain shapes become canvas steps with the SVG's own defaults", () => {
 });
 
 const root = (body: string, defs = "") => svgRoot(100, 50, defs, `<g>${body}</g>`);
-const kinds = (steps: readonly DrawStep[]) => steps.map((s) => (s.kind === "shape" ? s.outline.shape : s.text));
+const kinds = (steps: readonly DrawStep[]) =>
+  steps.map((s) => (s.kind === "shape" ? s.outline.shape : s.kind === "group" ? `group ${s.alpha} of ${s.steps.length}` : s.text));
 
 describe("a picture's drawing steps", () => {
   const head =
@@ -118,15 +119,65 @@ describe("a picture's drawing steps", () => {
       '<text x="1" y="2">A</text>' +
       '<circle cx="3" cy="3" r="1" fill="red"/>' +
       '<mask id="m"><rect x="0" y="0" width="9" height="9" fill="#fff"/></mask>' +
-      '<ellipse cx="1" cy="1" rx="2" ry="1" fill="url(#a)"/>';
+      '<ellipse cx="1" cy="1" rx="2" ry="1" fill="url(#a)" transform="rotate(5)"/>';
     const defs =
       '<defs><radialGradient id="a"><stop offset="0" stop-color="#fff"/></radialGradient><mask id="m"><rect x="0" y="0" width="9" height="9" fill="#fff"/></mask></defs>';
-    expect(kinds(svgDrawList(root(body))!.steps)).toEqual([
+    expect(kinds(svgDrawList(root(body), false)!.steps)).toEqual([
       "poly",
       `${head}${defs}<g mask="url(#m)"><circle cx="1" cy="1" r="1" fill="url(#a)"/></g><text x="1" y="2">A</text></svg>`,
       "ellipse",
-      `${head}${defs}<ellipse cx="1" cy="1" rx="2" ry="1" fill="url(#a)"/></svg>`,
+      `${head}${defs}<ellipse cx="1" cy="1" rx="2" ry="1" fill="url(#a)" transform="rotate(5)"/></svg>`,
     ]);
+  });
+
+  it("fades a group of shapes as one layer over their box, and opens a group that does not fade", () => {
+    const tree =
+      '<line x1="10" y1="20" x2="10" y2="14" stroke="brown" stroke-width="0.5"/><ellipse cx="10" cy="12" rx="3" ry="2" fill="green"/>';
+    const steps = svgDrawList(root(`<g opacity="0.25">${tree}</g><g>${tree}</g><g opacity="0">${tree}</g>`))!.steps;
+    expect(kinds(steps)).toEqual(["group 0.25 of 2", "poly", "ellipse"]);
+    expect(steps[0]).toMatchObject({ box: { x0: 7, y0: 10, x1: 13, y1: 21 } });
+  });
+
+  it.each([
+    ["a group holding text", '<g opacity="0.5"><text>A</text></g>'],
+    ["a group with a transform", '<g transform="rotate(5)"><circle cx="1" cy="1" r="1" fill="red"/></g>'],
+    ["a fading group holding a path, whose box is not known", '<g opacity="0.5"><path d="M0 0L5 5" stroke="red"/></g>'],
+  ])("leaves %s to SVG", (_name, body) => {
+    expect(svgDrawList(root(`${body}${'<polygon points="0,0 1,0 1,1" fill="red"/>'.repeat(100)}`))!.steps[0]!.kind).toBe("svg");
+  });
+
+  it("fills with a plain gradient of the picture's definitions, and leaves the rest to SVG", () => {
+    const defs =
+      '<defs><radialGradient id="lit" cx="0.3" cy="40%" r="0.8"><stop offset="0" stop-color="white" stop-opacity="0.30"/><stop offset="0.45" stop-color="rgb(10,20,30)"/></radialGradient>' +
+      '<linearGradient id="turned" gradientTransform="rotate(9)"><stop offset="0" stop-color="#fff"/></linearGradient></defs>';
+    const steps = svgDrawList(
+      root(
+        defs +
+          '<polygon points="0,0 4,0 4,4" fill="url(#lit)"/><polygon points="0,0 4,0 4,4" fill="url(#turned)"/>' +
+          '<circle cx="1" cy="1" r="1"/>'.repeat(100),
+      ),
+    )!.steps;
+    expect(steps[0]).toMatchObject({
+      kind: "shape",
+      paint: {
+        fill: {
+          type: "radial",
+          box: true,
+          at: [0.3, 0.4, 0.8, 0.3, 0.4],
+          stops: [
+            { offset: 0, colour: "rgba(255,255,255,0.3)" },
+            { offset: 0.45, colour: "rgba(10,20,30,1)" },
+          ],
+        },
+      },
+    });
+    expect(steps[1]!.kind).toBe("svg");
+  });
+
+  it("draws the SVG whole when its SVG steps would outweigh the shapes drawn on the canvas", () => {
+    const some = (n: number) => '<polygon points="0,0 1,0 1,1" fill="red"/>'.repeat(n) + "<text>A</text>";
+    expect(svgDrawList(root(some(99) + some(100)))).toBeNull();
+    expect(svgDrawList(root(some(100) + some(100)))).not.toBeNull();
   });
 
   it("reads the composer's edge fade off its mask, squashed or round", () => {
@@ -174,7 +225,7 @@ describe("a picture's drawing steps", () => {
     for (const file of readdirSync(dir).filter((f) => f.endsWith(".svg"))) {
       // Pictures not framed as the composer frames them are put in its frame.
       const svg = readFileSync(dir + file, "utf8");
-      const list = svgDrawList(svg) ?? svgDrawList(root(svg.replace(/^<svg[^>]*>/, "").replace(/<\/svg>$/, "")));
+      const list = svgDrawList(svg, false) ?? svgDrawList(root(svg.replace(/^<svg[^>]*>/, "").replace(/<\/svg>$/, "")), false);
       expect(list, file).not.toBeNull();
       for (const step of list!.steps) {
         if (step.kind !== "svg") continue;
@@ -189,7 +240,8 @@ describe("a picture's drawing steps", () => {
 /** A 2D context that writes down what is done to it. */
 function recordingCanvas(width: number, height: number, onCall: (name: string) => void = () => undefined) {
   const calls: string[] = [];
-  const ctx = new Proxy({ globalAlpha: 1, globalCompositeOperation: "source-over" } as Record<string, unknown>, {
+  const state: Record<string, unknown> = { globalAlpha: 1, globalCompositeOperation: "source-over" };
+  const ctx = new Proxy(state, {
     get(target, key: string) {
       if (key in target) return target[key];
       if (key === "createRadialGradient")
@@ -211,6 +263,7 @@ function recordingCanvas(width: number, height: number, onCall: (name: string) =
     },
   });
   const canvas = { width, height, getContext: () => ctx } as unknown as HTMLCanvasElement;
+  state.canvas = canvas;
   return { canvas, calls };
 }
 
@@ -227,10 +280,11 @@ describe("drawing the steps onto a canvas", () => {
     const loaded: string[] = [];
     const page: ReplayPage = {
       svgImage: async (t) => (loaded.push(t), {} as CanvasImageSource),
+      makeCanvas: () => recordingCanvas(1, 1).canvas,
       pause: async () => undefined,
       now: () => 0,
     };
-    await replay(svgDrawList(svg)!, canvas, page);
+    await replay(svgDrawList(svg, false)!, canvas, page);
     expect(loaded).toHaveLength(1);
     expect(calls).toEqual([
       "setTransform 2,0,0,2,0,0",
@@ -282,6 +336,34 @@ describe("drawing the steps onto a canvas", () => {
     ]);
   });
 
+  it("draws a fading group on a spare canvas at whole-pixel offsets and lays it on at the group's opacity", async () => {
+    const { canvas, calls } = recordingCanvas(200, 100);
+    const spare = recordingCanvas(1, 1);
+    const page: ReplayPage = {
+      svgImage: async () => ({}) as CanvasImageSource,
+      makeCanvas: () => spare.canvas,
+      pause: async () => undefined,
+      now: () => 0,
+    };
+    await replay(svgDrawList(root('<g opacity="0.4"><rect x="10.2" y="5" width="4" height="3" fill="red"/></g>'), false)!, canvas, page);
+    // The spare canvas is let go once the picture is drawn.
+    expect([spare.canvas.width, spare.canvas.height]).toEqual([0, 0]);
+    expect(spare.calls.filter((c) => /^(setTransform|clearRect|rect)/.test(c))).toEqual([
+      "setTransform 1,0,0,1,0,0",
+      "clearRect 0,0,11,8",
+      "setTransform 2,0,0,2,-19,-9",
+      "rect 10.2,5,4,3",
+    ]);
+    expect(calls.slice(2)).toEqual([
+      "save",
+      "setTransform 1,0,0,1,0,0",
+      "globalAlpha=0.4",
+      "drawImage image,0,0,11,8,19,9,11,8",
+      "restore",
+      "globalAlpha=1",
+    ]);
+  });
+
   it.each([
     [64, 5],
     [12, 10],
@@ -291,7 +373,12 @@ describe("drawing the steps onto a canvas", () => {
     let clock = 0;
     let pauses = 0;
     const { canvas } = recordingCanvas(100, 50, (name) => void (name === "fill" && clock++));
-    const page: ReplayPage = { svgImage: async () => ({}) as CanvasImageSource, pause: async () => void pauses++, now: () => clock };
+    const page: ReplayPage = {
+      svgImage: async () => ({}) as CanvasImageSource,
+      makeCanvas: () => canvas,
+      pause: async () => void pauses++,
+      now: () => clock,
+    };
     await replay(svgDrawList(root(faces))!, canvas, page, sliceMs);
     expect(pauses).toBe(turns);
   });

@@ -116,20 +116,26 @@ export async function rasterFeature(
       page.release(url);
     }
   };
-  if (list) await replay(list, canvas, { svgImage, pause: page.pause, now: page.now });
-  else ctx.drawImage(await svgImage(svg), 0, 0, canvas.width, canvas.height);
-  if (!page.desktop) return pngResult(canvas, width, height);
   try {
-    const visible = await visiblePng(ctx, canvas.width, canvas.height, page.pause);
-    if (!visible) return pngResult(canvas, width, height);
-    const reply = await page.encode(visible.png, FEATURE_QUALITY);
-    if (typeof reply?.data !== "string" || reply.data === "" || !(reply.width > 0 && reply.height > 0))
+    if (list) await replay(list, canvas, { svgImage, makeCanvas: page.makeCanvas, pause: page.pause, now: page.now });
+    else ctx.drawImage(await svgImage(svg), 0, 0, canvas.width, canvas.height);
+    if (!page.desktop) return pngResult(canvas, width, height);
+    try {
+      const visible = await visiblePng(ctx, canvas.width, canvas.height, page.pause);
+      if (!visible) return pngResult(canvas, width, height);
+      const reply = await page.encode(visible.png, FEATURE_QUALITY);
+      if (typeof reply?.data !== "string" || reply.data === "" || !(reply.width > 0 && reply.height > 0))
+        return pngResult(canvas, width, height);
+      return {
+        src: `data:image/webp;base64,${reply.data}`,
+        box: { x: (visible.at.x + reply.x) / 2, y: (visible.at.y + reply.y) / 2, w: reply.width / 2, h: reply.height / 2 },
+      };
+    } catch {
       return pngResult(canvas, width, height);
-    return {
-      src: `data:image/webp;base64,${reply.data}`,
-      box: { x: (visible.at.x + reply.x) / 2, y: (visible.at.y + reply.y) / 2, w: reply.width / 2, h: reply.height / 2 },
-    };
-  } catch {
-    return pngResult(canvas, width, height);
+    }
+  } finally {
+    // A 1600 × 1000 canvas holds 6 MB until it is collected: let it go now.
+    canvas.width = 0;
+    canvas.height = 0;
   }
 }

@@ -4,12 +4,15 @@
 // faster and can be drawn a slice at a time. The plain shapes (polygons,
 // lines, circles, ellipses, rectangles and paths with flat colours) become
 // canvas steps; anything else (groups, gradients, masks, filters, text)
-// stays SVG, drawn as an image in its place. The picture's own edge fade is
+// stays SVG, drawn as an image in its place. Plain gradients and groups
+// that only fade their shapes are drawn on the canvas too. The picture's own edge fade is
 // read off its mask so it can be laid over the finished canvas.
 
+import { plainGradients, type Gradient } from "./svgGradients";
+
 export interface Paint {
-  /** A CSS colour, or null for none. */
-  fill: string | null;
+  /** A CSS colour or a gradient, or null for none. */
+  fill: string | Gradient | null;
   stroke: string | null;
   strokeWidth: number;
   /** The element's opacity times fill-opacity and stroke-opacity. */
@@ -26,7 +29,21 @@ export type Outline =
   | { shape: "rect"; x: number; y: number; w: number; h: number }
   | { shape: "path"; d: string };
 
-export type DrawStep = { kind: "shape"; outline: Outline; paint: Paint } | { kind: "svg"; text: string };
+export interface ShapeStep {
+  kind: "shape";
+  outline: Outline;
+  paint: Paint;
+}
+
+/** Shapes faded together as one layer; `box` bounds them (strokes included) in user space. */
+export interface GroupStep {
+  kind: "group";
+  alpha: number;
+  steps: ShapeStep[];
+  box: { x0: number; y0: number; x1: number; y1: number };
+}
+
+export type DrawStep = ShapeStep | GroupStep | { kind: "svg"; text: string };
 
 export interface EdgeFade {
   cx: number;
@@ -103,10 +120,18 @@ function numberList(text: string): number[] | undefined {
 
 const unit = (n: number) => Math.min(1, Math.max(0, n));
 
-function paintOf(a: Map<string, string>, area: boolean): Paint | undefined {
-  const fill = area ? (a.get("fill") ?? "black") : "none";
+const URL_FILL = /^url\(#([\w-]+)\)$/;
+
+function paintOf(a: Map<string, string>, area: boolean, gradients: ReadonlyMap<string, Gradient>): Paint | undefined {
+  let fill: string | Gradient = area ? (a.get("fill") ?? "black") : "none";
   const stroke = a.get("stroke") ?? "none";
-  if (!COLOUR.test(fill) || !COLOUR.test(stroke) || /^currentcolor$/i.test(fill) || /^currentcolor$/i.test(stroke)) return undefined;
+  const ref = URL_FILL.exec(fill)?.[1];
+  if (ref !== undefined) {
+    const g = gradients.get(ref);
+    if (!g) return undefined;
+    fill = g;
+  } else if (!COLOUR.test(fill) || /^currentcolor$/i.test(fill)) return undefined;
+  if (!COLOUR.test(stroke) || /^currentcolor$/i.test(stroke)) return undefined;
   const width = plain(a.get("stroke-width"), 1);
   const opacity = plain(a.get("opacity"), 1);
   const fo = plain(a.get("fill-opacity"), 1);
@@ -169,21 +194,84 @@ function outlineOf(name: string, a: Map<string, string>): Outline | null | undef
   }
 }
 
+const NO_GRADIENTS: ReadonlyMap<string, Gradient> = new Map();
+
 /** A self-closed element as a canvas step; null when it draws nothing; undefined when only SVG can draw it. */
-export function shapeStep(name: string, attrs: string): DrawStep | null | undefined {
+export function shapeStep(name: string, attrs: string, gradients = NO_GRADIENTS): ShapeStep | null | undefined {
   const own = SHAPE_ATTRS[name];
   if (!own) return undefined;
   const a = attrsOf(attrs);
   for (const [key, value] of a) {
     if (!own.includes(key) && !PAINT_ATTRS.has(key)) return undefined;
-    if (value.includes("url(")) return undefined;
+    if (value.includes("url(") && key !== "fill") return undefined;
   }
-  const paint = paintOf(a, name !== "line");
+  const paint = paintOf(a, name !== "line", gradients);
   if (!paint) return undefined;
   const outline = outlineOf(name, a);
   if (outline === undefined) return undefined;
   if (outline === null || (paint.fill === null && paint.stroke === null)) return null;
+  // A path's box is not known here, so it cannot be filled with a gradient over its box.
+  if (outline.shape === "path" && typeof paint.fill === "object" && paint.fill?.box) return undefined;
   return { kind: "shape", outline, paint };
+}
+
+/** The box of an outline in user space; null for a path, whose box is not worked out here. */
+export function outlineBox(o: Outline): { x0: number; y0: number; x1: number; y1: number } | null {
+  switch (o.shape) {
+    case "poly": {
+      let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
+      for (let i = 0; i < o.points.length; i += 2) {
+        x0 = Math.min(x0, o.points[i]!);
+        x1 = Math.max(x1, o.points[i]!);
+        y0 = Math.min(y0, o.points[i + 1]!);
+        y1 = Math.max(y1, o.points[i + 1]!);
+      }
+      return { x0, y0, x1, y1 };
+    }
+    case "ellipse":
+      return { x0: o.cx - o.rx, y0: o.cy - o.ry, x1: o.cx + o.rx, y1: o.cy + o.ry };
+    case "rect":
+      return { x0: o.x, y0: o.y, x1: o.x + o.w, y1: o.y + o.h };
+    case "path":
+      return null;
+  }
+}
+
+/**
+ * A group that holds only shapes and at most fades them, as one step; the
+ * shapes themselves when it does not fade them; undefined when only SVG can
+ * draw it.
+ */
+function groupStep(attrs: string, inner: string, gradients: ReadonlyMap<string, Gradient>): DrawStep[] | undefined {
+  const a = attrsOf(attrs);
+  if ([...a.keys()].some((k) => k !== "opacity")) return undefined;
+  const alpha = plain(a.get("opacity"), 1);
+  if (alpha === undefined) return undefined;
+  const steps: ShapeStep[] = [];
+  const tag = new RegExp(TAG.source, "g");
+  let last = 0;
+  for (let m = tag.exec(inner); m; m = tag.exec(inner)) {
+    if (inner.slice(last, m.index).trim() !== "" || m[1] || !m[4]) return undefined;
+    last = m.index + m[0].length;
+    const step = shapeStep(m[2]!, m[3]!, gradients);
+    if (step === undefined) return undefined;
+    if (step !== null) steps.push(step);
+  }
+  if (inner.slice(last).trim() !== "") return undefined;
+  if (unit(alpha) >= 1) return steps;
+  if (unit(alpha) <= 0 || steps.length === 0) return [];
+  let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const st of steps) {
+    const b = outlineBox(st.outline);
+    if (!b) return undefined;
+    // Room for the stroke, its mitred corners included.
+    const pad = st.paint.stroke === null ? 0 : 2 * st.paint.strokeWidth;
+    x0 = Math.min(x0, b.x0 - pad);
+    y0 = Math.min(y0, b.y0 - pad);
+    x1 = Math.max(x1, b.x1 + pad);
+    y1 = Math.max(y1, b.y1 + pad);
+  }
+  return [{ kind: "group", alpha: unit(alpha), steps, box: { x0, y0, x1, y1 } }];
 }
 
 function brightness(colour: string): number | undefined {
@@ -225,13 +313,17 @@ function edgeFadeOf(defs: string, maskId: string): EdgeFade | undefined {
   return stops.length > 0 ? { cx, cy, r, squash, stops } : undefined;
 }
 
+/** How many shapes drawn on the canvas make up for one SVG step. */
+export const SHAPES_PER_IMAGE = 100;
+
 const ROOT = /^<svg((?:\s[a-zA-Z][\w:-]*="[^"]*")*)>/;
 
 /**
  * The drawing steps of a composed picture, or null when its text is not of
- * the composer's form (then the whole SVG is drawn as one image).
+ * the composer's form, or (when `weigh`) when drawing the SVG whole is the
+ * quicker: then it is drawn as one image.
  */
-export function svgDrawList(svg: string): DrawList | null {
+export function svgDrawList(svg: string, weigh = true): DrawList | null {
   const root = ROOT.exec(svg);
   if (!root || !svg.endsWith("</g></svg>")) return null;
   const ra = attrsOf(root[1]!);
@@ -260,6 +352,7 @@ export function svgDrawList(svg: string): DrawList | null {
   // Every definition in the picture goes with each SVG step, so what one step refers to is there.
   const shared = [...body.matchAll(DEFINITIONS)].map((m) => (m[1] === "defs" ? m[0].slice(6, -7) : m[0])).join("");
   const head = `<svg${root[1]}>${shared === "" ? "" : `<defs>${shared}</defs>`}`;
+  const gradients = plainGradients(defs + shared);
   const steps: DrawStep[] = [];
   let pending = "";
   const flush = () => {
@@ -282,7 +375,15 @@ export function svgDrawList(svg: string): DrawList | null {
       depth--;
       if (depth < 0) return null;
       // Definitions draw nothing themselves: every SVG step carries them.
-      if (depth === 0 && !DEFINING.has(top)) pending += body.slice(start, last);
+      if (depth !== 0 || DEFINING.has(top)) continue;
+      const whole = body.slice(start, last);
+      const open = whole.indexOf(">") + 1;
+      const group = top === "g" ? groupStep(whole.slice(2, open - 1), whole.slice(open, whole.length - 4), gradients) : undefined;
+      if (group === undefined) pending += whole;
+      else if (group.length > 0) {
+        flush();
+        steps.push(...group);
+      }
       continue;
     }
     if (depth > 0) {
@@ -291,7 +392,7 @@ export function svgDrawList(svg: string): DrawList | null {
     }
     if (selfClosed) {
       if (DEFINING.has(name)) continue;
-      const step = shapeStep(name, attrs);
+      const step = shapeStep(name, attrs, gradients);
       if (step === undefined) pending += text;
       else if (step !== null) {
         flush();
@@ -305,5 +406,9 @@ export function svgDrawList(svg: string): DrawList | null {
   }
   if (depth !== 0 || body.slice(last).trim() !== "") return null;
   flush();
+  // Each SVG step is an image to load and lay over the whole canvas: with many
+  // of them and few shapes, drawing the SVG whole is quicker.
+  const images = steps.filter((st) => st.kind === "svg").length;
+  if (weigh && images > 0 && steps.length - images < SHAPES_PER_IMAGE * images) return null;
   return { width, height, steps, fade };
 }
