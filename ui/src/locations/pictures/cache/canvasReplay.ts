@@ -1,6 +1,6 @@
 // Draws a picture's steps onto a canvas a slice at a time, so the window
 // keeps drawing its own frames while a large picture is made: after each
-// slice of about `sliceMs` the work waits for the next turn of the page.
+// slice of about `sliceMs` the work waits until the page has drawn a frame.
 
 import { outlineBox, type DrawList, type EdgeFade, type GroupStep, type Outline, type Paint } from "./svgDrawList";
 import type { Gradient } from "./svgGradients";
@@ -14,7 +14,8 @@ export interface ReplayPage {
   now(): number;
 }
 
-export const SLICE_MS = 12;
+/** Long enough that a picture takes few frames, short enough that a frame with a slice in it stays under 50 ms. */
+export const SLICE_MS = 24;
 
 function trace(ctx: CanvasRenderingContext2D, o: Outline): Path2D | null {
   ctx.beginPath();

@@ -42,15 +42,23 @@ function loadImageUrl(url: string): Promise<CanvasImageSource> {
   });
 }
 
-/** A later task of the page: a message to itself, which, unlike a timer, is not held back to 4 ms steps. */
+/**
+ * A later task of the page, after it has drawn its next frame: a message
+ * or timer alone can run before any frame, so a run of slices would still
+ * hold the window's frames back. A hidden window draws no frames, so the
+ * wait ends after 100 ms all the same.
+ */
 function nextTurn(): Promise<void> {
   return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
+    let done = false;
+    const go = () => {
+      if (done) return;
+      done = true;
+      window.clearTimeout(late);
       resolve();
     };
-    channel.port2.postMessage(null);
+    const late = window.setTimeout(go, 100);
+    requestAnimationFrame(() => window.setTimeout(go, 0));
   });
 }
 
