@@ -16,6 +16,8 @@ export interface ReplayPage {
 
 /** Long enough that a picture takes few frames, short enough that a frame with a slice in it stays under 50 ms. */
 export const SLICE_MS = 24;
+/** Steps between looks at the clock. */
+const CHECK_EVERY = 64;
 
 function trace(ctx: CanvasRenderingContext2D, o: Outline): Path2D | null {
   ctx.beginPath();
@@ -143,6 +145,10 @@ export async function replay(list: DrawList, canvas: HTMLCanvasElement, page: Re
   };
   let began = page.now();
   const breathe = async () => {
+    // The canvas keeps what it is told and draws it when it must: reading a
+    // pixel makes it draw now, so the time is that of the drawing itself and
+    // none of it is left for the step after the last slice.
+    ctx.getImageData(0, 0, 1, 1);
     if (page.now() - began < sliceMs) return;
     await page.pause();
     began = page.now();
@@ -152,7 +158,7 @@ export async function replay(list: DrawList, canvas: HTMLCanvasElement, page: Re
     if (step.kind === "shape" || step.kind === "group") {
       if (step.kind === "shape") paintShape(ctx, step.outline, step.paint);
       else paintGroup(ctx, step, sx, sy, spare);
-      if ((i & 31) === 31) await breathe();
+      if (i % CHECK_EVERY === CHECK_EVERY - 1) await breathe();
       continue;
     }
     const image = await page.svgImage(step.text);

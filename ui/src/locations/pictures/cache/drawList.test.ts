@@ -309,6 +309,7 @@ describe("drawing the steps onto a canvas", () => {
       "globalAlpha=1",
       "drawImage image,0,0,200,100",
       "restore",
+      "getImageData 0,0,1,1",
       "beginPath",
       "moveTo 0,0",
       "lineTo 9,9",
@@ -365,10 +366,10 @@ describe("drawing the steps onto a canvas", () => {
   });
 
   it.each([
-    [64, 5],
-    [12, 10],
+    [100, 2],
+    [12, 5],
   ])("gives the page a turn once a slice has run %i ms", async (sliceMs, turns) => {
-    // Each face takes 1 ms; the clock is looked at every 32 faces.
+    // Each face takes 1 ms; the clock is looked at every 64 faces, once the canvas has drawn them.
     const faces = Array.from({ length: 320 }, (_, i) => `<polygon points="${i},0 ${i + 1},0 ${i},1" fill="red"/>`).join("");
     let clock = 0;
     let pauses = 0;
