@@ -5,6 +5,7 @@
 
 import type { PictureLook } from "../index";
 import { paintersReady } from "../compose";
+import type { DrawList } from "./svgDrawList";
 import { composeForRaster, type ComposeRequest, type ComposeWorker, type ComposedForRaster } from "./composeForRaster";
 
 export type { ComposedForRaster } from "./composeForRaster";
@@ -41,7 +42,7 @@ export function workerComposer(make: () => ComposeWorker, here: Composer = compo
         const w = waiting.get(e.data.id);
         if (!w) return;
         waiting.delete(e.data.id);
-        w.resolve({ pic: e.data.pic, spanScale: e.data.spanScale, list: e.data.list });
+        w.resolve({ pic: e.data.pic, spanScale: e.data.spanScale, list: JSON.parse(e.data.list) as DrawList | null });
       };
       worker.onerror = giveUp;
     }

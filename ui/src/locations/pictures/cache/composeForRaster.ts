@@ -18,7 +18,8 @@ export interface ComposedForRaster extends FittedPicture {
   list: DrawList | null;
 }
 
-export type ComposeAnswer = { id: number } & ComposedForRaster;
+/** The steps travel as JSON text: a page reads that far sooner than the thousands of small records themselves. */
+export type ComposeAnswer = { id: number } & FittedPicture & { list: string };
 
 export interface ComposeWorker {
   onmessage: ((e: MessageEvent<ComposeAnswer>) => void) | null;

@@ -444,8 +444,10 @@ describe("the visible part as an uncompressed PNG", () => {
     expect(unionBox(unionBox(null, top), bottom)).toEqual({ x: 0, y: 2, width: 5, height: 3 });
   });
 
-  it("writes bytes as base64 however long they are", () => {
-    const bytes = Uint8Array.from({ length: 70000 }, (_, i) => i % 251);
-    expect(base64(bytes)).toBe(Buffer.from(bytes).toString("base64"));
+  it.each([0, 1, 2, 3, 70000, 3 * 65536 + 1, 3 * 65536 + 2])("writes %i bytes as base64, slice after slice", async (length) => {
+    const bytes = Uint8Array.from({ length }, (_, i) => (i * 31) % 251);
+    let pauses = 0;
+    expect(await base64(bytes, async () => void pauses++)).toBe(Buffer.from(bytes).toString("base64"));
+    expect(pauses).toBe(Math.max(0, Math.ceil(length / (3 * 65536)) - 1));
   });
 });

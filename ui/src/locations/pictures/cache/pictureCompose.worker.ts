@@ -9,5 +9,6 @@ registerPainters();
 const scope = self as unknown as { onmessage: ((e: MessageEvent<ComposeRequest>) => void) | null; postMessage(m: ComposeAnswer): void };
 scope.onmessage = (e) => {
   const { id, look, width, height, span } = e.data;
-  scope.postMessage({ id, ...composeForRaster(look, width, height, span) });
+  const { pic, spanScale, list } = composeForRaster(look, width, height, span);
+  scope.postMessage({ id, pic, spanScale, list: JSON.stringify(list) });
 };

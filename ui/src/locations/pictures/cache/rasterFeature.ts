@@ -94,7 +94,7 @@ async function visiblePng(
   await pause();
   const bytes = await storedPng(pixels, box.width, box.height, pause);
   await pause();
-  return { png: `data:image/png;base64,${base64(bytes)}`, at: box };
+  return { png: `data:image/png;base64,${await base64(bytes, pause)}`, at: box };
 }
 
 const BAND_ROWS = 250;

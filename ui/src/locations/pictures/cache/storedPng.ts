@@ -130,9 +130,33 @@ export async function storedPng(
   return out;
 }
 
-/** Bytes as base64 text. */
-export function base64(bytes: Uint8Array): string {
-  let text = "";
-  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  return btoa(text);
+const B64 = Uint8Array.from("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", (c) => c.charCodeAt(0));
+const EQ = 61;
+/** Input bytes per slice: a multiple of 3, so slices join without padding between them. */
+const B64_SLICE = 3 * 65536;
+
+/** Bytes as base64 text, a slice at a time when given a pause. */
+export async function base64(bytes: Uint8Array, pause?: () => Promise<void>): Promise<string> {
+  const out = new Uint8Array(4 * Math.ceil(bytes.length / 3));
+  let o = 0;
+  for (let from = 0; from < bytes.length; from += B64_SLICE) {
+    const to = Math.min(bytes.length, from + B64_SLICE);
+    let i = from;
+    for (; i + 2 < to; i += 3) {
+      const n = (bytes[i]! << 16) | (bytes[i + 1]! << 8) | bytes[i + 2]!;
+      out[o++] = B64[n >> 18]!;
+      out[o++] = B64[(n >> 12) & 63]!;
+      out[o++] = B64[(n >> 6) & 63]!;
+      out[o++] = B64[n & 63]!;
+    }
+    if (i < to) {
+      const n = (bytes[i]! << 16) | ((i + 1 < to ? bytes[i + 1]! : 0) << 8);
+      out[o++] = B64[n >> 18]!;
+      out[o++] = B64[(n >> 12) & 63]!;
+      out[o++] = i + 1 < to ? B64[(n >> 6) & 63]! : EQ;
+      out[o++] = EQ;
+    }
+    if (pause && to < bytes.length) await pause();
+  }
+  return new TextDecoder("ascii").decode(out);
 }
