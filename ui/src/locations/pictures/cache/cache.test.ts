@@ -97,39 +97,64 @@ describe("the picture cache", () => {
   });
 });
 
-function rasterPage(over: Partial<RasterPage> = {}) {
+/** A canvas whose pixels show only inside `shown` (x, y, w, h in canvas pixels), if anywhere. */
+function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, number, number, number] | null = [100, 50, 200, 100]) {
   const released: string[] = [];
-  const canvas = { width: 0, height: 0, getContext: () => ({ drawImage: () => undefined }), toDataURL: () => "data:image/png;base64,PNG" };
+  const made: [number, number][] = [];
+  const getImageData = (x: number, y: number, w: number, h: number) => {
+    const data = new Uint8ClampedArray(w * h * 4);
+    if (shown) {
+      const [sx, sy, sw, sh] = shown;
+      for (let j = Math.max(y, sy); j < Math.min(y + h, sy + sh); j++)
+        for (let i = Math.max(x, sx); i < Math.min(x + w, sx + sw); i++)
+          data.fill(255, ((j - y) * w + i - x) * 4, ((j - y) * w + i - x) * 4 + 4);
+    }
+    return { data };
+  };
+  const canvas = {
+    width: 0,
+    height: 0,
+    getContext: () => ({ drawImage: () => undefined, getImageData }),
+    toDataURL: () => "data:image/png;base64,PNG",
+  };
   const page: RasterPage = {
     objectUrl: () => "blob:1",
     release: (url) => released.push(url),
     loadImage: async () => ({}) as CanvasImageSource,
-    makeCanvas: (width, height) => Object.assign(canvas, { width, height }) as unknown as HTMLCanvasElement,
-    encode: vi.fn(async () => ({ data: "WEBP", x: 20, y: 40, width: 600, height: 300 })),
+    makeCanvas: (width, height) => (made.push([width, height]), Object.assign(canvas, { width, height }) as unknown as HTMLCanvasElement),
+    encode: vi.fn(async () => ({ data: "WEBP", x: 20, y: 40, width: 100, height: 60 })),
     desktop: true,
+    pause: async () => undefined,
+    now: () => 0,
     ...over,
   };
-  return { page, released, canvas };
+  return { page, released, canvas, made };
 }
 
 describe("rastering a picture", () => {
-  it("draws at twice the size and takes the shell's cropped WebP, its box halved", async () => {
-    const { page, released, canvas } = rasterPage();
-    expect(await rasterFeature("<svg/>", 800, 500, page)).toEqual({
+  it("draws at twice the size, hands the shell only the visible part, and halves the box the shell crops within it", async () => {
+    const { page, released, canvas, made } = rasterPage();
+    expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
       src: "data:image/webp;base64,WEBP",
-      box: { x: 10, y: 20, w: 300, h: 150 },
+      box: { x: 60, y: 45, w: 50, h: 30 },
     });
-    expect([canvas.width, canvas.height]).toEqual([1600, 1000]);
-    expect(page.encode).toHaveBeenCalledWith("data:image/png;base64,PNG", 82);
+    expect(made).toEqual([[1600, 1000]]);
+    // Its memory is let go at once.
+    expect([canvas.width, canvas.height]).toEqual([0, 0]);
+    const [png, quality] = vi.mocked(page.encode).mock.calls[0]!;
+    expect(quality).toBe(82);
+    const bytes = Buffer.from(png.replace(/^data:image\/png;base64,/, ""), "base64");
+    expect([bytes.readUInt32BE(16), bytes.readUInt32BE(20)]).toEqual([200, 100]);
     expect(released).toEqual(["blob:1"]);
   });
 
   it.each([
-    ["the shell fails", { encode: async () => Promise.reject(new Error("no")) }],
-    ["off the desktop", { desktop: false }],
-  ])("keeps the PNG when %s", async (_name, over) => {
-    const { page, released } = rasterPage(over);
-    expect(await rasterFeature("<svg/>", 800, 500, page)).toEqual({
+    ["the shell fails", { encode: async () => Promise.reject(new Error("no")) }, [100, 50, 200, 100] as const],
+    ["off the desktop", { desktop: false }, [100, 50, 200, 100] as const],
+    ["nothing shows", {}, null],
+  ])("keeps the whole PNG when %s", async (_name, over, shown) => {
+    const { page, released } = rasterPage(over, shown);
+    expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
       src: "data:image/png;base64,PNG",
       box: { x: 0, y: 0, w: 800, h: 500 },
     });
@@ -138,7 +163,7 @@ describe("rastering a picture", () => {
 
   it("fails with its message when the SVG does not load, still releasing the URL", async () => {
     const { page, released } = rasterPage({ loadImage: async () => Promise.reject(new Error("x")) });
-    await expect(rasterFeature("<svg/>", 800, 500, page)).rejects.toThrow(DID_NOT_DRAW);
+    await expect(rasterFeature("<svg/>", 800, 500, undefined, page)).rejects.toThrow(DID_NOT_DRAW);
     expect(released).toEqual(["blob:1"]);
   });
 });

@@ -6,7 +6,9 @@
 // and gives the same picture. Failures are small and stay remembered.
 
 import type { PictureLook } from "../index";
-import { defaultSpan, fitFeature, paintersReady } from "../compose";
+import { defaultSpan } from "../compose";
+import { composeAway, type ComposedForRaster } from "./composeAway";
+import type { DrawList } from "./svgDrawList";
 import { PICTURE_INDEX } from "./pictureIndex";
 import { pictureKey, type PictureRecord } from "./pictureKey";
 import { rasterFeature, type RasterResult } from "./rasterFeature";
@@ -25,7 +27,8 @@ export interface CacheLimits {
 
 export const DEFAULT_LIMITS: CacheLimits = { count: 300, chars: 48 * 1024 * 1024 };
 
-type Raster = (svg: string, width: number, height: number) => Promise<RasterResult>;
+type Raster = (svg: string, width: number, height: number, list?: DrawList | null) => Promise<RasterResult>;
+type Composer = (look: PictureLook, width: number, height: number, span: number) => Promise<ComposedForRaster>;
 
 export class PictureCache {
   private readonly settled = new Map<string, PictureRecord>();
@@ -37,6 +40,7 @@ export class PictureCache {
     private readonly raster: Raster = rasterFeature,
     private readonly limits: CacheLimits = DEFAULT_LIMITS,
     private readonly index = PICTURE_INDEX.pictures,
+    private readonly compose: Composer = composeAway,
   ) {}
 
   private fromIndex(key: string): PictureRecord | undefined {
@@ -61,9 +65,9 @@ export class PictureCache {
     const key = pictureKey(look, span);
     const running = this.inFlight.get(key);
     if (running) return running;
-    const job = paintersReady().then(
-      () =>
-        this.draw(look, span).then(
+    const job = this.compose(look, PICTURE_W, PICTURE_H, span ?? defaultSpan(look)).then(
+      (composed) =>
+        this.draw(composed).then(
           (record) => this.settle(key, record),
           () => this.settle(key, null),
         ),
@@ -77,10 +81,9 @@ export class PictureCache {
     return job;
   }
 
-  private async draw(look: PictureLook, span?: number): Promise<PictureRecord | null> {
-    const { pic, spanScale } = fitFeature(look, PICTURE_W, PICTURE_H, span ?? defaultSpan(look));
+  private async draw({ pic, spanScale, list }: ComposedForRaster): Promise<PictureRecord | null> {
     if (pic.svg === "") return null;
-    const { src, box } = await this.raster(pic.svg, PICTURE_W, PICTURE_H);
+    const { src, box } = await this.raster(pic.svg, PICTURE_W, PICTURE_H, list);
     return { src, frame: { span: ROUTE_SPAN_PX * spanScale, ox: 400, oy: 300, x: box.x, y: box.y, w: box.w, h: box.h } };
   }
 

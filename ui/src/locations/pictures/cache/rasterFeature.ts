@@ -1,7 +1,12 @@
-// A composed SVG as a bitmap: drawn at twice its size, then, on the desktop,
-// encoded as WebP by the shell, which crops away the transparent margins.
+// A composed SVG as a bitmap: drawn at twice its size, a slice at a time so
+// the window keeps its frames, then, on the desktop, encoded as WebP by the
+// shell, which crops away the transparent margins (its visible part is cut
+// out here first, so the shell gets less to read).
 
 import { IS_DESKTOP, hostEncodeWebp } from "../../../bridge";
+import { replay } from "./canvasReplay";
+import { base64, storedPng, unionBox, visibleBox, type PixelBox } from "./storedPng";
+import { svgDrawList, type DrawList } from "./svgDrawList";
 
 export interface Box {
   x: number;
@@ -23,6 +28,9 @@ export interface RasterPage {
   makeCanvas(width: number, height: number): HTMLCanvasElement;
   encode(pngDataUrl: string, quality: number): Promise<{ data: string; x: number; y: number; width: number; height: number }>;
   desktop: boolean;
+  /** Resolves on a later turn of the page, after it has had the chance to draw a frame. */
+  pause(): Promise<void>;
+  now(): number;
 }
 
 function loadImageUrl(url: string): Promise<CanvasImageSource> {
@@ -34,6 +42,26 @@ function loadImageUrl(url: string): Promise<CanvasImageSource> {
   });
 }
 
+/**
+ * A later task of the page, after it has drawn its next frame: a message
+ * or timer alone can run before any frame, so a run of slices would still
+ * hold the window's frames back. A hidden window draws no frames, so the
+ * wait ends after 100 ms all the same.
+ */
+function nextTurn(): Promise<void> {
+  return new Promise((resolve) => {
+    let done = false;
+    const go = () => {
+      if (done) return;
+      done = true;
+      window.clearTimeout(late);
+      resolve();
+    };
+    const late = window.setTimeout(go, 100);
+    requestAnimationFrame(() => window.setTimeout(go, 0));
+  });
+}
+
 export const PAGE_RASTER: RasterPage = {
   objectUrl: (blob) => URL.createObjectURL(blob),
   release: (url) => URL.revokeObjectURL(url),
@@ -41,37 +69,81 @@ export const PAGE_RASTER: RasterPage = {
   makeCanvas: (width, height) => Object.assign(document.createElement("canvas"), { width, height }),
   encode: (png, quality) => hostEncodeWebp(png, quality),
   desktop: IS_DESKTOP,
+  pause: nextTurn,
+  now: () => performance.now(),
 };
 
 export const DID_NOT_DRAW = "the feature's picture did not draw";
 export const FEATURE_QUALITY = 82;
 
-export async function rasterFeature(svg: string, width: number, height: number, page: RasterPage = PAGE_RASTER): Promise<RasterResult> {
-  const url = page.objectUrl(new Blob([svg], { type: "image/svg+xml" }));
-  try {
-    let image: CanvasImageSource;
+/** The visible part of a drawn canvas as a PNG data URL, with where it lies; null when nothing is visible. */
+async function visiblePng(
+  ctx: CanvasRenderingContext2D,
+  width: number,
+  height: number,
+  pause: () => Promise<void>,
+): Promise<{ png: string; at: PixelBox } | null> {
+  let box: PixelBox | null = null;
+  for (let y = 0; y < height; y += BAND_ROWS) {
+    const rows = Math.min(BAND_ROWS, height - y);
+    box = unionBox(box, visibleBox(ctx.getImageData(0, y, width, rows).data, width, rows, y));
+    await pause();
+  }
+  if (!box) return null;
+  const pixels = ctx.getImageData(box.x, box.y, box.width, box.height).data;
+  await pause();
+  const bytes = await storedPng(pixels, box.width, box.height, pause);
+  await pause();
+  return { png: `data:image/png;base64,${await base64(bytes, pause)}`, at: box };
+}
+
+const BAND_ROWS = 250;
+
+function pngResult(canvas: HTMLCanvasElement, width: number, height: number): RasterResult {
+  return { src: canvas.toDataURL("image/png"), box: { x: 0, y: 0, w: width, h: height } };
+}
+
+/** `list` is the SVG's drawing steps when they were read already (null: draw it whole). */
+export async function rasterFeature(
+  svg: string,
+  width: number,
+  height: number,
+  list: DrawList | null = svgDrawList(svg),
+  page: RasterPage = PAGE_RASTER,
+): Promise<RasterResult> {
+  const canvas = page.makeCanvas(Math.round(2 * width), Math.round(2 * height));
+  const ctx = canvas.getContext("2d");
+  if (!ctx) throw new Error(DID_NOT_DRAW);
+  const svgImage = async (text: string) => {
+    const url = page.objectUrl(new Blob([text], { type: "image/svg+xml" }));
     try {
-      image = await page.loadImage(url);
+      return await page.loadImage(url);
     } catch {
       throw new Error(DID_NOT_DRAW);
+    } finally {
+      page.release(url);
     }
-    const canvas = page.makeCanvas(Math.round(2 * width), Math.round(2 * height));
-    const ctx = canvas.getContext("2d");
-    if (!ctx) throw new Error(DID_NOT_DRAW);
-    ctx.drawImage(image, 0, 0, canvas.width, canvas.height);
-    const png: RasterResult = { src: canvas.toDataURL("image/png"), box: { x: 0, y: 0, w: width, h: height } };
-    if (!page.desktop) return png;
+  };
+  try {
+    if (list) await replay(list, canvas, { svgImage, makeCanvas: page.makeCanvas, pause: page.pause, now: page.now });
+    else ctx.drawImage(await svgImage(svg), 0, 0, canvas.width, canvas.height);
+    if (!page.desktop) return pngResult(canvas, width, height);
     try {
-      const reply = await page.encode(png.src, FEATURE_QUALITY);
-      if (typeof reply?.data !== "string" || reply.data === "" || !(reply.width > 0 && reply.height > 0)) return png;
+      const visible = await visiblePng(ctx, canvas.width, canvas.height, page.pause);
+      if (!visible) return pngResult(canvas, width, height);
+      const reply = await page.encode(visible.png, FEATURE_QUALITY);
+      if (typeof reply?.data !== "string" || reply.data === "" || !(reply.width > 0 && reply.height > 0))
+        return pngResult(canvas, width, height);
       return {
         src: `data:image/webp;base64,${reply.data}`,
-        box: { x: reply.x / 2, y: reply.y / 2, w: reply.width / 2, h: reply.height / 2 },
+        box: { x: (visible.at.x + reply.x) / 2, y: (visible.at.y + reply.y) / 2, w: reply.width / 2, h: reply.height / 2 },
       };
     } catch {
-      return png;
+      return pngResult(canvas, width, height);
     }
   } finally {
-    page.release(url);
+    // A 1600 × 1000 canvas holds 6 MB until it is collected: let it go now.
+    canvas.width = 0;
+    canvas.height = 0;
   }
 }
