@@ -72,7 +72,8 @@ function gradientOf(type: Gradient["type"], attrs: string, body: string): Gradie
   if (at.some((n) => n === undefined || !Number.isFinite(n))) return undefined;
   const nums = at as number[];
   // A focus outside its circle is drawn differently by a canvas.
-  if (type === "radial" && (nums[2]! < 0 || Math.hypot(nums[3]! - nums[0]!, nums[4]! - nums[1]!) >= nums[2]!)) return undefined;
+  const [fdx, fdy] = [nums[3]! - nums[0]!, nums[4]! - nums[1]!];
+  if (type === "radial" && (nums[2]! < 0 || Math.sqrt(fdx * fdx + fdy * fdy) >= nums[2]!)) return undefined;
   const stops: Gradient["stops"] = [];
   let last = 0;
   for (const s of (body ?? "").matchAll(STOP)) {
