@@ -125,6 +125,15 @@ describe("the full Schedule's chapters", () => {
     ]);
   });
 
+  it("carries a screenplay's words for its groups and cards to the Dashboard's Schedule", () => {
+    const words = { one: "Scene", many: "Scenes", card: "beat", cards: "beats" };
+    const m = checkPlannerMessage(JSON.parse(JSON.stringify(scheduleFullFeed("p1", { ...source, groupWords: words }))));
+    expect(chaptersOfFeed(m as Extract<typeof m, { type: "schedule-full" }> & object).groupWords).toEqual(words);
+    // A book's feed names none, and the Schedule keeps its chapters and scenes.
+    const book = checkPlannerMessage(JSON.parse(JSON.stringify(scheduleFullFeed("p1", source))));
+    expect(chaptersOfFeed(book as Extract<typeof book, { type: "schedule-full" }> & object).groupWords).toBeUndefined();
+  });
+
   it.each([
     [
       "a card that is not done or undone",
@@ -135,6 +144,12 @@ describe("the full Schedule's chapters", () => {
       (f: Record<string, unknown>) => ((f.chapters as { cards: { notes: { kind: string }[] }[] }[])[0].cards[0].notes[0].kind = "html"),
     ],
     ["fields that are not lists", (f: Record<string, unknown>) => (f.charFields = { Mara: "what" })],
+    ["group words that are not a record", (f: Record<string, unknown>) => (f.groupWords = "Scenes")],
+    ["a blank group word", (f: Record<string, unknown>) => (f.groupWords = { one: "Scene", many: " ", card: "beat", cards: "beats" })],
+    [
+      "a group word past its bound",
+      (f: Record<string, unknown>) => (f.groupWords = { one: "S".repeat(41), many: "Scenes", card: "beat", cards: "beats" }),
+    ],
   ])("drops a message with %s", (_name, spoil) => {
     const raw = JSON.parse(JSON.stringify(scheduleFullFeed("p1", source)));
     spoil(raw);

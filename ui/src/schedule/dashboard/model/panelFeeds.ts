@@ -113,6 +113,8 @@ export interface ChaptersSource {
   cast: readonly string[];
   profileTypes(name: string): ReadonlySet<string>;
   placeFields(name: string): ReadonlySet<string>;
+  /** What a screenplay or play board calls its groups and cards; absent for a book. */
+  groupWords?: { one: string; many: string; card: string; cards: string };
 }
 
 /** The "schedule-full" message: the chapters with the fields of the cast and of the places they name. */
@@ -141,6 +143,7 @@ export function scheduleFullFeed(ns: string, source: ChaptersSource): Extract<Pa
     characters: [...source.cast],
     charFields: fields(source.cast, source.profileTypes),
     placeFields: fields(places, source.placeFields),
+    ...(source.groupWords ? { groupWords: { ...source.groupWords } } : {}),
   };
 }
 
@@ -151,5 +154,6 @@ export function chaptersOfFeed(feed: ScheduleFullFeed): ChaptersSource {
     cast: feed.characters,
     profileTypes: (name) => new Set(feed.charFields[name] ?? []),
     placeFields: (name) => new Set(feed.placeFields[name] ?? []),
+    ...(feed.groupWords ? { groupWords: feed.groupWords } : {}),
   };
 }

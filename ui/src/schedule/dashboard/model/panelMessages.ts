@@ -244,6 +244,8 @@ export interface ScheduleFullFeed {
   characters: string[];
   charFields: Record<string, string[]>;
   placeFields: Record<string, string[]>;
+  /** A screenplay or play board's words for its groups and cards. */
+  groupWords?: { one: string; many: string; card: string; cards: string };
 }
 
 export type PanelFeedMessage =
@@ -313,7 +315,14 @@ export const PANEL_FEED_CHECKS: Record<PanelFeedMessage["type"], FeedCheck> = {
     const charFields = fieldsByName(m.charFields);
     const placeFields = fieldsByName(m.placeFields);
     if (!text(m.ns, 200) || !chapters || !characters || !charFields || !placeFields) return null;
-    return { type: "schedule-full", ns: m.ns, chapters, characters, charFields, placeFields };
+    const words = m.groupWords;
+    const word = (w: unknown): w is string => text(w, 40) && w.trim() !== "";
+    if (words !== undefined && !(isRecord(words) && word(words.one) && word(words.many) && word(words.card) && word(words.cards)))
+      return null;
+    const groupWords = isRecord(words)
+      ? { groupWords: { one: words.one as string, many: words.many as string, card: words.card as string, cards: words.cards as string } }
+      : {};
+    return { type: "schedule-full", ns: m.ns, chapters, characters, charFields, placeFields, ...groupWords };
   },
   continuity: (m) => {
     const toCheck = list(m.toCheck, isToCheck);

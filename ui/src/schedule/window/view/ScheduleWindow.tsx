@@ -44,6 +44,8 @@ export interface ScheduleWindowProps {
     cast: readonly string[];
     profileTypes(name: string): ReadonlySet<string>;
     placeFields?(name: string): ReadonlySet<string>;
+    /** The board's own words for its groups and cards, where they are not chapters and scenes. */
+    groupWords?: GroupWords;
   };
 }
 
@@ -64,12 +66,13 @@ export default function ScheduleWindow({
   ctx,
   onClose,
   backLabel = "Planner",
-  groupWords = DEFAULT_GROUP_WORDS,
+  groupWords: given,
   onOpenProject,
   board,
   onOpenCard,
   work = null,
 }: ScheduleWindowProps) {
+  const groupWords = given ?? board?.groupWords ?? DEFAULT_GROUP_WORDS;
   const [tab, setTab] = useState<ScheduleTab>("calendar");
   const body = useRef<HTMLDivElement>(null);
   useEffect(() => body.current?.scrollTo?.({ top: 0 }), [tab]);

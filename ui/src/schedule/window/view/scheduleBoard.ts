@@ -4,7 +4,8 @@
 
 import { charactersOf, type CharacterSession } from "../../../characters";
 import { locationsOf } from "../../../locations";
-import { mergeProjectNotes, type Board } from "../../../planner/model";
+import { effectiveBoardStyle, mergeProjectNotes, type Board } from "../../../planner/model";
+import { GROUP_LABEL, isScriptLike } from "../../../writer/model";
 import { boardArcs } from "../../store";
 import type { ChapterInput } from "../model/chapterChecks";
 import { boardChapters, openCardNotes } from "./boardChapters";
@@ -14,6 +15,8 @@ export interface ScheduleBoard {
   cast: readonly string[];
   profileTypes(name: string): ReadonlySet<string>;
   placeFields(name: string): ReadonlySet<string>;
+  /** What a screenplay or play board calls its groups and cards; absent for a book. */
+  groupWords?: { one: string; many: string; card: string; cards: string };
 }
 
 interface BoardsSession {
@@ -29,7 +32,11 @@ export function scheduleBoardOf(session: BoardsSession, board: Board): ScheduleB
   // The project's notes are kept across its boards; the active board's are the live ones.
   const live = boards.some((b) => b.id === board.id) ? boards.map((b) => (b.id === board.id ? board : b)) : [board, ...boards];
   const notes = openCardNotes(mergeProjectNotes(live).map((p) => p.note));
+  const style = effectiveBoardStyle(board);
+  // A script's groups go by its own group word and its cards are beats.
+  const groupWords = isScriptLike(style) ? { groupWords: { ...GROUP_LABEL[style], card: "beat", cards: "beats" } } : {};
   return {
+    ...groupWords,
     chapters: boardChapters(board, notes, boardArcs()),
     cast: characters.allChars(),
     profileTypes: (name: string) => new Set((profiles[name] ?? []).map((e) => String(e.type))),
