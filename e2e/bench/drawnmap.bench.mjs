@@ -10,6 +10,7 @@ import { launchWithProject } from "../lib/app.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { PLACES, crowdedMapProject, place } from "./lib/crowdedMap.mjs";
 import { heading, line, median } from "./lib/figures.mjs";
+import { wheelFrameGaps } from "./lib/frameGaps.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 const OPENS = 5;
@@ -68,25 +69,6 @@ const DRAG_AND_TIME = `
     look();
   });`;
 
-// Wheel steps without Control pan the plane, one a frame; the time between the frames that follow.
-const PAN_AND_TIME = `
-  const done = arguments[arguments.length - 1];
-  const svg = document.querySelector(".qm-locmap-svg");
-  const r = svg.getBoundingClientRect();
-  const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
-  const gaps = [];
-  let last = performance.now();
-  let n = 0;
-  const step = () => {
-    const now = performance.now();
-    gaps.push(now - last);
-    last = now;
-    if (n < 40) svg.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: n < 20 ? 6 : -6, deltaY: 3, deltaMode: 0 }));
-    if (++n < 45) requestAnimationFrame(step);
-    else done(gaps.slice(5, 40));
-  };
-  requestAnimationFrame(step);`;
-
 const running = [];
 try {
   heading(`Drawn map: ${PLACES} places, 300 routes, laid out from their lengths`);
@@ -110,7 +92,15 @@ try {
   line("open to every marker and route drawn, first opening", opens[0], "ms", FRAME);
   line(`open to every marker and route drawn, later (median of ${OPENS - 1})`, median(opens.slice(1)), "ms", FRAME);
 
-  const pan = await driver.executeAsyncScript(PAN_AND_TIME);
+  // Wheel steps without Control pan the plane: right, then back left.
+  const pan = await wheelFrameGaps(driver, {
+    selector: ".qm-locmap-svg",
+    steps: 40,
+    frames: 45,
+    first: { x: 6, y: 3 },
+    second: { x: -6, y: 3 },
+    kept: 35,
+  });
   line("pan by the wheel: median frame", median(pan), "ms", FRAME);
 
   const drops = [];

@@ -10,6 +10,7 @@ import { openLocationMap } from "../lib/locationMap.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { PLACES, crowdedMapProject } from "./lib/crowdedMap.mjs";
 import { heading, line, median, percentile } from "./lib/figures.mjs";
+import { wheelFrameGaps } from "./lib/frameGaps.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
 function crowdedRealProject() {
@@ -24,25 +25,6 @@ function crowdedRealProject() {
   });
 }
 
-// Wheel steps over the map's middle, one a frame, and the time between the frames that follow.
-const ZOOM_AND_TIME = `
-  const done = arguments[arguments.length - 1];
-  const canvas = document.querySelector(".qm-realmap-canvas canvas");
-  const r = canvas.getBoundingClientRect();
-  const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
-  const gaps = [];
-  let last = performance.now();
-  let n = 0;
-  const step = () => {
-    const now = performance.now();
-    gaps.push(now - last);
-    last = now;
-    if (n < 90) canvas.dispatchEvent(new WheelEvent("wheel", { ...at, deltaY: n < 45 ? -40 : 40, deltaMode: 0 }));
-    if (++n < 120) requestAnimationFrame(step);
-    else done(gaps.slice(5));
-  };
-  requestAnimationFrame(step);`;
-
 const running = [];
 try {
   heading(`Real map: ${PLACES} pinned places, 300 routes, the bundled world`);
@@ -56,7 +38,14 @@ try {
     60000,
   );
   await sleep(1500);
-  const gaps = await driver.executeAsyncScript(ZOOM_AND_TIME);
+  // Wheel steps over the map zoom in, then out.
+  const gaps = await wheelFrameGaps(driver, {
+    selector: ".qm-realmap-canvas canvas",
+    steps: 90,
+    frames: 120,
+    first: { x: 0, y: -40 },
+    second: { x: 0, y: 40 },
+  });
   const markers = await driver.executeScript(`return document.querySelectorAll(".qm-realmap-marker").length`);
   line(`zoom by the wheel: median frame (${markers} markers drawn)`, median(gaps), "ms", FRAME);
   line("zoom by the wheel: slowest frame in twenty", percentile(gaps, 95), "ms", FRAME);

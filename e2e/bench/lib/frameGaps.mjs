@@ -60,3 +60,37 @@ export async function measureStagedCall(driver, cmd) {
     cmd,
   );
 }
+
+/**
+ * Turns the wheel over the middle right of the element `selector`, one step a frame: `steps` steps, the
+ * first half with delta `first` and the rest with `second`, over `frames` frames in all. Answers the gaps
+ * between the frames that follow, from the sixth on and for `kept` frames (all of the rest when null).
+ */
+export function wheelFrameGaps(driver, { selector, steps, frames, first, second, kept = null }) {
+  return driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     const [selector, steps, frames, first, second, kept] = arguments;
+     const el = document.querySelector(selector);
+     const r = el.getBoundingClientRect();
+     const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
+     const gaps = [];
+     let last = performance.now();
+     let n = 0;
+     const step = () => {
+       const now = performance.now();
+       gaps.push(now - last);
+       last = now;
+       const d = n < steps / 2 ? first : second;
+       if (n < steps) el.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: d.x, deltaY: d.y, deltaMode: 0 }));
+       if (++n < frames) requestAnimationFrame(step);
+       else done(kept === null ? gaps.slice(5) : gaps.slice(5, 5 + kept));
+     };
+     requestAnimationFrame(step);`,
+    selector,
+    steps,
+    frames,
+    first,
+    second,
+    kept,
+  );
+}
