@@ -60,6 +60,20 @@ async function windowsOf(driver) {
   });
 }
 
+/** Widens the main window, opens the Dashboard with Ctrl+D and waits, inside it, until it is connected to the planner. */
+async function openDashboard(driver, dirs) {
+  await driver.manage().window().setRect({ width: 1880, height: 1100 });
+  const main = await mainWindow(dirs);
+  await pressKeys(main.id, "ctrl+d");
+  const handles = await windowsOf(driver);
+  await driver.switchTo().window(handles.dash);
+  await waitFor(
+    "the connection",
+    async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
+  );
+  return { main, handles };
+}
+
 describe("the Dashboard", () => {
   const running = [];
   after(async () => {
@@ -78,16 +92,7 @@ describe("the Dashboard", () => {
       () => scheduleFile(dirs),
       (f) => f?.projects?.[scheduleProject().containerId]?.path === path,
     );
-    await driver.manage().window().setRect({ width: 1880, height: 1100 });
-    const main = await mainWindow(dirs);
-
-    await pressKeys(main.id, "ctrl+d");
-    const handles = await windowsOf(driver);
-    await driver.switchTo().window(handles.dash);
-    await waitFor(
-      "the connection",
-      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
-    );
+    const { main, handles } = await openDashboard(driver, dirs);
     assert.match(await text(driver, ".qm-dash-wc"), /500 of 20,?000 words/);
 
     // A scene's target set in the Dashboard lands on the planner's board.
@@ -171,15 +176,7 @@ describe("the Dashboard", () => {
   it("shows the cast, continuity and the timeline, and a character added, renamed or given a backstory there is the planner's", async () => {
     const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await driver.manage().window().setRect({ width: 1880, height: 1100 });
-    const main = await mainWindow(dirs);
-    await pressKeys(main.id, "ctrl+d");
-    const handles = await windowsOf(driver);
-    await driver.switchTo().window(handles.dash);
-    await waitFor(
-      "the connection",
-      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
-    );
+    const { handles } = await openDashboard(driver, dirs);
 
     // Only Characters, then Continuity and the Story Timeline chosen in the picker.
     await driver.findElement(By.css(".qm-dash-picker-button")).click();
@@ -262,15 +259,7 @@ describe("the Dashboard", () => {
   it("renames a place and an object and links a plant's payoff with the planner's own panels; the planner and the file have them", async () => {
     const { dirs, path, driver } = await launchWithProject(running, storyWithLampProject(), "The Lamp of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
-    await driver.manage().window().setRect({ width: 1880, height: 1100 });
-    const main = await mainWindow(dirs);
-    await pressKeys(main.id, "ctrl+d");
-    const handles = await windowsOf(driver);
-    await driver.switchTo().window(handles.dash);
-    await waitFor(
-      "the connection",
-      async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
-    );
+    const { handles } = await openDashboard(driver, dirs);
     await driver.findElement(By.css(".qm-dash-picker-button")).click();
     for (const label of ["Characters", "Story Questions", "Story Knowledge", "Word Count", "Objects"]) await pickerRow(driver, label);
     await driver.findElement(By.css(".qm-dash-bar")).click();
