@@ -11,6 +11,7 @@ import type { DashboardFormProps } from "./formTypes";
 
 const NO_BOARDS: readonly Board[] = [];
 import { MirrorArcService } from "./mirrorArcs";
+import { PanelWaiting } from "./PanelWaiting";
 
 export function ArcListPanel({ link, onClose, kind }: DashboardFormProps & { kind: ArcKind }) {
   const { state, send } = link;
@@ -43,13 +44,7 @@ export function ArcListPanel({ link, onClose, kind }: DashboardFormProps & { kin
     [board, state.allChars, state.charColors, service, send],
   );
   if (!host) {
-    return (
-      <section className="qm-dash-form" aria-label="Arcs">
-        <p className="qm-dash-empty" role="status">
-          Reading the story’s boards…
-        </p>
-      </section>
-    );
+    return <PanelWaiting label="Arcs" text="Reading the story’s boards…" />;
   }
   return <ArcSideView kind={kind} host={host} service={service} TypePills={ArcTypePills} onClose={onClose} />;
 }

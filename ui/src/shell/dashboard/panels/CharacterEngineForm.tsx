@@ -22,6 +22,7 @@ import {
   type TypedDraft,
 } from "./characterMirror";
 import { useLaterSend } from "./useLaterSend";
+import { PanelWaiting } from "./PanelWaiting";
 
 /** The wide view covers the Dashboard; its way back is to the panels. */
 const WIDE_BACK = { label: "Panels", title: "Back to the panels, with the Character Engine open" };
@@ -127,13 +128,7 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
   const data = records && feed ? engineData(state, feed, records, edits, () => latest.current!) : null;
 
   if (!data) {
-    return (
-      <section className="qm-dash-form" aria-label="Character Engine">
-        <p className="qm-dash-empty" role="status">
-          Waiting for the planner…
-        </p>
-      </section>
-    );
+    return <PanelWaiting label="Character Engine" text="Waiting for the planner…" />;
   }
   return <CharacterEngine data={data} onClose={onClose} wideBack={WIDE_BACK} />;
 }

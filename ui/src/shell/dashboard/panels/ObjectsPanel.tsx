@@ -10,6 +10,7 @@ import type { DashboardFormProps } from "./formTypes";
 
 const NO_BOARDS: readonly Board[] = [];
 import { MirrorObjects } from "./mirrorObjects";
+import { PanelWaiting } from "./PanelWaiting";
 
 export function ObjectsPanel({ link, onClose }: DashboardFormProps) {
   const { send, newObjectScene } = link;
@@ -48,13 +49,7 @@ export function ObjectsPanel({ link, onClose }: DashboardFormProps) {
     [board, boards, mirror, newObjectScene, send],
   );
   if (!objects || !host) {
-    return (
-      <section className="qm-dash-form" aria-label="Objects">
-        <p className="qm-dash-empty" role="status">
-          Reading the story’s objects…
-        </p>
-      </section>
-    );
+    return <PanelWaiting label="Objects" text="Reading the story’s objects…" />;
   }
   return <ObjectEngineView host={host} snapshot={snapshot} onClose={onClose} />;
 }

@@ -13,6 +13,7 @@ import { boardTags } from "../../../locations/engine/model";
 import { mergeProjectNotes, type Board } from "../../../planner/model";
 import type { DashboardFormProps } from "./formTypes";
 import { MirrorPlaces } from "./mirrorPlaces";
+import { PanelWaiting } from "./PanelWaiting";
 
 const NO_BOARDS: readonly Board[] = [];
 
@@ -39,13 +40,7 @@ export function PlacesPanel({ link, onClose }: DashboardFormProps) {
   );
 
   if (!board) {
-    return (
-      <section className="qm-dash-form" aria-label="Locations">
-        <p className="qm-dash-empty" role="status">
-          Reading the story’s boards…
-        </p>
-      </section>
-    );
+    return <PanelWaiting label="Locations" text="Reading the story’s boards…" />;
   }
 
   const renamed = (from: string, to: string) => (names: readonly string[]) => names.map((n) => (n === from ? to : n));
