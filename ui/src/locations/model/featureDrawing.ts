@@ -18,6 +18,16 @@ export interface RealLine {
   at(share: number): RoutePoint | null;
 }
 
+/** How far a feature's picture must be dragged before it moves along its route. */
+export const FEATURE_DRAG_PX = 4;
+
+/** How far below its line a route's label goes to clear the lowest of these features, drawn on it. */
+export function labelDropBelow(drawn: Iterable<DrawnFeature>): number {
+  let low = 0;
+  for (const f of drawn) low = Math.max(low, f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11);
+  return low;
+}
+
 /** The widest a feature's picture is drawn on a real map. */
 export const REAL_FEATURE_WIDEST = 180;
 

@@ -17,7 +17,7 @@ import {
   type SyntheticEvent,
   type WheelEvent,
 } from "react";
-import { dragShare, featuresOnRoute, shareAlong, type Feature, type Frame } from "../../model";
+import { dragShare, featuresOnRoute, FEATURE_DRAG_PX, labelDropBelow, shareAlong, type Feature, type Frame } from "../../model";
 import type { PlacePicture } from "../../realmap";
 import { RouteFeatureMark } from "../../realmap/view";
 import { initials, planeShift, sameView, toScreen, toWorld, zoomAbout, type DrawnRoute, type Point, type ViewTransform } from "../model";
@@ -85,7 +85,6 @@ export interface DrawnMapProps {
 const DRAG_PX = 3;
 /** How long the wheel must rest before a pan's view is handed up. */
 export const PAN_REST_MS = 180;
-const FEATURE_DRAG_PX = 4;
 const AMBER = "#f59e0b";
 
 interface Press {
@@ -465,10 +464,7 @@ export function DrawnMap(props: DrawnMapProps) {
             if (!a || !b || !touches(r) || r.label === "") return null;
             const w = pillWidth(r.label);
             // With features on the route the label goes below the lowest picture.
-            const below = featuresOnRoute(r.route, a, b, props.step, null).reduce(
-              (low, f) => Math.max(low, f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11),
-              0,
-            );
+            const below = labelDropBelow(featuresOnRoute(r.route, a, b, props.step, null));
             return (
               <div
                 key={r.route.id}

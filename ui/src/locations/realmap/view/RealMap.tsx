@@ -6,7 +6,18 @@
 // lines, which a drag moves along the route. Names and labels are text nodes.
 
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
-import { dragShare, shareAlong, type Feature, type Frame, type LocationMap, type ReaderUnit, type Route, type World } from "../../model";
+import {
+  dragShare,
+  FEATURE_DRAG_PX,
+  labelDropBelow,
+  shareAlong,
+  type Feature,
+  type Frame,
+  type LocationMap,
+  type ReaderUnit,
+  type Route,
+  type World,
+} from "../../model";
 import type { LatLng } from "../model/coordinates";
 import type { MapServices } from "../model/mapServices";
 import { journeyLines, type JourneyEnds } from "../model/journeyLines";
@@ -58,9 +69,6 @@ export interface RealMapProps {
   onFeature(routeId: string, featureId: string): void;
   onFeatureMove(routeId: string, featureId: string, share: number): void;
 }
-
-/** How far a feature's picture must be dragged before it moves along its route. */
-const FEATURE_DRAG_PX = 4;
 
 export const REAL_MAP_PADDING: Padding = { top: 110, right: 110, bottom: 110, left: 420 };
 export const OFFLINE_TEXT =
@@ -167,10 +175,7 @@ export function RealMap(props: RealMapProps) {
     : [];
   // As on the drawn map, a route's label goes below the lowest of its pictures.
   const labelDrop = new Map<string, number>();
-  for (const f of features) {
-    const low = f.picture ? f.picture.y + f.picture.height - f.at.y + 11 : f.placeholder * 0.42 + 11;
-    labelDrop.set(f.routeId, Math.max(labelDrop.get(f.routeId) ?? 0, low));
-  }
+  for (const f of features) labelDrop.set(f.routeId, Math.max(labelDrop.get(f.routeId) ?? 0, labelDropBelow([f])));
   const local = (e: { clientX: number; clientY: number }) => {
     const r = box.current?.getBoundingClientRect();
     return { x: e.clientX - (r?.left ?? 0), y: e.clientY - (r?.top ?? 0) };
