@@ -23,6 +23,11 @@ export const WIDEST = 180;
 /** How far outside the view a picture may start before it is skipped. */
 const OUTSIDE = 40;
 
+/** Whether a box on screen lies more than 40 px outside the view, where it is not drawn. */
+export function farOutside(box: { x: number; y: number; width: number; height: number }, view: { width: number; height: number }): boolean {
+  return box.x + box.width < -OUTSIDE || box.y + box.height < -OUTSIDE || box.x > view.width + OUTSIDE || box.y > view.height + OUTSIDE;
+}
+
 /** The point 1 km east of a pin. */
 export function kmEastOf(p: LatLng): LatLng {
   const cos = Math.max(0.05, Math.cos((p.lat * Math.PI) / 180));
@@ -63,9 +68,7 @@ export function placePictures(
     if (!place?.lookSnap || !place.lookFrame) continue;
     const k = pictureScale(place.lookFrame, place.lookSpan, place.lookSpan !== undefined ? perUnit(place) : null, capped);
     const box = pictureBox(place.lookFrame, m, k);
-    const outside =
-      box.x + box.width < -OUTSIDE || box.y + box.height < -OUTSIDE || box.x > view.width + OUTSIDE || box.y > view.height + OUTSIDE;
-    if (!outside) out.push({ name: m.name, href: place.lookSnap, ...box });
+    if (!farOutside(box, view)) out.push({ name: m.name, href: place.lookSnap, ...box });
   }
   return out;
 }

@@ -7,6 +7,7 @@
 import { featuresOnRoute, type DrawnFeature, type Feature, type Frame, type LocationMap } from "../../model";
 import type { LatLng } from "./coordinates";
 import type { OverlayRoute, ScreenPoint } from "./overlayFrame";
+import { farOutside } from "./placePictures";
 
 const MAX_LAT = 85.051129;
 const RAD = Math.PI / 180;
@@ -20,9 +21,6 @@ export function alongRouteLine(a: LatLng, b: LatLng, share: number): LatLng {
   const yb = mercatorY(b.lat);
   return { lat: latitudeOf(ya + (yb - ya) * share), lng: a.lng + (b.lng - a.lng) * share };
 }
-
-/** How far outside the view a picture may reach before it is skipped. */
-const OUTSIDE = 40;
 
 /** The features of the routes in the frame, present at the step, that have a place on screen. */
 export function realRouteFeatures(
@@ -56,9 +54,5 @@ export function realRouteFeatures(
         line ?? { at: (s) => project(alongRouteLine(pa!, pb!, s)) },
       );
     })
-    .filter((f) => {
-      const p = f.picture;
-      if (!p) return f.at.x > -OUTSIDE && f.at.y > -OUTSIDE && f.at.x < view.width + OUTSIDE && f.at.y < view.height + OUTSIDE;
-      return p.x + p.width > -OUTSIDE && p.y + p.height > -OUTSIDE && p.x < view.width + OUTSIDE && p.y < view.height + OUTSIDE;
-    });
+    .filter((f) => !farOutside(f.picture ?? { ...f.at, width: 0, height: 0 }, view));
 }
