@@ -51,5 +51,5 @@ heading(`start-up, a fresh launch (${REPEATS} launches, medians)`);
 line("process start → first frame (splash over the start page)", median(runs.map((r) => r.paint)), "ms", BUDGET);
 line("process start → the page begins to load", median(runs.map((r) => r.load)));
 line("page load → its document read", median(runs.map((r) => r.read)));
-line("process start → the Welcome screen in the page, under the splash", median(runs.map((r) => r.main)));
+line("process start → the Welcome screen in the page, under the splash", median(runs.map((r) => r.main)), "ms", BUDGET);
 if (!runs.every((r) => r.underSplash)) console.log("   (a launch painted without the splash over the start page)");

@@ -8,11 +8,12 @@ import { UpdateBanner } from "../pagesetup/view";
 import { AppFooter, NewerFileBanner, Splash, VisitReport, WhatsNew } from "./rootlayout/view";
 import { downloadPageOfService, onServiceChange, openInBrowser, serviceOriginOfPage } from "./rootlayout/serviceLinks";
 import { leaveStartRoute } from "./rootlayout/startRoute";
-import { afterFirstFrame } from "./afterFirstFrame";
 
-// The planner and the features are most of the interface's code; they load
-// once the window has drawn its first frame (the splash, which covers the page).
-const MainPage = lazy(() => afterFirstFrame().then(() => import("./MainPage")));
+// The planner and the features are most of the interface's code, a chunk of
+// their own asked for at the root's first render. The window's first frame
+// waits on the engine's own start, not on this page's thread, so the chunk is
+// read in that wait, under the splash that covers the page.
+const MainPage = lazy(() => import("./MainPage"));
 // The guide window's page and its content are a chunk of their own, so the planner never carries them.
 const GuidePage = lazy(() => import("../guide/view").then((m) => ({ default: m.GuideWindowPage })));
 // The Dashboard window's page is a chunk of its own too.

@@ -1,7 +1,7 @@
 // The main window's page under the root layout: the features, the open
 // project and the planner or a feature's page. Loaded as a chunk of its own
-// after the window's first frame, which the splash covers, so the first
-// script stays small.
+// while the window draws its first frame (the splash, which covers the page),
+// so the first script stays small.
 
 import { useEffect, useLayoutEffect, type ReactNode } from "react";
 import { PlannerMenuAnswers } from "../menu/view";
