@@ -3,9 +3,10 @@
 // the planner shows there, posts that break the channel's rules change
 // nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
 // shelf then shows the project with the cover chosen in Today. The cast,
-// continuity and the timeline of a story told out of order show there too, and
-// a character added, renamed or given a backstory in its Character Engine is
-// the planner's and the file's. The planner's own Location Engine, Object
+// continuity and the timeline of a story told out of order show there too, the
+// cast ticked as the planner's filter is, a box ticked there leaving the
+// planner's alone; and a character added, renamed or given a backstory in its
+// Character Engine is the planner's and the file's. The planner's own Location Engine, Object
 // Engine and Plants & Payoffs panels work there too: a place and an object
 // renamed and a plant's payoff linked are the planner's and the file's.
 
@@ -176,6 +177,16 @@ describe("the Dashboard", () => {
   it("shows the cast, continuity and the timeline, and a character added, renamed or given a backstory there is the planner's", async () => {
     const { dirs, path, driver } = await launchWithProject(running, storyTimeProject(), "The Wreck of the Alder.qlmr");
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
+    // Tomas ticked in the planner's own cast filter before the Dashboard opens.
+    const filterBox = (scope, name) => `${scope} li[data-character="${name}"] .qm-engine-filterbox`;
+    const ticked = (scope) =>
+      driver.executeScript(
+        `return ["Mara", "Tomas"].map((n) => document.querySelector(arguments[0].replace("NAME", n))?.checked ?? null)`,
+        filterBox(scope, "NAME"),
+      );
+    await driver.findElement(By.css('[data-panel-button="characters"]')).click();
+    await (await waitFor("the planner's cast", () => driver.findElements(By.css(filterBox(".qm-engine", "Tomas")))))[0].click();
+    await waitFor("Tomas ticked in the planner", async () => (await ticked(".qm-engine")).join() === "false,true");
     const { handles } = await openDashboard(driver, dirs);
 
     // Only Characters, then Continuity and the Story Timeline chosen in the picker.
@@ -212,6 +223,19 @@ describe("the Dashboard", () => {
       "the Character Engine",
       async () => (await driver.findElements(By.css(inChar('li[data-character="Mara"]')))).length === 1,
     );
+    // The Dashboard starts from the planner's filter; Mara ticked here is the Dashboard's alone.
+    await waitFor("Tomas ticked in the Dashboard", async () => (await ticked('[data-panel="char"]')).join() === "false,true");
+    await driver.findElement(By.css(filterBox('[data-panel="char"]', "Mara"))).click();
+    await waitFor("Mara ticked in the Dashboard", async () => (await ticked('[data-panel="char"]')).join() === "true,true");
+    await saveScreenshot(driver, "dashboard-cast-filters.png");
+    await driver.switchTo().window(handles.main);
+    await sleep(600);
+    assert.deepEqual(await ticked(".qm-engine"), [false, true], "the planner's filter is its own");
+    // Clearing the planner's filter is a change of it, which the Dashboard follows.
+    await clickButton(driver, "qm-engine-casthead", "Clear filter");
+    await driver.findElement(By.css('[data-panel-button="characters"]')).click();
+    await driver.switchTo().window(handles.dash);
+    await waitFor("the Dashboard's filter cleared", async () => (await ticked('[data-panel="char"]')).join() === "false,false");
     await clickButton(driver, "qm-engine-cast", "+ Add Character");
     await driver.findElement(By.css(inChar('input[aria-label="Character name"]'))).sendKeys("Ines", Key.ENTER);
     await waitFor("Ines in the cast", async () => (await driver.findElements(By.css(inChar('li[data-character="Ines"]')))).length === 1);

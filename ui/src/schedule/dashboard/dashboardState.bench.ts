@@ -39,6 +39,8 @@ const parts = {
   charNotes: Object.fromEntries(cast.map((n) => [n, "A few lines of notes. ".repeat(10)])),
   allLocations: ["Harbour", "Mill", "Town Hall"],
   locationProfiles: {},
+  activeCharFilters: cast.slice(0, 3),
+  activeLocationFilter: "Mill",
 };
 const zones = [{ id: "z1", name: "The trial", color: "#88aacc", sortKey: 1 }];
 

@@ -23,6 +23,8 @@ const STATE: DashboardState = {
   charNotes: {},
   allLocations: [],
   locationProfiles: {},
+  activeCharFilters: [],
+  activeLocationFilter: null,
 };
 
 function rig(schedule: Schedule = defaultSchedule()) {

@@ -186,7 +186,6 @@ describe("the Dashboard's end of the channel", () => {
     await settle();
     // The tools that work on the planner's page are not offered here.
     const panel = document.querySelector('[data-panel="char"]')!;
-    expect(panel.querySelectorAll(".qm-engine-filterbox")).toHaveLength(0);
     expect(panel.querySelector('[aria-label="Open the Character Map"]')).toBeNull();
     heard = [];
     act(() => document.querySelector<HTMLElement>('li[data-character="Mara"]')!.click());
@@ -230,6 +229,43 @@ describe("the Dashboard's end of the channel", () => {
     expect(wide.querySelector(".qm-engine-widebar .qm-button")?.textContent).toBe("Panels");
     expect(wide.querySelector('[aria-label="Tagged Notes"]')).toBeNull();
     expect(wide.querySelector(".qm-engine-gallery")).toBeNull();
+  });
+
+  it("takes the planner's filters as its own, keeps the writer's ticks here through states of the same filters, and tells the planner nothing", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "loc"]));
+    await mount();
+    const planned = { ...STATE, allLocations: ["The quay", "The mill"], activeCharFilters: ["Mara"], activeLocationFilter: "The mill" };
+    planner.postMessage({ type: "state", state: planned });
+    planner.postMessage(CHAR_FEED);
+    planner.postMessage(BOARDS);
+    await settle();
+    const charBox = (name: string) => document.querySelector<HTMLInputElement>(`li[data-character="${name}"] .qm-engine-filterbox`)!;
+    const placeBox = (name: string) =>
+      [...document.querySelectorAll(".qm-le-row")]
+        .find((r) => r.querySelector(".qm-le-rowname")?.textContent === name)!
+        .querySelector<HTMLInputElement>(".qm-le-filterbox")!;
+    const ticked = () => [charBox("Mara").checked, charBox("Teo").checked, placeBox("The mill").checked, placeBox("The quay").checked];
+    expect(ticked()).toEqual([true, false, true, false]);
+    heard = [];
+    act(() => charBox("Teo").click());
+    act(() => placeBox("The quay").click());
+    expect(ticked()).toEqual([true, true, false, true]);
+    // Ticking does not select the character.
+    expect(document.querySelector(".qm-engine-tabs")).toBeNull();
+    // The planner edits the story: its filters are the same, so the writer's ticks here stay.
+    planner.postMessage({ type: "state", state: { ...planned, slotTitles: ["The ferry sails", "Night crossing", ""] } });
+    await settle();
+    expect(ticked()).toEqual([true, true, false, true]);
+    act(() =>
+      [...document.querySelectorAll("button")].find((b) => b.textContent === "Clear filter" && b.closest(".qm-engine-cast"))!.click(),
+    );
+    expect(ticked()).toEqual([false, false, false, true]);
+    await settle();
+    expect(heard).toEqual([]);
+    // The planner's filters change: the Dashboard takes them.
+    planner.postMessage({ type: "state", state: { ...planned, activeCharFilters: ["Teo"], activeLocationFilter: null } });
+    await settle();
+    expect(ticked()).toEqual([false, true, false, false]);
   });
 
   it("sends what still waits for a pause under the old name before a rename, so the planner can still place it", async () => {

@@ -1,6 +1,7 @@
 // The Dashboard's end of the channel: it asks the planner for its state and
 // the feeds of the chosen panels, keeps the mirror of what arrives, and sends
-// every edit back. Schedule edits go back as patches of the remote store.
+// every edit back. Schedule edits go back as patches of the remote store. Its
+// own filters start from the planner's and stay in this window.
 
 import { useCallback, useEffect, useRef, useState } from "react";
 import {
@@ -28,6 +29,7 @@ import {
   type PlaceSceneRequest,
   newSceneRequestId,
 } from "../../schedule";
+import { filtersOnState, NO_DASHBOARD_FILTERS, type DashboardFilters, type TakenFilters } from "./dashboardFilters";
 
 /** How long a new scene request waits for the planner's answer. */
 export const SCENE_ANSWER_MS = 15_000;
@@ -62,6 +64,10 @@ export interface DashboardLink {
   edit(change: (s: DashboardState) => DashboardState, message: DashboardMessage): void;
   /** Changes the mirror only: a text edit whose message waits for the writer to pause. */
   change(change: (s: DashboardState) => DashboardState): void;
+  /** The Dashboard's own character and location filters, taken from the planner's states. */
+  filters: DashboardFilters;
+  /** Changes the Dashboard's filters only; the planner is not told. */
+  setFilters(change: (f: DashboardFilters) => DashboardFilters): void;
   feeds: DashboardFeeds;
   /** Changes a feed's mirror the way `edit` changes the state's, then sends the messages. */
   editFeed<K extends keyof DashboardFeeds>(
@@ -80,6 +86,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
   const [connected, setConnected] = useState(false);
   const [state, setState] = useState<DashboardState | null>(null);
   const [feeds, setFeeds] = useState<DashboardFeeds>(NO_FEEDS);
+  const [filters, setFilterState] = useState<DashboardFilters>(NO_DASHBOARD_FILTERS);
   const port = useRef<ChannelPort | null>(null);
   const panelsRef = useRef(panels);
   panelsRef.current = panels;
@@ -94,6 +101,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
     let snapshot: PlanSnapshot | null = null;
     const sizes = new Map<string, RevisionSize | null>();
     const asked = new Set<string>();
+    let takenFilters: TakenFilters = null;
     const reviseSizeOf = (uid: string) => {
       if (sizes.has(uid)) return sizes.get(uid) ?? null;
       if (!asked.has(uid)) {
@@ -118,10 +126,14 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
         case "planner-ready":
           askAll();
           break;
-        case "state":
+        case "state": {
           setConnected(true);
           setState(m.state);
+          const next = filtersOnState(m.state, takenFilters);
+          takenFilters = next.taken;
+          if (next.take) setFilterState(next.take);
           break;
+        }
         case "schedule-data":
           setRemoteSchedule(m.data);
           break;
@@ -197,6 +209,7 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
   );
 
   const change = useCallback((c: (s: DashboardState) => DashboardState) => setState((s) => (s ? c(s) : s)), []);
+  const setFilters = useCallback((c: (f: DashboardFilters) => DashboardFilters) => setFilterState(c), []);
 
   /** Posts a request and waits for the answer of the same id, or null once the wait is over. */
   const ask = useCallback(<T>(message: (reqId: string) => DashboardMessage): Promise<T | null> => {
@@ -223,5 +236,5 @@ export function useDashboardLink(panels: readonly string[]): DashboardLink {
     [ask],
   );
 
-  return { connected, state, send, edit, change, feeds, editFeed, newObjectScene, newPlaceScene };
+  return { connected, state, send, edit, change, filters, setFilters, feeds, editFeed, newObjectScene, newPlaceScene };
 }

@@ -11,6 +11,7 @@ import { continuityOf, requestContinuity } from "../../clinic/arcs/continuity";
 import { toggleToCheck } from "../../clinic/arcs/continuity/model";
 import { locationsOf } from "../../locations";
 import type { PlannerController, PlannerSession } from "../../planner/controller";
+import { pageFilters } from "../../planner/filters";
 import { NoteEditor, requestNotesView } from "../../planner/notes";
 import { normaliseObjects, objectsOf, type ObjectsSession } from "../../planner/objects";
 import {
@@ -37,6 +38,7 @@ import {
 import { scheduleBoardOf } from "../../schedule/window/view";
 import { getSettings } from "../../settings";
 import { withNoteAt } from "../../writer/manuscript";
+import { dashboardFilterWiring } from "./dashboardFilterWiring";
 import { dashboardOwnerWiring } from "./dashboardOwnerWiring";
 
 type Session = PlannerSession & ZoneSession;
@@ -78,6 +80,8 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
   const ns = () => session.getState().namespace;
   // The panels drawn with the page's own components.
   const owner = dashboardOwnerWiring(plannerSession, controller);
+  // The page's character filters and location focus, which the Dashboard starts its own from.
+  const filters = dashboardFilterWiring(pageFilters);
 
   const parts = (): PanelStateParts => {
     const r = characters.records();
@@ -90,6 +94,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       charNotes: r.charNotes,
       allLocations: characters.allLocations(),
       locationProfiles: places.get().locationProfiles,
+      ...filters.parts(),
     };
   };
 
@@ -214,6 +219,7 @@ export function dashboardPanelWiring(plannerSession: PlannerSession, controller:
       characters.store.subscribe(records),
       arcs.subscribe(records),
       places.subscribe(records),
+      filters.watch(() => changed("state")),
       continuity.subscribe(() => changed("continuity")),
       zones.subscribe(() => changed("timeline")),
       objects.subscribe(() => changed("objects")),

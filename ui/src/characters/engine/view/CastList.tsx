@@ -2,7 +2,6 @@
 // rows by tier or alphabetically, and "+ Add Character".
 
 import { useState } from "react";
-import { pageFilters } from "../../../planner/filters";
 import { castRows } from "../model";
 import { CastRow } from "./CastRow";
 import { Segmented } from "./Segmented";
@@ -63,8 +62,8 @@ export function CastList({ data, onSelect, onAlert }: CastListProps) {
     <section className="qm-engine-cast" aria-label="Characters">
       <div className="qm-engine-casthead">
         <h3>Characters</h3>
-        {data.page && data.filters.length > 0 ? (
-          <button type="button" className="qm-engine-link" onClick={() => pageFilters.clearFacet("characters")}>
+        {data.filter && data.filter.names.length > 0 ? (
+          <button type="button" className="qm-engine-link" onClick={data.filter.clear}>
             Clear filter
           </button>
         ) : null}

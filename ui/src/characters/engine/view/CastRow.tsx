@@ -2,7 +2,6 @@
 // and colour; draggable in Hierarchy mode.
 
 import { useState, type DragEvent } from "react";
-import { pageFilters } from "../../../planner/filters";
 import { dropIntoZone } from "../..";
 import { dropSide, sceneCountTitle, type Tier } from "../model";
 import { ColourMenu } from "./ColourMenu";
@@ -27,7 +26,8 @@ export interface CastRowProps {
 
 export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowProps) {
   const [over, setOver] = useState<"before" | "after" | null>(null);
-  const filtered = data.filters.includes(name);
+  const filter = data.filter;
+  const filtered = filter?.names.includes(name) ?? false;
   const count = data.countOf(name);
   const countTitle = sceneCountTitle(count);
   const draggable = tier !== null;
@@ -70,7 +70,7 @@ export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowPr
         data.edits.setOrder(dropIntoZone(data.records.charOrder, dragged, name, sideOf(e), data.allChars, data.countOf));
       }}
     >
-      {data.page ? (
+      {filter ? (
         <input
           type="checkbox"
           className="qm-engine-filterbox"
@@ -78,7 +78,7 @@ export function CastRow({ data, name, tier, drag, onSelect, onAlert }: CastRowPr
           title={filtered ? "Remove from filter" : "Add to filter"}
           aria-label={filtered ? "Remove from filter" : "Add to filter"}
           onClick={(e) => e.stopPropagation()}
-          onChange={() => pageFilters.toggle("characters", name)}
+          onChange={() => filter.toggle(name)}
         />
       ) : null}
       <PhotoButton data={data} name={name} title="Upload character photo" onAlert={onAlert} />

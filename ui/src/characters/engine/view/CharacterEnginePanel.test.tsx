@@ -7,6 +7,7 @@ import { PlannerController } from "../../../planner/controller/PlannerController
 import { createMemorySession } from "../../../planner/controller/memorySession";
 import { testBoard } from "../../../planner/view/testBoards";
 import { registerSlotScopeSource, type Board } from "../../../planner/model";
+import { pageFilters } from "../../../planner/filters";
 import { charactersOf } from "../..";
 import { focusCharacter } from "../engineRequests";
 import { CharacterEnginePanel } from "./CharacterEnginePanel";
@@ -72,6 +73,20 @@ describe("the Character Engine", () => {
     key(again, "Enter");
     expect(page.characters.records().extraChars).toEqual(["Ines"]);
     expect(row("Ines")).toBeTruthy();
+  });
+
+  it("ticks a character into the page's filters without selecting it, and clears them from the list", () => {
+    mount();
+    stops.push(() => pageFilters.clearAll());
+    const box = () => row("Tomas").querySelector<HTMLInputElement>(".qm-engine-filterbox")!;
+    click(box());
+    expect(pageFilters.get().filters.characters).toEqual(["Tomas"]);
+    expect([box().checked, box().title]).toEqual([true, "Remove from filter"]);
+    expect(document.querySelector(".qm-engine-tabs")).toBeNull();
+    click(button("Clear filter"));
+    expect(pageFilters.get().filters.characters).toEqual([]);
+    expect(box().checked).toBe(false);
+    expect(buttons().some((b) => b.textContent === "Clear filter")).toBe(false);
   });
 
   it("refuses a rename onto another character with its sentence, and follows a rename to the new name", () => {

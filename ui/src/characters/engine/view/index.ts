@@ -3,5 +3,5 @@
 
 export { CharacterEnginePanel, CharacterEngine, type CharacterEngineProps } from "./CharacterEnginePanel";
 export type { WideViewBack } from "./WideView";
-export { engineDataOf, type EngineData, type EngineInput } from "./useEngineData";
+export { engineDataOf, type EngineData, type EngineInput, type CastFilter } from "./useEngineData";
 export { characterEngineFeature } from "./engineFeature";

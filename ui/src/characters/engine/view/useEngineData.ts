@@ -1,8 +1,8 @@
 // What every part of the panel reads: the characters' records (drawn again
 // when they change), the cast in pill order, scene counts, zones, the active
 // board's cards, and the edits, which go where the host sends them. The
-// planner's host reads its session and also gives its page, whose filters,
-// notes, gallery, map and scan only it can offer.
+// planner's host reads its session and also gives its page, whose notes,
+// gallery, map and scan only it can offer; each host gives its own filter.
 
 import { useCallback, useMemo, useSyncExternalStore } from "react";
 import { charactersOf, computeCastZones, defaultCharacterColour, orderedCast, type CastZones, type CharacterRecords } from "../..";
@@ -23,7 +23,8 @@ export interface EngineData {
   counts: ReadonlyMap<string, number>;
   countOf(name: string): number;
   zones: CastZones;
-  filters: readonly string[];
+  /** The host's character filter, or null where the rows draw no filter box. */
+  filter: CastFilter | null;
   notes: StickyNote[];
   colorOf(name: string): string;
   /** The active board's cards, for the entries' scene links. */
@@ -31,6 +32,13 @@ export interface EngineData {
   edits: EngineEdits;
   /** The planner page, or null where the panel is shown elsewhere. */
   page: PanelContext | null;
+}
+
+/** A set of chosen characters and how the host changes it: the planner's page filters, the Dashboard its own. */
+export interface CastFilter {
+  names: readonly string[];
+  toggle(name: string): void;
+  clear(): void;
 }
 
 /** What a host gives the panel; the rest is worked out from it. */
@@ -41,7 +49,7 @@ export interface EngineInput {
   counts: ReadonlyMap<string, number>;
   scenes: readonly SceneCard[];
   edits: EngineEdits;
-  filters?: readonly string[];
+  filter?: CastFilter | null;
   notes?: StickyNote[];
   page?: PanelContext | null;
 }
@@ -58,7 +66,7 @@ export function engineDataOf(input: EngineInput): EngineData {
     counts,
     countOf,
     zones: computeCastZones(records.charOrder, allChars, countOf),
-    filters: input.filters ?? [],
+    filter: input.filter ?? null,
     notes: input.notes ?? [],
     colorOf: (name: string) => defaultCharacterColour(name, records.charColors),
     scenes: input.scenes,
@@ -66,6 +74,12 @@ export function engineDataOf(input: EngineInput): EngineData {
     page: input.page ?? null,
   };
 }
+
+/** The page's filters as the cast list changes them. */
+const PAGE_FILTER_EDITS = {
+  toggle: (name: string) => pageFilters.toggle("characters", name),
+  clear: () => pageFilters.clearFacet("characters"),
+};
 
 /** The panel's data in the planner: its session's characters service and its page. */
 export function useEngineData(page: PanelContext): EngineData {
@@ -85,7 +99,7 @@ export function useEngineData(page: PanelContext): EngineData {
         counts: service.sceneCounts(),
         scenes,
         edits,
-        filters: filterState.filters.characters,
+        filter: { names: filterState.filters.characters, ...PAGE_FILTER_EDITS },
         notes: mergeProjectNotes(service.boards()).map((p) => p.note),
         page,
       }),

@@ -97,6 +97,8 @@ const goodState = {
   charNotes: { Ben: "Limps" },
   allLocations: ["Quay"],
   locationProfiles: { Quay: { entries: [] } },
+  activeCharFilters: ["Ben"],
+  activeLocationFilter: "Quay",
 };
 
 const goodPlan = {
@@ -133,16 +135,32 @@ describe("what the Dashboard takes from the planner", () => {
       charNotes,
       allLocations,
       locationProfiles,
+      activeCharFilters,
+      activeLocationFilter,
       ...board
     } = goodState;
     void [storyQuestions, plantPayoffs, knowledgeItems, allChars, charProfiles, charColors, charNotes, allLocations, locationProfiles];
+    void [activeCharFilters, activeLocationFilter];
     const m = checkPlannerMessage({ type: "state", state: board });
-    expect(m?.type === "state" && [m.state.allChars, m.state.storyQuestions, m.state.charNotes]).toEqual([[], [], {}]);
+    expect(
+      m?.type === "state" && [
+        m.state.allChars,
+        m.state.storyQuestions,
+        m.state.charNotes,
+        m.state.activeCharFilters,
+        m.state.activeLocationFilter,
+      ],
+    ).toEqual([[], [], {}, [], null]);
   });
 
   it("keeps a whole state, reading a slot without stack cards as an empty stack", () => {
     const m = checkPlannerMessage({ type: "state", state: goodState });
     expect(m).toEqual({ type: "state", state: { ...goodState, stackTitles: [[], ["Two a"]] } });
+  });
+
+  it("keeps a state whose planner has no location focus", () => {
+    const m = checkPlannerMessage({ type: "state", state: { ...goodState, activeCharFilters: [], activeLocationFilter: null } });
+    expect(m?.type === "state" && [m.state.activeCharFilters, m.state.activeLocationFilter]).toEqual([[], null]);
   });
 
   it.each([
@@ -158,6 +176,10 @@ describe("what the Dashboard takes from the planner", () => {
     ["a profile that is not a list of entries", { ...goodState, charProfiles: { Ann: "brave" } }],
     ["a colour that is no text", { ...goodState, charColors: { Ann: { r: 1 } } }],
     ["notes that are no text", { ...goodState, charNotes: { Ann: ["x"] } }],
+    ["character filters that are not a list", { ...goodState, activeCharFilters: "Ben" }],
+    ["a character filter that is no name", { ...goodState, activeCharFilters: ["Ben", 3] }],
+    ["a location focus that is no text", { ...goodState, activeLocationFilter: ["Quay"] }],
+    ["a location focus longer than a name", { ...goodState, activeLocationFilter: "Q".repeat(201) }],
   ])("drops a state with %s", (_name, state) => {
     expect(checkPlannerMessage({ type: "state", state })).toBeNull();
   });

@@ -54,6 +54,9 @@ export interface DashboardState {
   charNotes: Record<string, string>;
   allLocations: string[];
   locationProfiles: Record<string, Record<string, unknown>>;
+  /** The planner's character filters and location focus, which the Dashboard starts its own from. */
+  activeCharFilters: string[];
+  activeLocationFilter: string | null;
 }
 
 export type PlannerMessage =
@@ -208,7 +211,7 @@ const isName = (x: unknown): x is string => text(x, 200);
 const isEntry = (x: unknown): x is Record<string, unknown> => isRecord(x);
 const isArc = (x: unknown): x is ArcRecord => isRecord(x) && text(x.id, 200);
 
-/** The characters', places' and arcs' part of the state; lists that are absent read as empty. */
+/** The characters', places', arcs' and filters' part of the state; lists that are absent read as empty, an absent focus as none. */
 function checkPanelState(
   st: Raw,
 ): Pick<
@@ -222,6 +225,8 @@ function checkPanelState(
   | "charNotes"
   | "allLocations"
   | "locationProfiles"
+  | "activeCharFilters"
+  | "activeLocationFilter"
 > | null {
   const or = <T>(v: unknown, read: (v: unknown) => T | null, none: T): T | null => (v === undefined ? none : read(v));
   const arcs = (v: unknown) => list(v, isArc, 5000);
@@ -236,8 +241,13 @@ function checkPanelState(
     charNotes: or(st.charNotes, (v) => mapOf(v, (x): x is string => text(x, 200_000), 5000), {}),
     allLocations: or(st.allLocations, names, []),
     locationProfiles: or(st.locationProfiles, (v) => mapOf(v, isEntry, 5000), {}),
+    activeCharFilters: or(st.activeCharFilters, names, []),
   };
-  return Object.values(out).every((v) => v !== null) ? (out as NonNullable<ReturnType<typeof checkPanelState>>) : null;
+  // The focus may be null, so it is checked apart from the lists, where null means refused.
+  const focus = st.activeLocationFilter ?? null;
+  if (!(focus === null || isName(focus))) return null;
+  if (!Object.values(out).every((v) => v !== null)) return null;
+  return { ...(out as Omit<NonNullable<ReturnType<typeof checkPanelState>>, "activeLocationFilter">), activeLocationFilter: focus };
 }
 
 function checkState(m: Raw): DashboardState | null {

@@ -1,6 +1,7 @@
 // The planner's state as the Dashboard mirrors it: the active board's slots,
 // their word targets and written words, the board's target and deadline, and
-// the project's cast, places and arc lists.
+// the project's cast, places and arc lists, and the planner's character
+// filters and location focus.
 
 import type { Board } from "../../../planner/model";
 import { noteWordCount } from "../../../writer/model";
@@ -18,6 +19,9 @@ export interface PanelStateParts {
   charNotes: Readonly<Record<string, unknown>>;
   allLocations: readonly string[];
   locationProfiles: Readonly<Record<string, unknown>>;
+  /** The planner's character filters and location focus. */
+  activeCharFilters: readonly string[];
+  activeLocationFilter: string | null;
 }
 
 export const NO_PANEL_PARTS: PanelStateParts = {
@@ -30,6 +34,8 @@ export const NO_PANEL_PARTS: PanelStateParts = {
   charNotes: {},
   allLocations: [],
   locationProfiles: {},
+  activeCharFilters: [],
+  activeLocationFilter: null,
 };
 
 const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
@@ -67,6 +73,8 @@ export function panelStateOf(parts: PanelStateParts): Omit<DashboardState, keyof
     charNotes: byName(chars, parts.charNotes, (v) => (typeof v === "string" ? v : undefined)),
     allLocations: places,
     locationProfiles: byName(places, parts.locationProfiles, (v) => (isRecord(v) ? v : undefined)),
+    activeCharFilters: [...new Set(parts.activeCharFilters)],
+    activeLocationFilter: parts.activeLocationFilter,
   };
 }
 

@@ -72,6 +72,8 @@ describe("the panels' part of the state", () => {
       charNotes: { Ben: "Limps", __proto__: "x" },
       allLocations: ["Quay"],
       locationProfiles: { Quay: { entries: [] }, Moon: { entries: [] } },
+      activeCharFilters: ["Ben", "Ben"],
+      activeLocationFilter: "Quay",
     });
     expect([s.storyQuestions, s.allChars, s.charProfiles, s.charColors, s.charNotes, s.locationProfiles]).toEqual([
       [{ id: "q1", text: "Why?" }],
@@ -81,6 +83,9 @@ describe("the panels' part of the state", () => {
       { Ben: "Limps" },
       { Quay: { entries: [] } },
     ]);
+    // The planner's filters go with it, and the Dashboard takes them as sent.
+    const m = checkPlannerMessage(structuredClone({ type: "state", state: s }));
+    expect(m?.type === "state" && [m.state.activeCharFilters, m.state.activeLocationFilter]).toEqual([["Ben"], "Quay"]);
   });
 });
 

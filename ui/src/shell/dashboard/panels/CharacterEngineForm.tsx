@@ -1,14 +1,16 @@
 // The Dashboard's Characters panel: the planner's own Character Engine drawn
 // from the mirror. Each edit changes the mirror first, then goes to the
 // planner as a request (typing after a pause, the rest at once); the tools
-// that work on the planner's page (filters, tagged notes, the gallery, the map
-// and the mention scan) are not offered here.
+// that work on the planner's page (tagged notes, the gallery, the map and the
+// mention scan) are not offered here. Its filter boxes tick the Dashboard's
+// own filter, which starts from the planner's and is not sent back.
 
 import { useCallback, useMemo, useRef } from "react";
 import type { CharacterRecords } from "../../../characters";
 import type { EngineEdits } from "../../../characters/engine";
-import { CharacterEngine, engineDataOf } from "../../../characters/engine/view";
+import { CharacterEngine, engineDataOf, type CastFilter } from "../../../characters/engine/view";
 import type { CharactersFeed, DashboardMessage, DashboardState } from "../../../schedule";
+import { toggledName } from "../dashboardFilters";
 import type { DashboardFormProps } from "./formTypes";
 import {
   feedRenamed,
@@ -125,7 +127,16 @@ export function CharacterEngineForm({ link, onClose }: DashboardFormProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [later]);
 
-  const data = records && feed ? engineData(state, feed, records, edits, () => latest.current!) : null;
+  const { setFilters } = link;
+  const filter = useMemo<CastFilter>(
+    () => ({
+      names: link.filters.characters,
+      toggle: (name) => setFilters((f) => ({ ...f, characters: toggledName(f.characters, name) })),
+      clear: () => setFilters((f) => ({ ...f, characters: [] })),
+    }),
+    [link.filters.characters, setFilters],
+  );
+  const data = records && feed ? engineData(state, feed, records, edits, filter, () => latest.current!) : null;
 
   if (!data) {
     return <PanelWaiting label="Character Engine" text="Waiting for the planner…" />;
@@ -138,6 +149,7 @@ function engineData(
   feed: CharactersFeed,
   records: CharacterRecords,
   edits: EngineEdits,
+  filter: CastFilter,
   current: () => CharacterRecords,
 ) {
   return engineDataOf({
@@ -147,5 +159,6 @@ function engineData(
     counts: new Map(Object.entries(feed.counts)),
     scenes: feed.scenes,
     edits,
+    filter,
   });
 }

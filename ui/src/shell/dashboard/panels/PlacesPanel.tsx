@@ -3,7 +3,7 @@
 // notebook edits go back a while after the writer pauses; renaming and
 // removing a place, new scenes, notes, the map and Photo Cards are the
 // planner's to carry out. Opening a scene or a card does nothing here, and
-// the place filter is the Dashboard's own.
+// the place filter is the Dashboard's own, started from the planner's focus.
 
 import { useEffect, useLayoutEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { locationGallery, nameClash } from "../../../characters";
@@ -18,7 +18,7 @@ import { PanelWaiting } from "./PanelWaiting";
 const NO_BOARDS: readonly Board[] = [];
 
 export function PlacesPanel({ link, onClose }: DashboardFormProps) {
-  const { state, send, change, newPlaceScene } = link;
+  const { state, send, change, newPlaceScene, setFilters } = link;
   const feed = link.feeds.boards;
   const boards = useMemo(() => (feed?.boards ?? NO_BOARDS) as Board[], [feed]);
   const board = feed ? (boards.find((b) => b.id === feed.activeBoardId) ?? null) : null;
@@ -27,7 +27,8 @@ export function PlacesPanel({ link, onClose }: DashboardFormProps) {
   useEffect(() => () => mirror.flush(), [mirror]);
   const profiles = useSyncExternalStore(mirror.subscribe, mirror.get, mirror.get);
   const [panelState, setPanelState] = useState<EnginePanelState>("full");
-  const [filter, setFilter] = useState<string | null>(null);
+  const filter = link.filters.location;
+  const setFilter = (next: (was: string | null) => string | null) => setFilters((f) => ({ ...f, location: next(f.location) }));
   const pins = useMemo(() => new Set(feed?.pinned ?? []), [feed]);
 
   const derived = useMemo(
@@ -69,14 +70,14 @@ export function PlacesPanel({ link, onClose }: DashboardFormProps) {
       mirror.rename(from, next);
       change((s) => ({ ...s, allLocations: renamed(from, next)(s.allLocations) }));
       send({ type: "loc-rename", from, to: next });
-      if (filter === from) setFilter(next);
+      setFilter((was) => (was === from ? next : was));
       return null;
     },
     onRemove: (name) => {
       mirror.flush();
       change((s) => ({ ...s, allLocations: s.allLocations.filter((n) => n !== name) }));
       send({ type: "loc-remove", name });
-      if (filter === name) setFilter(null);
+      setFilter((was) => (was === name ? null : was));
     },
     onOrphanScene: (ask) => {
       mirror.flush();
