@@ -15,7 +15,7 @@ describe("command transport", () => {
 
   it("saves a project file atomically through save_file_atomic", async () => {
     const path = join(app.dirs.home, "My Novel.qlmr");
-    const content = JSON.stringify({ version: 2, title: "A \"quoted\" title" }, null, 2);
+    const content = JSON.stringify({ version: 2, title: 'A "quoted" title' }, null, 2);
     const answer = await app.call("save_file_atomic", { path, content });
     assert.deepEqual(answer, { ok: true, value: null });
     assert.equal(readFileSync(path, "utf8"), content);
@@ -29,26 +29,37 @@ describe("command transport", () => {
     assert.equal(readFileSync(path, "utf8"), "before \ufffd after \ufffd end");
   });
 
-  it("takes a long text posted ahead of its call once, by its token", async () => {
+  it("takes a long text posted ahead of its call once, by its token, whole or in parts", async () => {
     const path = join(app.dirs.home, "Posted.qlmr");
+    const parted = join(app.dirs.home, "Parted.qlmr");
     const text = `{"t":"${"Elle ouvrit la porte \u2014 \u201cdéjà\u201d vu. ".repeat(6000)}\ud800"}`;
     const answers = await app.driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
-       const [path, text] = [arguments[0], arguments[1]];
+       const [path, text, parted] = [arguments[0], arguments[1], arguments[2]];
        const ipc = window.webkit.messageHandlers.ipc;
        const call = (args) => ipc.postMessage({ cmd: "save_file_atomic", args }).then(() => "ok", (e) => String(e));
        (async () => {
          const token = "00112233445566778899aabbccddeeff";
          const posted = await fetch("/__stage/" + token, { method: "POST", body: text });
          const badToken = await fetch("/__stage/not-a-token", { method: "POST", body: "x" });
-         done([posted.status, badToken.status, await call({ path, content: { $staged: token } }), await call({ path, content: { $staged: token } })]);
+         const first = await call({ path, content: { $staged: token } });
+         const again = await call({ path, content: { $staged: token } });
+         // The second half arrives first; a part past the count is refused.
+         const half = Math.floor(text.length / 2);
+         const parts = [await fetch("/__stage/" + token + "/1/2", { method: "POST", body: text.slice(half) }),
+                        await fetch("/__stage/" + token + "/0/2", { method: "POST", body: text.slice(0, half) }),
+                        await fetch("/__stage/" + token + "/2/2", { method: "POST", body: "x" })].map((a) => a.status);
+         done([posted.status, badToken.status, first, again, parts, await call({ path: parted, content: { $staged: token } })]);
        })();`,
       path,
       text,
+      parted,
     );
     assert.deepEqual(answers.slice(0, 3), [204, 400, "ok"]);
     assert.match(answers[3], /the text posted for this call is not here/);
     assert.equal(readFileSync(path, "utf8"), text.replace("\ud800", "\ufffd"));
+    assert.deepEqual(answers.slice(4), [[204, 204, 400], "ok"]);
+    assert.equal(readFileSync(parted, "utf8"), readFileSync(path, "utf8"));
   });
 
   it("rejects a call without a required key, naming it", async () => {

@@ -3,7 +3,9 @@
 #include <gio/gio.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/utf8.h"
 #include "web/app_origin.h"
@@ -47,11 +49,11 @@ dispatch::StagedTexts& staged_texts() {
     return store;
 }
 
-void answer_stage_request(WebKitURISchemeRequest* request, const char* token) {
+void answer_stage_request(WebKitURISchemeRequest* request, const char* name) {
     WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
     const char* method = webkit_uri_scheme_request_get_http_method(request);
-    if (!shows_app_page(view) || !method || std::strcmp(method, "POST") != 0 ||
-        !dispatch::StagedTexts::valid_token(token)) {
+    std::optional<dispatch::StagePart> part = dispatch::stage_part_of(name);
+    if (!shows_app_page(view) || !method || std::strcmp(method, "POST") != 0 || !part) {
         finish_empty(request, 400);
         return;
     }
@@ -63,7 +65,7 @@ void answer_stage_request(WebKitURISchemeRequest* request, const char* token) {
     // The engine writes a page's string as UTF-8 with lone surrogates as
     // U+FFFD already; anything else posted here is mended the same way.
     if (!is_valid_utf8(text)) text = to_valid_utf8(text);
-    staged_texts().put(view, token, std::move(text));
+    staged_texts().put(view, part->token, std::move(text), part->index, part->count);
     finish_empty(request, 204);
 }
 

@@ -10,10 +10,11 @@ namespace qm::app {
 // only): the asset scheme puts them, the transport takes them.
 dispatch::StagedTexts& staged_texts();
 
-// The path a page posts a long text to, followed by its token.
+// The path a page posts a long text to, followed by its token, or by its
+// token, "/", the part's index and "/", the count of parts.
 inline constexpr const char* kStagePathPrefix = "/__stage/";
 
-// Answers a page's POST of a long text to kStagePathPrefix + token.
-void answer_stage_request(WebKitURISchemeRequest* request, const char* token);
+// Answers a page's POST of a long text, or of a part of one, to kStagePathPrefix + name.
+void answer_stage_request(WebKitURISchemeRequest* request, const char* name);
 
 }  // namespace qm::app
