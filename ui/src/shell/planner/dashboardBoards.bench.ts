@@ -30,7 +30,13 @@ const boards = [bigBoard(), { ...newBoard("Notes", 20, () => "boards-bench-2") }
 
 describe("the boards feed of a 315,000-word project", () => {
   bench("built, copied for the channel and checked", () => {
-    const message = { type: "boards", ns: "ns", activeBoardId: "boards-bench", boards: boards.map((b) => boardForFeed(b, b.id === "boards-bench")), pinned: ["Place 1"] };
+    const message = {
+      type: "boards",
+      ns: "ns",
+      activeBoardId: "boards-bench",
+      boards: boards.map((b) => boardForFeed(b, b.id === "boards-bench")),
+      pinned: ["Place 1"],
+    };
     if (!checkPlannerMessage(structuredClone(message))) throw new Error("the feed was dropped");
   });
 });

@@ -123,7 +123,13 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
       if (!active) return null;
       const places = locationsOf(session).get().locationMap.places;
       const pinned = Object.keys(places).filter((name) => places[name]?.pin);
-      return { type: "boards", ns: st.namespace, activeBoardId: active.id, boards: boards().map((b) => boardForFeed(b, b.id === active.id)), pinned } as PlannerMessage;
+      return {
+        type: "boards",
+        ns: st.namespace,
+        activeBoardId: active.id,
+        boards: boards().map((b) => boardForFeed(b, b.id === active.id)),
+        pinned,
+      } as PlannerMessage;
     },
   };
 

@@ -12,7 +12,12 @@ function board(): Board {
     titles: ["The quay", "Fog", "The Crossing", "Mid-channel", ""],
     chapterTitles: [null, null, "The Crossing", null, null],
     slotLocations: ["Harbour", "", null, "Ferry deck"],
-    slotCharMotivations: [{ Mara: [{ id: "m1", type: "want", text: "Leave before dawn" }, { text: "no id" }], Teo: "junk" }, null, null, null],
+    slotCharMotivations: [
+      { Mara: [{ id: "m1", type: "want", text: "Leave before dawn" }, { text: "no id" }], Teo: "junk" },
+      null,
+      null,
+      null,
+    ],
   } as Board;
 }
 
