@@ -1,5 +1,6 @@
 // The Dashboard beside the planner: Ctrl+D opens it on the open project's
-// figures, an edit there lands on the board and in the Schedule, a change in
+// figures in the planner's own Word Count, its quota line today's words of
+// the plan's target, an edit there lands on the board and in the Schedule, a change in
 // the planner shows there, posts that break the channel's rules change
 // nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
 // shelf then shows the project with the cover chosen in Today. The cast,
