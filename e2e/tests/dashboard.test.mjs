@@ -1,5 +1,6 @@
 // The Dashboard beside the planner: Ctrl+D opens it on the open project's
-// figures, an edit there lands on the board and in the Schedule, a change in
+// figures in the planner's own Word Count, its quota line today's words of
+// the plan's target, an edit there lands on the board and in the Schedule, a change in
 // the planner shows there, posts that break the channel's rules change
 // nothing, and a second Ctrl+D only brings it forward. The Welcome screen's
 // shelf then shows the project with the cover chosen in Today. The cast,
@@ -94,11 +95,14 @@ describe("the Dashboard", () => {
       (f) => f?.projects?.[scheduleProject().containerId]?.path === path,
     );
     const { main, handles } = await openDashboard(driver, dirs);
-    assert.match(await text(driver, ".qm-dash-wc"), /500 of 20,?000 words/);
+    // The planner's own Word Count, its quota line today's words of what the plan asks today.
+    const wc = '[data-panel="wc"]';
+    await waitFor("Word Count in the Dashboard", async () => (await text(driver, `${wc} .qm-wc-summary .qm-wc-big`)) === "500");
+    await waitFor("the quota line", async () => /^200 of [\d,]+ today$/.test((await text(driver, `${wc} .qm-wc-today-quota`)) ?? ""));
 
-    // A scene's target set in the Dashboard lands on the planner's board.
-    const field = await driver.findElement(By.css('.qm-dash-wc input[aria-label="Target for Night crossing"]'));
-    await field.sendKeys("900\n");
+    // A scene's target typed in the Dashboard lands on the planner's board.
+    const field = await driver.findElement(By.css(`${wc} .qm-wc-scene[data-slot="2"] .qm-wc-scene-target`));
+    await field.sendKeys("900");
 
     // Today joins the row; in the full Schedule over it, a note for today goes to the planner's record.
     await driver.findElement(By.css(".qm-dash-picker-button")).click();

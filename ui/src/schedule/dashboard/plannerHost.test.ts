@@ -6,6 +6,9 @@ import { startPlannerHost, type ChannelPort, type CharacterActions, type PanelAc
 const STATE: DashboardState = {
   ns: "p1",
   nonNullMask: [true, true],
+  chapterGroups: [{ chapterIdx: null, title: null, slotIndices: [0, 1], isCollapsed: false }],
+  slotLocations: [null, null],
+  slotMotivations: [{}, {}],
   slotTitles: ["One", "Two"],
   stackTitles: [[], []],
   slotWordCounts: [null, null],

@@ -109,6 +109,51 @@ const BOARDS = {
 };
 const dot = () => document.querySelector(".qm-dash-dot")?.getAttribute("title");
 
+const words = (n: number) => `<p>${"word ".repeat(n).trim()}</p>`;
+
+/** The board again as Word Count reads it: its prose, a scene's target, the board's target and the words recorded long ago. */
+const WC_BOARDS = {
+  ...BOARDS,
+  boards: [
+    {
+      ...BOARDS.boards[0],
+      notes: [words(200), words(100), null],
+      slotWordCounts: [null, 600, null],
+      targetWordCount: 20000,
+      wordHistory: { "2020-01-01": 100 },
+    },
+  ],
+};
+
+/** The planner's plan, asking `target` words of the board today (none when null). */
+function planWith(target: number | null) {
+  return {
+    type: "schedule-plan",
+    ns: "p1",
+    activeBoardId: "b1",
+    plan: {
+      today: "2026-12-28",
+      plan: { books: target === null ? [] : [{ bookId: "p1:b1", todayTarget: target }] },
+      pace: {},
+      books: [],
+      projects: [],
+      fixed: null,
+      jobMinutes: {},
+      cards: [],
+      suggestions: [],
+      nextScenes: [],
+      milestones: [],
+      brought: {},
+      projectId: "p1",
+      activeBook: null,
+      planText: {},
+      toFix: {},
+      jobsDoneByBoard: [],
+      wordsTodayByKey: {},
+    },
+  };
+}
+
 describe("the Dashboard's end of the channel", () => {
   it("asks for the state and the stored panels it can draw, and waits until a state arrives", async () => {
     localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "nope", "today", "wc"]));
@@ -126,9 +171,8 @@ describe("the Dashboard's end of the channel", () => {
     planner.postMessage({ type: "state", state: STATE });
     await settle();
     expect(dot()).toBe("Connected to the planner");
-    expect(document.querySelector(".qm-dash-wc")?.textContent).toMatch(/300 of 20,?000 words/);
-    // An empty slot keeps its place in the lists but shows no row.
-    expect(document.querySelectorAll(".qm-dash-wc-list li")).toHaveLength(2);
+    // Word Count draws the board, which comes in its own feed.
+    expect(document.querySelector('[data-panel="wc"]')?.textContent).toBe("Reading the story’s boards…");
   });
 
   it("asks again when a planner starts after it", async () => {
@@ -139,21 +183,49 @@ describe("the Dashboard's end of the channel", () => {
     expect(types().sort()).toEqual(["dash-panels", "request-state"]);
   });
 
-  it("sends a changed target at once and shows it before the planner answers", async () => {
+  it("shows the planner's Word Count over the fed board, sends a target typed at once and shows it, and words today's quota line", async () => {
+    localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["wc"]));
     await mount();
     planner.postMessage({ type: "state", state: STATE });
+    planner.postMessage(WC_BOARDS);
+    planner.postMessage(planWith(null));
     await settle();
+    const panel = document.querySelector('[data-panel="wc"]')!;
+    expect(panel.querySelector(".qm-wc-summary .qm-wc-big")?.textContent).toBe("300");
+    expect(panel.querySelector(".qm-wc-of")?.textContent).toMatch(/^\/ 600 target$/);
+    // An empty slot shows no row.
+    expect([...panel.querySelectorAll(".qm-wc-scene .qm-wc-title")].map((t) => t.textContent)).toEqual([
+      "The ferry leaves",
+      "Night crossing",
+    ]);
+    // Without a target for today there is no quota line.
+    expect(panel.querySelector(".qm-wc-today-quota")).toBeNull();
+
     heard = [];
-    const field = document.querySelector<HTMLInputElement>('input[aria-label="Target for Night crossing"]')!;
-    act(() => {
-      const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-      set.call(field, "900");
-      field.dispatchEvent(new Event("input", { bubbles: true }));
-    });
-    act(() => field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })));
+    const field = panel.querySelector<HTMLInputElement>('.qm-wc-scene[data-slot="1"] .qm-wc-scene-target')!;
+    typeInto(field, "900");
     await settle();
     expect(heard).toEqual([{ type: "wc-slot", index: 1, value: 900 }]);
+    expect(panel.querySelector(".qm-wc-of")?.textContent).toMatch(/^\/ 900 target$/);
+    act(() => field.dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
     expect(field.value).toBe("900");
+
+    heard = [];
+    const project = panel.querySelector<HTMLInputElement>('input[aria-label="Project target"]')!;
+    typeInto(project, "25,000");
+    act(() => project.dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
+    await settle();
+    expect(heard).toEqual([{ type: "wc-target", value: 25000 }]);
+    expect(panel.querySelector(".qm-wc-progress p")?.textContent).toContain("300 words / 25,000 words written");
+
+    // Today's words are the total less the last one recorded before today.
+    planner.postMessage(planWith(500));
+    await settle();
+    const line = () => panel.querySelector(".qm-wc-today-quota");
+    expect([line()?.textContent, line()?.classList.contains("is-done")]).toEqual(["200 of 500 today", false]);
+    planner.postMessage(planWith(150));
+    await settle();
+    expect([line()?.textContent, line()?.classList.contains("is-done")]).toEqual(["200 of 150 today", true]);
   });
 
   it("keeps the choice of panels, tells the planner, and stops its feeds when the page goes", async () => {

@@ -1,5 +1,5 @@
-// The boards the planner sends the Dashboard's Location Engine, Object Engine
-// and arc panels, 300 ms after a change of a board, for a project of a
+// The boards the planner sends the Dashboard's Location Engine, Object Engine,
+// arc panels and Word Count, 300 ms after a change of a board, for a project of a
 // 1,500-slot board holding about 315,000 words (target: under 30 ms): every
 // board made plain data without what no panel reads, copied as the channel
 // copies it, and checked on arrival.
@@ -30,7 +30,13 @@ const boards = [bigBoard(), { ...newBoard("Notes", 20, () => "boards-bench-2") }
 
 describe("the boards feed of a 315,000-word project", () => {
   bench("built, copied for the channel and checked", () => {
-    const message = { type: "boards", ns: "ns", activeBoardId: "boards-bench", boards: boards.map(boardForFeed), pinned: ["Place 1"] };
+    const message = {
+      type: "boards",
+      ns: "ns",
+      activeBoardId: "boards-bench",
+      boards: boards.map((b) => boardForFeed(b, b.id === "boards-bench")),
+      pinned: ["Place 1"],
+    };
     if (!checkPlannerMessage(structuredClone(message))) throw new Error("the feed was dropped");
   });
 });

@@ -25,6 +25,8 @@ describe("a board as the Dashboard's panels are sent it", () => {
     expect(sent.stickyNotes).toEqual([{ id: "n1", text: "Lamp lit?", arcs: ["ob:o1"] }]);
     expect(board.coverThumb).toBeDefined();
     expect(checkPlannerMessage({ type: "boards", ns: "p", activeBoardId: "b1", boards: [sent] })).not.toBeNull();
+    // The active board keeps its word history, which the Dashboard's Word Count counts today's words from.
+    expect(boardForFeed(board, true).wordHistory).toEqual({ "2026-12-01": 400 });
   });
 });
 

@@ -37,10 +37,10 @@ type OwnerActions = Pick<
 /** Members of a board the panels never read and that only make the message long. */
 const UNREAD: readonly string[] = ["coverThumb", "compileMeta", "wordHistory", "guideCurve"];
 
-/** A board as the channel carries it: plain data, without the members no panel reads. */
-export function boardForFeed(board: Board): Board {
+/** A board as the channel carries it: plain data, without the members no panel reads; the active one keeps the word history Word Count reads. */
+export function boardForFeed(board: Board, active = false): Board {
   const copy: Record<string, unknown> = { ...board };
-  for (const k of UNREAD) delete copy[k];
+  for (const k of UNREAD) if (!(active && k === "wordHistory")) delete copy[k];
   return JSON.parse(JSON.stringify(copy)) as Board;
 }
 
@@ -123,7 +123,13 @@ export function dashboardOwnerWiring(session: PlannerSession, controller: Planne
       if (!active) return null;
       const places = locationsOf(session).get().locationMap.places;
       const pinned = Object.keys(places).filter((name) => places[name]?.pin);
-      return { type: "boards", ns: st.namespace, activeBoardId: active.id, boards: boards().map(boardForFeed), pinned } as PlannerMessage;
+      return {
+        type: "boards",
+        ns: st.namespace,
+        activeBoardId: active.id,
+        boards: boards().map((b) => boardForFeed(b, b.id === active.id)),
+        pinned,
+      } as PlannerMessage;
     },
   };
 

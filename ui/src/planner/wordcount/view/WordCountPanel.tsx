@@ -4,6 +4,7 @@
 
 import { useDeferredValue, useMemo, useState } from "react";
 import type { HostedPanelProps } from "../../toolbar";
+import type { Board } from "../../model/board";
 import { effectiveBoardStyle } from "../../model/effectiveBoardStyle";
 import {
   TARGET_PRESETS,
@@ -32,13 +33,35 @@ import "./wordcount.css";
 /** The width the panel takes when its host gives none. */
 export const WC_PANEL_W = 400;
 
-export interface WordCountPanelProps extends HostedPanelProps {
+/** What the panel reads besides its board, wherever it is drawn. */
+interface WordCountOptions {
   /** Pages mode for script-like boards, when the schedule has measured the words on a page. */
   pages?: PagesMode & { onTargetChange(pages: number | null): void };
   /** Today's words as the writing schedule sets them, when it does. */
   scheduleTarget?: number | null;
   /** The moment the panel counts from; now by default. */
   now?: Date;
+}
+
+export interface WordCountPanelProps extends HostedPanelProps, WordCountOptions {}
+
+/** The panel's edits of its board's targets and deadline. */
+export interface WordCountEdits {
+  setBoardTarget(n: number | null): void;
+  setDeadline(iso: string | null): void;
+  setSlotTarget(slot: number, n: number | null): void;
+  setStackTarget(slot: number, pos: number, n: number | null): void;
+}
+
+export interface WordCountViewProps extends WordCountOptions {
+  board: Board;
+  edits: WordCountEdits;
+  onClose(): void;
+  /**
+   * The quota line as today's words of the schedule's target ("350 of 1,200 today", in the done colour once
+   * reached) and no line without one, where the pace to the deadline is the planner's own to show.
+   */
+  todayQuota?: boolean;
 }
 
 function Summary({ sheet, pages }: { sheet: WordCountSheet; pages: PagesMode | null }) {
@@ -119,11 +142,33 @@ function Bar({ percent, done }: { percent: number; done?: boolean }) {
   );
 }
 
-/** The panel hosted under the "wordCount" tool. */
-export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTarget = null, now: nowProp }: WordCountPanelProps) {
+/** The panel hosted under the "wordCount" tool: its edits are the page's. */
+export function WordCountPanel({ context, id: _id, ...options }: WordCountPanelProps) {
   const { controller } = context;
+  const edits = useMemo<WordCountEdits>(
+    () => ({
+      setBoardTarget: (n) => controller.editBoard((b) => ({ ...b, targetWordCount: n })),
+      setDeadline: (d) => controller.editBoard((b) => ({ ...b, targetDeadline: d })),
+      setSlotTarget: (slot, n) => controller.setField(slot, "slotWordCounts", n),
+      setStackTarget: (slot, pos, n) => controller.setStackField(slot, pos, "stackWordCounts", n),
+    }),
+    [controller],
+  );
+  return <WordCountView board={context.board} edits={edits} {...options} />;
+}
+
+/** The panel over any board, its edits given. */
+export function WordCountView({
+  board: boardProp,
+  edits,
+  onClose,
+  pages: pagesProp,
+  scheduleTarget = null,
+  now: nowProp,
+  todayQuota = false,
+}: WordCountViewProps) {
   // The panel follows the board a beat behind typing, never in its way.
-  const board = useDeferredValue(context.board);
+  const board = useDeferredValue(boardProp);
   const sheet = useMemo(() => wordCountSheet(board), [board]);
   const byTrack = tracksWithIndex(sheet);
   const [chosen, setChosen] = useState<ReadonlySet<number>>(new Set());
@@ -146,8 +191,7 @@ export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTar
   const streak = hasHistory ? streakOf(history, written, today) : 0;
   const fortnight = useMemo(() => (hasHistory ? twoWeeks(history, written, today) : []), [hasHistory, history, written, today]);
 
-  const setBoardTarget = (n: number | null) => controller.editBoard((b) => ({ ...b, targetWordCount: n }));
-  const setDeadline = (d: string | null) => controller.editBoard((b) => ({ ...b, targetDeadline: d }));
+  const { setBoardTarget, setDeadline } = edits;
 
   return (
     <div className="qm-wc-panel" style={{ width: WC_PANEL_W }}>
@@ -216,7 +260,13 @@ export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTar
               </button>
             ) : null}
           </div>
-          {quota !== null && (deadline || scheduleTarget !== null) ? (
+          {todayQuota ? (
+            scheduleTarget !== null && scheduleTarget > 0 ? (
+              <p className={`qm-wc-note qm-wc-today-quota${today_ >= scheduleTarget ? " is-done" : ""}`}>
+                {localeNumber(today_)} of {localeNumber(scheduleTarget)} today
+              </p>
+            ) : null
+          ) : quota !== null && (deadline || scheduleTarget !== null) ? (
             <p className="qm-wc-note">{quotaLine(quota, days ?? 1, scheduleTarget !== null)}</p>
           ) : null}
         </section>
@@ -299,8 +349,8 @@ export function WordCountPanel({ context, onClose, pages: pagesProp, scheduleTar
               return next;
             })
           }
-          onSlotTarget={(slot, n) => controller.setField(slot, "slotWordCounts", n)}
-          onStackTarget={(slot, pos, n) => controller.setStackField(slot, pos, "stackWordCounts", n)}
+          onSlotTarget={edits.setSlotTarget}
+          onStackTarget={edits.setStackTarget}
         />
       </div>
     </div>

@@ -80,6 +80,12 @@ describe("what the planner takes from the Dashboard", () => {
 const goodState = {
   ns: "p1",
   nonNullMask: [true, true],
+  chapterGroups: [
+    { chapterIdx: null, title: null, slotIndices: [0], isCollapsed: false },
+    { chapterIdx: 1, title: "Part Two", slotIndices: [1], isCollapsed: false },
+  ],
+  slotLocations: ["Quay", null],
+  slotMotivations: [{ Ann: [{ id: "m1", type: "want", text: "To leave" }] }, {}],
   slotTitles: ["One", "Two"],
   stackTitles: [null, ["Two a"]],
   slotWordCounts: [500, null],
@@ -137,10 +143,13 @@ describe("what the Dashboard takes from the planner", () => {
       locationProfiles,
       activeCharFilters,
       activeLocationFilter,
+      chapterGroups,
+      slotLocations,
+      slotMotivations,
       ...board
     } = goodState;
     void [storyQuestions, plantPayoffs, knowledgeItems, allChars, charProfiles, charColors, charNotes, allLocations, locationProfiles];
-    void [activeCharFilters, activeLocationFilter];
+    void [activeCharFilters, activeLocationFilter, chapterGroups, slotLocations, slotMotivations];
     const m = checkPlannerMessage({ type: "state", state: board });
     expect(
       m?.type === "state" && [
@@ -149,8 +158,11 @@ describe("what the Dashboard takes from the planner", () => {
         m.state.charNotes,
         m.state.activeCharFilters,
         m.state.activeLocationFilter,
+        m.state.chapterGroups,
+        m.state.slotLocations,
+        m.state.slotMotivations,
       ],
-    ).toEqual([[], [], {}, [], null]);
+    ).toEqual([[], [], {}, [], null, [], [], []]);
   });
 
   it("keeps a whole state, reading a slot without stack cards as an empty stack", () => {
@@ -180,6 +192,19 @@ describe("what the Dashboard takes from the planner", () => {
     ["a character filter that is no name", { ...goodState, activeCharFilters: ["Ben", 3] }],
     ["a location focus that is no text", { ...goodState, activeLocationFilter: ["Quay"] }],
     ["a location focus longer than a name", { ...goodState, activeLocationFilter: "Q".repeat(201) }],
+    ["chapter groups that are not a list", { ...goodState, chapterGroups: { 0: [0, 1] } }],
+    ["a chapter group's slot past the board", { ...goodState, chapterGroups: [{ chapterIdx: null, title: null, slotIndices: [0, 2] }] }],
+    ["a chapter group starting past the board", { ...goodState, chapterGroups: [{ chapterIdx: 5, title: "Late", slotIndices: [1] }] }],
+    ["a chapter title that is no text", { ...goodState, chapterGroups: [{ chapterIdx: 0, title: 7, slotIndices: [0] }] }],
+    [
+      "chapter groups holding more slots than a board can",
+      { ...goodState, nonNullMask: [true], chapterGroups: Array.from({ length: 20_001 }, () => ({ chapterIdx: 0, slotIndices: [0] })) },
+    ],
+    ["a scene's place that is no name", { ...goodState, slotLocations: ["Quay", 3] }],
+    ["a scene's place longer than a name", { ...goodState, slotLocations: ["Q".repeat(201), null] }],
+    ["motivations that are not a map", { ...goodState, slotMotivations: [[{ id: "m1" }], {}] }],
+    ["a motivation without an id", { ...goodState, slotMotivations: [{ Ann: [{ text: "To leave" }] }, {}] }],
+    ["a character's motivations that are not a list", { ...goodState, slotMotivations: [{ Ann: { id: "m1" } }, {}] }],
   ])("drops a state with %s", (_name, state) => {
     expect(checkPlannerMessage({ type: "state", state })).toBeNull();
   });

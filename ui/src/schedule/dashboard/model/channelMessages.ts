@@ -31,11 +31,26 @@ export interface BoardLimits extends CastLimits {
   hasUid(uid: string): boolean;
 }
 
+/** A run of the active board's slots under one chapter title; the untitled first run has no index or title. */
+export interface ChapterGroup {
+  chapterIdx: number | null;
+  title: string | null;
+  slotIndices: number[];
+  isCollapsed: boolean;
+}
+
+/** A scene's motivations: per character, the profile entries that hold for it. */
+export type SlotMotivations = Record<string, Record<string, unknown>[]>;
+
 /** The mirrored planner state the Dashboard's panels read. */
 export interface DashboardState {
   ns: string;
   /** Per slot: true where a card stands (an empty slot keeps its place in the lists). */
   nonNullMask: boolean[];
+  chapterGroups: ChapterGroup[];
+  /** Per slot: the scene's place, or null. */
+  slotLocations: (string | null)[];
+  slotMotivations: SlotMotivations[];
   slotTitles: string[];
   stackTitles: string[][];
   slotWordCounts: (number | null)[];
@@ -250,6 +265,44 @@ function checkPanelState(
   return { ...(out as Omit<NonNullable<ReturnType<typeof checkPanelState>>, "activeLocationFilter">), activeLocationFilter: focus };
 }
 
+/** Most characters a scene's motivations name, and most entries one of them holds there. */
+const MOTIVATION_NAMES_MAX = 500;
+const MOTIVATION_ENTRIES_MAX = 500;
+
+const isMotivation = (x: unknown): x is Record<string, unknown> => isRecord(x) && text(x.id, 200);
+const isSlotMotivations = (x: unknown): x is SlotMotivations =>
+  mapOf(x, (v): v is Record<string, unknown>[] => list(v, isMotivation, MOTIVATION_ENTRIES_MAX) !== null, MOTIVATION_NAMES_MAX) !== null &&
+  Object.keys(x as Raw).every(isName);
+
+/** The chapter groups of a board of `slots` slots: each slot inside the board, the groups' slots at most one board's worth. */
+function chapterGroupsIn(v: unknown, slots: number): ChapterGroup[] | null {
+  const inBoard = (x: unknown): x is number => wholeIn(x, 0, slots - 1);
+  const groups = list(v, (g): g is Raw => isRecord(g));
+  if (!groups) return null;
+  const out: ChapterGroup[] = [];
+  let total = 0;
+  for (const g of groups) {
+    const slotIndices = list(g.slotIndices, inBoard);
+    const title = g.title ?? null;
+    const chapterIdx = g.chapterIdx ?? null;
+    if (!slotIndices || !(title === null || text(title)) || !(chapterIdx === null || inBoard(chapterIdx))) return null;
+    if (g.isCollapsed !== undefined && typeof g.isCollapsed !== "boolean") return null;
+    total += slotIndices.length;
+    if (total > SLOTS_MAX) return null;
+    out.push({ chapterIdx, title, slotIndices, isCollapsed: g.isCollapsed === true });
+  }
+  return out;
+}
+
+/** The chapter groups, places and motivations of the slots; absent ones read as empty, as a state of an older planner has none. */
+function checkSceneState(st: Raw, slots: number): Pick<DashboardState, "chapterGroups" | "slotLocations" | "slotMotivations"> | null {
+  const chapterGroups = st.chapterGroups === undefined ? [] : chapterGroupsIn(st.chapterGroups, slots);
+  const slotLocations = st.slotLocations === undefined ? [] : list(st.slotLocations, (x): x is string | null => x === null || isName(x));
+  const slotMotivations = st.slotMotivations === undefined ? [] : list(st.slotMotivations, isSlotMotivations);
+  if (!chapterGroups || !slotLocations || !slotMotivations) return null;
+  return { chapterGroups, slotLocations, slotMotivations };
+}
+
 function checkState(m: Raw): DashboardState | null {
   const st = m.state;
   if (!isRecord(st) || !text(st.ns, 200)) return null;
@@ -266,9 +319,11 @@ function checkState(m: Raw): DashboardState | null {
     return null;
   if (targetWordCount === undefined || targetDeadline === undefined) return null;
   const panels = checkPanelState(st);
-  if (!panels) return null;
+  const scenes = checkSceneState(st, nonNullMask.length);
+  if (!panels || !scenes) return null;
   return {
     ...panels,
+    ...scenes,
     ns: st.ns,
     nonNullMask,
     slotTitles,

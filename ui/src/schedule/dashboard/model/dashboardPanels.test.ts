@@ -60,11 +60,14 @@ describe("what the choice asks of the planner", () => {
       ["char", "today"],
       ["characters", "today"],
     ],
-    [["char", "wc"], ["characters"]],
+    [
+      ["char", "wc"],
+      ["characters", "boards", "today"],
+    ],
     [["loc"], ["boards"]],
     [
       ["char", "loc", "sq", "wc"],
-      ["characters", "boards"],
+      ["characters", "boards", "today"],
     ],
     [["pp", "kn"], ["boards"]],
     [

@@ -104,7 +104,10 @@ const FEED_OF: Partial<Record<string, DashboardFeed>> = {
 };
 
 /** The panels drawn by the planner's own components, which read the project's boards. */
-const BOARD_PANELS = new Set(["loc", "objects", "sq", "pp", "kn"]);
+const BOARD_PANELS = new Set(["loc", "objects", "sq", "pp", "kn", "wc"]);
+
+/** Word Count's quota line is the schedule's target for today, which comes with Today's plan. */
+const PLAN_PANELS = new Set(["wc"]);
 
 /** The feeds a "dash-panels" list asks for; panels fed by "state" alone ask for none. */
 export function feedsOf(panels: readonly string[]): Set<DashboardFeed> {
@@ -113,6 +116,7 @@ export function feedsOf(panels: readonly string[]): Set<DashboardFeed> {
     const feed = FEED_OF[p];
     if (feed) out.add(feed);
     if (BOARD_PANELS.has(p)) out.add("boards");
+    if (PLAN_PANELS.has(p)) out.add("today");
   }
   return out;
 }

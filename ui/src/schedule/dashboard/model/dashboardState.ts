@@ -1,11 +1,12 @@
 // The planner's state as the Dashboard mirrors it: the active board's slots,
-// their word targets and written words, the board's target and deadline, and
-// the project's cast, places and arc lists, and the planner's character
-// filters and location focus.
+// their word targets and written words, its chapter groups, each scene's
+// place and motivations, the board's target and deadline, and the project's
+// cast, places and arc lists, and the planner's character filters and
+// location focus.
 
-import type { Board } from "../../../planner/model";
+import { groupTracks, type Board } from "../../../planner/model";
 import { noteWordCount } from "../../../writer/model";
-import type { BoardLimits, DashboardState } from "./channelMessages";
+import type { BoardLimits, ChapterGroup, DashboardState, SlotMotivations } from "./channelMessages";
 import type { ArcRecord, CastLimits } from "./panelMessages";
 
 /** The project's records the character, place and arc panels read. */
@@ -89,6 +90,22 @@ function target(v: unknown): number | null {
   return typeof v === "number" && Number.isFinite(v) && v > 0 ? Math.floor(v) : null;
 }
 
+/** The board's runs of slots under its chapter titles, in board order, over its own slots only. */
+function chapterGroups(board: Board, n: number): ChapterGroup[] {
+  return groupTracks(board, n).map((t) => ({ chapterIdx: t.key, title: t.title, slotIndices: [...t.slots], isCollapsed: false }));
+}
+
+/** A scene's motivations as the Dashboard checks them: per character, the entries that have a text id. */
+function motivationsOf(v: unknown): SlotMotivations {
+  const out: SlotMotivations = {};
+  if (!isRecord(v)) return out;
+  for (const [name, entries] of Object.entries(v)) {
+    const kept = Array.isArray(entries) ? entries.filter((e): e is Record<string, unknown> => isRecord(e) && typeof e.id === "string") : [];
+    if (kept.length > 0) out[name] = kept;
+  }
+  return out;
+}
+
 const NO_CAST: CastLimits = { hasCharacter: () => false, hasLocation: () => false };
 
 function stackOf(board: Board, slot: number): number {
@@ -110,9 +127,16 @@ function boardState(board: Board, ns: string, count: (note: string | null | unde
   const n = board.slotIds.length;
   const slots = Array.from({ length: n }, (_, i) => i);
   const stackList = (field: unknown, slot: number) => (Array.isArray(field) ? (field as unknown[])[slot] : null);
+  const at = (field: unknown, i: number) => (Array.isArray(field) ? (field as unknown[])[i] : undefined);
   return {
     ns,
     nonNullMask: board.slotIds.map((k) => k !== null && k !== undefined),
+    chapterGroups: chapterGroups(board, n),
+    slotLocations: slots.map((i) => {
+      const v = at(board.slotLocations, i);
+      return typeof v === "string" && v !== "" ? v : null;
+    }),
+    slotMotivations: slots.map((i) => motivationsOf(at(board.slotCharMotivations, i))),
     slotTitles: texts(board.titles, n),
     stackTitles: slots.map((i) => texts(stackList(board.stackTitles, i), stackOf(board, i))),
     slotWordCounts: slots.map((i) => target((board.slotWordCounts as unknown[] | undefined)?.[i])),

@@ -3,7 +3,6 @@
 
 import type { ComponentType } from "react";
 import type { DashboardPanelId } from "../../../schedule";
-import { DashboardWordCount } from "../DashboardWordCount";
 import { ArcListPanel } from "./ArcListPanel";
 import { CharacterEngineForm } from "./CharacterEngineForm";
 import { ContinuityForm } from "./ContinuityForm";
@@ -12,6 +11,7 @@ import type { DashboardFormProps } from "./formTypes";
 import { PlacesPanel } from "./PlacesPanel";
 import { TimelineForm } from "./TimelineForm";
 import { TodayForm } from "./TodayForm";
+import { WordCountForm } from "./WordCountForm";
 import "./panelForms.css";
 
 export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<DashboardFormProps>>> = {
@@ -23,6 +23,6 @@ export const DASHBOARD_FORMS: Partial<Record<DashboardPanelId, ComponentType<Das
   kn: (p) => <ArcListPanel {...p} kind="kn" />,
   timeline: TimelineForm,
   continuity: ContinuityForm,
-  wc: ({ link }) => <DashboardWordCount state={link.state} edit={link.edit} />,
+  wc: WordCountForm,
   today: TodayForm,
 };
