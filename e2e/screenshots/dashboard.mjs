@@ -35,6 +35,7 @@ try {
   await saveWithKeys(dirs, path, readProject(path).savedAt);
   await pollUntil(scheduleFile, (f) => f?.projects?.[scheduleProject().containerId]?.path === path);
   await driver.manage().window().setRect({ width: 1880, height: 1100 });
+  await waitFor("the Today button", async () => (await driver.findElements(By.css('[data-panel-button="today"]'))).length === 1);
   await driver.findElement(By.css('[data-panel-button="today"]')).click();
   await waitFor("Today", async () => (await driver.findElements(By.css(".qm-today input[type=file]"))).length === 1);
   await chooseFiles(driver, ".qm-today input[type=file]", [{ name: "cover.png", bytes: cover }]);
@@ -46,9 +47,11 @@ try {
   await pressKeys((await mainWindow(dirs)).id, "ctrl+d");
   const dash = await waitFor("the Dashboard window", async () => (await driver.getAllWindowHandles()).find((h) => h !== mainHandle));
   await driver.switchTo().window(dash);
-  await waitFor("the connection", async () => (await driver.findElements(By.css(".qm-dash-wc"))).length === 1);
+  await waitFor("the connection", async () => (await driver.findElements(By.css('[data-panel="wc"] .qm-wc-summary'))).length === 1);
   await driver.findElement(By.css(".qm-dash-picker-button")).click();
-  await driver.findElement(By.xpath(`//*[contains(@class,'qm-dash-menu')]//button[normalize-space()="Today"]`)).click();
+  // The picture shows the writing week: Word Count and Today, without the story panels chosen at first.
+  for (const label of ["Characters", "Locations", "Story Questions", "Plants & Payoffs", "Story Knowledge", "Today"])
+    await driver.findElement(By.xpath(`//*[contains(@class,'qm-dash-menu')]//button[contains(normalize-space(), "${label}")]`)).click();
   await waitFor("Today in the Dashboard", async () => (await driver.findElements(By.css(".qm-dash .qm-today-book"))).length === 1);
   // The picker's menu closes, so the picture shows the panels whole.
   await driver.findElement(By.css(".qm-dash-picker-button")).click();
