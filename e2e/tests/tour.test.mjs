@@ -90,7 +90,8 @@ describe("the guided tour and the Story Examples", () => {
     await tile.click();
     assert.equal(await tile.getAttribute("aria-expanded"), "true");
     const card = await waitFor("the catalogue", async () => (await driver.findElements(By.css('[data-example="The Glass Key"]')))[0]);
-    const text = await driver.executeScript("return arguments[0].innerText", card);
+    // The section unfolds over a moment; its text reads once it is open.
+    const text = await waitFor("the card's text", () => driver.executeScript("return arguments[0].innerText", card));
     for (const line of [
       /Story Example · Short Story/i,
       /An original noir · Complete text/,
