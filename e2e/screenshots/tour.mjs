@@ -10,6 +10,8 @@ try {
   app = await launchApp();
   const { driver } = app;
   await sizeForScreenshots(driver);
+  const tile = await waitFor("the Story Examples tile", () => driver.findElements(By.css(".qm-welcome-tile-examples")).then((l) => l[0]));
+  await tile.click();
   await waitFor("the catalogue", () => driver.findElements(By.css('[data-example="The Glass Key"]')).then((l) => l[0]));
   await waitFor("its picture", () => driver.executeScript(`return document.querySelector(".qm-example-image").naturalWidth > 0`));
   await driver.executeScript(`document.querySelector("[data-story-examples]").scrollIntoView()`);

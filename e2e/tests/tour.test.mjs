@@ -85,8 +85,13 @@ describe("the guided tour and the Story Examples", () => {
 
   it("shows the catalogue on the Welcome screen with the example's counts", async () => {
     const { driver } = app;
+    const tile = await waitFor("the Story Examples tile", async () => (await driver.findElements(By.css(".qm-welcome-tile-examples")))[0]);
+    assert.equal(await tile.getAttribute("aria-expanded"), "false");
+    await tile.click();
+    assert.equal(await tile.getAttribute("aria-expanded"), "true");
     const card = await waitFor("the catalogue", async () => (await driver.findElements(By.css('[data-example="The Glass Key"]')))[0]);
-    const text = await driver.executeScript("return arguments[0].innerText", card);
+    // The section unfolds over a moment; its text reads once it is open.
+    const text = await waitFor("the card's text", () => driver.executeScript("return arguments[0].innerText", card));
     for (const line of [
       /Story Example · Short Story/i,
       /An original noir · Complete text/,

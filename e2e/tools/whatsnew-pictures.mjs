@@ -1,24 +1,28 @@
 // Makes What's New's pictures from the application's own screens: for each
-// entry whose feature this build has, the real window showing it, scaled to
-// the dialog's 16:9 frame and encoded as WebP by the shell's own encoder; and
-// the fallback picture shown for every other entry. Fuller pictures can
-// replace any of these files under the same names.
+// entry whose feature this build has, the real window showing it (a few set
+// up here, the rest taken from the documentation's screenshots, which come
+// from the real window too), scaled to the dialog's 16:9 frame and encoded as
+// WebP by the shell's own encoder; and the fallback picture shown for every
+// other entry. Fuller pictures can replace any of these files under the same
+// names.
 //
 //   node e2e/tools/whatsnew-pictures.mjs [OUTDIR]   (default ui/public/whatsnew)
 //
 // Needs QM_E2E_BINARY, an X display and a session bus, as the tests do
 // (scripts/make-whatsnew-pictures.sh sets them up).
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, reloadPage } from "../lib/app.mjs";
+import { clickTool } from "../lib/beatTools.mjs";
 import { openBeatWriter } from "../lib/board.mjs";
 import { libraryProject } from "../lib/library.mjs";
 import { hoverTemplate, menuTemplates, templatesProject } from "../lib/templates.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
+const docsScreens = join(here, "..", "..", "docs", "screenshots");
 const outDir = resolve(process.argv[2] ?? join(here, "..", "..", "ui", "public", "whatsnew"));
 const WIDTH = 1120;
 const HEIGHT = 630;
@@ -41,6 +45,24 @@ const FALLBACK_SVG = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1120 
     <path d="M13 52 L 46 16" fill="none" stroke="#eceae6" stroke-width="2" stroke-linecap="round"/>
   </g>
 </svg>`;
+
+// The entries whose screen the documentation already shows (`make screenshots`), by picture.
+const FROM_DOCS = [
+  ["bands.webp", "arc-band.png"],
+  ["location-world.webp", "location-map-space.png"],
+  ["location-map.webp", "location-map-real.png"],
+  ["character-map.webp", "charmap-onion.png"],
+  ["stem-studio.webp", "stem-studio.png"],
+  ["line-editing.webp", "manuscript-lineedit.png"],
+  ["development-synchronisation.webp", "editorial-changes.png"],
+  ["stems.webp", "notes-stems.png"],
+  ["manuscript-annotations.webp", "manuscript-notes.png"],
+  ["gap-placeholders.webp", "beat-notes-gap.png"],
+  ["auto-backup.webp", "restore-browse.png"],
+  ["arc-matrix.webp", "arcs-matrix.png"],
+  ["writing-reports.webp", "reports-health.png"],
+  ["writing-proof-records.webp", "writing-record.png"],
+];
 
 /** Draws an image address at the picture's size in the page and has the shell encode it; answers the WebP bytes. */
 async function webpOf(app, src) {
@@ -126,7 +148,10 @@ async function typeInto(editor, text) {
 
 async function saveTake(driver, name) {
   await (await sheetButton(driver, "+ Save new take")).click();
-  const field = await waitFor("the take's name field", async () => (await driver.findElements(By.css('input[aria-label="Name this take"]')))[0]);
+  const field = await waitFor(
+    "the take's name field",
+    async () => (await driver.findElements(By.css('input[aria-label="Name this take"]')))[0],
+  );
   await field.sendKeys(name);
   await (await sheetButton(driver, "Save")).click();
   await waitFor(`the take "${name}"`, () =>
@@ -143,6 +168,9 @@ try {
   const plain = await launchApp();
   running.push(plain);
   save("fallback.webp", await webpOf(plain, `data:image/svg+xml;base64,${Buffer.from(FALLBACK_SVG).toString("base64")}`));
+  for (const [name, screen] of FROM_DOCS) {
+    save(name, await webpOf(plain, `data:image/png;base64,${readFileSync(join(docsScreens, screen)).toString("base64")}`));
+  }
 
   // Card Dock: pinned under a board, on Favourites.
   {
@@ -151,6 +179,12 @@ try {
     await waitFor("the board's cards", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
     await driver.executeScript(`localStorage.setItem("qm-favourites", JSON.stringify([1, 12, 21, 18, 36, 5, 9, 27]))`);
     await reloadPage(driver);
+    // A new page starts at the Welcome screen; the project comes back from its recent tile.
+    const tile = await waitFor(
+      "the project's recent tile",
+      async () => (await driver.findElements(By.css('[data-recent-path$="/The Salt House.qlmr"]')))[0],
+    );
+    await tile.click();
     await waitFor("the board again", async () => (await driver.findElements(By.css(".qm-card"))).length >= 3);
     await driver.findElement(By.css(".qm-dock-tab")).click();
     await waitFor("the pinned dock", async () => (await driver.findElements(By.css(".qm-dock-pinned"))).length === 1);
@@ -175,7 +209,7 @@ try {
     await waitFor("the board", async () => (await driver.findElements(By.css(".qm-lane"))).length > 0);
     const editor = await openBeatWriter(driver, 0);
     await typeInto(editor, "The ferryman counted them twice and said nothing. The river was high with the spring melt, and the rope sang.");
-    await (await sheetButton(driver, "Versions")).click();
+    await clickTool(driver, "Versions");
     await waitFor("the Drafts & takes panel", async () => (await driver.findElements(By.css('[aria-label="Drafts & takes"]'))).length > 0);
     await saveTake(driver, "Silent ferryman");
     await editor.click();

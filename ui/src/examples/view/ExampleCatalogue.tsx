@@ -87,7 +87,7 @@ function ExampleCard({ card, counts, onOpen }: ExampleCardProps) {
               onOpen();
             }}
           >
-            {card.openLabel}
+            {card.openLabel} →
           </button>
         </div>
       </div>

@@ -29,7 +29,7 @@ function recentOf(list: RecentProjectEntry[]): RecentProjects & { refresh: Retur
   };
 }
 
-function draw(list: RecentProjectEntry[]) {
+function draw(list: RecentProjectEntry[], catalogue?: React.ReactNode) {
   const recent = recentOf(list);
   const session = {
     recent,
@@ -46,6 +46,7 @@ function draw(list: RecentProjectEntry[]) {
         onNewProject={() => {}}
         onGuide={() => {}}
         reveal={reveal}
+        catalogue={catalogue}
         locale="en-GB"
       />,
     ),
@@ -105,5 +106,26 @@ describe("the Welcome screen's recent projects", () => {
     draw([]);
     const examples = buttonIn(t.host, "Story ExamplesStory Examples are not available in this version yet.")!;
     expect(examples.disabled).toBe(true);
+  });
+});
+
+describe("the Welcome screen's Story Examples", () => {
+  it("folds the catalogue under the tiles until its tile opens it, and folds it again", () => {
+    draw([NOVEL], <button type="button">Open Hamlet →</button>);
+    const toggle = buttonIn(t.host, "Story ExamplesFinished stories that show what Quillmere can really do.")!;
+    const section = t.host.querySelector<HTMLElement>(`#${toggle.getAttribute("aria-controls")}`)!;
+    // Under the tiles, before the recent projects.
+    expect(section.compareDocumentPosition(t.host.querySelector(".qm-welcome-recents")!) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    expect(section.contains(buttonIn(t.host, "Open Hamlet →")!)).toBe(true);
+    const folded = (open: boolean) => {
+      expect(toggle.getAttribute("aria-expanded")).toBe(String(open));
+      expect(section.hasAttribute("inert")).toBe(!open);
+      expect(section.classList.contains("is-open")).toBe(open);
+    };
+    folded(false);
+    act(() => toggle.click());
+    folded(true);
+    act(() => toggle.click());
+    folded(false);
   });
 });

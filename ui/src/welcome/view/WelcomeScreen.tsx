@@ -1,13 +1,14 @@
 // The Welcome screen: what the planner page shows while no project is open.
-// The tiles start, open or learn; below them the work-in-progress shelf (when
-// the schedule supplies one) and the recently opened projects.
+// The tiles start, open or learn; under them the Story Examples, folded
+// until their tile opens them, then the work-in-progress shelf (when the
+// schedule supplies one) and the recently opened projects.
 
-import { useEffect, useSyncExternalStore, type ComponentType, type ReactNode } from "react";
+import { useEffect, useState, useSyncExternalStore, type ComponentType, type ReactNode } from "react";
 import type { ProjectSession, RecentProjectEntry, RecentProjects } from "../../project/session";
 import { recentShelfDetails } from "../model";
 import { RecentTile, type RecentTileActions } from "./RecentTile";
 import { RenameField, type RenameFieldProps } from "./RenameField";
-import { WelcomeTiles } from "./WelcomeTiles";
+import { EXAMPLES_SECTION_ID, WelcomeTiles } from "./WelcomeTiles";
 import "./welcome.css";
 
 /** What the work-in-progress shelf is given. */
@@ -33,7 +34,7 @@ export interface WelcomeScreenProps {
   reveal(path: string): Promise<boolean>;
   /** The shelf of the writer's works in progress; none until the schedule supplies it. */
   shelf?: ComponentType<WelcomeShelfProps>;
-  /** The Story Examples catalogue, shown under the recent projects; the tile leads to it. */
+  /** The Story Examples catalogue, folded under the tiles until its tile opens it. */
   catalogue?: ReactNode;
   /** The locale word counts are grouped by; the user's when not given. */
   locale?: string;
@@ -52,6 +53,8 @@ const UNAVAILABLE = "Renaming is not available in this version yet.";
 /** The Welcome screen of the planner page. */
 export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: Shelf, catalogue, locale }: WelcomeScreenProps) {
   const recent = session.recent ?? NO_RECENT;
+  // Folded at every showing: the screen is drawn afresh each time it comes back.
+  const [examplesOpen, setExamplesOpen] = useState(false);
   const entries = useSyncExternalStore(
     (l) => recent.subscribe(l),
     () => recent.entries(),
@@ -87,8 +90,20 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
           onNewProject={onNewProject}
           onOpen={() => void session.open()}
           onGuide={onGuide}
-          onExamples={catalogue ? showCatalogue : undefined}
+          onExamples={catalogue ? () => setExamplesOpen((o) => !o) : undefined}
+          examplesOpen={examplesOpen}
         />
+        {catalogue ? (
+          // Folded, its cards are out of the tab order and hidden from the accessibility tree.
+          <div
+            id={EXAMPLES_SECTION_ID}
+            className={examplesOpen ? "qm-welcome-examples is-open" : "qm-welcome-examples"}
+            inert={!examplesOpen}
+            aria-hidden={!examplesOpen || undefined}
+          >
+            <div className="qm-welcome-examples-inner">{catalogue}</div>
+          </div>
+        ) : null}
         {Shelf ? (
           <Shelf recent={entries} details={details} openRecent={openRecent} rename={rename} reveal={reveal} renameField={RenameField} />
         ) : null}
@@ -102,12 +117,7 @@ export function WelcomeScreen({ session, onNewProject, onGuide, reveal, shelf: S
             ))}
           </div>
         )}
-        {catalogue}
       </div>
     </div>
   );
-}
-
-function showCatalogue(): void {
-  document.querySelector("[data-story-examples]")?.scrollIntoView?.({ behavior: "smooth", block: "start" });
 }

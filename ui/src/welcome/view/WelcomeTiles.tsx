@@ -9,18 +9,24 @@ const FOLDER = ["M3 6.5A1.5 1.5 0 0 1 4.5 5h4.2l2 2.2h8.8A1.5 1.5 0 0 1 21 8.7v9
 const BOOK = ["M12 6.5C10 5 7 4.5 3 4.5v14c4 0 7 .5 9 2 2-1.5 5-2 9-2v-14c-4 0-7 .5-9 2z", "M12 6.5v14"];
 const SHELF = ["M4 4h4v16H4z", "M10 4h4v16h-4z", "M16.5 4.6l3.8-1 3.2 15.5-3.8 1z"];
 const PLUS = ["M12 5v14", "M5 12h14"];
+const CHEVRON = ["M6 9l6 6 6-6"];
+
+/** The id of the Story Examples section the tile opens and closes. */
+export const EXAMPLES_SECTION_ID = "qm-welcome-examples";
 
 /** Props of `WelcomeTiles`. */
 export interface WelcomeTilesProps {
   onNewProject(): void;
   onOpen(): void;
   onGuide(): void;
-  /** Shows the Story Examples catalogue; without it the tile stays disabled. */
+  /** Opens or closes the Story Examples section; without it the tile stays disabled. */
   onExamples?: () => void;
+  /** Whether the Story Examples section is open. */
+  examplesOpen?: boolean;
 }
 
 /** New Project, Open…, How-to Guide and Story Examples. */
-export function WelcomeTiles({ onNewProject, onOpen, onGuide, onExamples }: WelcomeTilesProps) {
+export function WelcomeTiles({ onNewProject, onOpen, onGuide, onExamples, examplesOpen = false }: WelcomeTilesProps) {
   return (
     <div className="qm-welcome-tiles">
       <button type="button" className="qm-welcome-tile qm-welcome-tile-new" onClick={onNewProject}>
@@ -49,12 +55,23 @@ export function WelcomeTiles({ onNewProject, onOpen, onGuide, onExamples }: Welc
         <span className="qm-welcome-tile-text">Learn by doing: a whole workflow, from blank page to finished draft.</span>
       </button>
       {onExamples ? (
-        <button type="button" className="qm-welcome-tile" onClick={onExamples}>
+        <button
+          type="button"
+          className={examplesOpen ? "qm-welcome-tile qm-welcome-tile-examples is-open" : "qm-welcome-tile qm-welcome-tile-examples"}
+          aria-expanded={examplesOpen}
+          aria-controls={EXAMPLES_SECTION_ID}
+          onClick={onExamples}
+        >
           <span className="qm-welcome-tile-badge" aria-hidden="true">
             <IconPaths paths={SHELF} size={18} />
           </span>
-          <span className="qm-welcome-tile-title">Story Examples</span>
-          <span className="qm-welcome-tile-text">Finished projects to open and explore, with every tool filled in.</span>
+          <span className="qm-welcome-tile-title">
+            Story Examples
+            <span className="qm-welcome-tile-chevron" aria-hidden="true">
+              <IconPaths paths={CHEVRON} size={16} strokeWidth={2.2} />
+            </span>
+          </span>
+          <span className="qm-welcome-tile-text">Finished stories that show what Quillmere can really do.</span>
         </button>
       ) : (
         <button type="button" className="qm-welcome-tile qm-welcome-tile-off" disabled title={STORY_EXAMPLES_NOT_YET}>
