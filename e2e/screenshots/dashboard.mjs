@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { By } from "selenium-webdriver";
-import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject, makeDirs, passLaunchScreens } from "../lib/app.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
@@ -48,6 +48,7 @@ try {
   const dash = await waitFor("the Dashboard window", async () => (await driver.getAllWindowHandles()).find((h) => h !== mainHandle));
   await driver.switchTo().window(dash);
   await waitFor("the connection", async () => (await driver.findElements(By.css('[data-panel="wc"] .qm-wc-summary'))).length === 1);
+  await passLaunchScreens(driver);
   await driver.findElement(By.css(".qm-dash-picker-button")).click();
   // The picture shows the writing week: Word Count and Today, without the story panels chosen at first.
   for (const label of ["Characters", "Locations", "Story Questions", "Plants & Payoffs", "Story Knowledge", "Today"])

@@ -2,7 +2,7 @@
 // Location Engine on the mill, Plants & Payoffs with the storm lamp open, and
 // the Object Engine on the lamp, beside the planner.
 import { By } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
+import { launchWithProject, passLaunchScreens } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { storyWithLampProject } from "../lib/storyTimeProject.mjs";
@@ -18,6 +18,8 @@ try {
   await driver.switchTo().window(dash);
   await driver.executeScript(`localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["loc", "pp", "objects"]))`);
   await driver.navigate().refresh();
+  await waitFor("the Dashboard's page", async () => (await driver.findElements(By.css(".qm-dash-bar"))).length === 1);
+  await passLaunchScreens(driver);
   const click = async (what, xpath) => (await waitFor(what, () => driver.findElements(By.xpath(xpath))))[0].click();
   await click("the mill", `//*[@data-panel="loc"]//button[contains(@class,'qm-le-rowbody')][contains(.,"Mill")]`);
   await click("the storm lamp", `//*[@data-panel="pp"]//button[normalize-space()="The storm lamp"]`);

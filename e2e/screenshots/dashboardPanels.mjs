@@ -1,7 +1,7 @@
 // The Dashboard's story panels as the docs show them: a story told out of
 // order with Characters, Continuity and the Story Timeline beside the planner.
 import { By, Key } from "selenium-webdriver";
-import { launchWithProject } from "../lib/app.mjs";
+import { launchWithProject, passLaunchScreens } from "../lib/app.mjs";
 import { mainWindow, pressKeys } from "../lib/keys.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { storyTimeProject } from "../lib/storyTimeProject.mjs";
@@ -18,6 +18,8 @@ try {
   // The choice is the picker's: Characters, Continuity and the Story Timeline.
   await driver.executeScript(`localStorage.setItem("qm-dashboard-panels-v1", JSON.stringify(["char", "continuity", "timeline"]))`);
   await driver.navigate().refresh();
+  await waitFor("the Dashboard's page", async () => (await driver.findElements(By.css(".qm-dash-bar"))).length === 1);
+  await passLaunchScreens(driver);
   await waitFor(
     "the timeline",
     async () => (await driver.findElements(By.css('[data-panel="timeline"] .qm-stl, [data-panel="timeline"] section'))).length > 0,

@@ -17,7 +17,7 @@ import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
-import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { launchApp, launchWithProject, makeDirs, passLaunchScreens } from "../lib/app.mjs";
 import { mainWindow, pressKeys, saveWithKeys } from "../lib/keys.mjs";
 import { chooseFiles, png } from "../lib/pictures.mjs";
 import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
@@ -73,6 +73,8 @@ async function openDashboard(driver, dirs) {
     "the connection",
     async () => (await driver.findElements(By.css('.qm-dash-dot[title="Connected to the planner"]'))).length === 1,
   );
+  // The Dashboard's own splash and What's New, as any window but the guide shows them.
+  await passLaunchScreens(driver);
   return { main, handles };
 }
 

@@ -81,12 +81,12 @@ export function App() {
       <RootMenuAnswers actions={{ whatsNew: () => setWhatsNewRequests((n) => n + 1) }} />
       <div className="qm-root" data-route={route === "planner" && pageId ? pageId : route}>
         <div id="host-drag-region" className="qm-drag-strip" aria-hidden="true" />
-        <Splash skip={route !== "planner"} />
+        <Splash skip={route === "guide"} />
         <VisitReport pathname={location.pathname} serviceOrigin={serviceOriginOfPage} onServiceChange={onServiceChange} />
         <UpdateBanner />
         <NewerFileBanner downloadPage={downloadPageOfService} openUrl={openInBrowser} />
-        {/* What's New greets a launch in the main window; the guide and the Dashboard open straight on their pages. */}
-        {route === "guide" || route === "dashboard" ? null : <WhatsNew openRequests={whatsNewRequests} />}
+        {/* Each window but the guide shows its own splash and decides about What's New by the stored flags. */}
+        {route === "guide" ? null : <WhatsNew openRequests={whatsNewRequests} />}
         {route === "planner" ? (
           <Suspense fallback={<div className="qm-page-pending" aria-busy="true" style={PENDING_PAGE_STYLE} />}>
             <MainPage pathname={location.pathname} search={location.search} onPage={onPage} />
