@@ -42,6 +42,13 @@ try {
   await clickButton(driver, "Cancel", ".wf-editor");
   await clickButton(driver, "From the library");
   await waitFor("the place's editor", async () => (await driver.findElements(By.css(".wf-editor"))).length > 0);
+  // The shelves fill and the preview draws once the painters are in.
+  await waitFor("the Land shelf", async () => (await driver.findElements(By.css('.wf-tile:not([data-kind="image"])'))).length > 0);
+  await waitFor(
+    "the place's preview",
+    async () => (await driver.findElements(By.css(".wf-preview img.wf-picture, .wf-preview svg"))).length > 0,
+    30000,
+  );
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "feature-editor-place.png"));
 } finally {
