@@ -1,7 +1,6 @@
 // The planner's toolbar and the host of the panels it opens.
 
 export { openLibraryPage } from "./openLibraryPage";
-export { PanelIcon } from "./view/PanelIcon";
 export { PanelRegistry, plannerPanels, missingPanelText, type HostedPanelProps, type PanelContext } from "./model/panelRegistry";
 export {
   PANEL_LABELS,

@@ -1,7 +1,8 @@
 // Today: the plan turned into the day's instructions, beside the board.
 
 import { useRef, useState } from "react";
-import { PanelIcon, type HostedPanelProps } from "../../../planner/toolbar";
+import type { HostedPanelProps } from "../../../planner/toolbar";
+import { Icon } from "../../../kit/Icon";
 import { compressCoverImage, saveCompileCover } from "../../../exchange";
 import { usePlanContext } from "../../hooks";
 import { addDays, shortDate, type PlanContext } from "../../model";
@@ -357,7 +358,7 @@ export function TodayView({ actions, onClose }: { actions: TodayActions; onClose
   return (
     <aside className="qm-today" aria-label="Today">
       <header className="qm-today-header">
-        <PanelIcon id="schedule" />
+        <Icon name="calendar" size={20} />
         <h2>Today</h2>
         <button
           type="button"
