@@ -4,6 +4,7 @@
 import { isDay, buildPlanContext, dayOf, type OpenProject } from "../model";
 import type { Board } from "../../planner/model";
 import { projectFeed } from "./projectFeed";
+import { scriptPageRatios } from "./pageRatios";
 import { setPlanContext } from "./planStore";
 import {
   adoptProject,
@@ -13,6 +14,7 @@ import {
   recordActivity,
   recordProject,
   setJobDone,
+  setPageRatios,
   subscribeSchedule,
 } from "./pageSchedule";
 
@@ -58,12 +60,16 @@ export function startPlannerSchedule(
   function feed(st: ScheduleSessionState) {
     const ns = st.namespace;
     if (!ns || !st.currentPath) return;
-    const schedule = getSchedule();
-    const f = projectFeed(ns, projectName(st), st.currentPath, liveBoards(st), schedule);
-    if (!inSampleSchedule() && !schedule.projects[ns]) {
-      const earlier = Object.values(schedule.projects).find((p) => p.path === st.currentPath && p.id !== ns);
+    const boards = liveBoards(st);
+    const before = getSchedule();
+    if (!inSampleSchedule() && !before.projects[ns]) {
+      const earlier = Object.values(before.projects).find((p) => p.path === st.currentPath && p.id !== ns);
       if (earlier) adoptProject(earlier.id, ns, st.currentPath);
     }
+    // Measured after the adoption, so an adopted entry's older ratios never overwrite today's.
+    setPageRatios(scriptPageRatios(ns, boards));
+    // Read after both, so the summary's books carry the adopted cards and the new ratios.
+    const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule());
     recordProject(f.summary);
     recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, f.activityNotes, []);
   }
