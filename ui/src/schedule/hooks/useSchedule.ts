@@ -3,6 +3,7 @@
 import { useEffect, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
 import { charactersOf, type CharacterSession } from "../../characters";
+import { locationsOf } from "../../locations";
 import type { PlanContext, Schedule } from "../model";
 import {
   getPlanContext,
@@ -42,7 +43,17 @@ export function usePlannerSchedule(session: ScheduleSession & CharacterSession):
     // Nothing is planned (or fixed) before the side file is read, so the first plan is the writer's own.
     void diskRead.then(() => {
       const characters = charactersOf(session);
-      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles);
+      const places = locationsOf(session);
+      const basics = () => {
+        const profiles = places.get().locationProfiles;
+        return {
+          cast: characters.allChars(),
+          places: characters.allLocations(),
+          placeFields: (name: string) =>
+            new Set((profiles[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => String(e.field))),
+        };
+      };
+      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles, basics);
     });
     return () => {
       gone = true;

@@ -1,6 +1,7 @@
 // The plan context: everything the Today panel and the Schedule views read,
 // built from the schedule and the open project as it stands right now.
 
+import type { PayDebt } from "./storyDebt";
 import { addDays, daysBetween, dayOf, mondayOf } from "./days";
 import { joinAnd } from "./effort";
 import { forecast, type Pace, type Plan } from "./forecast";
@@ -83,6 +84,8 @@ export interface OpenProject {
   profiles?: Readonly<Record<string, readonly { type?: unknown }[]>>;
   /** Its open notes with an action, and its open gaps. */
   notes?: readonly PlanNote[];
+  /** Its open plants and questions against the scenes left, when the planner knows its arcs. */
+  payDebt?: PayDebt | null;
 }
 
 export interface PlanContext {
@@ -114,6 +117,8 @@ export interface PlanContext {
   toFix: Record<string, number>;
   /** Revise jobs whose card moved on since they were planned; the planner ticks them. */
   jobsDoneByBoard: string[];
+  /** The open project's open threads against its scenes left, or null when unknown. */
+  payDebt: PayDebt | null;
 }
 
 export interface PlanInput {
@@ -357,6 +362,7 @@ export function buildPlanContext(input: PlanInput): PlanContext {
     projectId,
     activeBook: projectId && open?.activeBoardId ? `${projectId}:${open.activeBoardId}` : null,
     planText,
+    payDebt: open?.payDebt ?? null,
     toFix,
     jobsDoneByBoard,
   };

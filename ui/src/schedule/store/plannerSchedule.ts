@@ -1,9 +1,10 @@
 // The planner's side of the schedule: the feed on every save and the plan
 // context on every change and every minute, for the open project.
 
-import { isDay, buildPlanContext, dayOf, type OpenProject } from "../model";
+import { isDay, buildPlanContext, dayOf, debtCountsOf, openArcCount, payDebtOf, type OpenProject, type PayDebt } from "../model";
 import type { Board } from "../../planner/model";
-import { projectFeed } from "./projectFeed";
+import { boardArcs } from "./boardArcs";
+import { projectFeed, type ProjectFeed } from "./projectFeed";
 import { scriptPageRatios } from "./pageRatios";
 import { setPlanContext } from "./planStore";
 import {
@@ -12,6 +13,7 @@ import {
   getSchedule,
   inSampleSchedule,
   recordActivity,
+  recordDebt,
   recordProject,
   setJobDone,
   setPageRatios,
@@ -47,11 +49,34 @@ function projectName(st: ScheduleSessionState): string {
   return (st.displayName ?? "").replace(/\.qlmr$/i, "") || "Untitled project";
 }
 
+/** The project's cast and places, for counting the basics they still miss. */
+export interface StoryBasics {
+  cast: readonly string[];
+  places: readonly string[];
+  /** The filled notebook fields of a place ("purpose", …). */
+  placeFields(name: string): ReadonlySet<string>;
+}
+
+const NO_BASICS: StoryBasics = { cast: [], places: [], placeFields: () => new Set() };
+
+/** The open threads of the project's arcs against the scenes its stage books have left; null while no arcs are known. */
+function payDebtOfFeed(f: ProjectFeed): PayDebt | null {
+  const arcs = boardArcs();
+  if (!arcs) return null;
+  const onStage = new Set(f.summary.books.filter((b) => !b.backstage).map((b) => b.id));
+  return payDebtOf(
+    openArcCount(arcs.plantPayoffs),
+    openArcCount(arcs.storyQuestions),
+    f.planCards.filter((c) => onStage.has(c.book)),
+  );
+}
+
 /** Starts feeding the schedule from `session`; returns the function that stops it. */
 export function startPlannerSchedule(
   session: ScheduleSession,
   clock: () => number = Date.now,
   profiles: () => Readonly<Record<string, readonly { type?: unknown }[]>> = () => ({}),
+  basics: () => StoryBasics = () => NO_BASICS,
 ): () => void {
   let lastSave: number | null = session.getState().saveStatus.at;
   let pending = false;
@@ -71,7 +96,27 @@ export function startPlannerSchedule(
     // Read after both, so the summary's books carry the adopted cards and the new ratios.
     const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule());
     recordProject(f.summary);
-    recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, f.activityNotes, []);
+    const day = dayOf(new Date(clock()));
+    recordActivity(ns, f.summary.name, day, f.activityCards, f.activityNotes, []);
+    recordStoryDebt(ns, day, f);
+  }
+
+  /** The day's count of what the project owes, kept only for a project the Schedule holds. */
+  function recordStoryDebt(ns: string, day: string, f: ProjectFeed) {
+    const arcs = boardArcs();
+    if (!arcs || !getSchedule().projects[ns]) return;
+    const { cast, places, placeFields } = basics();
+    const known = profiles();
+    const counts = debtCountsOf({
+      notes: f.notes,
+      cast,
+      profileTypes: (name) => new Set((known[name] ?? []).map((e) => String(e.type))),
+      places,
+      placeFields,
+      plants: openArcCount(arcs.plantPayoffs),
+      questions: openArcCount(arcs.storyQuestions),
+    });
+    recordDebt(ns, day, counts);
   }
 
   function compute() {
@@ -90,6 +135,7 @@ export function startPlannerSchedule(
         activeSecByDay: null,
         profiles: profiles(),
         notes: f.notes,
+        payDebt: payDebtOfFeed(f),
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });

@@ -1,0 +1,80 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+vi.mock("../../bridge", async (importOriginal) => ({ ...(await importOriginal<object>()), IS_DESKTOP: false }));
+
+import type { Board } from "../../planner/model";
+import { defaultSchedule } from "../model";
+import { provideBoardArcs } from "./boardArcs";
+import { getSchedule, updateSchedule } from "./pageSchedule";
+import { getPlanContext } from "./planStore";
+import { startPlannerSchedule, type ScheduleSessionState, type StoryBasics } from "./plannerSchedule";
+
+/** A board of `scenes` cards, the first `written` of them with `lines` one-line paragraphs of three words. */
+function board(id: string, writingStyle: Board["writingStyle"], scenes: number, written: number, lines: number): Board {
+  const note = Array.from({ length: lines }, (_, i) => `Line ${i} here`).join("\n\n");
+  const col = <T>(v: (i: number) => T) => Array.from({ length: scenes }, (_, i) => v(i));
+  return {
+    id,
+    name: id,
+    writingStyle,
+    slotIds: col(() => -1),
+    slotUids: col((i) => `${id}-${i}`),
+    titles: col(() => "Scene"),
+    notes: col((i) => (i < written ? note : null)),
+    slotModes: col(() => "writing"),
+    targetDeadline: "2027-01-01",
+  } as Board;
+}
+
+/** Starts the feed over one board and saves once; answers the stop. */
+function saveOnce(b: Board, basics?: () => StoryBasics, profiles: Record<string, { type: string }[]> = {}) {
+  const listeners = new Set<() => void>();
+  let state: ScheduleSessionState = {
+    ready: true,
+    boards: [b],
+    activeBoardId: b.id,
+    currentPath: "/work/film.qlmr",
+    displayName: "film.qlmr",
+    namespace: "ns",
+    saveStatus: { kind: "idle", at: null },
+  };
+  const stop = startPlannerSchedule(
+    { getState: () => state, subscribe: (l) => (listeners.add(l), () => listeners.delete(l)) },
+    () => new Date(2026, 2, 4, 10).getTime(),
+    () => profiles,
+    basics,
+  );
+  state = { ...state, saveStatus: { kind: "saved", at: 1 } };
+  for (const l of listeners) l();
+  return stop;
+}
+
+afterEach(() => updateSchedule(() => defaultSchedule()));
+
+describe("the planner's feed on a save", () => {
+  it("stores each script's words per page with the project", () => {
+    saveOnce(board("s", "script", 3, 3, 90))();
+    expect(getSchedule().projects.ns?.name).toBe("film");
+    expect(getSchedule().pageRatio["ns:s"]).toBeGreaterThan(70);
+  });
+
+  it("logs the day's story debt and gives the plan the threads still open", async () => {
+    const off = provideBoardArcs(() => ({
+      plantPayoffs: [
+        { id: "p1", status: "open" },
+        { id: "p2", status: "paid-off" },
+      ] as never,
+      storyQuestions: [{ id: "q1", status: "open" }] as never,
+    }));
+    const stop = saveOnce(
+      board("n", "book", 10, 8, 3),
+      () => ({ cast: ["Ann", "Bo"], places: ["Quay"], placeFields: () => new Set<string>() }),
+      { Ann: [{ type: "what" }, { type: "need" }, { type: "fear" }] },
+    );
+    await Promise.resolve();
+    stop();
+    off();
+    expect(getSchedule().debt.ns?.["2026-03-04"]).toEqual({ tasks: 0, gaps: 0, basics: 2, plants: 1, questions: 1 });
+    expect(getPlanContext()?.payDebt).toEqual({ plants: 1, questions: 1, scenesLeft: 2, scenesTotal: 10, pressing: true });
+  });
+});
