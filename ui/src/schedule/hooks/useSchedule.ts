@@ -4,7 +4,8 @@ import { useEffect, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
 import { charactersOf, type CharacterSession } from "../../characters";
 import { locationsOf } from "../../locations";
-import type { PlanContext, Schedule } from "../model";
+import { summariseWritingRecord, writingRecordOf } from "../../clinic/reports/record";
+import { activeSecondsByDay, type PlanContext, type Schedule } from "../model";
 import {
   getPlanContext,
   getSchedule,
@@ -53,7 +54,20 @@ export function usePlannerSchedule(session: ScheduleSession & CharacterSession):
             new Set((profiles[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => String(e.field))),
         };
       };
-      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles, basics);
+      const record = writingRecordOf(session as unknown as Parameters<typeof writingRecordOf>[0]);
+      // The record is read again only when it changes, since the plan is built on every edit.
+      let seen: unknown = undefined;
+      let days: Record<string, number> | null = null;
+      const activeSecByDay = () => {
+        const now = record.get().record;
+        if (now !== seen) {
+          seen = now;
+          days = now ? activeSecondsByDay(summariseWritingRecord(now).sessions) : null;
+        }
+        return days;
+      };
+      const profiles = () => characters.records().charProfiles;
+      if (!gone) stop = startPlannerSchedule(session, Date.now, { profiles, basics, activeSecByDay });
     });
     return () => {
       gone = true;

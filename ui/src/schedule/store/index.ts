@@ -11,7 +11,7 @@ export {
 } from "./scheduleStore";
 export * from "./pageSchedule";
 export { getPlanContext, setPlanContext, subscribePlan, planVersion, planTextOf } from "./planStore";
-export { startPlannerSchedule, liveBoards, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
+export { startPlannerSchedule, liveBoards, type PlannerSources, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
 export { projectFeed, boardCards, bookOf, type ProjectFeed } from "./projectFeed";
 export {
   onScheduleSettingsRequest,

@@ -7,7 +7,7 @@ import { defaultSchedule } from "../model";
 import { provideBoardArcs } from "./boardArcs";
 import { getSchedule, updateSchedule } from "./pageSchedule";
 import { getPlanContext } from "./planStore";
-import { startPlannerSchedule, type ScheduleSessionState, type StoryBasics } from "./plannerSchedule";
+import { startPlannerSchedule, type PlannerSources, type ScheduleSessionState } from "./plannerSchedule";
 
 /** A board of `scenes` cards, the first `written` of them with `lines` one-line paragraphs of three words. */
 function board(id: string, writingStyle: Board["writingStyle"], scenes: number, written: number, lines: number): Board {
@@ -27,7 +27,7 @@ function board(id: string, writingStyle: Board["writingStyle"], scenes: number, 
 }
 
 /** Starts the feed over one board and saves once; answers the stop. */
-function saveOnce(b: Board, basics?: () => StoryBasics, profiles: Record<string, { type: string }[]> = {}) {
+function saveOnce(b: Board, sources: Partial<PlannerSources> = {}) {
   const listeners = new Set<() => void>();
   let state: ScheduleSessionState = {
     ready: true,
@@ -41,8 +41,7 @@ function saveOnce(b: Board, basics?: () => StoryBasics, profiles: Record<string,
   const stop = startPlannerSchedule(
     { getState: () => state, subscribe: (l) => (listeners.add(l), () => listeners.delete(l)) },
     () => new Date(2026, 2, 4, 10).getTime(),
-    () => profiles,
-    basics,
+    sources,
   );
   state = { ...state, saveStatus: { kind: "saved", at: 1 } };
   for (const l of listeners) l();
@@ -58,6 +57,11 @@ describe("the planner's feed on a save", () => {
     expect(getSchedule().pageRatio["ns:s"]).toBeGreaterThan(70);
   });
 
+  it("keeps the Writing Record's time by day with the project", () => {
+    saveOnce(board("n", "book", 3, 3, 3), { activeSecByDay: () => ({ "2026-03-03": 1800, "2026-03-04": 600 }) })();
+    expect(getSchedule().projects.ns?.activeSecByDay).toEqual({ "2026-03-03": 1800, "2026-03-04": 600 });
+  });
+
   it("logs the day's story debt and gives the plan the threads still open", async () => {
     const off = provideBoardArcs(() => ({
       plantPayoffs: [
@@ -66,11 +70,10 @@ describe("the planner's feed on a save", () => {
       ] as never,
       storyQuestions: [{ id: "q1", status: "open" }] as never,
     }));
-    const stop = saveOnce(
-      board("n", "book", 10, 8, 3),
-      () => ({ cast: ["Ann", "Bo"], places: ["Quay"], placeFields: () => new Set<string>() }),
-      { Ann: [{ type: "what" }, { type: "need" }, { type: "fear" }] },
-    );
+    const stop = saveOnce(board("n", "book", 10, 8, 3), {
+      basics: () => ({ cast: ["Ann", "Bo"], places: ["Quay"], placeFields: () => new Set<string>() }),
+      profiles: () => ({ Ann: [{ type: "what" }, { type: "need" }, { type: "fear" }] }),
+    });
     await Promise.resolve();
     stop();
     off();

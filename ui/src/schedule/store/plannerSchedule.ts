@@ -71,13 +71,24 @@ function payDebtOfFeed(f: ProjectFeed): PayDebt | null {
   );
 }
 
+/** What the feed reads of the project beyond its boards; each part missing reads as nothing known. */
+export interface PlannerSources {
+  /** Each character's profile entries by name. */
+  profiles(): Readonly<Record<string, readonly { type?: unknown }[]>>;
+  basics(): StoryBasics;
+  /** The Writing Record's active seconds by the day each session started; null for a project that keeps none. */
+  activeSecByDay(): Record<string, number> | null;
+}
+
+const NO_SOURCES: PlannerSources = { profiles: () => ({}), basics: () => NO_BASICS, activeSecByDay: () => null };
+
 /** Starts feeding the schedule from `session`; returns the function that stops it. */
 export function startPlannerSchedule(
   session: ScheduleSession,
   clock: () => number = Date.now,
-  profiles: () => Readonly<Record<string, readonly { type?: unknown }[]>> = () => ({}),
-  basics: () => StoryBasics = () => NO_BASICS,
+  given: Partial<PlannerSources> = {},
 ): () => void {
+  const { profiles, basics, activeSecByDay } = { ...NO_SOURCES, ...given };
   let lastSave: number | null = session.getState().saveStatus.at;
   let pending = false;
   let stopped = false;
@@ -94,7 +105,7 @@ export function startPlannerSchedule(
     // Measured after the adoption, so an adopted entry's older ratios never overwrite today's.
     setPageRatios(scriptPageRatios(ns, boards));
     // Read after both, so the summary's books carry the adopted cards and the new ratios.
-    const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule());
+    const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule(), activeSecByDay() ?? {});
     recordProject(f.summary);
     const day = dayOf(new Date(clock()));
     recordActivity(ns, f.summary.name, day, f.activityCards, f.activityNotes, []);
@@ -126,13 +137,14 @@ export function startPlannerSchedule(
     const schedule = getSchedule();
     let open: OpenProject | null = null;
     if (st.ready && st.namespace) {
-      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule);
+      const active = activeSecByDay();
+      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule, active ?? {});
       open = {
         id: st.namespace,
         summary: st.currentPath ? f.summary : null,
         activeBoardId: st.activeBoardId,
         cards: f.planCards,
-        activeSecByDay: null,
+        activeSecByDay: active,
         profiles: profiles(),
         notes: f.notes,
         payDebt: payDebtOfFeed(f),
