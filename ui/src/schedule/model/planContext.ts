@@ -31,6 +31,8 @@ export interface PlanCard {
   finalStage: boolean;
   /** The characters tagged on the card. */
   chars?: readonly string[];
+  /** The card's place, when it has one. */
+  place?: string | null;
 }
 
 export interface Suggestion {
@@ -84,6 +86,8 @@ export interface OpenProject {
   profiles?: Readonly<Record<string, readonly { type?: unknown }[]>>;
   /** Its open notes with an action, and its open gaps. */
   notes?: readonly PlanNote[];
+  /** The places whose notebook has no Purpose yet, when known. */
+  placesWithoutPurpose?: readonly string[];
   /** Its open plants and questions against the scenes left, when the planner knows its arcs. */
   payDebt?: PayDebt | null;
 }
@@ -292,9 +296,31 @@ export function buildPlanContext(input: PlanInput): PlanContext {
       return CHARACTER_BASICS.filter(([type]) => !types.has(type)).map(([, label]) => label);
     };
     const met = new Set<string>();
+    const noPurpose = new Set(open?.placesWithoutPurpose ?? []);
+    const placesMet = new Set<string>();
+    // Places come after every character, so they are gathered apart and added at the end.
+    const placeSuggestions: Suggestion[] = [];
     for (const c of cards) {
       if (c.words !== 0) continue;
       const needs: string[] = [];
+      const place = c.place?.trim() || null;
+      if (place && noPurpose.has(place)) {
+        const key = `develop:place:${place}`;
+        const title = `Develop ${place}`;
+        if (!placesMet.has(place) && !taken(key, title)) {
+          placeSuggestions.push({
+            key,
+            kind: "develop",
+            title,
+            reason: `No Purpose yet; in ${c.title}`,
+            date: null,
+            minutes: 20,
+            cardUid: c.uid,
+            startStage: null,
+          });
+        }
+      }
+      if (place) placesMet.add(place);
       for (const name of c.chars ?? []) {
         const empty = missing(name);
         if (empty.length > 0) needs.push(`${name}: ${joinAnd(empty)} empty`);
@@ -314,8 +340,13 @@ export function buildPlanContext(input: PlanInput): PlanContext {
           startStage: null,
         });
       }
+      if (place && noPurpose.has(place)) needs.push(`${place}: no Purpose`);
+      for (const n of openNotes) {
+        if (n.cardUid === c.uid && !n.gap && n.action === "research") needs.push(`Research: ${n.text.trim() || "untitled note"}`);
+      }
       if (nextScenes.length < 3) nextScenes.push({ uid: c.uid, title: c.title, needs });
     }
+    suggestions.push(...placeSuggestions);
   }
 
   const planText: Record<string, string> = {};

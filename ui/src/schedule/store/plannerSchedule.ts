@@ -59,6 +59,10 @@ export interface StoryBasics {
 
 const NO_BASICS: StoryBasics = { cast: [], places: [], placeFields: () => new Set() };
 
+function withoutPurpose(b: StoryBasics): string[] {
+  return b.places.filter((name) => !b.placeFields(name).has("purpose"));
+}
+
 /** The open threads of the project's arcs against the scenes its stage books have left; null while no arcs are known. */
 function payDebtOfFeed(f: ProjectFeed): PayDebt | null {
   const arcs = boardArcs();
@@ -148,6 +152,7 @@ export function startPlannerSchedule(
         profiles: profiles(),
         notes: f.notes,
         payDebt: payDebtOfFeed(f),
+        placesWithoutPurpose: withoutPurpose(basics()),
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });
