@@ -26,7 +26,7 @@ function board(id: string, writingStyle: Board["writingStyle"], scenes: number, 
   } as Board;
 }
 
-/** Starts the feed over one board and saves once; answers the stop. */
+/** Starts the feed over one board and saves once; answers a further save and the stop. */
 function saveOnce(b: Board, sources: Partial<PlannerSources> = {}) {
   const listeners = new Set<() => void>();
   let state: ScheduleSessionState = {
@@ -43,9 +43,12 @@ function saveOnce(b: Board, sources: Partial<PlannerSources> = {}) {
     () => new Date(2026, 2, 4, 10).getTime(),
     sources,
   );
-  state = { ...state, saveStatus: { kind: "saved", at: 1 } };
-  for (const l of listeners) l();
-  return stop;
+  const save = (at: number) => {
+    state = { ...state, saveStatus: { kind: "saved", at } };
+    for (const l of listeners) l();
+  };
+  save(1);
+  return Object.assign(stop, { saveAgain: () => save(2) });
 }
 
 afterEach(() => updateSchedule(() => defaultSchedule()));
@@ -60,6 +63,21 @@ describe("the planner's feed on a save", () => {
   it("keeps the Writing Record's time by day with the project", () => {
     saveOnce(board("n", "book", 3, 3, 3), { activeSecByDay: () => ({ "2026-03-03": 1800, "2026-03-04": 600 }) })();
     expect(getSchedule().projects.ns?.activeSecByDay).toEqual({ "2026-03-03": 1800, "2026-03-04": 600 });
+  });
+
+  it("records the plants paid off and the questions answered since the day's first look", () => {
+    let status = "open";
+    const off = provideBoardArcs(() => ({
+      plantPayoffs: [{ id: "p1", name: "The locket", status: status === "open" ? "open" : "paid-off" }] as never,
+      storyQuestions: [{ id: "q1", text: "Who rang?", status: status === "open" ? "open" : "answered" }] as never,
+    }));
+    const feed = saveOnce(board("n", "book", 3, 3, 3));
+    status = "closed";
+    feed.saveAgain();
+    feed();
+    off();
+    const day = getSchedule().activity.ns?.days["2026-03-04"];
+    expect([day?.plantsPaid, day?.questionsAnswered]).toEqual([["The locket"], ["Who rang?"]]);
   });
 
   it("logs the day's story debt and gives the plan the threads still open", async () => {

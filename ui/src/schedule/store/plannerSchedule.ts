@@ -1,7 +1,17 @@
 // The planner's side of the schedule: the feed on every save and the plan
 // context on every change and every minute, for the open project.
 
-import { isDay, buildPlanContext, dayOf, debtCountsOf, openArcCount, payDebtOf, type OpenProject, type PayDebt } from "../model";
+import {
+  isDay,
+  buildPlanContext,
+  dayOf,
+  debtCountsOf,
+  openArcCount,
+  payDebtOf,
+  type ActivityArc,
+  type OpenProject,
+  type PayDebt,
+} from "../model";
 import type { Board } from "../../planner/model";
 import { boardArcs } from "./boardArcs";
 import { projectFeed, type ProjectFeed } from "./projectFeed";
@@ -59,6 +69,29 @@ export interface StoryBasics {
 
 const NO_BASICS: StoryBasics = { cast: [], places: [], placeFields: () => new Set() };
 
+/** The open project's plants and questions as the day's activity compares them; none while no arcs are known. */
+function activityArcs(): ActivityArc[] {
+  const arcs = boardArcs();
+  if (!arcs) return [];
+  const out: ActivityArc[] = [];
+  const add = (kind: "sq" | "pp", list: readonly unknown[], nameKey: "text" | "name") => {
+    for (const raw of list) {
+      const a = raw as Record<string, unknown>;
+      if (typeof a?.id !== "string") continue;
+      const name = typeof a[nameKey] === "string" ? (a[nameKey] as string).trim() : "";
+      out.push({
+        id: a.id,
+        kind,
+        status: typeof a.status === "string" ? a.status : "open",
+        name: name || (kind === "sq" ? "Untitled question" : "Untitled plant"),
+      });
+    }
+  };
+  add("pp", arcs.plantPayoffs ?? [], "name");
+  add("sq", arcs.storyQuestions ?? [], "text");
+  return out;
+}
+
 function withoutPurpose(b: StoryBasics): string[] {
   return b.places.filter((name) => !b.placeFields(name).has("purpose"));
 }
@@ -112,7 +145,7 @@ export function startPlannerSchedule(
     const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule(), activeSecByDay() ?? {});
     recordProject(f.summary);
     const day = dayOf(new Date(clock()));
-    recordActivity(ns, f.summary.name, day, f.activityCards, f.activityNotes, []);
+    recordActivity(ns, f.summary.name, day, f.activityCards, f.activityNotes, activityArcs());
     recordStoryDebt(ns, day, f);
   }
 
