@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 vi.mock("../../bridge", async (importOriginal) => ({ ...(await importOriginal<object>()), IS_DESKTOP: false }));
 
 import type { Board } from "../../planner/model";
-import { defaultSchedule } from "../model";
+import { defaultSchedule, sanitiseSchedule } from "../model";
 import { provideBoardArcs } from "./boardArcs";
 import { getSchedule, updateSchedule } from "./pageSchedule";
 import { getPlanContext } from "./planStore";
@@ -97,5 +97,38 @@ describe("the planner's feed on a save", () => {
     off();
     expect(getSchedule().debt.ns?.["2026-03-04"]).toEqual({ tasks: 0, gaps: 0, basics: 2, plants: 1, questions: 1 });
     expect(getPlanContext()?.payDebt).toEqual({ plants: 1, questions: 1, scenesLeft: 2, scenesTotal: 10, pressing: true });
+  });
+
+  it("ticks a job planned from a note when the note is done, and opens it again when the note is", async () => {
+    const note = (done: boolean) => ({
+      ...board("n", "book", 2, 2, 3),
+      stickyNotes: [{ id: "n1", text: "Tide tables", action: "research", done }],
+    });
+    updateSchedule(() =>
+      sanitiseSchedule({ jobs: [{ id: "j1", projectId: "ns", kind: "research", title: "Research: Tide tables", source: "research:n1" }] }),
+    );
+    const listeners = new Set<() => void>();
+    let state: ScheduleSessionState = {
+      ready: true,
+      boards: [note(false)],
+      activeBoardId: "n",
+      currentPath: null,
+      displayName: null,
+      namespace: "ns",
+      saveStatus: { kind: "idle", at: null },
+    };
+    const stop = startPlannerSchedule({ getState: () => state, subscribe: (l) => (listeners.add(l), () => listeners.delete(l)) });
+    const change = async (done: boolean) => {
+      state = { ...state, boards: [note(done)] };
+      for (const l of listeners) l();
+      await Promise.resolve();
+    };
+    await Promise.resolve();
+    expect(getSchedule().jobs[0].done).toBe(false);
+    await change(true);
+    expect([getSchedule().jobs[0].done, getSchedule().jobs[0].doneBy]).toEqual([true, "board"]);
+    await change(false);
+    expect(getSchedule().jobs[0].done).toBe(false);
+    stop();
   });
 });

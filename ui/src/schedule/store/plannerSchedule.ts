@@ -173,9 +173,11 @@ export function startPlannerSchedule(
     const st = session.getState();
     const schedule = getSchedule();
     let open: OpenProject | null = null;
+    let noteJobs: [string, boolean][] = [];
     if (st.ready && st.namespace) {
       const active = activeSecByDay();
       const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule, active ?? {});
+      noteJobs = notesFollowed(st.namespace, f, schedule);
       open = {
         id: st.namespace,
         summary: st.currentPath ? f.summary : null,
@@ -193,6 +195,27 @@ export function startPlannerSchedule(
     // Targets the plan gives today are fixed, so they stay put however the hours change during the day.
     if (Object.keys(ctx.toFix).length > 0 && isDay(ctx.today)) fixTargets(ctx.today, ctx.toFix);
     for (const id of ctx.jobsDoneByBoard) setJobDone(id, true, "board");
+    for (const [id, done] of noteJobs) setJobDone(id, done, "board");
+  }
+
+  /** The project's notes' done states at the last look, to see which changed since. */
+  let noteLook: { ns: string; done: Map<string, boolean> } | null = null;
+
+  /** The jobs planned from a note whose done state changed since the last look, each with the note's state now. */
+  function notesFollowed(ns: string, f: ProjectFeed, schedule: ReturnType<typeof getSchedule>): [string, boolean][] {
+    const now = new Map(f.activityNotes.map((n) => [n.id, n.done]));
+    const before = noteLook?.ns === ns ? noteLook.done : null;
+    noteLook = { ns, done: now };
+    if (!before) return [];
+    const out: [string, boolean][] = [];
+    for (const j of schedule.jobs) {
+      const id = j.projectId === ns ? /^(?:research|note):(.+)$/.exec(j.source ?? "")?.[1] : undefined;
+      if (id === undefined) continue;
+      const was = before.get(id);
+      const is = now.get(id);
+      if (was !== undefined && is !== undefined && was !== is && j.done !== is) out.push([j.id, is]);
+    }
+    return out;
   }
 
   function soon() {
