@@ -43,6 +43,7 @@ export {
   onScheduleWindowRequest,
   requestScheduleWindow,
   provideBoardArcs,
+  provideNoteDone,
   getPlanContext,
   setPlanContext,
   subscribePlan,

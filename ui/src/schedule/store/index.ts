@@ -22,3 +22,4 @@ export {
 } from "./scheduleRequests";
 export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";
 export { provideBoardArcs, boardArcs } from "./boardArcs";
+export { provideNoteDone } from "./noteDone";

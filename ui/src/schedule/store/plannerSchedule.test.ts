@@ -5,7 +5,8 @@ vi.mock("../../bridge", async (importOriginal) => ({ ...(await importOriginal<ob
 import type { Board } from "../../planner/model";
 import { defaultSchedule, sanitiseSchedule } from "../model";
 import { provideBoardArcs } from "./boardArcs";
-import { getSchedule, updateSchedule } from "./pageSchedule";
+import { provideNoteDone } from "./noteDone";
+import { getSchedule, setJobDone, updateSchedule } from "./pageSchedule";
 import { getPlanContext } from "./planStore";
 import { startPlannerSchedule, type PlannerSources, type ScheduleSessionState } from "./plannerSchedule";
 
@@ -99,7 +100,7 @@ describe("the planner's feed on a save", () => {
     expect(getPlanContext()?.payDebt).toEqual({ plants: 1, questions: 1, scenesLeft: 2, scenesTotal: 10, pressing: true });
   });
 
-  it("ticks a job planned from a note when the note is done, and opens it again when the note is", async () => {
+  it("keeps a job planned from a note and its note in one done state, whichever changed", async () => {
     const note = (done: boolean) => ({
       ...board("n", "book", 2, 2, 3),
       stickyNotes: [{ id: "n1", text: "Tide tables", action: "research", done }],
@@ -129,6 +130,15 @@ describe("the planner's feed on a save", () => {
     expect([getSchedule().jobs[0].done, getSchedule().jobs[0].doneBy]).toEqual([true, "board"]);
     await change(false);
     expect(getSchedule().jobs[0].done).toBe(false);
+    // Ticked in the Schedule, the job ticks its note; the note's own next look then changes nothing more.
+    const written: [string, boolean][] = [];
+    const off = provideNoteDone((id, done) => written.push([id, done]));
+    setJobDone("j1", true, "hand");
+    await Promise.resolve();
+    expect(written).toEqual([["n1", true]]);
+    await change(true);
+    expect([written.length, getSchedule().jobs[0].done]).toEqual([1, true]);
+    off();
     stop();
   });
 });

@@ -14,6 +14,7 @@ import {
 } from "../model";
 import type { Board } from "../../planner/model";
 import { boardArcs } from "./boardArcs";
+import { setNoteDone } from "./noteDone";
 import { projectFeed, type ProjectFeed } from "./projectFeed";
 import { scriptPageRatios } from "./pageRatios";
 import { setPlanContext } from "./planStore";
@@ -173,11 +174,11 @@ export function startPlannerSchedule(
     const st = session.getState();
     const schedule = getSchedule();
     let open: OpenProject | null = null;
-    let noteJobs: [string, boolean][] = [];
+    let followed: ReturnType<typeof notesFollowed> = { jobs: [], notes: [] };
     if (st.ready && st.namespace) {
       const active = activeSecByDay();
       const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule, active ?? {});
-      noteJobs = notesFollowed(st.namespace, f, schedule);
+      followed = notesFollowed(st.namespace, f, schedule);
       open = {
         id: st.namespace,
         summary: st.currentPath ? f.summary : null,
@@ -195,25 +196,41 @@ export function startPlannerSchedule(
     // Targets the plan gives today are fixed, so they stay put however the hours change during the day.
     if (Object.keys(ctx.toFix).length > 0 && isDay(ctx.today)) fixTargets(ctx.today, ctx.toFix);
     for (const id of ctx.jobsDoneByBoard) setJobDone(id, true, "board");
-    for (const [id, done] of noteJobs) setJobDone(id, done, "board");
+    for (const [id, done] of followed.jobs) setJobDone(id, done, "board");
+    for (const [id, done] of followed.notes) setNoteDone(id, done);
   }
 
-  /** The project's notes' done states at the last look, to see which changed since. */
-  let noteLook: { ns: string; done: Map<string, boolean> } | null = null;
+  /** The project's notes' and note jobs' done states at the last look, to see which side changed since. */
+  let look: { ns: string; notes: Map<string, boolean>; jobs: Map<string, boolean> } | null = null;
 
-  /** The jobs planned from a note whose done state changed since the last look, each with the note's state now. */
-  function notesFollowed(ns: string, f: ProjectFeed, schedule: ReturnType<typeof getSchedule>): [string, boolean][] {
-    const now = new Map(f.activityNotes.map((n) => [n.id, n.done]));
-    const before = noteLook?.ns === ns ? noteLook.done : null;
-    noteLook = { ns, done: now };
-    if (!before) return [];
-    const out: [string, boolean][] = [];
-    for (const j of schedule.jobs) {
+  /**
+   * A job planned from a note and its note keep one done state: whichever of the two changed
+   * since the last look is copied to the other (the job as ticked by the board).
+   */
+  function notesFollowed(
+    ns: string,
+    f: ProjectFeed,
+    schedule: ReturnType<typeof getSchedule>,
+  ): { jobs: [string, boolean][]; notes: [string, boolean][] } {
+    const notes = new Map(f.activityNotes.map((n) => [n.id, n.done]));
+    const planned = schedule.jobs.flatMap((j) => {
       const id = j.projectId === ns ? /^(?:research|note):(.+)$/.exec(j.source ?? "")?.[1] : undefined;
-      if (id === undefined) continue;
-      const was = before.get(id);
-      const is = now.get(id);
-      if (was !== undefined && is !== undefined && was !== is && j.done !== is) out.push([j.id, is]);
+      return id === undefined ? [] : [{ job: j, noteId: id }];
+    });
+    const before = look?.ns === ns ? look : null;
+    look = { ns, notes, jobs: new Map(planned.map(({ job }) => [job.id, job.done])) };
+    const out = { jobs: [] as [string, boolean][], notes: [] as [string, boolean][] };
+    if (!before) return out;
+    for (const { job, noteId } of planned) {
+      const was = before.notes.get(noteId);
+      const is = notes.get(noteId);
+      if (is === undefined) continue;
+      if (was !== undefined && was !== is) {
+        if (job.done !== is) out.jobs.push([job.id, is]);
+      } else {
+        const jobWas = before.jobs.get(job.id);
+        if (jobWas !== undefined && jobWas !== job.done && is !== job.done) out.notes.push([noteId, job.done]);
+      }
     }
     return out;
   }

@@ -57,7 +57,7 @@ import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
-import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
+import { addCharacterNote, NoteEditor, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { onStemStudioRequest } from "../../planner/stemstudio";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { focusLocation, onLocationEngineRequest } from "../../locations/engine";
@@ -76,7 +76,14 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
-import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, provideBoardArcs, recordSceneTime } from "../../schedule";
+import {
+  cardPlanParts,
+  onScheduleSettingsRequest,
+  onScheduleWindowRequest,
+  provideBoardArcs,
+  provideNoteDone,
+  recordSceneTime,
+} from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
 import { WipShelf } from "../../schedule/shelf/view";
@@ -246,6 +253,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const characters = useMemo(() => charactersOf(session), [session]);
   const arcs = useMemo(() => arcsOf(session), [session]);
   useEffect(() => provideBoardArcs(() => arcs.lists()), [arcs]);
+  // A job planned from a note, ticked in the Schedule, ticks its note too.
+  useEffect(
+    () =>
+      provideNoteDone((id, done) => {
+        const notes = new NoteEditor(session, controller);
+        const at = notes.list().find((p) => p.note.id === id);
+        if (at && at.note.done !== done) notes.replace({ ...at.note, done });
+      }),
+    [session, controller],
+  );
   // A row of a card's arcs opens that arc in its side panel.
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
   const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);
