@@ -83,6 +83,7 @@ import {
   provideBoardArcs,
   provideNoteDone,
   recordSceneTime,
+  requestScheduleSettings,
 } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
@@ -625,6 +626,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
   // The menu's Probe and Command-K toggle Probe's tool; a character chosen in it opens the character panel.
   const { toggle: togglePanel, openPanel } = panels;
+  const infoSchedule = useMemo(() => ({ openSettings: requestScheduleSettings, openToday: () => openPanel("today") }), [openPanel]);
   useEffect(
     () =>
       onProbeRequest((r) => {
@@ -1094,7 +1096,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
+        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} schedule={infoSchedule} />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}

@@ -15,7 +15,7 @@ import { folderLine, onProjectInfoRequest, projectFacts, projectName, threadCoun
 import { BookTab } from "./BookTab";
 import { FileTab, LookTab } from "./LookFileTabs";
 import { StandsTab } from "./StandsTab";
-import { WritingTab, type TargetEdit } from "./WritingTab";
+import { WritingTab, type ProjectInfoSchedule, type TargetEdit } from "./WritingTab";
 import "./projectInfo.css";
 
 /** What the window needs of the page's session. */
@@ -30,7 +30,17 @@ type Tab = "book" | "stands" | "writing" | "look" | "file";
 const THREAD_KEYS: readonly ContributedKey[] = ["storyQuestions", "plantPayoffs", "knowledgeItems"];
 
 /** The page's Project Info window. */
-export function PageProjectInfo({ session, fonts, record }: { session: ProjectInfoSession; fonts?: ReactNode; record?: ReactNode }) {
+export function PageProjectInfo({
+  session,
+  fonts,
+  record,
+  schedule,
+}: {
+  session: ProjectInfoSession;
+  fonts?: ReactNode;
+  record?: ReactNode;
+  schedule?: ProjectInfoSchedule;
+}) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
     () => session.getState(),
@@ -95,6 +105,19 @@ export function PageProjectInfo({ session, fonts, record }: { session: ProjectIn
             boards={boards}
             onEdit={(id, e: TargetEdit) => editBoards([id], (b) => ({ ...b, ...e }))}
             record={record}
+            // The window gives way to the settings or to Today, which it would cover.
+            schedule={
+              schedule && {
+                openSettings: () => {
+                  close();
+                  schedule.openSettings();
+                },
+                openToday: () => {
+                  close();
+                  schedule.openToday();
+                },
+              }
+            }
           />
         ) : tab === "look" ? (
           <LookTab fonts={fonts} />
