@@ -105,6 +105,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
+import { ProjectWip } from "./ProjectWip";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { CompileHost } from "../../compiling/view";
 import { CompilePrintPreview } from "./CompilePrintPreview";
@@ -626,6 +627,10 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
   // The menu's Probe and Command-K toggle Probe's tool; a character chosen in it opens the character panel.
   const { toggle: togglePanel, openPanel } = panels;
+  const infoWip = useCallback(
+    (goWriting: () => void) => <ProjectWip onGoWriting={goWriting} onSaveAs={() => void session.saveAs()} />,
+    [session],
+  );
   const infoSchedule = useMemo(() => ({ openSettings: requestScheduleSettings, openToday: () => openPanel("today") }), [openPanel]);
   useEffect(
     () =>
@@ -1096,7 +1101,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} schedule={infoSchedule} />
+        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} schedule={infoSchedule} wip={infoWip} />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}

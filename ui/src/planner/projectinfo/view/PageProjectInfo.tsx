@@ -35,11 +35,14 @@ export function PageProjectInfo({
   fonts,
   record,
   schedule,
+  wip,
 }: {
   session: ProjectInfoSession;
   fonts?: ReactNode;
   record?: ReactNode;
   schedule?: ProjectInfoSchedule;
+  /** The project's place in the writer's Schedule, given the way to the Writing tab where its deadline is set. */
+  wip?: (goWriting: () => void) => ReactNode;
 }) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
@@ -89,6 +92,7 @@ export function PageProjectInfo({
             boards={boards}
             onRenameProject={async (name) => (path && session.renameProject ? session.renameProject(path, name) : null)}
             onCompileMeta={(ids, partial) => editBoards(ids, (b) => ({ ...b, compileMeta: { ...(b.compileMeta ?? {}), ...partial } }))}
+            wip={wip?.(() => setTab("writing"))}
             onRenameBoard={(id, name) => {
               const list = session.getState();
               session.replaceBoards?.(
