@@ -105,7 +105,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
-import { ProjectWip } from "./ProjectWip";
+import { ProjectLastWorked, ProjectLikelyDone, ProjectWip } from "./ProjectWip";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { CompileHost } from "../../compiling/view";
 import { CompilePrintPreview } from "./CompilePrintPreview";
@@ -185,6 +185,7 @@ const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), te
 const QuickAddWindow = memo(PageQuickAdd);
 const BoardsWindow = memo(PageBoards);
 const ProjectInfoWindow = memo(PageProjectInfo);
+const INFO_STANDING = { likelyDone: <ProjectLikelyDone />, lastWorked: <ProjectLastWorked /> };
 const PROJECT_FONTS = <ProjectFontsChoice />;
 const CATALOGUE = <ExampleCatalogue onOpen={requestStoryExample} />;
 
@@ -1101,7 +1102,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} schedule={infoSchedule} wip={infoWip} />
+        <ProjectInfoWindow
+          session={session}
+          fonts={PROJECT_FONTS}
+          record={recordSwitch}
+          schedule={infoSchedule}
+          wip={infoWip}
+          standing={INFO_STANDING}
+        />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}

@@ -6,8 +6,8 @@ vi.mock("../../bridge", async (importOriginal) => ({ ...(await importOriginal<ob
 
 import { testRoot } from "../../kit/testing/testRoot";
 import { getSchedule, setPlanContext, updateSchedule } from "../../schedule";
-import { buildPlanContext, defaultSchedule, type ProjectSummary } from "../../schedule/model";
-import { ProjectWip } from "./ProjectWip";
+import { buildPlanContext, defaultSchedule, sanitiseSchedule, type ProjectSummary } from "../../schedule/model";
+import { ProjectLastWorked, ProjectLikelyDone, ProjectWip } from "./ProjectWip";
 
 const t = testRoot();
 const NOW = new Date(2026, 2, 4, 10).getTime();
@@ -65,5 +65,29 @@ describe("Project Info's Work in progress", () => {
     expect(t.host.textContent).toContain("Save this project to a file first, then it can go on your Welcome screen.");
     act(() => button("Save As…").click());
     expect(props.onSaveAs).toHaveBeenCalledTimes(1);
+  });
+
+  it("gives Where it stands the first book's likely finish and the last day worked on", () => {
+    updateSchedule(() =>
+      sanitiseSchedule({
+        week: { hours: [2, 2, 2, 2, 2, 2, 2] },
+        ownEstimate: 500,
+        projects: { p: { name: "The Quay", path: SUMMARY.path, books: SUMMARY.books } },
+        activity: {
+          p: { name: "The Quay", mark: null, days: { "2026-03-02": { words: 350, changes: [] }, "2026-03-03": { words: 0, changes: [] } } },
+        },
+      }),
+    );
+    draw(SUMMARY);
+    act(() =>
+      t.root.render(
+        <p>
+          <ProjectLikelyDone />|<ProjectLastWorked />
+        </p>,
+      ),
+    );
+    const [likely, last] = (t.host.textContent ?? "").split("|");
+    expect(likely).toMatch(/^ · likely done .+202\d$/);
+    expect(last).toBe(new Date(2026, 2, 2, 12).toLocaleDateString(undefined, { day: "numeric", month: "short", year: "numeric" }));
   });
 });

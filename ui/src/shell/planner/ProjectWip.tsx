@@ -128,3 +128,25 @@ export function ProjectWip({ onGoWriting, onSaveAs }: ProjectWipProps) {
     </>
   );
 }
+
+/** " · likely done" and the late finish of the project's first stage book, as the Schedule plans it; nothing without one. */
+export function ProjectLikelyDone() {
+  const ctx = usePlanContext();
+  const first = ctx?.summary?.books.find((b) => !b.backstage);
+  const finish = first ? ctx?.plan.books.find((b) => b.bookId === first.id)?.finish : null;
+  return finish ? <span className="qm-info-muted"> · likely done {dayText(finish.late)}</span> : null;
+}
+
+/** The last day the Schedule saw the project worked on, or a dash. */
+export function ProjectLastWorked() {
+  const schedule = useSchedule();
+  const ctx = usePlanContext();
+  const days = ctx?.projectId ? schedule.activity[ctx.projectId]?.days : undefined;
+  const last = days
+    ? Object.keys(days)
+        .filter((d) => days[d].words !== 0 || days[d].changes.length > 0)
+        .sort()
+        .pop()
+    : undefined;
+  return <span>{last ? dayText(last) : "—"}</span>;
+}

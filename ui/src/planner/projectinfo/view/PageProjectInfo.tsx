@@ -36,6 +36,7 @@ export function PageProjectInfo({
   record,
   schedule,
   wip,
+  standing,
 }: {
   session: ProjectInfoSession;
   fonts?: ReactNode;
@@ -43,6 +44,8 @@ export function PageProjectInfo({
   schedule?: ProjectInfoSchedule;
   /** The project's place in the writer's Schedule, given the way to the Writing tab where its deadline is set. */
   wip?: (goWriting: () => void) => ReactNode;
+  /** What the Schedule says of the first book's finish and the last day worked on. */
+  standing?: { likelyDone: ReactNode; lastWorked: ReactNode };
 }) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
@@ -102,7 +105,7 @@ export function PageProjectInfo({
             }}
           />
         ) : tab === "stands" ? (
-          <StandsTab facts={facts} boards={boards} threads={threads} />
+          <StandsTab facts={facts} boards={boards} threads={threads} schedule={standing} />
         ) : tab === "writing" ? (
           <WritingTab
             books={facts.books}
