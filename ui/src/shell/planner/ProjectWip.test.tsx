@@ -87,7 +87,7 @@ describe("Project Info's Work in progress", () => {
       ),
     );
     const [likely, last] = (t.host.textContent ?? "").split("|");
-    expect(likely).toMatch(/^ · likely done .+202\d$/);
-    expect(last).toBe(new Date(2026, 2, 2, 12).toLocaleDateString(undefined, { day: "numeric", month: "short", year: "numeric" }));
+    expect(likely).toMatch(/^likely done \d+ \w+ 202\d$/);
+    expect(last).toBe("2 March 2026");
   });
 });

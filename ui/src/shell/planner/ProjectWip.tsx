@@ -18,8 +18,9 @@ const SHELVE_CHOICES: readonly [string, number | null][] = [
   ["Until I bring it back", null],
 ];
 
+/** Days as Project Info writes them elsewhere: "12 March 2024". */
 function dayText(day: string): string {
-  return new Date(`${day}T12:00:00`).toLocaleDateString(undefined, { day: "numeric", month: "short", year: "numeric" });
+  return new Date(`${day}T12:00:00`).toLocaleDateString("en-GB", { day: "numeric", month: "long", year: "numeric" });
 }
 
 function daysFromToday(today: string, n: number): string {
@@ -51,16 +52,18 @@ export function ProjectWip({ onGoWriting, onSaveAs }: ProjectWipProps) {
           <small>Puts this book on your Welcome screen and gives it a share of your writing week.</small>
         </span>
         <span className="qm-info-row-value">
-          <input
-            type="checkbox"
-            aria-label="Work in progress"
-            checked={on}
-            disabled={!summary}
-            onChange={(e) => {
-              if (e.target.checked && summary) bringIntoProduction(summary);
-              else setProjectState(id, "out");
-            }}
-          />
+          <span>
+            <input
+              type="checkbox"
+              aria-label="Work in progress"
+              checked={on}
+              disabled={!summary}
+              onChange={(e) => {
+                if (e.target.checked && summary) bringIntoProduction(summary);
+                else setProjectState(id, "out");
+              }}
+            />
+          </span>
         </span>
       </label>
       {!summary ? (
@@ -129,12 +132,12 @@ export function ProjectWip({ onGoWriting, onSaveAs }: ProjectWipProps) {
   );
 }
 
-/** " · likely done" and the late finish of the project's first stage book, as the Schedule plans it; nothing without one. */
+/** "likely done" and the late finish of the project's first stage book, as the Schedule plans it; nothing without one. */
 export function ProjectLikelyDone() {
   const ctx = usePlanContext();
   const first = ctx?.summary?.books.find((b) => !b.backstage);
   const finish = first ? ctx?.plan.books.find((b) => b.bookId === first.id)?.finish : null;
-  return finish ? <span className="qm-info-muted"> · likely done {dayText(finish.late)}</span> : null;
+  return finish ? <span className="qm-info-muted">likely done {dayText(finish.late)}</span> : null;
 }
 
 /** The last day the Schedule saw the project worked on, or a dash. */

@@ -138,14 +138,18 @@ export function WritingTab({
       {schedule ? (
         <Section title="Schedule">
           <Row label="Writing days" hint="Shared by all your books.">
-            <button type="button" className="qm-button" onClick={schedule.openSettings}>
-              Schedule settings
-            </button>
+            <span>
+              <button type="button" className="qm-button" onClick={schedule.openSettings}>
+                Schedule settings
+              </button>
+            </span>
           </Row>
           <Row label="Today and the full Schedule" hint="What to write each day, for every book in production.">
-            <button type="button" className="qm-button" onClick={schedule.openToday}>
-              Open Today
-            </button>
+            <span>
+              <button type="button" className="qm-button" onClick={schedule.openToday}>
+                Open Today
+              </button>
+            </span>
           </Row>
         </Section>
       ) : null}
