@@ -19,6 +19,18 @@ export const ICON_PATHS = {
   search: [circlePath(10.5, 10.5, 6.5), "M15.5 15.5L21 21"],
   pin: ["M12 21.5s-7-6.2-7-11.5a7 7 0 0 1 14 0c0 5.3-7 11.5-7 11.5z", circlePath(12, 10, 2.6)],
   plus: ["M12 5v14", "M5 12h14"],
+  // A calendar page: the Schedule.
+  calendar: [
+    roundRectPath(3.5, 5, 17, 16, 2),
+    "M3.5 10h17",
+    "M8 3v4",
+    "M16 3v4",
+    "M8 14h.1",
+    "M12 14h.1",
+    "M16 14h.1",
+    "M8 17.5h.1",
+    "M12 17.5h.1",
+  ],
   download: ["M12 4v11", "M7 10.5l5 5 5-5", "M5 20h14"],
   history: ["M3.5 12a8.5 8.5 0 1 0 2.6-6.1", "M3.5 4v4.5H8", "M12 7.5V12l3 2"],
   filter: ["M3.5 4.5h17l-6.5 8v6l-4 2v-8z"],

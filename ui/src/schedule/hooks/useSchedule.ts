@@ -3,7 +3,9 @@
 import { useEffect, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
 import { charactersOf, type CharacterSession } from "../../characters";
-import type { PlanContext, Schedule } from "../model";
+import { locationsOf } from "../../locations";
+import { summariseWritingRecord, writingRecordOf } from "../../clinic/reports/record";
+import { activeSecondsByDay, type PlanContext, type Schedule } from "../model";
 import {
   getPlanContext,
   getSchedule,
@@ -42,7 +44,30 @@ export function usePlannerSchedule(session: ScheduleSession & CharacterSession):
     // Nothing is planned (or fixed) before the side file is read, so the first plan is the writer's own.
     void diskRead.then(() => {
       const characters = charactersOf(session);
-      if (!gone) stop = startPlannerSchedule(session, Date.now, () => characters.records().charProfiles);
+      const places = locationsOf(session);
+      const basics = () => {
+        const profiles = places.get().locationProfiles;
+        return {
+          cast: characters.allChars(),
+          places: characters.allLocations(),
+          placeFields: (name: string) =>
+            new Set((profiles[name]?.entries ?? []).filter((e) => e.text.trim() !== "").map((e) => String(e.field))),
+        };
+      };
+      const record = writingRecordOf(session as unknown as Parameters<typeof writingRecordOf>[0]);
+      // The record is read again only when it changes, since the plan is built on every edit.
+      let seen: unknown = undefined;
+      let days: Record<string, number> | null = null;
+      const activeSecByDay = () => {
+        const now = record.get().record;
+        if (now !== seen) {
+          seen = now;
+          days = now ? activeSecondsByDay(summariseWritingRecord(now).sessions) : null;
+        }
+        return days;
+      };
+      const profiles = () => characters.records().charProfiles;
+      if (!gone) stop = startPlannerSchedule(session, Date.now, { profiles, basics, activeSecByDay });
     });
     return () => {
       gone = true;

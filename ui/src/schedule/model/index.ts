@@ -52,3 +52,5 @@ export {
 } from "./planContext";
 export { snapshotOfPlan, planFromSnapshot, type PlanSnapshot } from "./snapshot";
 export { amountText, durationText } from "./amounts";
+export { openArcCount, payDebtOf, debtCountsOf, type PayDebt, type DebtInput } from "./storyDebt";
+export { activeSecondsByDay } from "./recordDays";

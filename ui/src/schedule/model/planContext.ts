@@ -1,6 +1,7 @@
 // The plan context: everything the Today panel and the Schedule views read,
 // built from the schedule and the open project as it stands right now.
 
+import type { PayDebt } from "./storyDebt";
 import { addDays, daysBetween, dayOf, mondayOf } from "./days";
 import { joinAnd } from "./effort";
 import { forecast, type Pace, type Plan } from "./forecast";
@@ -30,6 +31,8 @@ export interface PlanCard {
   finalStage: boolean;
   /** The characters tagged on the card. */
   chars?: readonly string[];
+  /** The card's place, when it has one. */
+  place?: string | null;
 }
 
 export interface Suggestion {
@@ -83,6 +86,10 @@ export interface OpenProject {
   profiles?: Readonly<Record<string, readonly { type?: unknown }[]>>;
   /** Its open notes with an action, and its open gaps. */
   notes?: readonly PlanNote[];
+  /** The places whose notebook has no Purpose yet, when known. */
+  placesWithoutPurpose?: readonly string[];
+  /** Its open plants and questions against the scenes left, when the planner knows its arcs. */
+  payDebt?: PayDebt | null;
 }
 
 export interface PlanContext {
@@ -114,6 +121,8 @@ export interface PlanContext {
   toFix: Record<string, number>;
   /** Revise jobs whose card moved on since they were planned; the planner ticks them. */
   jobsDoneByBoard: string[];
+  /** The open project's open threads against its scenes left, or null when unknown. */
+  payDebt: PayDebt | null;
 }
 
 export interface PlanInput {
@@ -287,9 +296,31 @@ export function buildPlanContext(input: PlanInput): PlanContext {
       return CHARACTER_BASICS.filter(([type]) => !types.has(type)).map(([, label]) => label);
     };
     const met = new Set<string>();
+    const noPurpose = new Set(open?.placesWithoutPurpose ?? []);
+    const placesMet = new Set<string>();
+    // Places come after every character, so they are gathered apart and added at the end.
+    const placeSuggestions: Suggestion[] = [];
     for (const c of cards) {
       if (c.words !== 0) continue;
       const needs: string[] = [];
+      const place = c.place?.trim() || null;
+      if (place && noPurpose.has(place)) {
+        const key = `develop:place:${place}`;
+        const title = `Develop ${place}`;
+        if (!placesMet.has(place) && !taken(key, title)) {
+          placeSuggestions.push({
+            key,
+            kind: "develop",
+            title,
+            reason: `No Purpose yet; in ${c.title}`,
+            date: null,
+            minutes: 20,
+            cardUid: c.uid,
+            startStage: null,
+          });
+        }
+      }
+      if (place) placesMet.add(place);
       for (const name of c.chars ?? []) {
         const empty = missing(name);
         if (empty.length > 0) needs.push(`${name}: ${joinAnd(empty)} empty`);
@@ -309,8 +340,13 @@ export function buildPlanContext(input: PlanInput): PlanContext {
           startStage: null,
         });
       }
+      if (place && noPurpose.has(place)) needs.push(`${place}: no Purpose`);
+      for (const n of openNotes) {
+        if (n.cardUid === c.uid && !n.gap && n.action === "research") needs.push(`Research: ${n.text.trim() || "untitled note"}`);
+      }
       if (nextScenes.length < 3) nextScenes.push({ uid: c.uid, title: c.title, needs });
     }
+    suggestions.push(...placeSuggestions);
   }
 
   const planText: Record<string, string> = {};
@@ -357,6 +393,7 @@ export function buildPlanContext(input: PlanInput): PlanContext {
     projectId,
     activeBook: projectId && open?.activeBoardId ? `${projectId}:${open.activeBoardId}` : null,
     planText,
+    payDebt: open?.payDebt ?? null,
     toFix,
     jobsDoneByBoard,
   };

@@ -11,7 +11,7 @@ export {
 } from "./scheduleStore";
 export * from "./pageSchedule";
 export { getPlanContext, setPlanContext, subscribePlan, planVersion, planTextOf } from "./planStore";
-export { startPlannerSchedule, liveBoards, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
+export { startPlannerSchedule, liveBoards, type PlannerSources, type ScheduleSession, type ScheduleSessionState } from "./plannerSchedule";
 export { projectFeed, boardCards, bookOf, type ProjectFeed } from "./projectFeed";
 export {
   onScheduleSettingsRequest,
@@ -22,3 +22,4 @@ export {
 } from "./scheduleRequests";
 export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";
 export { provideBoardArcs, boardArcs } from "./boardArcs";
+export { provideNoteDone } from "./noteDone";

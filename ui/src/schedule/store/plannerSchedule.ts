@@ -1,9 +1,22 @@
 // The planner's side of the schedule: the feed on every save and the plan
 // context on every change and every minute, for the open project.
 
-import { isDay, buildPlanContext, dayOf, type OpenProject } from "../model";
+import {
+  isDay,
+  buildPlanContext,
+  dayOf,
+  debtCountsOf,
+  openArcCount,
+  payDebtOf,
+  type ActivityArc,
+  type OpenProject,
+  type PayDebt,
+} from "../model";
 import type { Board } from "../../planner/model";
-import { projectFeed } from "./projectFeed";
+import { boardArcs } from "./boardArcs";
+import { setNoteDone } from "./noteDone";
+import { projectFeed, type ProjectFeed } from "./projectFeed";
+import { scriptPageRatios } from "./pageRatios";
 import { setPlanContext } from "./planStore";
 import {
   adoptProject,
@@ -11,8 +24,10 @@ import {
   getSchedule,
   inSampleSchedule,
   recordActivity,
+  recordDebt,
   recordProject,
   setJobDone,
+  setPageRatios,
   subscribeSchedule,
 } from "./pageSchedule";
 
@@ -45,12 +60,73 @@ function projectName(st: ScheduleSessionState): string {
   return (st.displayName ?? "").replace(/\.qlmr$/i, "") || "Untitled project";
 }
 
+/** The project's cast and places, for counting the basics they still miss. */
+export interface StoryBasics {
+  cast: readonly string[];
+  places: readonly string[];
+  /** The filled notebook fields of a place ("purpose", …). */
+  placeFields(name: string): ReadonlySet<string>;
+}
+
+const NO_BASICS: StoryBasics = { cast: [], places: [], placeFields: () => new Set() };
+
+/** The open project's plants and questions as the day's activity compares them; none while no arcs are known. */
+function activityArcs(): ActivityArc[] {
+  const arcs = boardArcs();
+  if (!arcs) return [];
+  const out: ActivityArc[] = [];
+  const add = (kind: "sq" | "pp", list: readonly unknown[], nameKey: "text" | "name") => {
+    for (const raw of list) {
+      const a = raw as Record<string, unknown>;
+      if (typeof a?.id !== "string") continue;
+      const name = typeof a[nameKey] === "string" ? (a[nameKey] as string).trim() : "";
+      out.push({
+        id: a.id,
+        kind,
+        status: typeof a.status === "string" ? a.status : "open",
+        name: name || (kind === "sq" ? "Untitled question" : "Untitled plant"),
+      });
+    }
+  };
+  add("pp", arcs.plantPayoffs ?? [], "name");
+  add("sq", arcs.storyQuestions ?? [], "text");
+  return out;
+}
+
+function withoutPurpose(b: StoryBasics): string[] {
+  return b.places.filter((name) => !b.placeFields(name).has("purpose"));
+}
+
+/** The open threads of the project's arcs against the scenes its stage books have left; null while no arcs are known. */
+function payDebtOfFeed(f: ProjectFeed): PayDebt | null {
+  const arcs = boardArcs();
+  if (!arcs) return null;
+  const onStage = new Set(f.summary.books.filter((b) => !b.backstage).map((b) => b.id));
+  return payDebtOf(
+    openArcCount(arcs.plantPayoffs),
+    openArcCount(arcs.storyQuestions),
+    f.planCards.filter((c) => onStage.has(c.book)),
+  );
+}
+
+/** What the feed reads of the project beyond its boards; each part missing reads as nothing known. */
+export interface PlannerSources {
+  /** Each character's profile entries by name. */
+  profiles(): Readonly<Record<string, readonly { type?: unknown }[]>>;
+  basics(): StoryBasics;
+  /** The Writing Record's active seconds by the day each session started; null for a project that keeps none. */
+  activeSecByDay(): Record<string, number> | null;
+}
+
+const NO_SOURCES: PlannerSources = { profiles: () => ({}), basics: () => NO_BASICS, activeSecByDay: () => null };
+
 /** Starts feeding the schedule from `session`; returns the function that stops it. */
 export function startPlannerSchedule(
   session: ScheduleSession,
   clock: () => number = Date.now,
-  profiles: () => Readonly<Record<string, readonly { type?: unknown }[]>> = () => ({}),
+  given: Partial<PlannerSources> = {},
 ): () => void {
+  const { profiles, basics, activeSecByDay } = { ...NO_SOURCES, ...given };
   let lastSave: number | null = session.getState().saveStatus.at;
   let pending = false;
   let stopped = false;
@@ -58,14 +134,38 @@ export function startPlannerSchedule(
   function feed(st: ScheduleSessionState) {
     const ns = st.namespace;
     if (!ns || !st.currentPath) return;
-    const schedule = getSchedule();
-    const f = projectFeed(ns, projectName(st), st.currentPath, liveBoards(st), schedule);
-    if (!inSampleSchedule() && !schedule.projects[ns]) {
-      const earlier = Object.values(schedule.projects).find((p) => p.path === st.currentPath && p.id !== ns);
+    const boards = liveBoards(st);
+    const before = getSchedule();
+    if (!inSampleSchedule() && !before.projects[ns]) {
+      const earlier = Object.values(before.projects).find((p) => p.path === st.currentPath && p.id !== ns);
       if (earlier) adoptProject(earlier.id, ns, st.currentPath);
     }
+    // Measured after the adoption, so an adopted entry's older ratios never overwrite today's.
+    setPageRatios(scriptPageRatios(ns, boards));
+    // Read after both, so the summary's books carry the adopted cards and the new ratios.
+    const f = projectFeed(ns, projectName(st), st.currentPath, boards, getSchedule(), activeSecByDay() ?? {});
     recordProject(f.summary);
-    recordActivity(ns, f.summary.name, dayOf(new Date(clock())), f.activityCards, f.activityNotes, []);
+    const day = dayOf(new Date(clock()));
+    recordActivity(ns, f.summary.name, day, f.activityCards, f.activityNotes, activityArcs());
+    recordStoryDebt(ns, day, f);
+  }
+
+  /** The day's count of what the project owes, kept only for a project the Schedule holds. */
+  function recordStoryDebt(ns: string, day: string, f: ProjectFeed) {
+    const arcs = boardArcs();
+    if (!arcs || !getSchedule().projects[ns]) return;
+    const { cast, places, placeFields } = basics();
+    const known = profiles();
+    const counts = debtCountsOf({
+      notes: f.notes,
+      cast,
+      profileTypes: (name) => new Set((known[name] ?? []).map((e) => String(e.type))),
+      places,
+      placeFields,
+      plants: openArcCount(arcs.plantPayoffs),
+      questions: openArcCount(arcs.storyQuestions),
+    });
+    recordDebt(ns, day, counts);
   }
 
   function compute() {
@@ -74,16 +174,21 @@ export function startPlannerSchedule(
     const st = session.getState();
     const schedule = getSchedule();
     let open: OpenProject | null = null;
+    let followed: ReturnType<typeof notesFollowed> = { jobs: [], notes: [] };
     if (st.ready && st.namespace) {
-      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule);
+      const active = activeSecByDay();
+      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule, active ?? {});
+      followed = notesFollowed(st.namespace, f, schedule);
       open = {
         id: st.namespace,
         summary: st.currentPath ? f.summary : null,
         activeBoardId: st.activeBoardId,
         cards: f.planCards,
-        activeSecByDay: null,
+        activeSecByDay: active,
         profiles: profiles(),
         notes: f.notes,
+        payDebt: payDebtOfFeed(f),
+        placesWithoutPurpose: withoutPurpose(basics()),
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });
@@ -91,6 +196,43 @@ export function startPlannerSchedule(
     // Targets the plan gives today are fixed, so they stay put however the hours change during the day.
     if (Object.keys(ctx.toFix).length > 0 && isDay(ctx.today)) fixTargets(ctx.today, ctx.toFix);
     for (const id of ctx.jobsDoneByBoard) setJobDone(id, true, "board");
+    for (const [id, done] of followed.jobs) setJobDone(id, done, "board");
+    for (const [id, done] of followed.notes) setNoteDone(id, done);
+  }
+
+  /** The project's notes' and note jobs' done states at the last look, to see which side changed since. */
+  let look: { ns: string; notes: Map<string, boolean>; jobs: Map<string, boolean> } | null = null;
+
+  /**
+   * A job planned from a note and its note keep one done state: whichever of the two changed
+   * since the last look is copied to the other (the job as ticked by the board).
+   */
+  function notesFollowed(
+    ns: string,
+    f: ProjectFeed,
+    schedule: ReturnType<typeof getSchedule>,
+  ): { jobs: [string, boolean][]; notes: [string, boolean][] } {
+    const notes = new Map(f.activityNotes.map((n) => [n.id, n.done]));
+    const planned = schedule.jobs.flatMap((j) => {
+      const id = j.projectId === ns ? /^(?:research|note):(.+)$/.exec(j.source ?? "")?.[1] : undefined;
+      return id === undefined ? [] : [{ job: j, noteId: id }];
+    });
+    const before = look?.ns === ns ? look : null;
+    look = { ns, notes, jobs: new Map(planned.map(({ job }) => [job.id, job.done])) };
+    const out = { jobs: [] as [string, boolean][], notes: [] as [string, boolean][] };
+    if (!before) return out;
+    for (const { job, noteId } of planned) {
+      const was = before.notes.get(noteId);
+      const is = notes.get(noteId);
+      if (is === undefined) continue;
+      if (was !== undefined && was !== is) {
+        if (job.done !== is) out.jobs.push([job.id, is]);
+      } else {
+        const jobWas = before.jobs.get(job.id);
+        if (jobWas !== undefined && jobWas !== job.done && is !== job.done) out.notes.push([noteId, job.done]);
+      }
+    }
+    return out;
   }
 
   function soon() {

@@ -114,4 +114,30 @@ describe("the plan context of the open project", () => {
     ]);
     expect(ctx.nextScenes[0].needs).toEqual(["Bram: What and Fear empty"]);
   });
+
+  it("asks to develop a place without a Purpose after the characters, and lists the card's research before it is written", () => {
+    const f = projectFeed(
+      "ns",
+      "P",
+      "/p.qlmr",
+      [
+        board({
+          sceneChars: [null, null, ["Bram"], null, null],
+          slotLocations: [null, null, "Quay", null, null],
+          stickyNotes: [{ id: "n1", text: "Tide tables", action: "research", done: false, cardUid: "u2" }],
+        }),
+      ],
+      sanitiseSchedule({}),
+    );
+    const ctx = buildPlanContext({
+      schedule: sanitiseSchedule({}),
+      now,
+      open: { ...open, cards: f.planCards, notes: f.notes, profiles: {}, placesWithoutPurpose: ["Quay", "Mill"] },
+    });
+    expect(ctx.suggestions.filter((x) => x.kind === "develop").map((x) => [x.key, x.reason, x.minutes])).toEqual([
+      ["develop:char:Bram", "What, Need and Fear are empty; in Untitled scene", 30],
+      ["develop:place:Quay", "No Purpose yet; in Untitled scene", 20],
+    ]);
+    expect(ctx.nextScenes[0].needs).toEqual(["Bram: What, Need and Fear empty", "Quay: no Purpose", "Research: Tide tables"]);
+  });
 });

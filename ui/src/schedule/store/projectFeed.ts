@@ -24,6 +24,7 @@ interface BoardCard {
   written: number;
   status: string | null;
   chars: string[];
+  place: string | null;
 }
 
 function at<T>(list: unknown, i: number): T | undefined {
@@ -32,6 +33,10 @@ function at<T>(list: unknown, i: number): T | undefined {
 
 function names(v: unknown): string[] {
   return Array.isArray(v) ? v.filter((n): n is string => typeof n === "string" && n !== "") : [];
+}
+
+function placeName(v: unknown): string | null {
+  return typeof v === "string" && v.trim() !== "" ? v.trim() : null;
 }
 
 function positive(v: unknown): number | null {
@@ -52,6 +57,7 @@ export function boardCards(board: Board, count: (note: string | null | undefined
         written: count(at<string>(board.notes, i)),
         status: at<string>(board.statuses, i) ?? null,
         chars: names(at(board.sceneChars, i)),
+        place: placeName(at(board.slotLocations, i)),
       });
     }
     const stack = at<number[] | null>(board.slotStacks, i);
@@ -67,6 +73,7 @@ export function boardCards(board: Board, count: (note: string | null | undefined
         written: count(at<string>(at(board.stackNotes, i), j)),
         status: at<string>(at(board.stackStatuses, i), j) ?? null,
         chars: names(at(at(board.stackChars, i), j)),
+        place: placeName(at(at((board as { stackLocations?: unknown }).stackLocations, i), j)),
       });
     }
   }
@@ -177,6 +184,7 @@ export function projectFeed(
         draftDone: statusIsDone(c.status) && normStatus(c.status) !== "done",
         finalStage: normStatus(c.status) === "done",
         chars: c.chars,
+        place: c.place,
       });
       activityCards.push({ uid: c.uid, board: board.id, title: c.title, words: c.written, status: c.status, book: book.id });
     }

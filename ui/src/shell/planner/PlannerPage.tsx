@@ -57,7 +57,7 @@ import { TEMPLATE_CATALOGUE, templatesRequests } from "../../clinic/templates";
 import { openCardDock, transitOf } from "../../planner/dock";
 import { CardDock } from "../../planner/dock/view";
 import { onProbeRequest } from "../../planner/probe";
-import { addCharacterNote, onNotesRequest, requestNotesView } from "../../planner/notes";
+import { addCharacterNote, NoteEditor, onNotesRequest, requestNotesView } from "../../planner/notes";
 import { onStemStudioRequest } from "../../planner/stemstudio";
 import { focusCharacter, onEngineRequest } from "../../characters/engine";
 import { focusLocation, onLocationEngineRequest } from "../../locations/engine";
@@ -76,7 +76,15 @@ import { nameList } from "../../planner/chapters";
 import { onWordCountRequest } from "../../planner/wordcount";
 import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
-import { cardPlanParts, onScheduleSettingsRequest, onScheduleWindowRequest, provideBoardArcs, recordSceneTime } from "../../schedule";
+import {
+  cardPlanParts,
+  onScheduleSettingsRequest,
+  onScheduleWindowRequest,
+  provideBoardArcs,
+  provideNoteDone,
+  recordSceneTime,
+  requestScheduleSettings,
+} from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
 import { WipShelf } from "../../schedule/shelf/view";
@@ -97,6 +105,7 @@ import { Glance, PageCardViewPopover } from "../../planner/cardview/view";
 import { requestBoards, requestTrackStyle } from "../../planner/boards";
 import { PageBoards } from "../../planner/boards/view";
 import { PageProjectInfo } from "../../planner/projectinfo/view";
+import { ProjectLastWorked, ProjectLikelyDone, ProjectWip } from "./ProjectWip";
 import { ReportsHost } from "../../clinic/reports/window/view";
 import { CompileHost } from "../../compiling/view";
 import { CompilePrintPreview } from "./CompilePrintPreview";
@@ -176,6 +185,7 @@ const DOCK_EXPLORE = { psych: () => openLibraryPage("psychology", pushRoute), te
 const QuickAddWindow = memo(PageQuickAdd);
 const BoardsWindow = memo(PageBoards);
 const ProjectInfoWindow = memo(PageProjectInfo);
+const INFO_STANDING = { likelyDone: <ProjectLikelyDone />, lastWorked: <ProjectLastWorked /> };
 const PROJECT_FONTS = <ProjectFontsChoice />;
 const CATALOGUE = <ExampleCatalogue onOpen={requestStoryExample} />;
 
@@ -246,6 +256,16 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const characters = useMemo(() => charactersOf(session), [session]);
   const arcs = useMemo(() => arcsOf(session), [session]);
   useEffect(() => provideBoardArcs(() => arcs.lists()), [arcs]);
+  // A job planned from a note, ticked in the Schedule, ticks its note too.
+  useEffect(
+    () =>
+      provideNoteDone((id, done) => {
+        const notes = new NoteEditor(session, controller);
+        const at = notes.list().find((p) => p.note.id === id);
+        if (at && at.note.done !== done) notes.replace({ ...at.note, done });
+      }),
+    [session, controller],
+  );
   // A row of a card's arcs opens that arc in its side panel.
   const arcParts = useMemo(() => cardArcParts(arcs, (kind, id) => focusArc({ kind, id, edit: false, fromMatrix: false })), [arcs]);
   const continuityParts = useMemo(() => cardContinuityParts(continuityOf(session)), [session]);
@@ -608,6 +628,11 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   useEffect(() => templatesRequests.subscribe(() => setTemplatePicker(true)), [setTemplatePicker]);
   // The menu's Probe and Command-K toggle Probe's tool; a character chosen in it opens the character panel.
   const { toggle: togglePanel, openPanel } = panels;
+  const infoWip = useCallback(
+    (goWriting: () => void) => <ProjectWip onGoWriting={goWriting} onSaveAs={() => void session.saveAs()} />,
+    [session],
+  );
+  const infoSchedule = useMemo(() => ({ openSettings: requestScheduleSettings, openToday: () => openPanel("today") }), [openPanel]);
   useEffect(
     () =>
       onProbeRequest((r) => {
@@ -1077,7 +1102,14 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
-        <ProjectInfoWindow session={session} fonts={PROJECT_FONTS} record={recordSwitch} />
+        <ProjectInfoWindow
+          session={session}
+          fonts={PROJECT_FONTS}
+          record={recordSwitch}
+          schedule={infoSchedule}
+          wip={infoWip}
+          standing={INFO_STANDING}
+        />
         <ReportsHost context={panelContext} onOpenBeat={openBeatWriter} cardOf={stackedMeasures} />
         <CompileHost context={panelContext} printPreview={(input) => <CompilePrintPreview input={input} />} />
         {starters.dialogs}

@@ -1,7 +1,7 @@
 // "The book" (one book) or "The books" (several): the project's title, which
 // is its file's name, the author and each book's line and title.
 
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import type { Board } from "../../model";
 import type { BoardRowFacts } from "../model";
 import { CommitField, NotYetSections, Row, Section } from "./infoParts";
@@ -16,6 +16,8 @@ export interface BookTabProps {
   onRenameProject(name: string): Promise<string | null>;
   onCompileMeta(ids: readonly string[], partial: Record<string, string>): void;
   onRenameBoard(id: string, name: string): void;
+  /** The project's place in the writer's Schedule, handed in by the page. */
+  wip?: ReactNode;
 }
 
 const metaText = (board: Board | undefined, key: string): string => {
@@ -101,12 +103,8 @@ export function BookTab(props: BookTabProps) {
           />
         </Row>
       ) : null}
-      <NotYetSections
-        items={[
-          ["Cover", "Adding a cover"],
-          ["Work in progress", "Work in progress"],
-        ]}
-      />
+      {props.wip ? <Section title="Work in progress">{props.wip}</Section> : null}
+      <NotYetSections items={[["Cover", "Adding a cover"], ...(props.wip ? [] : ([["Work in progress", "Work in progress"]] as const))]} />
     </div>
   );
 }

@@ -15,7 +15,7 @@ import { folderLine, onProjectInfoRequest, projectFacts, projectName, threadCoun
 import { BookTab } from "./BookTab";
 import { FileTab, LookTab } from "./LookFileTabs";
 import { StandsTab } from "./StandsTab";
-import { WritingTab, type TargetEdit } from "./WritingTab";
+import { WritingTab, type ProjectInfoSchedule, type TargetEdit } from "./WritingTab";
 import "./projectInfo.css";
 
 /** What the window needs of the page's session. */
@@ -30,7 +30,23 @@ type Tab = "book" | "stands" | "writing" | "look" | "file";
 const THREAD_KEYS: readonly ContributedKey[] = ["storyQuestions", "plantPayoffs", "knowledgeItems"];
 
 /** The page's Project Info window. */
-export function PageProjectInfo({ session, fonts, record }: { session: ProjectInfoSession; fonts?: ReactNode; record?: ReactNode }) {
+export function PageProjectInfo({
+  session,
+  fonts,
+  record,
+  schedule,
+  wip,
+  standing,
+}: {
+  session: ProjectInfoSession;
+  fonts?: ReactNode;
+  record?: ReactNode;
+  schedule?: ProjectInfoSchedule;
+  /** The project's place in the writer's Schedule, given the way to the Writing tab where its deadline is set. */
+  wip?: (goWriting: () => void) => ReactNode;
+  /** What the Schedule says of the first book's finish and the last day worked on. */
+  standing?: { likelyDone: ReactNode; lastWorked: ReactNode };
+}) {
   const state = useSyncExternalStore(
     useCallback((l: () => void) => session.subscribe(l), [session]),
     () => session.getState(),
@@ -79,6 +95,7 @@ export function PageProjectInfo({ session, fonts, record }: { session: ProjectIn
             boards={boards}
             onRenameProject={async (name) => (path && session.renameProject ? session.renameProject(path, name) : null)}
             onCompileMeta={(ids, partial) => editBoards(ids, (b) => ({ ...b, compileMeta: { ...(b.compileMeta ?? {}), ...partial } }))}
+            wip={wip?.(() => setTab("writing"))}
             onRenameBoard={(id, name) => {
               const list = session.getState();
               session.replaceBoards?.(
@@ -88,13 +105,26 @@ export function PageProjectInfo({ session, fonts, record }: { session: ProjectIn
             }}
           />
         ) : tab === "stands" ? (
-          <StandsTab facts={facts} boards={boards} threads={threads} />
+          <StandsTab facts={facts} boards={boards} threads={threads} schedule={standing} />
         ) : tab === "writing" ? (
           <WritingTab
             books={facts.books}
             boards={boards}
             onEdit={(id, e: TargetEdit) => editBoards([id], (b) => ({ ...b, ...e }))}
             record={record}
+            // The window gives way to the settings or to Today, which it would cover.
+            schedule={
+              schedule && {
+                openSettings: () => {
+                  close();
+                  schedule.openSettings();
+                },
+                openToday: () => {
+                  close();
+                  schedule.openToday();
+                },
+              }
+            }
           />
         ) : tab === "look" ? (
           <LookTab fonts={fonts} />

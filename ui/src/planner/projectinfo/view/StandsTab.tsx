@@ -1,6 +1,7 @@
 // "Where it stands": the project's figures, the first book against its
 // target, the draft stages, a row per board, threads and the first writing.
 
+import type { ReactNode } from "react";
 import type { Board } from "../../model";
 import type { ProjectFacts } from "../model";
 import { NotYet, Row, Section } from "./infoParts";
@@ -26,8 +27,11 @@ export function StandsTab({
   facts,
   boards,
   threads,
+  schedule,
 }: {
   facts: ProjectFacts;
+  /** What the writer's Schedule says of the project, handed in by the page: the first book's likely finish and the last day worked on. */
+  schedule?: { likelyDone: ReactNode; lastWorked: ReactNode };
   boards: readonly Board[];
   threads: { open: number; closed: number } | null;
 }) {
@@ -64,6 +68,7 @@ export function StandsTab({
           <span>
             {num(firstBook.words)} of {num(target)} words
           </span>
+          {schedule?.likelyDone}
           <div className="qm-info-bar" aria-hidden="true">
             <span style={{ width: `${Math.min(100, (firstBook.words / target) * 100)}%` }} />
           </div>
@@ -108,9 +113,7 @@ export function StandsTab({
           <NotYet what="Counting threads" />
         )}
       </Row>
-      <Row label="Last worked on">
-        <NotYet what="The Schedule" />
-      </Row>
+      <Row label="Last worked on">{schedule ? schedule.lastWorked : <NotYet what="The Schedule" />}</Row>
       <Row label="First writing">
         <span>{facts.firstWriting ? dayText(facts.firstWriting) : "—"}</span>
       </Row>

@@ -1,5 +1,5 @@
 // "Writing": each book's target (words, or pages for a script) and deadline,
-// and the Writing Record's switch; the Schedule says it is not in this version.
+// the ways into the writer's Schedule, and the Writing Record's switch.
 
 import { useState, type ReactNode } from "react";
 import type { Board } from "../../model";
@@ -13,6 +13,14 @@ const PRESETS = [
   ["Novel", 90000],
   ["Epic", 150000],
 ] as const;
+
+/** The ways into the writer's Schedule that the tab offers. */
+export interface ProjectInfoSchedule {
+  /** Opens the settings at their Schedule section. */
+  openSettings(): void;
+  /** Shows Today beside the board. */
+  openToday(): void;
+}
 
 /** A book's target and deadline as the tab changes them. */
 export interface TargetEdit {
@@ -100,13 +108,19 @@ export function WritingTab({
   boards,
   onEdit,
   record,
+  schedule,
 }: {
   books: readonly BoardRowFacts[];
   boards: readonly Board[];
   onEdit: (id: string, e: TargetEdit) => void;
   /** The Writing Record's switch, handed in by the page. */
   record?: ReactNode;
+  /** Where the Schedule's settings and Today open, handed in by the page. */
+  schedule?: ProjectInfoSchedule;
 }) {
+  const notYet: [string, string][] = [];
+  if (!schedule) notYet.push(["Schedule", "The Schedule"]);
+  if (!record) notYet.push(["Record", "The Writing Record"]);
   return (
     <div className="qm-info-tab">
       <Section title="Length">
@@ -121,16 +135,25 @@ export function WritingTab({
           />
         ))}
       </Section>
-      <NotYetSections
-        items={
-          record
-            ? [["Schedule", "The Schedule"]]
-            : [
-                ["Schedule", "The Schedule"],
-                ["Record", "The Writing Record"],
-              ]
-        }
-      />
+      {schedule ? (
+        <Section title="Schedule">
+          <Row label="Writing days" hint="Shared by all your books.">
+            <span>
+              <button type="button" className="qm-button" onClick={schedule.openSettings}>
+                Schedule settings
+              </button>
+            </span>
+          </Row>
+          <Row label="Today and the full Schedule" hint="What to write each day, for every book in production.">
+            <span>
+              <button type="button" className="qm-button" onClick={schedule.openToday}>
+                Open Today
+              </button>
+            </span>
+          </Row>
+        </Section>
+      ) : null}
+      <NotYetSections items={notYet} />
       {record ? (
         <Section title="Record">
           <Row label="Keep a Writing Record" hint="A private, tamper-evident record of how you wrote this project, kept on this Mac.">

@@ -71,18 +71,7 @@ export const PANEL_ICON_PATHS: Readonly<Record<PanelId, readonly string[]>> = {
     "M12 13.5c0-2.5 2.5-3 5.2-3.7",
     circlePath(19, 8.5, 2.1),
   ],
-  // A calendar page.
-  schedule: [
-    roundRectPath(3.5, 5, 17, 16, 2),
-    "M3.5 10h17",
-    "M8 3v4",
-    "M16 3v4",
-    "M8 14h.1",
-    "M12 14h.1",
-    "M16 14h.1",
-    "M8 17.5h.1",
-    "M12 17.5h.1",
-  ],
+  schedule: ICON_PATHS.calendar,
   // A ticked box.
   tasks: [roundRectPath(3.5, 3.5, 17, 17, 3), "M8 12.3l2.8 2.8L16.2 9"],
 };

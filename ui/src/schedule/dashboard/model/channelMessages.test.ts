@@ -214,6 +214,18 @@ describe("what the Dashboard takes from the planner", () => {
     expect(m?.type).toBe("schedule-plan");
   });
 
+  const DEBT = { plants: 2, questions: 1, scenesLeft: 3, scenesTotal: 20, pressing: true };
+  it.each([
+    ["a debt of counts", DEBT, DEBT],
+    ["no debt", null, null],
+    ["a count that is no number", { ...DEBT, plants: "many" }, null],
+    ["a negative count", { ...DEBT, scenesLeft: -1 }, null],
+    ["a flag that is no flag", { ...DEBT, pressing: "yes" }, null],
+  ])("reads the plan's story debt with %s", (_name, payDebt, expected) => {
+    const m = checkPlannerMessage({ type: "schedule-plan", ns: "p1", plan: { ...goodPlan, payDebt }, activeBoardId: null });
+    expect(m?.type === "schedule-plan" ? m.plan.payDebt : undefined).toEqual(expected);
+  });
+
   it.each([
     ["today not a day", { ...goodPlan, today: "tomorrow" }],
     ["projects not a list", { ...goodPlan, projects: {} }],

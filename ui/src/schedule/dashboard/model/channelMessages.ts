@@ -3,7 +3,7 @@
 // keeps a message only when its type is one it handles and every field has the
 // type and range that type allows; the rest are dropped unread.
 
-import { defaultSchedule, isDay, SCHEDULE_KEYS, type PlanSnapshot, type Schedule } from "../../model";
+import { defaultSchedule, isDay, SCHEDULE_KEYS, type PayDebt, type PlanSnapshot, type Schedule } from "../../model";
 import { isPanelId } from "./dashboardPanels";
 import { isRecord, list, mapOf, text, wholeIn, SLOTS_MAX, type Raw } from "./fieldChecks";
 import {
@@ -373,7 +373,22 @@ function checkSnapshot(v: unknown): PlanSnapshot | null {
     if (!ok) return null;
   }
   for (const n of Object.values(v.wordsTodayByKey as Raw)) if (typeof n !== "number" || !Number.isFinite(n)) return null;
-  return v as unknown as PlanSnapshot;
+  // Today writes the debt's counts into a sentence, so anything but counts and a flag reads as no debt known.
+  return { ...v, payDebt: payDebtOf(v.payDebt) } as unknown as PlanSnapshot;
+}
+
+const DEBT_COUNTS = ["plants", "questions", "scenesLeft", "scenesTotal"] as const;
+
+function payDebtOf(v: unknown): PayDebt | null {
+  if (!isRecord(v) || typeof v.pressing !== "boolean") return null;
+  for (const k of DEBT_COUNTS) if (!Number.isInteger(v[k]) || (v[k] as number) < 0 || (v[k] as number) > 1000000) return null;
+  return {
+    plants: v.plants as number,
+    questions: v.questions as number,
+    scenesLeft: v.scenesLeft as number,
+    scenesTotal: v.scenesTotal as number,
+    pressing: v.pressing,
+  };
 }
 
 type PlannerCheck = (m: Raw) => PlannerMessage | null;

@@ -13,6 +13,7 @@ import {
   type BookPlan,
   type Job,
   type PlanContext,
+  type PayDebt,
   type PlanMilestone,
   type Project,
   type SceneShare,
@@ -20,14 +21,7 @@ import {
 
 export type Scope = "project" | "all";
 
-/** The open project's story debt, as the planner measures it. */
-export interface PayDebt {
-  plants: number;
-  questions: number;
-  scenesLeft: number;
-  scenesTotal: number;
-  pressing: boolean;
-}
+export type { PayDebt } from "../../model";
 
 export interface BookCardView {
   key: string;
@@ -182,7 +176,7 @@ const MILESTONE_KIND: Readonly<Record<PlanMilestone["kind"], string>> = {
 };
 
 /** Every section of Today for the plan context, the scope and the open project's debt. */
-export function todayView(ctx: PlanContext, scope: Scope, payDebt: PayDebt | null = null): TodayView {
+export function todayView(ctx: PlanContext, scope: Scope, payDebt: PayDebt | null = ctx.payDebt): TodayView {
   const s = ctx.schedule;
   const today = ctx.today;
   const pid = ctx.projectId;

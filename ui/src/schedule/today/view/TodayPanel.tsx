@@ -2,6 +2,7 @@
 
 import { useRef, useState } from "react";
 import type { HostedPanelProps } from "../../../planner/toolbar";
+import { Icon } from "../../../kit/Icon";
 import { compressCoverImage, saveCompileCover } from "../../../exchange";
 import { usePlanContext } from "../../hooks";
 import { addDays, shortDate, type PlanContext } from "../../model";
@@ -357,11 +358,12 @@ export function TodayView({ actions, onClose }: { actions: TodayActions; onClose
   return (
     <aside className="qm-today" aria-label="Today">
       <header className="qm-today-header">
+        <Icon name="calendar" size={20} />
         <h2>Today</h2>
         <button
           type="button"
           className="qm-button"
-          title="Open the Schedule: calendar, forecast, projects and the route to publication"
+          title="Open the Schedule: calendar, forecast, projects, chapters and the route to publication"
           onClick={() => requestScheduleWindow("open")}
         >
           Open Schedule

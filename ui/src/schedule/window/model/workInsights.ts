@@ -38,6 +38,8 @@ export interface WorkInsights {
     bestShare: number;
     medianMinutes: number;
     sessions: number;
+    /** Active minutes by the hour of day the sessions started, midnight first. */
+    minutesByHour: number[];
     /** Each band with 3 or more sessions: its words an hour against the overall rate, less one. */
     bands: Partial<Record<SessionBand, number>>;
   } | null;
@@ -95,6 +97,7 @@ export function workInsights(input: WorkInput): WorkInsights {
       bestShare: total > 0 ? (minutes[bestHour] + minutes[(bestHour + 1) % 24]) / total : 0,
       medianMinutes: median(sessions.map((s) => s.activeSec / 60)),
       sessions: sessions.length,
+      minutesByHour: minutes,
       bands,
     };
   }

@@ -2,7 +2,7 @@
 // the tightest deadline, what the records say, two charts and each book.
 
 import { useState } from "react";
-import { durationText, shortDate, type PlanContext } from "../../model";
+import { durationText, shortDate, storyDebtSentence, type PlanContext } from "../../model";
 import { bookCurve } from "../model/bookCurve";
 import {
   askedAndWritten,
@@ -48,6 +48,8 @@ export function ForecastTab({ ctx }: { ctx: PlanContext }) {
   if (met.asked > 0) findings.push(`You met the day's target on ${met.met} of ${met.asked} days it asked for words.`);
   if (week.planned > 0)
     findings.push(`This week asks ${week.planned.toLocaleString()} words; ${week.stillToWrite.toLocaleString()} are still to write.`);
+  const debt = ctx.payDebt ? storyDebtSentence(ctx.payDebt) : null;
+  if (debt) findings.push(`In the open project, ${debt}`);
   for (const b of books)
     if (b.deadline && b.shortHours > 0)
       findings.push(`${b.name} needs ${durationText(b.shortHours)} more than your week has before ${shortDate(b.deadline)}.`);

@@ -1,7 +1,8 @@
-// A milestone of the writer's own on one day, for one project of the Schedule.
+// A milestone of the writer's own: a name, a day, a project of the Schedule
+// and, for a project of several books, the book it marks or the whole project.
 
 import { useState } from "react";
-import type { PlanContext } from "../../model";
+import { isDay, type PlanContext } from "../../model";
 import { saveMilestone } from "../../store";
 
 export interface MilestoneEditorProps {
@@ -13,15 +14,21 @@ export interface MilestoneEditorProps {
 export function MilestoneEditor({ ctx, day, onDone }: MilestoneEditorProps) {
   const live = ctx.projects.filter((p) => p.state === "production" || p.state === "shelved");
   const [name, setName] = useState("");
+  const [date, setDate] = useState(day);
   const [projectId, setProjectId] = useState(
     ctx.projectId && live.some((p) => p.id === ctx.projectId) ? ctx.projectId : (live[0]?.id ?? ""),
   );
+  const [bookId, setBookId] = useState<string | null>(null);
   if (live.length === 0) {
     return <p className="qm-sched-quiet">Bring a project into production first; its milestones then show here.</p>;
   }
+  const books = live.find((p) => p.id === projectId)?.books.filter((b) => !b.backstage) ?? [];
+  // A book chosen for another project is no book of this one.
+  const book = bookId !== null && books.some((b) => b.id === bookId) ? bookId : null;
+  const ready = name.trim() !== "" && isDay(date) && !!projectId;
   const save = () => {
-    if (name.trim() === "" || !projectId) return;
-    saveMilestone({ projectId, bookId: null, name, date: day });
+    if (!ready) return;
+    saveMilestone({ projectId, bookId: book, name, date });
     onDone();
   };
   return (
@@ -30,13 +37,14 @@ export function MilestoneEditor({ ctx, day, onDone }: MilestoneEditorProps) {
         type="text"
         maxLength={120}
         value={name}
-        placeholder="Proofs back, Launch party"
+        placeholder="Edits back, Proofs to printer, Launch"
         aria-label="Milestone"
         onChange={(e) => setName(e.target.value)}
         onKeyDown={(e) => {
           if (e.key === "Enter") save();
         }}
       />
+      <input type="date" aria-label="Date" value={date} onChange={(e) => setDate(e.target.value)} />
       {live.length > 1 ? (
         <select aria-label="Project" value={projectId} onChange={(e) => setProjectId(e.target.value)}>
           {live.map((p) => (
@@ -46,8 +54,18 @@ export function MilestoneEditor({ ctx, day, onDone }: MilestoneEditorProps) {
           ))}
         </select>
       ) : null}
+      {books.length > 1 ? (
+        <select aria-label="Book" value={book ?? ""} onChange={(e) => setBookId(e.target.value || null)}>
+          <option value="">The whole project</option>
+          {books.map((b) => (
+            <option key={b.id} value={b.id}>
+              {b.name}
+            </option>
+          ))}
+        </select>
+      ) : null}
       <div className="qm-sched-row">
-        <button type="button" className="qm-button qm-button-primary" disabled={name.trim() === ""} onClick={save}>
+        <button type="button" className="qm-button qm-button-primary" disabled={!ready} onClick={save}>
           Add the milestone
         </button>
         <button type="button" className="qm-button" onClick={onDone}>

@@ -60,4 +60,27 @@ describe("How you work", () => {
       "A scene takes you about 40 minutes of writing, about 40 minutes for every 1,000 words, from 3 scenes.",
     ]);
   });
+
+  it("charts the minutes by the hour sessions start, marking the best two hours", () => {
+    const ctx = buildPlanContext({ schedule: sanitiseSchedule({}), now: NOW, open: null });
+    const sessions = Array.from({ length: 6 }, (_, i) => ({ start: i * 24 * HOUR + 7 * HOUR, activeSec: 1800, net: 900 }));
+    const work = workInsights({
+      recordOn: true,
+      sessions,
+      inserts: 0,
+      deletes: 0,
+      devSec: 0,
+      writeSec: 0,
+      hourOf: (ms) => Math.floor(ms / HOUR) % 24,
+    });
+    const host = document.createElement("div");
+    document.body.appendChild(host);
+    act(() => {
+      root = createRoot(host);
+      root.render(<WritingTab ctx={ctx} work={work} />);
+    });
+    const chart = host.querySelector('[aria-label="When you write"] svg')!;
+    const marked = [...chart.querySelectorAll("rect.qm-sched-bar-done")].map((r) => r.querySelector("title")?.textContent);
+    expect(marked).toEqual(["07:00: 180", "08:00: 0"]);
+  });
 });

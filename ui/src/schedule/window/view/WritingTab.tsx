@@ -4,7 +4,7 @@ import { durationText, paceSpread, structureSentence, weekMondays, type PlanCont
 import { sceneCost, sceneCostLine } from "../model/sceneCost";
 import { stageSpeed, type StageSpeed } from "../model/stageSpeed";
 import { debtFigures } from "../model/debtFigures";
-import { percentText, workFindings, type WorkInsights } from "../model/workInsights";
+import { hourText, percentText, workFindings, type WorkInsights } from "../model/workInsights";
 import { BarChart } from "./BarChart";
 import { Tile } from "./Tile";
 
@@ -58,6 +58,22 @@ function WorkTiles({ work, speed }: { work: WorkInsights; speed: StageSpeed | nu
         note={work.rhythm ? `a typical session, of ${work.rhythm.sessions}` : missing("needs six sessions")}
       />
     </div>
+  );
+}
+
+/** Minutes by the hour sessions start, the best two hours marked. */
+function WhenYouWrite({ rhythm }: { rhythm: NonNullable<WorkInsights["rhythm"]> }) {
+  const best = [rhythm.bestHour, (rhythm.bestHour + 1) % 24];
+  return (
+    <section className="qm-sched-card" aria-label="When you write">
+      <h3>When you write</h3>
+      <BarChart
+        title="When you write"
+        labels={rhythm.minutesByHour.map((_, h) => hourText(h))}
+        values={rhythm.minutesByHour}
+        strong={rhythm.minutesByHour.map((_, h) => best.includes(h))}
+      />
+    </section>
   );
 }
 
@@ -144,6 +160,7 @@ export function WritingTab({ ctx, work }: WritingTabProps) {
           )}
         </section>
       ) : null}
+      {work?.rhythm ? <WhenYouWrite rhythm={work.rhythm} /> : null}
     </div>
   );
 }
