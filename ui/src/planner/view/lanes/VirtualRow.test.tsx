@@ -90,6 +90,29 @@ describe("a lane's row when its cards change their look", () => {
     expect(cells()).toBeGreaterThan(5);
   });
 
+  it("draws a held row at once when the board scrolls", () => {
+    act(() =>
+      t.root.render(
+        <main className="qm-board">
+          <VirtualRow items={items} estimateHeight={300} look="mini" initiallyNear />
+        </main>,
+      ),
+    );
+    standAt("below");
+    act(() =>
+      t.root.render(
+        <main className="qm-board">
+          <VirtualRow items={items} estimateHeight={300} look="full" initiallyNear />
+        </main>,
+      ),
+    );
+    expect(cells()).toBe(0);
+    act(() => {
+      t.host.querySelector(".qm-board")!.dispatchEvent(new Event("scroll"));
+    });
+    expect(cells()).toBeGreaterThan(5);
+  });
+
   it("draws everything near as before when only what it shows changes", () => {
     draw("mini");
     standAt("on");

@@ -106,7 +106,15 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
 
   useEffect(() => {
     if (!settling) return;
-    return afterDrawnIdle(() => setSettling(false), SETTLE_TIMEOUT_MS);
+    // A scroll of the board may bring a held lane on: every lane then draws as it would have.
+    const root = row.current?.closest(".qm-board");
+    const end = () => setSettling(false);
+    root?.addEventListener("scroll", end, { passive: true, once: true });
+    const cancel = afterDrawnIdle(end, SETTLE_TIMEOUT_MS);
+    return () => {
+      cancel();
+      root?.removeEventListener("scroll", end);
+    };
   }, [settling]);
 
   // A held lane that the change brought onto the screen draws its cards before the frame is shown.
