@@ -129,6 +129,7 @@ import { requestArcView } from "../../clinic/arcs";
 import { closeExportDialog, toggleExportDialog } from "../../planner/exports";
 import { closeReports, requestReports } from "../../clinic/reports";
 import { Modal } from "../../kit/Modal";
+import { OverlayScrollbar } from "../../kit/OverlayScrollbar";
 import "./PlannerPage.css";
 
 /** The page's answers to the board commands of the menu, and the card view the menu's checks show. */
@@ -245,6 +246,9 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   const [glance, setGlance] = useState(false);
   // The card-view popover, open under the toolbar button it was opened from.
   const [cardViewAnchor, setCardViewAnchor] = useState<HTMLElement | null>(null);
+  // The board's own overlay bar: the engine's fades out for seconds after the board is drawn or scrolled,
+  // and each step of its fade composites the whole window again.
+  const [boardEl, setBoardEl] = useState<HTMLElement | null>(null);
   const closeCardView = useCallback(() => setCardViewAnchor(null), []);
   const [viewMode, setViewMode] = useState<PlannerViewMode>("develop");
   const [waveform, setWaveform] = useState(true);
@@ -981,7 +985,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           <SprintBar sprint={sprint} place="planner" bigClock={waveform && viewMode !== "group" && !glance} />
         ) : null}
         <div className="qm-planner-body">
-          <main className="qm-board" data-route-page="planner">
+          <main ref={setBoardEl} className="qm-board" data-route-page="planner">
             {glance ? (
               <Glance
                 board={board}
@@ -1007,6 +1011,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
               </>
             )}
           </main>
+          <OverlayScrollbar target={boardEl} />
           <PanelHost host={panels} context={panelContext} />
         </div>
         {viewMode !== "manuscript" ? (

@@ -344,6 +344,7 @@ function TrackLane({
             </>
           }
           estimateHeight={ESTIMATE[lane.height]}
+          look={lane.height}
           revealIndex={ui.currentSlot !== null && lane.slots.includes(ui.currentSlot) ? lane.slots.indexOf(ui.currentSlot) : null}
           initiallyNear={initiallyNear}
         />
@@ -394,6 +395,7 @@ function OrphanLane({
             items={slotItems(board, slots, cards, lane, ui, actions, extras)}
             tail={!hasCards ? <LaneAdders onAdd={actions.addOrphanSlot} /> : null}
             estimateHeight={ESTIMATE.compact}
+            look={lane.height}
             initiallyNear
           />
         </>

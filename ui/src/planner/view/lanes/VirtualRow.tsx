@@ -2,11 +2,16 @@
 // above or below the scrolled board keep their height but hold no cards, and
 // within a lane only the cards near its scrolled part are drawn. A board of
 // thousands of cards then costs about as much as one screenful.
+//
+// When the cards change their look (a new card height), the frame that shows
+// it draws only the cards on the screen: the cards beside them and the lanes
+// below the view follow in the page's idle time, before anyone can scroll to them.
 
-import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { useAppSettings } from "../../../settings/hooks";
 import { glideSettingOf, useGlide } from "../../../writer/manuscript";
 import { laneWindow } from "../../model/laneModel";
+import { afterDrawnIdle } from "./afterIdle";
 import "./VirtualRow.css";
 
 /** One item of a row: its key, its width (gap included) and how it is drawn. */
@@ -27,21 +32,49 @@ export interface VirtualRowProps {
   revealIndex?: number | null;
   /** Drawn at once, before the first look at where it is (the lanes at the top of the board). */
   initiallyNear?: boolean;
+  /** The look of the row's cards: when it changes, the cards off the screen are drawn after those on it. */
+  look?: string;
 }
 
 const NEAR_MARGIN = "900px 0px";
 
+/** The latest the cards off the screen wait for idle time after a change of look. */
+const SETTLE_TIMEOUT_MS = 400;
+
+/** Where the row stood when last seen: on the screen, or wholly below it. */
+interface Place {
+  visible: boolean;
+  below: boolean;
+}
+
+function onScreen(el: HTMLElement, root: Element | null): boolean {
+  const r = el.getBoundingClientRect();
+  const view = root ? root.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+  return r.bottom > view.top && r.top < view.bottom;
+}
+
 /** A row of cards drawn near the view only. */
-export function VirtualRow({ items, tail, estimateHeight, revealIndex, initiallyNear = false }: VirtualRowProps) {
+export function VirtualRow({ items, tail, estimateHeight, revealIndex, initiallyNear = false, look = "" }: VirtualRowProps) {
   const row = useRef<HTMLDivElement | null>(null);
   const [near, setNear] = useState(initiallyNear);
+  const place = useRef<Place>({ visible: true, below: false });
+  // A new look settles in two steps: the cards on the screen at once, the rest once the page is idle.
+  const [seenLook, setSeenLook] = useState(look);
+  const [settling, setSettling] = useState(false);
+  if (seenLook !== look) {
+    setSeenLook(look);
+    setSettling(true);
+  }
+  // A lane wholly below the view keeps its place (and its height) until then.
+  const held = settling && near && !place.current.visible && place.current.below;
+  const drawn = near && !held;
   // The drawn row glides along the board with the wheel as the settings ask.
   const [rowEl, setRowEl] = useState<HTMLDivElement | null>(null);
   const attachRow = useCallback((el: HTMLDivElement | null) => {
     row.current = el;
     setRowEl(el);
   }, []);
-  useGlide(near ? rowEl : null, "x", glideSettingOf(useAppSettings().appearance.smoothScroll));
+  useGlide(drawn ? rowEl : null, "x", glideSettingOf(useAppSettings().appearance.smoothScroll));
   const [scroll, setScroll] = useState({ left: 0, width: typeof window === "undefined" ? 1300 : window.innerWidth });
   const height = useRef<number | null>(null);
 
@@ -55,8 +88,40 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     const root = el.closest(".qm-board");
     const io = new IntersectionObserver((entries) => setNear(entries.some((e) => e.isIntersecting)), { root, rootMargin: NEAR_MARGIN });
     io.observe(el);
-    return () => io.disconnect();
+    const seen = new IntersectionObserver(
+      (entries) => {
+        const e = entries[entries.length - 1];
+        const below = !e.isIntersecting && e.rootBounds !== null && e.boundingClientRect.top >= e.rootBounds.bottom;
+        place.current = { visible: e.isIntersecting, below };
+        if (e.isIntersecting) setSettling(false);
+      },
+      { root },
+    );
+    seen.observe(el);
+    return () => {
+      io.disconnect();
+      seen.disconnect();
+    };
   }, []);
+
+  useEffect(() => {
+    if (!settling) return;
+    // A scroll of the board may bring a held lane on: every lane then draws as it would have.
+    const root = row.current?.closest(".qm-board");
+    const end = () => setSettling(false);
+    root?.addEventListener("scroll", end, { passive: true, once: true });
+    const cancel = afterDrawnIdle(end, SETTLE_TIMEOUT_MS);
+    return () => {
+      cancel();
+      root?.removeEventListener("scroll", end);
+    };
+  }, [settling]);
+
+  // A held lane that the change brought onto the screen draws its cards before the frame is shown.
+  useLayoutEffect(() => {
+    const el = row.current;
+    if (held && el && onScreen(el, el.closest(".qm-board"))) setSettling(false);
+  }, [held]);
 
   useEffect(() => {
     const el = row.current;
@@ -65,11 +130,11 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     // after layout, where reading the height forces no layout of its own on every draw.
     const ro = new ResizeObserver(() => {
       setScroll((s) => (s.width === el.clientWidth ? s : { ...s, width: el.clientWidth }));
-      if (near && el.offsetHeight > 0) height.current = el.offsetHeight;
+      if (drawn && el.offsetHeight > 0) height.current = el.offsetHeight;
     });
     ro.observe(el);
     return () => ro.disconnect();
-  }, [near]);
+  }, [drawn]);
 
   useEffect(() => {
     if (revealIndex === null || revealIndex === undefined || !row.current) return;
@@ -82,6 +147,7 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   const frame = useRef(0);
   const onScroll = () => {
     const el = row.current;
+    setSettling(false);
     if (!el || frame.current) return;
     frame.current = requestAnimationFrame(() => {
       frame.current = 0;
@@ -89,7 +155,7 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     });
   };
 
-  if (!near) {
+  if (!drawn) {
     return (
       <div
         ref={attachRow}
@@ -103,6 +169,7 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     items.map((i) => i.width),
     scroll.left,
     scroll.width,
+    settling ? 0 : undefined,
   );
   return (
     <div ref={attachRow} className="qm-lane-row" onScroll={onScroll}>
