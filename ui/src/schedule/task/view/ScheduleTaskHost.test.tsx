@@ -139,6 +139,11 @@ describe("the task dialog for a note", () => {
     expect(makeTask).not.toHaveBeenCalled();
     expect(noteScheduleParts.plannedDay("n1")).not.toBeNull();
     expect(noteScheduleParts.plannedDay("n2")).toBeNull();
+    // Planned again, it moves: one note, one job.
+    act(() => noteScheduleParts.pickDay(note, makeTask));
+    click("Tomorrow");
+    click("Add to my Schedule");
+    expect(getSchedule().jobs.map((j) => j.date)).toEqual(["2026-01-08"]);
   });
 
   it("makes a note without an action a task, planned or not", () => {

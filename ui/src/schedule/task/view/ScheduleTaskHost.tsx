@@ -1,7 +1,15 @@
 // Shows the task dialog whenever a card's "Revise on…" or a note's Schedule row asks for it.
 
 import { useEffect, useState } from "react";
-import { addJob, getPlanContext, getSchedule, onScheduleTaskRequest, setReviseMeasure, type ScheduleTaskRequest } from "../../store";
+import {
+  addJob,
+  getPlanContext,
+  getSchedule,
+  moveJobs,
+  onScheduleTaskRequest,
+  setReviseMeasure,
+  type ScheduleTaskRequest,
+} from "../../store";
 import { ScheduleTaskDialog, todayKey } from "./ScheduleTaskDialog";
 
 export function ScheduleTaskHost() {
@@ -23,7 +31,12 @@ export function ScheduleTaskHost() {
       onPlan={(job) => {
         // A note planned as a task is one from now on, so its job and its tick stay together.
         if (subject.kind === "note" && !subject.action) request.makeTask?.();
-        addJob(job);
+        // A note planned already moves to the new day: one note, one job.
+        const planned = job.source
+          ? getSchedule().jobs.find((j) => !j.done && j.projectId === job.projectId && j.source === job.source)
+          : undefined;
+        if (planned) moveJobs([planned.id], job.date ?? planned.date ?? "", ctx?.today ?? todayKey());
+        else addJob(job);
       }}
       onJustTask={request.makeTask}
       onClose={() => setRequest(null)}

@@ -238,7 +238,11 @@ export function NoteEditor({ note, gap, notes, lists, onClose }: NoteEditorProps
             <button
               type="button"
               className="bn-button"
-              onClick={() => lists.schedule?.pickDay(note, () => update((n) => ({ ...n, action: "fix" })))}
+              onClick={() => {
+                // The dialog names the note by the text as typed, stored first so nothing typed is lost.
+                storeText();
+                lists.schedule?.pickDay({ ...note, text }, () => update((n) => ({ ...n, action: "fix" })));
+              }}
             >
               {planned ? "Move" : note.action ? "Add to my Schedule" : "Add as Scheduled Task"}
             </button>
