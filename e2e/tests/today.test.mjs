@@ -1,7 +1,8 @@
 // Today as a writer meets it: a saved novel with a target and a deadline
 // joins the Schedule, Today shows the day's words and scenes, a job is added
-// and the day taken off, the side file holds both, and after the web view's
-// storage is gone the Schedule comes back from that file.
+// and the day taken off, a card's revision is planned from its stage control,
+// the Beat Writer's status line reads the day, the side file holds it all, and
+// after the web view's storage is gone the Schedule comes back from that file.
 
 import { strict as assert } from "node:assert";
 import { existsSync, readFileSync, rmSync } from "node:fs";
@@ -9,8 +10,9 @@ import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { launchApp, launchWithProject, makeDirs } from "../lib/app.mjs";
+import { cardField, openBeatWriter } from "../lib/board.mjs";
 import { saveWithKeys } from "../lib/keys.mjs";
-import { localDay, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
+import { localDay, SCHEDULE_BOARD_ID, scheduleProject, seedScheduleFile } from "../lib/scheduleProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { webStorageFolders } from "../lib/webStorage.mjs";
 import { pollUntil, waitFor } from "../lib/wait.mjs";
@@ -80,6 +82,32 @@ describe("Today", () => {
       (f) => f?.jobs?.some((j) => j.title === "Read act one aloud") && f?.week?.daysOff?.includes(localDay(0)),
     );
     assert.equal(file.jobs.find((j) => j.title === "Read act one aloud").date, localDay(0));
+
+    // "Revise on…" in a card's stage control plans its revision from tomorrow, the first day with hours.
+    const badge = await cardField(driver, 1, "qm-stage-badge");
+    // The badge of a card without a stage shows on hover; a click reaches it all the same.
+    await driver.executeScript("arguments[0].click()", badge);
+    const [reviseRow] = await waitFor("Revise on…", () =>
+      driver.findElements(By.xpath(`//button[contains(@class,'qm-menu-row')][normalize-space()="↻ Revise on…"]`)),
+    );
+    await reviseRow.click();
+    await waitFor("the task dialog", async () => (await text(driver, ".qm-task-dialog .qm-modal-title")) === "Revise Salt in the ledger");
+    const [plan] = await driver.findElements(
+      By.xpath(`//div[contains(@class,'qm-task-dialog')]//button[normalize-space()="Plan the revision"]`),
+    );
+    await plan.click();
+    const planned = await pollUntil(
+      () => scheduleFile(dirs),
+      (f) => f?.jobs?.some((j) => j.kind === "revise" && j.cardUid === `${SCHEDULE_BOARD_ID}-c1`),
+    );
+    assert.deepEqual(
+      (({ title, date, minutes, done }) => ({ title, date, minutes, done }))(planned.jobs.find((j) => j.kind === "revise")),
+      { title: "Revise Salt in the ledger", date: localDay(1), minutes: 45, done: false },
+    );
+
+    // Today is off, so the Beat Writer's line gives the job left for today.
+    await openBeatWriter(driver, 0);
+    await waitFor("today's line", async () => (await text(driver, ".bw-schedule-today")) === "Today: 1 job left");
 
     await app.quit({ keepDirs: true });
     running.splice(running.indexOf(app), 1);

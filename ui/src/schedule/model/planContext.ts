@@ -110,7 +110,8 @@ export interface PlanContext {
   nextScenes: NextScene[];
   insights: null;
   weekReview(monday: string): WeekReview;
-  reviseSizeOf(uid: string): { minutes: number; line: string } | null;
+  /** A revision's estimate for a card, by the schedule's measure or the one given. */
+  reviseSizeOf(uid: string, measure?: "notes" | "flags"): { minutes: number; line: string } | null;
   milestones: PlanMilestone[];
   brought: Record<string, Record<string, number>>;
   /** The open project's id, its active book key, and the plan line of each card uid (when cards show it). */
@@ -240,9 +241,9 @@ export function buildPlanContext(input: PlanInput): PlanContext {
     .map((j) => j.id);
 
   const openNotes = open?.notes ?? [];
-  const reviseSizeOf = (uid: string): { minutes: number; line: string } | null => {
+  const reviseSizeOf = (uid: string, measure: "notes" | "flags" = s.reviseMeasure): { minutes: number; line: string } | null => {
     const mine = openNotes.filter((n) => n.cardUid === uid);
-    return revisionSize(s.reviseMeasure, {
+    return revisionSize(measure, {
       flags: null,
       notes: mine.filter((n) => !n.gap).map((n) => n.action),
       gaps: mine.filter((n) => n.gap).length,

@@ -23,3 +23,12 @@ export {
 export { cardPlanParts, type CardPlanParts } from "./cardPlanParts";
 export { provideBoardArcs, boardArcs } from "./boardArcs";
 export { provideNoteDone } from "./noteDone";
+export {
+  onScheduleTaskRequest,
+  requestScheduleTask,
+  reviseOn,
+  noteSubject,
+  noteScheduleParts,
+  scheduleTodayParts,
+  type ScheduleTaskRequest,
+} from "./taskParts";

@@ -9,7 +9,7 @@ import type { ReactNode } from "react";
 import type { Board, ScenePurpose, WritingStyle } from "../../planner/model";
 import { chapterColor, chapterNames } from "../../planner/model";
 import { BLANK_SCENE_CARD } from "../../planner/model";
-import { BeatWriter } from "../../writer/view";
+import { BeatWriter, ScheduleTodayContext } from "../../writer/view";
 import { pageBeatWriterVersions } from "../../writer/versions";
 import { BeatVersionsSupport } from "../../writer/versions/view";
 import type { BwShortcutConfig } from "../../writer/view";
@@ -78,6 +78,8 @@ import { onLocationMapRequest } from "../../locations/map";
 import { useWordHistorySampler } from "../../planner/wordcount/view";
 import {
   cardPlanParts,
+  noteScheduleParts,
+  scheduleTodayParts,
   onScheduleSettingsRequest,
   onScheduleWindowRequest,
   provideBoardArcs,
@@ -88,6 +90,7 @@ import {
 import { usePlannerSchedule } from "../../schedule/hooks";
 import { usePlannerDashboard } from "./usePlannerDashboard";
 import { WipShelf } from "../../schedule/shelf/view";
+import { ScheduleTaskHost } from "../../schedule/task/view";
 import { SprintBar, usePageSprint, WaveClock } from "../../schedule/sprint/view";
 import { useLineEditMenu } from "../../writer/lineedit/view";
 import { useArcBandMenu } from "../../planner/arcband/view";
@@ -406,6 +409,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           ...arcRequestFields(arcs, b, s, j),
           ...storyDayRequestFields(session, b, s, j),
           ...beatNeighbours(b, s, j, open, summaryOf),
+          noteSchedule: noteScheduleParts,
         });
         if (!req) return;
         // A name new to the project becomes a character of its own, as when it is added on the card.
@@ -1079,18 +1083,20 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
           />
         ) : null}
         <ProseObjectsContext.Provider value={proseObjects}>
-          {ui.beatWriter ? (
-            <BeatWriter
-              key={`${ui.beatWriter.slotIdx}:${ui.beatWriter.stackIdx}:${ui.beatWriter.cardUid ?? ""}`}
-              request={ui.beatWriter}
-              onClose={closeWriter}
-              addFlushHook={flushHook}
-              loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
-              versions={pageBeatWriterVersions()}
-              lineSheet={lineSheet}
-              writing={record.beatWriter}
-            />
-          ) : null}
+          <ScheduleTodayContext.Provider value={scheduleTodayParts}>
+            {ui.beatWriter ? (
+              <BeatWriter
+                key={`${ui.beatWriter.slotIdx}:${ui.beatWriter.stackIdx}:${ui.beatWriter.cardUid ?? ""}`}
+                request={ui.beatWriter}
+                onClose={closeWriter}
+                addFlushHook={flushHook}
+                loadShortcuts={IS_DESKTOP ? loadShortcuts : undefined}
+                versions={pageBeatWriterVersions()}
+                lineSheet={lineSheet}
+                writing={record.beatWriter}
+              />
+            ) : null}
+          </ScheduleTodayContext.Provider>
         </ProseObjectsContext.Provider>
         {cardViewAnchor ? (
           <PageCardViewPopover
@@ -1106,6 +1112,7 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
         ) : null}
         {libraryCard !== null ? <LibraryCardView kind={libraryCard} onClose={() => setLibraryCard(null)} /> : null}
         <QuickAddWindow session={session} openPanel={openPanel} />
+        <ScheduleTaskHost />
         <BoardsWindow session={session} controller={controller} views={BOARD_VIEWS} />
         <ProjectInfoWindow
           session={session}

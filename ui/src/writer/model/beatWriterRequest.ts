@@ -156,8 +156,18 @@ export interface NoteBeatChoice {
 export interface NoteSchedule {
   /** The day the note is planned for, as the schedule writes it, or null. */
   plannedDay(noteId: string): string | null;
-  /** Asks the writer for a day and plans the note on it. */
-  pickDay(note: StickyNote): void;
+  /** Asks the writer for a day and plans the note on it; `makeTask` makes the note a task without planning it. */
+  pickDay(note: StickyNote, makeTask: () => void): void;
+  /** Tells when a planned day may have changed. */
+  subscribe?(listener: () => void): () => void;
+  snapshot?(): unknown;
+}
+
+/** The day's line of the writer's schedule, read again whenever it changes; null for none. */
+export interface ScheduleTodayFeed {
+  text(): string | null;
+  subscribe(listener: () => void): () => void;
+  snapshot(): unknown;
 }
 
 /** One beat of the board as the split view's chooser lists it. */

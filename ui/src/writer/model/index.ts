@@ -130,6 +130,7 @@ export {
   type StackedNote,
   type NoteBeatChoice,
   type NoteSchedule,
+  type ScheduleTodayFeed,
   type NavBeat,
   type SceneArcFeed,
   type SceneArcLists,

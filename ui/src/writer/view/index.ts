@@ -2,6 +2,7 @@
 // pure rules it types by.
 
 export { BeatWriter, type BeatWriterProps } from "./BeatWriter";
+export { ScheduleTodayContext } from "./scheduleToday";
 export { HandBack, HAND_BACK_DELAY_MS, type HandBackHost } from "../editing/handBack";
 export { typedPunctuation, type KeyPress, type TypedReplacement, type PunctuationContext } from "../editing/typedPunctuation";
 export { gapToken, gapTokenNeedsBoundary, gapCapture, type GapTrigger, type GapCaret } from "./gapTrigger";

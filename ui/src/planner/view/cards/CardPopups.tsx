@@ -44,11 +44,14 @@ export function StageControl({
   onChange,
   hideWhenEmpty,
   tour,
+  onReviseOn,
 }: {
   status: string | null;
   onChange?: (s: string | null) => void;
   hideWhenEmpty?: boolean;
   tour?: string;
+  /** Plans the card's revision on a day; the menu offers "Revise on…" only with it. */
+  onReviseOn?: () => void;
 }) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
@@ -116,6 +119,21 @@ export function StageControl({
           </span>{" "}
           {statusIsDone(status) ? "Not done yet" : "Done"}
         </button>
+        {onReviseOn ? (
+          <>
+            <div className="qm-menu-sep" />
+            <button
+              type="button"
+              className="qm-menu-row"
+              onClick={() => {
+                setOpen(false);
+                onReviseOn();
+              }}
+            >
+              <span className="qm-stage-glyph">↻</span> Revise on…
+            </button>
+          </>
+        ) : null}
       </Popup>
     </span>
   );

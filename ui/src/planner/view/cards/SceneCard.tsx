@@ -486,7 +486,7 @@ function MiniChip({ name }: { name: string }) {
 }
 
 function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCardProps) {
-  const { ops, lists, arcs, continuity, objects } = useCardHost();
+  const { ops, lists, arcs, continuity, objects, plan } = useCardHost();
   const { slot, uid, title, pov, chars, location } = data;
   const arcCard: ArcCardRef = useMemo(
     () => ({ slot, stack: null, uid, title, pov, chars, location }),
@@ -504,6 +504,8 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
   // Time Craft and Note/List cards keep structured text in the note: the Beat Writer does not open on it.
   const structured = special && (data.kind === TIME_CRAFT || data.kind === NOTE_LIST);
   const photoCard = special && data.kind === PHOTO_CARD;
+  const revisable = plan?.reviseOn && uid && data.kind !== TIME_CRAFT && data.kind !== PHOTO_CARD;
+  const reviseOn = revisable ? () => plan.reviseOn?.({ uid, title: title.trim() || "Untitled scene", status: data.status }) : undefined;
   // A Photo Card's type can add its subject to the cast or the places, and tag the card with it.
   const addTo: PhotoAddTo = {
     names: (target) => (target === "character" ? (ops.addCharacter ? lists.allChars : null) : ops.addLocation ? lists.allLocations : null),
@@ -579,6 +581,7 @@ function SceneCardView({ data, view, label, selected, expanded, tour }: SceneCar
               onChange={(s) => ops.setStatus(data.slot, s)}
               hideWhenEmpty
               tour={tour ? "scene-status" : undefined}
+              onReviseOn={reviseOn}
             />
           ) : null}
           <span className="qm-grow" />

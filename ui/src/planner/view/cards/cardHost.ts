@@ -70,11 +70,13 @@ export interface CardContinuityParts {
   Mark(props: { slot: number; stack: number | null }): ReactElement | null;
 }
 
-/** The schedule's plan line of a card, read again whenever the plan changes. */
+/** The schedule's plan line of a card, read again whenever the plan changes, and its "Revise on…". */
 export interface CardPlanParts {
   text(uid: string | null | undefined): string | null;
   subscribe(listener: () => void): () => void;
   snapshot(): unknown;
+  /** Asks for a day to revise the card on; without it the stage control offers no "Revise on…". */
+  reviseOn?(card: { uid: string; title: string; status: string | null }): void;
 }
 
 /** What the story objects draw on a card: the Objects row of the card's uid. */

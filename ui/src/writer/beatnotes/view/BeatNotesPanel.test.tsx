@@ -214,3 +214,30 @@ describe("the tag popover and the panel together", () => {
     expect(panelState(w)).toEqual({ tab: "Notes", editing: tagged.id });
   });
 });
+
+describe("the note's Schedule row", () => {
+  it("asks the schedule for a day, makes a plain note a task on its word, and shows the day once planned", () => {
+    let planned: string | null = null;
+    const listeners = new Set<() => void>();
+    const pickDay = vi.fn();
+    const w = open({
+      focusNoteId: "pn-plain",
+      noteSchedule: {
+        plannedDay: () => planned,
+        pickDay,
+        subscribe: (fn) => (listeners.add(fn), () => void listeners.delete(fn)),
+        snapshot: () => planned,
+      },
+    });
+    w.click(w.button("Add as Scheduled Task"));
+    expect(pickDay).toHaveBeenCalledTimes(1);
+    const [asked, makeTask] = pickDay.mock.calls[0] as [StickyNote, () => void];
+    expect(asked.id).toBe("pn-plain");
+    act(() => makeTask());
+    expect(w.board().find((n) => n.id === "pn-plain")?.action).toBe("fix");
+    planned = "8 Jan";
+    act(() => listeners.forEach((fn) => fn()));
+    expect(w.q(".bn-editor")!.textContent).toContain("Planned 8 Jan");
+    expect(w.button("Move")).not.toBeNull();
+  });
+});

@@ -2,7 +2,7 @@
 // a stem's heart, an excerpt's swatch that finds it in the text), delete,
 // the beat it belongs to, its text, its gap, and its kind, schedule and tags.
 
-import { useState } from "react";
+import { useState, useSyncExternalStore } from "react";
 import {
   NOTE_ACTIONS,
   NOTE_CATEGORIES,
@@ -48,7 +48,13 @@ function markerOf(root: HTMLElement | null, noteId: string): HTMLElement | null 
   return [...root.querySelectorAll<HTMLElement>(`span.${MARKER_CLASS}`)].find((m) => m.getAttribute(MARKER_TARGET_ATTR) === noteId) ?? null;
 }
 
+const NO_CHANGES: { subscribe(listener: () => void): () => void; snapshot(): unknown } = { subscribe: () => () => {}, snapshot: () => 0 };
+
 export function NoteEditor({ note, gap, notes, lists, onClose }: NoteEditorProps) {
+  // The Schedule row reads the planned day again whenever the schedule changes.
+  const sched = lists.schedule;
+  const changes = sched?.subscribe && sched.snapshot ? { subscribe: sched.subscribe, snapshot: sched.snapshot } : NO_CHANGES;
+  useSyncExternalStore(changes.subscribe, changes.snapshot, changes.snapshot);
   const [text, setText] = useState(note.text);
   const [wasEmpty] = useState(note.text.trim() === "");
   const [confirm, setConfirm] = useState<"delete" | NoteBeatChoice | "unlink" | null>(null);
@@ -229,7 +235,15 @@ export function NoteEditor({ note, gap, notes, lists, onClose }: NoteEditorProps
           <span className="bn-row-label">Schedule</span>
           <div className="bn-row-body">
             {planned ? <span>Planned {planned}</span> : null}
-            <button type="button" className="bn-button" onClick={() => lists.schedule?.pickDay(note)}>
+            <button
+              type="button"
+              className="bn-button"
+              onClick={() => {
+                // The dialog names the note by the text as typed, stored first so nothing typed is lost.
+                storeText();
+                lists.schedule?.pickDay({ ...note, text }, () => update((n) => ({ ...n, action: "fix" })));
+              }}
+            >
               {planned ? "Move" : note.action ? "Add to my Schedule" : "Add as Scheduled Task"}
             </button>
           </div>
