@@ -1,8 +1,10 @@
 // Today as the docs show it: a novel in production with the day's words and
 // scenes, a job planned for today, one left over from earlier in the week,
-// a draft the board suggests revising and the next milestone.
+// a draft the board suggests revising and the next milestone; then a card's
+// revision being planned on a day.
 import { By } from "selenium-webdriver";
 import { launchWithProject, makeDirs } from "../lib/app.mjs";
+import { cardField } from "../lib/board.mjs";
 import { localDay, scheduleProject, SCHEDULE_BOARD_ID, SCHEDULE_CONTAINER } from "../lib/scheduleProject.mjs";
 import { saveScreenshot } from "../lib/shots.mjs";
 import { pageAtRest, waitFor } from "../lib/wait.mjs";
@@ -49,6 +51,16 @@ try {
   await waitFor("today's book", async () => (await driver.findElements(By.css(".qm-today-book"))).length === 1);
   await pageAtRest(driver);
   console.log(await saveScreenshot(driver, "today.png"));
+
+  // "Revise on…" from a card's stage control: the Schedule task dialog in its card form.
+  await driver.executeScript("arguments[0].click()", await cardField(driver, 2, "qm-stage-badge"));
+  const [revise] = await waitFor("Revise on…", () =>
+    driver.findElements(By.xpath(`//button[contains(@class,'qm-menu-row')][normalize-space()="↻ Revise on…"]`)),
+  );
+  await revise.click();
+  await waitFor("the task dialog", async () => (await driver.findElements(By.css(".qm-task-dialog"))).length === 1);
+  await pageAtRest(driver);
+  console.log(await saveScreenshot(driver, "schedule-task.png"));
 } finally {
   for (const app of running) await app.quit();
 }
