@@ -82,7 +82,7 @@ describe("the sprint bar", () => {
     expect(buttons()).toEqual(["⏸ Pause", "Abandon"]);
     show(boardWith("one two three four five"));
     act(() => vi.advanceTimersByTime(300));
-    expect(host.querySelector(".qm-sprint-progress")?.textContent).toBe("2/2 words");
+    expect(host.querySelector(".qm-sprint-progress")?.textContent).toBe("2/2");
     expect(host.querySelector(".qm-sprint-progress")?.classList.contains("is-met")).toBe(true);
     expect(host.querySelector(".qm-sprint-fireworks")).not.toBeNull();
     act(() => vi.advanceTimersByTime(60_000));

@@ -111,7 +111,7 @@ export function SprintBar({ sprint, place, bigClock = false }: SprintBarProps) {
           {!bigClock && <PhaseClock state={s} dot={4} grid={6} />}
           {s.phase === "work" && s.goalWords !== null && (
             <span className={`qm-sprint-progress${s.goalReached ? " is-met" : ""}`}>
-              {s.sprintWords}/{s.goalWords} words
+              {s.sprintWords}/{s.goalWords}
             </span>
           )}
           {s.phase === "break" && !bigClock && (
