@@ -32,9 +32,16 @@ interface Kept {
 
 function optionsKey(o: LineOptions): string {
   const h = o.house;
-  return [[...o.checks].join(","), [...o.ignore].join("\u0002"), [...o.allow].join("\u0002"), o.names.join("\u0002"), o.lang, h.quotes, h.ellipsis, h.dash].join(
-    "\u0001",
-  );
+  return [
+    [...o.checks].join(","),
+    [...o.ignore].join("\u0002"),
+    [...o.allow].join("\u0002"),
+    o.names.join("\u0002"),
+    o.lang,
+    h.quotes,
+    h.ellipsis,
+    h.dash,
+  ].join("\u0001");
 }
 
 export function cardLineFlags(): CardLineFlags {
