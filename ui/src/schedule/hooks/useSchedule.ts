@@ -1,6 +1,6 @@
 // The schedule and its plan context for screens, drawn again on every change.
 
-import { useEffect, useSyncExternalStore } from "react";
+import { useEffect, useRef, useSyncExternalStore } from "react";
 import { IS_DESKTOP } from "../../bridge";
 import { charactersOf, type CharacterSession } from "../../characters";
 import { locationsOf } from "../../locations";
@@ -13,6 +13,7 @@ import {
   startPlannerSchedule,
   subscribePlan,
   subscribeSchedule,
+  type PlannerSources,
   type ScheduleSession,
 } from "../store";
 import { startSampleScheduleSwitch } from "../sample";
@@ -32,9 +33,12 @@ let diskRead: Promise<void> | null = null;
 /**
  * In the planner page (the main window only): reads the side file once, then
  * feeds the schedule from `session`; an open Story Example with the sample's
- * board swaps in the sample schedule meanwhile.
+ * board swaps in the sample schedule meanwhile. `lineFlags` is what the page
+ * counts Line Editing flags with, asked again for each plan.
  */
-export function usePlannerSchedule(session: ScheduleSession & CharacterSession): void {
+export function usePlannerSchedule(session: ScheduleSession & CharacterSession, lineFlags?: PlannerSources["lineFlags"]): void {
+  const flagsRef = useRef(lineFlags);
+  flagsRef.current = lineFlags;
   useEffect(() => {
     // Started first, so a saved example leaves sample mode before the feed records the saved project.
     const stopSample = startSampleScheduleSwitch(session);
@@ -67,7 +71,8 @@ export function usePlannerSchedule(session: ScheduleSession & CharacterSession):
         return days;
       };
       const profiles = () => characters.records().charProfiles;
-      if (!gone) stop = startPlannerSchedule(session, Date.now, { profiles, basics, activeSecByDay });
+      const flags = () => flagsRef.current?.() ?? (() => null);
+      if (!gone) stop = startPlannerSchedule(session, Date.now, { profiles, basics, activeSecByDay, lineFlags: flags });
     });
     return () => {
       gone = true;

@@ -90,6 +90,8 @@ export interface OpenProject {
   placesWithoutPurpose?: readonly string[];
   /** Its open plants and questions against the scenes left, when the planner knows its arcs. */
   payDebt?: PayDebt | null;
+  /** The Line Editing flags left on a card, or null when Line Editing does not read it; asked only by the "flags" measure. */
+  lineFlagsOf?(uid: string): number | null;
 }
 
 export interface PlanContext {
@@ -244,7 +246,7 @@ export function buildPlanContext(input: PlanInput): PlanContext {
   const reviseSizeOf = (uid: string, measure: "notes" | "flags" = s.reviseMeasure): { minutes: number; line: string } | null => {
     const mine = openNotes.filter((n) => n.cardUid === uid);
     return revisionSize(measure, {
-      flags: null,
+      flags: measure === "flags" ? (open?.lineFlagsOf?.(uid) ?? null) : null,
       notes: mine.filter((n) => !n.gap).map((n) => n.action),
       gaps: mine.filter((n) => n.gap).length,
     });

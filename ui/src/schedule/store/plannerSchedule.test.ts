@@ -142,3 +142,46 @@ describe("the planner's feed on a save", () => {
     stop();
   });
 });
+
+describe("the revision estimate by Line Editing flags", () => {
+  /** Two cards with their drafts done, planned once by a measure over the flags the page counts. */
+  async function planned(flags: Record<string, number | null>, reviseMeasure: "flags" | "notes" = "flags") {
+    updateSchedule(() => sanitiseSchedule({ reviseMeasure }));
+    const b = { ...board("n", "book", 2, 2, 3), statuses: ["draft1+done", "draft2+done"] } as Board;
+    const asked: string[] = [];
+    const lineFlags = () => (on: Board, uid: string) => {
+      asked.push(`${on.id}/${uid}`);
+      return flags[uid] ?? null;
+    };
+    const stop = saveOnce(b, { lineFlags });
+    await Promise.resolve();
+    stop();
+    return { ctx: getPlanContext()!, asked };
+  }
+
+  it("reads the flags left on each card into the suggestions and the estimate", async () => {
+    const { ctx, asked } = await planned({ "n-0": 7, "n-1": 40 });
+    expect(ctx.suggestions.map((s) => [s.cardUid, s.minutes, s.reason.split(" · ")[1]])).toEqual([
+      ["n-0", 15, "7 line-editing flags left"],
+      ["n-1", 80, "40 line-editing flags left"],
+    ]);
+    expect(asked).toEqual(["n/n-0", "n/n-1"]);
+    expect(ctx.reviseSizeOf("n-1")).toEqual({ minutes: 80, line: "40 line-editing flags left" });
+    expect(ctx.reviseSizeOf("gone")).toEqual({ minutes: 45, line: "Line Editing does not read this card, so the usual time" });
+  });
+
+  it("says when none are left, or when Line Editing does not read the card", async () => {
+    const { ctx } = await planned({ "n-0": 0, "n-1": null });
+    expect(ctx.reviseSizeOf("n-0")).toEqual({ minutes: 15, line: "No line-editing flags left, so a quick read" });
+    expect(ctx.reviseSizeOf("n-1")).toEqual({ minutes: 45, line: "Line Editing does not read this card, so the usual time" });
+  });
+
+  it("counts nothing while the Schedule estimates by notes and gaps", async () => {
+    const { ctx, asked } = await planned({ "n-0": 7 }, "notes");
+    expect(ctx.suggestions).toHaveLength(2);
+    expect(asked).toEqual([]);
+    // The dialog may still show the other measure's estimate; that one card is counted then.
+    expect(ctx.reviseSizeOf("n-0", "flags")?.line).toBe("7 line-editing flags left");
+    expect(asked).toEqual(["n/n-0"]);
+  });
+});

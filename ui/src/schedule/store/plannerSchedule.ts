@@ -109,6 +109,23 @@ function payDebtOfFeed(f: ProjectFeed): PayDebt | null {
   );
 }
 
+/** A card's flags by its uid, found on its board only when asked. */
+function cardFlags(
+  boards: readonly Board[],
+  f: ProjectFeed,
+  count: (board: Board, uid: string) => number | null,
+): (uid: string) => number | null {
+  let boardOf: Map<string, Board> | null = null;
+  return (uid) => {
+    if (!boardOf) {
+      const byId = new Map(boards.map((b) => [b.id, b]));
+      boardOf = new Map(f.planCards.flatMap((c) => (byId.has(c.board) ? [[c.uid, byId.get(c.board)!] as const] : [])));
+    }
+    const board = boardOf.get(uid);
+    return board ? count(board, uid) : null;
+  };
+}
+
 /** What the feed reads of the project beyond its boards; each part missing reads as nothing known. */
 export interface PlannerSources {
   /** Each character's profile entries by name. */
@@ -116,9 +133,16 @@ export interface PlannerSources {
   basics(): StoryBasics;
   /** The Writing Record's active seconds by the day each session started; null for a project that keeps none. */
   activeSecByDay(): Record<string, number> | null;
+  /** For each plan built: the Line Editing flags left on a board's card, null when Line Editing does not read it. */
+  lineFlags(): (board: Board, uid: string) => number | null;
 }
 
-const NO_SOURCES: PlannerSources = { profiles: () => ({}), basics: () => NO_BASICS, activeSecByDay: () => null };
+const NO_SOURCES: PlannerSources = {
+  profiles: () => ({}),
+  basics: () => NO_BASICS,
+  activeSecByDay: () => null,
+  lineFlags: () => () => null,
+};
 
 /** Starts feeding the schedule from `session`; returns the function that stops it. */
 export function startPlannerSchedule(
@@ -126,7 +150,7 @@ export function startPlannerSchedule(
   clock: () => number = Date.now,
   given: Partial<PlannerSources> = {},
 ): () => void {
-  const { profiles, basics, activeSecByDay } = { ...NO_SOURCES, ...given };
+  const { profiles, basics, activeSecByDay, lineFlags } = { ...NO_SOURCES, ...given };
   let lastSave: number | null = session.getState().saveStatus.at;
   let pending = false;
   let stopped = false;
@@ -177,7 +201,8 @@ export function startPlannerSchedule(
     let followed: ReturnType<typeof notesFollowed> = { jobs: [], notes: [] };
     if (st.ready && st.namespace) {
       const active = activeSecByDay();
-      const f = projectFeed(st.namespace, projectName(st), st.currentPath, liveBoards(st), schedule, active ?? {});
+      const boards = liveBoards(st);
+      const f = projectFeed(st.namespace, projectName(st), st.currentPath, boards, schedule, active ?? {});
       followed = notesFollowed(st.namespace, f, schedule);
       open = {
         id: st.namespace,
@@ -189,6 +214,7 @@ export function startPlannerSchedule(
         notes: f.notes,
         payDebt: payDebtOfFeed(f),
         placesWithoutPurpose: withoutPurpose(basics()),
+        lineFlagsOf: cardFlags(boards, f, lineFlags()),
       };
     }
     const ctx = buildPlanContext({ schedule, now: clock(), open });

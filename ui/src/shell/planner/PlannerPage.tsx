@@ -88,6 +88,7 @@ import {
   requestScheduleSettings,
 } from "../../schedule";
 import { usePlannerSchedule } from "../../schedule/hooks";
+import { planLineFlags } from "./planLineFlags";
 import { usePlannerDashboard } from "./usePlannerDashboard";
 import { WipShelf } from "../../schedule/shelf/view";
 import { ScheduleTaskHost } from "../../schedule/task/view";
@@ -872,8 +873,19 @@ export function PlannerPage({ session, renderMenu, pushUndo, clearUndo }: Planne
   }, [session, openStoryExample]);
   useEffect(() => onTourRequest(() => void startTour()), [startTour]);
   useWordHistorySampler(board, controller, state.unsaved);
+  // The Schedule's revision estimate counts a card's flags as the Beat Writer would show them for it.
+  const lineFlags = useMemo(
+    () =>
+      planLineFlags(() => {
+        const now = getSettings();
+        const lang = now.general.spellLang;
+        const isWord = pageSpelling().wordTestFor(lang) ?? undefined;
+        return { writing: now.writing, spellLang: lang, sheet: lineSheet?.get() ?? null, names: characters.allChars(), isWord };
+      }),
+    [lineSheet, characters],
+  );
   // The schedule is fed on every save and planned on every change; Today asks for its settings here.
-  usePlannerSchedule(session);
+  usePlannerSchedule(session, lineFlags);
   usePlannerDashboard(session, controller);
   const sprint = usePageSprint(board, state.namespace, panels);
   sprintRef.current = { stop: () => sprint.timer.stop(), start: () => sprint.start() };

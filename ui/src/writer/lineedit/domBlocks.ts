@@ -1,6 +1,8 @@
 // The editors' side of Line Editing: an editor element read as blocks, and
 // block offsets mapped back to its text nodes for painting and fixes.
 
+import { noteToEditorHtml } from "../model";
+import { parseNoteFragment } from "../model/parseNoteFragment";
 import type { LineBlock, LineBlockAdapter, LinePoint } from "./model";
 
 const BLOCK_TAGS = new Set(["P", "DIV", "LI", "H1", "H2", "H3", "H4", "H5", "H6", "BLOCKQUOTE", "PRE"]);
@@ -72,4 +74,15 @@ export function domLineBlocks(root: Element): LineBlockAdapter<Text> {
       return at ? { block: at.block, offset: at.start + point.offset } : null;
     },
   };
+}
+
+/**
+ * The blocks of a stored note as the Beat Writer's editor would hold them, for
+ * counting flags where no editor is open; null without an HTML parser.
+ */
+export function noteLineBlocks(note: string | null | undefined): readonly LineBlock[] | null {
+  const html = noteToEditorHtml(note);
+  if (html === "") return [];
+  const body = parseNoteFragment(html);
+  return body ? domLineBlocks(body).readBlocks(null) : null;
 }

@@ -8,3 +8,4 @@ export { domLineBlocks } from "./domBlocks";
 export { registerLineEditor, anyLineEditorOpen, subscribeLineEditors } from "./lineEditors";
 export { lineSheetPort, type LineSheetPort, type LineSheetStore } from "./lineSheetPort";
 export { setPageLineSheet, pageLineSheet, subscribePageLineSheet } from "./pageLineSheet";
+export { cardLineFlags, type CardLineFlags, type CardProse, type CardLineInputs } from "./cardLineFlags";
