@@ -54,3 +54,4 @@ export { snapshotOfPlan, planFromSnapshot, type PlanSnapshot } from "./snapshot"
 export { amountText, durationText } from "./amounts";
 export { openArcCount, payDebtOf, debtCountsOf, type PayDebt, type DebtInput } from "./storyDebt";
 export { activeSecondsByDay } from "./recordDays";
+export { noteJobSource, noteIdOfJobSource, noteJobTitle, noteJobKind } from "./noteJobs";

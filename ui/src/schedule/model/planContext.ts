@@ -8,6 +8,7 @@ import { forecast, type Pace, type Plan } from "./forecast";
 import { totalOn, writtenOn } from "./histories";
 import { broughtIn, measurePace } from "./pace";
 import type { ProjectSummary } from "./recordProject";
+import { noteJobKind, noteJobSource, noteJobTitle } from "./noteJobs";
 import { NOTE_ACTION_MINUTES, revisionSize } from "./revisionSize";
 import { routeTimeline } from "./routeTimeline";
 import { ROUTE_META } from "./routes";
@@ -280,12 +281,12 @@ export function buildPlanContext(input: PlanInput): PlanContext {
     }
     for (const n of openNotes) {
       if (n.gap || !n.action) continue;
-      const key = `${n.action === "research" ? "research:" : "note:"}${n.id}`;
-      const title = `${n.label}: ${n.text.trim().slice(0, 120) || "untitled note"}`;
+      const key = noteJobSource(n.id, n.action);
+      const title = noteJobTitle(n.label, n.text);
       if (taken(key, title)) continue;
       suggestions.push({
         key,
-        kind: n.action === "research" ? "research" : "housekeeping",
+        kind: noteJobKind(n.action),
         title,
         reason: n.cardTitle ? `A ${n.label} note on ${n.cardTitle}` : `An open ${n.label} note`,
         date: null,

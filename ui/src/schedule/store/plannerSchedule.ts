@@ -4,6 +4,7 @@
 import {
   isDay,
   buildPlanContext,
+  noteIdOfJobSource,
   dayOf,
   debtCountsOf,
   openArcCount,
@@ -240,8 +241,8 @@ export function startPlannerSchedule(
   ): { jobs: [string, boolean][]; notes: [string, boolean][] } {
     const notes = new Map(f.activityNotes.map((n) => [n.id, n.done]));
     const planned = schedule.jobs.flatMap((j) => {
-      const id = j.projectId === ns ? /^(?:research|note):(.+)$/.exec(j.source ?? "")?.[1] : undefined;
-      return id === undefined ? [] : [{ job: j, noteId: id }];
+      const id = j.projectId === ns ? noteIdOfJobSource(j.source) : null;
+      return id === null ? [] : [{ job: j, noteId: id }];
     });
     const before = look?.ns === ns ? look : null;
     look = { ns, notes, jobs: new Map(planned.map(({ job }) => [job.id, job.done])) };

@@ -7,7 +7,6 @@ export {
   taskTitle,
   taskExplanation,
   taskJob,
-  noteSource,
   plannedDayOf,
   type TaskSubject,
 } from "./scheduleTask";

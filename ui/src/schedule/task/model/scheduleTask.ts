@@ -1,7 +1,16 @@
 // The rules of the dialog that plans one card's revision or one note's task
 // on a day: which day and how long it starts with, and the job it adds.
 
-import { addDays, NOTE_ACTION_MINUTES, type NewJob, type Week } from "../../model";
+import {
+  addDays,
+  NOTE_ACTION_MINUTES,
+  noteIdOfJobSource,
+  noteJobKind,
+  noteJobSource,
+  noteJobTitle,
+  type NewJob,
+  type Week,
+} from "../../model";
 import { Calendar } from "../../model/calendar";
 
 /** What is planned: a scene card's revision, or a note's task. */
@@ -50,11 +59,6 @@ export function taskExplanation(subject: TaskSubject["kind"]): string {
     : "It goes into your Schedule on that day as a task. Ticking it there ticks the note, and the other way round.";
 }
 
-/** Where a note's job says which note it came from: the schedule follows the note's done state through it. */
-export function noteSource(noteId: string, action: string | null): string {
-  return `${action === "research" ? "research:" : "note:"}${noteId}`;
-}
-
 /** The job the dialog adds for its subject in a project. */
 export function taskJob(subject: TaskSubject, projectId: string, date: string, minutes: number): NewJob {
   if (subject.kind === "card") {
@@ -71,12 +75,12 @@ export function taskJob(subject: TaskSubject, projectId: string, date: string, m
   const action = subject.action ?? "fix";
   return {
     projectId,
-    kind: action === "research" ? "research" : "housekeeping",
-    title: `${subject.label}: ${subject.text.trim().slice(0, 120) || "untitled note"}`,
+    kind: noteJobKind(action),
+    title: noteJobTitle(subject.label, subject.text),
     date,
     minutes,
     cardUid: subject.cardUid,
-    source: noteSource(subject.id, action),
+    source: noteJobSource(subject.id, action),
   };
 }
 
@@ -86,6 +90,5 @@ export function plannedDayOf(
   projectId: string,
   noteId: string,
 ): string | null {
-  const keys = new Set([`note:${noteId}`, `research:${noteId}`]);
-  return jobs.find((j) => j.projectId === projectId && !j.done && j.date !== null && keys.has(j.source ?? ""))?.date ?? null;
+  return jobs.find((j) => j.projectId === projectId && !j.done && j.date !== null && noteIdOfJobSource(j.source) === noteId)?.date ?? null;
 }
