@@ -1,9 +1,10 @@
 // The Word Count's edits as the Dashboard makes them: each target or the
 // deadline written into both mirrors that hold it (the state and the active
-// board of the boards feed), and the message that tells the planner.
+// board of the boards feed, through the planner's own field setters), and the
+// message that tells the planner.
 
 import type { DashboardMessage, DashboardState } from "../../../schedule";
-import type { Board } from "../../../planner/model";
+import { setSlotField, setStackField, type Board } from "../../../planner/model";
 
 /** One edit: what it does to the state, to the board, and the message that carries it. */
 export interface WordCountEdit {
@@ -12,33 +13,26 @@ export interface WordCountEdit {
   message: DashboardMessage;
 }
 
-/** `list` with `value` at `i`, padded with null up to it. */
-function setAt<T>(list: unknown, i: number, value: T | null): (T | null)[] {
-  const out = Array.isArray(list) ? ([...list] as (T | null)[]) : [];
-  while (out.length <= i) out.push(null);
-  out[i] = value;
+/** A stack's targets with `value` at `pos`, padded with null up to it, as the planner pads them. */
+function paddedWith(row: readonly (number | null)[], pos: number, value: number | null): (number | null)[] {
+  const out = [...row];
+  while (out.length <= pos) out.push(null);
+  out[pos] = value;
   return out;
-}
-
-/** A stack card's entry of a per-stack list of lists. */
-function setInStack<T>(lists: unknown, slot: number, pos: number, value: T | null): (T | null)[][] {
-  const outer = setAt<(T | null)[]>(lists, slot, null).map((l) => l ?? []);
-  outer[slot] = setAt<T>(outer[slot], pos, value);
-  return outer;
 }
 
 export function slotTargetEdit(slot: number, value: number | null): WordCountEdit {
   return {
     state: (s) => ({ ...s, slotWordCounts: s.slotWordCounts.map((v, i) => (i === slot ? value : v)) }),
-    board: (b) => ({ ...b, slotWordCounts: setAt(b.slotWordCounts, slot, value) }),
+    board: (b) => setSlotField(b, "slotWordCounts", slot, value),
     message: { type: "wc-slot", index: slot, value },
   };
 }
 
 export function stackTargetEdit(slot: number, pos: number, value: number | null): WordCountEdit {
   return {
-    state: (s) => ({ ...s, stackWordCounts: s.stackWordCounts.map((row, i) => (i === slot ? setAt(row, pos, value) : row)) }),
-    board: (b) => ({ ...b, stackWordCounts: setInStack(b.stackWordCounts, slot, pos, value) }),
+    state: (s) => ({ ...s, stackWordCounts: s.stackWordCounts.map((row, i) => (i === slot ? paddedWith(row, pos, value) : row)) }),
+    board: (b) => setStackField(b, "stackWordCounts", slot, pos, value),
     message: { type: "wc-stack", slotIndex: slot, stackIndex: pos, value },
   };
 }
