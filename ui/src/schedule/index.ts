@@ -56,7 +56,16 @@ export {
   SCHEDULE_FILE,
   SCHEDULE_STORAGE_KEY,
 } from "./store";
-export { bookKey, snapshotOfPlan, planFromSnapshot, type Schedule, type PlanContext, type PlanSnapshot } from "./model";
+export {
+  bookKey,
+  snapshotOfPlan,
+  planFromSnapshot,
+  SHELVE_CHOICES,
+  shelvedUntil,
+  type Schedule,
+  type PlanContext,
+  type PlanSnapshot,
+} from "./model";
 // The Dashboard's channel and panel choice.
 export {
   startPlannerHost,

@@ -55,3 +55,4 @@ export { amountText, durationText } from "./amounts";
 export { openArcCount, payDebtOf, debtCountsOf, type PayDebt, type DebtInput } from "./storyDebt";
 export { activeSecondsByDay } from "./recordDays";
 export { noteJobSource, noteIdOfJobSource, noteJobTitle, noteJobKind } from "./noteJobs";
+export { SHELVE_CHOICES, shelvedUntil } from "./shelving";

@@ -2,31 +2,14 @@
 // Schedule, put in or taken out, made the focus, shelved or retired.
 
 import { useState } from "react";
-import { bringIntoProduction, setFocus, setProjectState } from "../../schedule";
+import { bringIntoProduction, setFocus, setProjectState, SHELVE_CHOICES, shelvedUntil } from "../../schedule";
+import { dayText } from "../../planner/projectinfo/view";
 import { usePlanContext, useSchedule } from "../../schedule/hooks";
 
 export interface ProjectWipProps {
   /** Shows the Writing tab, where the deadline is set. */
   onGoWriting(): void;
   onSaveAs(): void;
-}
-
-const SHELVE_CHOICES: readonly [string, number | null][] = [
-  ["A month", 30],
-  ["Three months", 91],
-  ["A year", 365],
-  ["Until I bring it back", null],
-];
-
-/** Days as Project Info writes them elsewhere: "12 March 2024". */
-function dayText(day: string): string {
-  return new Date(`${day}T12:00:00`).toLocaleDateString("en-GB", { day: "numeric", month: "long", year: "numeric" });
-}
-
-function daysFromToday(today: string, n: number): string {
-  const d = new Date(`${today}T12:00:00`);
-  d.setDate(d.getDate() + n);
-  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
 }
 
 /** The rows of the open project's standing in the Schedule. */
@@ -94,7 +77,7 @@ export function ProjectWip({ onGoWriting, onSaveAs }: ProjectWipProps) {
                   type="button"
                   className="qm-button"
                   onClick={() => {
-                    setProjectState(id, "shelved", days === null ? null : daysFromToday(ctx.today, days));
+                    setProjectState(id, "shelved", shelvedUntil(ctx.today, days));
                     setShelving(false);
                   }}
                 >

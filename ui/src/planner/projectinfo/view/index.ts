@@ -3,6 +3,7 @@
 import { requestProjectInfo } from "..";
 
 export { PageProjectInfo, type ProjectInfoSession } from "./PageProjectInfo";
+export { dayText } from "./StandsTab";
 
 /** Project Info's part of the application. */
 export const projectInfoFeature = {

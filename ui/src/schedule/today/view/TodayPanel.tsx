@@ -5,7 +5,7 @@ import type { HostedPanelProps } from "../../../planner/toolbar";
 import { Icon } from "../../../kit/Icon";
 import { compressCoverImage, saveCompileCover } from "../../../exchange";
 import { usePlanContext } from "../../hooks";
-import { addDays, shortDate, type PlanContext } from "../../model";
+import { shelvedUntil, shortDate, SHELVE_CHOICES, type PlanContext } from "../../model";
 import {
   bringIntoProduction,
   dismissJoinedNotice,
@@ -28,13 +28,6 @@ import { requestScheduleWindow } from "../../store";
 
 /** The width Today takes beside the board. */
 export const TODAY_PANEL_W = 400;
-
-const SHELVE_CHOICES: readonly [string, number | null][] = [
-  ["A month", 30],
-  ["Three months", 91],
-  ["A year", 365],
-  ["Until I bring it back", null],
-];
 
 /** What Today asks of the window it shows in: the planner's board, or the Dashboard's channel. */
 export interface TodayActions {
@@ -260,7 +253,7 @@ function Body({ ctx, actions, notice, setNotice }: BodyProps) {
                   type="button"
                   className="qm-today-link"
                   onClick={() => {
-                    setProjectState(pid, "shelved", days === null ? null : addDays(ctx.today, days));
+                    setProjectState(pid, "shelved", shelvedUntil(ctx.today, days));
                     setShelve(false);
                   }}
                 >
