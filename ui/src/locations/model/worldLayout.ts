@@ -536,14 +536,18 @@ function relaxFree(g: Group, fixed: readonly boolean[]): void {
         const o = other[r]!;
         const dx = xi - x[o]!;
         const dy = yi - y[o]!;
-        const dist = Math.hypot(dx, dy) || 1e-9;
+        // The square root of the sum, not Math.hypot: this loop runs hundreds of thousands of
+        // times a drop, and hypot cost four times as much for no difference at these scales.
+        const dist = Math.sqrt(dx * dx + dy * dy) || 1e-9;
         sx += x[o]! + (dx / dist) * len[r]!;
         sy += y[o]! + (dy / dist) * len[r]!;
       }
       const k = to - from;
       const px = sx / k;
       const py = sy / k;
-      moved += Math.hypot(px - xi, py - yi);
+      const mx = px - xi;
+      const my = py - yi;
+      moved += Math.sqrt(mx * mx + my * my);
       x[i] = px;
       y[i] = py;
     }
