@@ -716,7 +716,7 @@ export function LocationMapView({ context, onClose }: LocationMapViewProps) {
         ) : timelineOn && !cardsOn ? (
           <StepBar steps={steps} step={step} onStep={setStep} />
         ) : null}
-        {notice && !real && <div className="qm-locmap-notice">{notice}</div>}
+        {notice && !real && <div className="qm-locmap-notice is-drawn">{notice}</div>}
         {featureCard}
         {Editor && editing && editorFor(editing)}
         {menuAt && (
