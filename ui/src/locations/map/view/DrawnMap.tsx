@@ -9,6 +9,7 @@
 // map again for every wheel step held each frame of a pan back.
 
 import {
+  Fragment,
   useLayoutEffect,
   useRef,
   useState,
@@ -295,24 +296,20 @@ export function DrawnMap(props: DrawnMapProps) {
               const b = screenOf(r.b);
               if (!a || !b) return null;
               const dim = touches(r) ? 1 : 0.35;
+              // One path attribute per line rather than four: a drop moves every route at once.
+              const d = `M${a.x} ${a.y}L${b.x} ${b.y}`;
               return (
-                <g key={r.route.id}>
-                  <line
-                    x1={a.x}
-                    y1={a.y}
-                    x2={b.x}
-                    y2={b.y}
+                <Fragment key={r.route.id}>
+                  <path
+                    d={d}
                     className={`qm-locmap-route${r.misfit ? " is-misfit" : ""}`}
                     style={!r.misfit && props.colourOf(r) ? { stroke: props.colourOf(r)! } : undefined}
                     strokeDasharray={r.misfit ? "6 5" : r.unknownLength ? "2 5" : undefined}
                     opacity={Math.min(opacityOf(r.a), opacityOf(r.b)) * dim}
                   />
                   {props.onRouteClick && (
-                    <line
-                      x1={a.x}
-                      y1={a.y}
-                      x2={b.x}
-                      y2={b.y}
+                    <path
+                      d={d}
                       className="qm-locmap-routehit"
                       data-route={r.route.id}
                       onPointerDown={pressHere}
@@ -323,9 +320,9 @@ export function DrawnMap(props: DrawnMapProps) {
                       }}
                     >
                       <title>Add a feature here</title>
-                    </line>
+                    </path>
                   )}
-                </g>
+                </Fragment>
               );
             })}
           </g>
