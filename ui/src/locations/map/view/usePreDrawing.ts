@@ -1,11 +1,12 @@
 // Pictures of features are prepared ahead while the map is open: features
 // without their own snapshot whose picture is not cached yet are drawn one
 // after another through the picture cache, 400 ms after the routes last
-// changed and 30 ms apart, and the map is drawn again after each.
+// changed and 30 ms apart, and the map is drawn again after each. While one
+// is drawn, the next is already being composed off the page's thread.
 
 import { useEffect, useState } from "react";
 import { routeLengthKm, type Feature, type Frame, type LocationMap } from "../../model";
-import { pictureFor, pictureNow } from "../../pictures/cache";
+import { pictureAhead, pictureFor, pictureNow } from "../../pictures/cache";
 
 const START_MS = 400;
 const GAP_MS = 30;
@@ -32,6 +33,8 @@ export function usePreDrawing(map: LocationMap): number {
     let timer = 0;
     const next = (i: number) => {
       if (stopped || i >= waiting.length) return;
+      const after = waiting[i + 1];
+      if (after) pictureAhead(after.look, after.span);
       void pictureFor(waiting[i]!.look, waiting[i]!.span).then(() => {
         if (stopped) return;
         setDrawn((n) => n + 1);

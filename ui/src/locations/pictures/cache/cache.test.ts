@@ -11,6 +11,8 @@ import {
   rasterFeature,
   type RasterPage,
 } from ".";
+import { slicedPause } from "./rasterFeature";
+import type { ComposedForRaster } from "./composeAway";
 
 const own = (n: number, over: Partial<PictureLook> = {}): PictureLook => ({
   v: 1,
@@ -94,6 +96,56 @@ describe("the picture cache", () => {
     await again.for(own(8));
     expect(again.now(own(7))).toBeUndefined();
     expect(await again.for(own(7))).toEqual(before);
+  });
+});
+
+describe("composing the next look ahead", () => {
+  const composer = (fail = false) =>
+    vi.fn(async (look: PictureLook): Promise<ComposedForRaster> => {
+      if (fail) throw new Error("painters not loaded");
+      return { pic: { svg: `<svg id="${look.seed}"/>` }, spanScale: 1, list: null } as unknown as ComposedForRaster;
+    });
+
+  it("composes a look once, whether it was asked for ahead or not, and nothing for a known one", async () => {
+    const compose = composer();
+    const cache = new PictureCache(fakeRaster, undefined, {}, compose);
+    cache.ahead(own(1, { seed: 2 }), 20);
+    cache.ahead(own(1, { seed: 2 }), 20);
+    expect(compose).toHaveBeenCalledTimes(1);
+    const drawn = await cache.for(own(1, { seed: 2 }), 20);
+    expect(compose).toHaveBeenCalledTimes(1);
+    expect(drawn).toEqual(cache.now(own(1, { seed: 2 }), 20));
+    cache.ahead(own(1, { seed: 2 }), 20);
+    expect(compose).toHaveBeenCalledTimes(1);
+  });
+
+  it("tries a look again when composing it ahead failed", async () => {
+    const failing = composer(true);
+    const cache = new PictureCache(fakeRaster, undefined, {}, failing);
+    cache.ahead(own(1), 20);
+    expect(await cache.for(own(1), 20)).toBeNull();
+    expect(cache.now(own(1), 20)).toBeUndefined();
+    await cache.for(own(1), 20);
+    expect(failing).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe("the pause between slices after the drawing", () => {
+  it("waits for a frame only once a slice's time has gone by since the last", async () => {
+    let t = 0;
+    let frames = 0;
+    const pause = slicedPause({ now: () => t, pause: async () => void frames++ }, 24);
+    for (const [advance, waited] of [
+      [10, 0],
+      [10, 0],
+      [10, 1],
+      [5, 1],
+      [30, 2],
+    ] as const) {
+      t += advance;
+      await pause();
+      expect(frames).toBe(waited);
+    }
   });
 });
 

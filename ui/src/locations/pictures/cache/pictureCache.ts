@@ -27,6 +27,9 @@ export interface CacheLimits {
 
 export const DEFAULT_LIMITS: CacheLimits = { count: 300, chars: 48 * 1024 * 1024 };
 
+/** Looks kept composed ahead of their turn. */
+const AHEAD = 2;
+
 type Raster = (svg: string, width: number, height: number, list?: DrawList | null) => Promise<RasterResult>;
 type Composer = (look: PictureLook, width: number, height: number, span: number) => Promise<ComposedForRaster>;
 
@@ -34,6 +37,8 @@ export class PictureCache {
   private readonly settled = new Map<string, PictureRecord>();
   private readonly failed = new Set<string>();
   private readonly inFlight = new Map<string, Promise<PictureRecord | null>>();
+  /** Looks composed ahead of their turn, by key: the composer works on one while the page rasters another. */
+  private readonly composing = new Map<string, Promise<ComposedForRaster>>();
   private chars = 0;
 
   constructor(
@@ -65,7 +70,9 @@ export class PictureCache {
     const key = pictureKey(look, span);
     const running = this.inFlight.get(key);
     if (running) return running;
-    const job = this.compose(look, PICTURE_W, PICTURE_H, span ?? defaultSpan(look)).then(
+    const ahead = this.composing.get(key);
+    this.composing.delete(key);
+    const job = (ahead ?? this.composeLook(look, span)).then(
       (composed) =>
         this.draw(composed).then(
           (record) => this.settle(key, record),
@@ -79,6 +86,24 @@ export class PictureCache {
     );
     this.inFlight.set(key, job);
     return job;
+  }
+
+  /**
+   * Starts composing a look that will be asked for next, so its composing (off the page's thread)
+   * runs while the picture before it is rastered. Nothing when it is known or on its way already.
+   */
+  ahead(look: PictureLook, span?: number): void {
+    const key = pictureKey(look, span);
+    if (this.now(look, span) !== undefined || this.inFlight.has(key) || this.composing.has(key)) return;
+    const composed = this.composeLook(look, span);
+    // A look composed ahead and never asked for (the map closed) is a failure no one hears of.
+    composed.catch(() => undefined);
+    this.composing.set(key, composed);
+    while (this.composing.size > AHEAD) this.composing.delete(this.composing.keys().next().value!);
+  }
+
+  private composeLook(look: PictureLook, span?: number): Promise<ComposedForRaster> {
+    return this.compose(look, PICTURE_W, PICTURE_H, span ?? defaultSpan(look));
   }
 
   private async draw({ pic, spanScale, list }: ComposedForRaster): Promise<PictureRecord | null> {
@@ -127,6 +152,11 @@ const shared = new PictureCache();
 /** The picture of a look at a span (the route's km), or null when it cannot be drawn. */
 export function pictureFor(look: PictureLook, span?: number): Promise<PictureRecord | null> {
   return shared.for(look, span);
+}
+
+/** Starts composing a look that `pictureFor` will be asked for next. */
+export function pictureAhead(look: PictureLook, span?: number): void {
+  shared.ahead(look, span);
 }
 
 /** The picture if it is known now: null when drawing failed, undefined when it is not known yet. */
