@@ -11,7 +11,7 @@ import {
   rasterFeature,
   type RasterPage,
 } from ".";
-import { slicedPause } from "./rasterFeature";
+import { slicedPause } from "./canvasReplay";
 import type { ComposedForRaster } from "./composeAway";
 
 const own = (n: number, over: Partial<PictureLook> = {}): PictureLook => ({

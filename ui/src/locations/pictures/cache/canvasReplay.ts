@@ -19,6 +19,16 @@ export const SLICE_MS = 24;
 /** Steps between looks at the clock. */
 const CHECK_EVERY = 64;
 
+/** A pause that waits for a frame only once `sliceMs` of work has gone by since the last one. */
+export function slicedPause(page: Pick<ReplayPage, "pause" | "now">, sliceMs = SLICE_MS): () => Promise<void> {
+  let began = page.now();
+  return async () => {
+    if (page.now() - began < sliceMs) return;
+    await page.pause();
+    began = page.now();
+  };
+}
+
 function trace(ctx: CanvasRenderingContext2D, o: Outline): Path2D | null {
   ctx.beginPath();
   switch (o.shape) {
@@ -143,15 +153,13 @@ export async function replay(list: DrawList, canvas: HTMLCanvasElement, page: Re
     if (!layer) throw new Error("no canvas");
     return layer;
   };
-  let began = page.now();
+  const slice = slicedPause(page, sliceMs);
   const breathe = async () => {
     // The canvas keeps what it is told and draws it when it must: reading a
     // pixel makes it draw now, so the time is that of the drawing itself and
     // none of it is left for the step after the last slice.
     ctx.getImageData(0, 0, 1, 1);
-    if (page.now() - began < sliceMs) return;
-    await page.pause();
-    began = page.now();
+    await slice();
   };
   for (let i = 0; i < list.steps.length; i++) {
     const step = list.steps[i]!;

@@ -4,7 +4,7 @@
 // out here first, so the shell gets less to read).
 
 import { IS_DESKTOP, hostEncodeWebp } from "../../../bridge";
-import { replay, SLICE_MS } from "./canvasReplay";
+import { replay, slicedPause } from "./canvasReplay";
 import { base64, storedPng, unionBox, visibleBox, type PixelBox } from "./storedPng";
 import { svgDrawList, type DrawList } from "./svgDrawList";
 
@@ -73,21 +73,6 @@ export const PAGE_RASTER: RasterPage = {
   now: () => performance.now(),
 };
 
-/**
- * A pause that waits for a frame only once `sliceMs` of work has gone by since
- * the last one. The steps after the drawing (reading the pixels, the PNG, its
- * text) ask to pause every few rows; waiting a frame at each of them made a
- * picture spend most of its time waiting rather than working.
- */
-export function slicedPause(page: Pick<RasterPage, "pause" | "now">, sliceMs = SLICE_MS): () => Promise<void> {
-  let began = page.now();
-  return async () => {
-    if (page.now() - began < sliceMs) return;
-    await page.pause();
-    began = page.now();
-  };
-}
-
 export const DID_NOT_DRAW = "the feature's picture did not draw";
 export const FEATURE_QUALITY = 82;
 
@@ -144,6 +129,8 @@ export async function rasterFeature(
     else ctx.drawImage(await svgImage(svg), 0, 0, canvas.width, canvas.height);
     if (!page.desktop) return pngResult(canvas, width, height);
     try {
+      // Reading the pixels, the PNG and its text ask to pause every few rows; a frame at each of
+      // them made a picture spend most of its time waiting, so they share slices as the drawing does.
       const visible = await visiblePng(ctx, canvas.width, canvas.height, slicedPause(page));
       if (!visible) return pngResult(canvas, width, height);
       const reply = await page.encode(visible.png, FEATURE_QUALITY);
