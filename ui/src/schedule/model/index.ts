@@ -52,7 +52,7 @@ export {
 } from "./planContext";
 export { snapshotOfPlan, planFromSnapshot, type PlanSnapshot } from "./snapshot";
 export { amountText, durationText } from "./amounts";
-export { openArcCount, payDebtOf, debtCountsOf, type PayDebt, type DebtInput } from "./storyDebt";
+export { openArcCount, payDebtOf, debtCountsOf, placesWithoutPurpose, type PayDebt, type DebtInput } from "./storyDebt";
 export { activeSecondsByDay } from "./recordDays";
 export { noteJobSource, noteIdOfJobSource, noteJobTitle, noteJobKind } from "./noteJobs";
 export { SHELVE_CHOICES, shelvedUntil } from "./shelving";

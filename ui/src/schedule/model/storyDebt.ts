@@ -51,6 +51,11 @@ export interface DebtInput {
 
 const BASICS = ["what", "need", "fear"] as const;
 
+/** The places whose notebook has no Purpose filled in yet. */
+export function placesWithoutPurpose(places: readonly string[], placeFields: (name: string) => ReadonlySet<string>): string[] {
+  return places.filter((name) => !placeFields(name).has("purpose"));
+}
+
 /** The day's counts for `recordDebt`. */
 export function debtCountsOf(input: DebtInput): DebtCounts {
   const tasks = input.notes.filter((n) => !n.gap && n.action !== null).length;
@@ -59,6 +64,6 @@ export function debtCountsOf(input: DebtInput): DebtCounts {
     const types = input.profileTypes(name);
     return BASICS.some((b) => !types.has(b));
   }).length;
-  const places = input.places.filter((name) => !input.placeFields(name).has("purpose")).length;
+  const places = placesWithoutPurpose(input.places, input.placeFields).length;
   return { tasks, gaps, basics: characters + places, plants: input.plants, questions: input.questions };
 }

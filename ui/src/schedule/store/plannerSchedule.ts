@@ -9,6 +9,7 @@ import {
   debtCountsOf,
   openArcCount,
   payDebtOf,
+  placesWithoutPurpose,
   type ActivityArc,
   type OpenProject,
   type PayDebt,
@@ -92,10 +93,6 @@ function activityArcs(): ActivityArc[] {
   add("pp", arcs.plantPayoffs ?? [], "name");
   add("sq", arcs.storyQuestions ?? [], "text");
   return out;
-}
-
-function withoutPurpose(b: StoryBasics): string[] {
-  return b.places.filter((name) => !b.placeFields(name).has("purpose"));
 }
 
 /** The open threads of the project's arcs against the scenes its stage books have left; null while no arcs are known. */
@@ -203,6 +200,7 @@ export function startPlannerSchedule(
     if (st.ready && st.namespace) {
       const active = activeSecByDay();
       const boards = liveBoards(st);
+      const story = basics();
       const f = projectFeed(st.namespace, projectName(st), st.currentPath, boards, schedule, active ?? {});
       followed = notesFollowed(st.namespace, f, schedule);
       open = {
@@ -214,7 +212,7 @@ export function startPlannerSchedule(
         profiles: profiles(),
         notes: f.notes,
         payDebt: payDebtOfFeed(f),
-        placesWithoutPurpose: withoutPurpose(basics()),
+        placesWithoutPurpose: placesWithoutPurpose(story.places, story.placeFields),
         lineFlagsOf: cardFlags(boards, f, lineFlags()),
       };
     }
