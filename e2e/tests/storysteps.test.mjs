@@ -15,12 +15,18 @@ const header = (driver) =>
   driver.executeScript(`
     const t = document.querySelector(".qm-charmap-timeline-text");
     return t ? [t.querySelector("strong").textContent, t.querySelector(".qm-charmap-muted").textContent] : null;`);
-const opacityOf = (driver, name) =>
-  driver.executeScript(
-    `const g = [...document.querySelectorAll(".qm-charmap-node")].find((n) => n.dataset.name === arguments[0]);
-     return g ? Number(g.getAttribute("opacity") ?? 1) : null;`,
-    name,
-  );
+// A character's node may be drawn again a moment after the header changes, so it is waited for.
+const opacityOf = async (driver, name) =>
+  (
+    await waitFor(`${name}'s node`, async () => {
+      const o = await driver.executeScript(
+        `const g = [...document.querySelectorAll(".qm-charmap-node")].find((n) => n.dataset.name === arguments[0]);
+         return g ? Number(g.getAttribute("opacity") ?? 1) : null;`,
+        name,
+      );
+      return o === null ? null : [o];
+    })
+  )[0];
 const bandButton = (driver, label) => driver.findElement(By.css(`.qm-storyband button[aria-label="${label}"]`));
 
 describe("the story band under the Character Map", () => {
