@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { featuresOnRoute, shareAlong } from "./featureDrawing";
+import { featuresOnRoute, shareAlong, shownBitmap } from "./featureDrawing";
 
 describe("features on a route", () => {
   const look = { v: 1, kind: "peak", choices: {}, seed: 1, heightM: null, widthKm: null, turn: 30, tilt: 52 } as const;
@@ -59,5 +59,26 @@ describe("features on a route", () => {
     expect(drawn[0]!.picture).toEqual({ href: "data:image/webp;base64,AA==", x: 10, y: -141.5, width: 180, height: 162 });
     // On a drawn map the same route sizes them by their width: max(40, 1.25 × 30 / 400 × 400) / 100.
     expect(featuresOnRoute(route, a, b, null, 400)[0]!.picture!.width).toBeCloseTo(40, 9);
+  });
+
+  it("places a cached picture's small bitmap by its own box, and draws from it only while it has a pixel for each device pixel", () => {
+    const frame = { span: 100, ox: 50, oy: 80, x: 0, y: 0, w: 100, h: 90 };
+    const small = { src: "data:image/webp;base64,SS==", x: 2, y: 0, w: 96, h: 90, perUnit: 0.5 };
+    const cached = () => ({ src: "data:image/webp;base64,CC==", frame, small });
+    const route = { id: "r", a: "A", b: "B", features: [feature("f", { at: 0.5 })] };
+    // A route 40 px long: k = min(40 / 100, 1.25 × 40 / 100) = 0.4, so the small one has 1.25 pixels a screen pixel.
+    const picture = featuresOnRoute(route, a, { x: 40, y: 0 }, null, null, null, cached)[0]!.picture!;
+    const { href, ...box } = picture.small!;
+    expect(href).toBe(small.src);
+    // Its box starts 2 units in: at 20 + (2 − 50) × 0.4 across.
+    expect(Object.values(box).map((v) => Number(v.toFixed(9)))).toEqual([0.8, -32, 38.4, 36, 1.25]);
+    for (const [ratio, href] of [
+      [1, small.src],
+      [1.25, small.src],
+      [2, "data:image/webp;base64,CC=="],
+    ] as const)
+      expect(shownBitmap(picture, ratio).href).toBe(href);
+    // The whole bitmap is drawn in the whole box.
+    expect(shownBitmap(picture, 2)).toEqual({ href: "data:image/webp;base64,CC==", x: 0, y: -32, width: 40, height: 36 });
   });
 });

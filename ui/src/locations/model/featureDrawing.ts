@@ -31,13 +31,51 @@ export function labelDropBelow(drawn: Iterable<DrawnFeature>): number {
 /** The widest a feature's picture is drawn on a real map. */
 export const REAL_FEATURE_WIDEST = 180;
 
+/** A bitmap's box on screen. */
+export interface ShownBitmap {
+  href: string;
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** A cached picture's smaller bitmap: its box in the picture's units and its pixels per unit. */
+export interface SmallPicture {
+  src: string;
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  perUnit: number;
+}
+
+/** A picture kept for a feature: its bitmap and frame, and a smaller bitmap of it when one was made. */
+export interface KeptPicture {
+  src: string;
+  frame: Frame;
+  small?: SmallPicture;
+}
+
+/** A picture drawn on a map: its own bitmap's box, and its smaller bitmap's with that bitmap's pixels per screen pixel. */
+export interface DrawnPicture extends ShownBitmap {
+  small?: ShownBitmap & { density: number };
+}
+
+/** The bitmap to draw a picture from: the small one while it still has a pixel for every device pixel it covers. */
+export function shownBitmap(picture: DrawnPicture, pixelRatio: number): ShownBitmap {
+  const { small } = picture;
+  if (small && small.density >= pixelRatio) return small;
+  return { href: picture.href, x: picture.x, y: picture.y, width: picture.width, height: picture.height };
+}
+
 export interface DrawnFeature {
   routeId: string;
   feature: Feature;
   share: number;
   at: RoutePoint;
   /** The picture's box on screen, or null for the placeholder. */
-  picture: { href: string; x: number; y: number; width: number; height: number } | null;
+  picture: DrawnPicture | null;
   /** The placeholder's half-width (its height is 0.42 of it). */
   placeholder: number;
 }
@@ -51,7 +89,7 @@ export function featuresOnRoute(
   routeKm: number | null,
   dragged: { id: string; share: number } | null = null,
   /** The cached picture of a feature without a snapshot of its own, if one is drawn. */
-  cached: (feature: Feature) => { src: string; frame: Frame } | null = () => null,
+  cached: (feature: Feature) => KeptPicture | null = () => null,
   /** The route's line on a real map; null on a drawn one, where the line is straight from a to b. */
   real: RealLine | null = null,
 ): DrawnFeature[] {
@@ -67,7 +105,7 @@ export function featuresOnRoute(
     const at = real ? real.at(share) : { x: a.x + (b.x - a.x) * share, y: a.y + (b.y - a.y) * share };
     if (!at) return;
     let picture: DrawnFeature["picture"] = null;
-    const own = feature.snap && feature.frame ? { src: feature.snap, frame: feature.frame } : cached(feature);
+    const own: KeptPicture | null = feature.snap && feature.frame ? { src: feature.snap, frame: feature.frame } : cached(feature);
     if (own) {
       const f = own.frame;
       const width = feature.look.widthKm;
@@ -75,7 +113,15 @@ export function featuresOnRoute(
         !real && routeKm !== null && routeKm > 0 && width !== null
           ? Math.max(40, 1.25 * Math.min(width / routeKm, 1) * screenLength) / f.w
           : Math.min(screenLength / f.span, (1.25 * screenLength * room) / f.w, real ? REAL_FEATURE_WIDEST / f.w : Infinity);
-      picture = { href: own.src, x: at.x + (f.x - f.ox) * k, y: at.y + (f.y - f.oy) * k, width: f.w * k, height: f.h * k };
+      const place = (x: number, y: number, w: number, h: number) => ({
+        x: at.x + (x - f.ox) * k,
+        y: at.y + (y - f.oy) * k,
+        width: w * k,
+        height: h * k,
+      });
+      picture = { href: own.src, ...place(f.x, f.y, f.w, f.h) };
+      const small = own.small;
+      if (small) picture.small = { href: small.src, ...place(small.x, small.y, small.w, small.h), density: small.perUnit / k };
     }
     out.push({ routeId: route.id, feature, share, at, picture, placeholder: Math.max(24, Math.min(110, 0.16 * screenLength)) });
   });

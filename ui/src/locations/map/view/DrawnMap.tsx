@@ -18,7 +18,7 @@ import {
   type SyntheticEvent,
   type WheelEvent,
 } from "react";
-import { dragShare, featuresOnRoute, FEATURE_DRAG_PX, labelDropBelow, shareAlong, type Feature, type Frame } from "../../model";
+import { dragShare, featuresOnRoute, FEATURE_DRAG_PX, labelDropBelow, shareAlong, type Feature, type KeptPicture } from "../../model";
 import type { PlacePicture } from "../../realmap";
 import { RouteFeatureMark } from "../../realmap/view";
 import { initials, planeShift, sameView, toScreen, toWorld, zoomAbout, type DrawnRoute, type Point, type ViewTransform } from "../model";
@@ -78,7 +78,7 @@ export interface DrawnMapProps {
   onFeature(routeId: string, featureId: string): void;
   onFeatureMove(routeId: string, featureId: string, share: number): void;
   /** The cached picture of a feature without its own snapshot (drawn ahead by the map). */
-  cachedPicture?(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null;
+  cachedPicture?(feature: Feature, routeKm: number | null): KeptPicture | null;
   /** A click on a route's line, at its share of the route; absent when features cannot be added. */
   onRouteClick?(routeId: string, share: number): void;
 }

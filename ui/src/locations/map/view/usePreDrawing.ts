@@ -5,7 +5,7 @@
 // is drawn, the next is already being composed off the page's thread.
 
 import { useEffect, useState } from "react";
-import { routeLengthKm, type Feature, type Frame, type LocationMap } from "../../model";
+import { routeLengthKm, type Feature, type KeptPicture, type LocationMap } from "../../model";
 import { pictureAhead, pictureFor, pictureNow } from "../../pictures/cache";
 
 const START_MS = 400;
@@ -14,7 +14,7 @@ const GAP_MS = 30;
 const spanOf = (km: number | null) => (km !== null && km > 0 ? km : undefined);
 
 /** The cached picture of a feature at its route's length, or null while there is none. */
-export function cachedPicture(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null {
+export function cachedPicture(feature: Feature, routeKm: number | null): KeptPicture | null {
   return pictureNow(feature.look, spanOf(routeKm)) ?? null;
 }
 

@@ -97,6 +97,18 @@ describe("the picture cache", () => {
     expect(again.now(own(7))).toBeUndefined();
     expect(await again.for(own(7))).toEqual(before);
   });
+
+  it("keeps a picture's small bitmap with it and counts its size", async () => {
+    const small = { src: `data:image/webp;base64,${"S".repeat(60)}`, x: 10, y: 20, w: 300, h: 200, perUnit: 0.5 };
+    const withSmall = vi.fn(async () => ({
+      src: `data:image/webp;base64,${"B".repeat(77)}`,
+      box: { x: 10, y: 20, w: 300, h: 200 },
+      small,
+    }));
+    const cache = new PictureCache(withSmall, { count: 10, chars: 1e9 });
+    expect((await cache.for(own(1)))!.small).toEqual(small);
+    expect(cache.kept.chars).toBe(100 + small.src.length);
+  });
 });
 
 describe("composing the next look ahead", () => {
@@ -149,55 +161,94 @@ describe("the pause between slices after the drawing", () => {
   });
 });
 
-/** A canvas whose pixels show only inside `shown` (x, y, w, h in canvas pixels), if anywhere. */
+/**
+ * Canvases whose pixels show only inside `shown` (x, y, w, h in canvas pixels), if anywhere; the
+ * small bitmap's canvas, made second, shows everywhere.
+ */
 function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, number, number, number] | null = [100, 50, 200, 100]) {
   const released: string[] = [];
   const made: [number, number][] = [];
-  const getImageData = (x: number, y: number, w: number, h: number) => {
+  const canvases: { width: number; height: number }[] = [];
+  const pixels = (area: readonly [number, number, number, number] | null) => (x: number, y: number, w: number, h: number) => {
     const data = new Uint8ClampedArray(w * h * 4);
-    if (shown) {
-      const [sx, sy, sw, sh] = shown;
+    if (area) {
+      const [sx, sy, sw, sh] = area;
       for (let j = Math.max(y, sy); j < Math.min(y + h, sy + sh); j++)
         for (let i = Math.max(x, sx); i < Math.min(x + w, sx + sw); i++)
           data.fill(255, ((j - y) * w + i - x) * 4, ((j - y) * w + i - x) * 4 + 4);
     }
     return { data };
   };
-  const canvas = {
-    width: 0,
-    height: 0,
-    getContext: () => ({ drawImage: () => undefined, getImageData }),
-    toDataURL: () => "data:image/png;base64,PNG",
+  const makeCanvas = (width: number, height: number) => {
+    made.push([width, height]);
+    const area = canvases.length === 0 ? shown : ([0, 0, width, height] as const);
+    const canvas = {
+      width,
+      height,
+      getContext: () => ({ drawImage: () => undefined, getImageData: pixels(area) }),
+      toDataURL: () => "data:image/png;base64,PNG",
+    };
+    canvases.push(canvas);
+    return canvas as unknown as HTMLCanvasElement;
   };
+  const replies = [
+    { data: "WEBP", x: 20, y: 40, width: 160, height: 80 },
+    { data: "SMALL", x: 5, y: 0, width: 95, height: 50 },
+  ];
   const page: RasterPage = {
     objectUrl: () => "blob:1",
     release: (url) => released.push(url),
     loadImage: async () => ({}) as CanvasImageSource,
-    makeCanvas: (width, height) => (made.push([width, height]), Object.assign(canvas, { width, height }) as unknown as HTMLCanvasElement),
-    encode: vi.fn(async () => ({ data: "WEBP", x: 20, y: 40, width: 100, height: 60 })),
+    makeCanvas,
+    encode: vi.fn(async () => replies[Math.min(vi.mocked(page.encode).mock.calls.length - 1, 1)]!),
     desktop: true,
     pause: async () => undefined,
     now: () => 0,
     ...over,
   };
-  return { page, released, canvas, made };
+  return { page, released, canvases, made };
 }
 
 describe("rastering a picture", () => {
   it("draws at twice the size, hands the shell only the visible part, and halves the box the shell crops within it", async () => {
-    const { page, released, canvas, made } = rasterPage();
+    const { page, released, canvases, made } = rasterPage();
     expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
       src: "data:image/webp;base64,WEBP",
-      box: { x: 60, y: 45, w: 50, h: 30 },
+      box: { x: 60, y: 45, w: 80, h: 40 },
+      // The kept 80 × 40 units at 1.25 pixels each, less the five columns the shell cropped at its left.
+      small: { src: "data:image/webp;base64,SMALL", x: 64, y: 45, w: 76, h: 40, perUnit: 1.25 },
     });
-    expect(made).toEqual([[1600, 1000]]);
-    // Its memory is let go at once.
-    expect([canvas.width, canvas.height]).toEqual([0, 0]);
-    const [png, quality] = vi.mocked(page.encode).mock.calls[0]!;
-    expect(quality).toBe(82);
-    const bytes = Buffer.from(png.replace(/^data:image\/png;base64,/, ""), "base64");
-    expect([bytes.readUInt32BE(16), bytes.readUInt32BE(20)]).toEqual([200, 100]);
+    expect(made).toEqual([
+      [1600, 1000],
+      [100, 50],
+    ]);
+    // Their memory is let go at once.
+    expect(canvases.map((c) => [c.width, c.height])).toEqual([
+      [0, 0],
+      [0, 0],
+    ]);
+    const sizes = vi.mocked(page.encode).mock.calls.map(([png, quality]) => {
+      const bytes = Buffer.from(png.replace(/^data:image\/png;base64,/, ""), "base64");
+      return [bytes.readUInt32BE(16), bytes.readUInt32BE(20), quality];
+    });
+    expect(sizes).toEqual([
+      [200, 100, 82],
+      [100, 50, 82],
+    ]);
     expect(released).toEqual(["blob:1"]);
+  });
+
+  it.each([
+    ["the shell refuses it", async () => Promise.reject(new Error("no"))],
+    ["the shell answers nothing", async () => ({ data: "", x: 0, y: 0, width: 0, height: 0 })],
+  ])("keeps the picture without a small bitmap when %s", async (_name, second) => {
+    const { page } = rasterPage();
+    const first = { data: "WEBP", x: 20, y: 40, width: 160, height: 80 };
+    page.encode = vi.fn().mockResolvedValueOnce(first).mockImplementationOnce(second);
+    expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
+      src: "data:image/webp;base64,WEBP",
+      box: { x: 60, y: 45, w: 80, h: 40 },
+    });
   });
 
   it.each([

@@ -27,6 +27,8 @@ export interface CacheLimits {
 
 export const DEFAULT_LIMITS: CacheLimits = { count: 300, chars: 48 * 1024 * 1024 };
 
+const keptChars = (record: PictureRecord) => record.src.length + (record.small?.src.length ?? 0);
+
 /** Looks kept composed ahead of their turn. */
 const AHEAD = 2;
 
@@ -108,8 +110,9 @@ export class PictureCache {
 
   private async draw({ pic, spanScale, list }: ComposedForRaster): Promise<PictureRecord | null> {
     if (pic.svg === "") return null;
-    const { src, box } = await this.raster(pic.svg, PICTURE_W, PICTURE_H, list);
-    return { src, frame: { span: ROUTE_SPAN_PX * spanScale, ox: 400, oy: 300, x: box.x, y: box.y, w: box.w, h: box.h } };
+    const { src, box, small } = await this.raster(pic.svg, PICTURE_W, PICTURE_H, list);
+    const frame = { span: ROUTE_SPAN_PX * spanScale, ox: 400, oy: 300, x: box.x, y: box.y, w: box.w, h: box.h };
+    return small ? { src, frame, small } : { src, frame };
   }
 
   private settle(key: string, record: PictureRecord | null): PictureRecord | null {
@@ -126,10 +129,10 @@ export class PictureCache {
     const old = this.settled.get(key);
     if (old) {
       this.settled.delete(key);
-      this.chars -= old.src.length;
+      this.chars -= keptChars(old);
     }
     this.settled.set(key, record);
-    this.chars += record.src.length;
+    this.chars += keptChars(record);
   }
 
   /** Drops the least recently used pictures until both caps hold; the newest always stays. */
@@ -137,7 +140,7 @@ export class PictureCache {
     while (this.settled.size > 1 && (this.settled.size > this.limits.count || this.chars > this.limits.chars)) {
       const [oldest, record] = this.settled.entries().next().value as [string, PictureRecord];
       this.settled.delete(oldest);
-      this.chars -= record.src.length;
+      this.chars -= keptChars(record);
     }
   }
 

@@ -14,9 +14,21 @@ export interface Frame {
   h: number;
 }
 
+/** A smaller bitmap of a picture: where it lies in the picture's units, and its pixels per unit. */
+export interface SmallBitmap {
+  src: string;
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+  perUnit: number;
+}
+
 export interface PictureRecord {
   src: string;
   frame: Frame;
+  /** The same picture at fewer pixels, for drawing it small (none for the shipped examples). */
+  small?: SmallBitmap;
 }
 
 export function pictureKey(look: PictureLook, span?: number): string {

@@ -6,6 +6,7 @@
 import { IS_DESKTOP, hostEncodeWebp } from "../../../bridge";
 import { replay, slicedPause } from "./canvasReplay";
 import { base64, storedPng, unionBox, visibleBox, type PixelBox } from "./storedPng";
+import type { SmallBitmap } from "./pictureKey";
 import { svgDrawList, type DrawList } from "./svgDrawList";
 
 export interface Box {
@@ -18,6 +19,7 @@ export interface Box {
 export interface RasterResult {
   src: string;
   box: Box;
+  small?: SmallBitmap;
 }
 
 /** What rastering needs of the page; the tests hand in their own. */
@@ -75,6 +77,12 @@ export const PAGE_RASTER: RasterPage = {
 
 export const DID_NOT_DRAW = "the feature's picture did not draw";
 export const FEATURE_QUALITY = 82;
+/**
+ * The small bitmap's pixels per unit of the picture, against the drawing's two: about two fifths of
+ * its pixels. A map draws most pictures at a little over one pixel a unit or less, and the large
+ * bitmaps shrunk again on every frame of the map were most of its painting.
+ */
+export const SMALL_PER_UNIT = 1.25;
 
 /** The visible part of a drawn canvas as a PNG data URL, with where it lies; null when nothing is visible. */
 async function visiblePng(
@@ -101,6 +109,41 @@ const BAND_ROWS = 250;
 
 function pngResult(canvas: HTMLCanvasElement, width: number, height: number): RasterResult {
   return { src: canvas.toDataURL("image/png"), box: { x: 0, y: 0, w: width, h: height } };
+}
+
+/** Whether the shell's answer holds a picture. */
+const usableWebp = (reply: Awaited<ReturnType<RasterPage["encode"]>> | undefined) =>
+  typeof reply?.data === "string" && reply.data !== "" && reply.width > 0 && reply.height > 0;
+
+/** The kept part of the drawing (in its pixels, two to a unit) shrunk to `SMALL_PER_UNIT`, as a WebP; null when nothing shows. */
+async function smallBitmap(canvas: HTMLCanvasElement, kept: PixelBox, page: RasterPage): Promise<SmallBitmap | null> {
+  const width = Math.max(1, Math.round((kept.width / 2) * SMALL_PER_UNIT));
+  const height = Math.max(1, Math.round((kept.height / 2) * SMALL_PER_UNIT));
+  const small = page.makeCanvas(width, height);
+  try {
+    const ctx = small.getContext("2d");
+    if (!ctx) return null;
+    ctx.imageSmoothingQuality = "high";
+    ctx.drawImage(canvas, kept.x, kept.y, kept.width, kept.height, 0, 0, width, height);
+    const visible = await visiblePng(ctx, width, height, slicedPause(page));
+    if (!visible) return null;
+    const reply = await page.encode(visible.png, FEATURE_QUALITY);
+    if (!usableWebp(reply)) return null;
+    // The shell may crop a faded edge row away, so the small one's box is its own, in the picture's units.
+    const ux = kept.width / 2 / width;
+    const uy = kept.height / 2 / height;
+    return {
+      src: `data:image/webp;base64,${reply.data}`,
+      x: kept.x / 2 + (visible.at.x + reply.x) * ux,
+      y: kept.y / 2 + (visible.at.y + reply.y) * uy,
+      w: reply.width * ux,
+      h: reply.height * uy,
+      perUnit: width / (kept.width / 2),
+    };
+  } finally {
+    small.width = 0;
+    small.height = 0;
+  }
 }
 
 /** `list` is the SVG's drawing steps when they were read already (null: draw it whole). */
@@ -134,11 +177,13 @@ export async function rasterFeature(
       const visible = await visiblePng(ctx, canvas.width, canvas.height, slicedPause(page));
       if (!visible) return pngResult(canvas, width, height);
       const reply = await page.encode(visible.png, FEATURE_QUALITY);
-      if (typeof reply?.data !== "string" || reply.data === "" || !(reply.width > 0 && reply.height > 0))
-        return pngResult(canvas, width, height);
+      if (!usableWebp(reply)) return pngResult(canvas, width, height);
+      const kept = { x: visible.at.x + reply.x, y: visible.at.y + reply.y, width: reply.width, height: reply.height };
+      const small = await smallBitmap(canvas, kept, page).catch(() => null);
       return {
         src: `data:image/webp;base64,${reply.data}`,
-        box: { x: (visible.at.x + reply.x) / 2, y: (visible.at.y + reply.y) / 2, w: reply.width / 2, h: reply.height / 2 },
+        box: { x: kept.x / 2, y: kept.y / 2, w: kept.width / 2, h: kept.height / 2 },
+        ...(small ? { small } : {}),
       };
     } catch {
       return pngResult(canvas, width, height);

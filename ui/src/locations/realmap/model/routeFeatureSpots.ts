@@ -4,7 +4,7 @@
 // to the screen. A route drawn between markers spread round a shared pin is
 // a straight screen line, and its features keep to it.
 
-import { featuresOnRoute, type DrawnFeature, type Feature, type Frame, type LocationMap } from "../../model";
+import { featuresOnRoute, type DrawnFeature, type Feature, type KeptPicture, type LocationMap } from "../../model";
 import type { LatLng } from "./coordinates";
 import type { OverlayRoute, ScreenPoint } from "./overlayFrame";
 import { farOutside } from "./placePictures";
@@ -29,7 +29,7 @@ export function realRouteFeatures(
   project: (p: LatLng) => ScreenPoint | null,
   step: number | null,
   routeKm: (route: OverlayRoute["route"]) => number | null,
-  cached: (feature: Feature, routeKm: number | null) => { src: string; frame: Frame } | null,
+  cached: (feature: Feature, routeKm: number | null) => KeptPicture | null,
   view: { width: number; height: number },
   /** A feature being dragged along its route, at its share so far. */
   dragged: { routeId: string; id: string; share: number } | null = null,

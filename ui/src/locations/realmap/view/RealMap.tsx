@@ -12,7 +12,7 @@ import {
   labelDropBelow,
   shareAlong,
   type Feature,
-  type Frame,
+  type KeptPicture,
   type LocationMap,
   type ReaderUnit,
   type Route,
@@ -64,7 +64,7 @@ export interface RealMapProps {
   step: number | null;
   routeKm(route: Route): number | null;
   /** The cached picture of a feature without its own snapshot (drawn ahead by the map). */
-  cachedPicture(feature: Feature, routeKm: number | null): { src: string; frame: Frame } | null;
+  cachedPicture(feature: Feature, routeKm: number | null): KeptPicture | null;
   selectedFeature: string | null;
   onFeature(routeId: string, featureId: string): void;
   onFeatureMove(routeId: string, featureId: string, share: number): void;

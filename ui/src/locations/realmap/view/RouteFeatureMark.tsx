@@ -3,7 +3,7 @@
 // is selected or dragged.
 
 import type { PointerEvent as ReactPointerEvent } from "react";
-import type { DrawnFeature } from "../../model";
+import { shownBitmap, type DrawnFeature, type DrawnPicture } from "../../model";
 
 export interface RouteFeatureMarkProps {
   drawn: DrawnFeature;
@@ -16,7 +16,7 @@ export function RouteFeatureMark({ drawn: f, selected, dragged, onPointerDown }:
   return (
     <g className={`qm-locmap-feature${selected ? " is-selected" : ""}`} data-feature={f.feature.id} onPointerDown={onPointerDown}>
       {f.picture ? (
-        <image href={f.picture.href} x={f.picture.x} y={f.picture.y} width={f.picture.width} height={f.picture.height} />
+        <FeatureImage picture={f.picture} />
       ) : (
         <g className="qm-locmap-drawing" transform={`translate(${f.at.x} ${f.at.y})`}>
           <ellipse rx={f.placeholder} ry={f.placeholder * 0.42} />
@@ -30,4 +30,9 @@ export function RouteFeatureMark({ drawn: f, selected, dragged, onPointerDown }:
       )}
     </g>
   );
+}
+
+function FeatureImage({ picture }: { picture: DrawnPicture }) {
+  const { href, x, y, width, height } = shownBitmap(picture, typeof window === "undefined" ? 1 : window.devicePixelRatio || 1);
+  return <image href={href} x={x} y={y} width={width} height={height} />;
 }
