@@ -169,6 +169,7 @@ function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, num
   const released: string[] = [];
   const made: [number, number][] = [];
   const canvases: { width: number; height: number }[] = [];
+  const asked: unknown[] = [];
   const pixels = (area: readonly [number, number, number, number] | null) => (x: number, y: number, w: number, h: number) => {
     const data = new Uint8ClampedArray(w * h * 4);
     if (area) {
@@ -185,7 +186,7 @@ function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, num
     const canvas = {
       width,
       height,
-      getContext: () => ({ drawImage: () => undefined, getImageData: pixels(area) }),
+      getContext: (_kind: string, settings?: unknown) => (asked.push(settings), { drawImage: () => undefined, getImageData: pixels(area) }),
       toDataURL: () => "data:image/png;base64,PNG",
     };
     canvases.push(canvas);
@@ -206,12 +207,12 @@ function rasterPage(over: Partial<RasterPage> = {}, shown: readonly [number, num
     now: () => 0,
     ...over,
   };
-  return { page, released, canvases, made };
+  return { page, released, canvases, made, asked };
 }
 
 describe("rastering a picture", () => {
   it("draws at twice the size, hands the shell only the visible part, and halves the box the shell crops within it", async () => {
-    const { page, released, canvases, made } = rasterPage();
+    const { page, released, canvases, made, asked } = rasterPage();
     expect(await rasterFeature("<svg/>", 800, 500, undefined, page)).toEqual({
       src: "data:image/webp;base64,WEBP",
       box: { x: 60, y: 45, w: 80, h: 40 },
@@ -236,6 +237,8 @@ describe("rastering a picture", () => {
       [100, 50, 82],
     ]);
     expect(released).toEqual(["blob:1"]);
+    // Both are kept in memory, where reading their pixels back never waits on the graphics card.
+    expect(asked).toEqual([{ willReadFrequently: true }, { willReadFrequently: true }]);
   });
 
   it.each([

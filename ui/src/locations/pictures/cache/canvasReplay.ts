@@ -14,6 +14,13 @@ export interface ReplayPage {
   now(): number;
 }
 
+/**
+ * How a drawing's canvas is asked for: in memory rather than on the graphics card. Its pixels are
+ * read back (in bands, and after every slice), and each read of a card's canvas waits for the card,
+ * which may be drawing the window too or emulated in software: hundreds of milliseconds in a frame.
+ */
+export const DRAWING_CANVAS: CanvasRenderingContext2DSettings = { willReadFrequently: true };
+
 /** Long enough that a picture takes few frames, short enough that a frame with a slice in it stays under 50 ms. */
 export const SLICE_MS = 24;
 /** Steps between looks at the clock. */
@@ -141,7 +148,7 @@ function paintGroup(ctx: CanvasRenderingContext2D, group: GroupStep, sx: number,
 
 /** Draws every step in order onto a canvas whose user space is the list's, scaled to the canvas. */
 export async function replay(list: DrawList, canvas: HTMLCanvasElement, page: ReplayPage, sliceMs = SLICE_MS): Promise<void> {
-  const ctx = canvas.getContext("2d");
+  const ctx = canvas.getContext("2d", DRAWING_CANVAS);
   if (!ctx) throw new Error("no canvas");
   const sx = canvas.width / list.width;
   const sy = canvas.height / list.height;
@@ -149,7 +156,7 @@ export async function replay(list: DrawList, canvas: HTMLCanvasElement, page: Re
   ctx.miterLimit = 4;
   let layer: CanvasRenderingContext2D | null = null;
   const spare = () => {
-    layer ??= page.makeCanvas(1, 1).getContext("2d");
+    layer ??= page.makeCanvas(1, 1).getContext("2d", DRAWING_CANVAS);
     if (!layer) throw new Error("no canvas");
     return layer;
   };

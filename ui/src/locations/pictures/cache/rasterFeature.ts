@@ -4,7 +4,7 @@
 // out here first, so the shell gets less to read).
 
 import { IS_DESKTOP, hostEncodeWebp } from "../../../bridge";
-import { replay, slicedPause } from "./canvasReplay";
+import { DRAWING_CANVAS, replay, slicedPause } from "./canvasReplay";
 import { base64, storedPng, unionBox, visibleBox, type PixelBox } from "./storedPng";
 import type { SmallBitmap } from "./pictureKey";
 import { svgDrawList, type DrawList } from "./svgDrawList";
@@ -121,7 +121,7 @@ async function smallBitmap(canvas: HTMLCanvasElement, kept: PixelBox, page: Rast
   const height = Math.max(1, Math.round((kept.height / 2) * SMALL_PER_UNIT));
   const small = page.makeCanvas(width, height);
   try {
-    const ctx = small.getContext("2d");
+    const ctx = small.getContext("2d", DRAWING_CANVAS);
     if (!ctx) return null;
     ctx.imageSmoothingQuality = "high";
     ctx.drawImage(canvas, kept.x, kept.y, kept.width, kept.height, 0, 0, width, height);
@@ -155,7 +155,7 @@ export async function rasterFeature(
   page: RasterPage = PAGE_RASTER,
 ): Promise<RasterResult> {
   const canvas = page.makeCanvas(Math.round(2 * width), Math.round(2 * height));
-  const ctx = canvas.getContext("2d");
+  const ctx = canvas.getContext("2d", DRAWING_CANVAS);
   if (!ctx) throw new Error(DID_NOT_DRAW);
   const svgImage = async (text: string) => {
     const url = page.objectUrl(new Blob([text], { type: "image/svg+xml" }));
