@@ -53,8 +53,7 @@ export default defineConfig({
   base: "/",
   build: {
     target: "safari16",
-    // The engine keeps no cache of what it has read (the shell asks for none), so a
-    // preloaded module would be read twice; the loader fetches each one once.
+    // The loader fetches each module once, when it is first imported.
     modulePreload: false,
     assetsInlineLimit: 0,
     sourcemap: false,

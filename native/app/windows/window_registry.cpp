@@ -35,7 +35,9 @@ WindowRegistry::WindowRegistry(WebContextOptions options, Transport transport, f
                                                                      m_options.cache_dir.c_str(), nullptr);
     m_context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
-    webkit_web_context_set_cache_model(m_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // A moderate memory cache: it also keeps the decoded pictures of a page. With none, a map of a
+    // few hundred feature pictures decoded every picture again each time a part of it was painted.
+    webkit_web_context_set_cache_model(m_context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     if (m_options.automation) webkit_web_context_set_automation_allowed(m_context, TRUE);
 }
 
