@@ -21,8 +21,11 @@ export interface ReplayPage {
  */
 export const DRAWING_CANVAS: CanvasRenderingContext2DSettings = { willReadFrequently: true };
 
-/** Long enough that a picture takes few frames, short enough that a frame with a slice in it stays under 50 ms. */
-export const SLICE_MS = 24;
+/**
+ * Short enough that a frame with a slice in it stays under 50 ms while the map draws its own frames
+ * too; long enough that a picture takes few frames (8 ms cost a tenth more time a picture).
+ */
+export const SLICE_MS = 12;
 /** Steps between looks at the clock. */
 const CHECK_EVERY = 64;
 
