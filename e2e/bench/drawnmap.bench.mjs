@@ -2,14 +2,14 @@
 // 300 routes laid out from their lengths: opening the map, from the menu's
 // event to the frame that shows every marker and route; and dropping a
 // dragged marker, from the release to the frame that shows the world laid
-// out again round it; and the frames of a pan by the wheel. Figures are
-// printed, never judged; the aims are a first paint under 300 ms, a
-// re-layout under 50 ms and a pan frame under 16 ms.
+// out again round it; and the frames of a pan and a zoom by the wheel.
+// Figures are printed, never judged; the aims are a first paint under
+// 300 ms, a re-layout under 50 ms and a pan or zoom frame under 16 ms.
 import { By } from "selenium-webdriver";
 import { launchWithProject } from "../lib/app.mjs";
 import { sleep, waitFor } from "../lib/wait.mjs";
 import { PLACES, crowdedMapProject, place } from "./lib/crowdedMap.mjs";
-import { heading, line, median } from "./lib/figures.mjs";
+import { heading, line, median, percentile } from "./lib/figures.mjs";
 import { wheelFrameGaps } from "./lib/frameGaps.mjs";
 
 const FRAME = { name: "frames", value: 1000 / 60 };
@@ -40,8 +40,8 @@ const OPEN_AND_TIME = `
   look();`;
 
 // Presses a marker, moves it in a few steps and lets go; the time from the
-// release to the frame after the other markers show where the new layout
-// puts them.
+// release to the end of the frame that shows the other markers where the new
+// layout puts them.
 const DRAG_AND_TIME = `
   const done = arguments[arguments.length - 1];
   const [name, dx, dy] = [arguments[0], arguments[1], arguments[2]];
@@ -58,15 +58,34 @@ const DRAG_AND_TIME = `
     [...svg.querySelectorAll(".qm-locmap-marker")].filter((m) => m.dataset.location !== name).map((m) => m.getAttribute("transform")).join();
   const before = others();
   requestAnimationFrame(() => {
+    // The moved markers are seen as soon as they are committed. Committed within this frame,
+    // they show once it is drawn, when a message posted now is taken; committed later, they
+    // show in the next frame, drawn before a message posted from its animation frame.
+    let handled = 0;
+    let frameOver = false;
+    let committed = false;
+    const finish = () => done({ all: performance.now() - t0, handled });
+    const afterFrame = (then) => {
+      const port = new MessageChannel();
+      port.port1.onmessage = then;
+      port.port2.postMessage(0);
+    };
+    afterFrame(() => {
+      frameOver = true;
+      if (committed) finish();
+    });
+    const seen = new MutationObserver(() => {
+      if (others() === before) return;
+      seen.disconnect();
+      clearTimeout(limit);
+      committed = true;
+      if (frameOver) requestAnimationFrame(() => afterFrame(finish));
+    });
+    seen.observe(svg, { subtree: true, attributes: true, attributeFilter: ["transform"] });
+    const limit = setTimeout(() => (seen.disconnect(), finish()), 5000);
     const t0 = performance.now();
     svg.dispatchEvent(new PointerEvent("pointerup", { ...at(x0 + dx, y0 + dy), buttons: 0 }));
-    const handled = performance.now() - t0;
-    const look = () => {
-      if (others() !== before || performance.now() - t0 > 5000)
-        requestAnimationFrame(() => setTimeout(() => done({ all: performance.now() - t0, handled }), 0));
-      else requestAnimationFrame(look);
-    };
-    look();
+    handled = performance.now() - t0;
   });`;
 
 const running = [];
@@ -92,7 +111,8 @@ try {
   line("open to every marker and route drawn, first opening", opens[0], "ms", FRAME);
   line(`open to every marker and route drawn, later (median of ${OPENS - 1})`, median(opens.slice(1)), "ms", FRAME);
 
-  // Wheel steps without Control pan the plane: right, then back left.
+  // Wheel steps without Control pan the plane: right, then back left. A pan step moves the plane
+  // in the wheel's handler, so its work is all in the frame that shows it.
   const pan = await wheelFrameGaps(driver, {
     selector: ".qm-locmap-svg",
     steps: 40,
@@ -101,7 +121,23 @@ try {
     second: { x: -6, y: 3 },
     kept: 35,
   });
-  line("pan by the wheel: median frame", median(pan), "ms", FRAME);
+  line("pan by the wheel: median frame", median(pan.gaps), "ms", FRAME);
+  line("   the page's work on a step, to its frame drawn (median)", median(pan.work), "ms", FRAME);
+  line("   the same, slowest in twenty", percentile(pan.work, 95), "ms", FRAME);
+  await sleep(800);
+  // With Control they zoom in, then out; the map is drawn again for every step.
+  const zoom = await wheelFrameGaps(driver, {
+    selector: ".qm-locmap-svg",
+    steps: 40,
+    frames: 45,
+    first: { x: 0, y: -8 },
+    second: { x: 0, y: 8 },
+    kept: 35,
+    ctrl: true,
+  });
+  line("zoom by the wheel: median frame", median(zoom.gaps), "ms", FRAME);
+  line("zoom by the wheel: slowest frame in twenty", percentile(zoom.gaps, 95), "ms", FRAME);
+  await sleep(800);
 
   const drops = [];
   for (let i = 0; i < DROPS; i++) {

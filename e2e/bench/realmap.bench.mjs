@@ -39,7 +39,7 @@ try {
   );
   await sleep(1500);
   // Wheel steps over the map zoom in, then out.
-  const gaps = await wheelFrameGaps(driver, {
+  const { gaps } = await wheelFrameGaps(driver, {
     selector: ".qm-realmap-canvas canvas",
     steps: 90,
     frames: 120,

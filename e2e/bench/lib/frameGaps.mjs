@@ -62,28 +62,38 @@ export async function measureStagedCall(driver, cmd) {
 }
 
 /**
- * Turns the wheel over the middle right of the element `selector`, one step a frame: `steps` steps, the
- * first half with delta `first` and the rest with `second`, over `frames` frames in all. Answers the gaps
- * between the frames that follow, from the sixth on and for `kept` frames (all of the rest when null).
+ * Turns the wheel over the middle right of the element `selector`, one step a frame (with Control held when
+ * `ctrl`): `steps` steps, the first half with delta `first` and the rest with `second`, over `frames` frames
+ * in all. Answers {gaps, work} from the sixth frame on and for `kept` frames (all of the rest when null):
+ * the gaps between the frames that follow, and for each step the page's work on it, from the wheel event to
+ * the end of the frame that shows it.
  */
-export function wheelFrameGaps(driver, { selector, steps, frames, first, second, kept = null }) {
+export function wheelFrameGaps(driver, { selector, steps, frames, first, second, kept = null, ctrl = false }) {
   return driver.executeAsyncScript(
     `const done = arguments[arguments.length - 1];
-     const [selector, steps, frames, first, second, kept] = arguments;
+     const [selector, steps, frames, first, second, kept, ctrl] = arguments;
      const el = document.querySelector(selector);
      const r = el.getBoundingClientRect();
      const at = { clientX: r.left + r.width * 0.6, clientY: r.top + r.height / 2, bubbles: true, cancelable: true };
      const gaps = [];
+     const work = [];
      let last = performance.now();
      let n = 0;
+     const keep = (list) => (kept === null ? list.slice(5) : list.slice(5, 5 + kept));
      const step = () => {
        const now = performance.now();
        gaps.push(now - last);
        last = now;
        const d = n < steps / 2 ? first : second;
-       if (n < steps) el.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: d.x, deltaY: d.y, deltaMode: 0 }));
+       if (n < steps) {
+         // A message posted from the animation frame is taken once that frame has been drawn.
+         const drawn = new MessageChannel();
+         drawn.port1.onmessage = () => work.push(performance.now() - now);
+         drawn.port2.postMessage(0);
+         el.dispatchEvent(new WheelEvent("wheel", { ...at, deltaX: d.x, deltaY: d.y, deltaMode: 0, ctrlKey: ctrl }));
+       }
        if (++n < frames) requestAnimationFrame(step);
-       else done(kept === null ? gaps.slice(5) : gaps.slice(5, 5 + kept));
+       else setTimeout(() => done({ gaps: keep(gaps), work: keep(work) }), 0);
      };
      requestAnimationFrame(step);`,
     selector,
@@ -92,5 +102,6 @@ export function wheelFrameGaps(driver, { selector, steps, frames, first, second,
     first,
     second,
     kept,
+    ctrl,
   );
 }
