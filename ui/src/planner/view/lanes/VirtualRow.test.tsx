@@ -120,4 +120,73 @@ describe("a lane's row when its cards change their look", () => {
     act(() => t.root.render(<VirtualRow items={items.slice(1)} estimateHeight={300} look="mini" initiallyNear />));
     expect(cells()).toBe(before);
   });
+
+  describe("on a board, where the lanes above move a row", () => {
+    // The rows stand where their lanes' tops say; a render reads the tops drawn before it, and
+    // what runs once it is committed reads the new ones.
+    beforeEach(() => {
+      vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
+        if (this.classList.contains("qm-board")) return { top: 0, bottom: 500 } as DOMRect;
+        const top = Number(this.closest<HTMLElement>("[data-top]")?.dataset.top ?? 0);
+        return { top, bottom: top + 250 } as DOMRect;
+      });
+    });
+    afterEach(() => vi.restoreAllMocks());
+
+    /** Two lanes of one board at the given tops, the view 500 px high. */
+    function board(look: string, estimate: number, tops: readonly number[]) {
+      act(() =>
+        t.root.render(
+          <main className="qm-board">
+            {tops.map((top, i) => (
+              <section key={i} data-top={top} data-lane={i}>
+                <VirtualRow items={items} estimateHeight={estimate} look={look} initiallyNear />
+              </section>
+            ))}
+          </main>,
+        ),
+      );
+    }
+    const drawnLanes = () => [0, 1].filter((i) => t.host.querySelector(`[data-lane="${i}"] .cell`) !== null);
+
+    it.each([
+      {
+        change: "taller cards push a row on the screen below it",
+        from: ["mini", 300, [50, 300]],
+        to: ["full", 600, [50, 650]],
+        drawn: [0],
+      },
+      {
+        change: "shorter cards bring a row below the screen onto it",
+        from: ["full", 600, [50, 700]],
+        to: ["mini", 300, [50, 400]],
+        drawn: [0, 1],
+      },
+      { change: "a row stays on the screen", from: ["mini", 300, [50, 300]], to: ["full", 400, [50, 400]], drawn: [0, 1] },
+    ] as const)("draws at once only the rows on the screen after the change: $change", ({ from, to, drawn }) => {
+      board(from[0], from[1], from[2]);
+      board(to[0], to[1], to[2]);
+      expect(drawnLanes()).toEqual(drawn);
+      runFrames();
+      runIdle();
+      expect(drawnLanes()).toEqual([0, 1]);
+    });
+
+    it("draws a row at once when it lands on the screen after all", () => {
+      board("mini", 300, [50, 300]);
+      board("full", 600, [50, 450]);
+      expect(drawnLanes()).toEqual([0, 1]);
+    });
+
+    it("leaves the cards beside the view for idle time when the change itself brings a drawn row onto the screen", () => {
+      board("full", 600, [50, 700]);
+      board("mini", 300, [50, 400]);
+      const onScreen = cells();
+      standAt("on");
+      expect(cells()).toBe(onScreen);
+      runFrames();
+      runIdle();
+      expect(cells()).toBeGreaterThan(onScreen);
+    });
+  });
 });

@@ -6,12 +6,15 @@
 // When the cards change their look (a new card height), the frame that shows
 // it draws only the cards on the screen: the cards beside them and the lanes
 // below the view follow in the page's idle time, before anyone can scroll to them.
+// Which lanes those are is reckoned before the change is drawn, from where each
+// lane stands and how much the lanes above it will grow (`laneGrowth.ts`).
 
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { useAppSettings } from "../../../settings/hooks";
 import { glideSettingOf, useGlide } from "../../../writer/manuscript";
 import { laneWindow } from "../../model/laneModel";
 import { afterDrawnIdle } from "./afterIdle";
+import { addGrowth, growthAbove } from "./laneGrowth";
 import "./VirtualRow.css";
 
 /** One item of a row: its key, its width (gap included) and how it is drawn. */
@@ -47,6 +50,17 @@ interface Place {
   below: boolean;
 }
 
+/**
+ * Whether a row will stand wholly below the board's view once the rows above it have grown by
+ * `growth`: read before the change is drawn, when the layout is still clean. Out of a board,
+ * where it stood last is all there is to go by.
+ */
+function belowAfter(el: HTMLElement | null, growth: number, last: Place): boolean {
+  const root = el?.closest(".qm-board");
+  if (!el || !root) return !last.visible && last.below;
+  return el.getBoundingClientRect().top + growth >= root.getBoundingClientRect().bottom;
+}
+
 function onScreen(el: HTMLElement, root: Element | null): boolean {
   const r = el.getBoundingClientRect();
   const view = root ? root.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
@@ -61,12 +75,29 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   // A new look settles in two steps: the cards on the screen at once, the rest once the page is idle.
   const [seenLook, setSeenLook] = useState(look);
   const [settling, setSettling] = useState(false);
+  // A lane that will stand wholly below the view once the lanes above it have their new height
+  // keeps its place (and its height) until then.
+  const [below, setBelow] = useState(false);
+  const height = useRef<number | null>(null);
+  // The row's height in each look it was drawn at, and the board's estimate for the look it shows.
+  const heights = useRef(new Map<string, number>());
+  const [seenEstimate, setSeenEstimate] = useState(estimateHeight);
   if (seenLook !== look) {
     setSeenLook(look);
     setSettling(true);
+    setSeenEstimate(estimateHeight);
+    const willBeBelow = belowAfter(row.current, growthAbove(), place.current);
+    setBelow(willBeBelow);
+    if (near && !willBeBelow) {
+      const now = height.current ?? seenEstimate;
+      addGrowth((heights.current.get(look) ?? (now * estimateHeight) / seenEstimate) - now);
+    }
   }
-  // A lane wholly below the view keeps its place (and its height) until then.
-  const held = settling && near && !place.current.visible && place.current.below;
+  const held = settling && near && below;
+  const heldNow = useRef(held);
+  useLayoutEffect(() => {
+    heldNow.current = held;
+  });
   const drawn = near && !held;
   // The drawn row glides along the board with the wheel as the settings ask.
   const [rowEl, setRowEl] = useState<HTMLDivElement | null>(null);
@@ -76,7 +107,6 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
   }, []);
   useGlide(drawn ? rowEl : null, "x", glideSettingOf(useAppSettings().appearance.smoothScroll));
   const [scroll, setScroll] = useState({ left: 0, width: typeof window === "undefined" ? 1300 : window.innerWidth });
-  const height = useRef<number | null>(null);
 
   useEffect(() => {
     const el = row.current;
@@ -93,7 +123,8 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
         const e = entries[entries.length - 1];
         const below = !e.isIntersecting && e.rootBounds !== null && e.boundingClientRect.top >= e.rootBounds.bottom;
         place.current = { visible: e.isIntersecting, below };
-        if (e.isIntersecting) setSettling(false);
+        // A held lane the board scrolled onto the screen draws; one the change itself moved there waits for idle time.
+        if (e.isIntersecting && heldNow.current) setSettling(false);
       },
       { root },
     );
@@ -130,11 +161,14 @@ export function VirtualRow({ items, tail, estimateHeight, revealIndex, initially
     // after layout, where reading the height forces no layout of its own on every draw.
     const ro = new ResizeObserver(() => {
       setScroll((s) => (s.width === el.clientWidth ? s : { ...s, width: el.clientWidth }));
-      if (drawn && el.offsetHeight > 0) height.current = el.offsetHeight;
+      if (drawn && el.offsetHeight > 0) {
+        height.current = el.offsetHeight;
+        heights.current.set(look, el.offsetHeight);
+      }
     });
     ro.observe(el);
     return () => ro.disconnect();
-  }, [drawn]);
+  }, [drawn, look]);
 
   useEffect(() => {
     if (revealIndex === null || revealIndex === undefined || !row.current) return;
