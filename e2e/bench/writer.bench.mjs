@@ -29,6 +29,7 @@ const SIZES = [
   { label: "1,000,000 words", boards: 5, slots: 300, words: 1_000_000, beatWords: 10_000 },
 ];
 const BIG_BOARD = { boards: 1, slots: 1500, words: 250_000 };
+const REDRAW_ROUNDS = 3;
 // QM_BENCH_ONLY=keys,board (any of open, keys, saves, board) runs only those parts; the projects still open first.
 const ONLY = process.env.QM_BENCH_ONLY ? new Set(process.env.QM_BENCH_ONLY.split(",").map((s) => s.trim())) : null;
 const wants = (part) => ONLY === null || ONLY.has(part);
@@ -287,17 +288,23 @@ async function benchBigBoard() {
     const driver = app.driver;
     line("open to the first drawn board", await openUntilDrawn(driver, board.path, board.name), "ms", FRAME);
     await sleep(1500);
+    // Three rounds of the three heights; the first change after opening pays for what the page
+    // does once, and is printed on its own line as well.
+    const looks = ["mini", "compact", "full"];
     const redraws = [];
     const engine = processesWithHome(dirs.home)
       .filter((p) => p.cmd === "WebKitWebProcess")
       .map((p) => p.pid);
     const from = cpuByWork(engine);
-    for (let i = 0; i < 3; i++) {
-      redraws.push(await clickUntilDrawn(driver, await cardViewCell(driver, ["mini", "compact", "full"][i])));
+    for (let i = 0; i < REDRAW_ROUNDS * looks.length; i++) {
+      redraws.push(await clickUntilDrawn(driver, await cardViewCell(driver, looks[i % looks.length])));
       await sleep(800);
     }
     const perRedraw = cpuPerChange(from, cpuByWork(engine), redraws.length);
-    line("redraw of every card after a card-height change (median of 3)", median(redraws), "ms", FRAME);
+    line(`redraw of every card after a card-height change (median of ${redraws.length})`, median(redraws), "ms", FRAME);
+    line("   the first change after opening", redraws[0], "ms", FRAME);
+    for (const [i, look] of looks.entries())
+      line(`   to ${look} (median of ${REDRAW_ROUNDS})`, median(redraws.filter((_, k) => k % looks.length === i)), "ms", FRAME);
     // With the pauses between them: what the engine does while nothing changes is counted too.
     cpuLines("a redraw", perRedraw);
     const paints = [];
