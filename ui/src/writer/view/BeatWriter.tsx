@@ -71,6 +71,7 @@ import { GapField } from "./GapField";
 import { runKeyCommand, type BlockTag } from "./keyCommands";
 import { escapeStep, type WriterTool } from "./keyRules";
 import { useBeatVersions } from "./useBeatVersions";
+import { useEditorRoom } from "./editorRoom";
 import { useCardFields } from "./useCardFields";
 import { useEditorStats } from "./useEditorStats";
 import { useGapField } from "./useGapField";
@@ -390,6 +391,7 @@ function BeatWriterView({
     options: lineOptions,
     beatKey,
   });
+  const roomEdited = useEditorRoom(editor, page, beatKey);
   const [flag, setFlag] = useState<{ hit: LineHit; at: { x: number; y: number } } | null>(null);
   lineEditedRef.current = line.edited;
   const flagActions = flagKit.actionsFor({ beatKey, rangeOf: line.rangeOf, editor: () => editor.current, afterFix: () => onInput() });
@@ -540,6 +542,7 @@ function BeatWriterView({
     spotlight.edited();
     scene.edited();
     handBack.edited();
+    roomEdited();
     onEdited?.();
     if (tools.has("typewriter")) centreCaret();
     if (tools.has("versions")) drafts.refreshLater();
