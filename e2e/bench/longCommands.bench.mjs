@@ -35,18 +35,18 @@ function report(name, input, runs) {
 }
 
 /** One staged call, with the main loop's longest stall around it; `during` runs while it is out. */
-async function measure(driver, watch, cmd, args, during = async () => {}) {
+async function measure(driver, watch, cmd, args, during = async () => {}, road = {}) {
   await stageArgs(driver, args);
   const from = clock();
-  const [run] = await Promise.all([measureStagedCall(driver, cmd), during()]);
+  const [run] = await Promise.all([measureStagedCall(driver, cmd, road), during()]);
   return { ...run, stall: watch.longestStall(from, clock()) };
 }
 
-/** Measures one command REPEATS times. */
-async function bench(driver, watch, cmd, input, args) {
+/** Measures one command REPEATS times; with `handler`, its long texts go through the message handler too. */
+async function bench(driver, watch, cmd, input, args, { handler = false } = {}) {
   const runs = [];
-  for (let i = 0; i < REPEATS; i++) runs.push(await measure(driver, watch, cmd, args));
-  report(cmd, input, runs);
+  for (let i = 0; i < REPEATS; i++) runs.push(await measure(driver, watch, cmd, args, undefined, { handler }));
+  report(handler ? `${cmd} (message handler)` : cmd, input, runs);
 }
 
 /**
@@ -105,6 +105,8 @@ try {
 
   const png = photoLikePng(4000, 3000).toString("base64");
   await bench(driver, watch, "encode_webp", `4000×3000 PNG, ${MB(png.length)} base64`, { pngBase64: png });
+  // The road the page no longer takes for a long text, for comparison.
+  await bench(driver, watch, "encode_webp", `4000×3000 PNG, ${MB(png.length)} base64`, { pngBase64: png }, { handler: true });
 
   const files = packageFiles(250000);
   const packageBytes = files.reduce((n, f) => n + f.content.length, 0);

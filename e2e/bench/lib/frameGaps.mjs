@@ -37,27 +37,57 @@ export async function stageArgs(driver, args) {
   await driver.executeScript("window.__qmBenchArgs = arguments[0];", args);
 }
 
+// In the page: posts a long text ahead of its call as request bodies, the way the page's transport
+// does (bridge/postAhead.ts), and answers what the call carries in its place.
+const POST_AHEAD = `
+  const postAhead = async (text) => {
+    if (typeof text !== "string" || text.length < 128 * 1024) return text;
+    const count = Math.min(64, Math.ceil(text.length / (512 * 1024)));
+    const parts = [];
+    let from = 0;
+    for (let i = 1; i <= count; i++) {
+      let to = i === count ? text.length : Math.floor((i * text.length) / count);
+      const a = text.charCodeAt(to - 1), b = text.charCodeAt(to);
+      if (to < text.length && a >= 0xd800 && a <= 0xdbff && b >= 0xdc00 && b <= 0xdfff) to -= 1;
+      if (to > from) parts.push(text.slice(from, to));
+      from = to;
+    }
+    const token = Array.from(crypto.getRandomValues(new Uint8Array(16)), (x) => x.toString(16).padStart(2, "0")).join("");
+    const paths = parts.length === 1 ? ["/__stage/" + token] : parts.map((_, i) => "/__stage/" + token + "/" + i + "/" + parts.length);
+    const answers = await Promise.all(parts.map((body, i) => fetch(paths[i], { method: "POST", body })));
+    return answers.every((r) => r.status === 204) ? { $staged: token } : text;
+  };`;
+
 /**
- * Runs `cmd` with the staged arguments through the page's transport and
- * answers {ms, gap, ok, error}: the call's time from the page's side and the
- * longest frame gap while it ran.
+ * Runs `cmd` with the staged arguments as the page's transport sends them (its long texts posted ahead
+ * as request bodies; with `handler`, everything through the message handler) and answers
+ * {ms, gap, ok, error}: the call's time from the page's side, posting included, and the longest frame
+ * gap while it ran.
  */
-export async function measureStagedCall(driver, cmd) {
+export async function measureStagedCall(driver, cmd, { handler = false } = {}) {
   return driver.executeAsyncScript(
-    `${RECORD_FRAMES}${LONGEST_GAP}${FRAMES}
+    `${RECORD_FRAMES}${LONGEST_GAP}${FRAMES}${POST_AHEAD}
      const done = arguments[arguments.length - 1];
+     const [cmd, handler] = arguments;
      const args = window.__qmBenchArgs;
      window.__qmBenchArgs = null;
-     frames(5).then(() => {
+     frames(5).then(async () => {
        const from = performance.now();
        const settle = (ok, error) => {
          const to = performance.now();
          frames(3).then(() => done({ ms: to - from, gap: longestGap(from, to), ok, error }));
        };
-       window.webkit.messageHandlers.ipc.postMessage({ cmd: arguments[0], args })
-         .then(() => settle(true, null), (err) => settle(false, String(err && err.message !== undefined ? err.message : err)));
+       try {
+         const sent = { ...args };
+         if (!handler) for (const k of Object.keys(sent)) sent[k] = await postAhead(sent[k]);
+         await window.webkit.messageHandlers.ipc.postMessage({ cmd, args: sent });
+         settle(true, null);
+       } catch (err) {
+         settle(false, String(err && err.message !== undefined ? err.message : err));
+       }
      });`,
     cmd,
+    handler,
   );
 }
 
