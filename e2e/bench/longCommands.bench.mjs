@@ -34,18 +34,18 @@ function report(name, input, runs) {
   });
 }
 
-/** One staged call, with the main loop's longest stall around it; `during` runs while it is out. */
-async function measure(driver, watch, cmd, args, during = async () => {}, road = {}) {
+/** One staged call, with the main loop's longest stall around it; `during` runs while it is out, and `handler` is its road. */
+async function measure(driver, watch, cmd, args, { during = async () => {}, handler = false } = {}) {
   await stageArgs(driver, args);
   const from = clock();
-  const [run] = await Promise.all([measureStagedCall(driver, cmd, road), during()]);
+  const [run] = await Promise.all([measureStagedCall(driver, cmd, { handler }), during()]);
   return { ...run, stall: watch.longestStall(from, clock()) };
 }
 
 /** Measures one command REPEATS times; with `handler`, its long texts go through the message handler too. */
 async function bench(driver, watch, cmd, input, args, { handler = false } = {}) {
   const runs = [];
-  for (let i = 0; i < REPEATS; i++) runs.push(await measure(driver, watch, cmd, args, undefined, { handler }));
+  for (let i = 0; i < REPEATS; i++) runs.push(await measure(driver, watch, cmd, args, { handler }));
   report(handler ? `${cmd} (message handler)` : cmd, input, runs);
 }
 
@@ -75,7 +75,7 @@ async function calibrate(app, watch) {
   };
   const runs = [];
   for (let i = 0; i < REPEATS; i++)
-    runs.push(await measure(app.driver, watch, "plugin:appdata|read_text", { name: "bench.fifo" }, openLater));
+    runs.push(await measure(app.driver, watch, "plugin:appdata|read_text", { name: "bench.fifo" }, { during: openLater }));
   report("(main thread held)", "open(2) of a named pipe", runs);
   // And a call that holds it for no time shows no stall.
   await bench(app.driver, watch, "plugin:app|version", "none", {});
